@@ -1,0 +1,93 @@
+#include "frame/message_box.h"
+
+#include "frame/pictures.h"
+#include "game/game.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::Font;
+
+namespace {
+// Areas of the background picture.
+constexpr int kPanelWidth = 280;   // shaded left panel behind the pictures
+constexpr int kTextLeft = 296;     // title band and text area
+constexpr int kTextWidth = 574;
+constexpr int kButtonLeft = 8;     // light box behind the buttons
+constexpr int kButtonTop = 208;
+constexpr int kButtonWidth = 264;
+constexpr int kButtonHeight = 40;
+constexpr Color kDarkGrey = Color::rgb(64, 64, 64);
+}  // namespace
+
+MessageBox::MessageBox(Game& g)
+    : Form(g.stage(), "Form17"),
+      Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"), Label4(*this, "Label4"),
+      Label5(*this, "Label5"), Image1(*this, "Image1"), Image2(*this, "Image2"), Image3(*this, "Image3"),
+      Image4(*this, "Image4"), Image5(*this, "Image5"), Image6(*this, "Image6"), Image7(*this, "Image7"),
+      Image8(*this, "Image8"), Image9(*this, "Image9"), g_(g)
+{
+    Label3.onClick = [this] { Label3_Click(); };
+    Label4.onClick = [this] { Label4_Click(); };
+    Label5.onClick = [this] { Label5_Click(); };
+}
+
+platform::Image& MessageBox::icon(int k)
+{
+    platform::Image* icons[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9};
+    if (k < 1 || k > 9) throw platform::GameError("Form17: no hay imagen " + std::to_string(k));
+    return *icons[k - 1];
+}
+
+void MessageBox::design()
+{
+    move(80, 318, 886, 259);
+    setPicture(std::string(pic::kMessageBack.file));
+
+    auto label = [](platform::Label& l, int x, int y, int w, int h, Font f, Color c, Align a) {
+        l.move(x, y, w, h);
+        l.setFont(f);
+        l.setForeColor(c);
+        l.setTransparent(true);
+        l.setAlignment(a);
+    };
+    label(Label1, kTextLeft, 14, kTextWidth, 30, Font{"Arial", 14.25, true}, kDarkGrey, Align::Left);
+    label(Label2, kTextLeft, 60, kTextWidth, 186, Font{"Arial", 9.75, true}, kDarkGrey, Align::Left);
+    label(Label3, kButtonLeft, kButtonTop + 4, kButtonWidth, kButtonHeight - 8, Font{"Arial", 18, true},
+          Color::rgb(255, 0, 0), Align::Center);
+    Label3.setCaption("continuar");
+    label(Label4, kButtonLeft, kButtonTop + 7, kButtonWidth / 2, kButtonHeight - 10, Font{"Arial", 15.75},
+          Color::rgb(0, 0, 128), Align::Center);
+    Label4.setCaption("Fin del juego");
+    Label4.hide();
+    label(Label5, kButtonLeft + kButtonWidth / 2, kButtonTop + 7, kButtonWidth / 2, kButtonHeight - 10,
+          Font{"Arial", 15.75}, Color::rgb(0, 0, 128), Align::Center);
+    Label5.setCaption("Continuar");
+    Label5.hide();
+
+    for (int k = 1; k <= 9; ++k) {
+        const auto& spec = pic::kMessageIcons[k - 1];
+        auto& image = icon(k);
+        image.move((kPanelWidth - spec.width) / 2, 8, spec.width, spec.height);
+        image.setPicture(std::string(spec.file));
+        image.hide();
+    }
+}
+
+void MessageBox::Label3_Click() { unload(); }
+
+void MessageBox::Label5_Click() { unload(); }
+
+void MessageBox::Label4_Click() { g_.start->Label5_Click(); }
+
+void ShowMessage(Game& g, const std::string& text, const std::string& title, int picture)
+{
+    auto& box = *g.Form17;
+    box.Label2.setCaption(text);
+    box.Label1.setCaption(title);
+    box.icon(picture).show();
+    box.showModal();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,155 @@
+#include "frame/start_screen.h"
+
+#include "frame/message_box.h"
+#include "frame/pictures.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::DisplayMode;
+using platform::Font;
+
+namespace {
+constexpr Color kNavy = Color::rgb(0, 0, 128);
+constexpr Color kCredit = Color::rgb(232, 236, 244);
+}  // namespace
+
+bool DesktopFits(int width, int height)
+{
+    return width >= 1023 && height >= 767 && width <= 1025 && height <= 770;
+}
+
+StartScreen::StartScreen(Game& g)
+    : Form(g.stage(), "start"), Image1(*this, "Image1"), Label2(*this, "Label2"), Label3(*this, "Label3"),
+      Label4(*this, "Label4"), Label5(*this, "Label5"), Label6(*this, "Label6"), g_(g)
+{
+    Image1.onClick = [this] { Form_Click(); };
+    Label2.onClick = [this] { Form_Click(); };
+    Label3.onClick = [this] { Form_Click(); };
+    Label4.onClick = [this] { Form_Click(); };
+    Label5.onClick = [this] { Label5_Click(); };
+    Label6.onClick = [this] { Label6_Click(); };
+}
+
+void StartScreen::design()
+{
+    move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kSplash.file));
+
+    Image1.move(448, 470, pic::kLogo.width, pic::kLogo.height);
+    Image1.setPicture(std::string(pic::kLogo.file));
+
+    auto credit = [](platform::Label& l, int y, const char* text, double size, bool bold) {
+        l.move(212, y, 600, 24);
+        l.setCaption(text);
+        l.setFont(Font{"Arial", size, bold});
+        l.setForeColor(kCredit);
+        l.setTransparent(true);
+        l.setAlignment(Align::Center);
+    };
+    credit(Label2, 640, "Una carrera de futbolista, semana a semana", 12, true);
+    credit(Label3, 670, "Programación, gráficos y sonido: el equipo de Quindaro", 9.75, false);
+    credit(Label4, 694, "Haga clic para comenzar", 9.75, true);
+
+    auto button = [](platform::Label& l, int x, int y, int w, int h, const char* text) {
+        l.move(x, y, w, h);
+        l.setCaption(text);
+        l.setFont(Font{"Arial", 15.75});
+        l.setForeColor(kNavy);
+        l.setBackColor(Color::rgb(240, 243, 250));
+        l.setAlignment(Align::Center);
+        l.hide();
+    };
+    button(Label6, 280, 294, 505, 25, "Continuar jugando");
+    button(Label5, 280, 343, 500, 49, "Fin del juego");
+}
+
+void StartScreen::Form_Click()
+{
+    if (g_.ver.startupDone == 2) return;
+    g_.ver.startupDone = 2;
+    MeasureScreen();
+    if (!DesktopFits(g_.ver.startScreenWidth, g_.ver.startScreenHeight)) {
+        ShowMessage(g_, "Jugar con resolución óptima de 1024 x 768 pixel.", "resolución óptima", 8);
+        Command1_Click();
+    } else {
+        Command3_Click();
+    }
+}
+
+void StartScreen::MeasureScreen()
+{
+    auto& display = g_.services().display;
+    g_.ver.startScreenWidth = static_cast<std::int16_t>(display.screenWidth());
+    g_.ver.startScreenHeight = static_cast<std::int16_t>(display.screenHeight());
+    if (!display.enumMode(platform::Display::kCurrentMode, desktopMode)) {
+        desktopMode = DisplayMode{};
+        desktopMode.pelsWidth = static_cast<std::uint32_t>(g_.ver.startScreenWidth);
+        desktopMode.pelsHeight = static_cast<std::uint32_t>(g_.ver.startScreenHeight);
+    }
+    desktopMode.fields = DisplayMode::kPelsWidth | DisplayMode::kPelsHeight;
+    if (desktopMode.bitsPerPel) desktopMode.fields |= DisplayMode::kBitsPerPel;
+    if (desktopMode.displayFrequency) desktopMode.fields |= DisplayMode::kDisplayFrequency;
+}
+
+void StartScreen::walkModes()
+{
+    auto& display = g_.services().display;
+    enumResult = -1;
+    do {
+        enumResult = display.enumMode(enumModeIndex, displayModeRecord) ? 1 : 0;
+        ++enumModeIndex;
+    } while (enumResult != 0);
+}
+
+void StartScreen::Command1_Click()
+{
+    walkModes();
+    displayModeRecord.fields = DisplayMode::kBitsPerPel | DisplayMode::kPelsWidth | DisplayMode::kPelsHeight |
+                               DisplayMode::kDisplayFrequency;
+    displayModeRecord.pelsWidth = 1024;
+    displayModeRecord.pelsHeight = 768;
+    displayModeRecord.displayFrequency = 90;
+    enumResult = g_.services().display.changeMode(displayModeRecord);
+    switched = enumResult == platform::Display::kChangeSuccessful;
+    unload();
+    g_.Formstart->show();
+}
+
+void StartScreen::Command3_Click()
+{
+    g_.Formstart->show();
+    unload();
+}
+
+void StartScreen::Command4_Click() { unload(); }
+
+void StartScreen::Label6_Click() { Command4_Click(); }
+
+void StartScreen::Label5_Click()
+{
+    // Only a switch made at start is undone, back to the exact desktop mode.
+    if (switched) {
+        enumResult = g_.services().display.changeMode(desktopMode);
+        switched = false;
+    }
+    g_.stage().beginEnd();
+    throw platform::ProgramEnd{};
+}
+
+void OpenExitDialog(Game& g)
+{
+    auto& s = *g.start;
+    s.Label6.show();
+    s.Label5.show();
+    if (!DesktopFits(g.ver.startScreenWidth, g.ver.startScreenHeight)) {
+        s.Label5.setCaption("Fin del juego, regresar a la resolución de " + platform::numText(g.ver.startScreenWidth) +
+                            " x " + platform::numText(g.ver.startScreenHeight) + " px.");
+    }
+    s.show();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,55 @@
+#pragma once
+// The first window: the splash, the display-mode decision, and later the
+// exit dialog.
+
+#include <cstdint>
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace quindaro {
+
+class Game;
+
+class StartScreen : public platform::Form {
+public:
+    explicit StartScreen(Game& g);
+
+    platform::Image Image1;   // logo
+    platform::Label Label2, Label3, Label4;  // credit lines
+    platform::Label Label5;   // "Fin del juego"
+    platform::Label Label6;   // "Continuar jugando"
+
+    // The mode record and the walk through the platform's modes; they live
+    // with the screen object, not its window.
+    platform::DisplayMode displayModeRecord;
+    std::int32_t enumModeIndex = 0;
+    std::int32_t enumResult = 0;
+    // The desktop as measured at start, and whether the switch took place.
+    platform::DisplayMode desktopMode;
+    bool switched = false;
+
+    void Form_Click() override;  // the start-up decision
+    void MeasureScreen();
+    void Command1_Click();       // switch, then the set-up screen
+    void Command3_Click();       // keep the mode, then the set-up screen
+    void Command4_Click();       // close the exit dialog
+    void Label5_Click();         // restore the display and end
+    void Label6_Click();         // "Continuar jugando"
+
+protected:
+    void design() override;
+
+private:
+    void walkModes();
+    Game& g_;
+};
+
+// True when the measured desktop is about 1024 x 768.
+bool DesktopFits(int width, int height);
+
+// The main window's "Finalizar el Juego": shows the start-up screen as the
+// exit dialog.
+void OpenExitDialog(Game& g);
+
+}  // namespace quindaro

@@ -1,0 +1,44 @@
+#pragma once
+// One run of the program: every screen, the module variables and the
+// services. A test makes a fresh Game on the test host.
+
+#include "career/ver.h"
+#include "frame/career_setup.h"
+#include "frame/message_box.h"
+#include "frame/sound_service.h"
+#include "frame/start_screen.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace quindaro {
+
+class Game {
+public:
+    explicit Game(const platform::Services& services);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    platform::Stage& stage() { return stage_; }
+    const platform::Services& services() const { return services_; }
+    platform::Random& random() { return services_.random; }
+    platform::Clock& clock() { return services_.clock; }
+
+    // Shows the first screen.
+    void begin();
+    // The main window's sound switch.
+    bool soundOn() const { return true; }
+
+private:
+    const platform::Services services_;
+    platform::Stage stage_;
+
+public:
+    Ver ver;
+
+    platform::Screen<StartScreen> start;
+    platform::Screen<MessageBox> Form17;
+    platform::Screen<SoundService> sound;
+    platform::Screen<CareerSetupScreen> Formstart;
+};
+
+}  // namespace quindaro

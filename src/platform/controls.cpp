@@ -1,0 +1,422 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace platform {
+
+Control::Control(Form& owner, ControlKind kind, std::string name, int index)
+    : form_(&owner), kind_(kind), name_(std::move(name)), index_(index)
+{
+    owner.registerControl(*this);
+}
+
+std::string Control::fullName() const
+{
+    std::string n = form_->name() + "." + name_;
+    if (index_ >= 0) n += "(" + std::to_string(index_) + ")";
+    return n;
+}
+
+void Control::touch() const { form_->ensureLoaded(); }
+
+bool Control::designing() const { return form_->designing(); }
+
+void Control::changed()
+{
+    if (dirty_) return;
+    dirty_ = true;
+    form_->markDirty(*this);
+}
+
+void Control::reset()
+{
+    c_ = Common{};
+    resetOwn();
+    dirty_ = false;  // a fresh load is drawn whole by the host
+}
+
+int Control::left() const { touch(); return c_.left; }
+int Control::top() const { touch(); return c_.top; }
+int Control::width() const { touch(); return c_.width; }
+int Control::height() const { touch(); return c_.height; }
+void Control::setLeft(int v) { assign(c_.left, v); }
+void Control::setTop(int v) { assign(c_.top, v); }
+void Control::setWidth(int v) { assign(c_.width, std::max(0, v)); }
+void Control::setHeight(int v) { assign(c_.height, std::max(0, v)); }
+void Control::move(int l, int t, int w, int h)
+{
+    setLeft(l);
+    setTop(t);
+    setWidth(w);
+    setHeight(h);
+}
+bool Control::visible() const { touch(); return c_.visible; }
+void Control::setVisible(bool v) { assign(c_.visible, v); }
+bool Control::enabled() const { touch(); return c_.enabled; }
+void Control::setEnabled(bool v) { assign(c_.enabled, v); }
+const Font& Control::font() const { touch(); return c_.font; }
+void Control::setFont(const Font& f) { assign(c_.font, f); }
+void Control::setFontSize(double points)
+{
+    Font f = font();
+    f.size = points;
+    setFont(f);
+}
+void Control::setFontBold(bool bold)
+{
+    Font f = font();
+    f.bold = bold;
+    setFont(f);
+}
+Color Control::foreColor() const { touch(); return c_.fore; }
+void Control::setForeColor(Color c) { assign(c_.fore, c); }
+Color Control::backColor() const { touch(); return c_.back; }
+void Control::setBackColor(Color c) { assign(c_.back, c); }
+bool Control::transparent() const { touch(); return c_.transparent; }
+void Control::setTransparent(bool t) { assign(c_.transparent, t); }
+
+namespace {
+bool takesInput(const Control& c)
+{
+    return c.form().stage().acceptsInput(c.form()) && c.visible() && c.enabled();
+}
+}  // namespace
+
+void Control::click()
+{
+    if (takesInput(*this) && onClick) onClick();
+}
+void Control::dblClick()
+{
+    if (takesInput(*this) && onDblClick) onDblClick();
+}
+void Control::mouseDown(MouseButton b, int shift, int x, int y)
+{
+    if (takesInput(*this) && onMouseDown) onMouseDown(b, shift, x, y);
+}
+void Control::mouseUp(MouseButton b, int shift, int x, int y)
+{
+    if (takesInput(*this) && onMouseUp) onMouseUp(b, shift, x, y);
+}
+void Control::mouseMove(MouseButton b, int shift, int x, int y)
+{
+    if (takesInput(*this) && onMouseMove) onMouseMove(b, shift, x, y);
+}
+
+// --- Label
+
+const std::string& Label::caption() const { touch(); return caption_; }
+void Label::setCaption(const std::string& text)
+{
+    touch();
+    if (text == caption_) return;
+    caption_ = text;
+    changed();
+    if (onChange && !designing()) onChange();
+}
+Align Label::alignment() const { touch(); return align_; }
+void Label::setAlignment(Align a) { assign(align_, a); }
+bool Label::wordWrap() const { touch(); return wrap_; }
+void Label::setWordWrap(bool w) { assign(wrap_, w); }
+
+// --- CommandButton, Image, Frame
+
+const std::string& CommandButton::caption() const { touch(); return caption_; }
+void CommandButton::setCaption(const std::string& text) { assign(caption_, text); }
+const std::string& Image::picture() const { touch(); return picture_; }
+void Image::setPicture(const std::string& file) { assign(picture_, file); }
+bool Image::stretch() const { touch(); return stretch_; }
+void Image::setStretch(bool s) { assign(stretch_, s); }
+const std::string& Frame::caption() const { touch(); return caption_; }
+void Frame::setCaption(const std::string& text) { assign(caption_, text); }
+
+// --- ListControl
+
+void ListControl::checkIndex(int i, const char* what) const
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= items_.size()) {
+        throw GameError(std::string("Índice fuera de rango: ") + fullName() + "." + what + "(" + std::to_string(i) +
+                        "), la lista tiene " + std::to_string(items_.size()) + " entradas");
+    }
+}
+int ListControl::listCount() const { touch(); return static_cast<int>(items_.size()); }
+const std::string& ListControl::list(int i) const
+{
+    touch();
+    checkIndex(i, "List");
+    return items_[static_cast<std::size_t>(i)];
+}
+void ListControl::setList(int i, const std::string& text)
+{
+    touch();
+    checkIndex(i, "List");
+    if (items_[static_cast<std::size_t>(i)] == text) return;
+    items_[static_cast<std::size_t>(i)] = text;
+    changed();
+}
+void ListControl::addItem(const std::string& text)
+{
+    touch();
+    if (sorted_) {
+        auto at = std::upper_bound(items_.begin(), items_.end(), text);
+        items_.insert(at, text);
+    } else {
+        items_.push_back(text);
+    }
+    changed();
+}
+void ListControl::addItem(const std::string& text, int at)
+{
+    touch();
+    if (at < 0 || static_cast<std::size_t>(at) > items_.size()) {
+        throw GameError("Índice fuera de rango: " + fullName() + ".AddItem(" + std::to_string(at) + ")");
+    }
+    items_.insert(items_.begin() + at, text);
+    if (index_ >= at) ++index_;
+    changed();
+}
+void ListControl::removeItem(int i)
+{
+    touch();
+    checkIndex(i, "RemoveItem");
+    items_.erase(items_.begin() + i);
+    if (index_ == i) {
+        index_ = -1;
+    } else if (index_ > i) {
+        --index_;
+    }
+    changed();
+}
+void ListControl::clear()
+{
+    touch();
+    if (items_.empty() && index_ == -1) return;
+    items_.clear();
+    index_ = -1;
+    changed();
+}
+int ListControl::listIndex() const { touch(); return index_; }
+void ListControl::setListIndex(int i)
+{
+    touch();
+    if (i != -1) checkIndex(i, "ListIndex");
+    if (i == index_) return;
+    index_ = i;
+    changed();
+    if (onClick && !designing()) onClick();
+}
+bool ListControl::sorted() const { touch(); return sorted_; }
+void ListControl::setSorted(bool s)
+{
+    touch();
+    sorted_ = s;
+    if (s) std::stable_sort(items_.begin(), items_.end());
+    changed();
+}
+const std::vector<std::string>& ListControl::items() const { touch(); return items_; }
+
+const std::string& ComboBox::text() const { touch(); return text_; }
+void ComboBox::setText(const std::string& t)
+{
+    touch();
+    if (t == text_) return;
+    text_ = t;
+    changed();
+    if (onChange && !designing()) onChange();
+}
+
+// --- TextBox
+
+namespace {
+// Cuts UTF-8 text after `n` characters.
+std::string cutChars(const std::string& s, int n)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (count == n) return s.substr(0, i);
+            ++count;
+        }
+    }
+    return s;
+}
+}  // namespace
+
+const std::string& TextBox::text() const { touch(); return text_; }
+void TextBox::setText(const std::string& t)
+{
+    touch();
+    const std::string cut = maxLength_ > 0 ? cutChars(t, maxLength_) : t;
+    if (cut == text_) return;
+    text_ = cut;
+    changed();
+    if (onChange && !designing()) onChange();
+}
+int TextBox::maxLength() const { touch(); return maxLength_; }
+void TextBox::setMaxLength(int n) { assign(maxLength_, std::max(0, n)); }
+bool TextBox::locked() const { touch(); return locked_; }
+void TextBox::setLocked(bool l) { assign(locked_, l); }
+Align TextBox::alignment() const { touch(); return align_; }
+void TextBox::setAlignment(Align a) { assign(align_, a); }
+
+// --- CheckBox, OptionButton
+
+const std::string& CheckBox::caption() const { touch(); return caption_; }
+void CheckBox::setCaption(const std::string& text) { assign(caption_, text); }
+int CheckBox::value() const { touch(); return value_; }
+void CheckBox::setValue(int v)
+{
+    touch();
+    if (v < 0 || v > 2) throw GameError("Valor no válido para " + fullName() + ": " + std::to_string(v));
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (onClick && !designing()) onClick();
+}
+
+const std::string& OptionButton::caption() const { touch(); return caption_; }
+void OptionButton::setCaption(const std::string& text) { assign(caption_, text); }
+bool OptionButton::value() const { touch(); return value_; }
+int OptionButton::group() const { touch(); return group_; }
+void OptionButton::setGroup(int g) { assign(group_, g); }
+void OptionButton::setValue(bool v)
+{
+    touch();
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (!v) return;
+    for (Control* c : form().controls()) {
+        if (c != this && c->kind() == ControlKind::OptionButton) {
+            auto& other = static_cast<OptionButton&>(*c);
+            if (other.group_ == group_ && other.value_) {
+                other.value_ = false;
+                other.changed();
+            }
+        }
+    }
+    if (onClick && !designing()) onClick();
+}
+
+// --- Shape
+
+ShapeKind Shape::shape() const { touch(); return shape_; }
+void Shape::setShape(ShapeKind s) { assign(shape_, s); }
+Color Shape::borderColor() const { touch(); return border_; }
+void Shape::setBorderColor(Color c) { assign(border_, c); }
+int Shape::borderWidth() const { touch(); return borderWidth_; }
+void Shape::setBorderWidth(int w) { assign(borderWidth_, std::max(0, w)); }
+bool Shape::filled() const { touch(); return filled_; }
+void Shape::setFilled(bool f) { assign(filled_, f); }
+Color Shape::fillColor() const { touch(); return fill_; }
+void Shape::setFillColor(Color c) { assign(fill_, c); }
+
+// --- Timer: its enabled state is the control's enabled state
+
+Timer::Timer(Form& f, std::string name, int index) : Control(f, ControlKind::Timer, std::move(name), index) {}
+void Timer::resetOwn() { interval_ = 0; }
+int Timer::interval() const { touch(); return interval_; }
+void Timer::setInterval(int ms)
+{
+    touch();
+    ms = std::max(0, ms);
+    if (ms == interval_) return;
+    interval_ = ms;
+    changed();
+    form().stage().host().timerChanged(*this);
+}
+bool Timer::timerEnabled() const { return enabled(); }
+void Timer::setTimerEnabled(bool e)
+{
+    if (e == enabled()) return;
+    setEnabled(e);
+    form().stage().host().timerChanged(*this);
+}
+bool Timer::active() const
+{
+    return form().isLoaded() && !form().stage().ending() && enabled() && interval_ > 0;
+}
+void Timer::tick()
+{
+    if (active() && onTimer) onTimer();
+}
+
+// --- ProgressBar, Slider, UpDown
+
+int ProgressBar::min() const { touch(); return min_; }
+int ProgressBar::max() const { touch(); return max_; }
+int ProgressBar::value() const { touch(); return value_; }
+void ProgressBar::setMin(int v) { assign(min_, v); }
+void ProgressBar::setMax(int v) { assign(max_, v); }
+void ProgressBar::setValue(int v) { assign(value_, v); }
+
+int Slider::min() const { touch(); return min_; }
+int Slider::max() const { touch(); return max_; }
+int Slider::value() const { touch(); return value_; }
+void Slider::setMin(int v) { assign(min_, v); }
+void Slider::setMax(int v) { assign(max_, v); }
+void Slider::setValue(int v)
+{
+    touch();
+    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (onChange && !designing()) onChange();
+}
+int Slider::tickFrequency() const { touch(); return tick_; }
+void Slider::setTickFrequency(int t) { assign(tick_, t); }
+
+int UpDown::min() const { touch(); return min_; }
+int UpDown::max() const { touch(); return max_; }
+int UpDown::value() const { touch(); return value_; }
+void UpDown::setMin(int v) { assign(min_, v); }
+void UpDown::setMax(int v) { assign(max_, v); }
+void UpDown::setValue(int v)
+{
+    touch();
+    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (onChange && !designing()) onChange();
+}
+int UpDown::increment() const { touch(); return inc_; }
+void UpDown::setIncrement(int i) { assign(inc_, i); }
+void UpDown::up()
+{
+    if (!form().stage().acceptsInput(form()) || !visible() || !enabled()) return;
+    setValue(value_ + inc_);
+    if (onUpClick) onUpClick();
+}
+void UpDown::down()
+{
+    if (!form().stage().acceptsInput(form()) || !visible() || !enabled()) return;
+    setValue(value_ - inc_);
+    if (onDownClick) onDownClick();
+}
+
+// --- ImageList
+
+ImageList::ImageList(Form& f, std::string name, int index) : Control(f, ControlKind::ImageList, std::move(name), index) {}
+void ImageList::add(const std::string& file)
+{
+    touch();
+    files_.push_back(file);
+    changed();
+}
+int ImageList::count() const { touch(); return static_cast<int>(files_.size()); }
+const std::string& ImageList::picture(int k) const
+{
+    touch();
+    if (k < 1 || static_cast<std::size_t>(k) > files_.size()) {
+        throw GameError("Índice fuera de rango: " + fullName() + ".ListImages(" + std::to_string(k) + ")");
+    }
+    return files_[static_cast<std::size_t>(k) - 1];
+}
+
+}  // namespace platform

@@ -1,0 +1,428 @@
+#pragma once
+// The controls of a screen: small value classes with the properties the game
+// uses. Every read or write loads the owning screen first, as the game
+// expects; every change marks the control dirty for the host.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    static constexpr Color rgb(int r, int g, int b)
+    {
+        return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+    }
+    bool operator==(const Color&) const = default;
+};
+
+namespace colors {
+inline constexpr Color kBlack = Color::rgb(0, 0, 0);
+inline constexpr Color kWhite = Color::rgb(255, 255, 255);
+inline constexpr Color kFace = Color::rgb(212, 208, 200);
+inline constexpr Color kNavy = Color::rgb(0, 0, 128);
+inline constexpr Color kRed = Color::rgb(255, 0, 0);
+inline constexpr Color kDarkGrey = Color::rgb(64, 64, 64);
+}  // namespace colors
+
+struct Font {
+    std::string name = "Arial";
+    double size = 8.25;  // points at 96 dpi
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class Align { Left, Right, Center };
+
+enum class ControlKind {
+    Label, CommandButton, Image, ListBox, ComboBox, TextBox, CheckBox, OptionButton,
+    Frame, Shape, Timer, ProgressBar, Slider, UpDown, ImageList,
+};
+
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+
+using MouseHandler = std::function<void(MouseButton button, int shift, int x, int y)>;
+
+class Control {
+public:
+    Control(Form& owner, ControlKind kind, std::string name, int index);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    Form& form() const { return *form_; }
+    ControlKind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // -1 outside a control array
+    std::string fullName() const;
+
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
+    void move(int left, int top, int width, int height);
+
+    bool visible() const;
+    void setVisible(bool v);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool enabled() const;
+    void setEnabled(bool v);
+
+    const Font& font() const;
+    void setFont(const Font& f);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+    Color foreColor() const;
+    void setForeColor(Color c);
+    Color backColor() const;
+    void setBackColor(Color c);
+    bool transparent() const;  // back style: transparent
+    void setTransparent(bool t);
+
+    // Events, wired once in the screen's constructor; they survive unloads.
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+    MouseHandler onMouseMove;
+
+    // Input from the host or a test, as a user would give it.
+    void click();
+    void dblClick();
+    void mouseDown(MouseButton b, int shift, int x, int y);
+    void mouseUp(MouseButton b, int shift, int x, int y);
+    void mouseMove(MouseButton b, int shift, int x, int y);
+
+    // For the host: the control changed since the last synchronisation.
+    bool dirty() const { return dirty_; }
+    void clearDirty() { dirty_ = false; }
+    // Back to the default of its kind; the screen's design() follows.
+    void reset();
+
+protected:
+    void touch() const;    // loads the owning screen when needed
+    void changed();        // marks dirty
+    bool designing() const;
+    template <class T>
+    void assign(T& field, const T& value)
+    {
+        touch();
+        if (field == value) return;
+        field = value;
+        changed();
+    }
+    virtual void resetOwn() {}
+    // For resetOwn: a kind whose default back style is transparent.
+    void defaultTransparent() { c_.transparent = true; }
+
+private:
+    struct Common {
+        int left = 0, top = 0, width = 100, height = 20;
+        bool visible = true;
+        bool enabled = true;
+        Font font;
+        Color fore = colors::kBlack;
+        Color back = colors::kFace;
+        bool transparent = false;
+    };
+    Form* form_;
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    Common c_;
+    bool dirty_ = false;
+};
+
+class Label : public Control {
+public:
+    Label(Form& f, std::string name, int index = -1) : Control(f, ControlKind::Label, std::move(name), index) {}
+    const std::string& caption() const;
+    void setCaption(const std::string& text);  // runs onChange when the text changes
+    Align alignment() const;
+    void setAlignment(Align a);
+    bool wordWrap() const;
+    void setWordWrap(bool w);
+    std::function<void()> onChange;
+
+private:
+    void resetOwn() override { caption_.clear(); align_ = Align::Left; wrap_ = true; }
+    std::string caption_;
+    Align align_ = Align::Left;
+    bool wrap_ = true;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form& f, std::string name, int index = -1)
+        : Control(f, ControlKind::CommandButton, std::move(name), index) {}
+    const std::string& caption() const;
+    void setCaption(const std::string& text);
+
+private:
+    void resetOwn() override { caption_.clear(); }
+    std::string caption_;
+};
+
+// A picture field: a picture file drawn at its own size or stretched.
+class Image : public Control {
+public:
+    Image(Form& f, std::string name, int index = -1) : Control(f, ControlKind::Image, std::move(name), index) {}
+    const std::string& picture() const;  // file name in the program folder, "" for none
+    void setPicture(const std::string& file);
+    bool stretch() const;
+    void setStretch(bool s);
+
+private:
+    void resetOwn() override
+    {
+        picture_.clear();
+        stretch_ = false;
+        defaultTransparent();
+    }
+    std::string picture_;
+    bool stretch_ = false;
+};
+using PictureBox = Image;
+
+// List box and combo box share their item handling.
+class ListControl : public Control {
+public:
+    using Control::Control;
+    int listCount() const;
+    const std::string& list(int i) const;  // checked
+    void setList(int i, const std::string& text);
+    void addItem(const std::string& text);
+    void addItem(const std::string& text, int at);
+    void removeItem(int i);
+    void clear();
+    int listIndex() const;
+    void setListIndex(int i);  // -1 for none; a change runs onClick
+    bool sorted() const;
+    void setSorted(bool s);
+    const std::vector<std::string>& items() const;
+
+protected:
+    void resetOwn() override { items_.clear(); index_ = -1; sorted_ = false; }
+
+private:
+    void checkIndex(int i, const char* what) const;
+    std::vector<std::string> items_;
+    int index_ = -1;
+    bool sorted_ = false;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form& f, std::string name, int index = -1) : ListControl(f, ControlKind::ListBox, std::move(name), index) {}
+};
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form& f, std::string name, int index = -1)
+        : ListControl(f, ControlKind::ComboBox, std::move(name), index) {}
+    const std::string& text() const;
+    void setText(const std::string& t);
+    std::function<void()> onChange;
+
+private:
+    void resetOwn() override { ListControl::resetOwn(); text_.clear(); }
+    std::string text_;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& f, std::string name, int index = -1) : Control(f, ControlKind::TextBox, std::move(name), index) {}
+    const std::string& text() const;
+    void setText(const std::string& t);  // cut to maxLength; a change runs onChange
+    int maxLength() const;                 // 0: no limit, in characters
+    void setMaxLength(int n);
+    bool locked() const;
+    void setLocked(bool l);
+    Align alignment() const;
+    void setAlignment(Align a);
+    std::function<void()> onChange;
+
+private:
+    void resetOwn() override { text_.clear(); maxLength_ = 0; locked_ = false; align_ = Align::Left; }
+    std::string text_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+    Align align_ = Align::Left;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& f, std::string name, int index = -1) : Control(f, ControlKind::CheckBox, std::move(name), index) {}
+    const std::string& caption() const;
+    void setCaption(const std::string& text);
+    int value() const;        // 0 unchecked, 1 checked, 2 greyed
+    void setValue(int v);     // a change runs onClick
+
+private:
+    void resetOwn() override { caption_.clear(); value_ = 0; }
+    std::string caption_;
+    int value_ = 0;
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Form& f, std::string name, int index = -1)
+        : Control(f, ControlKind::OptionButton, std::move(name), index) {}
+    const std::string& caption() const;
+    void setCaption(const std::string& text);
+    bool value() const;
+    void setValue(bool v);  // true clears the other options of its group and runs onClick
+    int group() const;      // options of one group exclude each other
+    void setGroup(int g);
+
+private:
+    void resetOwn() override { caption_.clear(); value_ = false; group_ = 0; }
+    std::string caption_;
+    bool value_ = false;
+    int group_ = 0;
+};
+
+class Frame : public Control {
+public:
+    Frame(Form& f, std::string name, int index = -1) : Control(f, ControlKind::Frame, std::move(name), index) {}
+    const std::string& caption() const;
+    void setCaption(const std::string& text);
+
+private:
+    void resetOwn() override { caption_.clear(); }
+    std::string caption_;
+};
+
+enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+
+class Shape : public Control {
+public:
+    Shape(Form& f, std::string name, int index = -1) : Control(f, ControlKind::Shape, std::move(name), index) {}
+    ShapeKind shape() const;
+    void setShape(ShapeKind s);
+    Color borderColor() const;
+    void setBorderColor(Color c);
+    int borderWidth() const;
+    void setBorderWidth(int w);
+    bool filled() const;  // false: transparent inside
+    void setFilled(bool f);
+    Color fillColor() const;
+    void setFillColor(Color c);
+
+private:
+    void resetOwn() override
+    {
+        shape_ = ShapeKind::Rectangle;
+        border_ = colors::kBlack;
+        borderWidth_ = 1;
+        filled_ = false;
+        fill_ = colors::kBlack;
+    }
+    ShapeKind shape_ = ShapeKind::Rectangle;
+    Color border_ = colors::kBlack;
+    int borderWidth_ = 1;
+    bool filled_ = false;
+    Color fill_ = colors::kBlack;
+};
+
+// Ticks every `interval` milliseconds while enabled and its screen is loaded.
+class Timer : public Control {
+public:
+    Timer(Form& f, std::string name, int index = -1);
+    int interval() const;
+    void setInterval(int ms);
+    bool timerEnabled() const;
+    void setTimerEnabled(bool e);
+    // Loaded, enabled and with an interval above 0.
+    bool active() const;
+    std::function<void()> onTimer;
+    void tick();  // from the host
+
+private:
+    void resetOwn() override;
+    int interval_ = 0;
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Form& f, std::string name, int index = -1)
+        : Control(f, ControlKind::ProgressBar, std::move(name), index) {}
+    int min() const;
+    int max() const;
+    int value() const;
+    void setMin(int v);
+    void setMax(int v);
+    void setValue(int v);
+
+private:
+    void resetOwn() override { min_ = 0; max_ = 100; value_ = 0; }
+    int min_ = 0, max_ = 100, value_ = 0;
+};
+
+class Slider : public Control {
+public:
+    Slider(Form& f, std::string name, int index = -1) : Control(f, ControlKind::Slider, std::move(name), index) {}
+    int min() const;
+    int max() const;
+    int value() const;
+    void setMin(int v);
+    void setMax(int v);
+    void setValue(int v);  // kept within min..max; a change runs onChange
+    int tickFrequency() const;
+    void setTickFrequency(int t);
+    std::function<void()> onChange;
+    std::function<void()> onScroll;
+
+private:
+    void resetOwn() override { min_ = 0; max_ = 10; value_ = 0; tick_ = 1; }
+    int min_ = 0, max_ = 10, value_ = 0, tick_ = 1;
+};
+
+class UpDown : public Control {
+public:
+    UpDown(Form& f, std::string name, int index = -1) : Control(f, ControlKind::UpDown, std::move(name), index) {}
+    int min() const;
+    int max() const;
+    int value() const;
+    void setMin(int v);
+    void setMax(int v);
+    void setValue(int v);  // kept within min..max; a change runs onChange
+    int increment() const;
+    void setIncrement(int i);
+    void up();    // the user's click on the upper arrow
+    void down();  // and on the lower one
+    std::function<void()> onChange;
+    std::function<void()> onUpClick;
+    std::function<void()> onDownClick;
+
+private:
+    void resetOwn() override { min_ = 0; max_ = 10; value_ = 0; inc_ = 1; }
+    int min_ = 0, max_ = 10, value_ = 0, inc_ = 1;
+};
+
+// A numbered set of pictures, from 1; never shown itself.
+class ImageList : public Control {
+public:
+    ImageList(Form& f, std::string name, int index = -1);
+    void add(const std::string& file);
+    int count() const;
+    const std::string& picture(int k) const;  // 1..count, checked
+
+private:
+    void resetOwn() override { files_.clear(); }
+    std::vector<std::string> files_;
+};
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/services.h"
+
+namespace platform {
+
+bool Stage::acceptsInput(const Form& form) const
+{
+    if (ending_ || !form.isVisible()) return false;
+    const Form* modal = modalForm();
+    if (!modal) return true;
+    // Only the modal screen and what lies above it take input.
+    auto it = std::find(zOrder_.begin(), zOrder_.end(), modal);
+    auto at = std::find(zOrder_.begin(), zOrder_.end(), &form);
+    return at != zOrder_.end() && at >= it;
+}
+
+void Stage::raise(Form& f, bool modal)
+{
+    std::erase(zOrder_, &f);
+    zOrder_.push_back(&f);
+    if (modal) {
+        std::erase(modal_, &f);
+        modal_.push_back(&f);
+    }
+    layoutChanged();
+    updateActive();
+}
+
+void Stage::remove(Form& f)
+{
+    std::erase(zOrder_, &f);
+    std::erase(modal_, &f);
+    layoutChanged();
+    updateActive();
+}
+
+void Stage::updateActive()
+{
+    Form* top = zOrder_.empty() ? nullptr : zOrder_.back();
+    if (top == active_) return;
+    active_ = top;
+    if (top && !ending_) top->activated();
+}
+
+Form::Form(Stage& stage, std::string name) : stage_(&stage), name_(std::move(name)) { stage.add(*this); }
+
+void Form::ensureLoaded()
+{
+    if (state_ != State::Unloaded) return;
+    state_ = State::Loading;
+    ++loadCount_;
+    lookDirty_ = true;
+    for (Control* c : controls_) c->reset();
+    dirty_.clear();
+    design();
+    state_ = State::Loaded;
+    stage_->layoutChanged();
+    notifyTimers();
+    Form_Load();
+}
+
+void Form::unload()
+{
+    if (state_ == State::Unloaded) return;
+    state_ = State::Unloaded;
+    dirty_.clear();
+    notifyTimers();
+    const bool wasVisible = visible_;
+    visible_ = false;
+    if (wasVisible) {
+        stage_->remove(*this);
+    } else {
+        stage_->layoutChanged();
+    }
+}
+
+void Form::show()
+{
+    ensureLoaded();
+    visible_ = true;
+    stage_->raise(*this, false);
+}
+
+void Form::showModal()
+{
+    ensureLoaded();
+    visible_ = true;
+    stage_->raise(*this, true);
+    if (visible_) stage_->host().runModal(*this);
+    if (stage_->ending()) throw ProgramEnd{};
+}
+
+void Form::hide()
+{
+    ensureLoaded();  // hiding a screen that is not loaded loads it
+    if (!visible_) return;
+    visible_ = false;
+    stage_->remove(*this);
+}
+
+void Form::move(int left, int top, int width, int height)
+{
+    ensureLoaded();
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    lookDirty_ = true;
+}
+
+void Form::setCaption(const std::string& c)
+{
+    ensureLoaded();
+    if (c != caption_) {
+        caption_ = c;
+        lookDirty_ = true;
+    }
+}
+
+void Form::setPicture(const std::string& file)
+{
+    ensureLoaded();
+    if (file != picture_) {
+        picture_ = file;
+        lookDirty_ = true;
+    }
+}
+
+void Form::setBackColor(Color c)
+{
+    ensureLoaded();
+    if (!(c == backColor_)) {
+        backColor_ = c;
+        lookDirty_ = true;
+    }
+}
+
+void Form::click()
+{
+    if (!stage_->acceptsInput(*this)) return;
+    Form_Click();
+}
+
+void Form::keyPress(int keyAscii)
+{
+    if (!stage_->acceptsInput(*this) || !keyPreview_) return;
+    Form_KeyPress(keyAscii);
+}
+
+std::vector<Control*> Form::takeDirty()
+{
+    std::vector<Control*> out;
+    out.swap(dirty_);
+    for (Control* c : out) c->clearDirty();
+    return out;
+}
+
+void Form::notifyTimers()
+{
+    for (Control* c : controls_) {
+        if (c->kind() == ControlKind::Timer) stage_->host().timerChanged(static_cast<Timer&>(*c));
+    }
+}
+
+}  // namespace platform

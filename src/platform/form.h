@@ -1,0 +1,236 @@
+#pragma once
+// Screens, their stacking on the stage, and control arrays.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/error.h"
+
+namespace platform {
+
+class Host;
+class Form;
+
+// Keeps every screen, which are shown and in which order, and which is
+// active. The Qt host and the test host read the same model.
+class Stage {
+public:
+    explicit Stage(Host& host) : host_(host) {}
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    Host& host() { return host_; }
+    const std::vector<Form*>& forms() const { return forms_; }
+    // Shown screens, bottom to top.
+    const std::vector<Form*>& zOrder() const { return zOrder_; }
+    Form* activeForm() const { return active_; }
+    // The innermost modal screen, or nullptr.
+    Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+    // Whether input to `form` is allowed while a modal screen is up.
+    bool acceptsInput(const Form& form) const;
+
+    // Bumped whenever a screen is loaded, unloaded, shown, hidden or raised.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
+
+    // The orderly end of the program has begun; no more handlers run.
+    bool ending() const { return ending_; }
+    void beginEnd() { ending_ = true; }
+
+private:
+    friend class Form;
+    void add(Form& f) { forms_.push_back(&f); }
+    void raise(Form& f, bool modal);
+    void remove(Form& f);
+    void layoutChanged() { ++layoutVersion_; }
+    void updateActive();
+
+    Host& host_;
+    std::vector<Form*> forms_;
+    std::vector<Form*> zOrder_;
+    std::vector<Form*> modal_;
+    Form* active_ = nullptr;
+    std::uint64_t layoutVersion_ = 1;
+    bool ending_ = false;
+};
+
+class Form {
+public:
+    Form(Stage& stage, std::string name);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form() = default;
+
+    Stage& stage() const { return *stage_; }
+    const std::string& name() const { return name_; }
+
+    bool isLoaded() const { return state_ != State::Unloaded; }
+    bool isVisible() const { return visible_; }
+    // How many times the screen has been loaded; the host rebuilds its
+    // widgets when this changes.
+    int loadCount() const { return loadCount_; }
+
+    // Loads the screen if it is not loaded: controls into their design
+    // state, then the load handler.
+    void ensureLoaded();
+    // Hides the screen; its controls return to their design state at the
+    // next load, its variables keep their values.
+    void unload();
+    // Modeless: shows the screen above the others and activates it.
+    void show();
+    // Modal: returns when the screen has been hidden or unloaded.
+    void showModal();
+    // Hides without unloading.
+    void hide();
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void move(int left, int top, int width, int height);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    const std::string& picture() const { return picture_; }  // background
+    void setPicture(const std::string& file);
+    Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+    // Key presses reach the screen before its controls.
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool k) { keyPreview_ = k; }
+
+    // Input from the host or a test.
+    void click();
+    void keyPress(int keyAscii);
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The controls changed since the last call, and the screen's own look.
+    std::vector<Control*> takeDirty();
+    bool lookDirty() const { return lookDirty_; }
+    void clearLookDirty() { lookDirty_ = false; }
+    bool designing() const { return state_ == State::Loading; }
+
+protected:
+    // Every control into its design state. Runs at each load.
+    virtual void design() {}
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Click() {}
+    virtual void Form_KeyPress(int /*keyAscii*/) {}
+
+private:
+    friend class Control;
+    friend class Stage;
+    void registerControl(Control& c) { controls_.push_back(&c); }
+    void markDirty(Control& c) { dirty_.push_back(&c); }
+    void notifyTimers();
+    void activated() { Form_Activate(); }
+
+    enum class State { Unloaded, Loading, Loaded };
+    Stage* stage_;
+    std::string name_;
+    State state_ = State::Unloaded;
+    bool visible_ = false;
+    int loadCount_ = 0;
+    int left_ = 0, top_ = 0, width_ = 1024, height_ = 768;
+    std::string caption_;
+    std::string picture_;
+    Color backColor_ = colors::kFace;
+    bool keyPreview_ = false;
+    bool lookDirty_ = true;
+    std::vector<Control*> controls_;
+    std::vector<Control*> dirty_;
+};
+
+// Controls sharing one name, indexed from 0, with gaps allowed.
+template <class T>
+class ControlArray {
+public:
+    ControlArray(Form& owner, std::string name, int count) : ControlArray(owner, std::move(name), range(count)) {}
+    ControlArray(Form& owner, std::string name, std::initializer_list<int> indexes)
+        : ControlArray(owner, std::move(name), std::vector<int>(indexes)) {}
+    ControlArray(Form& owner, std::string name, const std::vector<int>& indexes) : owner_(owner), name_(std::move(name))
+    {
+        for (int i : indexes) {
+            if (i < 0) throw GameError("índice negativo en " + name_);
+            if (static_cast<std::size_t>(i) >= items_.size()) items_.resize(static_cast<std::size_t>(i) + 1);
+            auto item = std::make_unique<T>(owner, name_, i);
+            wire(*item, i);
+            items_[static_cast<std::size_t>(i)] = std::move(item);
+        }
+    }
+
+    T& operator[](int i) { return at(i); }
+    const T& operator[](int i) const { return const_cast<ControlArray*>(this)->at(i); }
+    T& at(int i)
+    {
+        owner_.ensureLoaded();
+        if (!exists(i)) {
+            throw GameError("Índice fuera de rango: " + owner_.name() + "." + name_ + "(" + std::to_string(i) + ")");
+        }
+        return *items_[static_cast<std::size_t>(i)];
+    }
+    bool exists(int i) const
+    {
+        return i >= 0 && static_cast<std::size_t>(i) < items_.size() && items_[static_cast<std::size_t>(i)];
+    }
+    int ubound() const { return static_cast<int>(items_.size()) - 1; }
+    const std::string& name() const { return name_; }
+
+    template <class F>
+    void forEach(F&& f)
+    {
+        owner_.ensureLoaded();
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i]) f(static_cast<int>(i), *items_[i]);
+        }
+    }
+
+    // Shared handlers: the index of the element comes first.
+    std::function<void(int)> onClick;
+    std::function<void(int, MouseButton, int, int, int)> onMouseDown;
+    std::function<void(int, MouseButton, int, int, int)> onMouseUp;
+    std::function<void(int, MouseButton, int, int, int)> onMouseMove;
+    std::function<void(int)> onChange;
+
+private:
+    static std::vector<int> range(int count)
+    {
+        std::vector<int> v;
+        for (int i = 0; i < count; ++i) v.push_back(i);
+        return v;
+    }
+    void wire(T& item, int i)
+    {
+        item.onClick = [this, i] { if (onClick) onClick(i); };
+        item.onMouseDown = [this, i](MouseButton b, int s, int x, int y) { if (onMouseDown) onMouseDown(i, b, s, x, y); };
+        item.onMouseUp = [this, i](MouseButton b, int s, int x, int y) { if (onMouseUp) onMouseUp(i, b, s, x, y); };
+        item.onMouseMove = [this, i](MouseButton b, int s, int x, int y) { if (onMouseMove) onMouseMove(i, b, s, x, y); };
+        if constexpr (requires { item.onChange; }) {
+            item.onChange = [this, i] { if (onChange) onChange(i); };
+        }
+    }
+    Form& owner_;
+    std::string name_;
+    std::vector<std::unique_ptr<T>> items_;
+};
+
+// A screen owned by the game: any use through -> or * loads it first.
+template <class T>
+class Screen {
+public:
+    template <class... Args>
+    explicit Screen(Args&&... args) : form_(std::make_unique<T>(std::forward<Args>(args)...)) {}
+    T* operator->() { form_->ensureLoaded(); return form_.get(); }
+    T& operator*() { form_->ensureLoaded(); return *form_; }
+    // The screen object without loading it.
+    T& object() { return *form_; }
+    const T& object() const { return *form_; }
+
+private:
+    std::unique_ptr<T> form_;
+};
+
+}  // namespace platform

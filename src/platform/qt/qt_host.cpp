@@ -1,0 +1,304 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "platform/qt/widgets.h"
+
+namespace platform::qt {
+
+namespace {
+constexpr int kStageWidth = 1024;
+constexpr int kStageHeight = 768;
+// The match clock asks for the shortest interval; a tick every 10 ms keeps
+// it smooth at a few percent of one core.
+constexpr int kShortestInterval = 10;
+
+bool isWindowed(platform::ControlKind k)
+{
+    using platform::ControlKind;
+    return k != ControlKind::Label && k != ControlKind::Image && k != ControlKind::Shape;
+}
+
+// The window: keeps the stage fitted with its aspect ratio.
+class StageView : public QGraphicsView {
+public:
+    StageView(QGraphicsScene* scene, std::function<void()> onResize)
+        : QGraphicsView(scene), onResize_(std::move(onResize)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QGraphicsView::resizeEvent(e);
+        onResize_();
+    }
+
+private:
+    std::function<void()> onResize_;
+};
+}  // namespace
+
+QtHost::QtHost(std::filesystem::path programDir) : programDir_(std::move(programDir))
+{
+    scene_ = new QGraphicsScene(this);
+    stageWidget_ = new QWidget;
+    stageWidget_->setFixedSize(kStageWidth, kStageHeight);
+    QPalette pal = stageWidget_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    stageWidget_->setPalette(pal);
+    stageWidget_->setAutoFillBackground(true);
+    scene_->addWidget(stageWidget_);
+    scene_->setSceneRect(0, 0, kStageWidth, kStageHeight);
+    view_ = new StageView(scene_, [this] { fitView(); });
+    view_->setWindowTitle("Quindaro");
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setBackgroundBrush(Qt::black);
+    view_->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    qApp->installEventFilter(this);
+}
+
+QtHost::~QtHost()
+{
+    qApp->removeEventFilter(this);
+    delete view_;
+}
+
+void QtHost::attach(platform::Stage& stage) { stage_ = &stage; }
+
+void QtHost::showWindow()
+{
+    // A smaller screen than the stage (a laptop at 125 %) gets a smaller window.
+    QSize size(kStageWidth, kStageHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize avail = screen->availableGeometry().size() - QSize(16, 48);
+        if (avail.width() < kStageWidth || avail.height() < kStageHeight) {
+            size.scale(avail, Qt::KeepAspectRatio);
+        }
+    }
+    view_->resize(size);
+    view_->show();
+    fitView();
+}
+
+void QtHost::fitView()
+{
+    const QSize s = view_->viewport()->size();
+    if (s == QSize(kStageWidth, kStageHeight)) {
+        view_->resetTransform();
+        view_->centerOn(kStageWidth / 2.0, kStageHeight / 2.0);
+    } else {
+        view_->fitInView(QRectF(0, 0, kStageWidth, kStageHeight), Qt::KeepAspectRatio);
+    }
+}
+
+void QtHost::setFullScreen(bool on)
+{
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (on) {
+        view_->showFullScreen();
+    } else {
+        view_->showNormal();
+    }
+    fitView();
+}
+
+const QPixmap& QtHost::pixmap(const std::string& file)
+{
+    const QString key = QString::fromStdString(file);
+    auto it = pixmaps_.find(key);
+    if (it == pixmaps_.end()) {
+        QPixmap pm;
+        pm.load(QString::fromStdString((programDir_ / file).string()));
+        it = pixmaps_.insert(key, pm);
+    }
+    return it.value();
+}
+
+QWidget* QtHost::widgetFor(const platform::Control& control) const
+{
+    auto it = views_.find(&control.form());
+    if (it == views_.end()) return nullptr;
+    auto c = it->second.controls.find(&control);
+    return c == it->second.controls.end() ? nullptr : c->second;
+}
+
+QWidget* QtHost::widgetFor(const platform::Form& form) const
+{
+    auto it = views_.find(const_cast<platform::Form*>(&form));
+    return it == views_.end() ? nullptr : it->second.widget;
+}
+
+void QtHost::dispatch(const std::function<void()>& handler)
+{
+    if (ended_ || !stage_ || stage_->ending()) return;
+    ++dispatchDepth_;
+    try {
+        handler();
+    } catch (const platform::ProgramEnd&) {
+        endAll();
+    } catch (const platform::GameError& e) {
+        fail(e.what());
+    } catch (const std::exception& e) {
+        fail(std::string("Error interno: ") + e.what());
+    }
+    --dispatchDepth_;
+    if (ended_) return;
+    // A modal screen that has closed lets its caller go on.
+    for (auto& l : loops_) {
+        if (!l.form->isVisible()) l.loop->quit();
+    }
+    sync();
+}
+
+void QtHost::fail(const std::string& message)
+{
+    lastError = message;
+    setFullScreen(false);
+    if (!quietErrors) QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
+    endAll();
+}
+
+void QtHost::endAll()
+{
+    if (ended_) return;
+    ended_ = true;
+    if (stage_) stage_->beginEnd();
+    for (auto& [timer, qtimer] : timers_) qtimer->stop();
+    for (auto& l : loops_) l.loop->quit();
+    setFullScreen(false);
+    view_->hide();
+    QCoreApplication::exit(0);
+}
+
+void QtHost::runModal(platform::Form& form)
+{
+    sync();
+    if (ended_) return;
+    QEventLoop loop;
+    loops_.push_back(Loop{&loop, &form});
+    if (form.isVisible() && !stage_->ending()) loop.exec();
+    loops_.pop_back();
+    // The caller goes on; showModal() unwinds it when the game is ending.
+    if (ended_) stage_->beginEnd();
+}
+
+void QtHost::timerChanged(platform::Timer& timer)
+{
+    QTimer*& qt = timers_[&timer];
+    if (!qt) {
+        qt = new QTimer(this);
+        QObject::connect(qt, &QTimer::timeout, this, [this, &timer] { dispatch([&timer] { timer.tick(); }); });
+    }
+    if (timer.active() && !ended_) {
+        const int interval = std::max(kShortestInterval, timer.interval());
+        if (!qt->isActive() || qt->interval() != interval) qt->start(interval);
+    } else {
+        qt->stop();
+    }
+}
+
+QtHost::FormView& QtHost::viewFor(platform::Form& form)
+{
+    FormView& view = views_[&form];
+    if (!view.widget) {
+        view.widget = new FormWidget(*this, form, stageWidget_);
+        for (platform::Control* c : form.controls()) {
+            if (QWidget* w = createWidget(*this, *c, view.widget)) view.controls[c] = w;
+        }
+        // Windowed controls lie above labels and pictures.
+        for (platform::Control* c : form.controls()) {
+            auto it = view.controls.find(c);
+            if (it != view.controls.end() && isWindowed(c->kind())) it->second->raise();
+        }
+    }
+    return view;
+}
+
+void QtHost::syncLayout()
+{
+    for (platform::Form* form : stage_->forms()) {
+        const bool shown = form->isLoaded() && form->isVisible();
+        if (shown) {
+            viewFor(*form);
+        }
+        auto it = views_.find(form);
+        if (it != views_.end() && !shown) it->second.widget->hide();
+    }
+    for (platform::Form* form : stage_->zOrder()) {
+        FormView& view = viewFor(*form);
+        syncForm(*form, view);
+        view.widget->show();
+        view.widget->raise();
+    }
+    seenLayout_ = stage_->layoutVersion();
+}
+
+void QtHost::syncForm(platform::Form& form, FormView& view)
+{
+    if (!form.isLoaded()) return;
+    if (view.loadCount != form.loadCount()) {
+        view.loadCount = form.loadCount();
+        form.takeDirty();
+        for (auto& [control, widget] : view.controls) {
+            syncControl(*const_cast<platform::Control*>(control), widget);
+        }
+        form.clearLookDirty();
+        view.widget->setGeometry(form.left(), form.top(), form.width(), form.height());
+        view.widget->update();
+        return;
+    }
+    for (platform::Control* c : form.takeDirty()) {
+        auto it = view.controls.find(c);
+        if (it != view.controls.end()) syncControl(*c, it->second);
+    }
+    if (form.lookDirty()) {
+        form.clearLookDirty();
+        view.widget->setGeometry(form.left(), form.top(), form.width(), form.height());
+        view.widget->update();
+    }
+}
+
+void QtHost::syncControl(platform::Control& control, QWidget* widget) { syncWidget(*this, control, widget); }
+
+void QtHost::sync()
+{
+    if (!stage_ || ended_) return;
+    if (stage_->layoutVersion() != seenLayout_) syncLayout();
+    for (auto& [form, view] : views_) {
+        if (form->isLoaded()) syncForm(*form, view);
+    }
+}
+
+bool QtHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !stage_) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F11) {
+        setFullScreen(!fullScreen_);
+        return true;
+    }
+    int ascii = 0;
+    if (key->key() == Qt::Key_Escape) ascii = 27;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ascii = 13;
+    if (ascii != 0) {
+        if (platform::Form* active = stage_->activeForm(); active && active->keyPreview()) {
+            dispatch([active, ascii] { active->keyPress(ascii); });
+            return ascii == 27;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,103 @@
+#pragma once
+// The Qt host: draws the screen model on one 1024 x 768 stage and feeds it
+// the user's input. The only place besides app/ that knows Qt.
+
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+class QEventLoop;
+class QGraphicsView;
+class QGraphicsScene;
+class QTimer;
+class QWidget;
+
+namespace platform::qt {
+
+class FormWidget;
+
+class QtHost : public QObject, public platform::Host {
+    Q_OBJECT
+public:
+    explicit QtHost(std::filesystem::path programDir);
+    ~QtHost() override;
+
+    void attach(platform::Stage& stage);
+    platform::Stage& stage() { return *stage_; }
+
+    void runModal(platform::Form& form) override;
+    void timerChanged(platform::Timer& timer) override;
+
+    // Runs one piece of game code as an event: ends cleanly on the orderly
+    // end or on a game error, then brings the widgets up to date.
+    void dispatch(const std::function<void()>& handler);
+    // Brings the widgets up to date with the model: only what changed.
+    void sync();
+
+    // The 1024 x 768 stage (inside the window) and the window itself.
+    QWidget* stageWidget() const { return stageWidget_; }
+    QGraphicsView* window() const { return view_; }
+    void showWindow();
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+
+    // A picture of the program folder; a null pixmap when missing.
+    const QPixmap& pixmap(const std::string& file);
+    // The widget that draws a control, for tests.
+    QWidget* widgetFor(const platform::Control& control) const;
+    QWidget* widgetFor(const platform::Form& form) const;
+
+    // Set when the game has ended; the application quits.
+    bool ended() const { return ended_; }
+    // Shows the error to the user (unless quiet) and ends.
+    void fail(const std::string& message);
+    bool quietErrors = false;  // tests: no message window
+    std::string lastError;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct FormView {
+        FormWidget* widget = nullptr;
+        int loadCount = -1;
+        std::unordered_map<const platform::Control*, QWidget*> controls;
+    };
+    FormView& viewFor(platform::Form& form);
+    void syncLayout();
+    void syncForm(platform::Form& form, FormView& view);
+    void syncControl(platform::Control& control, QWidget* widget);
+    void endAll();
+    void fitView();
+
+    platform::Stage* stage_ = nullptr;
+    std::filesystem::path programDir_;
+    QGraphicsScene* scene_ = nullptr;
+    QGraphicsView* view_ = nullptr;
+    QWidget* stageWidget_ = nullptr;
+    std::unordered_map<platform::Form*, FormView> views_;
+    std::unordered_map<platform::Timer*, QTimer*> timers_;
+    struct Loop {
+        QEventLoop* loop;
+        platform::Form* form;
+    };
+    std::vector<Loop> loops_;
+    QHash<QString, QPixmap> pixmaps_;
+    std::uint64_t seenLayout_ = 0;
+    bool fullScreen_ = false;
+    bool ended_ = false;
+    int dispatchDepth_ = 0;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,129 @@
+#include "platform/qt/qt_services.h"
+
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <cmath>
+
+#include "platform/qt/qt_host.h"
+
+namespace platform::qt {
+
+QtSound::QtSound() { hasDevice_ = !QMediaDevices::audioOutputs().isEmpty(); }
+
+QtSound::~QtSound() = default;
+
+void QtSound::play(const std::filesystem::path& file)
+{
+    if (!hasDevice_) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    if (playing_) playing_->stop();  // a new sound cuts the old one
+    auto& effect = effects_[file.string()];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    }
+    playing_ = effect.get();
+    effect->play();
+}
+
+namespace {
+QSize physicalSize()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return QSize(1024, 768);
+    const double ratio = screen->devicePixelRatio();
+    return QSize(static_cast<int>(std::lround(screen->geometry().width() * ratio)),
+                 static_cast<int>(std::lround(screen->geometry().height() * ratio)));
+}
+
+int refreshRate()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->refreshRate())) : 60;
+}
+}  // namespace
+
+int QtDisplay::screenWidth() { return physicalSize().width(); }
+int QtDisplay::screenHeight() { return physicalSize().height(); }
+
+platform::DisplayMode QtDisplay::desktop()
+{
+    platform::DisplayMode m;
+    const QSize s = physicalSize();
+    m.deviceName = "DISPLAY1";
+    m.bitsPerPel = 32;
+    m.pelsWidth = static_cast<std::uint32_t>(s.width());
+    m.pelsHeight = static_cast<std::uint32_t>(s.height());
+    m.displayFrequency = static_cast<std::uint32_t>(refreshRate());
+    m.fields = platform::DisplayMode::kBitsPerPel | platform::DisplayMode::kPelsWidth |
+               platform::DisplayMode::kPelsHeight | platform::DisplayMode::kDisplayFrequency;
+    return m;
+}
+
+bool QtDisplay::enumMode(int n, platform::DisplayMode& mode)
+{
+    const platform::DisplayMode own = desktop();
+    if (n == kCurrentMode || n == 0) {
+        mode = own;
+        return true;
+    }
+    if (n == 1 && !(own.pelsWidth == 1024 && own.pelsHeight == 768)) {
+        mode = own;
+        mode.pelsWidth = 1024;
+        mode.pelsHeight = 768;
+        return true;
+    }
+    return false;
+}
+
+int QtDisplay::changeMode(const platform::DisplayMode& mode)
+{
+    if (mode.pelsWidth == 1024 && mode.pelsHeight == 768) {
+        host_.setFullScreen(true);
+        return kChangeSuccessful;
+    }
+    const platform::DisplayMode own = desktop();
+    if (mode.pelsWidth == own.pelsWidth && mode.pelsHeight == own.pelsHeight) {
+        host_.setFullScreen(false);
+        return kChangeSuccessful;
+    }
+    return kChangeBadMode;
+}
+
+namespace {
+std::optional<std::filesystem::path> answer(const QString& chosen)
+{
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+QString startPath(const platform::FileDialogRequest& r)
+{
+    return QString::fromStdString((r.initialDir / r.fileName).string());
+}
+}  // namespace
+
+std::optional<std::filesystem::path> QtFileDialog::open(const platform::FileDialogRequest& r)
+{
+    return answer(QFileDialog::getOpenFileName(host_.window(), QString::fromStdString(r.title), startPath(r),
+                                               QString::fromStdString(r.filter)));
+}
+
+std::optional<std::filesystem::path> QtFileDialog::save(const platform::FileDialogRequest& r)
+{
+    QFileDialog dialog(host_.window(), QString::fromStdString(r.title), startPath(r), QString::fromStdString(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return answer(dialog.selectedFiles().front());
+}
+
+}  // namespace platform::qt

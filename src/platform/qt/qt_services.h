@@ -1,0 +1,56 @@
+#pragma once
+// Sound, display modes and file dialogs on Qt.
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+#include "platform/services.h"
+
+class QSoundEffect;
+
+namespace platform::qt {
+
+class QtHost;
+
+class QtSound : public platform::Sound {
+public:
+    QtSound();
+    ~QtSound() override;
+    void play(const std::filesystem::path& file) override;
+
+private:
+    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect* playing_ = nullptr;
+    bool hasDevice_ = false;
+};
+
+// The display layer: the desktop's own mode and a 1024 x 768 mode, which is
+// carried out by showing the stage full screen. The desktop itself is never
+// switched.
+class QtDisplay : public platform::Display {
+public:
+    explicit QtDisplay(QtHost& host) : host_(host) {}
+    int screenWidth() override;
+    int screenHeight() override;
+    bool enumMode(int n, platform::DisplayMode& mode) override;
+    int changeMode(const platform::DisplayMode& mode) override;
+
+private:
+    platform::DisplayMode desktop();
+    QtHost& host_;
+};
+
+class QtFileDialog : public platform::FileDialog {
+public:
+    explicit QtFileDialog(QtHost& host) : host_(host) {}
+    std::optional<std::filesystem::path> open(const platform::FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> save(const platform::FileDialogRequest& request) override;
+
+private:
+    QtHost& host_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,401 @@
+#include "platform/qt/widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "platform/form.h"
+#include "platform/qt/qt_host.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+platform::MouseButton toButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton: return platform::MouseButton::Right;
+    case Qt::MiddleButton: return platform::MouseButton::Middle;
+    default: return platform::MouseButton::Left;
+    }
+}
+
+int shiftState(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+Qt::Alignment toQAlign(platform::Align a)
+{
+    switch (a) {
+    case platform::Align::Right: return Qt::AlignRight;
+    case platform::Align::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void setColors(QWidget* w, const platform::Control& c, QPalette::ColorRole foreRole = QPalette::WindowText)
+{
+    QPalette p = w->palette();
+    p.setColor(foreRole, toQColor(c.foreColor()));
+    p.setColor(QPalette::Window, toQColor(c.backColor()));
+    p.setColor(QPalette::Base, toQColor(c.backColor()));
+    w->setPalette(p);
+    w->setAutoFillBackground(!c.transparent());
+}
+
+// Two arrows side by side in a column, as the training screen expects.
+class UpDownWidget : public QWidget {
+public:
+    UpDownWidget(QtHost& host, platform::UpDown& control, QWidget* parent) : QWidget(parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* up = new QToolButton(this);
+        auto* down = new QToolButton(this);
+        up->setArrowType(Qt::UpArrow);
+        down->setArrowType(Qt::DownArrow);
+        up->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        down->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(up);
+        layout->addWidget(down);
+        QObject::connect(up, &QToolButton::clicked, this, [&host, &control] { host.dispatch([&] { control.up(); }); });
+        QObject::connect(down, &QToolButton::clicked, this,
+                         [&host, &control] { host.dispatch([&] { control.down(); }); });
+    }
+};
+
+}  // namespace
+
+QFont toQFont(const platform::Font& font)
+{
+    QFont f(qs(font.name));
+    // Point sizes are meant at 96 dots per inch.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+QColor toQColor(platform::Color c) { return QColor(c.r, c.g, c.b); }
+
+// --- FormWidget
+
+FormWidget::FormWidget(QtHost& host, platform::Form& form, QWidget* parent)
+    : QWidget(parent), host_(host), form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void FormWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(form_.backColor()));
+    if (!form_.picture().empty()) {
+        const QPixmap& pm = host_.pixmap(form_.picture());
+        if (!pm.isNull()) p.drawPixmap(0, 0, pm);
+    }
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        host_.dispatch([this] { form_.click(); });
+    }
+}
+
+// --- LabelWidget and PictureWidget
+
+LabelWidget::LabelWidget(QtHost& host, platform::Control& control, QWidget* parent)
+    : QLabel(parent), host_(host), control_(control)
+{
+    setMouseTracking(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* e)
+{
+    const auto pos = e->position().toPoint();
+    host_.dispatch([&] { control_.mouseDown(toButton(e->button()), shiftState(e->modifiers()), pos.x(), pos.y()); });
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    const auto pos = e->position().toPoint();
+    const bool inside = rect().contains(pos);
+    const auto button = e->button();
+    host_.dispatch([&] {
+        control_.mouseUp(toButton(button), shiftState(e->modifiers()), pos.x(), pos.y());
+        if (inside && button == Qt::LeftButton) control_.click();
+    });
+}
+
+void LabelWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    const auto pos = e->position().toPoint();
+    host_.dispatch([&] { control_.mouseMove(toButton(e->button()), shiftState(e->modifiers()), pos.x(), pos.y()); });
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent*)
+{
+    host_.dispatch([&] { control_.dblClick(); });
+}
+
+void PictureWidget::paintEvent(QPaintEvent*)
+{
+    auto& image = static_cast<platform::Image&>(control_);
+    QPainter p(this);
+    if (!image.transparent()) p.fillRect(rect(), toQColor(image.backColor()));
+    if (image.picture().empty()) return;
+    const QPixmap& pm = host_.pixmap(image.picture());
+    if (pm.isNull()) return;
+    if (image.stretch()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), pm);
+    } else {
+        p.drawPixmap(0, 0, pm);
+    }
+}
+
+// --- ShapeWidget
+
+ShapeWidget::ShapeWidget(platform::Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int bw = shape_.borderWidth();
+    QPen pen(toQColor(shape_.borderColor()), bw);
+    p.setPen(bw > 0 ? pen : QPen(Qt::NoPen));
+    p.setBrush(shape_.filled() ? QBrush(toQColor(shape_.fillColor())) : QBrush(Qt::NoBrush));
+    QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    using platform::ShapeKind;
+    const ShapeKind k = shape_.shape();
+    if (k == ShapeKind::Square || k == ShapeKind::Circle || k == ShapeKind::RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    switch (k) {
+    case ShapeKind::Oval:
+    case ShapeKind::Circle: p.drawEllipse(r); break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare: p.drawRoundedRect(r, 8, 8); break;
+    default: p.drawRect(r); break;
+    }
+}
+
+// --- creation
+
+QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
+{
+    using platform::ControlKind;
+    switch (control.kind()) {
+    case ControlKind::Label: return new LabelWidget(host, control, parent);
+    case ControlKind::Image: return new PictureWidget(host, control, parent);
+    case ControlKind::Shape: return new ShapeWidget(static_cast<platform::Shape&>(control), parent);
+    case ControlKind::CommandButton: {
+        auto* w = new QPushButton(parent);
+        QObject::connect(w, &QPushButton::clicked, w, [&host, &control] { host.dispatch([&] { control.click(); }); });
+        return w;
+    }
+    case ControlKind::ListBox: {
+        auto* w = new QListWidget(parent);
+        auto& list = static_cast<platform::ListBox&>(control);
+        QObject::connect(w, &QListWidget::currentRowChanged, w,
+                         [&host, &list](int row) { host.dispatch([&] { list.setListIndex(row); }); });
+        QObject::connect(w, &QListWidget::itemDoubleClicked, w,
+                         [&host, &list] { host.dispatch([&] { list.dblClick(); }); });
+        return w;
+    }
+    case ControlKind::ComboBox: {
+        auto* w = new QComboBox(parent);
+        auto& combo = static_cast<platform::ComboBox&>(control);
+        QObject::connect(w, &QComboBox::activated, w, [&host, &combo, w](int row) {
+            host.dispatch([&] {
+                combo.setText(w->itemText(row).toStdString());
+                combo.setListIndex(row);
+            });
+        });
+        return w;
+    }
+    case ControlKind::TextBox: {
+        auto* w = new QLineEdit(parent);
+        auto& box = static_cast<platform::TextBox&>(control);
+        QObject::connect(w, &QLineEdit::textEdited, w,
+                         [&host, &box](const QString& t) { host.dispatch([&] { box.setText(t.toStdString()); }); });
+        return w;
+    }
+    case ControlKind::CheckBox: {
+        auto* w = new QCheckBox(parent);
+        auto& box = static_cast<platform::CheckBox&>(control);
+        QObject::connect(w, &QCheckBox::clicked, w,
+                         [&host, &box](bool on) { host.dispatch([&] { box.setValue(on ? 1 : 0); }); });
+        return w;
+    }
+    case ControlKind::OptionButton: {
+        auto* w = new QRadioButton(parent);
+        w->setAutoExclusive(false);  // the model keeps the groups
+        auto& option = static_cast<platform::OptionButton&>(control);
+        QObject::connect(w, &QRadioButton::clicked, w,
+                         [&host, &option] { host.dispatch([&] { option.setValue(true); }); });
+        return w;
+    }
+    case ControlKind::Frame: {
+        auto* w = new QGroupBox(parent);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return w;
+    }
+    case ControlKind::ProgressBar: {
+        auto* w = new QProgressBar(parent);
+        w->setTextVisible(false);
+        return w;
+    }
+    case ControlKind::Slider: {
+        auto* w = new QSlider(Qt::Horizontal, parent);
+        w->setTickPosition(QSlider::TicksBelow);
+        auto& slider = static_cast<platform::Slider&>(control);
+        QObject::connect(w, &QSlider::valueChanged, w,
+                         [&host, &slider](int v) { host.dispatch([&] { slider.setValue(v); }); });
+        QObject::connect(w, &QSlider::sliderMoved, w, [&host, &slider] {
+            host.dispatch([&] {
+                if (slider.onScroll) slider.onScroll();
+            });
+        });
+        return w;
+    }
+    case ControlKind::UpDown: return new UpDownWidget(host, static_cast<platform::UpDown&>(control), parent);
+    case ControlKind::Timer:
+    case ControlKind::ImageList: return nullptr;
+    }
+    return nullptr;
+}
+
+void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
+{
+    using platform::ControlKind;
+    (void)host;
+    w->setGeometry(control.left(), control.top(), control.width(), control.height());
+    w->setFont(toQFont(control.font()));
+    w->setEnabled(control.enabled());
+    switch (control.kind()) {
+    case ControlKind::Label: {
+        auto& c = static_cast<platform::Label&>(control);
+        auto* l = static_cast<QLabel*>(w);
+        l->setText(qs(c.caption()));
+        l->setWordWrap(c.wordWrap());
+        l->setAlignment(toQAlign(c.alignment()) | Qt::AlignTop);
+        setColors(l, c);
+        break;
+    }
+    case ControlKind::Image:
+    case ControlKind::Shape: w->update(); break;
+    case ControlKind::CommandButton:
+        static_cast<QPushButton*>(w)->setText(qs(static_cast<platform::CommandButton&>(control).caption()));
+        break;
+    case ControlKind::ListBox: {
+        auto& c = static_cast<platform::ListBox&>(control);
+        auto* l = static_cast<QListWidget*>(w);
+        QSignalBlocker block(l);
+        const auto& items = c.items();
+        bool same = l->count() == static_cast<int>(items.size());
+        for (int i = 0; same && i < l->count(); ++i) same = l->item(i)->text().toStdString() == items[std::size_t(i)];
+        if (!same) {
+            l->clear();
+            for (const auto& item : items) l->addItem(qs(item));
+        }
+        l->setCurrentRow(c.listIndex());
+        setColors(l, c, QPalette::Text);
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto& c = static_cast<platform::ComboBox&>(control);
+        auto* b = static_cast<QComboBox*>(w);
+        QSignalBlocker block(b);
+        b->clear();
+        for (const auto& item : c.items()) b->addItem(qs(item));
+        b->setCurrentIndex(c.listIndex());
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto& c = static_cast<platform::TextBox&>(control);
+        auto* e = static_cast<QLineEdit*>(w);
+        QSignalBlocker block(e);
+        if (e->text().toStdString() != c.text()) e->setText(qs(c.text()));
+        e->setMaxLength(c.maxLength() > 0 ? c.maxLength() : 32767);
+        e->setReadOnly(c.locked());
+        e->setAlignment(toQAlign(c.alignment()) | Qt::AlignVCenter);
+        setColors(e, c, QPalette::Text);
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto& c = static_cast<platform::CheckBox&>(control);
+        auto* b = static_cast<QCheckBox*>(w);
+        QSignalBlocker block(b);
+        b->setText(qs(c.caption()));
+        b->setCheckState(c.value() == 1 ? Qt::Checked : (c.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
+        setColors(b, c);
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto& c = static_cast<platform::OptionButton&>(control);
+        auto* b = static_cast<QRadioButton*>(w);
+        QSignalBlocker block(b);
+        b->setText(qs(c.caption()));
+        b->setChecked(c.value());
+        setColors(b, c);
+        break;
+    }
+    case ControlKind::Frame: {
+        auto& c = static_cast<platform::Frame&>(control);
+        static_cast<QGroupBox*>(w)->setTitle(qs(c.caption()));
+        setColors(w, c);
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        auto& c = static_cast<platform::ProgressBar&>(control);
+        auto* b = static_cast<QProgressBar*>(w);
+        b->setRange(c.min(), std::max(c.min(), c.max()));
+        b->setValue(std::clamp(c.value(), c.min(), std::max(c.min(), c.max())));
+        break;
+    }
+    case ControlKind::Slider: {
+        auto& c = static_cast<platform::Slider&>(control);
+        auto* s = static_cast<QSlider*>(w);
+        QSignalBlocker block(s);
+        s->setRange(std::min(c.min(), c.max()), std::max(c.min(), c.max()));
+        s->setValue(c.value());
+        s->setTickInterval(c.tickFrequency());
+        s->setPageStep(std::max(1, c.tickFrequency()));
+        break;
+    }
+    case ControlKind::UpDown:
+    case ControlKind::Timer:
+    case ControlKind::ImageList: break;
+    }
+    w->setVisible(control.visible());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,73 @@
+#pragma once
+// One Qt widget per control kind; each turns the user's input into the
+// model's input calls, through the host's dispatch.
+
+#include <QLabel>
+#include <QWidget>
+
+#include "platform/controls.h"
+
+namespace platform::qt {
+
+class QtHost;
+
+QFont toQFont(const platform::Font& font);
+QColor toQColor(platform::Color c);
+
+// A screen: its back colour and background picture; clicks on the free
+// background go to the screen.
+class FormWidget : public QWidget {
+public:
+    FormWidget(QtHost& host, platform::Form& form, QWidget* parent);
+    platform::Form& form() { return form_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QtHost& host_;
+    platform::Form& form_;
+};
+
+// Labels and pictures take clicks, double clicks and mouse moves.
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(QtHost& host, platform::Control& control, QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+    QtHost& host_;
+    platform::Control& control_;
+};
+
+class PictureWidget : public LabelWidget {
+public:
+    using LabelWidget::LabelWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(platform::Shape& shape, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    platform::Shape& shape_;
+};
+
+// Creates the widget of a control, or nullptr for kinds never drawn.
+QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent);
+// Copies the control's properties onto its widget.
+void syncWidget(QtHost& host, platform::Control& control, QWidget* widget);
+
+}  // namespace platform::qt

@@ -1,0 +1,236 @@
+#include "platform/text.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+
+std::string numText(double value, char decimalSep)
+{
+    if (std::isnan(value) || std::isinf(value)) return "0";
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    std::string out(buf);
+    if (out.find('e') == std::string::npos && out.find('.') != std::string::npos) {
+        while (out.back() == '0') out.pop_back();
+        if (out.back() == '.') out.pop_back();
+    }
+    for (char& c : out) {
+        if (c == '.') c = decimalSep;
+    }
+    return out;
+}
+
+double val(std::string_view text)
+{
+    std::string digits;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
+    bool any = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ' ' || c == '\t') continue;  // blanks inside a number are skipped
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+            any = true;
+        } else if (c == '.' && !point) {
+            digits += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) exp += text[j++];
+        std::size_t start = j;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exp += text[j++];
+        if (j > start) digits += exp;
+    }
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+long long roundHalfEven(double value)
+{
+    if (std::isnan(value)) return 0;
+    constexpr double kLimit = 9.2e18;
+    if (value > kLimit) return std::numeric_limits<long long>::max();
+    if (value < -kLimit) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(std::nearbyint(value));  // default mode: to nearest, ties to even
+}
+
+long long fix(double value)
+{
+    if (std::isnan(value)) return 0;
+    return static_cast<long long>(std::trunc(value));
+}
+
+long long floorInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    return static_cast<long long>(std::floor(value));
+}
+
+int compareNumbers(std::string_view a, std::string_view b)
+{
+    const double x = val(a);
+    const double y = val(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; 0 where Windows-1252 has none.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::string cp1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out += ch;
+        } else if (b < 0xA0) {
+            const char32_t cp = kHigh[b - 0x80];
+            appendUtf8(out, cp ? cp : 0xFFFD);
+        } else {
+            appendUtf8(out, b);
+        }
+    }
+    return out;
+}
+
+std::string utf8ToCp1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t cp = 0;
+        std::size_t len = 1;
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0 && i + 1 < text.size()) {
+            cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < text.size()) {
+            cp = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                 (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0 && i + 3 < text.size()) {
+            cp = 0x110000;  // outside Windows-1252 in any case
+            len = 4;
+        } else {
+            cp = 0x110000;
+        }
+        i += len;
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        char mapped = '?';
+        for (std::size_t k = 0; k < kHigh.size(); ++k) {
+            if (kHigh[k] != 0 && kHigh[k] == cp) {
+                mapped = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        out += mapped;
+    }
+    return out;
+}
+
+std::vector<std::string> splitLines(std::string_view content)
+{
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    auto lines = splitLines(bytes);
+    for (auto& line : lines) line = cp1252ToUtf8(line);
+    return lines;
+}
+
+bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        for (const auto& line : lines) {
+            out << utf8ToCp1252(line) << "\r\n";
+        }
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// Numbers held as text, the game's rounding rules, Windows-1252 text files.
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Whole number as plain decimal text: "-12", "0", "250".
+template <std::integral T>
+std::string numText(T value)
+{
+    return std::to_string(value);
+}
+// A number as text with up to 15 significant digits and no trailing zeros;
+// `decimalSep` is the system's decimal separator.
+std::string numText(double value, char decimalSep = '.');
+
+// Reads the leading number of a text the way the game always has: blanks
+// are skipped, then an optional sign, digits, a point and an exponent; the
+// first other character ends the number; no number reads as 0.
+double val(std::string_view text);
+
+// Rounding half to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+long long roundHalfEven(double value);
+// Truncation towards zero.
+long long fix(double value);
+// Largest whole number not above the value.
+long long floorInt(double value);
+
+// Whole-number compare of two numbers held as text.
+int compareNumbers(std::string_view a, std::string_view b);
+
+// Windows-1252 <-> UTF-8. Bytes without a character in Windows-1252 come
+// out as U+FFFD; characters outside it go out as '?'.
+std::string cp1252ToUtf8(std::string_view bytes);
+std::string utf8ToCp1252(std::string_view text);
+
+// Splits file content into lines. CRLF, CR and LF all end a line; a last
+// line without a line end reads the same.
+std::vector<std::string> splitLines(std::string_view content);
+
+// Reads a Windows-1252 text file into UTF-8 lines; nullopt when it cannot
+// be opened.
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
+
+// Writes UTF-8 lines as Windows-1252 with CRLF: into a new file beside the
+// target, then renamed over it, so a crash never leaves half a file.
+// Returns false (and leaves the old file) when anything fails.
+bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+}  // namespace platform

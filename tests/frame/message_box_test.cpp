@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "frame/message_box.h"
+#include "frame/pictures.h"
+#include "support/game_rig.h"
+
+using testing_support::endsProgram;
+using testing_support::GameRig;
+
+TEST(MessageBox, DesignState)
+{
+    GameRig rig;
+    auto& box = *rig.g().Form17;
+    EXPECT_EQ(box.left(), 80);
+    EXPECT_EQ(box.top(), 318);
+    EXPECT_EQ(box.width(), 886);
+    EXPECT_EQ(box.height(), 259);
+    EXPECT_EQ(box.Label1.caption(), "");
+    EXPECT_EQ(box.Label2.caption(), "");
+    EXPECT_TRUE(box.Label3.visible());
+    EXPECT_EQ(box.Label3.caption(), "continuar");
+    EXPECT_FALSE(box.Label4.visible());
+    EXPECT_FALSE(box.Label5.visible());
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_FALSE(box.icon(k).visible());
+        EXPECT_EQ(box.icon(k).height(), 194);
+        EXPECT_EQ(box.icon(k).width(), quindaro::pic::kMessageIcons[k - 1].width);
+    }
+    EXPECT_EQ(box.icon(6).width(), 193);
+    EXPECT_EQ(box.Label1.font(), (platform::Font{"Arial", 14.25, true}));
+    EXPECT_EQ(box.Label3.foreColor(), platform::Color::rgb(255, 0, 0));
+}
+
+TEST(MessageBox, EachUseStartsFromTheDesignState)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    // A quit question answered "Continuar", then a plain notice.
+    {
+        auto& box = *g.Form17;
+        box.Label2.setCaption("¿Quiere terminar?");
+        box.Label1.setCaption("Fin");
+        box.icon(9).show();
+        box.Label4.show();
+        box.Label5.show();
+        box.Label3.hide();
+        box.showModal();
+    }
+    quindaro::ShowMessage(g, "Usted debería entrenar!", "ningún entrenamiento", 8);
+    ASSERT_EQ(rig.messages.size(), 2u);
+    EXPECT_TRUE(rig.messages[0].quitButtons);
+    EXPECT_EQ(rig.messages[0].picture, 9);
+    EXPECT_FALSE(rig.messages[1].quitButtons);
+    EXPECT_EQ(rig.messages[1].picture, 8);  // picture 9 is hidden again
+    EXPECT_EQ(rig.messages[1].text, "Usted debería entrenar!");
+    EXPECT_FALSE(g.Form17.object().isLoaded());
+}
+
+TEST(MessageBox, KeysDoNothing)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    rig.platform.host.pushResponder([&](platform::Form& f) {
+        f.keyPress(27);
+        f.keyPress(13);
+        EXPECT_TRUE(f.isVisible());
+        g.Form17->Label3.click();
+    });
+    quindaro::ShowMessage(g, "texto", "título", 1);
+}
+
+TEST(MessageBox, EndOfGameFromTheQuitQuestion)
+{
+    GameRig rig;
+    rig.platform.display.setDesktop(800, 600);
+    auto& g = rig.g();
+    g.begin();
+    g.start->Form_Click();
+    rig.answerNextWithEnd();
+    EXPECT_TRUE(endsProgram([&] {
+        auto& box = *g.Form17;
+        box.Label4.show();
+        box.Label5.show();
+        box.Label3.hide();
+        box.icon(9).show();
+        box.showModal();
+    }));
+    EXPECT_EQ(rig.platform.display.requests.size(), 2u);  // switched at start, restored at the end
+}

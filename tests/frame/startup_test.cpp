@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "support/game_rig.h"
+
+using testing_support::endsProgram;
+using testing_support::GameRig;
+
+TEST(StartUp, FitTable)
+{
+    const struct {
+        int w, h;
+        bool fits;
+    } cases[] = {{1024, 768, true},  {1023, 767, true},  {1025, 770, true},  {1022, 768, false},
+                 {1026, 768, false}, {1024, 766, false}, {1024, 771, false}, {800, 600, false}};
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.platform.display.setDesktop(c.w, c.h);
+        auto& g = rig.g();
+        g.begin();
+        g.start->Form_Click();
+        EXPECT_EQ(rig.messages.size(), c.fits ? 0u : 1u) << c.w << "x" << c.h;
+        EXPECT_EQ(rig.platform.display.requests.size(), c.fits ? 0u : 1u) << c.w << "x" << c.h;
+        EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
+        EXPECT_FALSE(g.start.object().isLoaded());
+        EXPECT_EQ(g.ver.startScreenWidth, c.w);
+        EXPECT_EQ(g.ver.startScreenHeight, c.h);
+    }
+}
+
+TEST(StartUp, SmallDesktopExplainsAndSwitches)
+{
+    GameRig rig;
+    rig.platform.display.setDesktop(800, 600);
+    auto& g = rig.g();
+    g.begin();
+    g.start->Label2.click();  // a credit line starts it too
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, "resolución óptima");
+    EXPECT_EQ(rig.messages[0].text, "Jugar con resolución óptima de 1024 x 768 pixel.");
+    EXPECT_EQ(rig.messages[0].picture, 8);
+
+    ASSERT_EQ(rig.platform.display.requests.size(), 1u);
+    const auto& req = rig.platform.display.requests[0];
+    EXPECT_EQ(req.pelsWidth, 1024u);
+    EXPECT_EQ(req.pelsHeight, 768u);
+    EXPECT_EQ(req.displayFrequency, 90u);
+    EXPECT_EQ(req.bitsPerPel, 24u);  // the colour depth of the last listed mode
+    EXPECT_EQ(req.fields, 0x5C0000u);
+    EXPECT_TRUE(g.start.object().switched);
+
+    // Later clicks do nothing: the decision runs once per run.
+    g.start->show();
+    g.start->Form_Click();
+    EXPECT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.platform.display.requests.size(), 1u);
+}
+
+TEST(ExitDialog, TextsAndRestore)
+{
+    GameRig rig;
+    rig.platform.display.setDesktop(800, 600);
+    auto& g = rig.g();
+    g.begin();
+    g.start->Form_Click();
+
+    quindaro::OpenExitDialog(g);
+    auto& s = g.start.object();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.Label6.visible());
+    EXPECT_EQ(s.Label6.caption(), "Continuar jugando");
+    EXPECT_EQ(s.Label5.caption(), "Fin del juego, regresar a la resolución de 800 x 600 px.");
+    const int modeIndex = s.enumModeIndex;
+
+    s.Label6.click();  // "Continuar jugando"
+    EXPECT_FALSE(s.isLoaded());
+    quindaro::OpenExitDialog(g);
+    s.Form_Click();  // the background does nothing now
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.enumModeIndex, modeIndex);
+
+    EXPECT_TRUE(endsProgram([&] { s.Label5.click(); }));
+    EXPECT_TRUE(g.stage().ending());
+    ASSERT_EQ(rig.platform.display.requests.size(), 2u);
+    // Back to exactly the desktop measured at start.
+    EXPECT_EQ(rig.platform.display.requests[1], rig.platform.display.modes.front());
+}
+
+TEST(ExitDialog, FittingDesktopEndsWithoutTouchingTheDisplay)
+{
+    GameRig rig;
+    rig.platform.display.setDesktop(1024, 768);
+    auto& g = rig.g();
+    g.begin();
+    g.start->Form_Click();
+    quindaro::OpenExitDialog(g);
+    EXPECT_EQ(g.start->Label5.caption(), "Fin del juego");
+    EXPECT_TRUE(endsProgram([&] { g.start->Label5.click(); }));
+    EXPECT_TRUE(rig.platform.display.requests.empty());
+}
+
+TEST(ExitDialog, RefusedSwitchIsNotUndone)
+{
+    GameRig rig;
+    rig.platform.display.setDesktop(1920, 1080);
+    rig.platform.display.answer = platform::Display::kChangeBadMode;
+    auto& g = rig.g();
+    g.begin();
+    g.start->Form_Click();
+    EXPECT_FALSE(g.start.object().switched);
+    quindaro::OpenExitDialog(g);
+    EXPECT_TRUE(endsProgram([&] { g.start->Label5.click(); }));
+    EXPECT_EQ(rig.platform.display.requests.size(), 1u);
+}

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "platform/form.h"
+#include "support/test_host.h"
+
+using namespace platform;
+using testing_support::TestPlatform;
+
+namespace {
+
+// A small screen that counts its load and activation handlers.
+class Board : public Form {
+public:
+    Board(Stage& s, std::string name)
+        : Form(s, std::move(name)), Title(*this, "Title"), Go(*this, "Go"), Score(*this, "Score", {0, 1, 3}),
+          Names(*this, "Names"), Tick(*this, "Tick")
+    {
+        Go.onClick = [this] {
+            if (onGo) onGo();
+        };
+        Score.onClick = [this](int i) { clicked.push_back(i); };
+        Tick.onTimer = [this] { ++ticks; };
+    }
+    Label Title;
+    CommandButton Go;
+    ControlArray<Label> Score;
+    ListBox Names;
+    Timer Tick;
+
+    int loads = 0;
+    int activations = 0;
+    int counter = 0;  // a variable: survives unloads
+    int ticks = 0;
+    std::vector<int> clicked;
+    std::function<void()> onGo;
+
+protected:
+    void design() override
+    {
+        Title.setCaption("Tabla");
+        Score[1].setCaption("0");
+        Names.addItem("uno");
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+};
+
+struct Fixture : ::testing::Test {
+    TestPlatform p;
+    Stage stage{p.host};
+    Screen<Board> main{stage, "main"};
+    Screen<Board> box{stage, "box"};
+};
+
+}  // namespace
+
+TEST_F(Fixture, FirstUseLoadsInDesignState)
+{
+    EXPECT_FALSE(main.object().isLoaded());
+    EXPECT_EQ(main->Title.caption(), "Tabla");
+    EXPECT_TRUE(main.object().isLoaded());
+    EXPECT_EQ(main.object().loads, 1);
+    EXPECT_FALSE(main.object().isVisible());
+
+    // Touching a control of an unloaded screen loads it too.
+    Board& b = box.object();
+    EXPECT_EQ(b.Score[1].caption(), "0");
+    EXPECT_EQ(b.loads, 1);
+}
+
+TEST_F(Fixture, UnloadResetsControlsButKeepsVariables)
+{
+    main->Title.setCaption("Otra");
+    main->Names.addItem("dos");
+    main->counter = 7;
+    main->unload();
+    EXPECT_FALSE(main.object().isLoaded());
+    EXPECT_EQ(main.object().counter, 7);
+    EXPECT_EQ(main->Title.caption(), "Tabla");
+    EXPECT_EQ(main->Names.listCount(), 1);
+    EXPECT_EQ(main->counter, 7);
+    EXPECT_EQ(main->loads, 2);
+}
+
+TEST_F(Fixture, AProcedureMayUnloadItsOwnScreenAndGoOn)
+{
+    main->show();
+    main->onGo = [this] {
+        Board& self = main.object();
+        self.unload();
+        self.counter = 3;                 // variables stay usable
+        self.Title.setCaption("Vuelta");  // a control loads the screen again
+    };
+    main->Go.click();
+    EXPECT_TRUE(main.object().isLoaded());
+    EXPECT_FALSE(main.object().isVisible());
+    EXPECT_EQ(main.object().Title.caption(), "Vuelta");
+    EXPECT_EQ(main.object().loads, 2);
+}
+
+TEST_F(Fixture, ActivationOnShowAndWhenAWindowAboveCloses)
+{
+    main->show();
+    EXPECT_EQ(main->activations, 1);
+    EXPECT_EQ(stage.activeForm(), &main.object());
+
+    int activationsSeenByBox = -1;
+    p.host.defaultResponder = [&](Form& f) {
+        EXPECT_EQ(&f, &box.object());
+        EXPECT_EQ(stage.activeForm(), &box.object());
+        EXPECT_FALSE(stage.acceptsInput(main.object()));
+        activationsSeenByBox = main->activations;
+        f.unload();
+    };
+    box->showModal();
+    EXPECT_EQ(activationsSeenByBox, 1);
+    EXPECT_EQ(main->activations, 2);  // the box closed: main is active again
+    EXPECT_EQ(stage.activeForm(), &main.object());
+
+    // Showing what is already on top does not activate it again.
+    main->show();
+    EXPECT_EQ(main->activations, 2);
+}
+
+TEST_F(Fixture, ModalScreenBlocksInputBeneath)
+{
+    main->show();
+    p.host.defaultResponder = [&](Form& f) {
+        main->Go.click();  // ignored: the box is modal
+        main->Score[0].click();
+        f.hide();
+    };
+    int goes = 0;
+    main->onGo = [&] { ++goes; };
+    box->showModal();
+    EXPECT_EQ(goes, 0);
+    EXPECT_TRUE(main->clicked.empty());
+    main->Score[3].click();
+    EXPECT_EQ(main->clicked, std::vector<int>{3});
+}
+
+TEST_F(Fixture, ModalScreenLeftOpenIsAFault)
+{
+    p.host.defaultResponder = [](Form&) {};
+    EXPECT_THROW(box->showModal(), std::logic_error);
+}
+
+TEST_F(Fixture, HiddenOrDisabledControlsTakeNoClicks)
+{
+    main->show();
+    int goes = 0;
+    main->onGo = [&] { ++goes; };
+    main->Go.hide();
+    main->Go.click();
+    main->Go.show();
+    main->Go.setEnabled(false);
+    main->Go.click();
+    EXPECT_EQ(goes, 0);
+    main->Go.setEnabled(true);
+    main->Go.click();
+    EXPECT_EQ(goes, 1);
+}
+
+TEST_F(Fixture, BadIndexesRaiseGameError)
+{
+    EXPECT_THROW(main->Score[2], GameError);  // a gap
+    EXPECT_THROW(main->Score[4], GameError);
+    EXPECT_THROW(main->Score[-1], GameError);
+    EXPECT_THROW(main->Names.list(1), GameError);
+    EXPECT_THROW(main->Names.setListIndex(5), GameError);
+    EXPECT_THROW(main->Names.removeItem(-1), GameError);
+    try {
+        main->Score[9].setCaption("x");
+        FAIL();
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "Índice fuera de rango: main.Score(9)");
+    }
+}
+
+TEST_F(Fixture, ListIndexChangeRunsClickButNotInDesign)
+{
+    int clicks = 0;
+    main->Names.onClick = [&] { ++clicks; };
+    main->Names.addItem("dos");
+    main->Names.setListIndex(1);
+    main->Names.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    main->Names.removeItem(0);
+    EXPECT_EQ(main->Names.listIndex(), 0);
+    main->Names.setSorted(true);
+    main->Names.addItem("cero");
+    EXPECT_EQ(main->Names.items(), (std::vector<std::string>{"cero", "dos"}));
+}
+
+TEST_F(Fixture, TimersTickInOrderOnlyWhileLoadedAndEnabled)
+{
+    main->Tick.setInterval(100);
+    box->Tick.setInterval(250);
+    p.clock.advance(0.55);
+    EXPECT_EQ(main->ticks, 5);
+    EXPECT_EQ(box->ticks, 2);
+
+    box->Tick.setTimerEnabled(false);
+    main->unload();
+    p.clock.advance(1.0);
+    EXPECT_EQ(main.object().ticks, 5);
+    EXPECT_EQ(box->ticks, 2);
+}
+
+TEST_F(Fixture, TimerTicksInsideAModalBox)
+{
+    main->show();
+    main->Tick.setInterval(10);
+    p.host.defaultResponder = [&](Form& f) {
+        p.clock.advance(0.1);
+        f.unload();
+    };
+    box->showModal();
+    EXPECT_EQ(main->ticks, 10);
+}
+
+TEST_F(Fixture, DirtyMarksOnlyForRealChanges)
+{
+    main->Title.setCaption("Tabla");
+    main.object().takeDirty();
+    main->Title.setCaption("Tabla");
+    EXPECT_TRUE(main.object().takeDirty().empty());
+    main->Title.setCaption("Nueva");
+    main->Title.setCaption("Otra");
+    const auto dirty = main.object().takeDirty();
+    ASSERT_EQ(dirty.size(), 1u);
+    EXPECT_EQ(dirty.front(), &main->Title);
+}
+
+TEST_F(Fixture, LabelChangeCallback)
+{
+    std::vector<std::string> seen;
+    main->Title.onChange = [&] { seen.push_back(main->Title.caption()); };
+    main->Title.setCaption("Casado");
+    main->Title.setCaption("Casado");
+    main->unload();
+    main->Title.caption();  // the design caption comes without a callback
+    EXPECT_EQ(seen, std::vector<std::string>{"Casado"});
+}
+
+TEST(Random, RandomizeNeverRepeatsTheSequence)
+{
+    TestPlatform p;
+    SystemRandom a(p.clock, 1);
+    SystemRandom b(p.clock, 1);
+    // The same clock reading stirred into the same state twice gives two
+    // different draws: the clock is mixed in, never used as the seed.
+    a.randomize();
+    const double first = a.next();
+    a.randomize();
+    const double second = a.next();
+    EXPECT_NE(first, second);
+    b.randomize();
+    EXPECT_EQ(b.next(), first);
+    for (int i = 0; i < 1000; ++i) {
+        const double v = a.next();
+        ASSERT_GE(v, 0.0);
+        ASSERT_LT(v, 1.0);
+    }
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/text.h"
+#include "support/test_host.h"
+
+using namespace platform;
+
+TEST(Numbers, RoundHalfToEven)
+{
+    const struct {
+        double in;
+        long long out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                 {2.4999, 2}, {2.5001, 3}, {7.0, 7}, {-7.6, -8}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(Numbers, TruncationAndFloorDifferBelowZero)
+{
+    EXPECT_EQ(fix(2.9), 2);
+    EXPECT_EQ(fix(-2.9), -2);
+    EXPECT_EQ(floorInt(2.9), 2);
+    EXPECT_EQ(floorInt(-2.1), -3);
+    EXPECT_EQ(floorInt(-3.0), -3);
+}
+
+TEST(Numbers, TextHasNoBlanks)
+{
+    EXPECT_EQ(numText(0LL), "0");
+    EXPECT_EQ(numText(-12LL), "-12");
+    EXPECT_EQ(numText(250LL), "250");
+    EXPECT_EQ(numText(0.5), "0.5");
+    EXPECT_EQ(numText(0.5, ','), "0,5");
+    EXPECT_EQ(numText(3.0), "3");
+    EXPECT_EQ(numText(-1.25), "-1.25");
+    EXPECT_EQ(numText(0.1 + 0.2), "0.3");
+}
+
+TEST(Numbers, ValReadsTheLeadingNumber)
+{
+    const struct {
+        const char* in;
+        double out;
+    } cases[] = {{"42", 42}, {" 77 ", 77}, {"-5", -5}, {"3.5", 3.5}, {"12abc", 12}, {"abc", 0}, {"", 0},
+                 {"1 2", 12}, {"+8", 8}, {"1e3", 1000}, {"2.5.1", 2.5}, {"-", 0}, {"7,5", 7}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(Numbers, TextComparedAsNumbers)
+{
+    EXPECT_GT(compareNumbers("10", "9"), 0);
+    EXPECT_LT(compareNumbers("-3", "2"), 0);
+    EXPECT_EQ(compareNumbers("07", "7"), 0);
+}
+
+TEST(Cp1252, RoundTripOfEveryMappedByte)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b) {
+        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;  // unmapped
+        all += static_cast<char>(b);
+    }
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+    EXPECT_EQ(cp1252ToUtf8("Espa\xF1" "a"), "España");
+    EXPECT_EQ(cp1252ToUtf8("\x80"), "€");
+    EXPECT_EQ(utf8ToCp1252("Mùsica"), "M\xF9sica");
+    EXPECT_EQ(utf8ToCp1252("日本"), "??");
+}
+
+TEST(Lines, LineEndsAndLastLine)
+{
+    const struct {
+        const char* in;
+        std::vector<std::string> out;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\nb\rc", {"a", "b", "c"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitLines(c.in), c.out) << c.in;
+}
+
+TEST(Lines, ReadAndAtomicWrite)
+{
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "tabla.txt";
+    EXPECT_FALSE(readTextLines(file).has_value());
+
+    ASSERT_TRUE(writeTextLinesAtomic(file, {"Núñez", "120"}));
+    std::ifstream raw(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "N\xFA\xF1" "ez\r\n120\r\n");
+    EXPECT_EQ(readTextLines(file), (std::vector<std::string>{"Núñez", "120"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "tabla.txt.tmp"));
+
+    // A write that cannot finish leaves the old file as it was.
+    EXPECT_FALSE(writeTextLinesAtomic(dir.path() / "no-such-folder" / "x.txt", {"1"}));
+    EXPECT_EQ(readTextLines(file), (std::vector<std::string>{"Núñez", "120"}));
+}

@@ -1,0 +1,44 @@
+#include "support/game_rig.h"
+
+namespace testing_support {
+
+GameRig::GameRig()
+{
+    platform.host.defaultResponder = [this](platform::Form& form) {
+        record(form);
+        auto* box = dynamic_cast<quindaro::MessageBox*>(&form);
+        if (!box) return;
+        if (box->Label3.visible()) {
+            box->Label3.click();
+        } else {
+            box->Label5.click();
+        }
+    };
+    rebuild();
+}
+
+void GameRig::rebuild() { game_ = std::make_unique<quindaro::Game>(platform.services()); }
+
+void GameRig::record(platform::Form& form)
+{
+    auto* box = dynamic_cast<quindaro::MessageBox*>(&form);
+    if (!box) return;
+    ShownMessage m;
+    m.title = box->Label1.caption();
+    m.text = box->Label2.caption();
+    for (int k = 1; k <= 9; ++k) {
+        if (box->icon(k).visible()) m.picture = m.picture == 0 ? k : -1;
+    }
+    m.quitButtons = box->Label4.visible() && box->Label5.visible() && !box->Label3.visible();
+    messages.push_back(m);
+}
+
+void GameRig::answerNextWithEnd()
+{
+    platform.host.pushResponder([this](platform::Form& form) {
+        record(form);
+        dynamic_cast<quindaro::MessageBox&>(form).Label4.click();
+    });
+}
+
+}  // namespace testing_support

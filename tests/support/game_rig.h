@@ -1,0 +1,52 @@
+#pragma once
+// A fresh game on the test host. Message boxes are recorded and answered
+// with their visible close button unless a test scripts another answer.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "support/test_host.h"
+
+namespace testing_support {
+
+struct ShownMessage {
+    std::string title;
+    std::string text;
+    int picture = 0;  // the one visible picture 1..9, 0 for none, -1 for several
+    bool quitButtons = false;  // "Fin del juego" / "Continuar" instead of "continuar"
+};
+
+class GameRig {
+public:
+    GameRig();
+    TestPlatform platform;
+    quindaro::Game& game() { return *game_; }
+    quindaro::Game& g() { return *game_; }
+    // Every message box shown so far.
+    std::vector<ShownMessage> messages;
+    // Answers the next message box with "Fin del juego".
+    void answerNextWithEnd();
+    // Builds the game (done by the constructor; again after changing the
+    // platform's program folder).
+    void rebuild();
+
+private:
+    void record(platform::Form& form);
+    std::unique_ptr<quindaro::Game> game_;
+};
+
+// Runs an input that may end the program; true when it did.
+template <class F>
+bool endsProgram(F&& f)
+{
+    try {
+        f();
+    } catch (const platform::ProgramEnd&) {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace testing_support

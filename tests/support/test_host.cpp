@@ -1,0 +1,176 @@
+#include "support/test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace testing_support {
+
+void ScriptedRandom::push(std::initializer_list<double> values)
+{
+    for (double v : values) queue_.push_back(v);
+}
+
+double ScriptedRandom::next()
+{
+    if (queue_.empty()) {
+        ADD_FAILURE() << "the scripted random draws ran out";
+        throw std::logic_error("the scripted random draws ran out");
+    }
+    const double v = queue_.front();
+    queue_.pop_front();
+    return v;
+}
+
+void ManualClock::step(double seconds)
+{
+    timeOfDay_ += seconds;
+    if (timeOfDay_ >= 86400.0) timeOfDay_ -= 86400.0;  // past midnight
+    monotonic_ += seconds;
+}
+
+void ManualClock::advance(double seconds)
+{
+    const double until = monotonic_ + seconds;
+    double due = 0;
+    while (platform::Timer* t = host_.nextDue(until, due)) {
+        step(due - monotonic_);
+        host_.fired(*t, due);
+        t->tick();
+    }
+    step(until - monotonic_);
+}
+
+StubDisplay::StubDisplay() { setDesktop(1280, 1024); }
+
+void StubDisplay::setDesktop(int w, int h)
+{
+    width = w;
+    height = h;
+    modes.clear();
+    auto mode = [](int mw, int mh, int bits, int hz) {
+        platform::DisplayMode m;
+        m.deviceName = "STUB";
+        m.bitsPerPel = static_cast<std::uint32_t>(bits);
+        m.pelsWidth = static_cast<std::uint32_t>(mw);
+        m.pelsHeight = static_cast<std::uint32_t>(mh);
+        m.displayFrequency = static_cast<std::uint32_t>(hz);
+        m.fields = platform::DisplayMode::kBitsPerPel | platform::DisplayMode::kPelsWidth |
+                   platform::DisplayMode::kPelsHeight | platform::DisplayMode::kDisplayFrequency;
+        return m;
+    };
+    modes.push_back(mode(w, h, 32, 60));
+    modes.push_back(mode(1024, 768, 24, 75));
+}
+
+bool StubDisplay::enumMode(int n, platform::DisplayMode& mode)
+{
+    if (n == kCurrentMode) {
+        mode = modes.front();
+        return true;
+    }
+    if (n < 0 || static_cast<std::size_t>(n) >= modes.size()) return false;
+    mode = modes[static_cast<std::size_t>(n)];
+    return true;
+}
+
+int StubDisplay::changeMode(const platform::DisplayMode& mode)
+{
+    requests.push_back(mode);
+    return answer;
+}
+
+std::optional<std::filesystem::path> ScriptedFileDialog::answer()
+{
+    if (answers.empty()) {
+        ADD_FAILURE() << "a file dialog opened without a scripted answer";
+        return std::nullopt;
+    }
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<std::filesystem::path> ScriptedFileDialog::open(const platform::FileDialogRequest& r)
+{
+    requests.push_back(r);
+    return answer();
+}
+
+std::optional<std::filesystem::path> ScriptedFileDialog::save(const platform::FileDialogRequest& r)
+{
+    requests.push_back(r);
+    return answer();
+}
+
+void TestHost::runModal(platform::Form& form)
+{
+    Responder r;
+    if (!scripted_.empty()) {
+        r = std::move(scripted_.front());
+        scripted_.pop_front();
+    } else {
+        r = defaultResponder;
+    }
+    if (!r) throw std::logic_error("a modal screen opened with nobody to answer it: " + form.name());
+    ++modalDepth;
+    r(form);
+    --modalDepth;
+    if (form.isVisible() && !form.stage().ending()) {
+        throw std::logic_error("the modal screen " + form.name() + " was not closed by its answer");
+    }
+}
+
+void TestHost::timerChanged(platform::Timer& timer)
+{
+    if (timer.active()) {
+        const double now = clock_ ? clock_->monotonic() : 0.0;
+        due_[&timer] = now + timer.interval() / 1000.0;
+    } else {
+        due_.erase(&timer);
+    }
+}
+
+platform::Timer* TestHost::nextDue(double until, double& due)
+{
+    platform::Timer* best = nullptr;
+    for (auto it = due_.begin(); it != due_.end();) {
+        if (!it->first->active()) {
+            it = due_.erase(it);
+            continue;
+        }
+        if (it->second <= until && (!best || it->second < due)) {
+            best = it->first;
+            due = it->second;
+        }
+        ++it;
+    }
+    return best;
+}
+
+void TestHost::fired(platform::Timer& timer, double at) { due_[&timer] = at + timer.interval() / 1000.0; }
+
+TempDir::TempDir()
+{
+    std::random_device rd;
+    for (;;) {
+        path_ = std::filesystem::temp_directory_path() / ("quindaro-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(path_)) break;
+    }
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+TestPlatform::TestPlatform() { host.setClock(clock); }
+
+platform::Services TestPlatform::services()
+{
+    return platform::Services{clock, random, sound, display, fileDialog, host, programDir, userDir.path()};
+}
+
+}  // namespace testing_support
