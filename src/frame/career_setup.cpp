@@ -1,10 +1,11 @@
 #include "frame/career_setup.h"
 
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
 
-CareerSetupScreen::CareerSetupScreen(Game& g) : Form(g.stage(), "Formstart"), Label20(*this, "Label20"), g_(g) {}
+CareerSetupScreen::CareerSetupScreen(Game& g) : Form(g.stage(), "Formstart"), Label20(*this, "Label20"), ImageList1(*this, "ImageList1"), g_(g) {}
 
 void CareerSetupScreen::design()
 {
@@ -16,6 +17,13 @@ void CareerSetupScreen::design()
     Label20.setForeColor(platform::colors::kWhite);
     Label20.setTransparent(true);
     Label20.setAlignment(platform::Align::Center);
+    for (const auto& flag : pic::kFlags) ImageList1.add(std::string(flag.file));
+}
+
+std::string CareerSetupScreen::flagPicture()
+{
+    if (landnr < 1 || landnr > ImageList1.count()) return {};
+    return ImageList1.picture(landnr);
 }
 
 }  // namespace quindaro

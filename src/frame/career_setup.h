@@ -1,6 +1,9 @@
 #pragma once
 // The career set-up screen: a new player, his nation, league and club.
 
+#include <cstdint>
+#include <string>
+
 #include "platform/form.h"
 
 namespace quindaro {
@@ -12,6 +15,12 @@ public:
     explicit CareerSetupScreen(Game& g);
 
     platform::Label Label20;  // heading
+    platform::ImageList ImageList1;  // flags, by nation number
+
+    std::int16_t landnr = 1;  // the player's nation number
+
+    // Flag picture of nation `landnr`; none for a number outside the list.
+    std::string flagPicture();
 
 protected:
     void design() override;

@@ -4,11 +4,13 @@
 
 #include "career/ver.h"
 #include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "frame/start_screen.h"
 #include "platform/form.h"
 #include "platform/services.h"
+// screens of the other subsystems
 
 namespace quindaro {
 
@@ -26,7 +28,7 @@ public:
     // Shows the first screen.
     void begin();
     // The main window's sound switch.
-    bool soundOn() const { return true; }
+    bool soundOn() const { return Form10.object().soundaus == 0; }
 
 private:
     const platform::Services services_;
@@ -35,10 +37,14 @@ private:
 public:
     Ver ver;
 
+    // start-up, set-up, main window and message box
     platform::Screen<StartScreen> start;
     platform::Screen<MessageBox> Form17;
     platform::Screen<SoundService> sound;
     platform::Screen<CareerSetupScreen> Formstart;
+    platform::Screen<MainWindow> Form10;
+    // league data, season store and career record
+    // match, chance, weekly cycle, training, seasons, private life
 };
 
 }  // namespace quindaro

@@ -112,6 +112,7 @@ struct Services {
     Host& host;
     std::filesystem::path programDir;  // data, pictures and sounds
     std::filesystem::path userDir;     // saved games and the best-of table
+    char decimalSeparator = '.';       // the system's, for numbers shown with fractions
 };
 
 // The real clock and generator need no toolkit.

@@ -1,0 +1,161 @@
+#include "frame/main_window.h"
+
+#include <array>
+
+#include "frame/message_box.h"
+#include "frame/pictures.h"
+#include "frame/sound_service.h"
+#include "frame/start_screen.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::Font;
+
+namespace {
+constexpr std::array<double, 5> kWaitSteps = {0.1, 0.5, 1, 2, 3};
+constexpr Color kHeading = Color::rgb(64, 64, 64);
+constexpr Color kEntry = Color::rgb(0, 0, 128);
+
+// The screens a new game unloads, in this order.
+constexpr const char* kGameScreens[] = {
+    "Formstart", "action", "depot", "erg",  "ferns",    "Form1",     "Form10", "Form17",
+    "Form2",     "Form3",  "Form4", "Form5", "Form6",   "Form7",     "Form8",  "national",
+    "frmcasino", "geldpunkt", "HZ", "saison", "titel",  "Tor",       "wm",
+};
+}  // namespace
+
+MainWindow::MainWindow(Game& g)
+    : FramedScreen(g, "Form10"), Label30(*this, "Label30"), Label10(*this, "Label10"), Label17(*this, "Label17"),
+      Label9(*this, "Label9"), Label3(*this, "Label3"), Label4(*this, "Label4"), Label1(*this, "Label1"),
+      Label15(*this, "Label15"), Label13(*this, "Label13"), Label31(*this, "Label31"), Label6(*this, "Label6"),
+      Label32(*this, "Label32"), Label24(*this, "Label24"), Label33(*this, "Label33"), Label5(*this, "Label5"),
+      Label14(*this, "Label14"), Label12(*this, "Label12"), Label23(*this, "Label23"), Label11(*this, "Label11"),
+      Label7(*this, "Label7"), Label19(*this, "Label19"), Label20(*this, "Label20"), Label16(*this, "Label16"),
+      Label18(*this, "Label18"), Label22(*this, "Label22"), Image1(*this, "Image1", 2)
+{
+    Image1.onClick = [this](int i) { Image1_Click(i); };
+    Label1.onClick = [this] { Label1_Click(); };
+    Label6.onClick = [this] { Label6_Click(); };
+    Label9.onClick = [this] { Label9_Click(); };
+    Label10.onClick = [this] { Label10_Click(); };
+    Label13.onClick = [this] { Label13_Click(); };
+    Label15.onClick = [this] { Label15_Click(); };
+    Label17.onClick = [this] { Label17_Click(); };
+    Label24.onClick = [this] { Label24_Click(); };
+}
+
+void MainWindow::design()
+{
+    designFrame(std::string(pic::kMainBack.file));
+
+    auto heading = [](platform::Label& l, int x, int y, int w, const char* text) {
+        l.move(x, y, w, 30);
+        l.setCaption(text);
+        l.setFont(Font{"Arial", 18, true});
+        l.setForeColor(kHeading);
+        l.setTransparent(true);
+    };
+    auto entry = [](platform::Label& l, int x, int y, int w, const char* text) {
+        l.move(x, y, w, 24);
+        l.setCaption(text);
+        l.setFont(Font{"Arial", 14.25});
+        l.setForeColor(kEntry);
+        l.setTransparent(true);
+    };
+    heading(Label30, 42, 175, 430, "Instalar");
+    entry(Label10, 42, 210, 300, "Cargando el Juego");
+    entry(Label17, 42, 238, 300, "Guardando el Juego");
+    entry(Label9, 42, 266, 300, "Partido Nuevo");
+    entry(Label3, 42, 294, 385, "Tiempo de espera después de cada ocasión");
+    entry(Label4, 427, 294, 29, "1");
+    Label4.setFontBold(true);
+    Label4.setAlignment(Align::Right);
+    Image1[1].move(457, 290, pic::kArrowUp.width, pic::kArrowUp.height);
+    Image1[1].setPicture(std::string(pic::kArrowUp.file));
+    Image1[0].move(480, 290, pic::kArrowDown.width, pic::kArrowDown.height);
+    Image1[0].setPicture(std::string(pic::kArrowDown.file));
+    entry(Label1, 42, 322, 300, "Finalizar el Juego");
+    entry(Label15, 41, 350, 155, "Mùsica encender");
+    entry(Label13, 200, 350, 155, "Mùsica apagar");
+    heading(Label31, 42, 399, 430, "Versión");
+    entry(Label6, 42, 462, 300, "Información sobre la versión");
+    heading(Label32, 532, 175, 440, "Practicar control de Tiro");
+    entry(Label24, 532, 210, 440, "Tirar a la pared (para practicar tiros a gol)");
+    heading(Label33, 532, 266, 440, "Documentación en linea");
+    platform::Label* help[] = {&Label5,  &Label14, &Label12, &Label23, &Label11, &Label7,
+                               &Label19, &Label20, &Label16, &Label18, &Label22};
+    const char* topics[] = {"Estadísticas", "Marcador más alto", "Privado", "Periódico", "Prensa", "Nacional",
+                            "Tabla", "Entrenamiento", "Juego", "Oportunidad", "Fin de la temporada"};
+    for (int i = 0; i < 11; ++i) entry(*help[i], 532, 301 + 28 * i, 300, topics[i]);
+}
+
+void MainWindow::Form_Load() { verzog = 1; }
+
+void MainWindow::Form_Activate()
+{
+    Label4.setCaption(waitText());
+    Picture3.setPicture(g_.Formstart->flagPicture());
+}
+
+std::string MainWindow::waitText() const
+{
+    return platform::numText(verzog, g_.services().decimalSeparator);
+}
+
+void MainWindow::Image1_Click(int index)
+{
+    std::size_t at = 0;
+    while (at + 1 < kWaitSteps.size() && kWaitSteps[at] < verzog) ++at;
+    if (index == 1) {
+        if (at + 1 >= kWaitSteps.size()) return;
+        verzog = kWaitSteps[at + 1];
+    } else {
+        if (at == 0) return;
+        verzog = kWaitSteps[at - 1];
+    }
+    Label4.setCaption(waitText());
+}
+
+void MainWindow::Label1_Click() { OpenExitDialog(g_); }
+
+void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro version 1.9.3", "Quindaro", 8); }
+
+void MainWindow::Label9_Click()
+{
+    for (const char* name : kGameScreens) {
+        for (platform::Form* form : g_.stage().forms()) {
+            if (form->name() == name) form->unload();
+        }
+    }
+    g_.Formstart->show();
+}
+
+void MainWindow::Label10_Click() {}
+
+void MainWindow::Label17_Click() {}
+
+void MainWindow::Label24_Click() {}
+
+void MainWindow::Label13_Click()
+{
+    PlaySoundAlways(g_, 7);
+    soundaus = 1;
+}
+
+void MainWindow::Label15_Click()
+{
+    soundaus = 0;
+    PlaySoundAlways(g_, 6);
+}
+
+void MainWindow::Image2000_Click(int index)
+{
+    g_.Formstart->hide();
+    if (index == 0) show();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,44 @@
+#pragma once
+// The main window: the menu of a running career, its two settings, and the
+// navigation that every screen's bar leads to.
+
+#include <cstdint>
+
+#include "frame/screen_frame.h"
+
+namespace quindaro {
+
+class MainWindow : public FramedScreen {
+public:
+    explicit MainWindow(Game& g);
+
+    // Sound switch: 1 = numbered sounds off. Waiting time after a chance, s.
+    std::int16_t soundaus = 0;
+    double verzog = 1;
+
+    platform::Label Label30, Label10, Label17, Label9, Label3, Label4, Label1, Label15, Label13;
+    platform::Label Label31, Label6, Label32, Label24, Label33;
+    platform::Label Label5, Label14, Label12, Label23, Label11, Label7, Label19, Label20, Label16, Label18, Label22;
+    platform::ControlArray<platform::Image> Image1;  // 1 up, 0 down
+
+    void Image2000_Click(int index) override;  // the navigation of every screen
+    void Image1_Click(int index);              // waiting time stepper
+    void Label1_Click();                       // "Finalizar el Juego"
+    void Label6_Click();                       // version
+    void Label9_Click();                       // new game
+    void Label10_Click();                      // load a game
+    void Label13_Click();                      // sounds off
+    void Label15_Click();                      // sounds on
+    void Label17_Click();                      // save the game
+    void Label24_Click();                      // shot practice
+
+    // The waiting time as the user reads it.
+    std::string waitText() const;
+
+protected:
+    void design() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+};
+
+}  // namespace quindaro

@@ -1,0 +1,97 @@
+#include "frame/screen_frame.h"
+
+#include "frame/pictures.h"
+#include "game/game.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::Font;
+
+namespace {
+constexpr Color kCaptionGrey = Color::rgb(128, 128, 128);
+constexpr Color kValueRed = Color::rgb(192, 0, 0);
+// The header box of the background pictures, top right.
+constexpr int kHeaderTop = 20;
+constexpr int kValueTop = 44;
+}  // namespace
+
+FramedScreen::FramedScreen(Game& g, std::string name)
+    : Form(g.stage(), std::move(name)), Label26(*this, "Label26"), Label27(*this, "Label27"),
+      Label25(*this, "Label25"), Label28(*this, "Label28"), Label29(*this, "Label29"), Label41(*this, "Label41"),
+      Label81(*this, "Label81"), Label51(*this, "Label51"), Label101(*this, "Label101"), Label61(*this, "Label61"),
+      Picture3(*this, "Picture3"), Image2000(*this, "Image2000", 10), g_(g)
+{
+    Image2000.onClick = [this](int i) { Image2000_Click(i); };
+}
+
+void FramedScreen::designFrame(const std::string& background)
+{
+    move(0, 0, 1024, 768);
+    setPicture(background);
+    setKeyPreview(true);
+
+    auto caption = [](platform::Label& l, int x, int w, const char* text) {
+        l.move(x, kHeaderTop, w, 18);
+        l.setCaption(text);
+        l.setFont(Font{"Arial", 9, true});
+        l.setForeColor(kCaptionGrey);
+        l.setTransparent(true);
+        l.setAlignment(Align::Left);
+    };
+    auto value = [](platform::Label& l, int x, int w) {
+        l.move(x, kValueTop, w, 34);
+        l.setFont(Font{"Arial", 9, true});
+        l.setForeColor(kValueRed);
+        l.setTransparent(true);
+        l.setAlignment(Align::Left);
+    };
+    // name, flag, nation, age, club, strength, left to right
+    caption(Label26, 316, 70, "Jugador:");
+    value(Label41, 316, 190);
+    Picture3.move(512, 36, 40, 30);
+    caption(Label27, 564, 70, "Nación:");
+    value(Label81, 564, 100);
+    caption(Label25, 672, 50, "Edad:");
+    value(Label51, 672, 50);
+    caption(Label28, 730, 70, "Equipo:");
+    value(Label101, 730, 200);
+    caption(Label29, 940, 60, "Fuerza:");
+    value(Label61, 940, 60);
+
+    Image2000.forEach([](int i, platform::Image& area) {
+        const Rect& r = kNavigationAreas[i];
+        area.move(r.left, r.top, r.width, r.height);
+    });
+}
+
+void FramedScreen::ShowHeader()
+{
+    auto& main = *g_.Form10;
+    Label101.setCaption(main.Label101.caption());
+    Label41.setCaption(main.Label41.caption());
+    Label51.setCaption(main.Label51.caption());
+    Label61.setCaption(main.Label61.caption());
+    Label81.setCaption(main.Label81.caption());
+    Picture3.setPicture(g_.Formstart->flagPicture());
+}
+
+void FramedScreen::Image2000_Click(int index) { g_.Form10->Image2000_Click(index); }
+
+void FramedScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+void ConfirmQuitOnEscape(Game& g, int keyAscii)
+{
+    if (keyAscii != 27) return;
+    auto& box = *g.Form17;
+    box.Label2.setCaption("Finalizar el Juego ?");
+    box.Label1.setCaption("Fin del juego");
+    box.Image9.show();
+    box.Label4.show();
+    box.Label5.show();
+    box.Label3.hide();
+    box.showModal();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,53 @@
+#pragma once
+// What the game screens share: the player header along the top, the
+// navigation bar of ten icons, and the quit question on Esc.
+
+#include <string>
+
+#include "platform/form.h"
+
+namespace quindaro {
+
+class Game;
+
+// Where the navigation bar's ten click areas lie, by icon index; the same on
+// every screen that carries the bar, over the painted icons.
+struct Rect {
+    int left, top, width, height;
+};
+inline constexpr Rect kNavigationAreas[10] = {
+    {55, 98, 73, 50},   {140, 99, 95, 50}, {245, 98, 144, 50}, {400, 98, 70, 50}, {486, 98, 81, 50},
+    {581, 99, 66, 50},  {657, 98, 71, 50}, {809, 97, 109, 54}, {923, 99, 64, 50}, {737, 99, 64, 50},
+};
+
+// A screen with the player header and the navigation bar.
+class FramedScreen : public platform::Form {
+public:
+    FramedScreen(Game& g, std::string name);
+
+    // Header captions and values.
+    platform::Label Label26, Label27, Label25, Label28, Label29;   // "Jugador:" "Nación:" "Edad:" "Equipo:" "Fuerza:"
+    platform::Label Label41, Label81, Label51, Label101, Label61;  // name, nation, age, club, strength
+    platform::Image Picture3;                                       // flag of the nation
+    // The navigation bar's click areas.
+    platform::ControlArray<platform::Image> Image2000;
+
+    // Copies the main window's header and sets the flag.
+    void ShowHeader();
+    // A click on the bar: the main window's navigation does the rest.
+    virtual void Image2000_Click(int index);
+
+protected:
+    // Header, bar and background into their design state; every framed
+    // screen's design() starts with it.
+    void designFrame(const std::string& background);
+    // The quit question on Esc.
+    void Form_KeyPress(int keyAscii) override;
+
+    Game& g_;
+};
+
+// The quit question: Esc asks whether to end the game.
+void ConfirmQuitOnEscape(Game& g, int keyAscii);
+
+}  // namespace quindaro
