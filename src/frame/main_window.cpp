@@ -74,9 +74,9 @@ void MainWindow::design()
     entry(Label4, 427, 294, 29, "1");
     Label4.setFontBold(true);
     Label4.setAlignment(Align::Right);
-    Image1[1].move(457, 290, pic::kArrowUp.width, pic::kArrowUp.height);
+    Image1[1].move(457, 287, pic::kArrowUp.width, pic::kArrowUp.height);
     Image1[1].setPicture(std::string(pic::kArrowUp.file));
-    Image1[0].move(480, 290, pic::kArrowDown.width, pic::kArrowDown.height);
+    Image1[0].move(480, 287, pic::kArrowDown.width, pic::kArrowDown.height);
     Image1[0].setPicture(std::string(pic::kArrowDown.file));
     entry(Label1, 42, 322, 300, "Finalizar el Juego");
     entry(Label15, 41, 350, 155, "Mùsica encender");

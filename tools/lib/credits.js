@@ -1,0 +1,103 @@
+// Writes the generated part of assets/CREDITS.md: one line per picture and
+// sound with its sources and licence. Text outside the markers is kept.
+// usage: node credits.js <assets dir>
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const dir = process.argv[2];
+const file = path.join(dir, 'CREDITS.md');
+const BEGIN = '<!-- BEGIN generated -->';
+const END = '<!-- END generated -->';
+
+const OWN = 'drawn for Quindaro by tools/make-assets.sh, GPL-3.0-or-later';
+const BALL = 'ball from Fluent Emoji (Microsoft), MIT';
+const FLAGS = 'flags from flag-icons (Panayiotis Lipiridis), MIT';
+const GI = (names) => `icons ${names} from game-icons.net (Lorc, Delapouite and contributors), CC BY 3.0`;
+const TUX = (what) => `${what} from the Debian package tuxfootball 0.3.1-7 (Jason Wood, Christoph Brill), GPL-2+`;
+const ETW = (what) => `${what} from the Debian package etw-data 3.6+svn162-6 (Gabriele Greco), GPL-2+`;
+const SYN = 'synthesised with sox for Quindaro, GPL-3.0-or-later';
+
+const pictures = {
+    'start.png': `splash picture; ${OWN}; ${BALL}`,
+    'start_logo.png': `crest of the game; ${OWN}; ${BALL}`,
+    'form17.png': `message box background; ${OWN}`,
+    'form17_1.png': `player looking down, red card raised; ${OWN}`,
+    'form17_2.png': `player protesting, red card raised; ${OWN}`,
+    'form17_3.png': `player looking down, yellow card raised; ${OWN}`,
+    'form17_4.png': `two players seen from behind; ${OWN}`,
+    'form17_5.png': `a sliding tackle; ${OWN}; ${BALL}`,
+    'form17_6.png': `ball covered with national flags; ${OWN}; ${FLAGS}`,
+    'form17_7.png': `man in a suit looking into an empty wallet; ${OWN}`,
+    'form17_8.png': `three players with balls; ${OWN}; ${BALL}`,
+    'form17_9.png': `one player; ${OWN}; ${BALL}`,
+    'formstart.png': `career set-up background with the nation and league flags; ${OWN}; ${FLAGS}; ${GI('soccer-kick')}; ${BALL}`,
+    'form10.png': `main window background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball')}; ${BALL}; trophy from Fluent Emoji (Microsoft), MIT`,
+    'form10_up.png': `arrow up; ${OWN}`,
+    'form10_down.png': `arrow down; ${OWN}`,
+    'navbar.png': `navigation bar; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball')}`,
+    'form3.png': `season screen background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball, trophy-cup')}; ${BALL}`,
+    'form4.png': `career record background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball')}; ${BALL}`,
+    'form11.png': `fixture list background; ${OWN}; ${GI('calendar')}; ${BALL}`,
+};
+const nations = ['Alemania', 'Espana', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
+nations.forEach((n, i) => {
+    const name = `flag${String(i + 1).padStart(2, '0')}.png`;
+    pictures[name] = n ? `flag of ${n}; ${FLAGS}` : `flag of the game (no nation); ${OWN}; ${BALL}`;
+});
+
+const sounds = {
+    'sound2.wav': `goal: kick and crowd cheer; ${TUX('recordings kick.wav, crowdcheer.wav')}; mixed with sox`,
+    'whistleshort.wav': `kick-off whistle; ${TUX('recording refwhistleshort.wav')}`,
+    'klick.wav': `interface click; ${SYN}`,
+    'schuss.wav': `shot; ${TUX('recording kick.wav')}`,
+    'verletzt.wav': `injury: blow, cry, crowd, whistle; ${TUX('recordings kick.wav, crowdooh.wav, refwhistleshort.wav')}; ${ETW('recording ouch.wav')}; mixed with sox`,
+    'musik_ein.wav': `music on: rising arpeggio; ${SYN}`,
+    'musik_aus.wav': `music off: falling arpeggio; ${SYN}`,
+    'cas.wav': `casino: roulette ball and bell; ${SYN}`,
+    '9.wav': `the player scores: shout over the cheer; ${TUX('recordings kick.wav, crowdcheer.wav')}; voice synthesised with espeak-ng; mixed with sox`,
+    '10.wav': `half time: double whistle over the stands; ${TUX('recording refwhistletwice.wav')}; ${ETW('recording fondo.wav')}; mixed with sox`,
+    '11.wav': `purchase of a home: door bell; ${SYN}`,
+    '12.wav': `purchase of an aeroplane: jet passing; ${SYN}`,
+    '13.wav': `purchase of a car: horn; ${SYN}`,
+    '14.wav': `referee's decision: long whistle; ${TUX('recording refwhistlelong.wav')}`,
+    '15.wav': `angry coach: the stands boo; ${TUX('recording crowdboo.wav')}`,
+    '16.wav': `botched shot: kick and disappointed crowd; ${TUX('recordings kick.wav, crowdooh.wav')}; mixed with sox`,
+    'national.wav': `national team: brass fanfare with timpani; ${SYN}`,
+    '18.wav': `training: whistle and kicks; ${TUX('recordings refwhistleshort.wav, kick.wav, bounce.wav')}; mixed with sox`,
+    '19.wav': `press: camera shutters; ${SYN}`,
+    '20.wav': `career score: bright chime run; ${SYN}`,
+    '21.wav': `marriage: wedding bells; ${SYN}`,
+    '22.wav': `hard foul: thud, groan, crowd; ${TUX('recordings kick.wav, crowdooh.wav')}; ${ETW('recording ouch2.wav')}; mixed with sox`,
+    '23.wav': `news page: newspaper rustle; ${SYN}`,
+    '24.wav': `career record: typewriter and bell; ${SYN}`,
+    '25.wav': `happy wife: harp sweep; ${SYN}`,
+    '26.wav': `unhappy wife: sad trombone; ${SYN}`,
+    '27.wav': `season table, pleasant evening: announcer's chime; ${SYN}`,
+    '28.wav': `a birth: music-box lullaby; ${SYN}`,
+    '29.wav': `practice wall hit: kick, ball on target, ding; ${TUX('recording kick.wav')}; ${ETW('recording palo.wav')}; mixed with sox`,
+    '30.wav': `the stands; ${ETW('recording crowd.wav')}`,
+};
+
+const all = Object.assign({}, pictures, sounds);
+const present = fs.readdirSync(dir).filter((f) => /\.(png|wav)$/.test(f));
+const missing = present.filter((f) => !all[f]);
+const stale = Object.keys(all).filter((f) => !present.includes(f));
+if (missing.length || stale.length) {
+    console.error(`credits: no line for ${missing.join(', ') || '-'}; no file for ${stale.join(', ') || '-'}`);
+    process.exit(1);
+}
+
+const lines = Object.keys(all).sort((a, b) => a.localeCompare(b, 'en', { numeric: true }))
+    .map((f) => `- \`${f}\`: ${all[f]}`);
+const block = `${BEGIN}\n## Pictures and sounds\n\n${lines.join('\n')}\n${END}`;
+
+let text = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+if (text.includes(BEGIN) && text.includes(END)) {
+    text = text.slice(0, text.indexOf(BEGIN)) + block + text.slice(text.indexOf(END) + END.length);
+} else {
+    const head = text || '# Credits\n\nEvery file in this folder, where it comes from and under which licence it ships.\n\n';
+    text = head.replace(/\n*$/, '\n\n') + block + '\n';
+}
+fs.writeFileSync(file, text);
+console.log(`credits: ${lines.length} lines`);

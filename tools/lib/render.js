@@ -1,0 +1,32 @@
+// Writes every picture of the game as SVG and renders it to PNG at its
+// exact size. usage: node render.js <assets dir> <build dir> [name ...]
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+
+const [, , outDir, buildDir, ...only] = process.argv;
+fs.mkdirSync(outDir, { recursive: true });
+fs.mkdirSync(buildDir, { recursive: true });
+
+const KEEP_ALPHA = new Set(['start_logo.png', 'form10_up.png', 'form10_down.png']);
+
+const modules = ['./message', './screens'].filter((m) => fs.existsSync(path.join(__dirname, m + '.js')));
+for (const m of modules) {
+    const { pictures } = require(m);
+    for (const [name, make] of Object.entries(pictures)) {
+        if (only.length && !only.includes(name)) continue;
+        const svg = make();
+        const svgFile = path.join(buildDir, name.replace(/\.png$/, '.svg'));
+        fs.writeFileSync(svgFile, svg);
+        const [, w, h] = svg.match(/<svg[^>]*width="(\d+)" height="(\d+)"/);
+        const tmp = path.join(buildDir, name);
+        execFileSync('rsvg-convert', ['-w', w, '-h', h, '-o', tmp, svgFile]);
+        // opaque, no time stamps: the same bytes on every run
+        // pictures drawn over others keep their transparency
+        const alpha = KEEP_ALPHA.has(name) ? [] : ['-background', '#13294b', '-alpha', 'remove', '-alpha', 'off'];
+        execFileSync('/usr/bin/convert', [tmp, ...alpha, '-strip', '-define', 'png:exclude-chunks=date,time',
+            path.join(outDir, name)]);
+        console.log(`${name} ${w}x${h}`);
+    }
+}
