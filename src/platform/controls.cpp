@@ -77,6 +77,8 @@ void Control::setForeColor(Color c) { assign(c_.fore, c); }
 Color Control::backColor() const { touch(); return c_.back; }
 void Control::setBackColor(Color c) { assign(c_.back, c); }
 bool Control::transparent() const { touch(); return c_.transparent; }
+const std::string& Control::toolTip() const { touch(); return c_.toolTip; }
+void Control::setToolTip(const std::string& t) { assign(c_.toolTip, t); }
 void Control::setTransparent(bool t) { assign(c_.transparent, t); }
 
 namespace {
@@ -130,6 +132,8 @@ void CommandButton::setCaption(const std::string& text) { assign(caption_, text)
 const std::string& Image::picture() const { touch(); return picture_; }
 void Image::setPicture(const std::string& file) { assign(picture_, file); }
 bool Image::stretch() const { touch(); return stretch_; }
+int Image::borderStyle() const { touch(); return border_; }
+void Image::setBorderStyle(int b) { assign(border_, b); }
 void Image::setStretch(bool s) { assign(stretch_, s); }
 const std::string& Frame::caption() const { touch(); return caption_; }
 void Frame::setCaption(const std::string& text) { assign(caption_, text); }
@@ -198,6 +202,7 @@ void ListControl::clear()
     items_.clear();
     index_ = -1;
     changed();
+    selectionChanged();
 }
 int ListControl::listIndex() const { touch(); return index_; }
 void ListControl::setListIndex(int i)
@@ -207,6 +212,7 @@ void ListControl::setListIndex(int i)
     if (i == index_) return;
     index_ = i;
     changed();
+    selectionChanged();
     if (onClick && !designing()) onClick();
 }
 bool ListControl::sorted() const { touch(); return sorted_; }
@@ -220,6 +226,14 @@ void ListControl::setSorted(bool s)
 const std::vector<std::string>& ListControl::items() const { touch(); return items_; }
 
 const std::string& ComboBox::text() const { touch(); return text_; }
+// The text shows the chosen entry; no Change event for it.
+void ComboBox::selectionChanged()
+{
+    const int i = listIndex();
+    text_ = i >= 0 ? list(i) : std::string();
+}
+bool ComboBox::editable() const { touch(); return editable_; }
+void ComboBox::setEditable(bool e) { assign(editable_, e); }
 void ComboBox::setText(const std::string& t)
 {
     touch();

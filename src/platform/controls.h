@@ -90,6 +90,8 @@ public:
     void setBackColor(Color c);
     bool transparent() const;  // back style: transparent
     void setTransparent(bool t);
+    const std::string& toolTip() const;
+    void setToolTip(const std::string& t);
 
     // Events, wired once in the screen's constructor; they survive unloads.
     std::function<void()> onClick;
@@ -136,6 +138,7 @@ private:
         Color fore = colors::kBlack;
         Color back = colors::kFace;
         bool transparent = false;
+        std::string toolTip;
     };
     Form* form_;
     ControlKind kind_;
@@ -183,16 +186,20 @@ public:
     void setPicture(const std::string& file);
     bool stretch() const;
     void setStretch(bool s);
+    int borderStyle() const;  // 0 none, 1 a thin frame
+    void setBorderStyle(int b);
 
 private:
     void resetOwn() override
     {
         picture_.clear();
         stretch_ = false;
+        border_ = 0;
         defaultTransparent();
     }
     std::string picture_;
     bool stretch_ = false;
+    int border_ = 0;
 };
 using PictureBox = Image;
 
@@ -215,6 +222,8 @@ public:
 
 protected:
     void resetOwn() override { items_.clear(); index_ = -1; sorted_ = false; }
+    // The chosen entry changed (listIndex, or -1 after clear()).
+    virtual void selectionChanged() {}
 
 private:
     void checkIndex(int i, const char* what) const;
@@ -233,12 +242,22 @@ public:
     ComboBox(Form& f, std::string name, int index = -1)
         : ListControl(f, ControlKind::ComboBox, std::move(name), index) {}
     const std::string& text() const;
-    void setText(const std::string& t);
+    void setText(const std::string& t);  // a change runs onChange
+    // An edit field the user may type in; otherwise a choice from the list.
+    bool editable() const;
+    void setEditable(bool e);
     std::function<void()> onChange;
 
 private:
-    void resetOwn() override { ListControl::resetOwn(); text_.clear(); }
+    void selectionChanged() override;
+    void resetOwn() override
+    {
+        ListControl::resetOwn();
+        text_.clear();
+        editable_ = false;
+    }
     std::string text_;
+    bool editable_ = false;
 };
 
 class TextBox : public Control {

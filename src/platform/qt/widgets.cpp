@@ -165,14 +165,19 @@ void PictureWidget::paintEvent(QPaintEvent*)
     auto& image = static_cast<platform::Image&>(control_);
     QPainter p(this);
     if (!image.transparent()) p.fillRect(rect(), toQColor(image.backColor()));
-    if (image.picture().empty()) return;
-    const QPixmap& pm = host_.pixmap(image.picture());
-    if (pm.isNull()) return;
-    if (image.stretch()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), pm);
-    } else {
-        p.drawPixmap(0, 0, pm);
+    if (!image.picture().empty()) {
+        const QPixmap& pm = host_.pixmap(image.picture());
+        if (image.stretch()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(rect(), pm);
+        } else if (!pm.isNull()) {
+            p.drawPixmap(0, 0, pm);
+        }
+    }
+    if (image.borderStyle() == 1) {
+        p.setPen(QPen(toQColor(image.foreColor()), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 
@@ -235,8 +240,13 @@ QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
         auto& combo = static_cast<platform::ComboBox&>(control);
         QObject::connect(w, &QComboBox::activated, w, [&host, &combo, w](int row) {
             host.dispatch([&] {
-                combo.setText(w->itemText(row).toStdString());
+                if (combo.editable()) combo.setText(w->itemText(row).toStdString());
                 combo.setListIndex(row);
+            });
+        });
+        QObject::connect(w, &QComboBox::editTextChanged, w, [&host, &combo](const QString& t) {
+            host.dispatch([&] {
+                if (combo.editable()) combo.setText(t.toStdString());
             });
         });
         return w;
@@ -284,6 +294,13 @@ QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
                 if (slider.onScroll) slider.onScroll();
             });
         });
+        // Pressing and releasing the handle reach the model as mouse events.
+        QObject::connect(w, &QSlider::sliderPressed, w, [&host, &slider] {
+            host.dispatch([&] { slider.mouseDown(platform::MouseButton::Left, 0, 0, 0); });
+        });
+        QObject::connect(w, &QSlider::sliderReleased, w, [&host, &slider] {
+            host.dispatch([&] { slider.mouseUp(platform::MouseButton::Left, 0, 0, 0); });
+        });
         return w;
     }
     case ControlKind::UpDown: return new UpDownWidget(host, static_cast<platform::UpDown&>(control), parent);
@@ -300,6 +317,7 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
     w->setGeometry(control.left(), control.top(), control.width(), control.height());
     w->setFont(toQFont(control.font()));
     w->setEnabled(control.enabled());
+    w->setToolTip(qs(control.toolTip()));
     switch (control.kind()) {
     case ControlKind::Label: {
         auto& c = static_cast<platform::Label&>(control);
@@ -334,9 +352,16 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
         auto& c = static_cast<platform::ComboBox&>(control);
         auto* b = static_cast<QComboBox*>(w);
         QSignalBlocker block(b);
-        b->clear();
-        for (const auto& item : c.items()) b->addItem(qs(item));
+        if (b->isEditable() != c.editable()) b->setEditable(c.editable());
+        const auto& items = c.items();
+        bool same = b->count() == static_cast<int>(items.size());
+        for (int i = 0; same && i < b->count(); ++i) same = b->itemText(i).toStdString() == items[std::size_t(i)];
+        if (!same) {
+            b->clear();
+            for (const auto& item : items) b->addItem(qs(item));
+        }
         b->setCurrentIndex(c.listIndex());
+        if (c.editable() && b->currentText().toStdString() != c.text()) b->setEditText(qs(c.text()));
         break;
     }
     case ControlKind::TextBox: {
