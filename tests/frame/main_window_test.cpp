@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "frame/sound_service.h"
+#include "support/game_rig.h"
+
+using testing_support::endsProgram;
+using testing_support::GameRig;
+
+TEST(MainWindow, WaitTimeStepper)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form10;
+    m.show();
+    EXPECT_EQ(m.Label4.caption(), "1");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        m.Image1[1].click();
+        seen.push_back(m.Label4.caption());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "3", "3", "3", "3", "3"}));
+    seen.clear();
+    for (int i = 0; i < 6; ++i) {
+        m.Image1[0].click();
+        seen.push_back(m.Label4.caption());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "1", "0.5", "0.1", "0.1", "0.1"}));
+    EXPECT_DOUBLE_EQ(m.verzog, 0.1);
+}
+
+TEST(MainWindow, WaitTimeUsesTheSystemDecimalSeparator)
+{
+    GameRig rig;
+    auto services = rig.platform.services();
+    services.decimalSeparator = ',';
+    quindaro::Game g(services);
+    g.Form10->show();
+    g.Form10->Image1[0].click();
+    EXPECT_EQ(g.Form10->Label4.caption(), "0,5");
+}
+
+TEST(MainWindow, SoundSwitch)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    auto& played = rig.platform.sound.played;
+    g.Form10->show();
+
+    g.Form10->Label13.click();  // "Mùsica apagar": its jingle, then silence
+    g.Form10->Label13.click();
+    quindaro::RequestSound(g, 24);
+    EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav"}));
+    EXPECT_EQ(g.Form10->soundaus, 1);
+
+    g.Form10->Label15.click();  // "Mùsica encender": sounds on, then its jingle
+    quindaro::RequestSound(g, 24);
+    EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav", "musik_ein.wav", "24.wav"}));
+}
+
+TEST(MainWindow, VersionMessage)
+{
+    GameRig rig;
+    rig.g().Form10->show();
+    rig.g().Form10->Label6.click();
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, "Quindaro");
+    EXPECT_EQ(rig.messages[0].text, "Quindaro version 1.9.3");
+    EXPECT_EQ(rig.messages[0].picture, 8);
+}
+
+TEST(MainWindow, QuitQuestionOnEsc)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    g.Form10->show();
+    g.Form10->keyPress(27);  // answered "Continuar"
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].text, "Finalizar el Juego ?");
+    EXPECT_EQ(rig.messages[0].title, "Fin del juego");
+    EXPECT_EQ(rig.messages[0].picture, 9);
+    EXPECT_TRUE(rig.messages[0].quitButtons);
+    EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+
+    g.Form10->keyPress(13);  // other keys do nothing
+    EXPECT_EQ(rig.messages.size(), 1u);
+
+    rig.answerNextWithEnd();
+    EXPECT_TRUE(endsProgram([&] { g.Form10->keyPress(27); }));
+}
+
+TEST(MainWindow, ExitDialogEntry)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    g.Form10->show();
+    g.Form10->Label1.click();
+    EXPECT_EQ(g.stage().activeForm(), &g.start.object());
+    EXPECT_TRUE(g.start->Label5.visible());
+    g.start->Label6.click();
+    EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+}
+
+TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    g.Form10->show();
+    g.Form10->Image1[1].click();
+    g.Form10->Label13.click();
+    g.Form10->Label41.setCaption("Rubén");
+    g.Form10->Label9.click();  // "Partido Nuevo"
+    EXPECT_FALSE(g.Form10.object().isLoaded());
+    EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
+    EXPECT_EQ(g.Form10->soundaus, 1);
+    g.Form10->show();
+    EXPECT_EQ(g.Form10->Label4.caption(), "1");
+    EXPECT_EQ(g.Form10->Label41.caption(), "");
+}
