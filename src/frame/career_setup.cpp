@@ -1,24 +1,259 @@
 #include "frame/career_setup.h"
 
+#include "career/league.h"
+#include "career/league_files.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
+#include "frame/sound_service.h"
 #include "game/game.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
-CareerSetupScreen::CareerSetupScreen(Game& g) : Form(g.stage(), "Formstart"), Label20(*this, "Label20"), ImageList1(*this, "ImageList1"), g_(g) {}
+using platform::Align;
+using platform::Color;
+using platform::Font;
+
+namespace {
+constexpr Color kNavy = Color::rgb(0, 0, 128);
+constexpr Color kGrey = Color::rgb(64, 64, 64);
+constexpr Color kFrame = Color::rgb(232, 176, 36);
+
+constexpr int kNationX[12] = {49, 126, 294, 210, 378, 448, 532, 610, 686, 763, 840, 917};
+constexpr int kLeagueX[10] = {49, 98, 154, 196, 238, 287, 329, 378, 427, 476};
+constexpr const char* kAges[] = {"17", "18", "19", "20", "21", "22"};
+
+struct SliderSpec {
+    const char* caption;
+    int max;
+    int value;
+    int x, y;
+    const char* maxText;
+};
+constexpr SliderSpec kSliders[8] = {
+    {"Velocidad", 100, 5, 687, 539, "100"},
+    {"Potencia de disparo", 100, 5, 74, 537, "100"},
+    {"Insitnto de gol", 100, 5, 286, 539, "100"},
+    {"Astucia", 100, 5, 75, 642, "100"},
+    {"Tiro libre/penal", 100, 5, 490, 542, "100"},
+    {"Condición física", 90, 5, 284, 644, "90"},
+    {"Total", 600, 0, 490, 644, "600"},
+    {"Para distribuir", 151, 0, 686, 644, "150"},
+};
+constexpr int kTotal = 6;
+constexpr int kFree = 7;
+}  // namespace
+
+const Nation* NationByNumber(int number)
+{
+    for (const auto& n : kNations) {
+        if (n.number == number) return &n;
+    }
+    return nullptr;
+}
+
+CareerSetupScreen::CareerSetupScreen(Game& g)
+    : Form(g.stage(), "Formstart"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 7, 22, 31}), Text1(*this, "Text1"),
+      Image10(*this, "Image10", 12), Combo2(*this, "Combo2"), Image1(*this, "Image1", 10), Combo1(*this, "Combo1"),
+      Label1(*this, "Label1"), Label10(*this, "Label10"), Slider1(*this, "Slider1", 8), Label3(*this, "Label3", 8),
+      Label4(*this, "Label4", 8), Label5(*this, "Label5", 8), ImageList1(*this, "ImageList1"), g_(g)
+{
+    Image1.onClick = [this](int i) { Image1_Click(i); };
+    Image10.onClick = [this](int i) { Image10_Click(i); };
+    Combo2.onChange = [this] { Combo2_Change(); };
+    Slider1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { RememberSliderValue(i); };
+    Slider1.onMouseUp = [this](int i, platform::MouseButton, int, int, int) { ApplySliderChange(i); };
+    Slider1.onChange = [this](int i) { Slider1_Change(i); };
+    Label1.onClick = [this] { Label1_Click(); };
+    Label10.onClick = [this] { Label10_Click(); };
+}
 
 void CareerSetupScreen::design()
 {
     move(0, 0, 1024, 768);
-    setBackColor(platform::Color::rgb(18, 74, 38));
-    Label20.move(0, 340, 1024, 60);
-    Label20.setCaption("Nueva carrera");
-    Label20.setFont(platform::Font{"Arial", 27.75, true});
-    Label20.setForeColor(platform::colors::kWhite);
-    Label20.setTransparent(true);
-    Label20.setAlignment(platform::Align::Center);
+    setPicture(std::string(pic::kSetupBack.file));
+    setKeyPreview(true);
+
+    auto caption = [](platform::Label& l, int x, int y, int w, const char* text, double size = 12) {
+        l.move(x, y, w, 22);
+        l.setCaption(text);
+        l.setFont(Font{"Arial", size, true});
+        l.setForeColor(kNavy);
+        l.setTransparent(true);
+    };
+    caption(Label2[0], 49, 81, 210, "Nombre del Jugador");
+    Text1.move(270, 77, 230, 29);
+    Text1.setMaxLength(25);
+    Text1.setFont(Font{"Arial", 12, true});
+    Text1.setForeColor(kGrey);
+    Text1.setBackColor(platform::colors::kWhite);
+
+    caption(Label2[2], 49, 126, 300, "Opción de Nación");
+    Image10.forEach([](int i, platform::Image& flag) {
+        flag.move(kNationX[i], 154, 65, 55);
+        flag.setToolTip(kNations[static_cast<std::size_t>(i)].text);
+        flag.setForeColor(kFrame);
+    });
+    Image10[0].setBorderStyle(1);
+
+    caption(Label2[1], 49, 242, 140, "Edad");
+    Combo2.move(203, 238, 81, 28);
+    Combo2.setEditable(true);
+    Combo2.setFont(Font{"Arial", 12, true});
+    for (const char* age : kAges) Combo2.addItem(age);
+    Combo2.setText("19");
+
+    caption(Label2[3], 48, 301, 300, "Opción de equipo");
+    caption(Label2[22], 49, 329, 100, "Liga", 9.75);
+    Image1.forEach([](int i, platform::Image& flag) {
+        flag.move(kLeagueX[i], 350, 40, 40);
+        flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
+        flag.setForeColor(kFrame);
+    });
+    Image1[0].setBorderStyle(1);
+    caption(Label2[31], 539, 336, 200, "Equipo", 9.75);
+    Combo1.move(539, 357, 296, 28);
+    Combo1.setFont(Font{"Arial", 11.25, true});
+
+    auto button = [](platform::Label& l, int y, const char* text) {
+        l.move(704, y, 190, 24);
+        l.setCaption(text);
+        l.setFont(Font{"Arial", 14.25, true});
+        l.setForeColor(kNavy);
+        l.setTransparent(true);
+    };
+    button(Label1, 250, "Comenzar partido");
+    button(Label10, 285, "Cargando el Juego");
+
+    caption(Label2[4], 77, 441, 250, "Características del jugador", 14.25);
+    caption(Label2[7], 335, 444, 250, "(distribuir 150 puntos)", 11.25);
+    Label2[7].setForeColor(kGrey);
+
+    Slider1.forEach([this](int i, platform::Slider& s) {
+        const SliderSpec& spec = kSliders[i];
+        s.move(spec.x, spec.y, 145, 33);
+        s.setMax(spec.max);
+        s.setValue(spec.value);
+        s.setTickFrequency(spec.max >= 150 ? 50 : 10);
+        auto& c = Label3[i];
+        c.move(spec.x, spec.y - 22, 170, 20);
+        c.setCaption(spec.caption);
+        c.setFont(Font{"Arial", 9.75, true});
+        c.setForeColor(kNavy);
+        c.setTransparent(true);
+        auto end = [&](platform::Label& l, int x, const char* text, Align a) {
+            l.move(x, spec.y + 8, 26, 16);
+            l.setCaption(text);
+            l.setFont(Font{"Arial", 8.25});
+            l.setForeColor(kGrey);
+            l.setTransparent(true);
+            l.setAlignment(a);
+        };
+        end(Label4[i], spec.x - 28, "0", Align::Right);
+        end(Label5[i], spec.x + 147, spec.maxText, Align::Left);
+    });
+    // "Total" and "Para distribuir" only show the sums.
+    Slider1[kTotal].setEnabled(false);
+    Slider1[kFree].setEnabled(false);
+
     for (const auto& flag : pic::kFlags) ImageList1.add(std::string(flag.file));
 }
+
+void CareerSetupScreen::Form_Load()
+{
+    LoadWorldLeagues(g_);
+    g_.ver.americanNation = 0;
+    g_.ver.lastTeamIndex = 17;
+    PlaySoundAlways(g_, 2);
+    show();
+    g_.Form2->Runde = 0;
+    showTotals();
+    for (int i = 0; i < 6; ++i) accepted_[static_cast<std::size_t>(i)] = Slider1[i].value();
+    LoadDefaultLeague(g_);
+    landnr = 1;
+    land = "Alemania";
+}
+
+void CareerSetupScreen::Form_Activate()
+{
+    Image1[0].setBorderStyle(1);
+    Image10[0].setBorderStyle(1);
+}
+
+void CareerSetupScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+void CareerSetupScreen::showTotals()
+{
+    int sum = 0;
+    for (int i = 0; i < 6; ++i) sum += Slider1[i].value();
+    Slider1[kTotal].setValue(sum);
+    Slider1[kFree].setValue(151 - sum);
+}
+
+void CareerSetupScreen::Image1_Click(int index)
+{
+    land = std::string(kLeagueCountries[static_cast<std::size_t>(index)].text);
+    LoadLeague(g_, land);
+    Image1.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
+    Image1[index].setBorderStyle(1);
+}
+
+void CareerSetupScreen::Image10_Click(int index)
+{
+    const Nation& n = kNations[static_cast<std::size_t>(index)];
+    landnr = n.number;
+    g_.ver.americanNation = n.american;
+    Image10.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
+    Image10[index].setBorderStyle(1);
+}
+
+void CareerSetupScreen::Combo2_Change()
+{
+    for (const char* age : kAges) {
+        if (Combo2.text() == age) return;
+    }
+    Combo2.setText("17");
+}
+
+void CareerSetupScreen::RememberSliderValue(int index)
+{
+    if (index < 0 || index >= 6) return;
+    sliderValueAtPress = Slider1[index].value();
+    pressed_[static_cast<std::size_t>(index)] = true;
+}
+
+void CareerSetupScreen::ApplySliderChange(int index)
+{
+    if (index < 0 || index >= 6) return;
+    pressed_[static_cast<std::size_t>(index)] = false;
+    applying_ = true;
+    const int atPress = sliderValueAtPress.value_or(0);
+    int delta = Slider1[index].value() - atPress;
+    const int rest = Slider1[kFree].value() - delta;
+    if (rest > 0) {
+        Slider1[kFree].setValue(rest);
+    } else {
+        delta = 0;
+        Slider1[index].setValue(atPress);
+    }
+    Slider1[kTotal].setValue(Slider1[kTotal].value() + delta);
+    accepted_[static_cast<std::size_t>(index)] = Slider1[index].value();
+    applying_ = false;
+}
+
+// A skill changed without the mouse (keys, a click on the groove): the same
+// budget test, measured from the last accepted value.
+void CareerSetupScreen::Slider1_Change(int index)
+{
+    if (index < 0 || index >= 6 || applying_ || pressed_[static_cast<std::size_t>(index)]) return;
+    sliderValueAtPress = accepted_[static_cast<std::size_t>(index)];
+    ApplySliderChange(index);
+}
+
+void CareerSetupScreen::Label1_Click() { StartCareer(g_); }
+
+void CareerSetupScreen::Label10_Click() { g_.Form10->Label10_Click(); }
 
 std::string CareerSetupScreen::flagPicture()
 {

@@ -1,7 +1,10 @@
 #pragma once
-// The career set-up screen: a new player, his nation, league and club.
+// The career set-up screen: a new player, his nation, league and club, and
+// six skills from a budget of 150 points. Loading it starts a new game.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/form.h"
@@ -10,23 +13,82 @@ namespace quindaro {
 
 class Game;
 
+// The twelve nations by their flag on the set-up screen.
+struct Nation {
+    std::int16_t number;  // also the flag picture's number
+    const char* text;
+    std::int16_t american;
+    std::int16_t strength;  // national team's start strength
+};
+inline constexpr std::array<Nation, 12> kNations = {{
+    {1, "Alemania", 0, 68},   {5, "Inglaterra", 0, 68}, {4, "Francia", 0, 69}, {2, "Espana", 0, 67},
+    {3, "Italia", 0, 68},     {7, "Holanda", 0, 66},    {8, "Austria", 0, 63}, {9, "Suiza", 0, 63},
+    {10, "Portugal", 0, 65},  {11, "USA", 1, 63},       {12, "Brasil", 1, 70}, {13, "Argentina", 1, 69},
+}};
+// The nation with this number, or nullptr.
+const Nation* NationByNumber(int number);
+
 class CareerSetupScreen : public platform::Form {
 public:
     explicit CareerSetupScreen(Game& g);
 
-    platform::Label Label20;  // heading
-    platform::ImageList ImageList1;  // flags, by nation number
+    platform::ControlArray<platform::Label> Label2;   // captions
+    platform::TextBox Text1;                          // name
+    platform::ControlArray<platform::Image> Image10;  // nation flags
+    platform::ComboBox Combo2;                        // age
+    platform::ControlArray<platform::Image> Image1;   // league flags
+    platform::ComboBox Combo1;                        // club
+    platform::Label Label1;                           // "Comenzar partido"
+    platform::Label Label10;                          // "Cargando el Juego"
+    platform::ControlArray<platform::Slider> Slider1; // six skills, total, points to distribute
+    platform::ControlArray<platform::Label> Label3;   // slider captions
+    platform::ControlArray<platform::Label> Label4;   // "0" at each slider's left end
+    platform::ControlArray<platform::Label> Label5;   // maximum at its right end
+    platform::ImageList ImageList1;                   // flags, by nation number
 
-    std::int16_t landnr = 1;  // the player's nation number
+    // The career's league country, nation, start skills and club index.
+    std::string land;
+    std::int16_t landnr = 0;
+    std::int16_t eschuss = 0, eschnell = 0, etor = 0, eclever = 0, estandart = 0, efit = 0, etotal = 0;
+    std::int16_t nr = 0;
+
+    std::string setupPlayerName;
+    std::int16_t setupAge = 0;
+    std::string setupTeamName;
+    std::optional<int> sliderValueAtPress;
+
+    void Image1_Click(int index);   // league
+    void Image10_Click(int index);  // nation
+    void Combo2_Change();           // age rule
+    void RememberSliderValue(int index);
+    void ApplySliderChange(int index);
+    void Label1_Click();            // start the career
+    void Label10_Click();           // load a saved game
 
     // Flag picture of nation `landnr`; none for a number outside the list.
     std::string flagPicture();
 
 protected:
     void design() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_KeyPress(int keyAscii) override;
 
 private:
+    void Slider1_Change(int index);
+    void showTotals();
     Game& g_;
+    std::array<bool, 6> pressed_{};   // a skill slider's handle is held
+    std::array<int, 6> accepted_{};   // each skill's value after the last budget test
+    bool applying_ = false;
 };
+
+// "Comenzar partido": the choices become a new career.
+void StartCareer(Game& g);
+
+// The club's European competition in the first season, by league country
+// and the club's index in the league file.
+enum class EuropeanCup { None, Champions, Uefa, NotIn };
+EuropeanCup EuropeanCupEntry(const std::string& land, int nr);
 
 }  // namespace quindaro

@@ -46,6 +46,17 @@ MainWindow::MainWindow(Game& g)
     Label15.onClick = [this] { Label15_Click(); };
     Label17.onClick = [this] { Label17_Click(); };
     Label24.onClick = [this] { Label24_Click(); };
+    Label5.onClick = [this] { Label5_Click(); };
+    Label14.onClick = [this] { Label14_Click(); };
+    Label12.onClick = [this] { Label12_Click(); };
+    Label23.onClick = [this] { Label23_Click(); };
+    Label11.onClick = [this] { Label11_Click(); };
+    Label7.onClick = [this] { Label7_Click(); };
+    Label19.onClick = [this] { Label19_Click(); };
+    Label20.onClick = [this] { Label20_Click(); };
+    Label16.onClick = [this] { Label16_Click(); };
+    Label18.onClick = [this] { Label18_Click(); };
+    Label22.onClick = [this] { Label22_Click(); };
 }
 
 void MainWindow::design()
@@ -150,12 +161,6 @@ void MainWindow::Label15_Click()
 {
     soundaus = 0;
     PlaySoundAlways(g_, 6);
-}
-
-void MainWindow::Image2000_Click(int index)
-{
-    g_.Formstart->hide();
-    if (index == 0) show();
 }
 
 }  // namespace quindaro

@@ -31,6 +31,18 @@ public:
     void Label15_Click();                      // sounds on
     void Label17_Click();                      // save the game
     void Label24_Click();                      // shot practice
+    // The help topics.
+    void Label5_Click();   // "Estadísticas"
+    void Label14_Click();  // "Marcador más alto"
+    void Label12_Click();  // "Privado"
+    void Label23_Click();  // "Periódico"
+    void Label11_Click();  // "Prensa"
+    void Label7_Click();   // "Nacional"
+    void Label19_Click();  // "Tabla"
+    void Label20_Click();  // "Entrenamiento"
+    void Label16_Click();  // "Juego"
+    void Label18_Click();  // "Oportunidad"
+    void Label22_Click();  // "Fin de la temporada"
 
     // The waiting time as the user reads it.
     std::string waitText() const;

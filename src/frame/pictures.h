@@ -48,6 +48,15 @@ inline constexpr PictureSpec kNavBar{"navbar.png", 1024, 60};
 inline constexpr PictureSpec kSeasonBack{"form3.png", 1024, 768};
 inline constexpr PictureSpec kCareerBack{"form4.png", 1024, 768};
 inline constexpr PictureSpec kFixturesBack{"form11.png", 1024, 768};
+
+// match screen: background and the cheerleader whose mood follows the score,
+// Image1..Image7 (180 high)
+inline constexpr PictureSpec kMatchBack{"form2.png", 1024, 768};
+inline constexpr PictureSpec kMoodPictures[7] = {
+    {"form2_mood1.png", 118, 180}, {"form2_mood2.png", 104, 180}, {"form2_mood3.png", 92, 180},
+    {"form2_mood4.png", 200, 180}, {"form2_mood5.png", 163, 180}, {"form2_mood6.png", 150, 180},
+    {"form2_mood7.png", 251, 180},
+};
 }  // namespace pic
 
 // All pictures above, for the asset checks.

@@ -43,7 +43,7 @@ TEST(MainWindow, SoundSwitch)
     GameRig rig;
     auto& g = rig.g();
     auto& played = rig.platform.sound.played;
-    g.Form10->show();
+    rig.startCareer();
 
     g.Form10->Label13.click();  // "Mùsica apagar": its jingle, then silence
     g.Form10->Label13.click();
@@ -59,7 +59,7 @@ TEST(MainWindow, SoundSwitch)
 TEST(MainWindow, VersionMessage)
 {
     GameRig rig;
-    rig.g().Form10->show();
+    rig.startCareer();
     rig.g().Form10->Label6.click();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Quindaro");
@@ -71,7 +71,7 @@ TEST(MainWindow, QuitQuestionOnEsc)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.Form10->show();
+    rig.startCareer();
     g.Form10->keyPress(27);  // answered "Continuar"
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "Finalizar el Juego ?");
@@ -91,7 +91,7 @@ TEST(MainWindow, ExitDialogEntry)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.Form10->show();
+    rig.startCareer();
     g.Form10->Label1.click();
     EXPECT_EQ(g.stage().activeForm(), &g.start.object());
     EXPECT_TRUE(g.start->Label5.visible());

@@ -33,6 +33,22 @@ void GameRig::record(platform::Form& form)
     messages.push_back(m);
 }
 
+void GameRig::showSetup()
+{
+    game_->Formstart->show();
+    platform.sound.played.clear();
+}
+
+void GameRig::startCareer(const std::string& name)
+{
+    showSetup();
+    game_->Formstart->Text1.setText(name);
+    game_->Formstart->Label1.click();
+    game_->Form10->show();
+    platform.sound.played.clear();
+    messages.clear();
+}
+
 void GameRig::answerNextWithEnd()
 {
     platform.host.pushResponder([this](platform::Form& form) {

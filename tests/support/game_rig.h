@@ -28,6 +28,12 @@ public:
     std::vector<ShownMessage> messages;
     // Answers the next message box with "Fin del juego".
     void answerNextWithEnd();
+    // The set-up screen as the start-up leaves it (a new game loaded), with
+    // its start jingle forgotten.
+    void showSetup();
+    // A career started from the set-up screen with its defaults and this
+    // name, then the main window on top; sounds and messages forgotten.
+    void startCareer(const std::string& name = "Nico");
     // Builds the game (done by the constructor; again after changing the
     // platform's program folder).
     void rebuild();

@@ -18,6 +18,8 @@ const TUX = (what) => `${what} from the Debian package tuxfootball 0.3.1-7 (Jaso
 const ETW = (what) => `${what} from the Debian package etw-data 3.6+svn162-6 (Gabriele Greco), GPL-2+`;
 const SYN = 'synthesised with sox for Quindaro, GPL-3.0-or-later';
 
+const NAV_ICONS = 'cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball';
+
 const pictures = {
     'start.png': `splash picture; ${OWN}; ${BALL}`,
     'start_logo.png': `crest of the game; ${OWN}; ${BALL}`,
@@ -39,7 +41,36 @@ const pictures = {
     'form3.png': `season screen background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball, trophy-cup')}; ${BALL}`,
     'form4.png': `career record background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball')}; ${BALL}`,
     'form11.png': `fixture list background; ${OWN}; ${GI('calendar')}; ${BALL}`,
+    'form2.png': `match screen background: stadium, scoreboard, minute bar and panels; ${OWN}; ${BALL}`,
+    'form2_mood1.png': `cheerleader, both pom-poms raised; ${OWN}`,
+    'form2_mood2.png': `cheerleader, hands with the pom-poms on her hips; ${OWN}`,
+    'form2_mood3.png': `cheerleader, pom-poms hanging; ${OWN}`,
+    'form2_mood4.png': `cheerleader sitting on the ground; ${OWN}`,
+    'form2_mood5.png': `cheerleader close up, smiling behind the pom-poms; ${OWN}`,
+    'form2_mood6.png': `cheerleader, high kick; ${OWN}`,
+    'form2_mood7.png': `cheerleader doing the splits; ${OWN}`,
+    'hz.png': `between-periods background: chalk board and stopwatch; ${OWN}; stopwatch from Fluent Emoji (Microsoft), MIT; ${GI('whistle')}`,
+    'form1.png': `training background: practice pitch with cones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}`,
+    'form5.png': `private life background; ${OWN}; ${GI(`${NAV_ICONS}, hearts`)}; ${BALL}; house with garden from Fluent Emoji (Microsoft), MIT`,
+    'form6.png': `career score background; ${OWN}; ${GI(`${NAV_ICONS}, laurels-trophy`)}; ${BALL}; medals from Fluent Emoji (Microsoft), MIT`,
+    'form7.png': `press background: press table with microphones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; microphone and camera from Fluent Emoji (Microsoft), MIT`,
+    'erg.png': `news page background; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; rolled-up newspaper from Fluent Emoji (Microsoft), MIT`,
+    'national.png': `national team background; ${OWN}; ${GI(`${NAV_ICONS}, laurel-crown`)}; ${BALL}`,
 };
+const coachMoods = ['angry', 'doubtful', 'neutral', 'pleased', 'delighted with thumbs up'];
+coachMoods.forEach((m, i) => {
+    pictures[`national_coach${i + 1}.png`] = `national coach, ${m}; ${OWN}` + (i === 4 ? '; sparkles from Fluent Emoji (Microsoft), MIT' : '');
+});
+const life = [
+    ['a house', 'house'], ['a row of town houses', 'houses'], ['a villa with a pool', 'house with garden, house'],
+    ['a castle', 'castle'], ['a small car', 'automobile'], ['a family car', 'minibus'], ['a sports car', 'racing car'],
+    ['a plane', 'airplane'], ['a baby', 'baby, baby bottle'],
+    ['partner, furious', null], ['partner, angry', 'broken heart'], ['partner, annoyed', null], ['partner, calm', null],
+    ['partner, smiling', null], ['partner, happy', 'red heart'], ['partner, happiest', 'red heart, sparkling heart, two hearts'],
+];
+life.forEach(([what, emoji], i) => {
+    pictures[`form5_${String(i + 1).padStart(2, '0')}.png`] = `${what}; ${OWN}` + (emoji ? `; ${emoji} from Fluent Emoji (Microsoft), MIT` : '');
+});
 const nations = ['Alemania', 'Espana', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
 nations.forEach((n, i) => {
     const name = `flag${String(i + 1).padStart(2, '0')}.png`;

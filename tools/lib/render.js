@@ -11,9 +11,10 @@ fs.mkdirSync(buildDir, { recursive: true });
 
 const KEEP_ALPHA = new Set(['start_logo.png', 'form10_up.png', 'form10_down.png']);
 
-const modules = ['./message', './screens'].filter((m) => fs.existsSync(path.join(__dirname, m + '.js')));
+const modules = ['./message', './screens', './match', './frames'].filter((m) => fs.existsSync(path.join(__dirname, m + '.js')));
 for (const m of modules) {
-    const { pictures } = require(m);
+    const { pictures, keepAlpha = [] } = require(m);
+    for (const name of keepAlpha) KEEP_ALPHA.add(name);
     for (const [name, make] of Object.entries(pictures)) {
         if (only.length && !only.includes(name)) continue;
         const svg = make();

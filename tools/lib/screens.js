@@ -276,4 +276,8 @@ const pictures = {
 };
 for (let k = 1; k <= 13; k++) pictures[`flag${String(k).padStart(2, '0')}.png`] = () => nationFlag(k);
 
-module.exports = { pictures, NAV, NATION_ROW, LEAGUE_ROW, FLAG_W, FLAG_H };
+module.exports = {
+    pictures, NAV, NATION_ROW, LEAGUE_ROW, FLAG_W, FLAG_H,
+    // pieces shared with the other screens' pictures
+    W, H, NAV_Y, NAV_H, gradDefs, crest, pitchStripes, topStrip, navBand, footer, body,
+};

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -283,7 +284,11 @@ void QtHost::sync()
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !stage_) return QObject::eventFilter(watched, event);
+    // A key press travels from the window to the focused widget and up its
+    // parents, passing this filter at every step: take it once, at the window.
+    if (event->type() != QEvent::KeyPress || !stage_ || watched != view_->windowHandle()) {
+        return QObject::eventFilter(watched, event);
+    }
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F11) {
         setFullScreen(!fullScreen_);

@@ -1,0 +1,121 @@
+#include "career/career_record.h"
+
+#include "frame/pictures.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::Font;
+
+namespace {
+constexpr Color kCaptionBlue = Color::rgb(20, 40, 80);
+constexpr Color kValueRed = Color::rgb(192, 0, 0);
+constexpr Color kTextGrey = Color::rgb(64, 64, 64);
+constexpr Color kFrameBlue = Color::rgb(30, 50, 90);
+constexpr int kRatingLimit = 20;
+
+void text(platform::Label& l, int x, int y, int w, int h, const char* caption, double size, Color color,
+          Align align = Align::Left)
+{
+    l.move(x, y, w, h);
+    l.setCaption(caption);
+    l.setFont(Font{"Arial", size, true});
+    l.setForeColor(color);
+    l.setTransparent(true);
+    l.setAlignment(align);
+}
+
+void frame(platform::Shape& s, int x, int y, int w, int h)
+{
+    s.move(x, y, w, h);
+    s.setShape(platform::ShapeKind::RoundedRectangle);
+    s.setBorderColor(kFrameBlue);
+    s.setBorderWidth(2);
+    s.setFilled(false);
+}
+}  // namespace
+
+CareerRecordScreen::CareerRecordScreen(Game& g)
+    : FramedScreen(g, "Form4"), fabo(*this, "fabo"), trbo(*this, "trbo"), nabo(*this, "nabo"), prbo(*this, "prbo"),
+      saison(*this, "saison"), spi(*this, "spi", 4), spito(*this, "spito", 4), Tor(*this, "Tor", 4),
+      Torto(*this, "Torto", 4), List1(*this, "List1", 4), Torl(*this, "Torl", 17), Torlto(*this, "Torlto", {0, 15}),
+      Shape1(*this, "Shape1"), Shape2(*this, "Shape2", 3)
+{
+}
+
+void CareerRecordScreen::design()
+{
+    designFrame(std::string(pic::kCareerBack.file));
+
+    // scorer table, upper left
+    frame(Shape1, 10, 162, 496, 300);
+    text(Torl[0], 26, 172, 400, 26, "Tabla de goleadores", 14.25, kCaptionBlue);
+    List1.forEach([](int k, platform::ListBox& l) {
+        l.setFont(Font{"Arial", 9.75, true});
+        l.setForeColor(kTextGrey);
+        l.setBackColor(platform::colors::kWhite);
+        if (k == 3) l.move(26, 210, 370, 236);
+        if (k == 2) l.move(400, 210, 90, 236);
+        if (k == 0 || k == 1) {
+            l.move(400, 210, 90, 236);
+            l.hide();
+        }
+    });
+    for (int k = 0; k < 13; ++k) {
+        List1[1].addItem("0");
+        List1[2].addItem("0");
+    }
+
+    // popularity and season, upper right
+    frame(Shape2[0], 516, 162, 498, 300);
+    text(Torl[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaptionBlue);
+    const char* raters[4] = {"Hinchas", "Entrenador", "Entrenador Nacional", "Prensa"};
+    platform::Label* ratings[4] = {&fabo, &trbo, &nabo, &prbo};
+    const char* starts[4] = {"1", "2", "1", "1"};
+    for (int k = 0; k < 4; ++k) {
+        text(Torl[10 + k], 540, 214 + 36 * k, 260, 22, raters[k], 11.25, kTextGrey);
+        text(*ratings[k], 820, 212 + 36 * k, 60, 24, starts[k], 12, kValueRed, Align::Right);
+    }
+    text(Torl[16], 540, 404, 260, 24, "Temporada", 12, kCaptionBlue);
+    text(saison, 820, 404, 60, 24, "1", 12, kValueRed, Align::Right);
+
+    // games and goals, lower left and lower right
+    frame(Shape2[1], 10, 472, 496, 264);
+    frame(Shape2[2], 516, 472, 498, 264);
+    text(Torl[14], 330, 482, 70, 22, "Actual", 9.75, kCaptionBlue, Align::Center);
+    text(Torlto[15], 410, 482, 70, 22, "Total", 9.75, kCaptionBlue, Align::Center);
+    text(Torl[15], 840, 482, 70, 22, "Actual", 9.75, kCaptionBlue, Align::Center);
+    text(Torlto[0], 920, 482, 70, 22, "Total", 9.75, kCaptionBlue, Align::Center);
+    const char* games[4] = {"Partidos de la liga de temporada", "Partidos de Copa", "Partidos Internacionales",
+                            "Partidos Nacionales"};
+    const char* goals[4] = {"Gol de Liga", "Gol de Copa", "Gol Internacionales", "Gol Nacional"};
+    for (int c = 0; c < 4; ++c) {
+        const int y = 522 + 50 * c;
+        text(Torl[1 + c], 26, y, 296, 22, games[c], 9.75, kTextGrey);
+        text(spi[c], 330, y, 70, 24, "0", 12, kValueRed, Align::Center);
+        text(spito[c], 410, y, 70, 24, "0", 12, kValueRed, Align::Center);
+        text(Torl[5 + c], 532, y, 296, 22, goals[c], 9.75, kTextGrey);
+        text(Tor[c], 840, y, 70, 24, "0", 12, kValueRed, Align::Center);
+        text(Torto[c], 920, y, 70, 24, "0", 12, kValueRed, Align::Center);
+    }
+}
+
+void CareerRecordScreen::Form_Activate() { ShowHeader(); }
+
+void CareerRecordScreen::ClampRatings()
+{
+    platform::Label* ratings[4] = {&nabo, &trbo, &prbo, &fabo};
+    for (platform::Label* r : ratings) {
+        if (platform::floorInt(platform::val(r->caption())) > kRatingLimit) r->setCaption(platform::numText(kRatingLimit));
+    }
+    for (platform::Label* r : ratings) {
+        if (platform::floorInt(platform::val(r->caption())) < -kRatingLimit) {
+            r->setCaption(platform::numText(-kRatingLimit));
+        }
+    }
+}
+
+}  // namespace quindaro

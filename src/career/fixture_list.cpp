@@ -1,0 +1,150 @@
+#include "career/fixture_list.h"
+
+#include <vector>
+
+#include "frame/pictures.h"
+#include "frame/screen_frame.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::Font;
+
+namespace {
+constexpr Color kNumberRed = Color::rgb(192, 0, 0);
+constexpr Color kNameGrey = Color::rgb(64, 64, 64);
+constexpr int kFirstRowY = 110;
+constexpr int kRowHeight = 30;
+
+// Cells of a row in each column: number, left club, separator, right club.
+struct ColumnCells {
+    int numberX, numberW, leftX, leftW, sepX, sepW, rightX, rightW;
+};
+constexpr ColumnCells kColumns[2] = {
+    {20, 44, FixtureListScreen::kLeftCellX[0], 172, 242, 10, 252, 176},
+    {442, 36, FixtureListScreen::kLeftCellX[1], 250, 733, 14, 749, 252},
+};
+
+void cell(platform::Label& l, int x, int y, int w, const char* caption, Color color, Align align)
+{
+    l.move(x, y, w, kRowHeight - 2);
+    l.setCaption(caption);
+    l.setFont(Font{"Arial", 9.75, true});
+    l.setForeColor(color);
+    l.setTransparent(true);
+    l.setAlignment(align);
+    l.setWordWrap(false);
+}
+
+// Slots of one round and the number each shows, by the league's size.
+struct Round {
+    int first, last;
+};
+}  // namespace
+
+FixtureListScreen::FixtureListScreen(Game& g)
+    : Form(g.stage(), "Form11"), snr(*this, "snr", kSlots), bo(*this, "bo", kSlots), geg(*this, "geg", kSlots),
+      Label2(*this, "Label2", kSlots + 2), Command1(*this, "Command1"), g_(g)
+{
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+bool FixtureListScreen::opponentOnLeft(int slot) { return slot < 20 ? slot % 2 == 0 : slot % 2 == 1; }
+
+void FixtureListScreen::design()
+{
+    move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kFixturesBack.file));
+    setKeyPreview(true);
+
+    for (int i = 0; i < kSlots; ++i) {
+        const ColumnCells& c = kColumns[i / 20];
+        const int y = kFirstRowY + kRowHeight * (i % 20);
+        platform::Label& left = opponentOnLeft(i) ? geg[i] : bo[i];
+        platform::Label& right = opponentOnLeft(i) ? bo[i] : geg[i];
+        cell(snr[i], c.numberX, y, c.numberW, "0", kNumberRed, Align::Right);
+        cell(left, c.leftX, y, c.leftW, "Spielplan", kNameGrey, Align::Left);
+        cell(Label2[i], c.sepX, y, c.sepW, "-", kNameGrey, Align::Center);
+        cell(right, c.rightX, y, c.rightW, "Spielplan", kNameGrey, Align::Left);
+    }
+    const char* captions[2] = {"Primera parte de la temporada", "Segunda parte de la temporada"};
+    const int captionX[2] = {20, 444};
+    const int captionW[2] = {408, 560};
+    for (int k = 0; k < 2; ++k) {
+        platform::Label& l = Label2[kSlots + k];
+        l.move(captionX[k], 70, captionW[k], 30);
+        l.setCaption(captions[k]);
+        l.setFont(Font{"Arial", 15.75, true});
+        l.setForeColor(kNumberRed);
+        l.setTransparent(true);
+        l.setAlignment(Align::Center);
+    }
+    Command1.move(864, 10, 100, 30);
+    Command1.setCaption("continuar");
+    Command1.setFont(Font{"Arial", 9.75, true});
+}
+
+void FixtureListScreen::Form_Activate()
+{
+    // The header's owner holds the club name; a copy could be stale.
+    const std::string club = g_.Form10->Label101.caption();
+    for (int i = 0; i < kSlots; ++i) {
+        bo[i].setCaption(club);
+        snr[i].hide();
+        bo[i].hide();
+        geg[i].hide();
+        Label2[i].hide();
+    }
+
+    const int n = g_.ver.lastTeamIndex;
+    std::vector<Round> rounds;
+    if (n <= 9) {
+        rounds = {{0, 8}, {9, 17}, {20, 28}, {29, 37}};
+    } else if (n == 17) {
+        rounds = {{0, 16}, {20, 36}};
+    } else if (n == 19) {
+        rounds = {{0, 18}, {20, 38}};
+    }
+    // Numbers: first column i + 1; second column i - 1, i - 2 or i by size.
+    const int secondOffset = n <= 9 ? -1 : (n == 17 ? -2 : 0);
+
+    auto& store = *g_.Form3;
+    for (const Round& round : rounds) {
+        int shift = 0;
+        for (int slot = round.first; slot <= round.last; ++slot) {
+            const int j = slot - round.first;
+            geg[slot].setCaption(store.List3.list(j + shift));
+            if (geg[slot].caption() == bo[slot].caption()) {
+                shift = 1;
+                geg[slot].setCaption(store.List3.list(j + 1));
+            }
+            snr[slot].show();
+            bo[slot].show();
+            geg[slot].show();
+            Label2[slot].show();
+            snr[slot].setCaption(platform::numText(slot < 20 ? slot + 1 : slot + secondOffset));
+        }
+    }
+}
+
+void FixtureListScreen::Command1_Click() { unload(); }
+
+void FixtureListScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+std::optional<std::string> FixtureVenue(Game& g, const std::string& number)
+{
+    auto& list = *g.Form11;
+    std::optional<std::string> venue;
+    for (int i = 0; i < FixtureListScreen::kSlots; ++i) {
+        if (!list.snr[i].visible() || list.snr[i].caption() != number) continue;
+        const int left = list.geg[i].left();
+        const bool away = left == FixtureListScreen::kLeftCellX[0] || left == FixtureListScreen::kLeftCellX[1];
+        venue = away ? "partido fuera de casa" : "Partido en casa";
+    }
+    return venue;
+}
+
+}  // namespace quindaro

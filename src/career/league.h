@@ -1,0 +1,32 @@
+#pragma once
+// League procedures of the module: the ten countries' club tables, the
+// player's league in the season store, and the season-end tables.
+
+#include <string>
+
+namespace quindaro {
+
+class Game;
+
+// Fills all ten records of g.ver.worldLeagues from the first 60 lines of
+// each country's league file.
+void LoadWorldLeagues(Game& g);
+
+// Loads the league of country text `land` (one of the ten) into the season
+// store, the set-up screen's club choice and the scorer names.
+void LoadLeague(Game& g, const std::string& land);
+
+// The new game's default league (Alemania) and the six international pools,
+// as the set-up screen loads them: like LoadLeague("Alemania") in the first
+// season, but the points lists keep their entries.
+void LoadDefaultLeague(Game& g);
+
+// The same for a move abroad: the first 30 clubs come from the country's
+// record in g.ver.worldLeagues, the further cup clubs from its file.
+void ReloadLeague(Game& g, const std::string& land);
+
+// Copies the final table and the five best scorers onto the season-break
+// screen and shows them.
+void ShowSeasonEndTables(Game& g);
+
+}  // namespace quindaro

@@ -1,0 +1,130 @@
+#include "career/league_files.h"
+
+#include <cctype>
+#include <limits>
+#include <vector>
+
+#include "career/league.h"
+#include "game/game.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+namespace {
+
+std::filesystem::path dataPath(Game& g, std::string_view file) { return g.services().programDir / file; }
+
+std::vector<std::string> readDataFile(Game& g, std::string_view file, const char* kind)
+{
+    const auto path = dataPath(g, file);
+    auto lines = platform::readTextLines(path);
+    if (!lines) {
+        throw platform::GameError(std::string("Falta el archivo ") + kind + " " + path.string() +
+                                  " o no se puede abrir.");
+    }
+    return std::move(*lines);
+}
+
+std::string lineRef(Game& g, std::string_view file, std::size_t index)
+{
+    return "El archivo de datos " + dataPath(g, file).string() + ", línea " + std::to_string(index + 1);
+}
+
+}  // namespace
+
+int LeagueCountryIndex(std::string_view land)
+{
+    for (int c = 0; c < kLeagueCountryCount; ++c) {
+        if (kLeagueCountries[static_cast<std::size_t>(c)].text == land) return c;
+    }
+    return -1;
+}
+
+std::int16_t StrengthValue(const std::string& text, const std::string& where)
+{
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    std::size_t i = b;
+    bool negative = false;
+    if (i < e && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == e) throw platform::GameError(where + ": la fuerza «" + text + "» no es un número entero.");
+    long long value = 0;
+    for (; i < e; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            throw platform::GameError(where + ": la fuerza «" + text + "» no es un número entero.");
+        }
+        value = value * 10 + (text[i] - '0');
+        if (value > 100000) break;  // far outside in any case
+    }
+    if (negative) value = -value;
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
+        throw platform::GameError(where + ": la fuerza «" + text + "» está fuera del rango de -32768 a 32767.");
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
+{
+    const auto lines = readDataFile(g, file, "de datos");
+    if (lines.size() % 2 != 0) {
+        throw platform::GameError("El archivo de datos " + dataPath(g, file).string() +
+                                  " está incompleto: al último equipo le falta la línea de su fuerza (" +
+                                  std::to_string(lines.size()) + " líneas).");
+    }
+    if (lines.size() > 2 * static_cast<std::size_t>(kMaxLeaguePairs)) {
+        throw platform::GameError("El archivo de datos " + dataPath(g, file).string() + " tiene " +
+                                  std::to_string(lines.size() / 2) + " equipos; caben como máximo " +
+                                  std::to_string(kMaxLeaguePairs) + ".");
+    }
+    LeagueFileData data;
+    data.pairs = static_cast<int>(lines.size() / 2);
+    for (std::size_t p = 0; p < lines.size() / 2; ++p) {
+        data.names[p] = lines[2 * p];
+        data.strengths[p] = lines[2 * p + 1];
+        StrengthValue(data.strengths[p], lineRef(g, file, 2 * p + 1));
+    }
+    return data;
+}
+
+std::array<std::string, kScorerCount> ReadScorerFile(Game& g, std::string_view file)
+{
+    const auto lines = readDataFile(g, file, "de goleadores");
+    if (lines.size() < static_cast<std::size_t>(kScorerCount)) {
+        throw platform::GameError("El archivo de goleadores " + dataPath(g, file).string() + " tiene solo " +
+                                  std::to_string(lines.size()) + " líneas; necesita " +
+                                  std::to_string(kScorerCount) + " nombres.");
+    }
+    std::array<std::string, kScorerCount> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = lines[i];
+    return names;
+}
+
+void LoadWorldLeagues(Game& g)
+{
+    for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
+        const LeagueCountry& country = kLeagueCountries[c];
+        LeagueRecord& record = g.ver.worldLeagues[c];
+        record.name = std::string(country.text);
+        record.spare = country.spare;
+        record.lastTeamIndex = country.lastTeamIndex;
+
+        const auto lines = readDataFile(g, country.leagueFile, "de datos");
+        const std::size_t needed = 2 * static_cast<std::size_t>(kWorldLeagueClubs);
+        if (lines.size() < needed) {
+            throw platform::GameError("El archivo de datos " + dataPath(g, country.leagueFile).string() +
+                                      " tiene solo " + std::to_string(lines.size()) + " líneas; necesita " +
+                                      std::to_string(needed) + " (30 equipos con su fuerza).");
+        }
+        // Only the first 30 pairs: what follows serves the cup field and the pools.
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kWorldLeagueClubs); ++i) {
+            record.teams[i] = lines[2 * i];
+            record.strengths[i] = StrengthValue(lines[2 * i + 1], lineRef(g, country.leagueFile, 2 * i + 1));
+        }
+    }
+}
+
+}  // namespace quindaro

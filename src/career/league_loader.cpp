@@ -1,0 +1,177 @@
+#include <array>
+#include <string>
+
+#include "career/league.h"
+#include "career/league_files.h"
+#include "game/game.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+namespace {
+
+int countryOf(const std::string& land)
+{
+    const int c = LeagueCountryIndex(land);
+    if (c < 0) throw platform::GameError("País de liga desconocido: «" + land + "».");
+    return c;
+}
+
+// The scorer names: the league's twelve, and from the second season on the
+// player as the thirteenth (in the first season the career start adds him).
+void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
+{
+    auto& record = *g.Form4;
+    record.List1[3].clear();
+    record.List1[0].clear();
+    for (const auto& name : scorers) {
+        record.List1[3].addItem(name);
+        record.List1[0].addItem(name);
+    }
+    if (platform::val(record.saison.caption()) > 1) {
+        const std::string player = g.Form10->Label41.caption();
+        record.List1[0].addItem(player);
+        record.List1[3].addItem(player);
+    }
+}
+
+// The league into the store: strength, table and cup order in the given
+// order, the season order reversed, every club at 0 points.
+void fillStore(Game& g, const LeagueFileData& data)
+{
+    auto& store = *g.Form3;
+    auto& clubs = g.Formstart->Combo1;
+    clubs.clear();
+    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
+                                 &store.pokalst, &store.punkteso}) {
+        l->clear();
+    }
+    const std::size_t n = static_cast<std::size_t>(g.ver.lastTeamIndex);
+    for (std::size_t i = 0; i <= n; ++i) {
+        clubs.addItem(data.names[i]);
+        store.List1.addItem(data.names[i]);
+        store.tabver.addItem(data.names[i]);
+        store.List2.addItem(data.strengths[i]);
+        store.punkteso.addItem("0");
+        store.punkte.addItem("0");
+        store.List3.addItem(data.names[n - i]);
+        store.List4.addItem(data.strengths[n - i]);
+        store.pokal.addItem(data.names[i]);
+        store.pokalst.addItem(data.strengths[i]);
+    }
+    for (std::size_t i = n + 1; i < static_cast<std::size_t>(kCupFieldClubs); ++i) {
+        store.pokal.addItem(data.names[i]);
+        store.pokalst.addItem(data.strengths[i]);
+    }
+    if (platform::val(g.Form4->saison.caption()) > 1) {
+        store.List5.clear();
+        for (std::size_t i = 1; i <= n + 1; ++i) store.List5.addItem(platform::numText(i));
+    }
+}
+
+void loadLeague(Game& g, const std::string& land, bool fromWorldRecord)
+{
+    const int c = countryOf(land);
+    const LeagueCountry& country = kLeagueCountries[static_cast<std::size_t>(c)];
+    // Both files are read before anything changes.
+    const auto scorers = ReadScorerFile(g, country.scorerFile);
+    LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
+    if (fromWorldRecord) {
+        const LeagueRecord& record = g.ver.worldLeagues[static_cast<std::size_t>(c)];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kWorldLeagueClubs); ++i) {
+            data.names[i] = record.teams[i];
+            data.strengths[i] = platform::numText(record.strengths[i]);
+        }
+    }
+    g.ver.lastTeamIndex = country.lastTeamIndex;
+    fillScorers(g, scorers);
+    fillStore(g, data);
+}
+
+}  // namespace
+
+void LoadDefaultLeague(Game& g)
+{
+    const LeagueCountry& country = kLeagueCountries[0];
+    const auto scorers = ReadScorerFile(g, country.scorerFile);
+    const LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
+    auto& record = *g.Form4;
+    record.List1[3].clear();
+    record.List1[0].clear();
+    for (const auto& name : scorers) {
+        record.List1[3].addItem(name);
+        record.List1[0].addItem(name);
+    }
+
+    auto& store = *g.Form3;
+    auto& clubs = g.Formstart->Combo1;
+    clubs.clear();
+    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
+                                 &store.pokalst}) {
+        l->clear();
+    }
+    const std::size_t n = static_cast<std::size_t>(country.lastTeamIndex);
+    for (std::size_t k = 0; k <= n; ++k) {
+        clubs.addItem(data.names[k]);
+        store.List1.addItem(data.names[k]);
+        store.tabver.addItem(data.names[k]);
+        store.List2.addItem(data.strengths[k]);
+        store.List3.addItem(data.names[n - k]);
+        store.List4.addItem(data.strengths[n - k]);
+    }
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kCupFieldClubs); ++k) {
+        store.pokal.addItem(data.names[k]);
+        store.pokalst.addItem(data.strengths[k]);
+    }
+    // pairs 45..277: European clubs, national teams of the world, of Europe
+    // and of America, the two club pools of the international club cup
+    struct Pool {
+        platform::ListBox& names;
+        platform::ListBox& strengths;
+        std::size_t count;
+    } pools[] = {{store.int_, store.intst, 30}, {store.na, store.nast, 54}, {store.nae, store.naest, 34},
+                 {store.naa, store.naast, 35},  {store.ui, store.uist, 40},  {store.acu, store.acust, 40}};
+    std::size_t pair = static_cast<std::size_t>(kCupFieldClubs);
+    for (Pool& pool : pools) {
+        pool.names.clear();
+        pool.strengths.clear();
+        for (std::size_t i = 0; i < pool.count; ++i, ++pair) {
+            pool.names.addItem(data.names[pair]);
+            pool.strengths.addItem(data.strengths[pair]);
+        }
+    }
+}
+
+void LoadLeague(Game& g, const std::string& land) { loadLeague(g, land, false); }
+
+void ReloadLeague(Game& g, const std::string& land) { loadLeague(g, land, true); }
+
+void ShowSeasonEndTables(Game& g)
+{
+    auto& target = *g.saison;
+    auto& store = *g.Form3;
+    auto& record = *g.Form4;
+    target.tabver.clear();
+    target.punkteso.clear();
+    target.List1[3].clear();
+    target.List1[2].clear();
+    for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
+        target.tabver.addItem(store.tabver.list(i));
+        target.punkteso.addItem(store.punkteso.list(i));
+    }
+    for (int i = 0; i < 5; ++i) {
+        target.List1[3].addItem(record.List1[3].list(i));
+        target.List1[2].addItem(record.List1[2].list(i));
+    }
+    target.List1[3].show();
+    target.List1[2].show();
+    target.tabver.show();
+    target.punkteso.show();
+    target.Label1[1].show();
+    target.Torl[0].show();
+    target.Shape1[0].show();
+    target.Shape1[1].show();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,174 @@
+#include "career/season_screen.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "career/league_files.h"
+#include "frame/pictures.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::Font;
+
+namespace {
+constexpr Color kCaptionBlue = Color::rgb(20, 40, 80);
+constexpr Color kValueRed = Color::rgb(192, 0, 0);
+constexpr Color kTextGrey = Color::rgb(64, 64, 64);
+constexpr Color kFrameBlue = Color::rgb(30, 50, 90);
+
+void text(platform::Label& l, int x, int y, int w, int h, const char* caption, double size, Color color,
+          Align align = Align::Left)
+{
+    l.move(x, y, w, h);
+    l.setCaption(caption);
+    l.setFont(Font{"Arial", size, true});
+    l.setForeColor(color);
+    l.setTransparent(true);
+    l.setAlignment(align);
+}
+
+void list(platform::ListBox& l, int x, int y, int w, int h)
+{
+    l.move(x, y, w, h);
+    l.setFont(Font{"Arial", 8.25, true});
+    l.setForeColor(kTextGrey);
+    l.setBackColor(platform::colors::kWhite);
+}
+
+void frame(platform::Shape& s, int x, int y, int w, int h)
+{
+    s.move(x, y, w, h);
+    s.setShape(platform::ShapeKind::RoundedRectangle);
+    s.setBorderColor(kFrameBlue);
+    s.setBorderWidth(2);
+    s.setFilled(false);
+}
+}  // namespace
+
+SeasonScreen::SeasonScreen(Game& g)
+    : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),
+      List4(*this, "List4"), punkte(*this, "punkte"), List5(*this, "List5"), tabver(*this, "tabver"),
+      punkteso(*this, "punkteso"), pokal(*this, "pokal"), pokalst(*this, "pokalst"), int_(*this, "int"),
+      intst(*this, "intst"), na(*this, "na"), nast(*this, "nast"), nae(*this, "nae"), naest(*this, "naest"),
+      naa(*this, "naa"), naast(*this, "naast"), ui(*this, "ui"), uist(*this, "uist"), acu(*this, "acu"),
+      acust(*this, "acust"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}),
+      wetpo(*this, "wetpo"), wetin(*this, "wetin"), chpu(*this, "chpu"), chpul(*this, "chpul"),
+      pogegner(*this, "pogegner", 7), intgegner(*this, "intgegner", 7), Label2(*this, "Label2"),
+      Label3(*this, "Label3"), Picture1(*this, "Picture1"), Picture2(*this, "Picture2"),
+      Command1(*this, "Command1"), Shape1(*this, "Shape1", 5)
+{
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void SeasonScreen::design()
+{
+    designFrame(std::string(pic::kSeasonBack.file));
+
+    // next match, upper left
+    frame(Shape1[0], 10, 162, 318, 386);
+    text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaptionBlue);
+    text(Label1[7], 230, 176, 84, 26, "frei", 14.25, kCaptionBlue, Align::Right);
+    text(Label1[9], 24, 208, 290, 20, "Partido en casa", 9.75, kTextGrey);
+    text(Label1[2], 24, 262, 226, 44, "Spielstärken", 12, kValueRed);
+    text(Label1[3], 254, 262, 60, 22, "Spielstärken", 12, kTextGrey, Align::Right);
+    text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaptionBlue, Align::Center);
+    text(Label1[0], 24, 380, 290, 20, "El próximo oponente", 9.75, kTextGrey);
+    text(Label1[4], 24, 408, 226, 44, "en receso", 12, kValueRed);
+    text(Label1[8], 254, 408, 60, 22, "-", 12, kTextGrey, Align::Right);
+
+    // table, upper middle
+    frame(Shape1[1], 336, 162, 344, 386);
+    text(Label1[1], 350, 174, 200, 26, "Tabla", 14.25, kCaptionBlue);
+    Picture1.move(626, 170, 40, 30);
+    list(List5, 348, 208, 36, 330);
+    list(tabver, 386, 208, 236, 330);
+    list(punkteso, 624, 208, 46, 330);
+    for (int i = 0; i < 18; ++i) {
+        punkteso.addItem("0");
+        punkte.addItem("0");
+    }
+
+    // strength order, upper right
+    frame(Shape1[2], 688, 162, 326, 386);
+    text(Label1[10], 702, 174, 200, 26, "Fuerza", 14.25, kCaptionBlue);
+    Picture2.move(962, 170, 40, 30);
+    list(List1, 700, 208, 246, 330);
+    list(List2, 948, 208, 56, 330);
+
+    // national cup and international competition, lower left
+    frame(Shape1[3], 10, 556, 530, 182);
+    text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaptionBlue);
+    text(wetpo, 24, 586, 240, 18, "Aún en competencia", 9, kValueRed);
+    text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kTextGrey);
+    pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kTextGrey); });
+    pogegner[6].hide();
+    text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaptionBlue);
+    text(wetin, 284, 586, 152, 18, "No está dentro", 9, kValueRed);
+    text(chpul, 438, 586, 56, 18, "Puntos:", 9, kTextGrey);
+    text(chpu, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
+    chpul.hide();
+    chpu.hide();
+    text(Label3, 284, 606, 240, 16, "Resultado actual:", 8.25, kTextGrey);
+    intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kTextGrey); });
+
+    // the fixture list's button, lower middle
+    frame(Shape1[4], 548, 556, 240, 76);
+    Command1.move(560, 572, 216, 44);
+    Command1.setCaption("el programa de la temporada");
+    Command1.setFont(Font{"Arial", 9.75, true});
+
+    // the rest of the store is data only
+    for (platform::ListBox* hidden : {&List3, &List4, &punkte, &pokal, &pokalst, &int_, &intst, &na, &nast, &nae,
+                                      &naest, &naa, &naast, &ui, &uist, &acu, &acust}) {
+        hidden->hide();
+    }
+}
+
+void SeasonScreen::Form_Activate()
+{
+    ShowHeader();
+
+    auto& setup = *g_.Formstart;
+    const int country = LeagueCountryIndex(setup.land);
+    if (country >= 0) {
+        const std::string flag = setup.ImageList1.picture(kLeagueCountries[static_cast<std::size_t>(country)].flag);
+        Picture1.setPicture(flag);
+        Picture2.setPicture(flag);
+    }
+
+    SortByStrength();
+}
+
+void SeasonScreen::SortByStrength()
+{
+    // The league's entries 0..lastTeamIndex; strengths that drifted past
+    // 0..200 sort by their value like any other.
+    const int count = std::min({g_.ver.lastTeamIndex + 1, List1.listCount(), List2.listCount()});
+    if (count <= 1) return;
+    std::vector<std::string> names = List1.items();
+    std::vector<std::string> strengths = List2.items();
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return platform::val(strengths[static_cast<std::size_t>(a)]) >
+               platform::val(strengths[static_cast<std::size_t>(b)]);
+    });
+
+    List1.clear();
+    List2.clear();
+    for (int i : order) {
+        List1.addItem(names[static_cast<std::size_t>(i)]);
+        List2.addItem(strengths[static_cast<std::size_t>(i)]);
+    }
+    for (std::size_t i = static_cast<std::size_t>(count); i < names.size(); ++i) List1.addItem(names[i]);
+    for (std::size_t i = static_cast<std::size_t>(count); i < strengths.size(); ++i) List2.addItem(strengths[i]);
+}
+
+void SeasonScreen::Command1_Click() { g_.Form11->show(); }
+
+}  // namespace quindaro

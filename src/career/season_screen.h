@@ -1,0 +1,46 @@
+#pragma once
+// The season screen: next match, table, clubs by strength, cup and
+// international status. Its lists and labels are also the season store that
+// the whole game reads and writes.
+
+#include "frame/screen_frame.h"
+
+namespace quindaro {
+
+class SeasonScreen : public FramedScreen {
+public:
+    explicit SeasonScreen(Game& g);
+
+    // Strength order: clubs and strengths, strongest first once shown.
+    platform::ListBox List1, List2;
+    // Season order: clubs, strengths and points; the file order reversed.
+    platform::ListBox List3, List4, punkte;
+    // Table order: positions, clubs and points.
+    platform::ListBox List5, tabver, punkteso;
+    // National-cup field: the league's clubs, then lower-division clubs (45).
+    platform::ListBox pokal, pokalst;
+    // International pools, names and strengths ("int" is the game's name).
+    platform::ListBox int_, intst, na, nast, nae, naest, naa, naast, ui, uist, acu, acust;
+
+    // Next-match record and fixed captions (there is no 12).
+    platform::ControlArray<platform::Label> Label1;
+    // Competition status of the player's club.
+    platform::Label wetpo, wetin, chpu, chpul;
+    platform::ControlArray<platform::Label> pogegner, intgegner;
+    platform::Label Label2, Label3;  // "Resultado actual:"
+    platform::Image Picture1, Picture2;  // flag of the league country
+    platform::CommandButton Command1;    // opens the fixture list
+    platform::ControlArray<platform::Shape> Shape1;  // frames around the blocks
+
+    void Command1_Click();
+
+    // Clubs into strength order, strongest first; equal strengths keep
+    // their order. Entries beyond the league, if any, stay where they are.
+    void SortByStrength();
+
+protected:
+    void design() override;
+    void Form_Activate() override;
+};
+
+}  // namespace quindaro

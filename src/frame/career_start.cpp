@@ -1,0 +1,99 @@
+#include "frame/career_setup.h"
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
+{
+    struct Row {
+        const char* land;
+        int championsLast;  // -1: none
+        int uefaLast;
+    };
+    static constexpr Row kRows[] = {
+        {"Alemania", 2, 5}, {"Inglaterra", 2, 6}, {"Francia", 1, 5}, {"Espana", 2, 6},
+        {"Italia", 2, 6},   {"Holanda", 1, 3},    {"Austria", 0, 2}, {"Suiza", 0, 2},
+    };
+    if (land == "USA" || land == "Argentina") return EuropeanCup::NotIn;
+    for (const auto& r : kRows) {
+        if (land != r.land) continue;
+        if (nr >= 0 && nr <= r.championsLast) return EuropeanCup::Champions;
+        if (nr > r.championsLast && nr <= r.uefaLast) return EuropeanCup::Uefa;
+    }
+    return EuropeanCup::None;
+}
+
+void StartCareer(Game& g)
+{
+    auto& s = *g.Formstart;
+    if (s.Text1.text().empty()) {
+        ShowMessage(g, "Usted necesita escoger un nombre", "un nombre", 9);
+        return;
+    }
+    auto& season = *g.Form3;
+    auto& main = *g.Form10;
+    const int last = g.ver.lastTeamIndex;
+
+    g.Form2->Spieltag = 0;
+    s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
+    for (int i = 1; i <= last + 1; ++i) season.List5.addItem(platform::numText(i));
+    main.Label51.setCaption(platform::numText(s.setupAge));
+    s.setupPlayerName = s.Text1.text();
+    main.Label41.setCaption(s.setupPlayerName);
+
+    main.Picture3.setPicture(s.flagPicture());
+    g.national->Picture1.setPicture(s.flagPicture());
+    if (const Nation* n = NationByNumber(s.landnr)) {
+        main.Label81.setCaption(n->text);
+        g.national->nast.setCaption(platform::numText(n->strength));
+    }
+    g.national->nation.setCaption(main.Label81.caption());
+    g.national->wmem.setCaption(g.ver.americanNation == 1 ? "Copa-Clasificación" : "Calificación del C. Europeo");
+
+    if (!s.Combo1.text().empty()) {
+        s.setupTeamName = s.Combo1.text();
+        s.nr = static_cast<std::int16_t>(s.Combo1.listIndex());
+    } else {
+        s.setupTeamName = season.List1.list(9);
+        s.nr = 9;
+    }
+    season.Label1[2].setCaption(s.setupTeamName);
+    season.Label1[3].setCaption(season.List4.list(last - s.nr));
+
+    g.Form4->List1[0].addItem(s.setupPlayerName);
+    g.Form4->List1[3].addItem(s.setupPlayerName);
+    main.Label101.setCaption(s.setupTeamName);
+    g.Form6->staver.setCaption("* " + s.setupTeamName + " * ");
+
+    s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
+    s.eschnell = static_cast<std::int16_t>(s.Slider1[0].value());
+    s.etor = static_cast<std::int16_t>(s.Slider1[2].value());
+    s.eclever = static_cast<std::int16_t>(s.Slider1[3].value());
+    s.estandart = static_cast<std::int16_t>(s.Slider1[4].value());
+    s.efit = static_cast<std::int16_t>(s.Slider1[5].value());
+    s.etotal = static_cast<std::int16_t>(s.eschuss + s.eschnell + s.etor + s.eclever + s.estandart + s.efit);
+    main.Label61.setCaption(platform::numText(s.etotal));
+
+    season.Label101.setCaption(main.Label101.caption());
+    season.Label41.setCaption(main.Label41.caption());
+    season.Label51.setCaption(main.Label51.caption());
+    season.Label61.setCaption(main.Label61.caption());
+    season.Label81.setCaption(main.Label81.caption());
+    season.show();
+
+    switch (EuropeanCupEntry(s.land, s.nr)) {
+    case EuropeanCup::Champions:
+        season.wetin.setCaption("Champions league");
+        season.chpu.setCaption("0");
+        season.chpu.show();
+        season.chpul.show();
+        break;
+    case EuropeanCup::Uefa: season.wetin.setCaption("Copa UEFA"); break;
+    case EuropeanCup::NotIn: season.wetin.setCaption("No está dentro"); break;
+    case EuropeanCup::None: break;
+    }
+}
+
+}  // namespace quindaro

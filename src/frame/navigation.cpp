@@ -1,0 +1,167 @@
+// The navigation of every screen's bar: each icon prepares its screen and
+// shows it.
+
+#include "frame/navigation.h"
+
+#include <cstdint>
+
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::floorInt;
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+namespace {
+long long floorOf(const platform::Label& l) { return floorInt(val(l.caption())); }
+}  // namespace
+
+void CopyHeader(Game& g, FramedScreen& screen)
+{
+    auto& main = *g.Form10;
+    screen.Label101.setCaption(main.Label101.caption());
+    screen.Label41.setCaption(main.Label41.caption());
+    screen.Label51.setCaption(main.Label51.caption());
+    screen.Label61.setCaption(main.Label61.caption());
+    screen.Label81.setCaption(main.Label81.caption());
+}
+
+void MainWindow::Image2000_Click(int index)
+{
+    Game& g = g_;
+    g.Form2->ausf = static_cast<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
+    g.Formstart->hide();
+    switch (index) {
+    case 0:
+        show();
+        break;
+    case 1:
+        PrepareStatisticsScreen(g);
+        break;
+    case 2:
+        PrepareCareerScoreScreen(g);
+        break;
+    case 3:
+        PreparePrivateScreen(g);
+        break;
+    case 4:
+        RequestSound(g, 23);
+        CopyHeader(g, *g.erg);
+        g.erg->show();
+        break;
+    case 5:
+        RequestSound(g, 19);
+        CopyHeader(g, *g.Form7);
+        g.Form7->show();
+        break;
+    case 6:
+        PrepareNationalScreen(g);
+        break;
+    case 7:
+        PrepareTrainingScreen(g);
+        break;
+    case 8:
+        PrepareMatchWeek(g);
+        break;
+    case 9:
+        RequestSound(g, 27);
+        CopyHeader(g, *g.Form3);
+        g.Form3->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void PrepareStatisticsScreen(Game& g)
+{
+    RequestSound(g, 24);
+    auto& record = *g.Form4;
+    platform::Label* ratings[] = {&record.nabo, &record.trbo, &record.prbo, &record.fabo};
+    for (auto* rating : ratings) {
+        if (floorOf(*rating) > 20) rating->setCaption("20");
+    }
+    for (auto* rating : ratings) {
+        if (floorOf(*rating) < -20) rating->setCaption("-20");
+    }
+    CopyHeader(g, record);
+    record.show();
+}
+
+void PrepareCareerScoreScreen(Game& g)
+{
+    RequestSound(g, 20);
+    auto& page = *g.Form6;
+    platform::Label* parts[] = {&page.scfr,     &page.scki,     &page.scve,     &page.scbu[0],  &page.scbu[1],
+                                &page.scbu[2],  &page.scbu[3],  &page.wm[0],    &page.euro[0],  &page.champ[0],
+                                &page.uefa[0],  &page.meis[0],  &page.pok[0],   &page.konig[0], &page.fuja[0]};
+    long long sum = 0;
+    for (auto* part : parts) sum += roundHalfEven(val(part->caption()));
+    page.score.setCaption(numText(sum));
+    page.Label1[20].setCaption(CareerClass(floorOf(page.score)));
+    CopyHeader(g, page);
+    page.show();
+}
+
+void PreparePrivateScreen(Game& g)
+{
+    auto& life = *g.Form5;
+    life.Label1[9].setCaption(numText(floorOf(life.vakt) + floorOf(life.Label1[8]) + floorOf(life.Label1[7])));
+    g.Form1->hide();
+    g.Form2->hide();
+    g.Form3->hide();
+    g.Form4->hide();
+    if (life.zufrieden < 0) life.zufrieden = 0;
+    if (life.zufrieden > 8) life.zufrieden = 8;
+    life.frau(life.zufrieden);
+    CopyHeader(g, life);
+    life.show();
+}
+
+void PrepareNationalScreen(Game& g)
+{
+    RequestSound(g, 17);
+    g.Form7->Command1[0].setCaption(ResignationCaption(g.Form2->rueck));
+    auto& national = *g.national;
+    NationalCoachAttitude(national, floorOf(g.Form4->nabo));
+    CopyHeader(g, national);
+    national.show();
+}
+
+void PrepareTrainingScreen(Game& g)
+{
+    auto& training = *g.Form1;
+    if (floorOf(training.Label3[5]) <= 10) {
+        training.punkte[7].setCaption("1");
+        training.train.setCaption(numText(floorOf(training.punkte[7]) + floorOf(training.bonus[0])));
+        training.Label5[5].setCaption(numText(floorOf(training.train)));
+    }
+    RequestSound(g, 18);
+    for (int i = 0; i <= 5; ++i) {
+        const long long skill = floorOf(training.Label3[i]);
+        if (skill > 100) {
+            training.Label3[i].setCaption("100");
+            training.Label3[6].setCaption(numText(val(training.Label3[6].caption()) - static_cast<double>(skill - 100)));
+        }
+    }
+    g.random().randomize();
+    if (roundHalfEven(g.random().next() + 0.2) == 1) {
+        int declined = 0;
+        for (int k = 0; k <= 4; ++k) {
+            if (val(training.Label3[k].caption()) > 80) {
+                training.Label3[k].setCaption(numText(floorOf(training.Label3[k]) - 2));
+                ++declined;
+            }
+        }
+        if (declined > 0) training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) - 2 * declined));
+    }
+    CopyHeader(g, training);
+    training.show();
+    if (g.Form5->verletzt[0].caption() == "lastimado") training.Command1.setEnabled(false);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,29 @@
+#pragma once
+// The navigation bar's targets and what each prepares, and the week's
+// preparation behind "JUEGO".
+
+#include <string>
+
+namespace quindaro {
+
+class Game;
+class FramedScreen;
+
+// The five header texts of the main window into a screen's copies.
+void CopyHeader(Game& g, FramedScreen& screen);
+
+void PrepareStatisticsScreen(Game& g);   // 1: career record
+void PrepareCareerScoreScreen(Game& g);  // 2: career score page
+void PreparePrivateScreen(Game& g);      // 3: private life
+void PrepareNationalScreen(Game& g);     // 6: national team
+void PrepareTrainingScreen(Game& g);     // 7: training
+void PrepareMatchWeek(Game& g);          // 8: play the week
+
+// The week's line-up rating: one point per full 60 points of skill total,
+// the last training's gain, and the coach's (or for a national match the
+// national coach's) popularity.
+int LineupRating(double skillTotal, int trainingGain, int matchKind, double coach, double nationalCoach);
+// "alineado" from 8, "en la banca" from 3, else "en la tribuna".
+std::string LineupStatus(int rating);
+
+}  // namespace quindaro

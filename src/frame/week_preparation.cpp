@@ -1,0 +1,153 @@
+// "JUEGO": the start of the week's match. Holds the player back until the
+// week's training is done, then advances the week and shows the match screen.
+
+#include <cstdint>
+
+#include "frame/message_box.h"
+#include "frame/navigation.h"
+#include "game/game.h"
+#include "life/share_depot_screen.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::floorInt;
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+namespace {
+long long floorOf(const platform::Label& l) { return floorInt(val(l.caption())); }
+
+// Row of the game counters: the international club cup counts with the
+// European cups.
+int CounterRow(int matchKind) { return matchKind == 4 ? 2 : matchKind; }
+
+void AddOne(platform::Label& counter) { counter.setCaption(numText(val(counter.caption()) + 1)); }
+
+}  // namespace
+
+int LineupRating(double skillTotal, int trainingGain, int matchKind, double coach, double nationalCoach)
+{
+    const long long coachPart = matchKind == 3 ? roundHalfEven(nationalCoach / 5) : roundHalfEven(coach / 6);
+    return static_cast<int>(floorInt(skillTotal / 60) + trainingGain + coachPart);
+}
+
+std::string LineupStatus(int rating)
+{
+    if (rating < 3) return "en la tribuna";
+    if (rating < 8) return "en la banca";
+    return "alineado";
+}
+
+void PrepareMatchWeek(Game& g)
+{
+    auto& match = *g.Form2;
+    // A week is prepared once; pressing again only brings the match back.
+    if (match.weekPrepared) {
+        match.show();
+        return;
+    }
+    if (match.Spieltag == 0) {
+        match.start.hide();
+        match.Command1.show();
+    }
+    if (match.Spieltag > 0) {
+        match.Command1.hide();
+        match.start.show();
+    }
+
+    auto& training = *g.Form1;
+    auto& life = *g.Form5;
+    auto& main = *g.Form10;
+    if (life.verletzt[0].caption() != "lastimado") {
+        if (val(training.Label3[5].caption()) < 50) {
+            training.Label3[5].setCaption(numText(floorOf(training.Label3[5]) + 5));
+            training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
+        }
+        if (training.Command1.enabled()) {
+            ShowMessage(g, "Usted debería entrenar!", "ningún entrenamiento", 8);
+            training.Label101.setCaption(main.Label101.caption());
+            training.Label41.setCaption(main.Label41.caption());
+            training.Label51.setCaption(main.Label51.caption());
+            training.Label61.setCaption(main.Label61.caption());
+            training.Label81.setCaption(main.Label81.caption());
+            training.show();
+            return;
+        }
+    }
+    match.weekPrepared = true;
+
+    UpdateSharePrices(g);
+
+    for (int i = 0; i <= 6; ++i) training.Label3[i].setCaption(training.nT[i].caption());
+    main.Label61.setCaption(training.Label3[6].caption());
+
+    auto& news = *g.erg;
+    news.spaz.setCaption("-");
+    news.frau.setCaption("Nada ocurre");
+    news.priv.setCaption("-");
+    news.Command1.hide();
+    news.fin.setCaption("No hay noticias");
+    news.sportl.setCaption("No hay noticias");
+
+    // Pay day, the private coach's charge included.
+    const double fortune = val(life.Label1[9].caption());
+    const double salary = val(life.Label1[6].caption());
+    const double bank = val(life.Label1[7].caption());
+    const double coach = static_cast<double>(floorInt(life.fitge));
+    life.Label1[9].setCaption(numText(fortune + salary + coach));
+    life.Label1[7].setCaption(numText(bank + salary + coach));
+
+    life.Command1[0].setEnabled(true);
+    life.Command3.setEnabled(true);
+
+    auto& season = *g.Form3;
+    match.Label2[4].setCaption(season.Label1[9].caption());
+    match.Label2[2].setCaption(season.Label1[2].caption());
+    match.Label2[5].setCaption(season.Label1[3].caption());
+    match.Label2[3].setCaption(season.Label1[4].caption());
+    match.Label2[6].setCaption(season.Label1[8].caption());
+
+    auto& record = *g.Form4;
+    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, match.Spielart,
+                                    val(record.trbo.caption()), val(record.nabo.caption()));
+    match.aufg.setCaption(LineupStatus(rating));
+
+    if (life.verletzt[0].caption() == "lastimado") {
+        match.aufg.setCaption("lastimado");
+        match.ausf = static_cast<std::int16_t>(match.ausf - 1);
+        life.verletzt[1].setCaption(numText(val(life.verletzt[1].caption()) - 1));
+        const long long fitness = floorOf(training.Label3[5]);
+        if (fitness < 90) {
+            training.Label3[5].setCaption(numText(fitness + 5));
+            training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
+        }
+        for (int k = 4; k >= 0; --k) {
+            const long long skill = floorOf(training.Label3[k]);
+            if (skill >= 55) {
+                training.Label3[k].setCaption(numText(skill - 10));
+                training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) - 10));
+            }
+        }
+        if (val(life.verletzt[1].caption()) == 0) life.verletzt[0].setCaption("sano");
+    }
+    if (life.verletzt[0].caption() == "suspendido" && match.Spielart < 2) {
+        match.aufg.setCaption("suspendido");
+        match.ausf = static_cast<std::int16_t>(match.ausf - 1);
+        life.verletzt[1].setCaption(numText(val(life.verletzt[1].caption()) - 1));
+        if (val(life.verletzt[1].caption()) == 0) life.verletzt[0].setCaption("sano");
+    }
+
+    // A game counts only when a match is played and the player is in it.
+    if (match.Spieltag > 0 && match.aufg.caption() == "alineado") {
+        const int row = CounterRow(match.Spielart);
+        AddOne(record.spi[row]);
+        AddOne(record.spito[row]);
+    }
+
+    match.halbzeit = 45;
+    match.show();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,41 @@
+#pragma once
+// The screen between the periods of a match: half-time, the minute-70
+// check, extra time, second leg and penalty shoot-out. It never hides
+// itself; its button shows the next screen in front of it.
+
+#include <cstdint>
+
+#include "platform/form.h"
+
+namespace quindaro {
+
+class Game;
+
+class BetweenPeriodsScreen : public platform::Form {
+public:
+    explicit BetweenPeriodsScreen(Game& g);
+
+    // Champions-league group points of the club this season.
+    std::int16_t champpunkt = 0;
+
+    platform::Label Label5;                          // the phase: "Mitad", "Fase final", ...
+    platform::ControlArray<platform::Label> hb;      // 0 own side, 1 opponent
+    platform::Label ab, aa;                          // own goals, opponent goals
+    platform::Label st;                              // "Marcador"
+    platform::Label Label1;                          // the substitution message
+    platform::Label Label3;                          // verdict of a shoot-out
+    platform::ControlArray<platform::Label> Label2;  // (2), (3): names beside the shoot-out totals
+    platform::Label tb, ta;                          // shoot-out totals
+    platform::Label minus;
+    platform::CommandButton Command1;  // "continuar"
+
+    void Command1_Click();
+
+protected:
+    void design() override;
+
+private:
+    Game& g_;
+};
+
+}  // namespace quindaro

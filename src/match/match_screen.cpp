@@ -1,0 +1,275 @@
+// The match screen: its fields, its look, loading, activation and the mood
+// pictures of the score. The engine's steps live in minute_loop.cpp,
+// match_clock.cpp and full_time.cpp.
+
+#include "match/match_screen.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "frame/pictures.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::Align;
+using platform::Color;
+using platform::Font;
+using platform::val;
+
+namespace {
+constexpr Color kPitch = Color::rgb(0, 96, 48);
+constexpr Color kText = Color::rgb(255, 255, 255);
+constexpr Color kHighlight = Color::rgb(255, 230, 80);
+constexpr Color kBarBack = Color::rgb(20, 50, 30);
+constexpr Color kBar = Color::rgb(250, 200, 40);
+
+// The minute scale, in pixels: 90 minutes are 11055 twips.
+constexpr int kScaleLeft = 143;
+constexpr int kScaleTop = 282;
+constexpr int kScaleHeight = 26;
+constexpr int kScaleWidth = 11055 / MinuteBar::kTwipsPerPixel;
+
+void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double size, bool bold,
+          Align align, Color color = kText)
+{
+    l.move(x, y, w, h);
+    l.setCaption(caption);
+    l.setFont(Font{"Arial", size, bold});
+    l.setForeColor(color);
+    l.setTransparent(true);
+    l.setAlignment(align);
+}
+
+// Where each mood picture stands, in twips: left, top (all 180 pixels high).
+struct MoodPlace {
+    int left, top;
+};
+constexpr MoodPlace kMoodPlaces[7] = {
+    {10290, 6585}, {10290, 6705}, {10410, 6705}, {9570, 6705}, {10170, 6705}, {10050, 6945}, {9450, 6720},
+};
+
+// The countries' places in the international club cup: table positions.
+struct CupBand {
+    std::string_view land;
+    int first, last;
+};
+constexpr CupBand kCopaInterBands[] = {
+    {"Alemania", 6, 8}, {"Inglaterra", 7, 9}, {"Francia", 6, 8}, {"Espana", 7, 9}, {"Italia", 7, 9},
+    {"Holanda", 4, 5},  {"Austria", 3, 4},    {"Suiza", 3, 4},   {"USA", 0, 3},    {"Argentina", 0, 4},
+};
+
+constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
+constexpr double kEuroMatchdays[8] = {3, 9, 13, 19, 23, 25, 31, 50};
+}  // namespace
+
+int MinuteBar::widthTwips() const
+{
+    touch();
+    return twips_;
+}
+
+void MinuteBar::setWidthTwips(int twips)
+{
+    touch();
+    twips_ = twips;
+    setWidth(std::max(1, static_cast<int>(platform::roundHalfEven(twips / static_cast<double>(kTwipsPerPixel)))));
+}
+
+MatchScreen::MatchScreen(Game& g)
+    : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}), tb(*this, "tb"),
+      ta(*this, "ta"), minus(*this, "minus"), aufg(*this, "aufg"), cf(*this, "cf"), toran(*this, "toran"),
+      Label1(*this, "Label1"), Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
+      Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
+      Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
+      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), g_(g)
+{
+    start.onClick = [this] { start_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    cok.onClick = [this] { cok_Click(); };
+    weiter.onClick = [this] { weiter_Click(); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+    tb.onChange = [this] { tb_Change(); };
+    ta.onChange = [this] { ta_Change(); };
+}
+
+platform::Image& MatchScreen::MoodImage(int k)
+{
+    platform::Image* pictures[7] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7};
+    if (k < 1 || k > 7) throw platform::GameError("Índice fuera de rango: Form2.Image" + std::to_string(k));
+    return *pictures[k - 1];
+}
+
+void MatchScreen::design()
+{
+    move(0, 0, 1024, 768);
+    setBackColor(kPitch);
+    setPicture(std::string(pic::kMatchBack.file));
+
+    // The header: title and round, the two sides with score and strengths.
+    text(Label2[0], 112, 24, 450, 36, "Partido", 20, true, Align::Right);
+    text(Label2[1], 572, 24, 200, 36, "0", 20, true, Align::Left);
+    text(Label2[2], 30, 108, 390, 40, "-", 22, true, Align::Right);
+    text(tb, 430, 98, 70, 56, "0", 36, true, Align::Center, kHighlight);
+    text(minus, 500, 98, 24, 56, "-", 36, true, Align::Center, kHighlight);
+    text(ta, 524, 98, 70, 56, "0", 36, true, Align::Center, kHighlight);
+    text(Label2[3], 604, 108, 390, 40, "-", 22, true, Align::Left);
+    text(Label2[5], 300, 154, 120, 24, "0", 14, false, Align::Right);
+    text(Label2[6], 604, 154, 120, 24, "0", 14, false, Align::Left);
+    text(Label2[4], 262, 186, 500, 24, "-", 14, false, Align::Center);
+    text(Label2[7], 212, 222, 290, 26, "Tu posición es", 14, false, Align::Right);
+    text(aufg, 512, 222, 300, 26, "-", 14, true, Align::Left, kHighlight);
+
+    // The minute scale: backdrop, bar and the marks 0, 45 and 90.
+    Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);
+    Image9.setStretch(true);
+    Image9.setTransparent(false);
+    Image9.setBackColor(kBarBack);
+    Image8.move(kScaleLeft, kScaleTop, 1, kScaleHeight);
+    Image8.setStretch(true);
+    Image8.setTransparent(false);
+    Image8.setBackColor(kBar);
+    Image8.setWidthTwips(bar::kFreshMatch);
+    text(Label2[8], kScaleLeft - 15, kScaleTop + kScaleHeight + 4, 30, 22, "0", 12, true, Align::Center);
+    text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kScaleTop + kScaleHeight + 4, 30, 22, "45", 12, true,
+         Align::Center);
+    text(Label2[11], kScaleLeft + kScaleWidth - 15, kScaleTop + kScaleHeight + 4, 30, 22, "90", 12, true,
+         Align::Center);
+
+    // The chance line and its outcome.
+    text(Label2[12], 112, 344, 390, 32, "Oportunidad para", 18, true, Align::Right);
+    Label2[12].hide();
+    text(cf, 512, 344, 400, 32, "", 18, true, Align::Left, kHighlight);
+    text(toran, 162, 384, 700, 50, "", 20, true, Align::Center);
+
+    text(Label1, 20, 736, 200, 22, "-", 10, false, Align::Left);
+    Label1.hide();
+
+    // The cheerleader: one of seven moods, level score at first.
+    for (int k = 1; k <= 7; ++k) {
+        const auto& place = kMoodPlaces[k - 1];
+        const auto& spec = pic::kMoodPictures[k - 1];
+        auto& picture = MoodImage(k);
+        picture.move(place.left / MinuteBar::kTwipsPerPixel, place.top / MinuteBar::kTwipsPerPixel, spec.width,
+                     spec.height);
+        picture.setPicture(std::string(spec.file));
+        picture.setVisible(k == 1);
+    }
+
+    start.move(170, 480, 260, 48);
+    start.setCaption("Vamos!");
+    start.setFont(Font{"Arial", 16, true});
+    start.hide();
+    Command1.move(110, 552, 380, 48);
+    Command1.setCaption("Empezando la próxima semana");
+    Command1.setFont(Font{"Arial", 12, true});
+    cok.move(0, 0, 60, 24);
+    cok.setCaption("O.K.");
+    cok.hide();
+    weiter.move(0, 0, 60, 24);
+    weiter.setCaption("continuar");
+    weiter.hide();
+
+    Timer1.setInterval(1);
+    Timer1.setTimerEnabled(true);
+}
+
+void MatchScreen::Form_Load()
+{
+    kader = 0;
+    rueck = 0;
+    Runde = 0;
+    ausf = 0;
+    uefavar = 0.0;
+    nat = 0.0;
+    vera = false;
+    b = 0;
+    bue = 0;
+    gewna = 1;
+    cu = 0;
+    for (std::size_t i = 0; i < euroMatchdays.size(); ++i) euroMatchdays[i] = kEuroMatchdays[i];
+    gewue = 1;
+    Rundeue = 0;
+    gesu = 1;
+    gewp = 1;
+    Spieltag = 0;
+    start.hide();
+    Spielart = 0;
+    leagueOpponentIndex = 0;
+    a = 1;
+    weeklyLoopVar = 0.0;
+    abc = 0;
+    for (std::size_t i = 0; i < salaryByLevel.size(); ++i) salaryByLevel[i] = kSalaryByLevel[i];
+    weekPrepared = false;
+}
+
+// Before the season's first league matchday the next-week button may lead
+// into the international club cup instead.
+void MatchScreen::Form_Activate()
+{
+    if (Spieltag != 0) return;
+    a = 1;
+    const bool cupOver = Command1.caption() == "2";
+    Command1.setCaption("Empezando la próxima semana");
+    if (!cupOver) {
+        auto& season = *g_.Form3;
+        if (season.wetin.caption() != "No está dentro") return;
+        const std::string& land = g_.Formstart.object().land;
+        const std::string& club = season.Label1[2].caption();
+        for (const auto& band : kCopaInterBands) {
+            if (band.land != land) continue;
+            for (int i = band.first; i <= band.last; ++i) {
+                if (i < season.tabver.listCount() && club == season.tabver.list(i)) {
+                    Command1.setCaption("Copa Inter");
+                }
+            }
+        }
+    }
+    if (Label2[0].caption() == "Copa Inter") Spielart = 4;
+}
+
+int MoodPictureFor(long long d)
+{
+    if (d <= -3) return 4;
+    if (d >= 3) return 7;
+    constexpr int kByDifference[5] = {2, 3, 1, 5, 6};  // -2 .. +2
+    return kByDifference[d + 2];
+}
+
+void MatchScreen::tb_Change()
+{
+    const long long d = platform::floorInt(val(tb.caption())) - platform::floorInt(val(ta.caption()));
+    const int chosen = MoodPictureFor(d);
+    for (int k = 1; k <= 7; ++k) MoodImage(k).setVisible(k == chosen);
+}
+
+void MatchScreen::ta_Change() { tb_Change(); }
+
+void MatchScreen::ClearForNewWeek()
+{
+    Image1.show();
+    for (int k = 2; k <= 7; ++k) MoodImage(k).hide();
+    g_.HZ->Label5.setCaption("Mitad");
+    abc = 0;
+    Image8.setWidthTwips(bar::kFreshMatch);
+    cf.setCaption("");
+    toran.setCaption("");
+    kickoffDone = 0;
+    matchYellowCards = 0;
+    chance = 0;
+    g_.action->ntort = 0;
+    Label2[9].setCaption("45");
+    Label2[11].setCaption("90");
+}
+
+void MatchScreen::ShowEndOfMatch()
+{
+    Label2[12].hide();
+    cf.setCaption("");
+    weiter.hide();
+    cok.hide();
+    Command1.show();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,205 @@
+#pragma once
+// The match screen: the week's match of the player's club (or nation), and
+// the store of the whole match state. The engine is re-entrant: start_Click
+// plays minutes until something needs the user or the clock and returns; the
+// kick-off button, the match clock, the chance screen and the screen between
+// the periods call it again.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/form.h"
+
+namespace quindaro {
+
+class Game;
+
+// A value that is empty until first assigned and then holds a whole or a
+// fractional number; empty counts as 0 in every comparison and sum.
+class Variant {
+public:
+    Variant() = default;
+    Variant(double v) : value_(v), empty_(false) {}  // NOLINT: assigned like a number
+    bool empty() const { return empty_; }
+    double value() const { return empty_ ? 0.0 : value_; }
+    operator double() const { return value(); }  // NOLINT: read like a number
+    void clear() { *this = Variant(); }
+
+private:
+    double value_ = 0.0;
+    bool empty_ = true;
+};
+
+// The minute bar: its width in twips is the engine's minute count (123 a
+// minute); 15 marks a fresh match and 20 a period resumed after a break.
+// The engine compares these widths exactly, so they are kept as the numbers
+// the engine writes; the bar drawn on the screen is that width in pixels.
+class MinuteBar : public platform::Image {
+public:
+    MinuteBar(platform::Form& f, std::string name) : platform::Image(f, std::move(name)) {}
+    static constexpr int kTwipsPerPixel = 15;
+    int widthTwips() const;
+    void setWidthTwips(int twips);
+
+private:
+    int twips_ = 15;
+};
+
+// Values of the match clock's state zeitgeht.
+namespace clock_state {
+inline constexpr int kIdle = 0;          // an automatic resumption may be pending
+inline constexpr int kChance = 1;        // the minute loop has marked a chance
+inline constexpr int kWaitChance = 2;    // the chance stands for the waiting time
+inline constexpr int kChanceClosed = 3;  // the chance screen has been closed
+inline constexpr int kWaitResume = 4;    // one second, then play goes on
+}  // namespace clock_state
+
+// Minute bar widths the engine tests.
+namespace bar {
+inline constexpr int kTwipsPerMinute = 123;
+inline constexpr int kFreshMatch = 15;
+inline constexpr int kResumePeriod = 20;
+inline constexpr int kHalfTime = 45 * kTwipsPerMinute;   // 5535
+inline constexpr int kFullTime = 90 * kTwipsPerMinute;   // 11070
+inline constexpr int kExtraTime = 30 * kTwipsPerMinute;  // 3690
+}  // namespace bar
+
+class MatchScreen : public platform::Form {
+public:
+    explicit MatchScreen(Game& g);
+
+    // --- public variables
+    Variant zeitgeht;                 // match clock state (clock_state)
+    bool vera = false;                // kept for the saved game only
+    std::int16_t Spieltag = 0;        // league matchday; 0 before the first of the season
+    std::int16_t a = 1;               // fixture shift within a round (weekly cycle)
+    std::int16_t kader = 0;           // national-team level 0..4
+    std::int16_t abc = 0;             // minute at which the next pass of the minute loop starts
+    std::int16_t chance = 0;          // the player's chances of this match on the chance screen
+    std::int16_t rueck = 0;           // 1: resigned from the national team
+    std::int16_t halbzeit = 0;        // last minute of the period: 45, 70, 90 or 30
+    std::int16_t Spielart = 0;        // 0 league, 1 cup, 2 European cup, 3 national team, 4 club cup
+    std::int16_t Runde = 0;           // national-cup round
+    std::int16_t Rundeue = 0;         // European-cup round
+    std::int16_t gewp = 1;            // 1: still in the national cup
+    std::int16_t ausf = 0;            // weeks out; below 1: available
+    std::int16_t gesu = 1;            // salary level 0..10
+    std::int16_t swe = 0;             // row of the club with a season-end offer
+    std::int16_t b = 0;               // national-cup ties won this season
+    std::int16_t bue = 0;             // European ties played this season
+    std::int16_t cu = 0;              // index of the next European matchday
+    std::int16_t gewue = 1;           // 1: may still play in Europe this season
+    Variant uefavar = 0.0;            // second legs still to play at once
+    Variant nat = 0.0;                // national-team standing
+    Variant altst;                    // the club's strength during a national match
+    std::int16_t gewna = 1;           // 1: the own side goes on in the running tournament
+
+    // The week has been prepared (salary paid, games counted); the weekly
+    // cycle clears it.
+    bool weekPrepared = false;
+
+    // --- fields of the engine and of the weekly cycle
+    std::int16_t kickoffDone = 0;           // below 1 until the week's kick-off whistle
+    std::int16_t leagueOpponentIndex = 0;   // weekly cycle
+    Variant weeklyLoopVar = 0.0;            // weekly cycle
+    Variant minuteLoopVar;                  // minute loop; goal-zone loops; weekly life events
+    std::int16_t opponentChance = 0;        // 1: the pending chance is the opponent's
+    std::int16_t specialMatchThisWeek = 0;  // weekly cycle and life events
+    std::int16_t matchYellowCards = 0;      // the player's yellow cards in this match
+    std::int16_t drawnOpponentIndex = 0;    // weekly cycle
+    std::int16_t seasonGoalsRating = 0;     // weekly cycle
+    std::array<Variant, 11> salaryByLevel;  // weekly salary by salary level
+    std::array<Variant, 8> euroMatchdays;   // league matchdays with a European tie
+    Variant qualifierDraw;                  // weekly cycle
+    Variant clockMark;                      // when the clock's current wait began (monotonic seconds)
+    Variant clockNow;                       // last reading of the automatic resumption
+    Variant autoResume;                     // 1: resume by itself after a chance decided at once
+
+    // --- controls
+    // Header: 0 title, 1 round or matchday, 2 own side, 3 opponent, 4 venue,
+    // 5 own strength, 6 opponent strength, 7 "Tu posición es", 8/9/11 the
+    // minute scale "0" "45" "90", 12 "Oportunidad para". There is no 10.
+    platform::ControlArray<platform::Label> Label2;
+    platform::Label tb, ta, minus;  // own goals, opponent goals, the dash between
+    platform::Label aufg;           // the player's line-up status
+    platform::Label cf;             // the side that has the current chance
+    platform::Label toran;          // outcome of the last chance
+    platform::Label Label1;         // marital marker, hidden
+    MinuteBar Image8;               // the minute bar
+    platform::Image Image9;         // backdrop of the minute bar, 90 minutes long
+    // Mood pictures of the score.
+    platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7;
+    platform::CommandButton start;     // "Vamos!": kick-off and resume
+    platform::CommandButton Command1;  // "Empezando la próxima semana"
+    platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
+    platform::CommandButton weiter;    // never shown: the clock resumes through it
+    platform::Timer Timer1;            // the match clock
+
+    // Mood picture k (1..7).
+    platform::Image& MoodImage(int k);
+
+    // --- the engine
+    void start_Click();     // plays minutes until something needs the user or the clock
+    void cok_Click();       // evaluates the pending chance
+    void weiter_Click();    // play goes on after the chance screen
+    void Timer1_Timer();    // one tick of the match clock
+    void Command1_Click();  // the weekly cycle
+    void ta_Change();
+    void tb_Change();
+
+    // The player's chance goes to the chance screen; its "Continuar" sets
+    // zeitgeht to 3 and shows this screen again.
+    void HandOverChance();
+
+    // What every press of the next-week button first clears on this screen.
+    void ClearForNewWeek();
+    // End-of-match controls: the chance line gone, the next-week button shown.
+    void ShowEndOfMatch();
+
+protected:
+    void design() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    // Steps of start_Click.
+    void KickOffStep(int& homeBonus);
+    // The incident roll of a minute; true when it ended the call (the dive
+    // penalty has opened the chance screen).
+    bool RollIncident();
+    bool RunIncident(int x);
+    // The chance roll of a minute; true when a chance occurred.
+    bool RollChance();
+    void MarkChance(int homeBonus);
+    void DispatchAfterLoop();
+    void HalfTimeStep();
+    void Minute70Step();
+    // Returns true when the step goes on to the full-time test.
+    bool EndOfExtraTimeStep();
+    void PenaltyShootOutStep();
+    void FullTimeStep();
+    void ClubCupFullTime();
+    void NationalTeamFullTime();
+    void EuropeanFullTime();
+    void NationalCupFullTime();
+    void ShowBetweenPeriods(const std::string& phase);
+
+    // Steps of cok_Click.
+    void QuickResolution();
+    void PrepareChanceScene(int k);
+
+    // Monotonic seconds for the clock's waits.
+    double Now() const;
+
+    Game& g_;
+};
+
+// The mood picture (1..7) for a goal difference, own minus opponent.
+int MoodPictureFor(long long goalDifference);
+// The league handicap of a strong own side (league matches only).
+int LeagueHandicap(int matchKind, double ownStrength);
+// The side of a chance: true for the own side.
+bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2);
+
+}  // namespace quindaro

@@ -1,0 +1,147 @@
+// The match engine: kick-off, the minute loop with its incident and chance
+// rolls, and the steps tried after the loop.
+
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "match/match_screen.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::floorInt;
+using platform::roundHalfEven;
+using platform::val;
+
+int LeagueHandicap(int matchKind, double ownStrength)
+{
+    const long long s = floorInt(ownStrength);
+    if (matchKind != 0 || s < 58) return 0;
+    return static_cast<int>(floorInt((s - 58) / 4.0) + 1);
+}
+
+bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2)
+{
+    const double own = static_cast<double>(floorInt(ownStrength + homeBonus - handicap)) * (r2 + 0.5);
+    const double opponent = static_cast<double>(floorInt(opponentStrength)) * (r1 + 0.5);
+    return own - opponent > 0;
+}
+
+void MatchScreen::start_Click()
+{
+    int homeBonus = 0;
+    KickOffStep(homeBonus);
+
+    // Both bounds are taken once.
+    const int first = abc;
+    const int last = halbzeit;
+    for (int m = first; m <= last; ++m) {
+        minuteLoopVar = m;
+        if (RollIncident()) return;  // the chance screen has taken over
+        if (RollChance()) {
+            MarkChance(homeBonus);
+            return;  // the match clock takes the chance on
+        }
+        abc = static_cast<std::int16_t>(m);
+        Image8.setWidthTwips(abc * bar::kTwipsPerMinute);
+    }
+    minuteLoopVar = last + 1;
+    DispatchAfterLoop();
+}
+
+void MatchScreen::KickOffStep(int& homeBonus)
+{
+    if (kickoffDone < 1) {
+        g_.Form3->Label1[2].setCaption(g_.Form10->Label101.caption());
+        if (g_.soundOn()) {
+            RequestSound(g_, 1);
+            kickoffDone = static_cast<std::int16_t>(kickoffDone + 1);
+        }
+    }
+    Command1.hide();
+    Label2[12].show();
+    weiter.hide();
+    homeBonus = Label2[4].caption() == "Partido en casa" ? 5 : 0;
+    if (Image8.widthTwips() == bar::kFreshMatch) halbzeit = 45;
+    start.hide();
+}
+
+bool MatchScreen::RollIncident()
+{
+    auto& random = g_.random();
+    random.randomize();
+    const int x = static_cast<int>(roundHalfEven(random.next() * 3000));
+    return RunIncident(x);
+}
+
+// The incidents that happen to the player come with their own step; until
+// then no roll value brings an incident.
+bool MatchScreen::RunIncident(int /*x*/) { return false; }
+
+bool MatchScreen::RollChance()
+{
+    auto& random = g_.random();
+    random.randomize();
+    return floorInt(random.next() + 0.1) == 1;
+}
+
+void MatchScreen::MarkChance(int homeBonus)
+{
+    auto& random = g_.random();
+    random.randomize();
+    const double own = val(Label2[5].caption());
+    const int handicap = LeagueHandicap(Spielart, own);
+    const double r1 = random.next();
+    const double r2 = random.next();
+    const bool ours = OwnSideChance(own, val(Label2[6].caption()), homeBonus, handicap, r1, r2);
+    cf.setCaption(Label2[ours ? 2 : 3].caption());
+    zeitgeht = clock_state::kChance;
+    Image8.setWidthTwips(abc * bar::kTwipsPerMinute);
+    opponentChance = ours ? 0 : 1;
+}
+
+void MatchScreen::DispatchAfterLoop()
+{
+    const bool extraTimeOver = halbzeit == 30 && Label2[11].caption() == "-";
+    if (Image8.widthTwips() == bar::kHalfTime) {
+        HalfTimeStep();
+    } else if (halbzeit == 70) {
+        Minute70Step();
+    } else if (extraTimeOver && tb.caption() != ta.caption()) {
+        if (EndOfExtraTimeStep()) FullTimeStep();
+    } else if (extraTimeOver) {
+        PenaltyShootOutStep();
+    } else if (Image8.widthTwips() == bar::kFullTime) {
+        FullTimeStep();
+    }
+}
+
+void MatchScreen::ShowBetweenPeriods(const std::string& phase)
+{
+    auto& hz = *g_.HZ;
+    hz.Label5.setCaption(phase);
+    hz.hb[0].setCaption(Label2[2].caption());
+    hz.hb[1].setCaption(Label2[3].caption());
+    hz.aa.setCaption(ta.caption());
+    hz.ab.setCaption(tb.caption());
+    hz.show();
+}
+
+// Half-time: the break on the screen between the periods. (The substitution
+// of a benched player joins here.)
+void MatchScreen::HalfTimeStep() { ShowBetweenPeriods("Mitad"); }
+
+// Minute 70: the second half goes on to minute 90. (The substitution check,
+// which may stop at the screen between the periods, joins here.)
+void MatchScreen::Minute70Step()
+{
+    halbzeit = 90;
+    start_Click();
+}
+
+// The end of a decided extra time: not played yet.
+bool MatchScreen::EndOfExtraTimeStep() { return true; }
+
+// The penalty shoot-out: not played yet; the match ends as it stands.
+void MatchScreen::PenaltyShootOutStep() { ShowEndOfMatch(); }
+
+}  // namespace quindaro

@@ -1,0 +1,71 @@
+#include "season/national_team_screen.h"
+
+#include "frame/field_layout.h"
+#include "frame/pictures.h"
+#include "game/game.h"
+
+namespace quindaro {
+
+namespace {
+// The coach's attitude pictures, worst to best.
+constexpr const char* kAttitudePictures[5] = {
+    "national_coach1.png", "national_coach2.png", "national_coach3.png",
+    "national_coach4.png", "national_coach5.png",
+};
+}  // namespace
+
+void NationalCoachAttitude(NationalTeamScreen& national, long long n)
+{
+    static const struct {
+        long long from;
+        const char* text;
+        int image;
+    } rows[] = {
+        {9, "Al entrenador le gustan los jugadores de su clase.", 5},
+        {7, "Al entrenador le gusta como juega usted futbol.", 4},
+        {5, "El entrenador lo apoya a usted.", 3},
+        {3, "El entrenador dificilmente lo toma en cuenta a usted.", 2},
+        {1, "Al entrenador no le gusta como juega usted futbol.", 1},
+    };
+    for (const auto& row : rows) {
+        if (n >= row.from) {
+            national.butrainer.setCaption(row.text);
+            national.Picture2.setPicture(national.ImageList1.picture(row.image));
+            return;
+        }
+    }
+}
+
+NationalTeamScreen::NationalTeamScreen(Game& g)
+    : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), nast(*this, "nast"),
+      wmem(*this, "wmem"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
+      ImageList1(*this, "ImageList1"), Command1(*this, "Command1")
+{
+    Command1.onClick = [this] { Command1_Click(); };
+}
+
+void NationalTeamScreen::design()
+{
+    designFrame(std::string(pic::kSeasonBack.file));
+    for (const char* file : kAttitudePictures) ImageList1.add(file);
+    Picture1.move(60, 180, 40, 30);
+    layout::label(nation, 112, 180, 400, "", 18, true, layout::kDarkGrey, 30);
+    layout::label(wmem, 60, 230, 460, "Calificación del C. Europeo", 14, true);
+    layout::label(nast, 60, 264, 80, "68", 14, true);
+    Picture2.move(60, 330, 120, 120);
+    layout::label(butrainer, 200, 330, 560,
+                  "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 12, false,
+                  layout::kNavy, 60);
+    // The contacts come with the national team's own buttons.
+    layout::button(Command1, 700, 600, 280, 40, "");
+    Command1.hide();
+}
+
+void NationalTeamScreen::Form_Activate() { ShowHeader(); }
+
+void NationalTeamScreen::Command1_Click()
+{
+    // The contacts with the national coach come with the national team.
+}
+
+}  // namespace quindaro

@@ -1,0 +1,64 @@
+#include "season/season_break.h"
+
+#include "game/game.h"
+
+namespace quindaro {
+
+using platform::Color;
+using platform::Font;
+
+namespace {
+constexpr Color kCaptionBlue = Color::rgb(20, 40, 80);
+constexpr Color kTextGrey = Color::rgb(64, 64, 64);
+constexpr Color kFrameBlue = Color::rgb(30, 50, 90);
+
+void list(platform::ListBox& l, int x, int y, int w, int h)
+{
+    l.move(x, y, w, h);
+    l.setFont(Font{"Arial", 8.25, true});
+    l.setForeColor(kTextGrey);
+    l.hide();
+}
+
+void heading(platform::Label& l, int x, int y, const char* text)
+{
+    l.move(x, y, 300, 26);
+    l.setCaption(text);
+    l.setFont(Font{"Arial", 14.25, true});
+    l.setForeColor(kCaptionBlue);
+    l.setTransparent(true);
+    l.hide();
+}
+
+void frame(platform::Shape& s, int x, int y, int w, int h)
+{
+    s.move(x, y, w, h);
+    s.setShape(platform::ShapeKind::RoundedRectangle);
+    s.setBorderColor(kFrameBlue);
+    s.setBorderWidth(2);
+    s.hide();
+}
+}  // namespace
+
+SeasonBreakScreen::SeasonBreakScreen(Game& g)
+    : Form(g.stage(), "saison"), tabver(*this, "tabver"), punkteso(*this, "punkteso"), List1(*this, "List1", {2, 3}),
+      Label1(*this, "Label1", {1}), Torl(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), g_(g)
+{
+}
+
+void SeasonBreakScreen::design()
+{
+    move(0, 0, 1024, 768);
+    // the five best scorers, upper right
+    frame(Shape1[1], 624, 16, 390, 150);
+    heading(Torl[0], 640, 24, "Tabla de goleadores");
+    list(List1[3], 640, 56, 290, 100);
+    list(List1[2], 934, 56, 64, 100);
+    // the final table, lower right
+    frame(Shape1[0], 624, 178, 390, 574);
+    heading(Label1[1], 640, 186, "Tabla");
+    list(tabver, 640, 218, 290, 524);
+    list(punkteso, 934, 218, 64, 524);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,29 @@
+#pragma once
+// The season-break screen, shown at the winter break and at the season end.
+// Here: the final table and the best scorers that the season end adds.
+
+#include "platform/form.h"
+
+namespace quindaro {
+
+class Game;
+
+class SeasonBreakScreen : public platform::Form {
+public:
+    explicit SeasonBreakScreen(Game& g);
+
+    // Final table: club names and points, leader first.
+    platform::ListBox tabver, punkteso;
+    // The five best scorers: 3 names, 2 goals.
+    platform::ControlArray<platform::ListBox> List1;
+    platform::ControlArray<platform::Label> Label1;  // 1: "Tabla"
+    platform::ControlArray<platform::Label> Torl;    // 0: "Tabla de goleadores"
+    platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
+
+protected:
+    void design() override;
+
+    Game& g_;
+};
+
+}  // namespace quindaro

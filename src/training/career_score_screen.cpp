@@ -1,0 +1,94 @@
+#include "training/career_score_screen.h"
+
+#include "frame/field_layout.h"
+#include "frame/pictures.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+std::string CareerClass(long long score)
+{
+    static const struct {
+        long long below;
+        const char* verdict;
+    } bands[] = {
+        {100, "Lavaplatos"},          {220, "Pie de hierro"},       {300, "Novato"},
+        {400, "Maravilla de nueve días"}, {500, "Profesional promedio"}, {600, "Jugador clave"},
+        {700, "Estrella Regional"},   {800, "Clase Internacional"}, {900, "Clase Mundial"},
+        {1000, "Supe estrella"},
+    };
+    for (const auto& band : bands) {
+        if (score < band.below) return band.verdict;
+    }
+    return "Uno de los mejores de todos los tiempos";
+}
+
+CareerScoreScreen::CareerScoreScreen(Game& g)
+    : FramedScreen(g, "Form6"), scfr(*this, "scfr"), scki(*this, "scki"), scve(*this, "scve"),
+      scbu(*this, "scbu", 4), wm(*this, "wm", 2), euro(*this, "euro", 2), champ(*this, "champ", 2),
+      uefa(*this, "uefa", 2), meis(*this, "meis", 2), pok(*this, "pok", 2), konig(*this, "konig", 2),
+      fuja(*this, "fuja", 2), score(*this, "score"), staver(*this, "staver"), Label10(*this, "Label10"),
+      Label1(*this, "Label1", 23)
+{
+    Label10.onClick = [this] { Label10_Click(); };
+}
+
+void CareerScoreScreen::design()
+{
+    designFrame(std::string(pic::kSeasonBack.file));
+    auto value = [](platform::Label& l, int x, int y) {
+        layout::label(l, x, y, 60, "0", 11, true);
+        l.setAlignment(platform::Align::Right);
+    };
+    auto row = [&](int caption, const char* text, platform::Label& v, int y) {
+        layout::label(Label1[caption], 60, y, 260, text, 11);
+        value(v, 380, y);
+    };
+    layout::label(Label1[0], 60, 170, 260, "Marcador actual", 14, true);
+    value(score, 380, 170);
+    layout::label(Label1[1], 60, 200, 260, "Privado", 12, true, layout::kDarkGrey);
+    row(2, "Esposa", scfr, 222);
+    row(3, "Niños", scki, 244);
+    row(4, "Fortuna", scve, 266);
+    layout::label(Label1[5], 60, 292, 260, "Deportista", 12, true, layout::kDarkGrey);
+    row(6, "Goles de la liga", scbu[0], 314);
+    row(8, "Goles de Copa", scbu[1], 336);
+    row(9, "Goles internacionales", scbu[2], 358);
+    row(7, "Goles en el equipo nacional", scbu[3], 380);
+    layout::label(Label1[10], 60, 406, 260, "Titulo", 12, true, layout::kDarkGrey);
+    const struct {
+        int caption;
+        const char* text;
+        platform::ControlArray<platform::Label>* title;
+    } titles[] = {
+        {12, "Campeón Mundial", &wm},       {13, "Campeón Europeo", &euro}, {16, "Liga de Campeones", &champ},
+        {15, "Copa UEFA", &uefa},           {11, "Campeón de Liga", &meis}, {14, "Ganadores de la copa", &pok},
+        {17, "Goleador", &konig},           {18, "Jugador del año", &fuja},
+    };
+    int y = 428;
+    for (const auto& t : titles) {
+        layout::label(Label1[t.caption], 60, y, 240, t.text, 11);
+        value((*t.title)[1], 300, y);
+        value((*t.title)[0], 380, y);
+        y += 22;
+    }
+    layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
+    layout::label(Label1[20], 180, y + 8, 420, "Lavaplatos", 12, true, platform::Color::rgb(192, 0, 0));
+    layout::label(Label1[21], 560, 170, 400, "El mejor de todos los tiempos", 14, true);
+    layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
+    layout::label(staver, 560, 584, 420, "", 11, false, layout::kNavy, 60);
+    layout::label(Label10, 560, 660, 420, "Spielende zum Neustart hier klicken", 12, true);
+    Label10.hide();
+}
+
+void CareerScoreScreen::Form_Activate() { ShowHeader(); }
+
+void CareerScoreScreen::totalscore()
+{
+    Label1[20].setCaption(CareerClass(platform::floorInt(platform::val(score.caption()))));
+}
+
+void CareerScoreScreen::Label10_Click() { g_.Form10->Label9_Click(); }
+
+}  // namespace quindaro

@@ -1,0 +1,38 @@
+#pragma once
+// The career score page: the score with its parts, the verdict and the clubs
+// the player has played for.
+
+#include <string>
+
+#include "frame/screen_frame.h"
+
+namespace quindaro {
+
+class CareerScoreScreen : public FramedScreen {
+public:
+    explicit CareerScoreScreen(Game& g);
+
+    // Score parts: wife, children, fortune, goals by competition column.
+    platform::Label scfr, scki, scve;
+    platform::ControlArray<platform::Label> scbu;
+    // Titles: element 0 the points, element 1 the number of titles.
+    platform::ControlArray<platform::Label> wm, euro, champ, uefa, meis, pok, konig, fuja;
+    platform::Label score;   // the career score
+    platform::Label staver;  // the clubs of the career
+    platform::Label Label10; // restart link after a career end
+    // Fixed captions; (20) the verdict.
+    platform::ControlArray<platform::Label> Label1;
+
+    // The verdict from the score.
+    void totalscore();
+    void Label10_Click();  // new game
+
+protected:
+    void design() override;
+    void Form_Activate() override;
+};
+
+// The verdict of a career score.
+std::string CareerClass(long long score);
+
+}  // namespace quindaro

@@ -1,0 +1,44 @@
+#include "training/tv_studio_screen.h"
+
+#include "frame/field_layout.h"
+#include "frame/screen_frame.h"
+#include "game/game.h"
+
+namespace quindaro {
+
+TvStudioScreen::TvStudioScreen(Game& g)
+    : Form(g.stage(), "ferns"), Command1(*this, "Command1", 3), Image1(*this, "Image1", {5}), g_(g)
+{
+    Command1.onClick = [this](int i) { Command1_Click(i); };
+    Image1.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image1_MouseUp(i, b, s, x, y); };
+}
+
+void TvStudioScreen::design()
+{
+    move(0, 0, 1024, 768);
+    setBackColor(platform::Color::rgb(0, 32, 96));
+    setKeyPreview(true);
+    Image1[5].move(700, 160, 260, 360);
+    layout::button(Command1[0], 60, 560, 560, 40, "");
+    layout::button(Command1[1], 60, 610, 560, 40, "");
+    layout::button(Command1[2], 744, 690, 260, 40, "Regresar");
+}
+
+void TvStudioScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+void TvStudioScreen::frage()
+{
+    // The questions come with the studio's interview.
+}
+
+void TvStudioScreen::Command1_Click(int index)
+{
+    if (index == 2) hide();
+}
+
+void TvStudioScreen::Image1_MouseUp(int, platform::MouseButton, int, int, int)
+{
+    // The shooting wall resolves its shots here.
+}
+
+}  // namespace quindaro

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "career/fixture_list.h"
+#include "career/league_rig.h"
+
+using career_testing::LeagueRig;
+using quindaro::FixtureListScreen;
+
+namespace {
+
+std::string club(int k) { return "Club " + std::to_string(k); }
+
+// A league of n + 1 clubs in season order, the player's club at index p.
+void arrange(quindaro::Game& g, int n, int p)
+{
+    g.ver.lastTeamIndex = static_cast<std::int16_t>(n);
+    auto& s = *g.Form3;
+    s.List3.clear();
+    for (int k = 0; k <= n; ++k) s.List3.addItem(club(k));
+    g.Form10->Label101.setCaption(p >= 0 ? club(p) : "Sin Club");
+}
+
+bool slotShown(FixtureListScreen& f, int i)
+{
+    return f.snr[i].visible() && f.bo[i].visible() && f.geg[i].visible() && f.Label2[i].visible();
+}
+
+}  // namespace
+
+TEST(FixtureList, LayoutsAndVenues)
+{
+    struct Case {
+        int n, p;
+        int matches, rounds;
+        std::vector<std::pair<int, int>> numberSlots;  // match number -> its slot
+        std::vector<int> hidden;
+    } cases[] = {
+        {9, 4, 36, 4, {{1, 0}, {18, 17}, {19, 20}, {36, 37}}, {18, 19, 38, 39}},
+        {17, 17, 34, 2, {{1, 0}, {17, 16}, {18, 20}, {34, 36}}, {17, 18, 19, 37, 38, 39}},
+        {19, 0, 38, 2, {{1, 0}, {19, 18}, {20, 20}, {38, 38}}, {19, 39}},
+    };
+    for (const auto& c : cases) {
+        LeagueRig r;
+        auto& g = r.g();
+        arrange(g, c.n, c.p);
+        g.Form11->Form_Activate();
+        auto& f = g.Form11.object();
+        EXPECT_FALSE(f.isVisible());  // built hidden for the news page
+
+        for (const auto& [number, slot] : c.numberSlots) {
+            EXPECT_EQ(f.snr[slot].caption(), std::to_string(number)) << c.n << " slot " << slot;
+        }
+        for (int slot : c.hidden) EXPECT_FALSE(f.snr[slot].visible() || f.geg[slot].visible()) << c.n << " " << slot;
+
+        // every match once; every other club once per round; venues balanced
+        std::map<std::string, int> home, away;
+        for (int m = 1; m <= c.matches; ++m) {
+            int found = 0;
+            for (int i = 0; i < FixtureListScreen::kSlots; ++i) {
+                if (f.snr[i].visible() && f.snr[i].caption() == std::to_string(m)) {
+                    ++found;
+                    EXPECT_TRUE(slotShown(f, i));
+                    EXPECT_EQ(f.bo[i].caption(), club(c.p));
+                    const auto venue = quindaro::FixtureVenue(g, std::to_string(m));
+                    ASSERT_TRUE(venue.has_value());
+                    EXPECT_EQ(*venue, FixtureListScreen::opponentOnLeft(i) ? "partido fuera de casa" : "Partido en casa");
+                    // the left cell is the home side
+                    const bool oppLeft = f.geg[i].left() < f.bo[i].left();
+                    EXPECT_EQ(oppLeft, FixtureListScreen::opponentOnLeft(i)) << i;
+                    ++(oppLeft ? away : home)[f.geg[i].caption()];
+                }
+            }
+            EXPECT_EQ(found, 1) << c.n << " match " << m;
+        }
+        EXPECT_EQ(int(home.size()), c.n) << c.n;
+        for (int k = 0; k <= c.n; ++k) {
+            if (k == c.p) continue;
+            EXPECT_EQ(home[club(k)], c.rounds / 2) << c.n << " " << club(k);
+            EXPECT_EQ(away[club(k)], c.rounds / 2) << c.n << " " << club(k);
+        }
+        EXPECT_FALSE(quindaro::FixtureVenue(g, std::to_string(c.matches + 1)).has_value());
+    }
+}
+
+TEST(FixtureList, RoundOrderSkipsThePlayersClub)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    arrange(g, 19, 0);
+    auto& f = *g.Form11;
+    f.Form_Activate();
+    for (int j = 0; j < 19; ++j) {
+        EXPECT_EQ(f.geg[j].caption(), club(j + 1));
+        EXPECT_EQ(f.snr[j].caption(), std::to_string(j + 1));
+    }
+    EXPECT_EQ(*quindaro::FixtureVenue(g, "1"), "partido fuera de casa");
+    EXPECT_EQ(*quindaro::FixtureVenue(g, "2"), "Partido en casa");
+
+    arrange(g, 17, 17);
+    f.Form_Activate();
+    for (int j = 0; j < 17; ++j) {
+        EXPECT_EQ(f.geg[j].caption(), club(j));
+        EXPECT_EQ(f.geg[20 + j].caption(), club(j));
+        EXPECT_EQ(f.snr[20 + j].caption(), std::to_string(18 + j));
+    }
+}
+
+TEST(FixtureList, ClubNameComesFromTheMainWindow)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    arrange(g, 9, 3);
+    g.Form3->Label101.setCaption(club(5));  // a stale copy
+    auto& f = *g.Form11;
+    f.Form_Activate();
+    for (int i = 0; i < 9; ++i) EXPECT_NE(f.geg[i].caption(), club(3)) << i;
+    EXPECT_EQ(f.geg[5].caption(), club(6));
+
+    // a club the season order does not hold: nothing skipped, the last club missing
+    arrange(g, 9, -1);
+    f.Form_Activate();
+    for (int j = 0; j < 9; ++j) EXPECT_EQ(f.geg[j].caption(), club(j));
+    EXPECT_EQ(f.bo[0].caption(), "Sin Club");
+}
+
+TEST(FixtureList, OtherLeagueSizeShowsNothing)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    arrange(g, 15, 2);
+    g.Form11->Form_Activate();
+    for (int i = 0; i < FixtureListScreen::kSlots; ++i) EXPECT_FALSE(g.Form11->snr[i].visible()) << i;
+    EXPECT_TRUE(g.Form11->Label2[40].visible());
+}
+
+TEST(FixtureList, BuildTwiceSameAndContinueDiscards)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    arrange(g, 17, 6);
+    auto& f = *g.Form11;
+    f.Form_Activate();
+    auto texts = [&] {
+        std::vector<std::string> t;
+        for (int i = 0; i < FixtureListScreen::kSlots; ++i) {
+            t.push_back(f.snr[i].caption() + "|" + f.geg[i].caption() + "|" + (slotShown(f, i) ? "1" : "0"));
+        }
+        return t;
+    };
+    const auto hiddenBuild = texts();
+    f.show();  // opened from the season screen after the news page built it
+    EXPECT_EQ(texts(), hiddenBuild);
+
+    f.Command1.click();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.snr[0].caption(), "0");  // next use starts from the design state
+    EXPECT_EQ(f.geg[0].caption(), "Spielplan");
+}
+
+TEST(FixtureList, EscAsksTheQuitQuestion)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    arrange(g, 9, 0);
+    g.Form11->show();
+    g.Form11->keyPress(27);
+    ASSERT_EQ(r.rig.messages.size(), 1u);
+    EXPECT_TRUE(r.rig.messages[0].quitButtons);
+    EXPECT_EQ(r.rig.messages[0].text, "Finalizar el Juego ?");
+    g.Form11->keyPress('a');
+    EXPECT_EQ(r.rig.messages.size(), 1u);
+}

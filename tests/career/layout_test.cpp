@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "career/league.h"
+#include "career/league_rig.h"
+
+using career_testing::LeagueRig;
+
+namespace {
+
+struct Box {
+    int l, t, r, b;
+    bool contains(const Box& o) const { return o.l >= l && o.t >= t && o.r <= r && o.b <= b; }
+    bool overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+Box boxOf(const platform::Control& c) { return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()}; }
+
+// The controls of the content area (below the header and the bar): inside
+// the area and in a frame, no two of them on top of each other.
+void expectTidyContent(platform::Form& f, const Box& area, bool framed)
+{
+    std::vector<const platform::Control*> content;
+    std::vector<Box> frames;
+    for (const auto* c : f.controls()) {
+        if (!c->visible() || c->top() < area.t || c->left() < area.l || c->left() >= area.r) continue;
+        EXPECT_TRUE(area.contains(boxOf(*c))) << c->fullName();
+        if (c->kind() == platform::ControlKind::Shape) {
+            frames.push_back(boxOf(*c));
+        } else {
+            content.push_back(c);
+        }
+    }
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const Box a = boxOf(*content[i]);
+        if (framed) {
+            bool inFrame = false;
+            for (const auto& fr : frames) inFrame = inFrame || fr.contains(a);
+            EXPECT_TRUE(inFrame) << content[i]->fullName();
+        }
+        for (std::size_t j = i + 1; j < content.size(); ++j) {
+            EXPECT_FALSE(a.overlaps(boxOf(*content[j]))) << content[i]->fullName() << " / " << content[j]->fullName();
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Layout, ContentStaysInItsBoxes)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    quindaro::LoadLeague(g, "Inglaterra");
+    g.Form3->chpu.show();
+    g.Form3->chpul.show();
+    g.Form3->pogegner[6].show();
+    expectTidyContent(*g.Form3, {0, 154, 1024, 740}, true);
+    expectTidyContent(*g.Form4, {0, 154, 1024, 740}, true);
+    g.ver.lastTeamIndex = 19;
+    for (int k = 0; k < 20; ++k) g.Form3->List3.addItem("Club");
+    g.Form11->Form_Activate();
+    // the two white boxes of the background, and the title bar for the button
+    expectTidyContent(*g.Form11, {16, 62, 432, 735}, false);
+    expectTidyContent(*g.Form11, {440, 62, 1008, 735}, false);
+    EXPECT_TRUE((Box{0, 0, 1024, 48}.contains(boxOf(g.Form11->Command1))));
+}

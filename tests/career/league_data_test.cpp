@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "career/league.h"
+#include "career/league_files.h"
+#include "career/league_rig.h"
+#include "platform/text.h"
+
+using career_testing::errorOf;
+using career_testing::LeagueRig;
+using quindaro::kLeagueCountries;
+
+namespace {
+
+std::vector<std::string> items(const platform::ListControl& l) { return l.items(); }
+
+// The four index orders agree with each other and with the league size.
+void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
+{
+    auto& s = *g.Form3;
+    const auto count = static_cast<std::size_t>(n + 1);
+    for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.punkteso}) {
+        EXPECT_EQ(l->items().size(), count) << where << " " << l->name();
+    }
+    EXPECT_EQ(g.Formstart->Combo1.items().size(), count) << where;
+    EXPECT_EQ(s.pokal.listCount(), 45) << where;
+    EXPECT_EQ(s.pokalst.listCount(), 45) << where;
+    for (int k = 0; k <= n; ++k) {
+        EXPECT_EQ(s.List3.list(k), s.List1.list(n - k)) << where << " season order " << k;
+        EXPECT_EQ(s.List4.list(k), s.List2.list(n - k)) << where << " season order " << k;
+        EXPECT_EQ(s.tabver.list(k), s.List1.list(k)) << where;
+        EXPECT_EQ(s.pokal.list(k), s.List1.list(k)) << where;
+        EXPECT_EQ(s.pokalst.list(k), s.List2.list(k)) << where;
+        EXPECT_EQ(g.Formstart->Combo1.list(k), s.List1.list(k)) << where;
+        EXPECT_EQ(s.punkteso.list(k), "0") << where;
+        EXPECT_EQ(s.punkte.list(k), "0") << where;
+    }
+}
+
+}  // namespace
+
+TEST(LeagueData, ShippedLeaguesLoad)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    quindaro::LoadWorldLeagues(g);
+    for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
+        const auto& country = kLeagueCountries[c];
+        const std::string land(country.text);
+        const auto& record = g.ver.worldLeagues[c];
+        EXPECT_EQ(record.name, land);
+        EXPECT_EQ(record.spare, country.spare) << land;
+        EXPECT_EQ(record.lastTeamIndex, country.lastTeamIndex) << land;
+
+        const auto file = quindaro::ReadLeagueFile(g, country.leagueFile);
+        if (c == 0) {
+            EXPECT_EQ(file.pairs, 278);
+        } else {
+            EXPECT_GE(file.pairs, 45) << land;
+        }
+        for (int i = 0; i < file.pairs; ++i) {
+            EXPECT_FALSE(file.names[std::size_t(i)].empty()) << land << " pair " << i;
+            const double s = platform::val(file.strengths[std::size_t(i)]);
+            EXPECT_TRUE(s >= 0 && s <= 200) << land << " pair " << i;
+        }
+
+        quindaro::LoadLeague(g, land);
+        const int n = country.lastTeamIndex;
+        EXPECT_EQ(g.ver.lastTeamIndex, n);
+        expectConsistentStore(g, n, land);
+        auto& s = *g.Form3;
+        for (int i = 0; i <= n; ++i) {
+            EXPECT_EQ(s.List1.list(i), record.teams[std::size_t(i)]) << land;
+            EXPECT_EQ(s.List2.list(i), platform::numText(record.strengths[std::size_t(i)])) << land;
+            if (i > 0) {
+                EXPECT_LE(record.strengths[std::size_t(i)], record.strengths[std::size_t(i - 1)]) << land;
+            }
+        }
+        // lower divisions are weaker
+        EXPECT_GE(record.strengths[std::size_t(n)], record.strengths[std::size_t(n + 1)]) << land;
+        EXPECT_EQ(g.Form4->List1[0].listCount(), 12) << land;
+        EXPECT_EQ(g.Form4->List1[3].items(), g.Form4->List1[0].items()) << land;
+    }
+}
+
+TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    auto& s = *g.Form3;
+    const auto pools = s.int_.items();
+    quindaro::LoadLeague(g, "Alemania");
+    const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
+    EXPECT_EQ(s.List3.list(0), file.names[17]);
+    EXPECT_EQ(s.List3.list(17), file.names[0]);
+    EXPECT_EQ(s.List3.list(14), g.Formstart->Combo1.list(3));  // nr = 3
+    EXPECT_EQ(s.pokal.list(44), file.names[44]);
+    EXPECT_EQ(g.Formstart->Combo1.listIndex(), -1);
+    // the pools and the next-match record are not the loader's
+    EXPECT_EQ(s.int_.items(), pools);
+    EXPECT_EQ(s.Label1[4].caption(), "en receso");
+}
+
+TEST(LeagueData, SixtyLineFileAsPlayerLeague)
+{
+    LeagueRig r;
+    r.put("fussball.verein", "league-60-lines");
+    auto& g = r.g();
+    quindaro::LoadWorldLeagues(g);
+    EXPECT_EQ(g.ver.worldLeagues[0].teams[29], "Club 29");
+    EXPECT_EQ(g.ver.worldLeagues[0].strengths[29], 51);
+    EXPECT_EQ(g.ver.worldLeagues[0].teams[1], "Unión Peñas");  // Windows-1252
+
+    quindaro::LoadLeague(g, "Alemania");
+    auto& s = *g.Form3;
+    expectConsistentStore(g, 17, "60 lines");
+    EXPECT_EQ(s.pokal.list(29), "Club 29");
+    for (int i = 30; i < 45; ++i) {
+        EXPECT_EQ(s.pokal.list(i), "") << i;
+        EXPECT_EQ(s.pokalst.list(i), "") << i;
+    }
+}
+
+TEST(LeagueData, LineEdgeCases)
+{
+    // Each fixture against the plain 60-line file: what the world table and
+    // the player's league read from it.
+    struct Case {
+        const char* fixture;
+        int pair;                   // the pair that differs, -1 for none
+        std::int16_t worldStrength; // what the world table holds there
+        const char* storeStrength;  // what the season store keeps as text
+    } cases[] = {
+        {"league-no-final-line-end", -1, 0, nullptr},
+        {"league-strength-blanks", 3, 77, " 77 "},
+        {"league-strength-above-200", 4, 201, "201"},
+    };
+    LeagueRig plain;
+    plain.put("fussball.aust", "league-60-lines");
+    quindaro::LoadWorldLeagues(plain.g());
+    quindaro::LoadLeague(plain.g(), "Austria");
+    for (const auto& c : cases) {
+        LeagueRig r;
+        r.put("fussball.aust", c.fixture);
+        auto& g = r.g();
+        quindaro::LoadWorldLeagues(g);
+        quindaro::LoadLeague(g, "Austria");
+        for (int i = 0; i < 30; ++i) {
+            const auto k = std::size_t(i);
+            EXPECT_EQ(g.ver.worldLeagues[6].teams[k], plain.g().ver.worldLeagues[6].teams[k]) << c.fixture;
+            const auto expected = i == c.pair ? c.worldStrength : plain.g().ver.worldLeagues[6].strengths[k];
+            EXPECT_EQ(g.ver.worldLeagues[6].strengths[k], expected) << c.fixture << " " << i;
+        }
+        for (int i = 0; i < 45; ++i) {
+            const auto expected = i == c.pair ? std::string(c.storeStrength) : plain.g().Form3->pokalst.list(i);
+            EXPECT_EQ(g.Form3->pokalst.list(i), expected) << c.fixture << " " << i;
+        }
+    }
+}
+
+TEST(LeagueData, ScorerFiles)
+{
+    struct Case {
+        const char* fixture;
+        const char* last;
+    } cases[] = {{"scorers-13-lines", "Jugador 11"}, {"scorers-no-final-line-end", "Jugador 11"}};
+    for (const auto& c : cases) {
+        LeagueRig r;
+        r.put("torj.holland", c.fixture);
+        auto& g = r.g();
+        quindaro::LoadLeague(g, "Holanda");
+        auto& names = g.Form4->List1[3];
+        ASSERT_EQ(names.listCount(), 12) << c.fixture;
+        EXPECT_EQ(names.list(0), "José Núñez") << c.fixture;
+        EXPECT_EQ(names.list(11), c.last) << c.fixture;
+        EXPECT_EQ(g.Form4->List1[0].items(), names.items()) << c.fixture;
+    }
+}
+
+TEST(LeagueData, ReaderFailuresStopWithMessage)
+{
+    enum Reader { World, Load, Reload };
+    struct Case {
+        const char* file;
+        const char* fixture;  // nullptr: the file is missing
+        Reader reader;
+        const char* land;
+        const char* says;
+    } cases[] = {
+        {"fussball.usa", nullptr, World, "", "Falta el archivo de datos"},
+        {"fussball.holland", "league-58-lines", World, "", "tiene solo 58 líneas"},
+        {"fussball.italien", "league-non-numeric-strength", World, "", "línea 12: la fuerza «siete» no es un número"},
+        {"fussball.spanien", "league-strength-out-of-range", World, "", "la fuerza «40000» está fuera del rango"},
+        {"fussball.aust", "league-empty-line-after-last-strength", Load, "Austria", "está incompleto"},
+        {"fussball.aust", "league-odd-line-count", Load, "Austria", "está incompleto"},
+        {"fussball.schweiz", "league-279-pairs", Load, "Suiza", "tiene 279 equipos; caben como máximo 278"},
+        {"fussball.england", "league-non-numeric-strength", Load, "Inglaterra", "no es un número entero"},
+        {"torj.usa", "scorers-11-lines", Load, "USA", "tiene solo 11 líneas; necesita 12 nombres"},
+        {"torj.ar", nullptr, Load, "Argentina", "Falta el archivo de goleadores"},
+        {"fussball.ar", nullptr, Reload, "Argentina", "Falta el archivo de datos"},
+        {"fussball.holland", "league-odd-line-count", Reload, "Holanda", "está incompleto"},
+        {"torj.frankreich", "scorers-11-lines", Reload, "Francia", "tiene solo 11 líneas"},
+    };
+    for (const auto& c : cases) {
+        LeagueRig r;
+        auto& g = r.g();
+        quindaro::LoadWorldLeagues(g);
+        if (c.fixture) {
+            r.put(c.file, c.fixture);
+        } else {
+            r.remove(c.file);
+        }
+        const std::string land = c.land;
+        const std::string message = errorOf([&] {
+            if (c.reader == World) quindaro::LoadWorldLeagues(g);
+            if (c.reader == Load) quindaro::LoadLeague(g, land);
+            if (c.reader == Reload) quindaro::ReloadLeague(g, land);
+        });
+        EXPECT_NE(message.find(r.path(c.file)), std::string::npos) << c.file << ": " << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.file << ": " << message;
+    }
+}
+
+TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)
+{
+    LeagueRig r;
+    r.put("fussball.usa", "league-58-lines");
+    auto& g = r.g();
+    g.ver.worldLeagues = {};  // as before the first load
+    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }), "");
+    EXPECT_EQ(g.ver.worldLeagues[7].name, "Suiza");
+    EXPECT_FALSE(g.ver.worldLeagues[7].teams[29].empty());
+    EXPECT_EQ(g.ver.worldLeagues[8].name, "USA");
+    EXPECT_EQ(g.ver.worldLeagues[9].name, "");
+}
+
+TEST(LeagueData, UnknownCountryIsAnError)
+{
+    LeagueRig r;
+    EXPECT_NE(errorOf([&] { quindaro::LoadLeague(r.g(), "Alemania "); }).find("Alemania "), std::string::npos);
+}
+
+TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    g.Form10->Label41.setCaption("Tomás Ferro");
+    g.Form4->saison.setCaption("2");
+    quindaro::LoadLeague(g, "Inglaterra");
+    ASSERT_EQ(g.Form4->List1[0].listCount(), 13);
+    EXPECT_EQ(g.Form4->List1[0].list(12), "Tomás Ferro");
+    EXPECT_EQ(g.Form4->List1[3].list(12), "Tomás Ferro");
+    ASSERT_EQ(g.Form3->List5.listCount(), 20);
+    EXPECT_EQ(g.Form3->List5.list(0), "1");
+    EXPECT_EQ(g.Form3->List5.list(19), "20");
+
+    // first season: the career start adds the player; positions untouched
+    LeagueRig first;
+    quindaro::LoadLeague(first.g(), "Inglaterra");
+    EXPECT_EQ(first.g().Form4->List1[0].listCount(), 12);
+    EXPECT_EQ(first.g().Form3->List5.listCount(), 0);
+}
+
+TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    auto& s = *g.Form3;
+    const int before = s.punkte.listCount();
+    quindaro::LoadLeague(g, "Alemania");
+    quindaro::LoadLeague(g, "Alemania");
+    const auto twice = items(s.List1);
+    EXPECT_EQ(s.punkte.listCount(), before + 36);
+    quindaro::LoadLeague(g, "Austria");
+    expectConsistentStore(g, 9, "Austria after Alemania");
+    EXPECT_EQ(s.punkte.listCount(), before + 46);
+    for (int i = 0; i < s.punkte.listCount(); ++i) EXPECT_EQ(s.punkte.list(i), "0");
+    quindaro::LoadLeague(g, "Alemania");
+    EXPECT_EQ(items(s.List1), twice);
+}
+
+TEST(LeagueData, DefaultLeagueAndPools)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    g.ver.lastTeamIndex = 17;
+    quindaro::LoadDefaultLeague(g);
+    auto& s = *g.Form3;
+    const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
+    expectConsistentStore(g, 17, "default league");
+    EXPECT_EQ(s.punkte.listCount(), 18);  // the design entries are the points
+    EXPECT_EQ(s.List5.listCount(), 0);
+    EXPECT_EQ(g.Form4->List1[3].listCount(), 12);
+    const std::tuple<platform::ListBox*, platform::ListBox*, int, int> pools[] = {
+        {&s.int_, &s.intst, 45, 30}, {&s.na, &s.nast, 75, 54}, {&s.nae, &s.naest, 129, 34},
+        {&s.naa, &s.naast, 163, 35}, {&s.ui, &s.uist, 198, 40}, {&s.acu, &s.acust, 238, 40}};
+    for (const auto& [names, strengths, first, count] : pools) {
+        ASSERT_EQ(names->listCount(), count) << names->name();
+        ASSERT_EQ(strengths->listCount(), count) << names->name();
+        EXPECT_EQ(names->list(0), file.names[std::size_t(first)]) << names->name();
+        EXPECT_EQ(strengths->list(count - 1), file.strengths[std::size_t(first + count - 1)]) << names->name();
+    }
+    // a later league flag leaves the pools as they are
+    quindaro::LoadLeague(g, "USA");
+    EXPECT_EQ(s.acu.listCount(), 40);
+    EXPECT_EQ(s.acu.list(39), file.names[277]);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A game whose program folder is a private copy of the shipped data files,
+// so a test can swap one file for a fixture or take it away.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/game_rig.h"
+
+namespace career_testing {
+
+namespace fs = std::filesystem;
+
+class LeagueRig {
+public:
+    LeagueRig()
+    {
+        for (const auto& entry : fs::directory_iterator(QUINDARO_ASSETS_DIR)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("fussball.", 0) == 0 || name.rfind("torj.", 0) == 0) {
+                fs::copy_file(entry.path(), folder.path() / name);
+            }
+        }
+        rig.platform.programDir = folder.path();
+        rig.rebuild();
+        // The set-up screen is loaded for the whole career; whatever its load
+        // does happens before a test arranges the store.
+        *rig.g().Formstart;
+    }
+
+    quindaro::Game& g() { return rig.g(); }
+    // Replaces data file `target` by the fixture `fixture`.
+    void put(const std::string& target, const std::string& fixture)
+    {
+        fs::copy_file(fs::path(QUINDARO_FIXTURES_DIR) / "leagues" / fixture, folder.path() / target,
+                      fs::copy_options::overwrite_existing);
+    }
+    void remove(const std::string& target) { fs::remove(folder.path() / target); }
+    std::string path(const std::string& file) const { return (folder.path() / file).string(); }
+
+    testing_support::TempDir folder;
+    testing_support::GameRig rig;
+};
+
+// The message of the GameError that `f` throws, or "" when it throws none.
+inline std::string errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const platform::GameError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace career_testing

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "career/league.h"
+#include "career/league_files.h"
+#include "career/league_rig.h"
+
+using career_testing::LeagueRig;
+
+namespace {
+
+// A running career in its second season in `land`, with the world table read.
+void secondSeasonIn(quindaro::Game& g, const std::string& land)
+{
+    quindaro::LoadWorldLeagues(g);
+    quindaro::LoadLeague(g, land);
+    g.Form10->Label41.setCaption("Tomás Ferro");
+    g.Form4->saison.setCaption("2");
+}
+
+}  // namespace
+
+TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        int country;
+        int n;
+    } cases[] = {{"Alemania", "Austria", 6, 9}, {"Austria", "Inglaterra", 1, 19}, {"Holanda", "Espana", 3, 19}};
+    for (const auto& c : cases) {
+        LeagueRig r;
+        auto& g = r.g();
+        secondSeasonIn(g, c.from);
+        // the season start promoted a club and changed strengths in the record
+        auto& record = g.ver.worldLeagues[std::size_t(c.country)];
+        record.teams[3] = "Ascendido FC";
+        record.strengths[3] = 7;
+        record.strengths[c.n + 1] = -4;
+        const auto file = quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[std::size_t(c.country)].leagueFile);
+        const int pointsBefore = g.Form3->punkte.listCount();
+
+        quindaro::ReloadLeague(g, c.to);
+        auto& s = *g.Form3;
+        EXPECT_EQ(g.ver.lastTeamIndex, c.n) << c.to;
+        for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.punkteso}) {
+            EXPECT_EQ(l->listCount(), c.n + 1) << c.to << " " << l->name();
+        }
+        EXPECT_EQ(g.Formstart->Combo1.listCount(), c.n + 1) << c.to;
+        EXPECT_EQ(s.List1.list(3), "Ascendido FC") << c.to;
+        EXPECT_EQ(s.List2.list(3), "7") << c.to;
+        EXPECT_EQ(s.List3.list(c.n - 3), "Ascendido FC") << c.to;
+        EXPECT_EQ(s.List4.list(c.n - 3), "7") << c.to;
+        ASSERT_EQ(s.pokal.listCount(), 45) << c.to;
+        EXPECT_EQ(s.pokalst.list(c.n + 1), "-4") << c.to;
+        for (int i = 0; i < 30; ++i) EXPECT_EQ(s.pokal.list(i), record.teams[std::size_t(i)]) << c.to << " " << i;
+        for (int i = 30; i < 45; ++i) {
+            EXPECT_EQ(s.pokal.list(i), file.names[std::size_t(i)]) << c.to << " " << i;
+            EXPECT_EQ(s.pokalst.list(i), file.strengths[std::size_t(i)]) << c.to << " " << i;
+        }
+        ASSERT_EQ(s.List5.listCount(), c.n + 1) << c.to;
+        EXPECT_EQ(s.List5.list(c.n), std::to_string(c.n + 1)) << c.to;
+        EXPECT_EQ(s.punkte.listCount(), pointsBefore + c.n + 1) << c.to;
+        for (int i = 0; i <= c.n; ++i) EXPECT_EQ(s.punkte.list(i), "0") << c.to;
+        auto& scorers = g.Form4->List1[3];
+        ASSERT_EQ(scorers.listCount(), 13) << c.to;
+        EXPECT_EQ(scorers.list(12), "Tomás Ferro") << c.to;
+        EXPECT_EQ(g.Form4->List1[0].items(), scorers.items()) << c.to;
+    }
+}
+
+TEST(ReloadLeague, TwiceGivesTheSameStore)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    secondSeasonIn(g, "Italia");
+    quindaro::ReloadLeague(g, "Suiza");
+    auto& s = *g.Form3;
+    const auto first = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
+                                   s.tabver.items(), s.pokal.items(), s.pokalst.items(), s.List5.items(),
+                                   g.Form4->List1[0].items(), g.Form4->List1[3].items()};
+    quindaro::ReloadLeague(g, "Suiza");
+    const auto second = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
+                                    s.tabver.items(), s.pokal.items(), s.pokalst.items(), s.List5.items(),
+                                    g.Form4->List1[0].items(), g.Form4->List1[3].items()};
+    EXPECT_EQ(first, second);
+}
+
+TEST(ReloadLeague, LeavesPoolsAndNextMatchAlone)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    secondSeasonIn(g, "Alemania");
+    auto& s = *g.Form3;
+    s.int_.addItem("Europa FC");
+    const auto pools = s.int_.items();
+    s.Label1[2].setCaption("Nuevo Club");
+    s.Label1[3].setCaption("61");
+    quindaro::ReloadLeague(g, "USA");
+    EXPECT_EQ(s.int_.items(), pools);
+    EXPECT_EQ(s.Label1[2].caption(), "Nuevo Club");
+    EXPECT_EQ(s.Label1[3].caption(), "61");
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "career/league.h"
+#include "career/league_rig.h"
+#include "frame/pictures.h"
+
+using career_testing::LeagueRig;
+
+namespace {
+
+void fillStrengthOrder(quindaro::Game& g, const std::vector<std::string>& strengths)
+{
+    auto& s = *g.Form3;
+    s.List1.clear();
+    s.List2.clear();
+    for (std::size_t i = 0; i < strengths.size(); ++i) {
+        s.List1.addItem("Club " + std::to_string(i));
+        s.List2.addItem(strengths[i]);
+    }
+}
+
+}  // namespace
+
+TEST(SeasonScreen, SortsByStrengthKeepingEveryEntry)
+{
+    struct Case {
+        int lastTeamIndex;
+        std::vector<std::string> strengths;
+        std::vector<int> order;  // old index of each new entry
+    } cases[] = {
+        // equal strengths keep their order; blanks and leading zeros sort by value
+        {5, {"60", "80", "70", "80", " 75", "077"}, {1, 3, 5, 4, 2, 0}},
+        // drifted past 0..200: nothing is lost
+        {5, {"199", "250", "-3", "0", "201", "-3"}, {1, 4, 0, 3, 2, 5}},
+        // only the league's entries move
+        {3, {"10", "20", "30", "40", "90", "95"}, {3, 2, 1, 0, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        LeagueRig r;
+        auto& g = r.g();
+        g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        fillStrengthOrder(g, c.strengths);
+        for (int pass = 0; pass < 2; ++pass) {  // a second sort changes nothing
+            g.Form3->SortByStrength();
+            auto& s = *g.Form3;
+            ASSERT_EQ(s.List1.listCount(), int(c.order.size()));
+            ASSERT_EQ(s.List2.listCount(), int(c.order.size()));
+            for (std::size_t i = 0; i < c.order.size(); ++i) {
+                const auto old = std::size_t(c.order[i]);
+                EXPECT_EQ(s.List1.list(int(i)), "Club " + std::to_string(old)) << c.strengths[0] << " " << i;
+                EXPECT_EQ(s.List2.list(int(i)), c.strengths[old]) << c.strengths[0] << " " << i;
+            }
+        }
+    }
+}
+
+TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    quindaro::LoadLeague(g, "Espana");
+    g.Formstart->land = "Espana";
+    g.Formstart->landnr = 12;
+    g.Form10->Label101.setCaption("Mi Club");
+    g.Form10->Label41.setCaption("Tomás Ferro");
+    auto& s = *g.Form3;
+    s.List2.setList(19, "150");  // the weakest club drifted to the top
+    const std::string risen = s.List1.list(19);
+    const auto seasonOrder = s.List3.items();
+    const auto table = s.tabver.items();
+
+    s.show();
+    EXPECT_EQ(g.stage().activeForm(), &s);
+    EXPECT_EQ(s.Label101.caption(), "Mi Club");
+    EXPECT_EQ(s.Label41.caption(), "Tomás Ferro");
+    EXPECT_EQ(s.Picture3.picture(), "flag12.png");
+    EXPECT_EQ(s.Picture1.picture(), "flag02.png");
+    EXPECT_EQ(s.Picture2.picture(), "flag02.png");
+    EXPECT_EQ(s.List1.list(0), risen);
+    EXPECT_EQ(s.List2.list(0), "150");
+    EXPECT_EQ(s.List3.items(), seasonOrder);
+    EXPECT_EQ(s.tabver.items(), table);
+
+    // a country text outside the ten leaves the league flags alone
+    g.Formstart->land = "España";
+    s.hide();
+    s.show();
+    EXPECT_EQ(s.Picture1.picture(), "flag02.png");
+    EXPECT_EQ(s.Picture3.picture(), "flag12.png");
+}
+
+TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    quindaro::LoadLeague(g, "Austria");
+    g.Form10->Label101.setCaption(g.Form3->List3.list(0));
+    auto& s = *g.Form3;
+    s.show();
+    s.Command1.click();
+    auto& list = g.Form11.object();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(g.stage().activeForm(), &list);
+    EXPECT_TRUE(s.isVisible());
+
+    s.List2.setList(9, "199");  // changed while the list is up
+    list.Command1.click();
+    EXPECT_FALSE(list.isLoaded());
+    EXPECT_EQ(g.stage().activeForm(), &s);
+    EXPECT_EQ(s.List2.list(0), "199");
+}
+
+TEST(SeasonScreen, DesignState)
+{
+    LeagueRig r;
+    auto& s = *r.g().Form3;
+    EXPECT_EQ(s.punkte.items(), std::vector<std::string>(18, "0"));
+    EXPECT_EQ(s.punkteso.items(), std::vector<std::string>(18, "0"));
+    EXPECT_EQ(s.wetpo.caption(), "Aún en competencia");
+    EXPECT_EQ(s.wetin.caption(), "No está dentro");
+    EXPECT_FALSE(s.chpu.visible());
+    EXPECT_FALSE(s.chpul.visible());
+    EXPECT_FALSE(s.pogegner[6].visible());
+    EXPECT_TRUE(s.intgegner[6].visible());
+    EXPECT_FALSE(s.Label1.exists(12));
+    const std::pair<int, const char*> captions[] = {
+        {0, "El próximo oponente"}, {1, "Tabla"}, {2, "Spielstärken"}, {3, "Spielstärken"}, {4, "en receso"},
+        {5, "-"}, {6, "Partido"}, {7, "frei"}, {8, "-"}, {9, "Partido en casa"}, {10, "Fuerza"}, {11, "Copa"},
+        {13, "Internacional"}};
+    for (const auto& [i, text] : captions) EXPECT_EQ(s.Label1[i].caption(), text) << i;
+    EXPECT_EQ(s.Command1.caption(), "el programa de la temporada");
+    EXPECT_FALSE(s.List3.visible());
+    EXPECT_FALSE(s.acust.visible());
+    EXPECT_TRUE(s.tabver.visible());
+}

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "frame/career_setup.h"
+#include "support/game_rig.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+// The set-up screen after the start-up decision, as the user first sees it.
+struct Setup : ::testing::Test {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::CareerSetupScreen& s = *g.Formstart;
+
+    // The user drags a skill slider with the mouse.
+    void drag(int index, int to)
+    {
+        auto& slider = s.Slider1[index];
+        slider.mouseDown(platform::MouseButton::Left, 0, 0, 0);
+        slider.setValue(to);
+        slider.mouseUp(platform::MouseButton::Left, 0, 0, 0);
+    }
+    int total() { return s.Slider1[6].value(); }
+    int free() { return s.Slider1[7].value(); }
+};
+
+}  // namespace
+
+TEST_F(Setup, UntouchedNewGame)
+{
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.land, "Alemania");
+    EXPECT_EQ(s.landnr, 1);
+    EXPECT_EQ(g.ver.lastTeamIndex, 17);
+    EXPECT_EQ(g.ver.americanNation, 0);
+    EXPECT_EQ(s.Combo1.listCount(), 18);
+    EXPECT_EQ(s.Combo1.listIndex(), -1);
+    EXPECT_EQ(s.Combo2.text(), "19");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Slider1[i].value(), 5);
+    EXPECT_EQ(total(), 30);
+    EXPECT_EQ(free(), 121);
+    EXPECT_EQ(s.Slider1[5].max(), 90);
+    EXPECT_TRUE(s.Image1[0].borderStyle() == 1 && s.Image10[0].borderStyle() == 1);
+    // The start jingle plays even with sounds off.
+    EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});
+    EXPECT_EQ(g.Form4->List1[0].listCount(), 12);
+}
+
+TEST_F(Setup, SkillBudget)
+{
+    drag(1, 100);  // delta 95, rest 26: accepted
+    EXPECT_EQ(total(), 125);
+    EXPECT_EQ(free(), 26);
+    drag(2, 31);  // delta 26, rest 0: springs back
+    EXPECT_EQ(s.Slider1[2].value(), 5);
+    EXPECT_EQ(total(), 125);
+    drag(2, 30);  // delta 25, rest 1: accepted
+    EXPECT_EQ(total(), 150);
+    EXPECT_EQ(free(), 1);
+    drag(1, 90);  // lowering always works
+    EXPECT_EQ(total(), 140);
+    EXPECT_EQ(free(), 11);
+    drag(5, 120);  // fitness stops at 90
+    EXPECT_EQ(s.Slider1[5].value(), 5);
+}
+
+TEST_F(Setup, KeyboardChangesPassTheBudgetToo)
+{
+    drag(0, 100);
+    drag(1, 30);  // total 150, free 1
+    ASSERT_EQ(free(), 1);
+    s.Slider1[3].setValue(6);  // a key press: one point more than free
+    EXPECT_EQ(s.Slider1[3].value(), 5);
+    s.Slider1[3].setValue(4);
+    EXPECT_EQ(total(), 149);
+    EXPECT_EQ(free(), 2);
+    s.Slider1[3].setValue(5);
+    EXPECT_EQ(total(), 150);
+}
+
+TEST_F(Setup, AgeRule)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"2", "17"}, {"23", "17"}, {"veinte", "17"}, {"", "17"}, {"21", "21"}, {"17", "17"}};
+    for (const auto& c : cases) {
+        s.Combo2.setText("19");
+        s.Combo2.setText(c.typed);
+        EXPECT_EQ(s.Combo2.text(), c.kept) << c.typed;
+    }
+}
+
+TEST_F(Setup, NationAndLeagueChoice)
+{
+    s.Image10[9].click();
+    EXPECT_EQ(s.landnr, 11);
+    EXPECT_EQ(g.ver.americanNation, 1);
+    EXPECT_EQ(s.Image10[0].borderStyle(), 0);
+    s.Image10[0].click();
+    EXPECT_EQ(s.landnr, 1);
+    EXPECT_EQ(g.ver.americanNation, 0);
+
+    s.Image1[6].click();
+    EXPECT_EQ(s.land, "Austria");
+    EXPECT_EQ(s.Combo1.listCount(), 10);
+    s.Combo1.setListIndex(3);
+    s.Image1[6].click();
+    EXPECT_EQ(s.Combo1.listIndex(), -1);
+    EXPECT_EQ(s.Image1[6].borderStyle(), 1);
+    EXPECT_EQ(s.Image1[0].borderStyle(), 0);
+
+    // After a message box the default flags are framed again; the choices stay.
+    s.Label1.click();
+    EXPECT_EQ(s.Image1[0].borderStyle(), 1);
+    EXPECT_EQ(s.Image1[6].borderStyle(), 1);
+    EXPECT_EQ(s.land, "Austria");
+}
+
+TEST_F(Setup, RefusedWithoutName)
+{
+    s.Label1.click();
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].text, "Usted necesita escoger un nombre");
+    EXPECT_EQ(rig.messages[0].title, "un nombre");
+    EXPECT_EQ(rig.messages[0].picture, 9);
+    EXPECT_EQ(g.Form3->List5.listCount(), 0);
+    EXPECT_EQ(g.Form4->List1[0].listCount(), 12);
+    EXPECT_EQ(g.Form10->Label41.caption(), "");
+    EXPECT_FALSE(g.Form3.object().isVisible());
+}
+
+TEST_F(Setup, StartWithOnlyAName)
+{
+    s.Text1.setText("Rubén Alcázar");
+    s.Label1.click();
+    auto& season = *g.Form3;
+    EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
+    EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
+    EXPECT_EQ(s.nr, 9);
+    EXPECT_EQ(s.setupTeamName, season.List1.list(9));
+    EXPECT_EQ(g.Form10->Label101.caption(), s.setupTeamName);
+    EXPECT_EQ(season.wetin.caption(), "No está dentro");
+    EXPECT_FALSE(season.chpu.visible());
+    EXPECT_EQ(g.Form10->Label51.caption(), "19");
+    EXPECT_EQ(g.Form10->Label41.caption(), "Rubén Alcázar");
+    EXPECT_EQ(g.Form10->Label81.caption(), "Alemania");
+    EXPECT_EQ(g.Form10->Label61.caption(), "30");
+    EXPECT_EQ(g.national->nast.caption(), "68");
+    EXPECT_EQ(g.national->wmem.caption(), "Calificación del C. Europeo");
+    EXPECT_EQ(s.etotal, 30);
+    ASSERT_EQ(season.List5.listCount(), 18);
+    EXPECT_EQ(season.List5.list(0), "1");
+    EXPECT_EQ(season.List5.list(17), "18");
+    EXPECT_EQ(g.Form4->List1[0].listCount(), 13);
+    EXPECT_EQ(g.Form4->List1[3].list(12), "Rubén Alcázar");
+    EXPECT_EQ(g.Form6->staver.caption(), "* " + s.setupTeamName + " * ");
+    EXPECT_EQ(season.Label41.caption(), "Rubén Alcázar");
+}
+
+TEST_F(Setup, SkillsBecomeStartValues)
+{
+    s.Text1.setText("X");
+    const int values[6] = {40, 40, 30, 20, 10, 10};
+    for (int i = 0; i < 6; ++i) drag(i, values[i]);
+    s.Label1.click();
+    EXPECT_EQ(s.eschnell, 40);
+    EXPECT_EQ(s.eschuss, 40);
+    EXPECT_EQ(s.etor, 30);
+    EXPECT_EQ(s.eclever, 20);
+    EXPECT_EQ(s.estandart, 10);
+    EXPECT_EQ(s.efit, 10);
+    EXPECT_EQ(s.etotal, 150);
+    EXPECT_EQ(g.Form10->Label61.caption(), "150");
+}
+
+TEST(CareerStart, EuropeanCupEntry)
+{
+    using quindaro::EuropeanCup;
+    const struct {
+        const char* land;
+        int nr;
+        EuropeanCup cup;
+    } cases[] = {
+        {"Alemania", 2, EuropeanCup::Champions}, {"Alemania", 3, EuropeanCup::Uefa}, {"Alemania", 6, EuropeanCup::None},
+        {"Inglaterra", 2, EuropeanCup::Champions}, {"Inglaterra", 3, EuropeanCup::Uefa},
+        {"Inglaterra", 7, EuropeanCup::None},    {"Francia", 1, EuropeanCup::Champions}, {"Francia", 2, EuropeanCup::Uefa},
+        {"Holanda", 1, EuropeanCup::Champions},  {"Holanda", 3, EuropeanCup::Uefa},   {"Holanda", 4, EuropeanCup::None},
+        {"Austria", 0, EuropeanCup::Champions},  {"Suiza", 2, EuropeanCup::Uefa},     {"Suiza", 9, EuropeanCup::None},
+        {"USA", 0, EuropeanCup::NotIn},          {"Argentina", 5, EuropeanCup::NotIn},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quindaro::EuropeanCupEntry(c.land, c.nr), c.cup) << c.land << " " << c.nr;
+}
+
+TEST(CareerStart, NationTable)
+{
+    const struct {
+        int flag;
+        int number;
+        const char* text;
+        const char* strength;
+        const char* competition;
+    } cases[] = {
+        {0, 1, "Alemania", "68", "Calificación del C. Europeo"},  {8, 10, "Portugal", "65", "Calificación del C. Europeo"},
+        {10, 12, "Brasil", "70", "Copa-Clasificación"},           {11, 13, "Argentina", "69", "Copa-Clasificación"},
+        {3, 2, "Espana", "67", "Calificación del C. Europeo"},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        auto& g = rig.g();
+        auto& s = *g.Formstart;
+        s.Image1[4].click();  // league Italia: the nation's values do not follow it
+        s.Image10[c.flag].click();
+        s.Text1.setText("Nico");
+        s.Combo1.setListIndex(1);
+        s.Label1.click();
+        EXPECT_EQ(s.landnr, c.number);
+        EXPECT_EQ(g.Form10->Label81.caption(), c.text);
+        EXPECT_EQ(g.national->nation.caption(), c.text);
+        EXPECT_EQ(g.national->nast.caption(), c.strength);
+        EXPECT_EQ(g.national->wmem.caption(), c.competition);
+        EXPECT_EQ(g.Form3->wetin.caption(), "Champions league");
+        EXPECT_EQ(g.Form3->chpu.caption(), "0");
+    }
+}

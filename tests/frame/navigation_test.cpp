@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/game_rig.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+// A running career on the main window.
+struct Career {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+
+    Career()
+    {
+        rig.showSetup();
+        g.Form10->Label41.setCaption("Ana");
+        g.Form10->Label51.setCaption("19");
+        g.Form10->Label61.setCaption("300");
+        g.Form10->Label81.setCaption("Alemania");
+        g.Form10->Label101.setCaption("Club A");
+        g.Formstart->show();
+        g.Form10->show();
+    }
+};
+
+}  // namespace
+
+TEST(Navigation, EveryIconShowsItsScreen)
+{
+    const struct {
+        int index;
+        const char* screen;
+        const char* sound;  // "" for none
+        bool header;
+    } cases[] = {
+        {0, "Form10", "", false},       {1, "Form4", "24.wav", true}, {2, "Form6", "20.wav", true},
+        {3, "Form5", "", true},         {4, "erg", "23.wav", true},   {5, "Form7", "19.wav", true},
+        {6, "national", "national.wav", true}, {7, "Form1", "18.wav", true}, {8, "Form2", "", false},
+        {9, "Form3", "27.wav", true},
+    };
+    for (const auto& c : cases) {
+        Career career;
+        auto& g = career.g;
+        career.rig.platform.random.push({0.1, 0.5, 0.5, 0.5, 0.5});
+        g.Form10->Image2000[c.index].click();
+        auto* active = g.stage().activeForm();
+        ASSERT_NE(active, nullptr) << c.index;
+        EXPECT_EQ(active->name(), c.screen) << c.index;
+        EXPECT_FALSE(g.Formstart.object().isVisible()) << c.index;
+        const auto& played = career.rig.platform.sound.played;
+        if (*c.sound) {
+            ASSERT_FALSE(played.empty()) << c.index;
+            EXPECT_EQ(played.back(), c.sound) << c.index;
+        } else {
+            EXPECT_TRUE(played.empty()) << c.index;
+        }
+        if (c.header) {
+            auto* framed = dynamic_cast<quindaro::FramedScreen*>(active);
+            ASSERT_NE(framed, nullptr) << c.index;
+            EXPECT_EQ(framed->Label41.caption(), "Ana") << c.index;
+            EXPECT_EQ(framed->Label101.caption(), "Club A") << c.index;
+            EXPECT_EQ(framed->Label61.caption(), "300") << c.index;
+        }
+        // and back to the main window from the target's own bar
+        if (auto* framed = dynamic_cast<quindaro::FramedScreen*>(active)) {
+            framed->Image2000[0].click();
+            EXPECT_EQ(g.stage().activeForm(), &g.Form10.object()) << c.index;
+        }
+    }
+}
+
+TEST(Navigation, SoundsOffPlaysNothing)
+{
+    Career career;
+    career.g.Form10->soundaus = 1;
+    for (int index : {1, 2, 4, 5, 6, 9}) career.g.Form10->Image2000_Click(index);
+    EXPECT_TRUE(career.rig.platform.sound.played.empty());
+}
+
+TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
+{
+    for (int index : {10, -1}) {
+        Career career;
+        auto& g = career.g;
+        g.Form5->verletzt[1].setCaption("2.5");
+        g.Form10->Image2000_Click(index);
+        EXPECT_EQ(g.Form2.object().ausf, 2);  // rounded half to even
+        EXPECT_FALSE(g.Formstart.object().isVisible());
+        EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+        EXPECT_FALSE(g.Form2.object().isVisible());
+    }
+}
+
+TEST(Navigation, StatisticsClampTheRatings)
+{
+    Career career;
+    auto& g = career.g;
+    auto& record = *g.Form4;
+    record.nabo.setCaption("25");
+    record.trbo.setCaption("-23");
+    record.prbo.setCaption("20");
+    record.fabo.setCaption("-20");
+    g.Form10->Image2000[1].click();
+    EXPECT_EQ(record.nabo.caption(), "20");
+    EXPECT_EQ(record.trbo.caption(), "-20");
+    EXPECT_EQ(record.prbo.caption(), "20");
+    EXPECT_EQ(record.fabo.caption(), "-20");
+}
+
+TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
+{
+    Career career;
+    auto& g = career.g;
+    auto& page = *g.Form6;
+    page.scfr.setCaption("50");
+    page.scki.setCaption("20");
+    page.scbu[0].setCaption("10");
+    page.scbu[3].setCaption("2.5");  // rounded half to even: 2
+    page.fuja[0].setCaption("100");
+    page.fuja[1].setCaption("3");    // the number of titles never counts
+    page.score.setCaption("999");    // the old score is not a part
+    g.Form10->Image2000[2].click();
+    // the fortune part follows the fortune of 750: 0
+    EXPECT_EQ(page.score.caption(), "182");
+    EXPECT_EQ(page.Label1[20].caption(), "Pie de hierro");
+}
+
+TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
+{
+    const struct {
+        std::int16_t satisfaction, clamped;
+        const char* mood;
+    } cases[] = {{-2, 0, "enojado"}, {9, 8, "absolutamente felíz"}, {3, 3, "Contento"}};
+    for (const auto& c : cases) {
+        Career career;
+        auto& g = career.g;
+        auto& life = *g.Form5;
+        life.Label1[11].setCaption("Casado con");
+        life.vakt.setCaption("1200.7");
+        life.Label1[8].setCaption("5000");
+        life.Label1[7].setCaption("-3000.5");
+        life.zufrieden = c.satisfaction;
+        g.Form1->show();
+        g.Form4->show();
+        g.Form10->Image2000[3].click();
+        EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
+        EXPECT_EQ(life.zufrieden, c.clamped);
+        EXPECT_EQ(life.zuf.caption(), c.mood);
+        EXPECT_FALSE(g.Form1.object().isVisible());
+        EXPECT_FALSE(g.Form4.object().isVisible());
+        EXPECT_EQ(g.stage().activeForm(), &life);
+    }
+}
+
+TEST(Navigation, NationalPageShowsTheCoachsAttitude)
+{
+    const struct {
+        const char* nabo;
+        int image;  // 0: unchanged
+        const char* text;
+    } cases[] = {
+        {"0", 0, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
+        {"-5", 0, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
+        {"0.9", 0, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
+        {"1", 1, "Al entrenador no le gusta como juega usted futbol."},
+        {"2", 1, "Al entrenador no le gusta como juega usted futbol."},
+        {"3", 2, "El entrenador dificilmente lo toma en cuenta a usted."},
+        {"5", 3, "El entrenador lo apoya a usted."},
+        {"6.9", 3, "El entrenador lo apoya a usted."},
+        {"8", 4, "Al entrenador le gusta como juega usted futbol."},
+        {"9", 5, "Al entrenador le gustan los jugadores de su clase."},
+        {"20", 5, "Al entrenador le gustan los jugadores de su clase."},
+    };
+    for (const auto& c : cases) {
+        Career career;
+        auto& g = career.g;
+        g.Form4->nabo.setCaption(c.nabo);
+        g.Form10->Image2000[6].click();
+        auto& national = g.national.object();
+        EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
+        EXPECT_EQ(national.Picture2.picture(), c.image ? national.ImageList1.picture(c.image) : "") << c.nabo;
+    }
+}
+
+TEST(Navigation, NationalPageLabelsTheResignationButton)
+{
+    Career career;
+    auto& g = career.g;
+    g.Form2->rueck = 1;
+    g.Form10->Image2000[6].click();
+    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Renuncia a la renuncia");
+    EXPECT_FALSE(g.Form7.object().isVisible());
+    g.Form2->rueck = 0;
+    g.Form10->Image2000_Click(6);
+    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciando la rencuncia de la Selección Nacional");
+}
+
+TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
+{
+    const struct {
+        double draw;
+        const char* skills[7];
+        const char* after[7];
+    } cases[] = {
+        // no decline (draw 0.3): only the cap, the total falls by the excess
+        {0.3, {"104", "81", "80", "50", "50", "100", "465"}, {"100", "81", "80", "50", "50", "100", "461"}},
+        // decline: 81 and 100 lose 2 each, 80 stays, fitness never declines
+        {0.31, {"104", "81", "80", "50", "50", "100", "465"}, {"98", "79", "80", "50", "50", "100", "457"}},
+        {0.9, {"20", "20", "20", "20", "20", "50", "150"}, {"20", "20", "20", "20", "20", "50", "150"}},
+    };
+    for (const auto& c : cases) {
+        Career career;
+        auto& g = career.g;
+        for (int i = 0; i < 7; ++i) g.Form1->Label3[i].setCaption(c.skills[i]);
+        career.rig.platform.random.push({c.draw});
+        g.Form10->Image2000[7].click();
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), c.after[i]) << c.draw << " " << i;
+    }
+}
+
+TEST(Navigation, TrainingPageForAnExhaustedPlayer)
+{
+    const struct {
+        const char* fitness;
+        const char* points;
+        const char* free;
+    } cases[] = {{"10", "1", "3"}, {"11", "6", "0"}};
+    for (const auto& c : cases) {
+        Career career;
+        auto& g = career.g;
+        auto& training = *g.Form1;
+        training.Label3[5].setCaption(c.fitness);
+        training.punkte[7].setCaption("6");
+        training.bonus[0].setCaption("2");
+        career.rig.platform.random.push({0.9});
+        g.Form10->Image2000[7].click();
+        EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;
+        EXPECT_EQ(training.Label5[5].caption(), c.free) << c.fitness;
+    }
+}
+
+TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
+{
+    const struct {
+        const char* health;
+        bool open;
+    } cases[] = {{"lastimado", false}, {"sano", true}, {"suspendido", true}, {"Lastimado", true}};
+    for (const auto& c : cases) {
+        Career career;
+        auto& g = career.g;
+        g.Form1->Command1.setEnabled(true);
+        g.Form5->verletzt[0].setCaption(c.health);
+        career.rig.platform.random.push({0.9});
+        g.Form10->Image2000[7].click();
+        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << c.health;
+    }
+}

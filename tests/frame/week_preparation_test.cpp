@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include "frame/navigation.h"
+#include "support/game_rig.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+// A career in a league week: training done, player fit, next match known.
+struct Week {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+
+    Week()
+    {
+        g.Form10->Label41.setCaption("Ana");
+        g.Form10->Label101.setCaption("Club A");
+        g.Form2->Spieltag = 3;
+        g.Form2->Spielart = 0;
+        const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
+        const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
+        for (int i = 0; i < 7; ++i) {
+            g.Form1->Label3[i].setCaption(skills[i]);
+            g.Form1->nT[i].setCaption(trained[i]);
+        }
+        g.Form1->dif = 2;
+        g.Form1->Command1.setEnabled(false);
+        g.Form4->trbo.setCaption("0");
+        g.Form4->nabo.setCaption("0");
+        for (int c = 0; c < 4; ++c) {
+            g.Form4->spi[c].setCaption("0");
+            g.Form4->spito[c].setCaption("0");
+        }
+        auto& next = g.Form3->Label1;
+        next[2].setCaption("Club A");
+        next[3].setCaption("70");
+        next[4].setCaption("Club B");
+        next[8].setCaption("65");
+        next[9].setCaption("Partido en casa");
+        g.Form10->show();
+    }
+    // A skill total that gives the rating r with dif 2 and coach 0.
+    void rate(int r) { g.Form1->nT[6].setCaption(std::to_string((r - 2) * 60)); }
+    void play()
+    {
+        rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
+        press();
+    }
+    // "JUEGO" on the main window.
+    void press()
+    {
+        g.Form10->show();
+        g.Form10->Image2000[8].click();
+    }
+    int games(int row) { return std::stoi(g.Form4->spi[row].caption()); }
+    int careerGames(int row) { return std::stoi(g.Form4->spito[row].caption()); }
+};
+
+}  // namespace
+
+TEST(WeekPreparation, LineupRating)
+{
+    const struct {
+        double total;
+        int dif, kind;
+        double trbo, nabo;
+        int rating;
+    } cases[] = {
+        {479, 0, 0, 0, 0, 7},   {480, 0, 0, 0, 0, 8},   {480, 0, 0, 3, 0, 8},   {480, 0, 0, 4, 0, 9},
+        {480, 0, 0, 9, 0, 10},  {480, 0, 0, 15, 0, 10}, {480, 0, 0, 16, 0, 11}, {480, 0, 0, -3, 0, 8},
+        {480, 0, 0, -9, 0, 6},  {480, 0, 0, -15, 0, 6}, {300, 3, 0, 0, 0, 8},
+        // a national match: the national coach decides
+        {480, 0, 3, 20, 2, 8},  {480, 0, 3, 0, 3, 9},   {480, 0, 3, 0, 12, 10}, {480, 0, 3, 0, 13, 11},
+        {480, 0, 3, 0, 17, 11}, {480, 0, 3, 0, 18, 12}, {480, 0, 3, 0, -18, 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, c.kind, c.trbo, c.nabo), c.rating)
+            << c.total << " " << c.kind << " " << c.trbo << " " << c.nabo;
+    }
+    const struct {
+        int rating;
+        const char* status;
+    } statuses[] = {{8, "alineado"}, {12, "alineado"}, {7, "en la banca"}, {3, "en la banca"},
+                    {2, "en la tribuna"}, {-4, "en la tribuna"}};
+    for (const auto& s : statuses) EXPECT_EQ(quindaro::LineupStatus(s.rating), s.status) << s.rating;
+}
+
+TEST(WeekPreparation, PreparesTheMatchScreen)
+{
+    Week w;
+    auto& g = w.g;
+    g.Form5->Label1[6].setCaption("1000");
+    g.erg->frau.setCaption("Eva");
+    g.erg->Command1.show();
+    w.rate(8);
+    w.play();
+
+    auto& match = g.Form2.object();
+    EXPECT_EQ(g.stage().activeForm(), &match);
+    EXPECT_TRUE(match.start.visible());
+    EXPECT_FALSE(match.Command1.visible());
+    EXPECT_EQ(match.Label2[2].caption(), "Club A");
+    EXPECT_EQ(match.Label2[3].caption(), "Club B");
+    EXPECT_EQ(match.Label2[4].caption(), "Partido en casa");
+    EXPECT_EQ(match.Label2[5].caption(), "70");
+    EXPECT_EQ(match.Label2[6].caption(), "65");
+    EXPECT_EQ(match.aufg.caption(), "alineado");
+    EXPECT_EQ(match.halbzeit, 45);
+    EXPECT_EQ(w.games(0), 1);
+    EXPECT_EQ(w.careerGames(0), 1);
+    // the trained skills are committed and shown in the header
+    EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
+    EXPECT_EQ(g.Form10->Label61.caption(), g.Form1->nT[6].caption());
+    // salary paid, news page cleared
+    EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
+    EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");
+    EXPECT_EQ(g.erg->frau.caption(), "Nada ocurre");
+    EXPECT_EQ(g.erg->fin.caption(), "No hay noticias");
+    EXPECT_FALSE(g.erg->Command1.visible());
+    EXPECT_TRUE(w.rig.messages.empty());
+}
+
+TEST(WeekPreparation, PayDayWithThePrivateCoach)
+{
+    Week w;
+    auto& g = w.g;
+    g.Form5->Label1[6].setCaption("1000");
+    g.Form5->Label1[7].setCaption("-200");
+    g.Form5->Label1[9].setCaption("5000");
+    g.Form5->fitge = -700;
+    g.Form5->Command1[0].setEnabled(false);
+    g.Form5->Command3.setEnabled(false);
+    w.play();
+    EXPECT_EQ(g.Form5->Label1[7].caption(), "100");
+    EXPECT_EQ(g.Form5->Label1[9].caption(), "5300");
+    EXPECT_EQ(g.Form6->scve.caption(), "1");  // the fortune's score follows
+    EXPECT_TRUE(g.Form5->Command1[0].enabled());
+    EXPECT_TRUE(g.Form5->Command3.enabled());
+}
+
+TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
+{
+    Week w;
+    auto& g = w.g;
+    g.Form1->Command1.setEnabled(true);
+    g.Form1->Label3[5].setCaption("45");
+    g.Form1->Label3[6].setCaption("245");
+    w.press();  // no share draws: the week does not start
+    ASSERT_EQ(w.rig.messages.size(), 1u);
+    EXPECT_EQ(w.rig.messages[0].text, "Usted debería entrenar!");
+    EXPECT_EQ(w.rig.messages[0].title, "ningún entrenamiento");
+    EXPECT_EQ(w.rig.messages[0].picture, 8);
+    EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());
+    EXPECT_EQ(g.Form1->Label41.caption(), "Ana");
+    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
+    EXPECT_EQ(g.Form1->Label3[6].caption(), "250");
+    EXPECT_EQ(g.Form1->Label3[0].caption(), "60");  // nothing committed
+    EXPECT_EQ(g.Form5->Label1[7].caption(), "750");  // nothing paid
+    EXPECT_EQ(w.games(0), 0);
+
+    w.press();  // 50: no more gain
+    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
+
+    // an injured player skips the reminder
+    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[1].setCaption("2");
+    w.play();
+    EXPECT_EQ(w.rig.messages.size(), 2u);
+    EXPECT_EQ(g.Form2->aufg.caption(), "lastimado");
+}
+
+TEST(WeekPreparation, InjuryWeek)
+{
+    Week w;
+    auto& g = w.g;
+    const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
+    for (int i = 0; i < 7; ++i) g.Form1->nT[i].setCaption(trained[i]);
+    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[1].setCaption("1");
+    w.play();
+    EXPECT_EQ(g.Form2->aufg.caption(), "lastimado");
+    EXPECT_EQ(g.Form2->ausf, 0);
+    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), after[i]) << i;
+    EXPECT_EQ(w.games(0), 0);  // not in the match
+}
+
+TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
+{
+    Week w;
+    auto& g = w.g;
+    g.Form1->nT[5].setCaption("90");
+    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[1].setCaption("3");
+    w.play();
+    EXPECT_EQ(g.Form1->Label3[5].caption(), "90");
+    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+}
+
+TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
+{
+    const struct {
+        int kind;
+        const char* status;
+        const char* health;
+        const char* weeks;
+    } cases[] = {{0, "suspendido", "sano", "0"},
+                 {1, "suspendido", "sano", "0"},
+                 {2, "alineado", "suspendido", "1"},
+                 {3, "alineado", "suspendido", "1"}};
+    for (const auto& c : cases) {
+        Week w;
+        auto& g = w.g;
+        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        g.Form5->verletzt[0].setCaption("suspendido");
+        g.Form5->verletzt[1].setCaption("1");
+        w.rate(20);
+        w.play();
+        EXPECT_EQ(g.Form2->aufg.caption(), c.status) << c.kind;
+        EXPECT_EQ(g.Form5->verletzt[0].caption(), c.health) << c.kind;
+        EXPECT_EQ(g.Form5->verletzt[1].caption(), c.weeks) << c.kind;
+        EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
+    }
+}
+
+TEST(WeekPreparation, GamesCountOnlyForAPlayedMatch)
+{
+    const struct {
+        int matchday, kind, rating, row, counted;
+    } cases[] = {
+        {0, 0, 9, 0, 0},  // pre-season: no match
+        {3, 0, 7, 0, 0},  // on the bench
+        {3, 1, 8, 1, 1},
+        {3, 3, 8, 3, 1},
+        {3, 4, 8, 2, 1},  // the international club cup counts with the European cups
+    };
+    for (const auto& c : cases) {
+        Week w;
+        auto& g = w.g;
+        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        w.rate(c.rating);
+        w.play();
+        EXPECT_EQ(w.games(c.row), c.counted) << c.matchday << " " << c.kind;
+        EXPECT_EQ(w.careerGames(c.row), c.counted) << c.matchday << " " << c.kind;
+        EXPECT_EQ(g.Form2->start.visible(), c.matchday > 0);
+        EXPECT_EQ(g.Form2->Command1.visible(), c.matchday == 0);
+    }
+}
+
+TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
+{
+    Week w;
+    auto& g = w.g;
+    w.rate(8);
+    w.play();
+    EXPECT_EQ(w.games(0), 1);
+    EXPECT_EQ(g.Form5->Label1[7].caption(), "1500");
+    g.erg->show();
+    w.press();  // no draws scripted: the shares must not move again
+    EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
+    EXPECT_EQ(w.games(0), 1);
+    EXPECT_EQ(w.careerGames(0), 1);
+    EXPECT_EQ(g.Form5->Label1[7].caption(), "1500");
+    EXPECT_EQ(g.Form5->Label1[9].caption(), "1500");
+
+    // the weekly cycle opens the next week: training first, then the match
+    g.Form2->Command1_Click();
+    EXPECT_TRUE(g.Form1->Command1.enabled());
+    g.Form1->Command1.setEnabled(false);
+    w.play();
+    EXPECT_EQ(w.games(0), 2);
+    EXPECT_EQ(g.Form5->Label1[7].caption(), "2250");
+}
+
+TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
+{
+    Week w;
+    auto& g = w.g;
+    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[1].setCaption("3");
+    w.play();
+    const std::string fitness = g.Form1->Label3[5].caption();
+    w.press();
+    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
+    EXPECT_EQ(g.Form2->ausf, 2);
+    EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
+}

@@ -1,0 +1,138 @@
+// The user's clicks, typing and keys reach the screen model.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include "qt/qt_fixture.h"
+
+using Log = std::vector<std::string>;
+
+namespace qt_tests {
+namespace {
+
+// Types text key by key, accents included (QTest's own typing knows ASCII only).
+void type(QWidget* w, const QString& text)
+{
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+TEST_F(QtHostTest, ClicksOnLabelPictureAndButtonReachTheirHandlers)
+{
+    struct Case {
+        const platform::Control* control;
+        Log expected;
+    };
+    const Case cases[] = {
+        {&panel.Title, {"Title"}},
+        {&panel.Photo, {"Photo down", "Photo"}},
+        {&panel.Accept, {"Accept"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->fullName());
+        panel.log.clear();
+        click(*c.control);
+        EXPECT_EQ(panel.log, c.expected);
+    }
+    EXPECT_EQ(sound.played, Log{"9.wav"});
+    EXPECT_FALSE(host.ended());
+}
+
+TEST_F(QtHostTest, TypingInTheTextBoxIsCutToItsLength)
+{
+    auto* edit = qobject_cast<QLineEdit*>(widget(panel.Player));
+    ASSERT_NE(edit, nullptr);
+    type(edit, "Ana");
+    EXPECT_EQ(panel.Player.text(), "Ana");
+    EXPECT_EQ(panel.log, (Log{"Player A", "Player An", "Player Ana"}));
+
+    type(edit, " Sofía Núñez");  // 15 characters in all, 12 allowed
+    EXPECT_EQ(panel.Player.text(), "Ana Sofía Nú");
+    EXPECT_EQ(edit->text().toStdString(), "Ana Sofía Nú");
+    EXPECT_EQ(panel.log.back(), "Player Ana Sofía Nú");
+}
+
+TEST_F(QtHostTest, SliderAndUpDownChangeTheirValues)
+{
+    auto* slider = qobject_cast<QSlider*>(widget(panel.Strength));
+    ASSERT_NE(slider, nullptr);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(panel.Strength.value(), 5);
+    EXPECT_EQ(panel.log, (Log{"Strength 4", "Strength 5"}));
+
+    const auto arrows = widget(panel.Days)->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
+    QToolButton* down = up == arrows[0] ? arrows[1] : arrows[0];
+    panel.log.clear();
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(up, Qt::LeftButton);  // 2 up to the top, 5
+    EXPECT_EQ(panel.Days.value(), 5);
+    EXPECT_EQ(panel.log, (Log{"Days 3", "Days up", "Days 4", "Days up", "Days 5", "Days up", "Days up"}));
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(panel.Days.value(), 4);
+}
+
+TEST_F(QtHostTest, CheckOptionListAndComboChoicesReachTheModel)
+{
+    // Click on the box itself, left of the caption.
+    QWidget* check = widget(panel.Sounds);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    EXPECT_EQ(panel.Sounds.value(), 1);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    EXPECT_EQ(panel.Sounds.value(), 0);
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(check)->isChecked());
+
+    // The model keeps the group: choosing one option clears the other's widget.
+    QWidget* right = widget(panel.Right);
+    QTest::mouseClick(right, Qt::LeftButton, {}, QPoint(6, right->height() / 2));
+    EXPECT_TRUE(panel.Right.value());
+    EXPECT_FALSE(panel.Left.value());
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(widget(panel.Left))->isChecked());
+
+    auto* names = qobject_cast<QListWidget*>(widget(panel.Names));
+    ASSERT_NE(names, nullptr);
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(1)).center());
+    EXPECT_EQ(panel.Names.listIndex(), 1);
+
+    auto* teams = qobject_cast<QComboBox*>(widget(panel.Teams));
+    ASSERT_NE(teams, nullptr);
+    QTest::keyClick(teams, Qt::Key_Down);
+    EXPECT_EQ(panel.Teams.listIndex(), 1);
+    EXPECT_EQ(panel.Teams.text(), "River");
+
+    EXPECT_EQ(panel.log, (Log{"Sounds 1", "Sounds 0", "Right", "Names 1", "Teams River"}));
+}
+
+TEST_F(QtHostTest, KeysReachTheActiveScreenOnceAndF11TogglesFullScreen)
+{
+    // Keys come in through the window, as the user's keyboard delivers them.
+    QWindow* window = host.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    widget(panel.Player)->setFocus();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(panel.log, (Log{"key 27", "key 13"}));
+
+    ASSERT_FALSE(host.fullScreen());
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_TRUE(host.fullScreen());
+    QTest::keyClick(window, Qt::Key_F11);
+    EXPECT_FALSE(host.fullScreen());
+}
+
+}  // namespace
+}  // namespace qt_tests

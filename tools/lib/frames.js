@@ -1,0 +1,325 @@
+// Backgrounds of the framed screens that have their own picture (training,
+// private life, career score, press, news page, national team), the
+// national coach's five attitudes and the pictures of the private life.
+'use strict';
+const S = require('./svg');
+const F = require('./faces');
+const { C } = S;
+const SCR = require('./screens');
+
+const { W, H, NAV_Y, NAV_H } = SCR;
+const TOP = NAV_Y + NAV_H; // first row below the navigation bar
+
+// Paper body without the pitch marks of the season screen.
+function paper() {
+    return `<rect x="0" y="${TOP}" width="${W}" height="${H - TOP}" fill="${C.paper}"/>`;
+}
+
+function card(x, y, w, h, opts = {}) {
+    let s = `<rect x="${x}" y="${y}" width="${w}" height="${h}" rx="10" fill="${opts.fill || '#ffffff'}" stroke="${C.line}" filter="url(#drop)"/>`;
+    if (opts.accent) s += `<rect x="${x}" y="${y}" width="6" height="${h}" rx="3" fill="${opts.accent}"/>`;
+    return s;
+}
+
+function underline(x, y, w) {
+    return `<rect x="${x}" y="${y}" width="${w}" height="2" fill="${C.green}" opacity="0.7"/>`;
+}
+
+// Light stripes behind rows of figures: every other row.
+function rows(x, y0, w, h, step, n) {
+    let s = '';
+    for (let i = 0; i < n; i += 2) s += `<rect x="${x}" y="${y0 + i * step}" width="${w}" height="${h}" rx="4" fill="${C.panel}" opacity="0.55"/>`;
+    return s;
+}
+
+function framedDoc(content, extraDefs = '') {
+    return S.doc(W, H, SCR.topStrip(true) + SCR.navBand(0) + paper() + content + SCR.footer(), SCR.gradDefs() + extraDefs);
+}
+
+// --- training (Form1) -----------------------------------------------------------
+// Skills and allotment on the left card (rows from y 220, 32 apart), the
+// points on the right card, the start button at 660, 460; the coach's picture
+// and comment get the calm card below; a practice pitch with cones fills the
+// lower left.
+function training() {
+    let s = card(36, 168, 584, 284);
+    s += underline(52, 211, 380) + underline(516, 211, 92);
+    s += rows(48, 218, 560, 26, 32, 7);
+    s += `<rect x="52" y="${220 + 32 * 6 - 5}" width="548" height="1.5" fill="${C.navy}" opacity="0.35"/>`;
+    s += card(640, 168, 360, 150);
+    s += rows(652, 218, 336, 26, 32, 3);
+    s += card(640, 520, 360, 206);
+    // practice pitch: slalom cones and the ball's path
+    s += SCR.pitchStripes(36, 470, 584, 256, 10);
+    s += `<rect x="36" y="470" width="584" height="256" fill="none" stroke="${C.line}"/>`;
+    s += `<rect x="52" y="486" width="552" height="224" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.8"/>`;
+    s += `<rect x="52" y="548" width="60" height="100" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.8"/>`;
+    s += `<path d="M130,598 C170,540 200,540 230,598 S290,656 330,598 S390,540 430,598 S490,656 520,598" stroke="#ffffff" stroke-width="2.5" fill="none" stroke-dasharray="8 7" opacity="0.75"/>`;
+    for (const x of [180, 280, 380, 480]) {
+        s += `<ellipse cx="${x}" cy="${612}" rx="13" ry="4" fill="#000" opacity="0.25"/>`;
+        s += `<path d="M${x - 11},610 L${x - 4},580 L${x + 4},580 L${x + 11},610 Z" fill="${C.gold}" stroke="#c98a12" stroke-width="1"/>`;
+        s += `<rect x="${x - 8}" y="592" width="16" height="5" fill="#ffffff" opacity="0.85"/>`;
+        s += `<rect x="${x - 14}" y="608" width="28" height="5" rx="2" fill="#e0a11f"/>`;
+    }
+    s += S.ball(130, 598, 14);
+    s += S.icon('game-icons', 'whistle', 548, 652, 52, 52, '#ffffff', 'opacity="0.55"');
+    s += S.icon('game-icons', 'whistle', 880, 600, 100, 100, C.navy, 'opacity="0.05"');
+    return framedDoc(s);
+}
+
+// --- private life (Form5) --------------------------------------------------------
+// Finances, casino and shop on the left card, condition in the middle, the
+// private column on the right with a frame behind the partner's picture
+// (760, 480); a quiet house in the middle below the condition card.
+function privateLife() {
+    let s = card(24, 162, 496, 564);
+    s += underline(40, 201, 300);
+    s += rows(34, 226, 302, 24, 24, 5);
+    s += `<rect x="340" y="214" width="170" height="500" rx="8" fill="${C.panel}" opacity="0.5"/>`;
+    s += card(532, 162, 212, 120);
+    s += underline(548, 201, 180);
+    s += card(756, 162, 244, 564);
+    s += underline(772, 201, 212);
+    // frame behind the partner's picture: a faint heart shows while single
+    s += `<rect x="752" y="472" width="176" height="176" rx="12" fill="${C.panel}" stroke="${C.gold}" stroke-width="2"/>`;
+    s += S.icon('game-icons', 'hearts', 800, 520, 80, 80, C.red, 'opacity="0.12"');
+    // the middle: a house with its garden, drawn softly
+    s += `<circle cx="638" cy="520" r="92" fill="${C.green}" opacity="0.06"/>`;
+    s += S.icon('game-icons', 'family-house', 568, 446, 140, 140, C.navy, 'opacity="0.09"');
+    s += S.icon('fluent-emoji-flat', 'house-with-garden', 590, 620, 96, 96);
+    return framedDoc(s);
+}
+
+// --- career score (Form6) -------------------------------------------------------
+// The score sheet on the left (rows 170..640), the all-time best on the
+// right, the clubs below it; medals at the foot of the page.
+function careerScore() {
+    let s = card(40, 160, 448, 490);
+    s += `<rect x="52" y="166" width="424" height="32" rx="6" fill="${C.gold}" opacity="0.18"/>`;
+    s += rows(52, 220, 424, 22, 22, 4);
+    s += rows(52, 312, 424, 22, 22, 4);
+    s += rows(52, 426, 424, 22, 22, 8);
+    for (const y of [197, 289, 403]) s += `<rect x="52" y="${y}" width="424" height="1" fill="${C.line}"/>`;
+    s += `<rect x="52" y="608" width="424" height="32" rx="6" fill="${C.red}" opacity="0.08"/>`;
+    s += card(540, 160, 460, 384);
+    s += underline(556, 198, 428);
+    s += S.icon('game-icons', 'laurels-trophy', 820, 360, 170, 170, C.navy, 'opacity="0.05"');
+    s += card(540, 552, 460, 100);
+    s += S.icon('fluent-emoji-flat', '1st-place-medal', 44, 662, 60, 60);
+    s += S.icon('fluent-emoji-flat', '2nd-place-medal', 100, 668, 54, 54);
+    s += S.icon('fluent-emoji-flat', '3rd-place-medal', 150, 672, 50, 50);
+    return framedDoc(s);
+}
+
+// --- press (Form7) ---------------------------------------------------------------
+// Six statements stacked on the left card (from y 200), the answer in the
+// speech bubble below it, a press table with microphones and flashes right.
+function press() {
+    let s = card(36, 168, 520, 360);
+    s += underline(52, 190, 140);
+    // speech bubble for the reaction
+    s += `<path d="M46,548 H546 a10,10 0 0 1 10,10 V706 a10,10 0 0 1 -10,10 H46 a10,10 0 0 1 -10,-10 V558 a10,10 0 0 1 10,-10 Z" fill="#ffffff" stroke="${C.line}" filter="url(#drop)"/>`;
+    s += `<path d="M556,600 L600,584 L556,628 Z" fill="#ffffff" stroke="${C.line}"/><rect x="553" y="598" width="6" height="32" fill="#ffffff"/>`;
+    s += `<rect x="46" y="548" width="6" height="168" rx="3" fill="${C.gold}"/>`;
+    // press table: backdrop wall, table, microphones, camera flashes
+    s += `<rect x="620" y="168" width="380" height="558" rx="10" fill="${C.navy}"/>`;
+    s += `<g clip-path="url(#wallclip)">`;
+    for (let r = 0; r < 5; r++) for (let c = 0; c < 4; c++) {
+        s += `<g opacity="0.16">${crestTile(660 + c * 90 + (r % 2) * 45, 200 + r * 80)}</g>`;
+    }
+    s += `</g>`;
+    for (const [x, y, rr] of [[680, 230, 50], [930, 290, 38], [760, 330, 30]]) {
+        s += `<circle cx="${x}" cy="${y}" r="${rr}" fill="#ffffff" opacity="0.18"/><circle cx="${x}" cy="${y}" r="${rr * 0.35}" fill="#ffffff" opacity="0.45"/>`;
+    }
+    s += `<rect x="620" y="560" width="380" height="24" fill="#e9edf2"/>`;
+    s += `<rect x="620" y="584" width="380" height="142" fill="#d6dde6"/>`;
+    s += `<rect x="620" y="584" width="380" height="6" fill="${C.gold}"/>`;
+    for (const [x, h, col] of [[690, 120, C.red], [760, 150, '#2b3340'], [830, 136, C.green], [900, 112, C.gold]]) {
+        s += `<path d="M${x - 12},560 L${x - 12},${560 - h + 30}" stroke="#1b1b1b" stroke-width="5"/>`;
+        s += S.icon('fluent-emoji-flat', 'microphone', x - 26, 560 - h - 16, 52, 52);
+        s += `<rect x="${x - 25}" y="${560 - h + 40}" width="26" height="16" rx="3" fill="${col}"/>`;
+    }
+    s += S.icon('fluent-emoji-flat', 'camera-with-flash', 870, 626, 90, 90);
+    s += `<rect x="620" y="168" width="380" height="558" rx="10" fill="none" stroke="${C.line}"/>`;
+    return framedDoc(s, `<clipPath id="wallclip"><rect x="620" y="168" width="380" height="392" rx="10"/></clipPath>`);
+}
+
+function crestTile(x, y) {
+    return `<g transform="translate(${x},${y}) scale(0.28)"><path d="M64,4 L118,18 Q120,78 64,124 Q8,78 10,18 Z" fill="#ffffff"/></g>`;
+}
+
+// --- news page (erg) -------------------------------------------------------------
+// A light panel behind the magazine title, the headline and the lead lines
+// (x 37..830, y 186..346); three navy boxes for the private news
+// (37, 433, 777 x 97), finances (37, 537, 401 x 137) and sports
+// (445, 537, 369 x 137), whose captions and texts are white; the newspaper
+// on the right.
+function newsPage() {
+    let s = `<rect x="24" y="176" width="812" height="180" rx="10" fill="#ffffff" stroke="${C.line}" filter="url(#drop)"/>`;
+    s += `<rect x="24" y="176" width="812" height="8" rx="4" fill="${C.red}"/>`;
+    s += `<rect x="40" y="256" width="780" height="2" fill="${C.navy}" opacity="0.6"/>`;
+    s += `<rect x="40" y="260" width="780" height="1" fill="${C.navy}" opacity="0.3"/>`;
+    const box = (x, y, w, h) => `<rect x="${x}" y="${y}" width="${w}" height="${h}" rx="10" fill="url(#navyv)" stroke="${C.gold}" stroke-width="1.5" filter="url(#drop)"/>`;
+    s += box(37, 433, 777, 97) + box(37, 537, 401, 137) + box(445, 537, 369, 137);
+    s += `<rect x="24" y="420" width="812" height="2" fill="${C.line}"/>`;
+    // the paper on the right: folded pages with columns of text
+    s += `<g transform="translate(862,190) rotate(4)">` +
+        `<rect x="4" y="6" width="132" height="178" fill="#000" opacity="0.12"/>` +
+        `<rect x="0" y="0" width="132" height="178" fill="#ffffff" stroke="${C.line}"/>` +
+        `<rect x="10" y="10" width="112" height="18" fill="${C.red}"/>` +
+        `<rect x="10" y="36" width="112" height="6" fill="${C.navy}" opacity="0.7"/>` +
+        `<rect x="10" y="48" width="52" height="44" fill="${C.green}" opacity="0.6"/>` +
+        Array.from({ length: 7 }, (_, i) => `<rect x="70" y="${48 + i * 7}" width="52" height="3" fill="${C.navy}" opacity="0.3"/>`).join('') +
+        Array.from({ length: 10 }, (_, i) => `<rect x="10" y="${102 + i * 7}" width="${i % 4 === 3 ? 70 : 112}" height="3" fill="${C.navy}" opacity="0.3"/>`).join('') +
+        `</g>`;
+    s += S.icon('fluent-emoji-flat', 'rolled-up-newspaper', 880, 430, 110, 110);
+    s += S.icon('game-icons', 'newspaper', 860, 570, 130, 130, C.navy, 'opacity="0.06"');
+    return framedDoc(s);
+}
+
+// --- national team (national) ---------------------------------------------------
+// Nation, competition and strength top left (flag at 60, 180), the coach's
+// card with a frame for his picture (60, 330, 120 x 120) and his opinion,
+// the next match top right, status and points below left, the three
+// contacts below right (buttons from 700, 600).
+function national() {
+    let s = card(36, 168, 584, 140);
+    s += `<rect x="56" y="176" width="48" height="38" rx="4" fill="${C.panel}"/>`;
+    s += underline(52, 218, 552);
+    s += card(640, 168, 360, 140);
+    s += underline(656, 206, 328);
+    s += card(36, 318, 964, 150, { accent: C.gold });
+    s += `<rect x="54" y="324" width="132" height="132" rx="8" fill="${C.panel}" stroke="${C.gold}" stroke-width="2"/>`;
+    s += `<rect x="196" y="326" width="570" height="68" rx="8" fill="${C.paper}"/>`;
+    s += card(36, 480, 584, 246);
+    s += underline(52, 516, 552);
+    s += card(640, 480, 360, 246);
+    s += underline(656, 516, 328);
+    // a flag on its pole and a laurel, softly
+    s += S.icon('game-icons', 'flying-flag', 420, 540, 180, 180, C.navy, 'opacity="0.05"');
+    s += S.icon('game-icons', 'laurel-crown', 860, 200, 120, 100, C.gold, 'opacity="0.35"');
+    return framedDoc(s);
+}
+
+// --- the national coach: 1 angry .. 5 delighted (120 x 120) ------------------------
+const COACH_SIZE = 120;
+const COACH_EXPR = ['furious', 'doubt', 'neutral', 'smile', 'delight'];
+
+function coach(k) {
+    const w = COACH_SIZE, h = COACH_SIZE;
+    const st = S.stadium(w, h, 86, `nc${k}`);
+    const cx = 60, cy = 50, r = 25;
+    let body = st.body;
+    body += F.shoulders(cx, cy, r, C.skin[0], { color: '#2b3340', collar: 'suit', tie: C.red });
+    body += `<circle cx="${cx + r * 1.05}" cy="${cy + r * 2.05}" r="${r * 0.13}" fill="${C.gold}"/>`;
+    body += F.face(cx, cy, r, { skin: C.skin[0], hair: '#9aa0a6', style: 'receding', expr: COACH_EXPR[k - 1], browColor: '#6b7177' });
+    if (k === 1) {
+        // anger mark and steam
+        body += `<g transform="translate(${cx + r * 0.95},${cy - r * 0.95})" stroke="${C.red}" stroke-width="2.6" stroke-linecap="round" fill="none">` +
+            `<path d="M-6,-2 q4,0 4,-4 M2,-6 q0,4 4,4 M6,2 q-4,0 -4,4 M-2,6 q0,-4 -4,-4"/></g>`;
+    }
+    if (k === 2) body += S.text('?', cx + r * 1.25, cy - r * 0.5, 22, C.gold, { bold: true, stroke: C.navyDark, strokeWidth: 3 });
+    if (k === 5) {
+        // thumbs up
+        body += `<g transform="translate(${cx + r * 1.45},${cy + r * 1.6})">` +
+            `<rect x="-5" y="-17" width="9" height="17" rx="4.5" fill="${C.skin[0]}" stroke="${S.shade(C.skin[0], 0.75)}" stroke-width="1"/>` +
+            `<rect x="-9" y="-5" width="22" height="19" rx="6" fill="${C.skin[0]}" stroke="${S.shade(C.skin[0], 0.75)}" stroke-width="1"/>` +
+            `<path d="M4,0 h8 M4,5 h8 M4,10 h8" stroke="${S.shade(C.skin[0], 0.75)}" stroke-width="1"/>` +
+            `<rect x="-10" y="12" width="22" height="14" fill="#2b3340"/></g>`;
+        body += S.icon('fluent-emoji-flat', 'sparkles', 4, 6, 26, 26);
+    }
+    return S.doc(w, h, body, st.defs);
+}
+
+// --- private life pictures (160 x 160) ------------------------------------------
+const LIFE_SIZE = 160;
+
+function outdoor(id, inner, opts = {}) {
+    const w = LIFE_SIZE, h = LIFE_SIZE, ground = opts.ground || 118;
+    const defs = `<linearGradient id="${id}sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8fbde6"/><stop offset="1" stop-color="#e3f0fa"/></linearGradient>` +
+        `<linearGradient id="${id}lawn" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${C.greenLight}"/><stop offset="1" stop-color="${C.green}"/></linearGradient>`;
+    let s = `<rect width="${w}" height="${h}" fill="url(#${id}sky)"/>`;
+    s += `<circle cx="132" cy="26" r="13" fill="#ffe27a"/><circle cx="132" cy="26" r="20" fill="#ffe27a" opacity="0.3"/>`;
+    s += `<ellipse cx="38" cy="30" rx="20" ry="7" fill="#ffffff" opacity="0.85"/><ellipse cx="50" cy="25" rx="12" ry="7" fill="#ffffff" opacity="0.85"/>`;
+    if (!opts.sky) {
+        s += `<rect x="0" y="${ground}" width="${w}" height="${h - ground}" fill="url(#${id}lawn)"/>`;
+        s += opts.road ? `<rect x="0" y="${ground + 10}" width="${w}" height="${h - ground - 10}" fill="#6b7480"/><path d="M8,${ground + 25} H152" stroke="#ffffff" stroke-width="3" stroke-dasharray="14 10"/>` : '';
+    }
+    s += inner;
+    s += `<rect x="1" y="1" width="${w - 2}" height="${h - 2}" rx="8" fill="none" stroke="${C.navy}" stroke-opacity="0.25" stroke-width="2"/>`;
+    return S.doc(w, h, s, defs);
+}
+
+function object(name, x, y, size) {
+    return `<ellipse cx="${x + size / 2}" cy="${y + size * 0.93}" rx="${size * 0.42}" ry="${size * 0.07}" fill="#000" opacity="0.2"/>` +
+        S.icon('fluent-emoji-flat', name, x, y, size, size);
+}
+
+function partner(k) {
+    // k = 10 .. 16: from angry to happiest
+    const expr = ['furious', 'angry', 'annoyed', 'neutral', 'smile', 'happy', 'delight'][k - 10];
+    const w = LIFE_SIZE, h = LIFE_SIZE;
+    const id = `p${k}`;
+    const defs = `<linearGradient id="${id}wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f6e7d3"/><stop offset="1" stop-color="#e8cfb1"/></linearGradient>`;
+    let s = `<rect width="${w}" height="${h}" fill="url(#${id}wall)"/>`;
+    // a window with a curtain behind her
+    s += `<rect x="116" y="14" width="36" height="58" rx="3" fill="#bcdcf4" stroke="#ffffff" stroke-width="4"/><path d="M134,14 v58 M116,43 h36" stroke="#ffffff" stroke-width="3"/>`;
+    s += `<path d="M110,10 q8,34 0,70 h10 q-4,-36 0,-70 Z" fill="${C.red}" opacity="0.55"/>`;
+    s += `<rect x="0" y="128" width="${w}" height="32" fill="#c9a27a"/>`;
+    const cx = 72, cy = 66, r = 32;
+    s += F.hairBack(cx, cy, r, 'long', '#5a3420');
+    s += F.shoulders(cx, cy, r, C.skin[0], { color: C.green, collar: 'blouse', trim: C.gold });
+    s += F.face(cx, cy, r, { skin: C.skin[0], hair: '#5a3420', style: 'long', expr, lashes: true, earrings: true, lip: '#b23a48', noHairBack: true });
+    if (k === 10) {
+        s += `<g transform="translate(${cx + r * 1.1},${cy - r * 0.9})" stroke="${C.red}" stroke-width="3.4" stroke-linecap="round" fill="none">` +
+            `<path d="M-8,-3 q5,0 5,-5 M3,-8 q0,5 5,5 M8,3 q-5,0 -5,5 M-3,8 q0,-5 -5,-5"/></g>`;
+    }
+    if (k === 11) s += S.icon('fluent-emoji-flat', 'broken-heart', 116, 92, 30, 30);
+    if (k === 15) s += S.icon('fluent-emoji-flat', 'red-heart', 122, 94, 26, 26);
+    if (k === 16) {
+        s += S.icon('fluent-emoji-flat', 'red-heart', 118, 86, 32, 32);
+        s += S.icon('fluent-emoji-flat', 'sparkling-heart', 12, 14, 30, 30);
+        s += S.icon('fluent-emoji-flat', 'two-hearts', 118, 126, 28, 28);
+    }
+    s += `<rect x="1" y="1" width="${w - 2}" height="${h - 2}" rx="8" fill="none" stroke="${C.navy}" stroke-opacity="0.25" stroke-width="2"/>`;
+    return S.doc(w, h, s, defs);
+}
+
+function baby() {
+    const w = LIFE_SIZE, h = LIFE_SIZE;
+    let s = `<rect width="${w}" height="${h}" fill="#e6f1fb"/>`;
+    for (let i = 0; i < 6; i++) s += `<circle cx="${18 + i * 26}" cy="${18 + (i % 2) * 14}" r="4" fill="#ffffff"/>`;
+    s += `<ellipse cx="80" cy="128" rx="70" ry="22" fill="#f7c6d9"/>`;
+    s += `<ellipse cx="80" cy="124" rx="62" ry="16" fill="#fbdbe7"/>`;
+    s += S.icon('fluent-emoji-flat', 'baby', 34, 36, 92, 92);
+    s += S.icon('fluent-emoji-flat', 'baby-bottle', 118, 92, 34, 34);
+    s += `<rect x="1" y="1" width="${w - 2}" height="${h - 2}" rx="8" fill="none" stroke="${C.navy}" stroke-opacity="0.25" stroke-width="2"/>`;
+    return S.doc(w, h, s);
+}
+
+const LIFE = {
+    1: () => outdoor('l1', object('house', 28, 22, 104)),
+    2: () => outdoor('l2', object('houses', 14, 16, 132)),
+    3: () => outdoor('l3', object('house-with-garden', 8, 4, 128) + S.icon('fluent-emoji-flat', 'house', 88, 28, 72, 72) +
+        `<rect x="40" y="126" width="96" height="22" rx="11" fill="#5cc3ef" stroke="#ffffff" stroke-width="3"/><path d="M56,137 q8,-5 16,0 t16,0 t16,0" stroke="#ffffff" stroke-width="2" fill="none" opacity="0.8"/>`),
+    4: () => outdoor('l4', object('castle', 12, 8, 136)),
+    5: () => outdoor('l5', object('automobile', 34, 54, 92), { road: true }),
+    6: () => outdoor('l6', object('minibus', 22, 40, 116), { road: true }),
+    7: () => outdoor('l7', object('racing-car', 18, 22, 124) + `<path d="M6,92 h22 M2,104 h30 M10,116 h18" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.8"/>`, { road: true }),
+    8: () => outdoor('l8', `<path d="M0,120 H160" stroke="#ffffff" stroke-width="2" opacity="0.6"/>` + S.icon('fluent-emoji-flat', 'airplane', 22, 30, 116, 116) +
+        `<ellipse cx="120" cy="128" rx="26" ry="8" fill="#ffffff" opacity="0.9"/><ellipse cx="136" cy="122" rx="14" ry="8" fill="#ffffff" opacity="0.9"/>`, { sky: true }),
+    9: baby,
+};
+
+const pictures = {
+    'form1.png': training,
+    'form5.png': privateLife,
+    'form6.png': careerScore,
+    'form7.png': press,
+    'erg.png': newsPage,
+    'national.png': national,
+};
+for (let k = 1; k <= 5; k++) pictures[`national_coach${k}.png`] = () => coach(k);
+for (let k = 1; k <= 16; k++) pictures[`form5_${String(k).padStart(2, '0')}.png`] = k <= 9 ? LIFE[k] : () => partner(k);
+
+module.exports = { pictures };
