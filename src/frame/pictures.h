@@ -57,6 +57,32 @@ inline constexpr PictureSpec kMoodPictures[7] = {
     {"form2_mood4.png", 200, 180}, {"form2_mood5.png", 163, 180}, {"form2_mood6.png", 150, 180},
     {"form2_mood7.png", 251, 180},
 };
+// between-periods screen: full-screen background with a card in the middle
+inline constexpr PictureSpec kBreakBack{"hz.png", 1024, 768};
+
+// backgrounds of the framed screens with the header strip and navigation bar
+inline constexpr PictureSpec kTrainingBack{"form1.png", 1024, 768};
+inline constexpr PictureSpec kPrivateBack{"form5.png", 1024, 768};
+inline constexpr PictureSpec kScoreBack{"form6.png", 1024, 768};
+inline constexpr PictureSpec kPressBack{"form7.png", 1024, 768};
+inline constexpr PictureSpec kNewsBack{"erg.png", 1024, 768};
+inline constexpr PictureSpec kNationalBack{"national.png", 1024, 768};
+
+// national team: the coach's attitude, kCoachAttitude[k - 1] is picture k,
+// 1 angry .. 5 delighted
+inline constexpr PictureSpec kCoachAttitude[5] = {
+    {"national_coach1.png", 120, 120}, {"national_coach2.png", 120, 120}, {"national_coach3.png", 120, 120},
+    {"national_coach4.png", 120, 120}, {"national_coach5.png", 120, 120},
+};
+// private life: kLifePictures[k - 1] is picture k: 1 house, 2 town houses,
+// 3 villa, 4 castle, 5 small car, 6 family car, 7 sports car, 8 plane,
+// 9 baby, 10..16 the partner from angry to happiest
+inline constexpr PictureSpec kLifePictures[16] = {
+    {"form5_01.png", 160, 160}, {"form5_02.png", 160, 160}, {"form5_03.png", 160, 160}, {"form5_04.png", 160, 160},
+    {"form5_05.png", 160, 160}, {"form5_06.png", 160, 160}, {"form5_07.png", 160, 160}, {"form5_08.png", 160, 160},
+    {"form5_09.png", 160, 160}, {"form5_10.png", 160, 160}, {"form5_11.png", 160, 160}, {"form5_12.png", 160, 160},
+    {"form5_13.png", 160, 160}, {"form5_14.png", 160, 160}, {"form5_15.png", 160, 160}, {"form5_16.png", 160, 160},
+};
 }  // namespace pic
 
 // All pictures above, for the asset checks.
@@ -72,6 +98,17 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kFlags[11],       pic::kFlags[12],       pic::kMainBack,
     pic::kArrowUp,         pic::kArrowDown,       pic::kNavBar,
     pic::kSeasonBack,      pic::kCareerBack,      pic::kFixturesBack,
+    pic::kMatchBack,       pic::kMoodPictures[0], pic::kMoodPictures[1],
+    pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
+    pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,
+    pic::kTrainingBack,    pic::kPrivateBack,     pic::kScoreBack,
+    pic::kPressBack,       pic::kNewsBack,        pic::kNationalBack,
+    pic::kCoachAttitude[0], pic::kCoachAttitude[1], pic::kCoachAttitude[2],
+    pic::kCoachAttitude[3], pic::kCoachAttitude[4],
+    pic::kLifePictures[0],  pic::kLifePictures[1],  pic::kLifePictures[2],  pic::kLifePictures[3],
+    pic::kLifePictures[4],  pic::kLifePictures[5],  pic::kLifePictures[6],  pic::kLifePictures[7],
+    pic::kLifePictures[8],  pic::kLifePictures[9],  pic::kLifePictures[10], pic::kLifePictures[11],
+    pic::kLifePictures[12], pic::kLifePictures[13], pic::kLifePictures[14], pic::kLifePictures[15],
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }

@@ -19,9 +19,9 @@ PrivateLifeScreen::PrivateLifeScreen(Game& g)
 
 void PrivateLifeScreen::design()
 {
-    designFrame(std::string(pic::kSeasonBack.file));
+    designFrame(std::string(pic::kPrivateBack.file));
     // Pictures 1..16: possessions, children and the partner's moods (10..16).
-    for (int k = 1; k <= 16; ++k) ImageList1.add("form5_" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".png");
+    for (const auto& spec : pic::kLifePictures) ImageList1.add(std::string(spec.file));
 
     auto money = [this](int caption, const char* text, platform::Label& value, const char* amount, int y) {
         layout::label(Label1[caption], 40, y, 200, text, 11);
@@ -48,7 +48,7 @@ void PrivateLifeScreen::design()
     layout::label(zuf, 760, 238, 220, "-", 12);
     layout::label(Label1[12], 760, 266, 40, "", 12, true);
     layout::label(Label1[13], 804, 266, 100, "Años", 12);
-    Picture1[2].move(760, 480, 200, 200);
+    Picture1[2].move(760, 480, pic::kLifePictures[9].width, pic::kLifePictures[9].height);
     Picture1[2].hide();
 }
 

@@ -21,14 +21,14 @@ using platform::val;
 namespace {
 constexpr Color kPitch = Color::rgb(0, 96, 48);
 constexpr Color kText = Color::rgb(255, 255, 255);
-constexpr Color kHighlight = Color::rgb(255, 230, 80);
-constexpr Color kBarBack = Color::rgb(20, 50, 30);
-constexpr Color kBar = Color::rgb(250, 200, 40);
+constexpr Color kInk = Color::rgb(20, 40, 80);
+constexpr Color kBar = Color::rgb(30, 140, 70);
 
-// The minute scale, in pixels: 90 minutes are 11055 twips.
-constexpr int kScaleLeft = 143;
-constexpr int kScaleTop = 282;
-constexpr int kScaleHeight = 26;
+// The minute scale on the background's track, in pixels: 90 minutes are
+// 11055 twips.
+constexpr int kScaleLeft = 144;
+constexpr int kScaleTop = 316;
+constexpr int kScaleHeight = 20;
 constexpr int kScaleWidth = 11055 / MinuteBar::kTwipsPerPixel;
 
 void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double size, bool bold,
@@ -107,43 +107,40 @@ void MatchScreen::design()
     setBackColor(kPitch);
     setPicture(std::string(pic::kMatchBack.file));
 
-    // The header: title and round, the two sides with score and strengths.
-    text(Label2[0], 112, 24, 450, 36, "Partido", 20, true, Align::Right);
-    text(Label2[1], 572, 24, 200, 36, "0", 20, true, Align::Left);
-    text(Label2[2], 30, 108, 390, 40, "-", 22, true, Align::Right);
-    text(tb, 430, 98, 70, 56, "0", 36, true, Align::Center, kHighlight);
-    text(minus, 500, 98, 24, 56, "-", 36, true, Align::Center, kHighlight);
-    text(ta, 524, 98, 70, 56, "0", 36, true, Align::Center, kHighlight);
-    text(Label2[3], 604, 108, 390, 40, "-", 22, true, Align::Left);
-    text(Label2[5], 300, 154, 120, 24, "0", 14, false, Align::Right);
-    text(Label2[6], 604, 154, 120, 24, "0", 14, false, Align::Left);
-    text(Label2[4], 262, 186, 500, 24, "-", 14, false, Align::Center);
-    text(Label2[7], 212, 222, 290, 26, "Tu posición es", 14, false, Align::Right);
-    text(aufg, 512, 222, 300, 26, "-", 14, true, Align::Left, kHighlight);
+    // The header band: title and round; the scoreboard below it.
+    text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
+    text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
+    text(Label2[2], 112, 92, 328, 40, "-", 20, true, Align::Right);
+    text(tb, 448, 88, 56, 50, "0", 28, true, Align::Center, kInk);
+    text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
+    text(ta, 520, 88, 56, 50, "0", 28, true, Align::Center, kInk);
+    text(Label2[3], 584, 92, 328, 40, "-", 20, true, Align::Left);
+    text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
+    text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
+    text(Label2[4], 312, 195, 400, 26, "-", 13, false, Align::Center);
+    text(Label2[7], 112, 258, 160, 26, "Tu posición es", 13, false, Align::Left, kInk);
+    text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, kInk);
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.
     Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);
     Image9.setStretch(true);
-    Image9.setTransparent(false);
-    Image9.setBackColor(kBarBack);
     Image8.move(kScaleLeft, kScaleTop, 1, kScaleHeight);
     Image8.setStretch(true);
     Image8.setTransparent(false);
     Image8.setBackColor(kBar);
     Image8.setWidthTwips(bar::kFreshMatch);
-    text(Label2[8], kScaleLeft - 15, kScaleTop + kScaleHeight + 4, 30, 22, "0", 12, true, Align::Center);
-    text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kScaleTop + kScaleHeight + 4, 30, 22, "45", 12, true,
-         Align::Center);
-    text(Label2[11], kScaleLeft + kScaleWidth - 15, kScaleTop + kScaleHeight + 4, 30, 22, "90", 12, true,
-         Align::Center);
+    constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
+    text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, kInk);
+    text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, kInk);
+    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "90", 11, true, Align::Center, kInk);
 
-    // The chance line and its outcome.
-    text(Label2[12], 112, 344, 390, 32, "Oportunidad para", 18, true, Align::Right);
+    // The chance line and its outcome, on the panel's two lines.
+    text(Label2[12], 112, 399, 180, 28, "Oportunidad para", 14, true, Align::Left, kInk);
     Label2[12].hide();
-    text(cf, 512, 344, 400, 32, "", 18, true, Align::Left, kHighlight);
-    text(toran, 162, 384, 700, 50, "", 20, true, Align::Center);
+    text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, kInk);
+    text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, kInk);
 
-    text(Label1, 20, 736, 200, 22, "-", 10, false, Align::Left);
+    text(Label1, 20, 744, 200, 20, "-", 10, false, Align::Left);
     Label1.hide();
 
     // The cheerleader: one of seven moods, level score at first.
@@ -157,11 +154,12 @@ void MatchScreen::design()
         picture.setVisible(k == 1);
     }
 
-    start.move(170, 480, 260, 48);
+    // The buttons' panel.
+    start.move(112, 632, 150, 46);
     start.setCaption("Vamos!");
-    start.setFont(Font{"Arial", 16, true});
+    start.setFont(Font{"Arial", 14, true});
     start.hide();
-    Command1.move(110, 552, 380, 48);
+    Command1.move(274, 632, 310, 46);
     Command1.setCaption("Empezando la próxima semana");
     Command1.setFont(Font{"Arial", 12, true});
     cok.move(0, 0, 60, 24);
@@ -237,10 +235,14 @@ int MoodPictureFor(long long d)
     return kByDifference[d + 2];
 }
 
+long long MatchScreen::ScoreDifference()
+{
+    return platform::floorInt(val(tb.caption())) - platform::floorInt(val(ta.caption()));
+}
+
 void MatchScreen::tb_Change()
 {
-    const long long d = platform::floorInt(val(tb.caption())) - platform::floorInt(val(ta.caption()));
-    const int chosen = MoodPictureFor(d);
+    const int chosen = MoodPictureFor(ScoreDifference());
     for (int k = 1; k <= 7; ++k) MoodImage(k).setVisible(k == chosen);
 }
 

@@ -152,6 +152,10 @@ public:
     // zeitgeht to 3 and shows this screen again.
     void HandOverChance();
 
+    // Own goals minus the opponent's, read as numbers: every step that
+    // decides by the score compares the scores this way ("10" beats "9").
+    long long ScoreDifference();
+
     // What every press of the next-week button first clears on this screen.
     void ClearForNewWeek();
     // End-of-match controls: the chance line gone, the next-week button shown.

@@ -16,8 +16,14 @@ Control::Control(Form& owner, ControlKind kind, std::string name, int index)
 
 std::string Control::fullName() const
 {
-    std::string n = form_->name() + "." + name_;
-    if (index_ >= 0) n += "(" + std::to_string(index_) + ")";
+    std::string n = form_->name();
+    n += '.';
+    n += name_;
+    if (index_ >= 0) {
+        n += '(';
+        n += std::to_string(index_);
+        n += ')';
+    }
     return n;
 }
 

@@ -6,14 +6,6 @@
 
 namespace quindaro {
 
-namespace {
-// The coach's attitude pictures, worst to best.
-constexpr const char* kAttitudePictures[5] = {
-    "national_coach1.png", "national_coach2.png", "national_coach3.png",
-    "national_coach4.png", "national_coach5.png",
-};
-}  // namespace
-
 void NationalCoachAttitude(NationalTeamScreen& national, long long n)
 {
     static const struct {
@@ -46,8 +38,9 @@ NationalTeamScreen::NationalTeamScreen(Game& g)
 
 void NationalTeamScreen::design()
 {
-    designFrame(std::string(pic::kSeasonBack.file));
-    for (const char* file : kAttitudePictures) ImageList1.add(file);
+    designFrame(std::string(pic::kNationalBack.file));
+    // the coach's attitude pictures, worst to best
+    for (const auto& spec : pic::kCoachAttitude) ImageList1.add(std::string(spec.file));
     Picture1.move(60, 180, 40, 30);
     layout::label(nation, 112, 180, 400, "", 18, true, layout::kDarkGrey, 30);
     layout::label(wmem, 60, 230, 460, "Calificación del C. Europeo", 14, true);

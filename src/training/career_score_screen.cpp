@@ -36,7 +36,7 @@ CareerScoreScreen::CareerScoreScreen(Game& g)
 
 void CareerScoreScreen::design()
 {
-    designFrame(std::string(pic::kSeasonBack.file));
+    designFrame(std::string(pic::kScoreBack.file));
     auto value = [](platform::Label& l, int x, int y) {
         layout::label(l, x, y, 60, "0", 11, true);
         l.setAlignment(platform::Align::Right);

@@ -18,7 +18,7 @@ PressScreen::PressScreen(Game& g) : FramedScreen(g, "Form7"), Command1(*this, "C
 
 void PressScreen::design()
 {
-    designFrame(std::string(pic::kSeasonBack.file));
+    designFrame(std::string(pic::kPressBack.file));
     layout::button(Command1[0], 60, 200, 460, 40, ResignationCaption(0));
 }
 

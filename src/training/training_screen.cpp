@@ -23,7 +23,7 @@ TrainingScreen::TrainingScreen(Game& g)
 
 void TrainingScreen::design()
 {
-    designFrame(std::string(pic::kSeasonBack.file));
+    designFrame(std::string(pic::kTrainingBack.file));
     layout::heading(Label1[0], 60, 180, 300, "Marcadores");
     layout::heading(Label1[4], 520, 180, 200, "Entrenamiento");
     // Skill rows top to bottom; the caption labels do not follow the rows.

@@ -14,7 +14,7 @@ NewsPage::NewsPage(Game& g)
 
 void NewsPage::design()
 {
-    designFrame(std::string(pic::kSeasonBack.file));
+    designFrame(std::string(pic::kNewsBack.file));
     layout::label(spaz, 60, 190, 900, "-", 14, true);
     layout::label(priv, 60, 300, 900, "-", 12, false, layout::kNavy, 60);
     layout::label(sportl, 60, 380, 900, "No hay noticias", 12, false, layout::kNavy, 60);

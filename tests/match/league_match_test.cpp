@@ -1,0 +1,155 @@
+// A whole league match from "Vamos!" to the final whistle.
+
+#include <gtest/gtest.h>
+
+#include "match_fixture.h"
+
+using match_testing::Match;
+
+namespace {
+
+TEST(LeagueMatch, FromKickOffToFullTime)
+{
+    Match t;
+    auto& m = t.m;
+    auto& hz = t.g.HZ.object();
+
+    // First half: an own chance in minute 10, decided at once and scored.
+    t.quiet(10);
+    t.ownChance();
+    m.start.click();
+    EXPECT_FALSE(m.start.visible());
+    EXPECT_FALSE(m.Command1.visible());
+    EXPECT_TRUE(m.Label2[12].visible());
+    EXPECT_EQ(m.halbzeit, 45);
+    EXPECT_EQ(m.kickoffDone, 1);
+    EXPECT_EQ(t.g.Form3.object().Label1[2].caption(), "Club A");
+    EXPECT_EQ(t.barTwips(), 9 * 123);
+    EXPECT_EQ(m.cf.caption(), "Club A");
+
+    t.draws({0.1, 0.8});  // decided at once, a goal
+    t.advance(1.1);
+    EXPECT_EQ(m.tb.caption(), "1");
+    EXPECT_EQ(t.visibleMood(), 5);
+    // Minute 10 is played again; an opponent's chance in minute 31 misses.
+    t.quiet(21);
+    t.opponentChance();
+    t.advance(0.6);
+    EXPECT_EQ(m.cf.caption(), "Club B");
+    EXPECT_EQ(t.barTwips(), 30 * 123);
+    t.draws({0.1});
+    t.advance(1.1);
+    EXPECT_EQ(m.toran.caption(), "ningún gol");
+    EXPECT_EQ(m.ta.caption(), "0");
+
+    // On to half-time.
+    t.quiet(15);
+    t.advance(0.6);
+    EXPECT_EQ(t.barTwips(), 5535);
+    EXPECT_EQ(m.abc, 45);
+    EXPECT_TRUE(hz.isVisible());
+    EXPECT_EQ(hz.Label5.caption(), "Mitad");
+    EXPECT_EQ(hz.hb[0].caption(), "Club A");
+    EXPECT_EQ(hz.hb[1].caption(), "Club B");
+    EXPECT_EQ(hz.ab.caption(), "1");
+    EXPECT_EQ(hz.aa.caption(), "0");
+    EXPECT_TRUE(m.isVisible());
+
+    // Second half: minute 45 again brings the player's chance on the chance
+    // screen; he scores.
+    t.ownChance();
+    hz.Command1.click();
+    EXPECT_EQ(m.halbzeit, 70);
+    EXPECT_EQ(t.barTwips(), 45 * 123);
+    t.draws({0.5, 0.3, 0.9});
+    t.advance(1.1);
+    EXPECT_EQ(m.chance, 1);
+    EXPECT_EQ(m.tb.caption(), "2");
+    EXPECT_EQ(t.g.action.object().ntort, 1);
+    EXPECT_EQ(t.g.action.object().wasi, 7);  // scene 7: room for a shot
+    EXPECT_EQ(m.zeitgeht, 4);
+    EXPECT_EQ(t.visibleMood(), 6);
+
+    // One second later play goes on from minute 46 through minute 70 to 90.
+    t.quiet(25 + 21);
+    t.advance(1.1);
+    EXPECT_EQ(m.halbzeit, 90);
+    EXPECT_EQ(m.abc, 90);
+    EXPECT_EQ(t.barTwips(), 11070);
+    EXPECT_TRUE(m.Command1.visible());
+    EXPECT_FALSE(m.start.visible());
+    EXPECT_FALSE(m.Label2[12].visible());
+    EXPECT_EQ(m.cf.caption(), "");
+    EXPECT_EQ(m.tb.caption(), "2");
+    EXPECT_EQ(m.ta.caption(), "0");
+    EXPECT_EQ(m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    const std::vector<std::string> expected = {"whistleshort.wav", "sound2.wav", "whistleshort.wav", "sound2.wav",
+                                               "10.wav"};
+    EXPECT_EQ(t.sounds(), expected);
+
+    // The match is over: the clock stays idle.
+    t.advance(5);
+    EXPECT_EQ(m.abc, 90);
+}
+
+TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffStepRepeats)
+{
+    Match t;
+    t.g.Form10.object().soundaus = 1;
+    t.ownChance();
+    t.m.start.click();
+    EXPECT_EQ(t.m.kickoffDone, 0);
+    t.g.Form3->Label1[2].setCaption("otro");
+    t.draws({0.1, 0.8});
+    t.advance(1.1);
+    t.opponentChance();
+    t.advance(0.6);  // the resumed call copies the club's name again
+    EXPECT_EQ(t.g.Form3->Label1[2].caption(), "Club A");
+    EXPECT_EQ(t.m.tb.caption(), "1");
+    EXPECT_TRUE(t.sounds().empty());
+}
+
+TEST(LeagueMatch, AChanceInTheLastMinuteStillEndsTheHalfAtTheRightWidth)
+{
+    Match t;
+    t.quiet(45);
+    t.opponentChance();  // minute 45, after 0 to 44
+    t.m.start.click();
+    EXPECT_EQ(t.barTwips(), 44 * 123);
+    t.draws({0.1});
+    t.advance(1.1);
+    t.ownChance();  // minute 45 again, the first of this call
+    t.advance(0.6);
+    EXPECT_EQ(t.barTwips(), 5535);
+    EXPECT_FALSE(t.g.HZ.object().isVisible());
+    t.draws({0.1, 0.1});
+    t.advance(1.1);
+    t.advance(0.6);  // minute 46 is past the half: nothing to play
+    EXPECT_EQ(t.m.abc, 46);
+    EXPECT_TRUE(t.g.HZ.object().isVisible());
+    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Mitad");
+}
+
+TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
+{
+    Match t;
+    t.quiet(46);
+    t.m.start.click();
+    t.quiet(26 + 21);  // minutes 45 to 70, then 70 to 90
+    t.g.HZ->Command1.click();
+    ASSERT_TRUE(t.m.Command1.visible());
+    t.m.tb.setCaption("3");
+    t.m.Command1.click();
+    EXPECT_EQ(t.m.abc, 0);
+    EXPECT_EQ(t.barTwips(), 15);
+    EXPECT_EQ(t.m.kickoffDone, 0);
+    EXPECT_EQ(t.m.Label2[9].caption(), "45");
+    EXPECT_EQ(t.m.Label2[11].caption(), "90");
+    EXPECT_EQ(t.m.tb.caption(), "0");
+    EXPECT_EQ(t.visibleMood(), 1);
+    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Mitad");
+    EXPECT_EQ(t.m.Spieltag, 4);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The match clock: the waiting time after a chance, the evaluation, the
+// pause after the chance screen and the automatic resumption.
+
+#include <gtest/gtest.h>
+
+#include "frame/message_box.h"
+#include "match_fixture.h"
+
+using match_testing::Match;
+
+namespace {
+
+// Draws of the chance evaluation.
+constexpr double kQuick = 0.1;  // an own chance of a player on the pitch stays off the chance screen
+constexpr double kScene = 0.5;  // ... or goes to it
+constexpr double kGoal = 0.8;
+constexpr double kNoGoal = 0.1;
+
+TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
+{
+    Match t;
+    t.g.Form10.object().verzog = 2;
+    t.quiet(5);
+    t.ownChance();
+    t.m.start.click();
+    ASSERT_EQ(t.m.zeitgeht, 1);
+
+    t.advance(0.001);  // the next tick starts the wait
+    EXPECT_EQ(t.m.zeitgeht, 2);
+    const double mark = t.m.clockMark;
+    EXPECT_NEAR(mark, t.now(), 1e-9);
+
+    t.advance(1.98);  // still within the waiting time: nothing decided
+    EXPECT_EQ(t.m.zeitgeht, 2);
+    EXPECT_EQ(t.m.toran.caption(), "");
+    EXPECT_EQ(t.m.abc, 4);
+
+    t.draws({kQuick, kGoal});
+    t.advance(0.03);
+    EXPECT_EQ(t.m.zeitgeht, 0);
+    EXPECT_EQ(t.m.autoResume, 1);
+    EXPECT_EQ(t.m.abc, 5);
+    EXPECT_EQ(t.m.toran.caption(), "GOL");
+    EXPECT_EQ(t.m.tb.caption(), "1");
+    EXPECT_EQ(t.m.chance, 0);  // a goal decided at once is the side's, not the player's
+    EXPECT_EQ(t.sounds().back(), "sound2.wav");
+
+    // Resumption after the waiting time rounded: 1.5 s for a waiting time of 2.
+    t.advance(1.4);
+    EXPECT_EQ(t.m.autoResume, 1);
+    EXPECT_EQ(t.m.toran.caption(), "GOL");
+    t.draws({0.5, 0.95, 0.99, 0.0});  // minute 5 again: the opponent's chance
+    t.advance(0.2);
+    EXPECT_EQ(t.m.autoResume, 0);
+    EXPECT_EQ(t.m.clockNow, 0);
+    EXPECT_EQ(t.m.zeitgeht, 2);  // the next tick has begun the wait
+    EXPECT_EQ(t.m.abc, 5);
+    EXPECT_EQ(t.m.cf.caption(), "Club B");
+    EXPECT_EQ(t.m.toran.caption(), "");
+}
+
+TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
+{
+    for (const char* status : {"alineado", "en la banca"}) {
+        Match t;
+        t.m.aufg.setCaption(status);
+        t.opponentChance();
+        t.m.start.click();
+        t.draws({kGoal});  // no draw for the way of the chance
+        t.advance(1.1);
+        EXPECT_EQ(t.m.ta.caption(), "1") << status;
+        EXPECT_EQ(t.m.toran.caption(), "GOL") << status;
+        EXPECT_EQ(t.sounds().size(), 1u) << status;  // the kick-off whistle only
+        EXPECT_EQ(t.m.abc, 1) << status;              // the chance came in the first minute
+    }
+}
+
+TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
+{
+    for (const char* status : {"en la banca", "sustituido", "recién lesionado", "en la tribuna"}) {
+        Match t;
+        t.m.aufg.setCaption(status);
+        t.ownChance();
+        t.m.start.click();
+        t.draws({kNoGoal});
+        t.advance(1.1);
+        EXPECT_EQ(t.m.toran.caption(), "ningún gol") << status;
+        EXPECT_EQ(t.m.chance, 0) << status;
+        EXPECT_EQ(t.m.autoResume, 1) << status;
+    }
+}
+
+TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
+{
+    struct Case {
+        double wait, notYet, resumed;
+    };
+    const Case cases[] = {{0.1, 0.45, 0.55}, {0.5, 0.45, 0.55}, {1, 0.45, 0.55}, {2, 1.45, 1.55}, {3, 2.45, 2.55}};
+    for (const auto& c : cases) {
+        Match t;
+        t.g.Form10.object().verzog = c.wait;
+        // A call that has nothing left to play: the period is over.
+        t.m.abc = 50;
+        t.m.Image8.setWidthTwips(20);
+        t.m.toran.setCaption("ningún gol");
+        t.m.cf.setCaption("Club A");
+        t.m.autoResume = 1.0;
+        t.m.clockMark = t.now();
+        t.advance(c.notYet);
+        EXPECT_EQ(t.m.autoResume, 1) << c.wait;
+        EXPECT_EQ(t.m.toran.caption(), "ningún gol") << c.wait;
+        t.advance(c.resumed - c.notYet);
+        EXPECT_EQ(t.m.autoResume, 0) << c.wait;
+        EXPECT_EQ(t.m.toran.caption(), "") << c.wait;
+        EXPECT_EQ(t.m.cf.caption(), "") << c.wait;
+        EXPECT_FALSE(t.m.start.visible()) << c.wait;
+    }
+}
+
+TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingTime)
+{
+    Match t;
+    t.g.Form10.object().verzog = 3;
+    t.ownChance();
+    t.m.start.click();
+    t.draws({kScene, 0.0, kNoGoal});  // scene 0, then the player misses
+    t.advance(3.01);
+
+    auto& action = t.g.action.object();
+    EXPECT_EQ(t.m.chance, 1);
+    EXPECT_EQ(action.Label1[1].caption(), "1");
+    EXPECT_EQ(action.was.caption(), "Saque de meta salvado");
+    EXPECT_EQ(action.wasi, 0);
+    EXPECT_TRUE(action.mau);
+    EXPECT_TRUE(action.Frame1.visible());
+    EXPECT_EQ(t.m.abc, 1);
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_EQ(t.g.stage().activeForm(), &t.m);
+    EXPECT_EQ(t.m.toran.caption(), "ningún gol");
+    // The chance screen's "Continuar" has set 3; the next tick starts the pause.
+    EXPECT_EQ(t.m.zeitgeht, 4);
+
+    t.advance(0.95);
+    EXPECT_EQ(t.m.zeitgeht, 4);
+    EXPECT_EQ(t.m.toran.caption(), "ningún gol");
+    t.opponentChance();  // minute 1, the first of the next call
+    t.advance(0.1);
+    EXPECT_EQ(t.m.toran.caption(), "");
+    EXPECT_EQ(t.m.zeitgeht, 2);  // the new chance waits
+    EXPECT_EQ(t.m.abc, 1);
+    EXPECT_EQ(t.m.cf.caption(), "Club B");
+}
+
+TEST(MatchClock, AWaitAcrossMidnightEnds)
+{
+    Match t;
+    t.rig.platform.clock.setTimeOfDay(86399.6);
+    t.ownChance();
+    t.m.start.click();
+    t.draws({kQuick, kNoGoal});
+    t.advance(1.2);
+    EXPECT_EQ(t.m.toran.caption(), "ningún gol");
+    EXPECT_EQ(t.m.autoResume, 1);
+}
+
+TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
+{
+    Match t;
+    t.quiet(46);
+    t.m.start.click();  // half-time: the clock is idle, nothing pending
+    ASSERT_TRUE(t.g.HZ.object().isVisible());
+    t.rig.platform.host.pushResponder([&](platform::Form& box) {
+        t.advance(5);  // thousands of ticks; a draw here would fail the test
+        dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
+    });
+    quindaro::ShowMessage(t.g, "Una fuerte falta, te levantas, eres suertudo.", "Lesión", 4);
+    EXPECT_EQ(t.m.zeitgeht, 0);
+    EXPECT_EQ(t.m.autoResume, 0);
+    EXPECT_EQ(t.m.abc, 45);
+    EXPECT_EQ(t.barTwips(), 5535);
+    EXPECT_EQ(t.m.halbzeit, 45);
+    EXPECT_EQ(t.g.stage().activeForm(), &t.g.HZ.object());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+}  // namespace

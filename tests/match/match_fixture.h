@@ -1,0 +1,68 @@
+#pragma once
+// A league match on the match screen, ready for "Vamos!", with helpers that
+// script the draws of the minute loop.
+
+#include <initializer_list>
+#include <string>
+
+#include "support/game_rig.h"
+
+namespace match_testing {
+
+// Draws of one minute: the incident roll (no incident) and the chance roll.
+inline constexpr double kNoIncident = 0.5;
+inline constexpr double kNoChance = 0.0;
+inline constexpr double kChance = 0.95;
+
+struct Match {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::MatchScreen& m = *g.Form2;
+
+    Match()
+    {
+        g.Form10->Label101.setCaption("Club A");
+        m.Label2[0].setCaption("Partido");
+        m.Label2[1].setCaption("3");
+        m.Label2[2].setCaption("Club A");
+        m.Label2[3].setCaption("Club B");
+        m.Label2[4].setCaption("Partido en casa");
+        m.Label2[5].setCaption("50");
+        m.Label2[6].setCaption("50");
+        m.aufg.setCaption("alineado");
+        m.Spieltag = 3;
+        m.Spielart = 0;
+        m.halbzeit = 45;
+        m.tb.setCaption("0");
+        m.ta.setCaption("0");
+        m.Command1.hide();
+        m.start.show();
+        m.show();
+    }
+
+    // Minutes without incident and chance.
+    void quiet(int minutes)
+    {
+        for (int i = 0; i < minutes; ++i) rig.platform.random.push({kNoIncident, kNoChance});
+    }
+    // A minute with a chance; r1 and r2 decide its side.
+    void chanceMinute(double r1, double r2) { rig.platform.random.push({kNoIncident, kChance, r1, r2}); }
+    void ownChance() { chanceMinute(0.0, 0.99); }
+    void opponentChance() { chanceMinute(0.99, 0.0); }
+    void draws(std::initializer_list<double> values) { rig.platform.random.push(values); }
+
+    void advance(double seconds) { rig.platform.clock.advance(seconds); }
+    double now() { return rig.platform.clock.monotonic(); }
+    const std::vector<std::string>& sounds() { return rig.platform.sound.played; }
+    int barTwips() { return m.Image8.widthTwips(); }
+    int visibleMood()
+    {
+        int shown = 0;
+        for (int k = 1; k <= 7; ++k) {
+            if (m.MoodImage(k).visible()) shown = shown == 0 ? k : -1;
+        }
+        return shown;
+    }
+};
+
+}  // namespace match_testing

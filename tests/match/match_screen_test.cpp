@@ -1,0 +1,193 @@
+// The match screen: its state when loaded, the mood pictures of the score
+// and its activation before the season's first matchday.
+
+#include <gtest/gtest.h>
+
+#include "match_fixture.h"
+
+using match_testing::Match;
+using testing_support::GameRig;
+
+namespace {
+
+TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(m.a, 1);
+    EXPECT_EQ(m.gewp, 1);
+    EXPECT_EQ(m.gewue, 1);
+    EXPECT_EQ(m.gesu, 1);
+    EXPECT_EQ(m.gewna, 1);
+    EXPECT_TRUE(m.zeitgeht.empty());
+    EXPECT_EQ(m.zeitgeht, 0);  // empty counts as 0
+    EXPECT_TRUE(m.altst.empty());
+    EXPECT_EQ(m.salaryByLevel[0], 700);
+    EXPECT_EQ(m.salaryByLevel[10], 40000);
+    EXPECT_EQ(m.euroMatchdays[7], 50);
+    EXPECT_FALSE(m.start.visible());
+    EXPECT_TRUE(m.Command1.visible());
+    EXPECT_FALSE(m.cok.visible());
+    EXPECT_FALSE(m.weiter.visible());
+    EXPECT_FALSE(m.Label2[12].visible());
+    EXPECT_FALSE(m.Label2.exists(10));
+    EXPECT_THROW(m.Label2[10], platform::GameError);
+    EXPECT_EQ(m.Image8.widthTwips(), 15);
+    EXPECT_EQ(m.Image8.width(), 1);
+    EXPECT_EQ(m.Image9.width(), 11055 / 15);
+    EXPECT_EQ(m.Timer1.interval(), 1);
+    EXPECT_TRUE(m.Timer1.active());
+    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[7].caption(), "Tu posición es");
+    EXPECT_EQ(m.start.caption(), "Vamos!");
+    EXPECT_EQ(m.Command1.caption(), "Empezando la próxima semana");
+    // Nothing is drawn at random while loading.
+    EXPECT_EQ(rig.platform.random.randomizeCalls, 0);
+}
+
+TEST(MatchScreen, TheMinuteBarDrawsItsWidthInPixels)
+{
+    GameRig rig;
+    auto& bar = rig.g().Form2->Image8;
+    const std::pair<int, int> cases[] = {{15, 1}, {20, 1}, {123, 8}, {5535, 369}, {11070, 738}, {3690, 246}};
+    for (auto [twips, pixels] : cases) {
+        bar.setWidthTwips(twips);
+        EXPECT_EQ(bar.widthTwips(), twips);
+        EXPECT_EQ(bar.width(), pixels) << twips;
+    }
+}
+
+TEST(MatchScreen, TheMoodPictureFollowsTheScore)
+{
+    struct Case {
+        const char* own;
+        const char* opponent;
+        int picture;
+    };
+    const Case cases[] = {
+        {"0", "0", 1}, {"1", "2", 3}, {"0", "2", 2}, {"1", "4", 4}, {"0", "7", 4}, {"2", "1", 5},
+        {"2", "0", 6}, {"5", "2", 7}, {"9", "0", 7}, {"10", "9", 5},  // read as numbers: "10" beats "9"
+    };
+    for (const auto& c : cases) {
+        Match t;
+        t.m.tb.setCaption(c.own);
+        t.m.ta.setCaption(c.opponent);
+        EXPECT_EQ(t.visibleMood(), c.picture) << c.own << ":" << c.opponent;
+    }
+}
+
+TEST(MatchScreen, AnOpponentGoalFromALevelScoreShowsItAtOnce)
+{
+    Match t;
+    t.m.ta.setCaption("1");
+    EXPECT_EQ(t.visibleMood(), 3);
+    t.m.tb.setCaption("3");
+    EXPECT_EQ(t.visibleMood(), 6);
+}
+
+TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    const int left[7] = {686, 686, 694, 638, 678, 670, 630};
+    const int width[7] = {118, 104, 92, 200, 163, 150, 251};
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(m.MoodImage(k).left(), left[k - 1]) << k;
+        EXPECT_EQ(m.MoodImage(k).width(), width[k - 1]) << k;
+        EXPECT_EQ(m.MoodImage(k).height(), 180) << k;
+        EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
+    }
+}
+
+// A club at matchday 0 whose last season ended at `place` (0 = champion).
+struct Preseason {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::MatchScreen& m = *g.Form2;
+
+    Preseason(const char* land, int place, const char* european = "No está dentro")
+    {
+        g.Formstart.object().land = land;
+        auto& season = *g.Form3;
+        season.tabver.clear();
+        for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));
+        season.Label1[2].setCaption("Club A");
+        season.wetin.setCaption(european);
+        m.Spieltag = 0;
+        m.a = 0;
+    }
+};
+
+TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
+{
+    struct Case {
+        const char* land;
+        int place;
+        const char* european;
+        bool cup;
+    };
+    const Case cases[] = {
+        {"Alemania", 5, "No está dentro", false},  {"Alemania", 6, "No está dentro", true},
+        {"Alemania", 8, "No está dentro", true},   {"Alemania", 9, "No está dentro", false},
+        {"Inglaterra", 9, "No está dentro", true}, {"Holanda", 4, "No está dentro", true},
+        {"Holanda", 6, "No está dentro", false},   {"Suiza", 3, "No está dentro", true},
+        {"USA", 0, "No está dentro", true},        {"Argentina", 0, "No está dentro", true},
+        {"Argentina", 5, "No está dentro", false}, {"Alemania", 7, "Champions league", false},
+        {"Alemania", 7, "Copa UEFA", false},       {"Brasil", 0, "No está dentro", false},
+    };
+    for (const auto& c : cases) {
+        Preseason p(c.land, c.place, c.european);
+        p.m.show();
+        EXPECT_EQ(p.m.Command1.caption(), c.cup ? "Copa Inter" : "Empezando la próxima semana")
+            << c.land << " " << c.place << " " << c.european;
+        EXPECT_EQ(p.m.a, 1);
+    }
+}
+
+TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
+{
+    Preseason p("Alemania", 7);
+    p.m.Command1.setCaption("2");
+    p.m.show();
+    EXPECT_EQ(p.m.Command1.caption(), "Empezando la próxima semana");
+    // The next activation tests them again.
+    p.g.HZ->show();
+    p.g.HZ->hide();
+    EXPECT_EQ(p.m.Command1.caption(), "Copa Inter");
+}
+
+TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
+{
+    Preseason p("Alemania", 2, "Champions league");
+    p.m.Label2[0].setCaption("Copa Inter");
+    p.m.Spielart = 4;
+    p.m.show();
+    // The chance screen makes it 2 while it is open.
+    p.g.action->show();
+    p.m.Spielart = 2;
+    p.g.action->hide();
+    EXPECT_EQ(p.m.Spielart, 2);  // a club in a European cup stops before the kind
+
+    Preseason q("Alemania", 2);
+    q.m.Label2[0].setCaption("Copa Inter");
+    q.m.show();
+    q.g.action->show();
+    EXPECT_EQ(q.m.Spielart, 2);  // the chance screen's activation
+    q.g.action->hide();
+    EXPECT_EQ(q.m.Spielart, 4);
+}
+
+TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
+{
+    Preseason p("Alemania", 7);
+    p.m.Spieltag = 1;
+    p.m.Command1.setCaption("2");
+    p.m.Label2[0].setCaption("Copa Inter");
+    p.m.show();
+    EXPECT_EQ(p.m.Command1.caption(), "2");
+    EXPECT_EQ(p.m.a, 0);
+    EXPECT_EQ(p.m.Spielart, 0);
+}
+
+}  // namespace
