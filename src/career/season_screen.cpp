@@ -6,49 +6,21 @@
 
 #include "career/league_files.h"
 #include "frame/pictures.h"
+#include "frame/field_layout.h"
 #include "game/game.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
+using layout::frame;
+using layout::kCaptionBlue;
+using layout::kValueRed;
+using layout::list;
+using layout::text;
+constexpr platform::Color kTextGrey = layout::kDarkGrey;
+
 using platform::Align;
-using platform::Color;
 using platform::Font;
-
-namespace {
-constexpr Color kCaptionBlue = Color::rgb(20, 40, 80);
-constexpr Color kValueRed = Color::rgb(192, 0, 0);
-constexpr Color kTextGrey = Color::rgb(64, 64, 64);
-constexpr Color kFrameBlue = Color::rgb(30, 50, 90);
-
-void text(platform::Label& l, int x, int y, int w, int h, const char* caption, double size, Color color,
-          Align align = Align::Left)
-{
-    l.move(x, y, w, h);
-    l.setCaption(caption);
-    l.setFont(Font{"Arial", size, true});
-    l.setForeColor(color);
-    l.setTransparent(true);
-    l.setAlignment(align);
-}
-
-void list(platform::ListBox& l, int x, int y, int w, int h)
-{
-    l.move(x, y, w, h);
-    l.setFont(Font{"Arial", 8.25, true});
-    l.setForeColor(kTextGrey);
-    l.setBackColor(platform::colors::kWhite);
-}
-
-void frame(platform::Shape& s, int x, int y, int w, int h)
-{
-    s.move(x, y, w, h);
-    s.setShape(platform::ShapeKind::RoundedRectangle);
-    s.setBorderColor(kFrameBlue);
-    s.setBorderWidth(2);
-    s.setFilled(false);
-}
-}  // namespace
 
 SeasonScreen::SeasonScreen(Game& g)
     : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),

@@ -10,6 +10,9 @@ namespace quindaro::layout {
 inline constexpr platform::Color kDarkGrey = platform::Color::rgb(64, 64, 64);
 inline constexpr platform::Color kNavy = platform::Color::rgb(0, 0, 128);
 inline constexpr platform::Color kWhite = platform::Color::rgb(255, 255, 255);
+inline constexpr platform::Color kCaptionBlue = platform::Color::rgb(20, 40, 80);
+inline constexpr platform::Color kValueRed = platform::Color::rgb(192, 0, 0);
+inline constexpr platform::Color kFrameBlue = platform::Color::rgb(30, 50, 90);
 
 // A transparent label at x, y with its caption.
 inline void label(platform::Label& l, int x, int y, int width, const std::string& text, double points = 12,
@@ -26,6 +29,37 @@ inline void label(platform::Label& l, int x, int y, int width, const std::string
 inline void heading(platform::Label& l, int x, int y, int width, const std::string& text)
 {
     label(l, x, y, width, text, 18, true, kDarkGrey, 30);
+}
+
+// A transparent bold label of any size, colour and alignment.
+inline void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double points,
+                 platform::Color color, platform::Align align = platform::Align::Left)
+{
+    l.move(x, y, w, h);
+    l.setCaption(caption);
+    l.setFont(platform::Font{"Arial", points, true});
+    l.setForeColor(color);
+    l.setTransparent(true);
+    l.setAlignment(align);
+}
+
+// A list of names or numbers on white.
+inline void list(platform::ListBox& l, int x, int y, int w, int h)
+{
+    l.move(x, y, w, h);
+    l.setFont(platform::Font{"Arial", 8.25, true});
+    l.setForeColor(kDarkGrey);
+    l.setBackColor(kWhite);
+}
+
+// A rounded frame around a group of fields.
+inline void frame(platform::Shape& s, int x, int y, int w, int h)
+{
+    s.move(x, y, w, h);
+    s.setShape(platform::ShapeKind::RoundedRectangle);
+    s.setBorderColor(kFrameBlue);
+    s.setBorderWidth(2);
+    s.setFilled(false);
 }
 
 inline void button(platform::CommandButton& b, int x, int y, int width, int height, const std::string& text)
