@@ -30,6 +30,9 @@ public:
     platform::CommandButton Command1;  // "continuar"
 
     void Command1_Click();
+    // the phases of the screen
+
+    // the penalty shoot-out
 
 protected:
     void design() override;

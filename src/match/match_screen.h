@@ -179,6 +179,7 @@ private:
     void DispatchAfterLoop();
     void HalfTimeStep();
     void Minute70Step();
+    // incidents, half-time and the minute-70 check
     // Returns true when the step goes on to the full-time test.
     bool EndOfExtraTimeStep();
     void PenaltyShootOutStep();
@@ -187,6 +188,7 @@ private:
     void NationalTeamFullTime();
     void EuropeanFullTime();
     void NationalCupFullTime();
+    // full time, extra time, second legs and shoot-outs
     void ShowBetweenPeriods(const std::string& phase);
 
     // Steps of cok_Click.
