@@ -145,11 +145,13 @@ void MainWindow::Label9_Click()
     g_.Formstart->show();
 }
 
+// Loading and saving a game belong to the saved games; until they exist the
+// two entries do nothing.
 void MainWindow::Label10_Click() {}
 
 void MainWindow::Label17_Click() {}
 
-void MainWindow::Label24_Click() {}
+void MainWindow::Label24_Click() { g_.Tor->show(); }
 
 void MainWindow::Label13_Click()
 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frame/sound_service.h"
 #include "support/game_rig.h"
 
@@ -97,6 +99,40 @@ TEST(MainWindow, ExitDialogEntry)
     EXPECT_TRUE(g.start->Label5.visible());
     g.start->Label6.click();
     EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+}
+
+TEST(MainWindow, ShotPracticeOpensAboveTheMenu)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    rig.startCareer();
+    g.Form10->Label24.click();
+    EXPECT_EQ(g.stage().activeForm(), &g.Tor.object());
+    EXPECT_TRUE(g.Form10.object().isVisible());
+}
+
+TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    rig.startCareer();
+    // Touch every screen so that each one is loaded.
+    for (platform::Form* f : g.stage().forms()) f->ensureLoaded();
+    g.uicup->Command1.setCaption("Copa");  // kept across a new game
+    g.Form10->Label9.click();
+
+    const std::set<std::string> kept = {"start", "sound", "uicup", "Form11", "Formstart"};
+    for (platform::Form* f : g.stage().forms()) {
+        // The set-up screen is loaded again by the new game; the main window
+        // may be, by the activation of a screen beneath it on the way.
+        if (f->name() == "Formstart" || f->name() == "Form10") continue;
+        EXPECT_EQ(f->isLoaded(), kept.count(f->name()) == 1) << f->name();
+    }
+    EXPECT_EQ(g.Form10.object().loadCount(), 2);
+    EXPECT_EQ(g.Form10->Label41.caption(), "");
+    EXPECT_EQ(g.uicup.object().Command1.caption(), "Copa");
+    EXPECT_TRUE(g.Formstart.object().isVisible());
+    EXPECT_EQ(g.Formstart.object().Text1.text(), "");  // a fresh set-up screen
 }
 
 TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
