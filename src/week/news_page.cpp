@@ -7,7 +7,8 @@
 namespace quindaro {
 
 NewsPage::NewsPage(Game& g)
-    : FramedScreen(g, "erg"), spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"),
+    : FramedScreen(g, "erg"), Label2(*this, "Label2", 4), ueber(*this, "ueber"), spa(*this, "spa"),
+      spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"),
       sportl(*this, "sportl"), fin(*this, "fin"), Command1(*this, "Command1")
 {
 }
@@ -15,12 +16,33 @@ NewsPage::NewsPage(Game& g)
 void NewsPage::design()
 {
     designFrame(std::string(pic::kNewsBack.file));
-    layout::label(spaz, 60, 190, 900, "-", 14, true);
-    layout::label(priv, 60, 300, 900, "-", 12, false, layout::kNavy, 60);
-    layout::label(sportl, 60, 380, 900, "No hay noticias", 12, false, layout::kNavy, 60);
-    layout::label(fin, 60, 460, 900, "No hay noticias", 12, false, layout::kNavy, 60);
-    layout::label(frau, 60, 560, 500, "Nada ocurre", 12, true);
-    layout::button(Command1, 600, 552, 300, 36, "Contrayendo matrimonio");
+    using platform::Font;
+    // Positions in twips, as the page was laid out; 15 to a pixel.
+    auto place = [](platform::Label& l, int left, int top, int width, int height, const char* caption, Font font,
+                    platform::Color color) {
+        l.move(left / 15, top / 15, width / 15, height / 15);
+        l.setCaption(caption);
+        l.setFont(font);
+        l.setForeColor(color);
+        l.setTransparent(true);
+    };
+    const platform::Color white = layout::kWhite;
+    const platform::Color ink = layout::kDarkGrey;
+    place(Label2[0], 945, 2955, 10995, 1095, "Gol - Revista Deportiva", Font{"Verdana", 36, true},
+          platform::Color::rgb(200, 16, 32));
+    place(ueber, 945, 3915, 11235, 375, "Nuevo jugador con", Font{"Verdana", 11.25}, ink);
+    place(spa, 945, 4275, 11295, 255, "Nuevo jugador con", Font{"Verdana", 9.75}, ink);
+    place(spaz, 945, 4515, 10935, 600, "-", Font{"Verdana", 9.75}, ink);
+    place(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, white);
+    place(frau, 675, 7095, 10935, 255, "Nada ocurre", Font{"Arial", 9.75, true}, white);
+    place(priv, 675, 7335, 10935, 495, "-", Font{"Arial", 9.75, true}, white);
+    place(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, white);
+    place(fin, 675, 8535, 5655, 1335, "No hay noticias", Font{"Arial", 9.75, true}, white);
+    place(Label2[3], 6795, 8055, 2655, 1095, "Deportista", Font{"Arial", 21.75, true}, white);
+    place(sportl, 6795, 8535, 5295, 1215, "No hay noticias", Font{"Arial", 9.75, true}, white);
+    Command1.move(2595 / 15, 6615 / 15, 1695 / 15, 495 / 15);
+    Command1.setCaption("Contrayendo matrimonio");
+    Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();
 }
 

@@ -10,6 +10,9 @@ class NewsPage : public FramedScreen {
 public:
     explicit NewsPage(Game& g);
 
+    platform::ControlArray<platform::Label> Label2;  // magazine title, section captions
+    platform::Label ueber;   // headline
+    platform::Label spa;     // first lead line
     platform::Label spaz;    // second lead line
     platform::Label frau;    // marriage candidate, or "Nada ocurre"
     platform::Label priv;    // private news
