@@ -10,8 +10,8 @@
 namespace quindaro {
 
 PrivateLifeScreen::PrivateLifeScreen(Game& g)
-    : FramedScreen(g, "Form5"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 23}),
-      vakt(*this, "vakt"), verletzt(*this, "verletzt", 2), zuf(*this, "zuf"), Picture1(*this, "Picture1", {2}),
+    : FramedScreen(g, "Form5"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 23}),
+      vakt(*this, "vakt"), verletzt(*this, "verletzt", 2), karten(*this, "karten"), zuf(*this, "zuf"), Picture1(*this, "Picture1", {2}),
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1", {0}), Command3(*this, "Command3")
 {
     Label1.onChange = [this](int i) { Label1_Change(i); };
@@ -42,6 +42,8 @@ void PrivateLifeScreen::design()
     layout::heading(Label1[20], 540, 170, 200, "Condición");
     layout::label(verletzt[0], 540, 210, 120, "sano", 12, true);
     layout::label(verletzt[1], 670, 210, 40, "0", 12, true);
+    layout::label(Label1[19], 540, 238, 150, "Tarjetas amarillas", 12);
+    layout::label(karten, 690, 238, 40, "0", 12, true);
 
     layout::heading(Label1[1], 760, 170, 220, "Privado");
     layout::label(Label1[11], 760, 210, 220, "soltero", 12, true);

@@ -17,6 +17,7 @@ public:
     platform::Label vakt;  // value of the shares held
     // (0) "sano", "lastimado" or "suspendido"; (1) weeks still out.
     platform::ControlArray<platform::Label> verletzt;
+    platform::Label karten;  // yellow cards collected in league matches
     platform::Label zuf;  // the partner's mood
     platform::ControlArray<platform::Image> Picture1;  // (2) the partner's mood
     platform::ImageList ImageList1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 
@@ -12,17 +13,24 @@ using platform::Color;
 using platform::Font;
 
 namespace {
-constexpr Color kText = Color::rgb(255, 255, 255);
+// The background is a stadium with a white card in the middle: a green band
+// at its top for the phase, a score box and a message box below.
+constexpr Color kOnBand = Color::rgb(255, 255, 255);
+constexpr Color kInk = Color::rgb(20, 40, 80);
+constexpr Color kGreen = Color::rgb(30, 110, 60);
+constexpr Color kVerdict = Color::rgb(192, 0, 0);
+constexpr int kTwipsPerPixel = 15;
 
 // Twips as laid out for this screen, drawn in pixels.
 void place(platform::Label& l, int left, int top, int width, int height, const std::string& caption,
-           const char* font, double size, bool bold)
+           const char* font, double size, bool bold, Color color, Align align)
 {
-    l.move(left / 15, top / 15, width / 15, height / 15);
+    l.move(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
     l.setCaption(caption);
     l.setFont(Font{font, size, bold});
-    l.setForeColor(kText);
+    l.setForeColor(color);
     l.setTransparent(true);
+    l.setAlignment(align);
 }
 }  // namespace
 
@@ -38,57 +46,82 @@ void BetweenPeriodsScreen::design()
 {
     move(0, 0, 1024, 768);
     setBackColor(Color::rgb(0, 96, 48));
-    place(Label5, 5040, 840, 4575, 615, "Mitad", "Arial", 20.25, true);
-    place(Label3, 4200, 1470, 6270, 1035, "Resultado Final", "Arial", 20.25, true);
+    setPicture(std::string(pic::kBreakBack.file));
+    place(Label5, 5040, 840, 4575, 615, "Mitad", "Arial", 20.25, true, kOnBand, Align::Center);
+    place(Label3, 4200, 1470, 6270, 1035, "Resultado Final", "Arial", 20.25, true, kVerdict, Align::Center);
     Label3.hide();
-    place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false);
-    place(hb[0], 5460, 3045, 3015, 495, "-", "Arial", 14.25, false);
-    place(ab, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false);
-    place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false);
+    place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, kGreen, Align::Center);
+    place(hb[0], 5460, 3045, 3015, 495, "-", "Arial", 14.25, false, kInk, Align::Left);
+    place(ab, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false, kInk, Align::Center);
+    place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false, kInk, Align::Center);
     minus.hide();
-    place(hb[1], 5460, 3990, 3255, 495, "-", "Arial", 14.25, false);
-    place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false);
-    place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true);
-    place(Label2[2], 5355, 6615, 3225, 495, "", "Arial", 14.25, true);
+    place(hb[1], 5460, 3990, 3255, 495, "-", "Arial", 14.25, false, kInk, Align::Left);
+    place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, kInk, Align::Center);
+    place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, kInk, Align::Center);
+    Label1.setWordWrap(true);
+    place(Label2[2], 5355, 6615, 3225, 495, "", "Arial", 14.25, true, kInk, Align::Left);
     Label2[2].hide();
-    place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false);
+    place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, kInk, Align::Center);
     tb.hide();
-    place(Label2[3], 5355, 7350, 3255, 495, "", "Arial", 14.25, true);
+    place(Label2[3], 5355, 7350, 3255, 495, "", "Arial", 14.25, true, kInk, Align::Left);
     Label2[3].hide();
-    place(ta, 8925, 7350, 615, 495, "0", "Arial", 14.25, false);
+    place(ta, 8925, 7350, 615, 495, "0", "Arial", 14.25, false, kInk, Align::Center);
     ta.hide();
-    Command1.move(6360 / 15, 9120 / 15, 2055 / 15, 495 / 15);
+    Command1.move(6360 / kTwipsPerPixel, 9120 / kTwipsPerPixel, 2055 / kTwipsPerPixel, 495 / kTwipsPerPixel);
     Command1.setCaption("continuar");
     Command1.setFont(Font{"Arial", 9.75, true});
 }
 
 void BetweenPeriodsScreen::Command1_Click()
 {
-    auto& match = *g_.Form2;
-    match.Image8.setWidthTwips(20);
+    // A bar of 20 twips is neither a fresh match nor a break, so the next
+    // run of the match keeps the period set here.
+    g_.Form2->Image8.setWidthTwips(20);
     Label1.setCaption("");
     Label3.setCaption("");
     const std::string phase = Label5.caption();
     if (phase == "Tiempo extra") {
-        RequestSound(g_, 1);
-        match.halbzeit = 30;
-        match.Label2[11].setCaption("-");
-        match.abc = 1;
-        match.show();
-        match.start_Click();
+        StartExtraTime();
     } else if (phase == "Mitad") {
-        Label3.hide();
-        RequestSound(g_, 1);
-        match.halbzeit = 70;
-        match.show();
-        match.start_Click();
+        ResumeAfterHalfTime();
+    } else if (phase == "segunda pierna") {
+        PlaySecondLeg();
+    } else if (phase == "Tiro Penal") {
+        ApplyShootOut();
     } else if (phase == "Fase final") {
-        Label3.hide();
-        match.show();
-        match.start_Click();
+        ResumeFinalPhase();
     }
-    // "segunda pierna" and "Tiro Penal" come with the second leg and the
-    // shoot-out.
+}
+
+void BetweenPeriodsScreen::Whistle() { RequestSound(g_, 1); }
+
+void BetweenPeriodsScreen::ResumeAfterHalfTime()
+{
+    Label3.hide();
+    Whistle();
+    auto& match = *g_.Form2;
+    match.halbzeit = 70;
+    match.show();
+    match.start_Click();
+}
+
+void BetweenPeriodsScreen::ResumeFinalPhase()
+{
+    Label3.hide();
+    auto& match = *g_.Form2;
+    match.show();
+    match.start_Click();
+}
+
+void BetweenPeriodsScreen::StartExtraTime()
+{
+    Whistle();
+    auto& match = *g_.Form2;
+    match.halbzeit = 30;
+    match.Label2[11].setCaption("-");
+    match.abc = 1;
+    match.show();
+    match.start_Click();
 }
 
 }  // namespace quindaro

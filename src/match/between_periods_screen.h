@@ -31,8 +31,14 @@ public:
 
     void Command1_Click();
     // the phases of the screen
+    void ResumeAfterHalfTime();  // "Mitad": the second half, on to minute 70
+    void ResumeFinalPhase();     // "Fase final": on to the end of normal time
+    void StartExtraTime();       // "Tiempo extra": thirty minutes more
+    void Whistle();              // the restart whistle, while the sounds are on
 
     // the penalty shoot-out
+    void ApplyShootOut();  // "Tiro Penal": the totals become the final score
+    void PlaySecondLeg();  // "segunda pierna": the second leg at once, venue swapped
 
 protected:
     void design() override;

@@ -1,10 +1,18 @@
-// Full time: the final whistle, then the end of the match by its kind.
+// Full time: the final whistle, then the end of the match by its kind:
+// league, international club cup, national team (tournament, friendly,
+// qualifier), European tie and national cup.
 
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/match_screen.h"
+#include "match/tournament_booking.h"
+#include "platform/text.h"
 
 namespace quindaro {
+
+using platform::floorInt;
+using platform::numText;
+using platform::val;
 
 void MatchScreen::FullTimeStep()
 {
@@ -24,11 +32,115 @@ void MatchScreen::FullTimeStep()
     }
 }
 
-// The bookings of the other competitions come with their own steps; until
-// then their matches end as a league match does.
-void MatchScreen::ClubCupFullTime() { ShowEndOfMatch(); }
-void MatchScreen::NationalTeamFullTime() { ShowEndOfMatch(); }
-void MatchScreen::EuropeanFullTime() { ShowEndOfMatch(); }
-void MatchScreen::NationalCupFullTime() { ShowEndOfMatch(); }
+void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
+{
+    if (hideMatchScreen) hide();
+    ShowBetweenPeriods("Tiempo extra");
+    halbzeit = 30;
+    Image8.setWidthTwips(barTwips);
+    abc = 1;
+}
+
+// The club cup: results count only while a cup runs.
+void MatchScreen::ClubCupFullTime()
+{
+    auto& cup = *g_.uicup;
+    const bool cupRunning = !cup.tur.caption().empty();
+    if (!BookTournamentMatch(g_, cup, InterCupRules(), MatchEnd::FullTime, cupRunning)) {
+        StartExtraTime(false, bar::kFreshMatch);
+    }
+}
+
+// A national-team match belongs to the national tournament while one runs;
+// otherwise it is a friendly or a qualifier.
+void MatchScreen::NationalTeamFullTime()
+{
+    auto& tournament = *g_.wm;
+    if (tournament.tur.caption().empty()) {
+        FriendlyOrQualifierFullTime();
+        return;
+    }
+    if (!BookTournamentMatch(g_, tournament, NationalTournamentRules(), MatchEnd::FullTime)) {
+        StartExtraTime(false, bar::kFreshMatch);
+    }
+}
+
+void MatchScreen::RestoreClubAfterNationalMatch()
+{
+    auto& record = *g_.Form3;
+    record.Label1[3].setCaption(altst.empty() ? std::string() : numText(altst.value()));
+    record.Label1[2].setCaption(g_.Form10->Label101.caption());
+}
+
+void MatchScreen::BookQualifierPoints()
+{
+    auto& points = g_.national->punktena;
+    const long long d = ScoreDifference();
+    points.setCaption(numText(floorInt(val(points.caption())) + (d > 0 ? 3 : d == 0 ? 1 : 0)));
+}
+
+// Every leg of a qualifier counts by itself; the first leg is followed at
+// once by the second, from 0 : 0.
+void MatchScreen::FriendlyOrQualifierFullTime()
+{
+    auto& national = *g_.national;
+    if (national.freund.caption() == "Partido amistoso") {
+        ShowEndOfMatch();
+        national.nagegner[0].setCaption("-");
+        national.nagegner[1].setCaption("-");
+        RestoreClubAfterNationalMatch();
+        return;
+    }
+    if (uefavar > 0) {
+        uefavar = uefavar - 1;
+        ShowBetweenPeriods("segunda pierna");
+        halbzeit = 45;
+        Image8.setWidthTwips(bar::kFreshMatch);
+        abc = 1;
+        RestoreClubAfterNationalMatch();
+        BookQualifierPoints();
+        tb.setCaption("0");
+        ta.setCaption("0");
+        return;
+    }
+    BookQualifierPoints();
+    ShowEndOfMatch();
+    national.nagegner[0].setCaption("-");
+    national.nagegner[1].setCaption("-");
+    RestoreClubAfterNationalMatch();
+}
+
+// A European tie: after the first leg the second follows at once; after
+// the second the aggregate decides, a level one (but not in a Champions-
+// league group pairing) going to extra time. The next-week button
+// evaluates the tie.
+void MatchScreen::EuropeanFullTime()
+{
+    if (uefavar > 0) {
+        uefavar = uefavar - 1;
+        ShowBetweenPeriods("segunda pierna");
+        halbzeit = 45;
+        Image8.setWidthTwips(bar::kFreshMatch);
+        abc = 1;
+        return;
+    }
+    const bool groupPairing = Label2[0].caption() == "Champions league" && val(Label2[1].caption()) <= 3;
+    if (ScoreDifference() == 0 && !groupPairing) {
+        StartExtraTime(false, bar::kExtraTime);
+        return;
+    }
+    g_.HZ->Label5.setCaption("Tiempo extra");
+    ShowEndOfMatch();
+}
+
+// A national-cup tie is one match; a level score goes to extra time.
+void MatchScreen::NationalCupFullTime()
+{
+    if (ScoreDifference() == 0) {
+        StartExtraTime(true, bar::kFreshMatch);
+        return;
+    }
+    ShowEndOfMatch();
+}
 
 }  // namespace quindaro

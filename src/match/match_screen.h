@@ -180,6 +180,16 @@ private:
     void HalfTimeStep();
     void Minute70Step();
     // incidents, half-time and the minute-70 check
+    void Injury();
+    void RedCardForDiving(int x);
+    void DivePenalty();
+    void PopularityEvent(int x);
+    void Card(int x);
+    // A benched player comes on: line-up status, the message (if any) on
+    // the screen between the periods, and the game counted.
+    void ComeOn(const char* message);
+    // The spectators ask for the benched player; the coach may follow.
+    void SpectatorsDemand();
     // Returns true when the step goes on to the full-time test.
     bool EndOfExtraTimeStep();
     void PenaltyShootOutStep();
@@ -189,6 +199,13 @@ private:
     void EuropeanFullTime();
     void NationalCupFullTime();
     // full time, extra time, second legs and shoot-outs
+    // A level knock-out match: extra time on the screen between the
+    // periods, the minute bar at barTwips.
+    void StartExtraTime(bool hideMatchScreen, int barTwips);
+    void FriendlyOrQualifierFullTime();
+    // The club's name and strength back into the next-match record.
+    void RestoreClubAfterNationalMatch();
+    void BookQualifierPoints();
     void ShowBetweenPeriods(const std::string& phase);
 
     // Steps of cok_Click.

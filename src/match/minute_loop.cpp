@@ -65,18 +65,6 @@ void MatchScreen::KickOffStep(int& homeBonus)
     start.hide();
 }
 
-bool MatchScreen::RollIncident()
-{
-    auto& random = g_.random();
-    random.randomize();
-    const int x = static_cast<int>(roundHalfEven(random.next() * 3000));
-    return RunIncident(x);
-}
-
-// The incidents that happen to the player come with their own step; until
-// then no roll value brings an incident.
-bool MatchScreen::RunIncident(int /*x*/) { return false; }
-
 bool MatchScreen::RollChance()
 {
     auto& random = g_.random();
@@ -106,10 +94,9 @@ void MatchScreen::DispatchAfterLoop()
         HalfTimeStep();
     } else if (halbzeit == 70) {
         Minute70Step();
-    } else if (extraTimeOver && tb.caption() != ta.caption()) {
-        if (EndOfExtraTimeStep()) FullTimeStep();
     } else if (extraTimeOver) {
-        PenaltyShootOutStep();
+        // A level score goes to the shoot-out from there.
+        if (EndOfExtraTimeStep()) FullTimeStep();
     } else if (Image8.widthTwips() == bar::kFullTime) {
         FullTimeStep();
     }
@@ -125,23 +112,5 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
     hz.ab.setCaption(tb.caption());
     hz.show();
 }
-
-// Half-time: the break on the screen between the periods. (The substitution
-// of a benched player joins here.)
-void MatchScreen::HalfTimeStep() { ShowBetweenPeriods("Mitad"); }
-
-// Minute 70: the second half goes on to minute 90. (The substitution check,
-// which may stop at the screen between the periods, joins here.)
-void MatchScreen::Minute70Step()
-{
-    halbzeit = 90;
-    start_Click();
-}
-
-// The end of a decided extra time: not played yet.
-bool MatchScreen::EndOfExtraTimeStep() { return true; }
-
-// The penalty shoot-out: not played yet; the match ends as it stands.
-void MatchScreen::PenaltyShootOutStep() { ShowEndOfMatch(); }
 
 }  // namespace quindaro

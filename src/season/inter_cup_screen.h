@@ -1,27 +1,18 @@
 #pragma once
-// The international club cup.
+// The international club cup: three first-round matches, then the
+// quarter-final, the semi-final and the final (row 5).
 
-#include "platform/form.h"
+#include "season/tournament_screen.h"
 
 namespace quindaro {
 
-class Game;
-
-class InterCupScreen : public platform::Form {
+class InterCupScreen : public TournamentScreen {
 public:
     explicit InterCupScreen(Game& g);
 
-    platform::CommandButton Command1;
-    platform::Label spa;  // the report of the cup
-
+    // "Siguiente partido": the next match onto the match screen; "Fin":
+    // the cup is closed.
     void Command1_Click();
-
-protected:
-    void design() override;
-    void Form_KeyPress(int keyAscii) override;
-
-private:
-    Game& g_;
 };
 
 }  // namespace quindaro

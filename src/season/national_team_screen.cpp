@@ -31,7 +31,8 @@ void NationalCoachAttitude(NationalTeamScreen& national, long long n)
 NationalTeamScreen::NationalTeamScreen(Game& g)
     : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), nast(*this, "nast"),
       wmem(*this, "wmem"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
-      ImageList1(*this, "ImageList1"), Command1(*this, "Command1")
+      ImageList1(*this, "ImageList1"), Command1(*this, "Command1"), freund(*this, "freund"),
+      punktena(*this, "punktena"), nagegner(*this, "nagegner", 2)
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -49,6 +50,11 @@ void NationalTeamScreen::design()
     layout::label(butrainer, 200, 330, 560,
                   "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 12, false,
                   layout::kNavy, 60);
+    // The qualification: this week's match, the next opponent, the points.
+    layout::label(freund, 60, 470, 400, "-", 14, true);
+    layout::label(nagegner[0], 60, 500, 300, "-", 12, true, layout::kNavy);
+    layout::label(nagegner[1], 370, 500, 80, "-", 12, false, layout::kNavy);
+    layout::label(punktena, 60, 530, 80, "0", 14, true);
     // The contacts come with the national team's own buttons.
     layout::button(Command1, 700, 600, 280, 40, "");
     Command1.hide();

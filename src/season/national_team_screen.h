@@ -18,6 +18,11 @@ public:
     platform::Image Picture2;      // its picture
     platform::ImageList ImageList1;  // 1..5 the coach's attitude, 5 the best
     platform::CommandButton Command1;  // contact with the national coach
+    // This week's national match: "Partido amistoso" or "Partido de
+    // clasificación"; the qualification points; the next opponent's name
+    // (0) and strength (1), "-" when there is none.
+    platform::Label freund, punktena;
+    platform::ControlArray<platform::Label> nagegner;
 
     void Command1_Click();
 

@@ -1,26 +1,19 @@
 #pragma once
-// The national tournament: the nation's matches of a world or continental cup.
+// The national tournament: the nation's matches of a world or continental
+// cup. Rows 0 to 2 are the group, then the last sixteen, the quarter-final,
+// the semi-final and the final (row 6).
 
-#include "platform/form.h"
+#include "season/tournament_screen.h"
 
 namespace quindaro {
 
-class Game;
-
-class NationalTournamentScreen : public platform::Form {
+class NationalTournamentScreen : public TournamentScreen {
 public:
     explicit NationalTournamentScreen(Game& g);
 
-    platform::CommandButton Command1;
-
+    // "Siguiente partido": the next match onto the match screen; "Fin":
+    // the tournament is closed.
     void Command1_Click();
-
-protected:
-    void design() override;
-    void Form_KeyPress(int keyAscii) override;
-
-private:
-    Game& g_;
 };
 
 }  // namespace quindaro

@@ -1,5 +1,6 @@
 #include "season/season_break.h"
 
+#include "frame/field_layout.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -42,8 +43,9 @@ void frame(platform::Shape& s, int x, int y, int w, int h)
 
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
     : Form(g.stage(), "saison"), tabver(*this, "tabver"), punkteso(*this, "punkteso"), List1(*this, "List1", {2, 3}),
-      Label1(*this, "Label1", {1}), Torl(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), g_(g)
+      Label1(*this, "Label1", {1}), Torl(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"), g_(g)
 {
+    Command1.onClick = [this] { Command1_Click(); };
 }
 
 void SeasonBreakScreen::design()
@@ -59,6 +61,21 @@ void SeasonBreakScreen::design()
     heading(Label1[1], 640, 186, "Tabla");
     list(tabver, 640, 218, 290, 524);
     list(punkteso, 934, 218, 64, 524);
+    layout::button(Command1, 60, 690, 520, 40, "");
+}
+
+void SeasonBreakScreen::Command1_Click()
+{
+    auto& match = *g_.Form2;
+    match.Spieltag = 0;
+    match.Runde = 0;
+    match.Rundeue = 0;
+    match.gewp = 1;
+    match.gewue = 1;
+    match.b = 0;
+    match.bue = 0;
+    match.cu = 0;
+    g_.HZ->champpunkt = 0;
 }
 
 }  // namespace quindaro

@@ -19,6 +19,12 @@ public:
     platform::ControlArray<platform::Label> Label1;  // 1: "Tabla"
     platform::ControlArray<platform::Label> Torl;    // 0: "Tabla de goleadores"
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
+    platform::CommandButton Command1;                // the season turnover
+
+    // The season turnover. Here: the match screen's season counters and the
+    // Champions-league group points go back for the new season; the rest
+    // of the turnover comes with the seasons.
+    void Command1_Click();
 
 protected:
     void design() override;

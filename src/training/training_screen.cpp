@@ -16,7 +16,7 @@ using platform::val;
 TrainingScreen::TrainingScreen(Game& g)
     : FramedScreen(g, "Form1"), Label3(*this, "Label3", 7), nT(*this, "nT", 7), Label5(*this, "Label5", 6),
       punkte(*this, "punkte", {7}), bonus(*this, "bonus", {0}), train(*this, "train"), Command1(*this, "Command1"),
-      Label1(*this, "Label1", 5), Label2(*this, "Label2", 7)
+      UpDown1(*this, "UpDown1", 5), Frame1(*this, "Frame1"), schalb(*this, "schalb", 2), Label1(*this, "Label1", 5), Label2(*this, "Label2", 7)
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -40,6 +40,7 @@ void TrainingScreen::design()
         if (row < 5) {
             layout::label(Label5[row], 540, y, 40, "0", 12, true);
             Label5[row].setAlignment(platform::Align::Right);
+            UpDown1[row].move(586, y, 20, 22);
         }
     }
     layout::label(Label5[5], 540, 220 + 32 * 5, 40, "0", 12, true);
@@ -52,6 +53,21 @@ void TrainingScreen::design()
     layout::label(Label1[3], 660, 284, 220, "Puntos de entrenamiento");
     layout::label(train, 890, 284, 60, "0", 12, true);
     layout::button(Command1, 660, 460, 320, 44, "Empezar con el entrenamiento semanal");
+
+    Frame1.move(660, 520, 320, 64);
+    Frame1.setCaption("Tirarse en el partido?");
+    Frame1.setFont(platform::Font{"Arial", 10, true});
+    Frame1.setForeColor(layout::kNavy);
+    Frame1.setTransparent(true);
+    const char* answers[2] = {"Si", "No"};
+    for (int i = 0; i < 2; ++i) {
+        schalb[i].move(690 + 130 * i, 548, 100, 24);
+        schalb[i].setCaption(answers[i]);
+        schalb[i].setFont(platform::Font{"Arial", 10, true});
+        schalb[i].setGroup(1);
+        schalb[i].setForeColor(layout::kNavy);
+        schalb[i].setTransparent(true);
+    }
 }
 
 void TrainingScreen::Form_Load()
@@ -84,6 +100,7 @@ void TrainingScreen::Command1_Click()
     const long long before = floorInt(val(Label3[6].caption())) - floorInt(val(Label3[5].caption()));
     dif = static_cast<std::int16_t>(total - before);
     Command1.setEnabled(false);
+    for (int k = 0; k <= 4; ++k) UpDown1[k].setEnabled(false);
 }
 
 }  // namespace quindaro

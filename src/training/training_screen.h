@@ -22,6 +22,12 @@ public:
     platform::ControlArray<platform::Label> bonus;   // (0): bonus points
     platform::Label train;                           // training points of the week
     platform::CommandButton Command1;  // "Empezar con el entrenamiento semanal"
+    // Spin buttons of the points for skills 0..4; switched off with the
+    // training button when the week's training is closed.
+    platform::ControlArray<platform::UpDown> UpDown1;
+    // "Tirarse en el partido?": (0) "Si", the player dives in matches; (1) "No".
+    platform::Frame Frame1;
+    platform::ControlArray<platform::OptionButton> schalb;
     // Fixed captions.
     platform::ControlArray<platform::Label> Label1;
     platform::ControlArray<platform::Label> Label2;

@@ -42,8 +42,9 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(m.toran.caption(), "ningún gol");
     EXPECT_EQ(m.ta.caption(), "0");
 
-    // On to half-time.
+    // On to half-time; the side ahead draws for a substitution.
     t.quiet(15);
+    t.draws({0.9});
     t.advance(0.6);
     EXPECT_EQ(t.barTwips(), 5535);
     EXPECT_EQ(m.abc, 45);

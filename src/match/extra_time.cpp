@@ -1,0 +1,30 @@
+// The end of an extra time: a level score goes to the penalty shoot-out; a
+// tournament match is booked on its screen; a cup or European tie ends on
+// the match screen for the next-week button.
+
+#include "game/game.h"
+#include "match/match_screen.h"
+#include "match/tournament_booking.h"
+
+namespace quindaro {
+
+bool MatchScreen::EndOfExtraTimeStep()
+{
+    if (ScoreDifference() == 0) {
+        PenaltyShootOutStep();
+        return false;
+    }
+    if (Spielart == 3) {
+        BookTournamentMatch(g_, *g_.wm, NationalTournamentRules(), MatchEnd::ExtraTime);
+        return false;
+    }
+    ShowEndOfMatch();
+    if (Spielart == 4) {
+        BookTournamentMatch(g_, *g_.uicup, InterCupRules(), MatchEnd::ExtraTime);
+        return false;
+    }
+    // The full-time test follows; after 30 minutes it finds nothing to do.
+    return true;
+}
+
+}  // namespace quindaro

@@ -1,0 +1,98 @@
+// The breaks of normal time: half-time always stops at the screen between
+// the periods; minute 70 stops there only when it has something to say about
+// a benched player. Both may bring the player on.
+
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "match/match_screen.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+namespace {
+constexpr const char* kBench = "en la banca";
+constexpr const char* kSubstituted = "Eres sustituido";
+
+// The statuses with which minute 70 has nothing to decide.
+constexpr std::string_view kNotOnTheBench[] = {
+    "en la tribuna", "suspendido", "recién suspendido", "recién lesionado",
+    "lastimado",     "sustituido", "Espectadores",      "alineado",
+};
+
+// The fans may demand a benched player from this rating on.
+constexpr double kDemandingFans = 5;
+}  // namespace
+
+void MatchScreen::ComeOn(const char* message)
+{
+    aufg.setCaption("alineado");
+    if (message != nullptr) g_.HZ->Label1.setCaption(message);
+    // The club cup is counted with the international club matches.
+    const int row = Spielart == 4 ? 2 : Spielart;
+    auto& record = *g_.Form4;
+    for (auto* games : {&record.spi, &record.spito}) {
+        auto& counter = (*games)[row];
+        counter.setCaption(numText(roundHalfEven(val(counter.caption()) + 1)));
+    }
+}
+
+void MatchScreen::SpectatorsDemand()
+{
+    auto& message = g_.HZ->Label1;
+    message.setCaption("Los espectador demandan que te sustituyan.");
+    auto& random = g_.random();
+    random.randomize();
+    if (roundHalfEven(random.next()) == 1) {
+        ComeOn(nullptr);
+        message.setCaption(message.caption() + " Eres sustituido ! ");
+    } else {
+        message.setCaption(message.caption() + " El entrenador no reacciona.");
+    }
+}
+
+void MatchScreen::HalfTimeStep()
+{
+    if (ScoreDifference() <= 0) {
+        if (aufg.caption() == kBench) ComeOn(kSubstituted);
+    } else {
+        auto& random = g_.random();
+        random.randomize();
+        const long long x = roundHalfEven(random.next() * 100);
+        if (x <= 20 && aufg.caption() == kBench) ComeOn(kSubstituted);
+    }
+    if (ScoreDifference() > 0 && aufg.caption() == kBench && val(g_.Form4->fabo.caption()) >= kDemandingFans) {
+        SpectatorsDemand();
+    }
+    ShowBetweenPeriods("Mitad");
+}
+
+void MatchScreen::Minute70Step()
+{
+    halbzeit = 90;
+    const std::string status = aufg.caption();
+    for (auto other : kNotOnTheBench) {
+        if (status == other) {
+            start_Click();
+            return;
+        }
+    }
+    if (ScoreDifference() <= 0) {
+        ComeOn(kSubstituted);
+        ShowBetweenPeriods("Fase final");
+        return;
+    }
+    if (ScoreDifference() > 2 && val(g_.Form4->fabo.caption()) >= kDemandingFans) {
+        SpectatorsDemand();
+        ShowBetweenPeriods("Fase final");
+        return;
+    }
+    start_Click();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,226 @@
+// The incidents of a minute: one roll decides whether something happens to
+// the player on the pitch (injury, hard foul, diving, praise, a lost ball, a
+// card). Each incident is told in the message box; its effects follow once
+// the user has closed it.
+
+#include <cstdint>
+
+#include "frame/message_box.h"
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "match/match_screen.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::floorInt;
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+namespace {
+
+// What a roll value needs besides a player on the pitch.
+enum class Need { Nothing, DiveOption, LeagueMatch };
+enum class Incident { Injury, HardFoul, RedCardForDiving, DivePenalty, Popularity, Card };
+
+struct RollRow {
+    int first, last;  // the roll values of the row
+    Need need;
+    Incident incident;
+};
+
+// In the order the roll tests them; only the first row with the value counts.
+constexpr RollRow kRollRows[] = {
+    {3000, 3000, Need::Nothing, Incident::Injury},
+    {10, 13, Need::Nothing, Incident::HardFoul},
+    {2994, 2994, Need::Nothing, Incident::RedCardForDiving},
+    {2894, 2894, Need::DiveOption, Incident::RedCardForDiving},
+    {2694, 2694, Need::DiveOption, Incident::RedCardForDiving},
+    {2594, 2594, Need::DiveOption, Incident::DivePenalty},
+    {2494, 2494, Need::DiveOption, Incident::DivePenalty},
+    {2988, 2993, Need::Nothing, Incident::Popularity},
+    {0, 9, Need::LeagueMatch, Incident::Card},
+    {2940, 2943, Need::LeagueMatch, Incident::Card},
+};
+
+// Message-box pictures.
+constexpr int kRedCardLooksDown = 1;
+constexpr int kRedCardProtests = 2;
+constexpr int kYellowCard = 3;
+constexpr int kSetback = 4;
+constexpr int kTackle = 5;
+constexpr int kInformation = 8;
+
+constexpr const char* kLostBall =
+    "Burlas a 3 oponentes en tu Mitad, luego pierdes el balón. El otro equipo anota, el entrenador y los "
+    "fanáticos se enojan.";
+
+struct PopularityRow {
+    int x;
+    int sound;  // 0: none
+    const char* title;
+    const char* text;
+    int picture;
+    int coach, fans;  // rating steps
+    bool opponentScores;
+};
+
+constexpr PopularityRow kPopularityRows[] = {
+    {2993, 2, "defensa", "Barres con éxito al oponente en tu propia área. Los fanáticos te aplauden.", kTackle, 0, 1,
+     false},
+    {2992, 2, "peleador",
+     "Pierdes el balón, pero no te das por vencido. Te levantas y vas por el balón de nuevo. Los espectadores "
+     "celebran contigo.",
+     kTackle, 0, 1, false},
+    {2991, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
+    {2990, 15, "Buen trabajo", kLostBall, kInformation, -1, -1, true},
+    {2989, 15, "Buen trabajo", kLostBall, kSetback, -1, -1, true},
+    {2988, 15, "Tácticas o estrategias",
+     "Juegas bien de delantero. Aunque debías jugar de volante lateral. El entrenador se enoja.", kInformation, -1, 0,
+     false},
+};
+
+// A rating, a goal count: rounded down, then the step.
+void Step(platform::Label& caption, int step)
+{
+    caption.setCaption(numText(floorInt(val(caption.caption())) + step));
+}
+
+}  // namespace
+
+bool MatchScreen::RollIncident()
+{
+    auto& random = g_.random();
+    random.randomize();
+    const int x = static_cast<int>(roundHalfEven(random.next() * 3000));
+    return RunIncident(x);
+}
+
+bool MatchScreen::RunIncident(int x)
+{
+    const RollRow* row = nullptr;
+    for (const auto& r : kRollRows) {
+        if (x >= r.first && x <= r.last) {
+            row = &r;
+            break;
+        }
+    }
+    if (row == nullptr) return false;
+    if (ausf >= 1 || aufg.caption() != "alineado") return false;
+    if (row->need == Need::LeagueMatch && Spielart != 0) return false;
+    if (row->need == Need::DiveOption && !g_.Form1->schalb[0].value()) return false;
+
+    switch (row->incident) {
+    case Incident::Injury: Injury(); break;
+    case Incident::HardFoul:
+        RequestSound(g_, 22);
+        ShowMessage(g_, "Una fuerte falta, te levantas, eres suertudo.", "Lesión", kSetback);
+        break;
+    case Incident::RedCardForDiving: RedCardForDiving(x); break;
+    case Incident::DivePenalty: DivePenalty(); return true;
+    case Incident::Popularity: PopularityEvent(x); break;
+    case Incident::Card: Card(x); break;
+    }
+    return false;
+}
+
+// Injured: out for the rest of the match and for some weeks, the stronger
+// the longer; no training this week.
+void MatchScreen::Injury()
+{
+    RequestSound(g_, 5);
+    ShowMessage(g_, "Se han lastimado", "Lesión", kSetback);
+    aufg.setCaption("recién lesionado");
+    auto& life = *g_.Form5;
+    life.verletzt[0].setCaption("lastimado");
+    auto& training = *g_.Form1;
+    ausf = static_cast<std::int16_t>(roundHalfEven(val(training.Label3[6].caption()) / 100));
+    life.verletzt[1].setCaption(numText(ausf));
+    training.Command1.setEnabled(false);
+    for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);
+}
+
+// Sent off for diving; in a league match suspended for the next one too.
+void MatchScreen::RedCardForDiving(int x)
+{
+    RequestSound(g_, 14);
+    if (x == 2994) {
+        ShowMessage(g_, "Te cometen falta en el área, el árbitro te saca la tarjeta roja por tirarte. ", "tirada",
+                    kRedCardProtests);
+    } else {
+        ShowMessage(g_, "Te dejas caer en el área de penallty, el árbitro te saca la tarjeta roja por tirarte.",
+                    "tirada", kRedCardLooksDown);
+    }
+    aufg.setCaption("recién suspendido");
+    if (Spielart != 0) return;
+    auto& life = *g_.Form5;
+    life.verletzt[0].setCaption("suspendido");
+    ausf = 1;
+    life.verletzt[1].setCaption("1");
+}
+
+// A penalty won by diving: the player takes it on the chance screen; the
+// match waits for it.
+void MatchScreen::DivePenalty()
+{
+    RequestSound(g_, 14);
+    ShowMessage(g_, "Te dejas caer en el área de penallty, el árbitro marca penalty.", "tirada", kInformation);
+    auto& cs = *g_.action;
+    cs.was.setCaption("Tiro de penal (después de la tirada)");
+    cs.wasi = 1;
+    constexpr auto kRed = platform::Color::rgb(255, 0, 0);
+    cs.Label21[4].setForeColor(kRed);
+    cs.nT[4].setForeColor(kRed);
+    cf.setCaption(Label2[2].caption());
+    cs.erg.setCaption("Los espectadores esperan por el tiro penal.");
+    cs.Check1.show();
+    chance = static_cast<std::int16_t>(chance + 1);
+    cs.Label1[1].setCaption(numText(chance));
+    for (int i = 0; i <= 11; ++i) cs.Image16[i].setEnabled(true);
+    for (int i : {3, 1, 0, 4, 5}) cs.nT[i].setForeColor(cs.Label21[i].foreColor());
+    HandOverChance();
+}
+
+// Praise from the fans or the coach, or a blunder that costs a goal.
+void MatchScreen::PopularityEvent(int x)
+{
+    for (const auto& row : kPopularityRows) {
+        if (row.x != x) continue;
+        if (row.sound != 0) RequestSound(g_, row.sound);
+        ShowMessage(g_, row.text, row.title, row.picture);
+        auto& record = *g_.Form4;
+        if (row.coach != 0) Step(record.trbo, row.coach);
+        if (row.fans != 0) Step(record.fabo, row.fans);
+        if (row.opponentScores) Step(ta, 1);
+        return;
+    }
+}
+
+// A yellow card in a league match; the second of the match is red.
+void MatchScreen::Card(int x)
+{
+    const bool protest = x <= 9;
+    const char* title = protest ? "protestar" : "Falta";
+    auto& life = *g_.Form5;
+    RequestSound(g_, 14);
+    if (matchYellowCards == 1) {
+        g_.random().randomize();
+        ShowMessage(g_, "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.",
+                    title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
+        aufg.setCaption("recién suspendido");
+        life.verletzt[0].setCaption("suspendido");
+        ausf = 1;
+        life.verletzt[1].setCaption(numText(ausf));
+        Step(life.karten, -1);
+    } else {
+        ShowMessage(g_,
+                    protest ? "Te sacan la tarjeta amarilla por protestar."
+                            : "Te sacan la tarjeta amarilla por cometer una falta.",
+                    title, kYellowCard);
+        Step(life.karten, 1);
+    }
+    matchYellowCards = static_cast<std::int16_t>(matchYellowCards + 1);
+}
+
+}  // namespace quindaro

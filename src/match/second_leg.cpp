@@ -1,0 +1,64 @@
+// The second leg of a tie, played at once from the screen between the
+// periods: the venue swapped, the substituted player's place decided again,
+// his game counted, and the first match of a Champions-league group pairing
+// booked.
+
+#include "game/game.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::floorInt;
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+namespace {
+void CountGame(platform::Label& counter) { counter.setCaption(numText(roundHalfEven(val(counter.caption()) + 1))); }
+}  // namespace
+
+void BetweenPeriodsScreen::PlaySecondLeg()
+{
+    auto& match = *g_.Form2;
+    Whistle();
+    match.halbzeit = 45;
+    auto& venue = match.Label2[4];
+    venue.setCaption(venue.caption() == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+
+    if (match.aufg.caption() == "sustituido") {
+        auto& random = g_.random();
+        random.randomize();
+        match.aufg.setCaption(roundHalfEven(random.next()) == 1 ? "alineado" : "en la banca");
+    }
+    if (match.aufg.caption() == "alineado") {
+        auto& record = *g_.Form4;
+        CountGame(record.spi[match.Spielart]);
+        CountGame(record.spito[match.Spielart]);
+    }
+    match.chance = 0;
+    g_.action->Label1[1].setCaption("0");
+
+    auto& season = *g_.Form3;
+    if (match.Spielart == 2 && season.wetin.caption() == "Champions league") {
+        season.chpu.show();
+        season.chpul.show();
+        if (val(match.Label2[1].caption()) <= 3) {
+            const long long d = match.ScoreDifference();
+            const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
+            champpunkt = static_cast<std::int16_t>(champpunkt + points);
+            season.chpu.setCaption(numText(floorInt(val(season.chpu.caption())) + points));
+            match.ta.setCaption("0");
+            match.tb.setCaption("0");
+        }
+    }
+
+    // The match screen is shown once, before the kick-off; when start_Click
+    // returns, the screen in front (the chance screen, the screen between
+    // the periods) stays in front.
+    match.show();
+    match.start_Click();
+}
+
+}  // namespace quindaro

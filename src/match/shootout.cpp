@@ -1,0 +1,80 @@
+// The penalty shoot-out after a level extra time: drawn at once and shown
+// on the screen between the periods, whose button then makes the totals
+// the final score and ends the match.
+
+#include "game/game.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
+#include "match/tournament_booking.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::floorInt;
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+// The loser scores k penalties (0 to 4), the winner one more.
+void MatchScreen::PenaltyShootOutStep()
+{
+    auto& hz = *g_.HZ;
+    auto& random = g_.random();
+    hz.Label5.setCaption("Tiro Penal");
+    random.randomize();
+    const long long k = roundHalfEven(random.next() * 4);
+    hz.Label2[2].setCaption(Label2[2].caption());
+    hz.Label2[3].setCaption(Label2[3].caption());
+    random.randomize();
+    const bool ownSideWins = roundHalfEven(random.next()) == 0;
+    const long long own = floorInt(val(tb.caption()));
+    const long long opponent = floorInt(val(ta.caption()));
+    if (ownSideWins) {
+        hz.tb.setCaption(numText(own + k + 1));
+        hz.ta.setCaption(numText(opponent + k));
+        hz.Label3.setCaption("Con suerte -  oportunidad ganada!");
+    } else {
+        hz.ta.setCaption(numText(opponent + k + 1));
+        hz.tb.setCaption(numText(own + k));
+        hz.Label3.setCaption("Mala suerte - oportunidad perdida!");
+    }
+    hz.Label2[2].show();
+    hz.Label2[3].show();
+    hz.tb.show();
+    hz.ta.show();
+    hz.Label3.show();
+    hz.hb[0].setCaption(Label2[2].caption());
+    hz.hb[1].setCaption(Label2[3].caption());
+    hz.aa.setCaption(hz.ta.caption());
+    hz.ab.setCaption(hz.tb.caption());
+    hz.show();
+}
+
+void BetweenPeriodsScreen::ApplyShootOut()
+{
+    auto& match = *g_.Form2;
+    match.Label2[2].setCaption(Label2[2].caption());
+    match.Label2[3].setCaption(Label2[3].caption());
+    match.tb.setCaption(tb.caption());
+    match.ta.setCaption(ta.caption());
+    ab.setCaption(tb.caption());
+    aa.setCaption(ta.caption());
+    Label2[2].hide();
+    Label2[3].hide();
+    tb.hide();
+    ta.hide();
+    if (match.Spielart == 3) {
+        BookTournamentMatch(g_, *g_.wm, NationalTournamentRules(), MatchEnd::Penalties);
+    } else if (match.Spielart == 4) {
+        BookTournamentMatch(g_, *g_.uicup, InterCupRules(), MatchEnd::Penalties);
+    } else {
+        // A cup or European tie: the next-week button evaluates it.
+        Label3.hide();
+        match.ShowEndOfMatch();
+        match.Label2[9].setCaption("45");
+        match.Label2[11].setCaption("90");
+        match.show();
+    }
+}
+
+}  // namespace quindaro

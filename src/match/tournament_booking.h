@@ -1,0 +1,56 @@
+#pragma once
+// Booking a match of the national tournament (wm) or of the international
+// club cup (uicup) into its screen: the points of the first round and their
+// verdict, the newspaper lines, the row's score, the player's goals, then
+// the next row or the end ("Fin" and the winner). One routine for both
+// screens and for the three ways a match ends.
+
+#include <string>
+
+namespace quindaro {
+
+class Game;
+class TournamentScreen;
+
+// How the match was decided.
+enum class MatchEnd { FullTime, ExtraTime, Penalties };
+
+// A line for a knock-out result: own side & lead & score & " contra " &
+// opponent & tail for a won match; own side & lead & opponent & " con " &
+// score & tail for a lost one.
+struct ResultPhrase {
+    const char* lead;
+    const char* tail;
+};
+
+// The phrases of one way of ending a match.
+struct EndPhrases {
+    ResultPhrase nextRound;  // a won round before the final
+    ResultPhrase title;      // the final won
+    ResultPhrase out;        // a lost match
+};
+
+// What sets a tournament screen apart.
+struct TournamentRules {
+    const char* verdictTitle;  // title of the message box after the third match
+    EndPhrases fullTime, extraTime, penalties;
+
+    const EndPhrases& phrases(MatchEnd end) const;
+};
+
+const TournamentRules& NationalTournamentRules();  // wm
+const TournamentRules& InterCupRules();            // uicup
+
+// Books the match just played (its score in Form2.tb / Form2.ta) into T and
+// hands over to T. bookResult false (a club-cup match while no cup runs)
+// leaves out the points and the result line. Returns false, having booked
+// nothing, when a knock-out match is level after 90 minutes: extra time is
+// due, and the caller starts it.
+bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end,
+                         bool bookResult = true);
+
+// The line about the player for his line-up status; empty for a status
+// that leaves the line as it was (injured, suspended, not in the squad).
+std::string PlayerLine(const std::string& name, const std::string& status);
+
+}  // namespace quindaro

@@ -1,0 +1,135 @@
+#include "season/tournament_screen.h"
+
+#include "frame/field_layout.h"
+#include "frame/screen_frame.h"
+#include "game/game.h"
+
+namespace quindaro {
+
+using platform::Align;
+
+namespace {
+constexpr int kRowsLeft = 400;
+constexpr int kGroupTop = 92;
+constexpr int kRowHeight = 26;
+constexpr int kKnockOutTop = 186;
+constexpr int kKnockOutStep = 56;
+
+int RowTop(int i)
+{
+    if (i < TournamentScreen::kFirstKnockOutRow) return kGroupTop + i * kRowHeight;
+    return kKnockOutTop + (i - TournamentScreen::kFirstKnockOutRow) * kKnockOutStep + 24;
+}
+}  // namespace
+
+std::vector<int> TournamentScreen::Rows(std::size_t knockOutRounds)
+{
+    std::vector<int> rows;
+    for (int i = 0; i < kFirstKnockOutRow + static_cast<int>(knockOutRounds); ++i) rows.push_back(i);
+    return rows;
+}
+
+std::vector<int> TournamentScreen::KnockOutRows(std::size_t knockOutRounds)
+{
+    std::vector<int> rows;
+    for (std::size_t k = 0; k < knockOutRounds; ++k) rows.push_back(kFirstKnockOutRow + static_cast<int>(k));
+    return rows;
+}
+
+TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds)
+    : Form(g.stage(), std::move(name)), tur(*this, "tur"), nation(*this, "nation"), nast(*this, "nast"),
+      spnr(*this, "spnr"), nsp(*this, "nsp"), nspst(*this, "nspst"), wmp(*this, "wmp"), tore(*this, "tore"),
+      ueber(*this, "ueber"), spa(*this, "spa"), welt(*this, "welt"), we(*this, "we", {7}),
+      bo(*this, "bo", Rows(knockOutRounds.size())), geg(*this, "geg", Rows(knockOutRounds.size())),
+      gegst(*this, "gegst", Rows(knockOutRounds.size())), tb(*this, "tb", Rows(knockOutRounds.size())),
+      ta(*this, "ta", Rows(knockOutRounds.size())), ru(*this, "ru", KnockOutRows(knockOutRounds.size())),
+      st(*this, "st", KnockOutRows(knockOutRounds.size())), put(*this, "put", KnockOutRows(knockOutRounds.size())),
+      Label2(*this, "Label2", {10, 16, 30, 32}), Label3(*this, "Label3"), Command1(*this, "Command1"), g_(g),
+      knockOutRounds_(std::move(knockOutRounds))
+{
+}
+
+void TournamentScreen::design()
+{
+    using layout::kCaptionBlue;
+    using layout::kDarkGrey;
+    using layout::kNavy;
+    move(0, 0, 1024, 768);
+    setBackColor(platform::Color::rgb(224, 224, 224));
+    setKeyPreview(true);
+
+    layout::text(tur, 20, 10, 984, 40, "", 22, kCaptionBlue, Align::Center);
+
+    // Left column: the match number, the own side, the next opponent, the
+    // points and the player's goals.
+    layout::label(Label2[30], 30, 70, 90, "Partido", 12, true, kDarkGrey);
+    layout::label(spnr, 130, 70, 60, "1", 12, true, kNavy);
+    layout::text(nation, 30, 104, 340, 34, "-", 18, kCaptionBlue);
+    layout::label(nast, 30, 142, 120, "0", 12, false, kDarkGrey);
+    layout::label(Label3, 30, 190, 340, "El próximo partido:", 12, true, kDarkGrey);
+    layout::label(nsp, 30, 216, 340, "", 12, true, kNavy);
+    layout::label(nspst, 30, 240, 120, "", 12, false, kNavy);
+    layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kDarkGrey);
+    layout::label(wmp, 210, 290, 60, "0", 12, true, kNavy);
+    layout::label(Label2[16], 30, 318, 170, "Resultado actual", 12, true, kDarkGrey);
+    layout::label(tore, 210, 318, 60, "0", 12, true, kNavy);
+
+    // Right half: the rows; a knock-out row shows once it is reached.
+    layout::label(Label2[32], kRowsLeft, 64, 300, "Primera vuelta", 12, true, kDarkGrey);
+    for (int i = 0; i <= finalRow(); ++i) {
+        const int y = RowTop(i);
+        const bool knockOut = i >= kFirstKnockOutRow;
+        if (knockOut) {
+            auto& round = ru[i];
+            layout::label(round, kRowsLeft, y - 24, 300, knockOutRounds_[static_cast<std::size_t>(i - kFirstKnockOutRow)],
+                          12, true, kDarkGrey);
+            round.hide();
+            layout::label(st[i], kRowsLeft + 224, y, 16, "-", 11, true, kNavy);
+            layout::label(put[i], kRowsLeft + 528, y, 12, ":", 11, true, kNavy);
+            st[i].hide();
+            put[i].hide();
+        }
+        layout::label(bo[i], kRowsLeft, y, 220, "-", 11, true, kNavy);
+        bo[i].setAlignment(Align::Right);
+        layout::label(geg[i], kRowsLeft + 244, y, 230, "-", 11, true, kNavy);
+        layout::label(gegst[i], kRowsLeft + 244, y, 40, "0", 11, false, kNavy);
+        gegst[i].hide();
+        layout::label(tb[i], kRowsLeft + 484, y, 40, "", 11, true, kNavy);
+        tb[i].setAlignment(Align::Right);
+        layout::label(ta[i], kRowsLeft + 544, y, 40, "", 11, true, kNavy);
+        if (knockOut) {
+            bo[i].hide();
+            geg[i].hide();
+            tb[i].hide();
+            ta[i].hide();
+        }
+    }
+    const int winnerTop = RowTop(finalRow()) + 40;
+    layout::label(we[7], kRowsLeft, winnerTop, 100, "Ganador:", 12, true, kDarkGrey);
+    we[7].hide();
+    layout::label(welt, kRowsLeft + 110, winnerTop, 360, "-", 12, true, kCaptionBlue);
+    welt.hide();
+
+    // The newspaper box.
+    layout::label(ueber, 30, 560, 964, "", 12, true, kNavy, 50);
+    ueber.setWordWrap(true);
+    layout::label(spa, 30, 616, 964, "", 12, false, kNavy, 50);
+    spa.setWordWrap(true);
+
+    layout::button(Command1, 744, 690, 260, 40, "Siguiente partido");
+}
+
+void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+void TournamentScreen::ShowRow(int i)
+{
+    if (ru.exists(i)) ru[i].show();
+    bo[i].show();
+    geg[i].show();
+    tb[i].show();
+    ta[i].show();
+    if (st.exists(i)) st[i].show();
+    if (put.exists(i)) put[i].show();
+}
+
+}  // namespace quindaro

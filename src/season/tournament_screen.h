@@ -1,0 +1,64 @@
+#pragma once
+// What the national tournament (wm) and the international club cup (uicup)
+// have in common: a table of rows, one match each, the next opponent, the
+// points of the first round, the player's goals, a newspaper box and the
+// button that plays the next match or, captioned "Fin", closes the
+// tournament. The match engine books every match into these fields.
+
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace quindaro {
+
+class Game;
+
+class TournamentScreen : public platform::Form {
+public:
+    // Rows 0 to 2 are the first round; rows 3 and up the knock-out rounds,
+    // captioned in order by knockOutRounds; the last row is the final.
+    TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds);
+
+    int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
+    static constexpr int kFirstKnockOutRow = 3;
+
+    platform::Label tur;     // name of the running tournament; empty when none runs
+    platform::Label nation;  // the own side: the nation on wm, the club on uicup
+    platform::Label nast;    // its strength
+    platform::Label spnr;    // number of the next match, "1" at the start
+    platform::Label nsp, nspst;  // next opponent and its strength
+    platform::Label wmp;     // first-round points
+    platform::Label tore;    // the player's goals in the tournament
+    platform::Label ueber;   // newspaper line on the tournament
+    platform::Label spa;     // newspaper line on the player
+    platform::Label welt;    // the winner, hidden while the tournament runs
+    platform::ControlArray<platform::Label> we;  // (7): "Ganador:"
+    // One element per row: own side, opponent, its strength, the two scores.
+    platform::ControlArray<platform::Label> bo, geg, gegst, tb, ta;
+    // Knock-out rows only: round caption, "-" and ":".
+    platform::ControlArray<platform::Label> ru, st, put;
+    // Headings: 10 "Puntos:", 16 "Resultado actual", 30 "Partido",
+    // 32 "Primera vuelta"; Label3 "El próximo partido:".
+    platform::ControlArray<platform::Label> Label2;
+    platform::Label Label3;
+    platform::CommandButton Command1;  // "Siguiente partido" or "Fin"
+
+    // The controls of row i: made visible when the own side reaches it.
+    void ShowRow(int i);
+
+protected:
+    void design() override;
+    void Form_KeyPress(int keyAscii) override;
+
+    // The rows, from the knock-out rounds' count.
+    static std::vector<int> Rows(std::size_t knockOutRounds);
+    static std::vector<int> KnockOutRows(std::size_t knockOutRounds);
+
+    Game& g_;
+
+private:
+    std::vector<std::string> knockOutRounds_;
+};
+
+}  // namespace quindaro

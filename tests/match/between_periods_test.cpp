@@ -1,0 +1,188 @@
+// The screen between the periods: its look, and what its button does in each
+// phase.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/message_box.h"
+#include "frame/pictures.h"
+#include "match_fixture.h"
+
+using match_testing::Match;
+
+namespace {
+
+TEST(BetweenPeriods, LooksAsDesigned)
+{
+    Match t;
+    auto& hz = *t.g.HZ;
+    EXPECT_EQ(hz.picture(), std::string(quindaro::pic::kBreakBack.file));
+    EXPECT_EQ(hz.width(), 1024);
+    EXPECT_EQ(hz.height(), 768);
+
+    const struct {
+        platform::Label* label;
+        int left, top, width, height;
+        const char* font;
+        double size;
+        bool bold;
+        const char* caption;
+        bool visible;
+    } fields[] = {
+        {&hz.Label5, 336, 56, 305, 41, "Arial", 20.25, true, "Mitad", true},
+        {&hz.Label3, 280, 98, 418, 69, "Arial", 20.25, true, "Resultado Final", false},
+        {&hz.st, 434, 168, 153, 25, "Verdana", 14.25, false, "Marcador", true},
+        {&hz.hb[0], 364, 203, 201, 33, "Arial", 14.25, false, "-", true},
+        {&hz.ab, 595, 203, 41, 33, "Verdana", 14.25, false, "0", true},
+        {&hz.minus, 462, 238, 41, 25, "Arial", 14.25, false, "-", false},
+        {&hz.hb[1], 364, 266, 217, 33, "Arial", 14.25, false, "-", true},
+        {&hz.aa, 595, 266, 41, 33, "Verdana", 14.25, false, "0", true},
+        {&hz.Label1, 301, 420, 361, 121, "Arial", 20.25, true, "", true},
+        {&hz.Label2[2], 357, 441, 215, 33, "Arial", 14.25, true, "", false},
+        {&hz.tb, 595, 441, 41, 33, "Arial", 14.25, false, "0", false},
+        {&hz.Label2[3], 357, 490, 217, 33, "Arial", 14.25, true, "", false},
+        {&hz.ta, 595, 490, 41, 33, "Arial", 14.25, false, "0", false},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.label->name() + " " + f.caption);
+        EXPECT_EQ(f.label->left(), f.left);
+        EXPECT_EQ(f.label->top(), f.top);
+        EXPECT_EQ(f.label->width(), f.width);
+        EXPECT_EQ(f.label->height(), f.height);
+        EXPECT_EQ(f.label->font().name, f.font);
+        EXPECT_EQ(f.label->font().size, f.size);
+        EXPECT_EQ(f.label->font().bold, f.bold);
+        EXPECT_EQ(f.label->caption(), f.caption);
+        EXPECT_EQ(f.label->visible(), f.visible);
+        // Dark on the white card, white on its green band.
+        EXPECT_NE(f.label->foreColor(), f.label == &hz.Label5 ? platform::Color::rgb(0, 0, 0)
+                                                              : platform::Color::rgb(255, 255, 255));
+    }
+    EXPECT_EQ(hz.Command1.caption(), "continuar");
+    EXPECT_EQ(hz.Command1.left(), 424);
+    EXPECT_EQ(hz.Command1.top(), 608);
+    EXPECT_EQ(hz.Command1.font().size, 9.75);
+    EXPECT_TRUE(hz.Command1.font().bold);
+    EXPECT_EQ(hz.champpunkt, 0);
+}
+
+// A break: the match stands at the end of a period and the screen shows the
+// phase; its last press left messages behind.
+struct Break : Match {
+    explicit Break(const char* phase, int abcAt, int period)
+    {
+        m.kickoffDone = 1;
+        m.abc = static_cast<std::int16_t>(abcAt);
+        m.halbzeit = static_cast<std::int16_t>(period);
+        m.Image8.setWidthTwips(abcAt * 123);
+        auto& hz = *g.HZ;
+        hz.Label5.setCaption(phase);
+        hz.Label1.setCaption("Eres sustituido");
+        hz.Label3.setCaption("Resultado Final");
+        hz.Label3.show();
+        hz.show();
+    }
+};
+
+TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
+{
+    const struct {
+        const char* phase;
+        int abcAt, period;  // where the match stands
+        int halbzeit;       // the period the press sets
+        int firstMinute;    // the first minute played after the press
+        const char* endMark;
+        bool whistle;
+        bool verdictShown;
+    } cases[] = {
+        {"Mitad", 45, 45, 70, 45, "90", true, false},
+        {"Fase final", 70, 90, 90, 70, "90", false, false},
+        {"Tiempo extra", 90, 90, 30, 1, "-", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Break t(c.phase, c.abcAt, c.period);
+        auto& hz = t.g.HZ.object();
+        t.ownChance();  // the first minute brings a chance: the run stops there
+        hz.Command1.click();
+
+        EXPECT_EQ(t.m.halbzeit, c.halbzeit);
+        EXPECT_EQ(t.m.abc, c.firstMinute);
+        EXPECT_EQ(t.m.zeitgeht, 1);
+        EXPECT_EQ(t.m.Label2[9].caption(), "45");
+        EXPECT_EQ(t.m.Label2[11].caption(), c.endMark);
+        EXPECT_EQ(hz.Label1.caption(), "");
+        EXPECT_EQ(hz.Label3.caption(), "");
+        EXPECT_EQ(hz.Label3.visible(), c.verdictShown);
+        EXPECT_EQ(hz.Label5.caption(), c.phase);
+        // The screen stays open beneath the match.
+        EXPECT_TRUE(hz.isVisible());
+        EXPECT_TRUE(t.m.isVisible());
+        EXPECT_EQ(t.g.stage().activeForm(), &t.m);
+        const std::vector<std::string> whistle = {"whistleshort.wav"};
+        EXPECT_EQ(t.sounds(), c.whistle ? whistle : std::vector<std::string>{});
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
+{
+    Break t("Mitad", 45, 45);
+    t.g.Form10.object().soundaus = 1;
+    t.ownChance();
+    t.g.HZ->Command1.click();
+    EXPECT_EQ(t.m.halbzeit, 70);
+    EXPECT_EQ(t.m.zeitgeht, 1);
+    EXPECT_TRUE(t.sounds().empty());
+}
+
+// Until the first minute after the break is played the bar is 20 twips wide:
+// neither a fresh match nor the end of a period.
+TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
+{
+    for (const char* phase : {"Mitad", "Fase final", "Tiempo extra"}) {
+        Break t(phase, phase[0] == 'F' ? 70 : 45, phase[0] == 'F' ? 90 : 45);
+        t.m.aufg.setCaption("alineado");
+        int bar = 0;
+        std::string message = "-";
+        t.rig.platform.host.pushResponder([&](platform::Form& box) {
+            bar = t.barTwips();
+            message = t.g.HZ->Label1.caption();
+            dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
+        });
+        t.draws({10 / 3000.0, match_testing::kChance, 0.99, 0.0});  // a hard foul, then a chance
+        t.g.HZ->Command1.click();
+        EXPECT_EQ(bar, 20) << phase;
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(t.m.zeitgeht, 1);
+    }
+}
+
+// A whole match with a benched player who comes on at half-time.
+TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
+{
+    Match t;
+    t.m.aufg.setCaption("en la banca");
+    t.g.Form4->spi[0].setCaption("0");
+    t.quiet(46);
+    t.m.start.click();
+    auto& hz = t.g.HZ.object();
+    EXPECT_EQ(hz.Label5.caption(), "Mitad");
+    EXPECT_EQ(hz.Label1.caption(), "Eres sustituido");
+    EXPECT_EQ(t.g.Form4->spi[0].caption(), "1");
+
+    // The second half: an incident comes to the player now on the pitch.
+    t.quiet(10);
+    t.draws({2993 / 3000.0, match_testing::kNoChance});
+    t.quiet(15 + 21);  // to minute 70, then on to 90
+    hz.Command1.click();
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_EQ(t.rig.messages[0].title, "defensa");
+    EXPECT_EQ(t.m.abc, 90);
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// A match about to end: helpers that put the match screen at its last
+// minute of normal or extra time with a given score, and a tournament on
+// wm or uicup whose rows hold distinct opponents, so that a booking into
+// the wrong row shows.
+
+#include <string>
+
+#include "match_fixture.h"
+
+namespace match_testing {
+
+struct Ending : Match {
+    quindaro::BetweenPeriodsScreen& hz = *g.HZ;
+
+    void score(const std::string& own, const std::string& opponent)
+    {
+        m.tb.setCaption(own);
+        m.ta.setCaption(opponent);
+    }
+    // The 90th minute is played (quietly) and full time follows.
+    void playLastMinute(const std::string& own, const std::string& opponent)
+    {
+        score(own, opponent);
+        m.kickoffDone = 1;
+        m.abc = 90;
+        m.halbzeit = 90;
+        m.Image8.setWidthTwips(89 * 123);
+        quiet(1);
+        m.start_Click();
+    }
+    // The 30th minute of extra time is played; then the extra time ends,
+    // with the draws of a shoot-out when it is level.
+    void playLastMinuteOfExtraTime(const std::string& own, const std::string& opponent,
+                                   std::initializer_list<double> shootOut = {})
+    {
+        score(own, opponent);
+        m.kickoffDone = 1;
+        m.abc = 30;
+        m.halbzeit = 30;
+        m.Label2[11].setCaption("-");
+        m.Image8.setWidthTwips(29 * 123);
+        quiet(1);
+        draws(shootOut);
+        m.start_Click();
+    }
+    // The second leg is played from the screen between the periods up to
+    // its half-time; a lead at half-time costs the break one draw.
+    void playSecondLegFirstHalf(bool leadingAtHalfTime)
+    {
+        quiet(45);
+        if (leadingAtHalfTime) draws({0.99});
+        hz.Command1.click();
+    }
+    bool inFront(const platform::Form& f) { return g.stage().activeForm() == &f; }
+};
+
+// A running tournament on screen t, rows named "<prefix><row>".
+struct TournamentEnding : Ending {
+    static constexpr const char* kPlayer = "Juan Pérez";
+
+    void setUp(quindaro::TournamentScreen& t, const std::string& title, const std::string& own,
+               const std::string& prefix)
+    {
+        g.Form10->Label41.setCaption(kPlayer);
+        t.tur.setCaption(title);
+        t.nation.setCaption(own);
+        for (int i = 0; i <= t.finalRow(); ++i) {
+            t.bo[i].setCaption(own);
+            t.geg[i].setCaption(prefix + std::to_string(i));
+            t.gegst[i].setCaption(std::to_string(60 + i));
+        }
+        t.spnr.setCaption("1");
+        t.show();
+    }
+    void nationalTournament() { setUp(*g.wm, "Copa Mundial", "Patria", "Rival"); }
+    void interCup() { setUp(*g.uicup, "Copa Inter", "Club A", "Equipo"); }
+
+    // Match number n of the tournament (1 for the first) is being played.
+    void atMatch(quindaro::TournamentScreen& t, int kind, int n)
+    {
+        t.spnr.setCaption(std::to_string(n + 1));
+        m.Spielart = static_cast<std::int16_t>(kind);
+        m.Label2[1].setCaption(std::to_string(n));
+        m.Label2[2].setCaption(t.nation.caption());
+        m.Label2[3].setCaption(t.geg[n - 1].caption());
+    }
+};
+
+}  // namespace match_testing

@@ -1,0 +1,205 @@
+// Half-time and minute 70: whether a benched player comes on, the message on
+// the screen between the periods, and whether the match stops there.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match_fixture.h"
+
+using match_testing::Match;
+
+namespace {
+
+constexpr const char* kBench = "en la banca";
+constexpr const char* kOn = "alineado";
+constexpr const char* kDemand = "Los espectador demandan que te sustituyan.";
+constexpr double kNoDraw = -1;  // the step draws nothing
+
+// The last minute of a period (45 or 70), played on from a break.
+struct PeriodEnd : Match {
+    PeriodEnd(int minute, const char* tbScore, const char* taScore, const char* status, const char* fans, int kind = 0)
+    {
+        m.kickoffDone = 1;
+        m.abc = static_cast<std::int16_t>(minute);
+        m.halbzeit = static_cast<std::int16_t>(minute);
+        m.Image8.setWidthTwips(20);
+        m.tb.setCaption(tbScore);
+        m.ta.setCaption(taScore);
+        m.aufg.setCaption(status);
+        m.Spielart = static_cast<std::int16_t>(kind);
+        auto& record = *g.Form4;
+        record.fabo.setCaption(fans);
+        for (int row = 0; row <= 3; ++row) {
+            record.spi[row].setCaption("5");
+            record.spito[row].setCaption("40");
+        }
+        quiet(1);
+    }
+    void draw(double r)
+    {
+        if (r != kNoDraw) draws({r});
+    }
+    // The games counted in this row, this season and in the career.
+    bool counted(int row)
+    {
+        auto& record = *g.Form4;
+        bool others = true;
+        for (int k = 0; k <= 3; ++k) {
+            if (k != row) others = others && record.spi[k].caption() == "5" && record.spito[k].caption() == "40";
+        }
+        const bool one = record.spi[row].caption() == "6" && record.spito[row].caption() == "41";
+        const bool none = record.spi[row].caption() == "5" && record.spito[row].caption() == "40";
+        EXPECT_TRUE(others);
+        EXPECT_TRUE(one || none);
+        return one;
+    }
+};
+
+struct HalfTimeCase {
+    const char* tb;
+    const char* ta;
+    const char* status;
+    const char* fans;
+    double x;       // the draw of the side ahead
+    double demand;  // the coach's answer to the fans
+    const char* aufg;
+    std::string message;
+};
+
+TEST(HalfTime, TheSubstitutionDecision)
+{
+    const HalfTimeCase cases[] = {
+        // Not ahead: a benched player always comes on, without a draw.
+        {"1", "1", kBench, "9", kNoDraw, kNoDraw, kOn, "Eres sustituido"},
+        {"0", "2", kBench, "0", kNoDraw, kNoDraw, kOn, "Eres sustituido"},
+        {"9", "10", kBench, "0", kNoDraw, kNoDraw, kOn, "Eres sustituido"},
+        // Ahead: a draw of 20 or less out of 100 brings him on.
+        {"1", "0", kBench, "4", 0.2, kNoDraw, kOn, "Eres sustituido"},
+        {"1", "0", kBench, "4", 0.21, kNoDraw, kBench, ""},
+        {"1", "0", kBench, "7", 0.1, kNoDraw, kOn, "Eres sustituido"},
+        // The scores are numbers: 10 is ahead of 9.
+        {"10", "9", kBench, "0", 0.9, kNoDraw, kBench, ""},
+        // Otherwise fans of 5 or more demand him; the coach may follow.
+        {"1", "0", kBench, "5", 0.5, 0.5, kBench, std::string(kDemand) + " El entrenador no reacciona."},
+        {"1", "0", kBench, "5", 0.5, 0.51, kOn, std::string(kDemand) + " Eres sustituido ! "},
+        {"3", "0", kBench, "12", 0.9, 0.9, kOn, std::string(kDemand) + " Eres sustituido ! "},
+        // Nobody else is brought on; the side ahead draws all the same.
+        {"1", "1", kOn, "9", kNoDraw, kNoDraw, kOn, ""},
+        {"2", "0", kOn, "9", 0.1, kNoDraw, kOn, ""},
+        {"0", "0", "sustituido", "9", kNoDraw, kNoDraw, "sustituido", ""},
+        {"1", "0", "recién lesionado", "9", 0.0, kNoDraw, "recién lesionado", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tb) + ":" + c.ta + " " + c.status + " fans " + c.fans);
+        PeriodEnd t(45, c.tb, c.ta, c.status, c.fans);
+        t.draw(c.x);
+        t.draw(c.demand);
+        t.m.start.click();
+        auto& hz = t.g.HZ.object();
+        EXPECT_EQ(t.m.aufg.caption(), c.aufg);
+        EXPECT_EQ(hz.Label1.caption(), c.message);
+        EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
+        EXPECT_TRUE(hz.isVisible());
+        EXPECT_TRUE(t.m.isVisible());
+        EXPECT_EQ(hz.Label5.caption(), "Mitad");
+        EXPECT_EQ(hz.hb[0].caption(), "Club A");
+        EXPECT_EQ(hz.hb[1].caption(), "Club B");
+        EXPECT_EQ(hz.ab.caption(), c.tb);
+        EXPECT_EQ(hz.aa.caption(), c.ta);
+        EXPECT_EQ(t.m.halbzeit, 45);
+        EXPECT_EQ(t.m.abc, 45);
+        EXPECT_TRUE(t.sounds().empty());
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+struct Minute70Case {
+    const char* tb;
+    const char* ta;
+    const char* status;
+    const char* fans;
+    double demand;
+    bool stops;  // at the screen between the periods; else on to 90
+    const char* aufg;
+    std::string message;
+};
+
+TEST(HalfTime, TheMinute70Decision)
+{
+    const Minute70Case cases[] = {
+        // Not ahead: a benched player comes on, and the break says so.
+        {"0", "2", kBench, "0", kNoDraw, true, kOn, "Eres sustituido"},
+        {"1", "1", kBench, "9", kNoDraw, true, kOn, "Eres sustituido"},
+        // Three goals ahead and fans of 5 or more: the demand, with a break
+        // whatever the coach does.
+        {"3", "0", kBench, "7", 0.9, true, kOn, std::string(kDemand) + " Eres sustituido ! "},
+        {"3", "0", kBench, "5", 0.1, true, kBench, std::string(kDemand) + " El entrenador no reacciona."},
+        // Otherwise play goes on to the end.
+        {"3", "0", kBench, "4", kNoDraw, false, kBench, ""},
+        {"2", "0", kBench, "20", kNoDraw, false, kBench, ""},
+        {"10", "9", kBench, "0", kNoDraw, false, kBench, ""},
+        {"0", "0", kOn, "9", kNoDraw, false, kOn, ""},
+        {"0", "3", "en la tribuna", "9", kNoDraw, false, "en la tribuna", ""},
+        {"0", "3", "Espectadores", "9", kNoDraw, false, "Espectadores", ""},
+        {"5", "0", "recién suspendido", "9", kNoDraw, false, "recién suspendido", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tb) + ":" + c.ta + " " + c.status + " fans " + c.fans);
+        PeriodEnd t(70, c.tb, c.ta, c.status, c.fans);
+        t.draw(c.demand);
+        if (!c.stops) t.quiet(21);  // minutes 70 to 90 in the nested run
+        t.m.start.click();
+        auto& hz = t.g.HZ.object();
+        EXPECT_EQ(t.m.halbzeit, 90);
+        EXPECT_EQ(t.m.aufg.caption(), c.aufg);
+        EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
+        EXPECT_EQ(hz.isVisible(), c.stops);
+        if (c.stops) {
+            EXPECT_EQ(hz.Label5.caption(), "Fase final");
+            EXPECT_EQ(hz.Label1.caption(), c.message);
+            EXPECT_EQ(hz.ab.caption(), c.tb);
+            EXPECT_EQ(hz.aa.caption(), c.ta);
+            EXPECT_EQ(t.m.abc, 70);
+            EXPECT_FALSE(t.m.Command1.visible());
+        } else {
+            EXPECT_EQ(t.m.abc, 90);
+            EXPECT_EQ(t.barTwips(), 11070);
+            EXPECT_TRUE(t.m.Command1.visible());  // full time
+        }
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+// The club cup counts its games with the international club matches.
+TEST(HalfTime, AClubCupSubstituteIsCountedWithTheInternationalMatches)
+{
+    for (int minute : {45, 70}) {
+        PeriodEnd t(minute, "0", "1", kBench, "0", 4);
+        t.m.start.click();
+        EXPECT_EQ(t.m.aufg.caption(), kOn);
+        EXPECT_TRUE(t.counted(2)) << minute;
+    }
+    for (int kind = 0; kind <= 3; ++kind) {
+        PeriodEnd t(45, "0", "0", kBench, "0", kind);
+        t.m.start.click();
+        EXPECT_TRUE(t.counted(kind)) << kind;
+    }
+}
+
+// From the break at minute 70 play goes on to the end without a second stop.
+TEST(HalfTime, AfterTheMinute70BreakPlayRunsToFullTime)
+{
+    PeriodEnd t(70, "0", "1", kBench, "0");
+    t.m.start.click();
+    auto& hz = t.g.HZ.object();
+    ASSERT_EQ(hz.Label5.caption(), "Fase final");
+    t.quiet(21);
+    hz.Command1.click();
+    EXPECT_EQ(hz.Label1.caption(), "");
+    EXPECT_EQ(t.m.abc, 90);
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+}  // namespace

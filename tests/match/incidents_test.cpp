@@ -1,0 +1,372 @@
+// The incidents of a minute: every roll value with its conditions, its box,
+// its sound and what it changes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/message_box.h"
+#include "match_fixture.h"
+
+using match_testing::kNoChance;
+using match_testing::kNoIncident;
+using match_testing::Match;
+
+namespace {
+
+constexpr const char* kLostBall =
+    "Burlas a 3 oponentes en tu Mitad, luego pierdes el balón. El otro equipo anota, el entrenador y los "
+    "fanáticos se enojan.";
+constexpr const char* kSecondYellow =
+    "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
+constexpr const char* kDiveRed =
+    "Te dejas caer en el área de penallty, el árbitro te saca la tarjeta roja por tirarte.";
+
+// The draw that rolls x.
+double Roll(int x) { return x == 0 ? 0.0 : (x - 0.25) / 3000.0; }
+
+// A match resumed at minute 10 that plays that one minute only; the player's
+// records hold known values.
+struct OneMinute : Match {
+    OneMinute(const std::string& status, int kind, bool dives)
+    {
+        m.aufg.setCaption(status);
+        m.Spielart = static_cast<std::int16_t>(kind);
+        m.kickoffDone = 1;
+        m.abc = 10;
+        m.halbzeit = 10;
+        m.Image8.setWidthTwips(20);
+        auto& training = *g.Form1;
+        training.Label3[6].setCaption("350");
+        training.Command1.setEnabled(true);
+        for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(true);
+        training.schalb[dives ? 0 : 1].setValue(true);
+        auto& record = *g.Form4;
+        record.trbo.setCaption("3");
+        record.fabo.setCaption("-1");
+        auto& life = *g.Form5;
+        life.karten.setCaption("2");
+        life.verletzt[0].setCaption("sano");
+        life.verletzt[1].setCaption("0");
+        rig.platform.sound.played.clear();  // the set-up screen's jingle
+    }
+    // Minute 10 (again), with the roll x.
+    void play(int x)
+    {
+        m.abc = 10;
+        m.Image8.setWidthTwips(20);
+        draws({Roll(x), kNoChance});
+        m.start.show();
+        m.start.click();
+    }
+    bool trainingOpen()
+    {
+        auto& training = *g.Form1;
+        bool open = training.Command1.enabled();
+        for (int i = 0; i <= 4; ++i) open = open && training.UpDown1[i].enabled();
+        return open;
+    }
+};
+
+struct Row {
+    int x;
+    const char* status;
+    int kind;  // 0 league, 1 cup, 2 European cup, 3 national team, 4 club cup
+    bool dives;
+    int yellowBefore;
+    // The box: no box when the title is empty.
+    const char* title;
+    const char* text;
+    int picture;
+    const char* sound;  // "" for none
+    // Fields after the minute.
+    const char* aufg;
+    int ausf;
+    const char* health;
+    const char* weeksOut;
+    const char* karten;
+    const char* trbo;
+    const char* fabo;
+    const char* ta;
+    int yellowAfter;
+    bool trainingOpen;
+};
+
+const char* const kOn = "alineado";
+
+const Row kRows[] = {
+    // Injury: the skill total 350 gives 4 weeks out, in any kind of match.
+    {3000, kOn, 0, false, 0, "Lesión", "Se han lastimado", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
+     "2", "3", "-1", "0", 0, false},
+    {3000, kOn, 2, false, 0, "Lesión", "Se han lastimado", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
+     "2", "3", "-1", "0", 0, false},
+    // Hard fouls: a box and nothing else.
+    {10, kOn, 0, false, 0, "Lesión", "Una fuerte falta, te levantas, eres suertudo.", 4, "22.wav", kOn, 0, "sano", "0",
+     "2", "3", "-1", "0", 0, true},
+    {13, kOn, 4, false, 0, "Lesión", "Una fuerte falta, te levantas, eres suertudo.", 4, "22.wav", kOn, 0, "sano", "0",
+     "2", "3", "-1", "0", 0, true},
+    // Fouled in the area and sent off for diving, dive option or not; the
+    // suspension only in the league; the yellow cards stay.
+    {2994, kOn, 0, false, 1, "tirada",
+     "Te cometen falta en el área, el árbitro te saca la tarjeta roja por tirarte. ", 2, "14.wav",
+     "recién suspendido", 1, "suspendido", "1", "2", "3", "-1", "0", 1, true},
+    {2994, kOn, 2, false, 0, "tirada",
+     "Te cometen falta en el área, el árbitro te saca la tarjeta roja por tirarte. ", 2, "14.wav",
+     "recién suspendido", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    // Red cards for diving need the dive option.
+    {2894, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {2894, kOn, 0, true, 0, "tirada", kDiveRed, 1, "14.wav", "recién suspendido", 1, "suspendido", "1", "2", "3", "-1",
+     "0", 0, true},
+    {2694, kOn, 3, true, 0, "tirada", kDiveRed, 1, "14.wav", "recién suspendido", 0, "sano", "0", "2", "3", "-1", "0",
+     0, true},
+    {2694, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {2594, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {2494, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    // Popularity events, in any kind of match.
+    {2993, kOn, 1, false, 0, "defensa",
+     "Barres con éxito al oponente en tu propia área. Los fanáticos te aplauden.", 5, "sound2.wav", kOn, 0, "sano", "0",
+     "2", "3", "0", "0", 0, true},
+    {2992, kOn, 0, false, 0, "peleador",
+     "Pierdes el balón, pero no te das por vencido. Te levantas y vas por el balón de nuevo. Los espectadores "
+     "celebran contigo.",
+     5, "sound2.wav", kOn, 0, "sano", "0", "2", "3", "0", "0", 0, true},
+    {2991, kOn, 0, false, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", 5, "",
+     kOn, 0, "sano", "0", "2", "4", "-1", "0", 0, true},
+    {2990, kOn, 4, false, 0, "Buen trabajo", kLostBall, 8, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
+     true},
+    {2989, kOn, 0, false, 0, "Buen trabajo", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
+     true},
+    {2988, kOn, 0, false, 0, "Tácticas o estrategias",
+     "Juegas bien de delantero. Aunque debías jugar de volante lateral. El entrenador se enoja.", 8, "15.wav", kOn, 0,
+     "sano", "0", "2", "2", "-1", "0", 0, true},
+    // Yellow cards in league matches only; the second of the match is red.
+    {0, kOn, 0, false, 0, "protestar", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",
+     "3", "3", "-1", "0", 1, true},
+    {9, kOn, 0, false, 0, "protestar", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",
+     "3", "3", "-1", "0", 1, true},
+    {2940, kOn, 0, false, 0, "Falta", "Te sacan la tarjeta amarilla por cometer una falta.", 3, "14.wav", kOn, 0,
+     "sano", "0", "3", "3", "-1", "0", 1, true},
+    {7, kOn, 0, false, 1, "protestar", kSecondYellow, 2, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
+     "-1", "0", 2, true},
+    {2941, kOn, 0, false, 1, "Falta", kSecondYellow, 1, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
+     "-1", "0", 2, true},
+    {2943, kOn, 0, false, 1, "Falta", kSecondYellow, 2, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
+     "-1", "0", 2, true},
+    {5, kOn, 1, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {2942, kOn, 4, false, 1, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 1, true},
+    // Values without a row.
+    {14, kOn, 0, true, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {2995, kOn, 0, true, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {1500, kOn, 0, true, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    // Nobody but a player on the pitch has incidents.
+    {3000, "en la banca", 0, false, 0, "", "", 0, "", "en la banca", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {2993, "recién lesionado", 0, false, 0, "", "", 0, "", "recién lesionado", 0, "sano", "0", "2", "3", "-1", "0", 0,
+     true},
+    {2994, "sustituido", 0, true, 0, "", "", 0, "", "sustituido", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {0, "Alineado", 0, false, 0, "", "", 0, "", "Alineado", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+};
+
+TEST(Incidents, EveryRollValueWithItsConditions)
+{
+    for (const Row& row : kRows) {
+        SCOPED_TRACE("x " + std::to_string(row.x) + ", " + row.status + ", kind " + std::to_string(row.kind) +
+                     (row.dives ? ", dives" : ""));
+        OneMinute t(row.status, row.kind, row.dives);
+        t.m.matchYellowCards = static_cast<std::int16_t>(row.yellowBefore);
+        t.play(row.x);
+
+        if (row.title[0] == '\0') {
+            EXPECT_TRUE(t.rig.messages.empty());
+        } else {
+            ASSERT_EQ(t.rig.messages.size(), 1u);
+            EXPECT_EQ(t.rig.messages[0].title, row.title);
+            EXPECT_EQ(t.rig.messages[0].text, row.text);
+            EXPECT_EQ(t.rig.messages[0].picture, row.picture);
+        }
+        const std::vector<std::string> sounds =
+            row.sound[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{row.sound};
+        EXPECT_EQ(t.sounds(), sounds);
+
+        auto& life = *t.g.Form5;
+        auto& record = *t.g.Form4;
+        EXPECT_EQ(t.m.aufg.caption(), row.aufg);
+        EXPECT_EQ(t.m.ausf, row.ausf);
+        EXPECT_EQ(life.verletzt[0].caption(), row.health);
+        EXPECT_EQ(life.verletzt[1].caption(), row.weeksOut);
+        EXPECT_EQ(life.karten.caption(), row.karten);
+        EXPECT_EQ(record.trbo.caption(), row.trbo);
+        EXPECT_EQ(record.fabo.caption(), row.fabo);
+        EXPECT_EQ(t.m.ta.caption(), row.ta);
+        EXPECT_EQ(t.m.tb.caption(), "0");
+        EXPECT_EQ(t.m.matchYellowCards, row.yellowAfter);
+        EXPECT_EQ(t.trainingOpen(), row.trainingOpen);
+        // The minute was played to its end.
+        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.barTwips(), 10 * 123);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+TEST(Incidents, NoIncidentWhileThePlayerIsOut)
+{
+    for (int x : {3000, 10, 2994, 2993, 2990, 0, 2940}) {
+        OneMinute t(kOn, 0, true);
+        t.m.ausf = 1;
+        t.play(x);
+        EXPECT_TRUE(t.rig.messages.empty()) << x;
+        EXPECT_EQ(t.m.aufg.caption(), kOn);
+        EXPECT_EQ(t.m.ta.caption(), "0");
+    }
+}
+
+TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
+{
+    const struct {
+        const char* total;
+        int weeks;
+    } cases[] = {{"250", 2}, {"350", 4}, {"150", 2}, {"450", 4}, {"50", 0}, {"0", 0}, {"600", 6}};
+    for (const auto& c : cases) {
+        OneMinute t(kOn, 1, false);
+        t.g.Form1->Label3[6].setCaption(c.total);
+        t.play(3000);
+        EXPECT_EQ(t.m.ausf, c.weeks) << c.total;
+        EXPECT_EQ(t.g.Form5->verletzt[1].caption(), std::to_string(c.weeks));
+        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "lastimado");
+        EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
+        EXPECT_FALSE(t.trainingOpen());
+    }
+}
+
+TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore)
+{
+    OneMinute t(kOn, 0, false);
+    t.play(3);  // protest: yellow
+    EXPECT_EQ(t.g.Form5->karten.caption(), "3");
+    EXPECT_EQ(t.m.matchYellowCards, 1);
+    t.play(2942);  // a foul: the second card of the match is red
+    ASSERT_EQ(t.rig.messages.size(), 2u);
+    EXPECT_EQ(t.rig.messages[1].title, "Falta");
+    EXPECT_EQ(t.rig.messages[1].picture, 2);
+    EXPECT_EQ(t.g.Form5->karten.caption(), "2");
+    EXPECT_EQ(t.m.matchYellowCards, 2);
+    EXPECT_EQ(t.m.aufg.caption(), "recién suspendido");
+    EXPECT_EQ(t.m.ausf, 1);
+    // From now on no card and no incident.
+    t.play(0);
+    EXPECT_EQ(t.rig.messages.size(), 2u);
+}
+
+TEST(Incidents, RatingsStepWithoutBoundsAndTheLostBallMovesTheMood)
+{
+    OneMinute t(kOn, 0, false);
+    t.g.Form4->trbo.setCaption("-20");
+    t.g.Form4->fabo.setCaption("20");
+    t.play(2992);
+    EXPECT_EQ(t.g.Form4->fabo.caption(), "21");
+    t.play(2989);
+    EXPECT_EQ(t.g.Form4->trbo.caption(), "-21");
+    EXPECT_EQ(t.g.Form4->fabo.caption(), "20");
+    EXPECT_EQ(t.m.ta.caption(), "1");
+    EXPECT_EQ(t.visibleMood(), 3);  // one goal behind
+}
+
+TEST(Incidents, WithSoundsOffTheBoxComesAlone)
+{
+    OneMinute t(kOn, 0, false);
+    t.g.Form10.object().soundaus = 1;
+    t.play(2990);
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_EQ(t.rig.messages[0].title, "Buen trabajo");
+    EXPECT_TRUE(t.sounds().empty());
+    EXPECT_EQ(t.m.ta.caption(), "1");
+}
+
+TEST(Incidents, TheMinutesChanceRollFollowsAnIncident)
+{
+    OneMinute t(kOn, 0, false);
+    t.draws({Roll(3000), match_testing::kChance, 0.0, 0.99});
+    t.m.start.click();
+    EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
+    EXPECT_EQ(t.m.zeitgeht, 1);
+    EXPECT_EQ(t.m.cf.caption(), "Club A");
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+// The penalty won by diving goes to the chance screen and ends the call; the
+// minute is played again once the chance screen has been closed.
+TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
+{
+    for (int x : {2594, 2494}) {
+        OneMinute t(kOn, 0, true);
+        t.m.chance = 2;
+        t.draws({Roll(x), 0.8});  // the penalty is scored
+        t.m.start.click();
+
+        ASSERT_EQ(t.rig.messages.size(), 1u) << x;
+        EXPECT_EQ(t.rig.messages[0].title, "tirada");
+        EXPECT_EQ(t.rig.messages[0].text, "Te dejas caer en el área de penallty, el árbitro marca penalty.");
+        EXPECT_EQ(t.rig.messages[0].picture, 8);
+        EXPECT_EQ(t.sounds().front(), "14.wav");
+
+        auto& cs = t.g.action.object();
+        EXPECT_EQ(cs.was.caption(), "Tiro de penal (después de la tirada)");
+        EXPECT_EQ(cs.erg.caption(), "Los espectadores esperan por el tiro penal.");
+        EXPECT_EQ(cs.wasi, 1);
+        EXPECT_EQ(cs.Label1[1].caption(), "3");
+        EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
+        EXPECT_EQ(cs.nT[4].foreColor(), platform::Color::rgb(255, 0, 0));
+        for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
+        EXPECT_EQ(t.m.chance, 3);
+        EXPECT_EQ(t.m.cf.caption(), "Club A");
+        EXPECT_EQ(t.m.tb.caption(), "1");
+        EXPECT_EQ(cs.ntort, 1);
+        EXPECT_TRUE(t.m.isVisible());
+        // The minute was not finished: the bar and the loop's start are as before.
+        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.barTwips(), 20);
+        EXPECT_EQ(t.m.zeitgeht, 3);  // the chance screen's "Continuar"
+
+        // A second later play goes on from the same minute, with a new roll.
+        t.draws({kNoIncident, kNoChance});
+        t.advance(1.2);
+        EXPECT_EQ(t.m.zeitgeht, 0);
+        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.barTwips(), 10 * 123);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+// While the box of an incident is open the match waits inside the minute:
+// the clock has nothing to do, and the match goes on once the box closes.
+TEST(Incidents, TheMatchWaitsForTheIncidentBox)
+{
+    Match t;
+    t.g.Form4->fabo.setCaption("0");
+    t.quiet(5);
+    t.draws({Roll(2993), kNoChance});
+    t.quiet(40);
+    bool asked = false;
+    t.rig.platform.host.pushResponder([&](platform::Form& form) {
+        auto& box = dynamic_cast<quindaro::MessageBox&>(form);
+        asked = true;
+        EXPECT_EQ(box.Label1.caption(), "defensa");
+        EXPECT_EQ(t.m.abc, 4);
+        const std::size_t left = t.rig.platform.random.remaining();
+        t.advance(5);  // thousands of ticks
+        EXPECT_EQ(t.rig.platform.random.remaining(), left);
+        EXPECT_EQ(t.m.zeitgeht, 0);
+        EXPECT_EQ(t.m.autoResume, 0);
+        EXPECT_EQ(t.m.abc, 4);
+        EXPECT_EQ(t.g.Form4->fabo.caption(), "0");  // the effect follows the box
+        box.Label3.click();
+    });
+    t.m.start.click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(t.g.Form4->fabo.caption(), "1");
+    EXPECT_EQ(t.m.abc, 45);
+    EXPECT_TRUE(t.g.HZ.object().isVisible());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,342 @@
+// Ties: the two legs of a European tie and of a national qualifier played
+// in one week, extra time, the penalty shoot-out, the national cup, and
+// national friendlies.
+
+#include <gtest/gtest.h>
+
+#include "full_time_fixture.h"
+
+using match_testing::Ending;
+
+namespace {
+
+struct Tie : Ending {
+    Tie()
+    {
+        m.Spielart = 2;
+        m.uefavar = 1.0;
+        m.Label2[0].setCaption("Copa UEFA");
+        m.Label2[1].setCaption("2");
+        m.Label2[4].setCaption("partido fuera de casa");
+        g.Form3->wetin.setCaption("Copa UEFA");
+    }
+};
+
+// Away 2 : 1, then lost 0 : 2 at home: 2 : 3 on aggregate, the tie is over.
+TEST(EuropeanTie, AwayWinThenHomeLoss)
+{
+    Tie t;
+    t.playLastMinute("2", "1");
+    EXPECT_EQ(t.hz.Label5.caption(), "segunda pierna");
+    EXPECT_EQ(t.m.uefavar, 0);
+    EXPECT_EQ(t.hz.ab.caption(), "2");
+    EXPECT_EQ(t.hz.aa.caption(), "1");
+    EXPECT_TRUE(t.inFront(t.hz));
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_FALSE(t.m.Command1.visible());
+    EXPECT_EQ(t.m.halbzeit, 45);
+    EXPECT_EQ(t.barTwips(), 15);
+    EXPECT_EQ(t.m.abc, 1);
+
+    t.m.chance = 2;
+    t.playSecondLegFirstHalf(true);
+    EXPECT_EQ(t.m.Label2[4].caption(), "Partido en casa");
+    EXPECT_EQ(t.m.chance, 0);
+    EXPECT_EQ(t.g.action->Label1[1].caption(), "0");
+    // The second leg goes on from the first leg's score and stops at
+    // half-time, the screen between the periods in front.
+    EXPECT_EQ(t.m.tb.caption(), "2");
+    EXPECT_EQ(t.barTwips(), 45 * 123);
+    EXPECT_EQ(t.hz.Label5.caption(), "Mitad");
+    EXPECT_TRUE(t.inFront(t.hz));
+
+    t.playLastMinute("2", "3");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_FALSE(t.m.Label2[12].visible());
+    EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_NE(t.m.halbzeit, 30);  // no extra time
+    EXPECT_EQ(t.m.tb.caption(), "2");
+    EXPECT_EQ(t.m.ta.caption(), "3");
+}
+
+// Level on aggregate: extra time, then penalties; the totals end the tie.
+TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
+{
+    Tie t;
+    t.playLastMinute("1", "1");
+    t.playSecondLegFirstHalf(false);
+    t.playLastMinute("2", "2");
+    EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_TRUE(t.inFront(t.hz));
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_EQ(t.m.halbzeit, 30);
+    EXPECT_EQ(t.barTwips(), 3690);
+    EXPECT_FALSE(t.m.Command1.visible());
+
+    t.quiet(30);
+    t.draws({0.5, 0.6});  // the loser scores 2, the opponent wins
+    t.hz.Command1.click();
+    EXPECT_EQ(t.m.Label2[11].caption(), "-");
+    EXPECT_EQ(t.hz.Label5.caption(), "Tiro Penal");
+    EXPECT_EQ(t.hz.tb.caption(), "4");
+    EXPECT_EQ(t.hz.ta.caption(), "5");
+    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte - oportunidad perdida!");
+    EXPECT_EQ(t.m.tb.caption(), "2");  // the match keeps its score until continued
+
+    t.hz.Command1.click();
+    EXPECT_EQ(t.m.tb.caption(), "4");
+    EXPECT_EQ(t.m.ta.caption(), "5");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.m.Label2[9].caption(), "45");
+    EXPECT_EQ(t.m.Label2[11].caption(), "90");
+    EXPECT_FALSE(t.hz.tb.visible());
+    EXPECT_FALSE(t.hz.Label3.visible());
+    EXPECT_TRUE(t.inFront(t.m));
+}
+
+// A decided extra time ends the tie on the match screen.
+TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
+{
+    Tie t;
+    t.m.uefavar = 0.0;
+    t.playLastMinuteOfExtraTime("10", "9");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.m.Label2[11].caption(), "-");
+    EXPECT_EQ(t.m.tb.caption(), "10");
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_NE(t.hz.Label5.caption(), "Tiro Penal");
+}
+
+// Champions-league group pairings (rounds 1 to 3) are two matches worth
+// points: the first is booked before the second leg, which starts at 0 : 0;
+// a level group pairing has no extra time. From round 4 on, a tie.
+TEST(EuropeanTie, ChampionsLeagueGroupPairing)
+{
+    struct Pairing {
+        const char* round;
+        const char* own;
+        const char* opponent;
+        int points;
+        bool extraTimeWhenLevel;
+    };
+    const Pairing cases[] = {
+        {"1", "2", "1", 3, false}, {"3", "10", "2", 3, false}, {"2", "1", "1", 1, false},
+        {"3", "0", "2", 0, false}, {"4", "2", "1", 0, true},
+    };
+    for (const auto& c : cases) {
+        Tie t;
+        t.g.Form3->wetin.setCaption("Champions league");
+        t.g.Form3->chpu.setCaption("4");
+        t.g.Form3->chpu.hide();
+        t.hz.champpunkt = 4;
+        t.m.Label2[0].setCaption("Champions league");
+        t.m.Label2[1].setCaption(c.round);
+        const bool group = c.extraTimeWhenLevel == false;
+        t.playLastMinute(c.own, c.opponent);
+        t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
+        EXPECT_EQ(t.hz.champpunkt, 4 + c.points) << c.round << " " << c.own;
+        EXPECT_EQ(t.g.Form3->chpu.caption(), std::to_string(4 + c.points)) << c.round;
+        EXPECT_TRUE(t.g.Form3->chpu.visible());
+        EXPECT_TRUE(t.g.Form3->chpul.visible());
+        EXPECT_EQ(t.m.tb.caption(), group ? "0" : c.own) << c.round;
+
+        t.playLastMinute("1", "1");
+        EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+        EXPECT_EQ(t.m.Command1.visible(), !c.extraTimeWhenLevel) << c.round;
+        EXPECT_EQ(t.m.halbzeit == 30, c.extraTimeWhenLevel) << c.round;
+    }
+}
+
+// In the Copa UEFA, or for a national qualifier, no group points.
+TEST(EuropeanTie, NoGroupPointsOutsideTheChampionsLeague)
+{
+    Tie t;
+    t.g.Form3->chpu.setCaption("4");
+    t.playLastMinute("3", "0");
+    t.playSecondLegFirstHalf(true);
+    EXPECT_EQ(t.hz.champpunkt, 0);
+    EXPECT_EQ(t.g.Form3->chpu.caption(), "4");
+    EXPECT_EQ(t.m.tb.caption(), "3");
+}
+
+// The player's place in the second leg, and his game counted.
+TEST(SecondLeg, LineUpAndGamesCounted)
+{
+    struct LineUp {
+        const char* before;
+        double draw;  // only drawn for a substituted player
+        const char* after;
+        bool counted;
+    };
+    const LineUp cases[] = {
+        {"sustituido", 0.5, "en la banca", false},   {"sustituido", 0.51, "alineado", true},
+        {"alineado", -1, "alineado", true},          {"en la tribuna", -1, "en la tribuna", false},
+        {"lastimado", -1, "lastimado", false},
+    };
+    for (const auto& c : cases) {
+        Tie t;
+        t.m.Spielart = 3;  // a national qualifier counts in column 3
+        t.g.national->freund.setCaption("Partido de clasificación");
+        t.g.Form4->spi[3].setCaption("4");
+        t.g.Form4->spito[3].setCaption("20");
+        t.playLastMinute("0", "0");
+        t.m.aufg.setCaption(c.before);
+        if (c.draw >= 0) t.draws({c.draw});
+        t.ownChance();  // the second leg stops at its first minute
+        t.hz.Command1.click();
+        EXPECT_EQ(t.m.aufg.caption(), c.after) << c.before << " " << c.draw;
+        EXPECT_EQ(t.g.Form4->spi[3].caption(), c.counted ? "5" : "4") << c.before;
+        EXPECT_EQ(t.g.Form4->spito[3].caption(), c.counted ? "21" : "20") << c.before;
+        EXPECT_EQ(t.g.Form4->spi[2].caption(), "0") << c.before;
+    }
+}
+
+// The shoot-out: the loser's penalties k (0 to 4) and the winner's k + 1 on
+// top of the level score.
+TEST(PenaltyShootOut, TotalsAndVerdict)
+{
+    struct ShootOut {
+        const char* level;
+        double penalties, winner;
+        const char* own;
+        const char* opponent;
+        bool won;
+    };
+    const ShootOut cases[] = {
+        {"0", 0.0, 0.0, "1", "0", true},     {"2", 0.99, 0.9, "6", "7", false}, {"1", 0.125, 0.5, "2", "1", true},
+        {"1", 0.5, 0.51, "3", "4", false},   {"9", 0.0, 0.3, "10", "9", true},  {"8", 0.3, 0.2, "10", "9", true},
+    };
+    for (const auto& c : cases) {
+        Ending t;
+        t.m.Spielart = 1;
+        t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
+        EXPECT_EQ(t.hz.Label5.caption(), "Tiro Penal");
+        EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
+        EXPECT_EQ(t.hz.ta.caption(), c.opponent) << c.level << " " << c.penalties;
+        EXPECT_EQ(t.hz.ab.caption(), c.own);
+        EXPECT_EQ(t.hz.aa.caption(), c.opponent);
+        EXPECT_EQ(t.hz.hb[0].caption(), "Club A");
+        EXPECT_EQ(t.hz.Label2[3].caption(), "Club B");
+        EXPECT_EQ(t.hz.Label3.caption(),
+                  c.won ? "Con suerte -  oportunidad ganada!" : "Mala suerte - oportunidad perdida!");
+        for (auto* shown : {&t.hz.tb, &t.hz.ta, &t.hz.Label3, &t.hz.Label2[2], &t.hz.Label2[3]}) {
+            EXPECT_TRUE(shown->visible());
+        }
+        EXPECT_TRUE(t.inFront(t.hz));
+        EXPECT_EQ(t.m.tb.caption(), c.level);
+        EXPECT_TRUE(t.sounds().empty());
+    }
+}
+
+// A national-cup tie is one match: level means extra time, with the match
+// screen hidden behind the screen between the periods.
+TEST(NationalCup, LevelMatchGoesToExtraTime)
+{
+    Ending t;
+    t.m.Spielart = 1;
+    t.playLastMinute("10", "9");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_TRUE(t.m.isVisible());
+
+    Ending u;
+    u.m.Spielart = 1;
+    u.playLastMinute("4", "4");
+    EXPECT_FALSE(u.m.isVisible());
+    EXPECT_EQ(u.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_EQ(u.hz.ab.caption(), "4");
+    EXPECT_EQ(u.m.halbzeit, 30);
+    EXPECT_EQ(u.barTwips(), 15);
+    EXPECT_FALSE(u.m.Command1.visible());
+    u.quiet(30);
+    u.draws({0.0, 0.0});
+    u.hz.Command1.click();
+    EXPECT_TRUE(u.m.isVisible());
+    EXPECT_EQ(u.hz.Label5.caption(), "Tiro Penal");
+}
+
+struct NationalMatch : Ending {
+    NationalMatch()
+    {
+        m.Spielart = 3;
+        g.Form10->Label101.setCaption("Club A");
+        g.Form3->Label1[2].setCaption("Patria");
+        g.Form3->Label1[3].setCaption("70");
+        m.altst = 55.0;
+        g.national->nagegner[0].setCaption("Vecino");
+        g.national->nagegner[1].setCaption("66");
+        g.national->punktena.setCaption("2");
+    }
+    void clubRestored()
+    {
+        EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
+        EXPECT_EQ(g.Form3->Label1[3].caption(), "55");
+    }
+};
+
+TEST(NationalMatch, FriendlyBooksNoPoints)
+{
+    NationalMatch t;
+    t.g.national->freund.setCaption("Partido amistoso");
+    t.m.uefavar = 1.0;
+    t.playLastMinute("3", "0");
+    EXPECT_EQ(t.g.national->punktena.caption(), "2");
+    EXPECT_EQ(t.g.national->nagegner[0].caption(), "-");
+    EXPECT_EQ(t.g.national->nagegner[1].caption(), "-");
+    t.clubRestored();
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.m.tb.caption(), "3");
+    EXPECT_NE(t.hz.Label5.caption(), "segunda pierna");
+}
+
+// Both legs of a qualifier count by themselves; scores compare as numbers.
+TEST(NationalMatch, QualifierBooksEachLeg)
+{
+    struct Legs {
+        const char* first[2];
+        const char* second[2];
+        const char* points;
+    };
+    const Legs cases[] = {
+        {{"1", "0"}, {"2", "1"}, "8"}, {{"1", "0"}, {"0", "0"}, "6"}, {{"0", "0"}, {"0", "3"}, "3"},
+        {{"10", "9"}, {"2", "10"}, "5"},
+    };
+    for (const auto& c : cases) {
+        NationalMatch t;
+        t.g.national->freund.setCaption("");  // any caption but a friendly's is a qualifier
+        t.m.uefavar = 1.0;
+        t.playLastMinute(c.first[0], c.first[1]);
+        EXPECT_EQ(t.hz.Label5.caption(), "segunda pierna");
+        EXPECT_EQ(t.hz.ab.caption(), c.first[0]);
+        EXPECT_EQ(t.m.tb.caption(), "0");
+        EXPECT_EQ(t.m.ta.caption(), "0");
+        EXPECT_EQ(t.m.uefavar, 0);
+        EXPECT_FALSE(t.m.Command1.visible());
+        EXPECT_EQ(t.g.national->nagegner[0].caption(), "Vecino");
+        t.clubRestored();
+
+        t.playSecondLegFirstHalf(false);
+        EXPECT_EQ(t.m.tb.caption(), "0");
+        t.playLastMinute(c.second[0], c.second[1]);
+        EXPECT_EQ(t.g.national->punktena.caption(), c.points) << c.first[0] << ":" << c.first[1];
+        EXPECT_EQ(t.g.national->nagegner[0].caption(), "-");
+        EXPECT_TRUE(t.m.Command1.visible());
+        EXPECT_EQ(t.m.tb.caption(), c.second[0]);
+        t.clubRestored();
+    }
+}
+
+// A national-team match while a tournament runs belongs to it.
+TEST(NationalMatch, DuringATournamentItIsBookedThere)
+{
+    NationalMatch t;
+    t.g.wm->tur.setCaption("Copa Mundial");
+    t.g.wm->spnr.setCaption("2");
+    t.m.Label2[1].setCaption("1");
+    t.playLastMinute("1", "0");
+    EXPECT_EQ(t.g.wm->wmp.caption(), "3");
+    EXPECT_EQ(t.g.national->punktena.caption(), "2");
+    EXPECT_EQ(t.g.national->nagegner[0].caption(), "Vecino");
+    EXPECT_TRUE(t.g.wm->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// Matches of the national tournament (wm) and of the international club cup
+// (uicup) booked into their screens after 90 minutes, after extra time and
+// after penalties.
+
+#include <gtest/gtest.h>
+
+#include "full_time_fixture.h"
+
+using match_testing::TournamentEnding;
+using quindaro::TournamentScreen;
+
+namespace {
+
+enum class Path { NinetyMinutes, ExtraTime, Penalties };
+enum class Screen { National, Cup };
+
+struct Case {
+    Screen screen;
+    int match;  // number of the match in the tournament, 1 for the first
+    Path path;
+    const char* own;
+    const char* opponent;
+    double penalties, winner;  // shoot-out draws (penalties path only)
+    const char* ueber;
+    const char* rowOwn;  // score booked into the row just played
+    const char* rowOpponent;
+    int nextRow;         // row opened next, -1 when the tournament is over
+    const char* winnerName;  // when over
+};
+
+TournamentScreen& ScreenOf(TournamentEnding& t, Screen s)
+{
+    return s == Screen::National ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
+}
+
+TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
+{
+    const Case cases[] = {
+        // national tournament: group, last sixteen (row 3) ... final (row 6)
+        {Screen::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria gana contra Rival0 con 2 : 0 .", "2", "0", 1,
+         nullptr},
+        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empatadon contra Rival1 1 : 1 .", "1",
+         "1", 2, nullptr},
+        {Screen::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria gana contra Rival1 con 10 : 9 .", "10", "9",
+         2, nullptr},
+        {Screen::National, 2, Path::NinetyMinutes, "2", "10", 0, 0, "Patria perdido contra Rival1 con 2 : 10 .", "2",
+         "10", 2, nullptr},
+        {Screen::National, 4, Path::NinetyMinutes, "2", "1", 0, 0,
+         "Patria entra a la siguiente ronda, con 2 : 1 contra Rival3.", "2", "1", 4, nullptr},
+        {Screen::National, 4, Path::NinetyMinutes, "0", "1", 0, 0,
+         "Patria ha sido eliminado despues de la derrota contra Rival3 con 0 : 1 .", "0", "1", -1, "Rival6"},
+        {Screen::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria es el Campeón. ganó con 3 : 2 contra Rival6.",
+         "3", "2", -1, "Patria"},
+        {Screen::National, 5, Path::ExtraTime, "2", "1", 0, 0,
+         "Patria suerte para la próxima ronda  2 : 1 contra Rival4 (Tiempo extra).", "2", "1", 5, nullptr},
+        {Screen::National, 5, Path::ExtraTime, "1", "2", 0, 0,
+         "Patria con mala suerte eliminados despues de la derrota contra Rival4 con 1 : 2 (Tiempo extra).", "1", "2",
+         -1, "Rival6"},
+        {Screen::National, 7, Path::ExtraTime, "10", "9", 0, 0,
+         "Patria es el campeon. Ellos ganan en tiempo extra con 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
+        {Screen::National, 6, Path::Penalties, "1", "1", 0.75, 0.2,
+         "Patria suerte para la próxima ronda  5 : 4 contra Rival5 (Tiro Penal).", "5", "4", 6, nullptr},
+        {Screen::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
+         "Patria es eliminado. Después de la derrota en tiros penales contra Rival6 con 4 : 5 .", "4", "5", -1,
+         "Rival6"},
+        {Screen::National, 7, Path::Penalties, "9", "9", 0.0, 0.5,
+         "Patria es el Campeón. ganó con 10 : 9 contra Rival6 (Tiro Penal).", "10", "9", -1, "Patria"},
+        // international club cup: first round, quarter-final (row 3), semi-final, final (row 5)
+        {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "Club A perdido contra Equipo0 con 0 : 3 .", "0", "3", 1,
+         nullptr},
+        {Screen::Cup, 4, Path::NinetyMinutes, "2", "0", 0, 0,
+         "Club A entra a la siguiente ronda, con 2 : 0 contra Equipo3.", "2", "0", 4, nullptr},
+        {Screen::Cup, 5, Path::NinetyMinutes, "9", "10", 0, 0,
+         "Club A ha sido eliminado despues de la derrota contra Equipo4 con 9 : 10 .", "9", "10", -1, "Equipo5"},
+        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "Club A gana el campeonato. 1 : 0 contra Equipo5.", "1",
+         "0", -1, "Club A"},
+        {Screen::Cup, 5, Path::ExtraTime, "2", "1", 0, 0,
+         "Club A  suerte para la próxima ronda  2 : 1 contra Equipo4 (Tiempo extra).", "2", "1", 5, nullptr},
+        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "Club A gana el campeonato. 3 : 2 contra Equipo5.", "3", "2",
+         -1, "Club A"},
+        {Screen::Cup, 4, Path::ExtraTime, "0", "1", 0, 0,
+         "Club A con mala suerte eliminados despues de la derrota contra Equipo3 con 0 : 1 (Tiempo extra).", "0", "1",
+         -1, "Equipo5"},
+        {Screen::Cup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
+         "Club A suerte para la próxima ronda  4 : 3 contra Equipo3 (Tiro Penal).", "4", "3", 4, nullptr},
+        {Screen::Cup, 5, Path::Penalties, "0", "0", 0.75, 0.7,
+         "Club A es eliminado. después de la derrota en tiros penales contra Equipo4 con 3 : 4 .", "3", "4", -1,
+         "Equipo5"},
+        {Screen::Cup, 6, Path::Penalties, "2", "2", 0.99, 0.0,
+         "Club A es el Campeón. Ganó con 7 : 6 contra Equipo5 (Tiro Penal).", "7", "6", -1, "Club A"},
+    };
+    for (const auto& c : cases) {
+        TournamentEnding t;
+        const bool national = c.screen == Screen::National;
+        national ? t.nationalTournament() : t.interCup();
+        auto& screen = ScreenOf(t, c.screen);
+        t.atMatch(screen, national ? 3 : 4, c.match);
+        const std::string label = screen.name() + " match " + std::to_string(c.match) + " " + c.own + ":" + c.opponent;
+        switch (c.path) {
+        case Path::NinetyMinutes: t.playLastMinute(c.own, c.opponent); break;
+        case Path::ExtraTime: t.playLastMinuteOfExtraTime(c.own, c.opponent); break;
+        case Path::Penalties:
+            // the loser's penalties: r * 4 rounded half to even; the
+            // winner: up to 0.5 the own side
+            t.playLastMinuteOfExtraTime(c.own, c.opponent, {c.penalties, c.winner});
+            ASSERT_EQ(t.hz.Label5.caption(), "Tiro Penal") << label;
+            t.hz.Command1.click();
+            break;
+        }
+        const int row = c.match - 1;
+        EXPECT_EQ(screen.ueber.caption(), c.ueber) << label;
+        EXPECT_EQ(screen.tb[row].caption(), c.rowOwn) << label;
+        EXPECT_EQ(screen.ta[row].caption(), c.rowOpponent) << label;
+        EXPECT_TRUE(screen.isVisible()) << label;
+        EXPECT_TRUE(t.inFront(screen)) << label;
+        EXPECT_EQ(t.m.tb.caption(), "0") << label;
+        EXPECT_EQ(t.m.ta.caption(), "0") << label;
+        EXPECT_EQ(t.m.Label2[9].caption(), "45") << label;
+        EXPECT_EQ(t.m.Label2[11].caption(), "90") << label;
+        EXPECT_EQ(t.m.abc, 1) << label;
+        EXPECT_TRUE(t.m.Command1.visible()) << label;
+        EXPECT_EQ(t.m.isVisible(), c.path != Path::ExtraTime) << label;
+        // No row after the next one is opened; none but the played one is scored.
+        for (int i = 0; i <= screen.finalRow(); ++i) {
+            if (i != row) {
+                EXPECT_EQ(screen.tb[i].caption(), "") << label << " row " << i;
+            }
+            if (i > row + 1 && i >= 3) {
+                EXPECT_FALSE(screen.bo[i].visible()) << label << " row " << i;
+            }
+        }
+        if (c.nextRow >= 0) {
+            EXPECT_EQ(t.m.gewna, 1) << label;
+            EXPECT_EQ(screen.Command1.caption(), "Siguiente partido") << label;
+            EXPECT_EQ(screen.nsp.caption(), screen.geg[c.nextRow].caption()) << label;
+            EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
+            EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
+            if (c.nextRow >= 3) {
+                EXPECT_TRUE(screen.ru[c.nextRow].visible()) << label;
+            }
+            EXPECT_FALSE(screen.welt.visible()) << label;
+        } else {
+            EXPECT_EQ(t.m.gewna, 0) << label;
+            EXPECT_EQ(screen.Command1.caption(), "Fin") << label;
+            EXPECT_EQ(screen.welt.caption(), c.winnerName) << label;
+            EXPECT_TRUE(screen.welt.visible()) << label;
+            EXPECT_TRUE(screen.we[7].visible()) << label;
+        }
+    }
+}
+
+// A level knock-out match goes to extra time: nothing is booked yet.
+TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
+{
+    for (int kind : {3, 4}) {
+        TournamentEnding t;
+        kind == 3 ? t.nationalTournament() : t.interCup();
+        auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
+        t.atMatch(screen, kind, 5);
+        screen.ueber.setCaption("antes");
+        t.g.action->ntort = 1;
+        t.playLastMinute("2", "2");
+        EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+        EXPECT_EQ(t.hz.ab.caption(), "2");
+        EXPECT_TRUE(t.inFront(t.hz));
+        EXPECT_TRUE(t.m.isVisible());
+        EXPECT_EQ(t.m.halbzeit, 30);
+        EXPECT_EQ(t.barTwips(), 15);
+        EXPECT_EQ(screen.ueber.caption(), "antes");
+        EXPECT_EQ(screen.tb[4].caption(), "");
+        EXPECT_EQ(t.m.tb.caption(), "2");
+        EXPECT_EQ(t.g.action->ntort, 1);
+        // The extra time starts from the screen between the periods.
+        t.quiet(30);
+        t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
+        t.hz.Command1.click();
+        EXPECT_EQ(t.m.Label2[11].caption(), "-");
+        EXPECT_EQ(t.hz.Label5.caption(), "Tiro Penal");
+    }
+}
+
+// After the third first-round match the points decide, in the message box.
+TEST(TournamentBooking, FirstRoundVerdict)
+{
+    struct Verdict {
+        bool national;
+        const char* pointsBefore;
+        const char* own;
+        const char* opponent;
+        const char* text;
+        bool goesOn;
+    };
+    const Verdict cases[] = {
+        {true, "2", "1", "1", "Has alcanzado sólo 3 puntos en la pretemporada. Estás fuera.", false},
+        {true, "4", "1", "1", "Has alcanzado 5 Puntos. Esto te lleva entre los últimos dieciseis.", true},
+        {false, "4", "0", "2", "Has alcanzado sólo 4 puntos en la pretemporada. Estás fuera.", false},
+        {false, "4", "10", "9", "Has alcanzado 7 Puntos. Esto te lleva entre los últimos dieciseis.", true},
+    };
+    for (const auto& c : cases) {
+        TournamentEnding t;
+        c.national ? t.nationalTournament() : t.interCup();
+        auto& screen = c.national ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
+        t.atMatch(screen, c.national ? 3 : 4, 3);
+        screen.wmp.setCaption(c.pointsBefore);
+        t.playLastMinute(c.own, c.opponent);
+        ASSERT_EQ(t.rig.messages.size(), 1u) << c.text;
+        EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa");
+        EXPECT_EQ(t.rig.messages[0].text, c.text);
+        EXPECT_EQ(t.rig.messages[0].picture, 6);
+        EXPECT_EQ(t.m.gewna, c.goesOn ? 1 : 0) << c.text;
+        EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
+        EXPECT_EQ(screen.Command1.caption(), c.goesOn ? "Siguiente partido" : "Fin") << c.text;
+        if (c.goesOn) {
+            EXPECT_EQ(screen.nsp.caption(), screen.geg[3].caption());
+        }
+        if (!c.goesOn) {
+            EXPECT_EQ(screen.welt.caption(), screen.geg[screen.finalRow()].caption());
+        }
+    }
+}
+
+// The line about the player and his goals, in every booked match.
+TEST(TournamentBooking, PlayerLineAndGoals)
+{
+    struct Line {
+        const char* status;
+        int goals;
+        const char* spa;
+    };
+    const Line cases[] = {
+        {"alineado", 0, "Juan Pérez jugó."},
+        {"alineado", 2, "Juan Pérez jugó.Juan Pérez con un desempeño grandioso."},
+        {"sustituido", 1, "Juan Pérez fué sustituido. Juan Pérez anotó."},
+        {"en la banca", 0, "Juan Pérez no fué sustituido."},
+        {"en la tribuna", 0, "Juan Pérez no estaba en el equipo inicial."},
+        {"recién lesionado", 1, "antesJuan Pérez anotó."},
+        {"suspendido", 0, "antes"},
+    };
+    for (const auto& c : cases) {
+        TournamentEnding t;
+        t.interCup();
+        auto& cup = *t.g.uicup;
+        t.atMatch(cup, 4, 2);
+        cup.spa.setCaption("antes");
+        cup.tore.setCaption("3");
+        t.m.aufg.setCaption(c.status);
+        t.g.action->ntort = static_cast<std::int16_t>(c.goals);
+        t.m.chance = 2;
+        t.playLastMinute("1", "0");
+        EXPECT_EQ(cup.spa.caption(), c.spa) << c.status;
+        EXPECT_EQ(cup.tore.caption(), std::to_string(3 + c.goals)) << c.status;
+        EXPECT_EQ(t.g.action->ntort, 0);
+        EXPECT_EQ(t.m.chance, 0);
+    }
+}
+
+// No cup runs (empty title): no points and no line, but the row, the goals
+// and the rest; a final booked so never opens a row after the last one.
+TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
+{
+    TournamentEnding t;
+    t.interCup();
+    auto& cup = *t.g.uicup;
+    cup.tur.setCaption("");
+    cup.ueber.setCaption("antes");
+
+    t.atMatch(cup, 4, 2);
+    t.playLastMinute("1", "1");
+    EXPECT_EQ(cup.wmp.caption(), "0");
+    EXPECT_EQ(cup.ueber.caption(), "antes");
+    EXPECT_EQ(cup.tb[1].caption(), "1");
+    EXPECT_EQ(cup.nsp.caption(), "Equipo2");
+
+    // A level final books its row without extra time and ends the cup.
+    t.atMatch(cup, 4, 6);
+    t.playLastMinute("2", "2");
+    EXPECT_NE(t.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_EQ(cup.tb[5].caption(), "2");
+    EXPECT_EQ(cup.Command1.caption(), "Fin");
+    EXPECT_EQ(cup.welt.caption(), "Equipo5");
+    EXPECT_TRUE(cup.welt.visible());
+    EXPECT_EQ(t.m.gewna, 0);
+}
+
+// The whole cup through the screen's button: each press sets up the row
+// booked next, and "Fin" closes the cup.
+TEST(TournamentBooking, CupPlayedThroughItsButton)
+{
+    TournamentEnding t;
+    t.interCup();
+    auto& cup = *t.g.uicup;
+    cup.nast.setCaption("55");
+    const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
+    for (int n = 1; n <= 6; ++n) {
+        cup.Command1.click();
+        EXPECT_EQ(t.m.Label2[0].caption(), "Copa Inter");
+        EXPECT_EQ(t.m.Label2[1].caption(), std::to_string(n));
+        EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
+        EXPECT_EQ(t.m.Label2[5].caption(), "55");
+        EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
+        EXPECT_EQ(t.m.Spielart, 4);
+        EXPECT_TRUE(t.m.start.visible());
+        EXPECT_EQ(cup.spnr.caption(), std::to_string(n + 1));
+        t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
+    }
+    EXPECT_EQ(cup.wmp.caption(), "5");
+    EXPECT_EQ(cup.ueber.caption(), "Club A gana el campeonato. 1 : 0 contra Equipo5.");
+    EXPECT_EQ(cup.Command1.caption(), "Fin");
+    cup.Command1.click();
+    EXPECT_EQ(t.m.gewna, 1);
+    EXPECT_EQ(t.m.Command1.caption(), "2");
+    EXPECT_FALSE(cup.isLoaded());
+    EXPECT_TRUE(t.m.isVisible());
+}
+
+}  // namespace
