@@ -96,13 +96,7 @@ void LoadDefaultLeague(Game& g)
     const LeagueCountry& country = kLeagueCountries[0];
     const auto scorers = ReadScorerFile(g, country.scorerFile);
     const LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
-    auto& record = *g.Form4;
-    record.List1[3].clear();
-    record.List1[0].clear();
-    for (const auto& name : scorers) {
-        record.List1[3].addItem(name);
-        record.List1[0].addItem(name);
-    }
+    fillScorers(g, scorers);  // a new game: the record is fresh, in its first season
 
     auto& store = *g.Form3;
     auto& clubs = g.Formstart->Combo1;

@@ -76,11 +76,7 @@ void StartCareer(Game& g)
     s.etotal = static_cast<std::int16_t>(s.eschuss + s.eschnell + s.etor + s.eclever + s.estandart + s.efit);
     main.Label61.setCaption(platform::numText(s.etotal));
 
-    season.Label101.setCaption(main.Label101.caption());
-    season.Label41.setCaption(main.Label41.caption());
-    season.Label51.setCaption(main.Label51.caption());
-    season.Label61.setCaption(main.Label61.caption());
-    season.Label81.setCaption(main.Label81.caption());
+    season.CopyHeaderTexts();
     season.show();
 
     switch (EuropeanCupEntry(s.land, s.nr)) {

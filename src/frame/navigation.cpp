@@ -7,6 +7,7 @@
 
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -15,20 +16,6 @@ using platform::floorInt;
 using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
-
-namespace {
-long long floorOf(const platform::Label& l) { return floorInt(val(l.caption())); }
-}  // namespace
-
-void CopyHeader(Game& g, FramedScreen& screen)
-{
-    auto& main = *g.Form10;
-    screen.Label101.setCaption(main.Label101.caption());
-    screen.Label41.setCaption(main.Label41.caption());
-    screen.Label51.setCaption(main.Label51.caption());
-    screen.Label61.setCaption(main.Label61.caption());
-    screen.Label81.setCaption(main.Label81.caption());
-}
 
 void MainWindow::Image2000_Click(int index)
 {
@@ -50,12 +37,12 @@ void MainWindow::Image2000_Click(int index)
         break;
     case 4:
         RequestSound(g, 23);
-        CopyHeader(g, *g.erg);
+        g.erg->CopyHeaderTexts();
         g.erg->show();
         break;
     case 5:
         RequestSound(g, 19);
-        CopyHeader(g, *g.Form7);
+        g.Form7->CopyHeaderTexts();
         g.Form7->show();
         break;
     case 6:
@@ -69,7 +56,7 @@ void MainWindow::Image2000_Click(int index)
         break;
     case 9:
         RequestSound(g, 27);
-        CopyHeader(g, *g.Form3);
+        g.Form3->CopyHeaderTexts();
         g.Form3->show();
         break;
     default:
@@ -88,7 +75,7 @@ void PrepareStatisticsScreen(Game& g)
     for (auto* rating : ratings) {
         if (floorOf(*rating) < -20) rating->setCaption("-20");
     }
-    CopyHeader(g, record);
+    record.CopyHeaderTexts();
     record.show();
 }
 
@@ -103,7 +90,7 @@ void PrepareCareerScoreScreen(Game& g)
     for (auto* part : parts) sum += roundHalfEven(val(part->caption()));
     page.score.setCaption(numText(sum));
     page.Label1[20].setCaption(CareerClass(floorOf(page.score)));
-    CopyHeader(g, page);
+    page.CopyHeaderTexts();
     page.show();
 }
 
@@ -118,7 +105,7 @@ void PreparePrivateScreen(Game& g)
     if (life.zufrieden < 0) life.zufrieden = 0;
     if (life.zufrieden > 8) life.zufrieden = 8;
     life.frau(life.zufrieden);
-    CopyHeader(g, life);
+    life.CopyHeaderTexts();
     life.show();
 }
 
@@ -128,7 +115,7 @@ void PrepareNationalScreen(Game& g)
     g.Form7->Command1[0].setCaption(ResignationCaption(g.Form2->rueck));
     auto& national = *g.national;
     NationalCoachAttitude(national, floorOf(g.Form4->nabo));
-    CopyHeader(g, national);
+    national.CopyHeaderTexts();
     national.show();
 }
 
@@ -159,7 +146,7 @@ void PrepareTrainingScreen(Game& g)
         }
         if (declined > 0) training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) - 2 * declined));
     }
-    CopyHeader(g, training);
+    training.CopyHeaderTexts();
     training.show();
     if (g.Form5->verletzt[0].caption() == "lastimado") training.Command1.setEnabled(false);
 }

@@ -7,10 +7,6 @@
 namespace quindaro {
 
 class Game;
-class FramedScreen;
-
-// The five header texts of the main window into a screen's copies.
-void CopyHeader(Game& g, FramedScreen& screen);
 
 void PrepareStatisticsScreen(Game& g);   // 1: career record
 void PrepareCareerScoreScreen(Game& g);  // 2: career score page

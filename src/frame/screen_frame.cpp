@@ -66,7 +66,7 @@ void FramedScreen::designFrame(const std::string& background)
     });
 }
 
-void FramedScreen::ShowHeader()
+void FramedScreen::CopyHeaderTexts()
 {
     auto& main = *g_.Form10;
     Label101.setCaption(main.Label101.caption());
@@ -74,6 +74,11 @@ void FramedScreen::ShowHeader()
     Label51.setCaption(main.Label51.caption());
     Label61.setCaption(main.Label61.caption());
     Label81.setCaption(main.Label81.caption());
+}
+
+void FramedScreen::ShowHeader()
+{
+    CopyHeaderTexts();
     Picture3.setPicture(g_.Formstart->flagPicture());
 }
 

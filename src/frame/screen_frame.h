@@ -34,6 +34,8 @@ public:
 
     // Copies the main window's header and sets the flag.
     void ShowHeader();
+    // Only the five header texts, as the navigation copies them.
+    void CopyHeaderTexts();
     // A click on the bar: the main window's navigation does the rest.
     virtual void Image2000_Click(int index);
 

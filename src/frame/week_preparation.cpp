@@ -6,6 +6,7 @@
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
 
@@ -17,7 +18,6 @@ using platform::roundHalfEven;
 using platform::val;
 
 namespace {
-long long floorOf(const platform::Label& l) { return floorInt(val(l.caption())); }
 
 // Row of the game counters: the international club cup counts with the
 // European cups.

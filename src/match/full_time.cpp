@@ -92,11 +92,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
         return;
     }
     if (uefavar > 0) {
-        uefavar = uefavar - 1;
-        ShowBetweenPeriods("segunda pierna");
-        halbzeit = 45;
-        Image8.setWidthTwips(bar::kFreshMatch);
-        abc = 1;
+        BreakForSecondLeg();
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
         tb.setCaption("0");
@@ -110,6 +106,16 @@ void MatchScreen::FriendlyOrQualifierFullTime()
     RestoreClubAfterNationalMatch();
 }
 
+// The first leg is over: the between-periods screen leads to the second.
+void MatchScreen::BreakForSecondLeg()
+{
+    uefavar = uefavar - 1;
+    ShowBetweenPeriods("segunda pierna");
+    halbzeit = 45;
+    Image8.setWidthTwips(bar::kFreshMatch);
+    abc = 1;
+}
+
 // A European tie: after the first leg the second follows at once; after
 // the second the aggregate decides, a level one (but not in a Champions-
 // league group pairing) going to extra time. The next-week button
@@ -117,11 +123,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
 void MatchScreen::EuropeanFullTime()
 {
     if (uefavar > 0) {
-        uefavar = uefavar - 1;
-        ShowBetweenPeriods("segunda pierna");
-        halbzeit = 45;
-        Image8.setWidthTwips(bar::kFreshMatch);
-        abc = 1;
+        BreakForSecondLeg();
         return;
     }
     const bool groupPairing = Label2[0].caption() == "Champions league" && val(Label2[1].caption()) <= 3;

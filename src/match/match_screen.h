@@ -202,6 +202,7 @@ private:
     // A level knock-out match: extra time on the screen between the
     // periods, the minute bar at barTwips.
     void StartExtraTime(bool hideMatchScreen, int barTwips);
+    void BreakForSecondLeg();
     void FriendlyOrQualifierFullTime();
     // The club's name and strength back into the next-match record.
     void RestoreClubAfterNationalMatch();
