@@ -168,10 +168,10 @@ void QtHost::fail(const std::string& message)
     lastError = message;
     setFullScreen(false);
     if (!quietErrors) QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
-    endAll();
+    endAll(1);
 }
 
-void QtHost::endAll()
+void QtHost::endAll(int exitCode)
 {
     if (ended_) return;
     ended_ = true;
@@ -180,7 +180,7 @@ void QtHost::endAll()
     for (auto& l : loops_) l.loop->quit();
     setFullScreen(false);
     view_->hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(exitCode);
 }
 
 void QtHost::runModal(platform::Form& form)

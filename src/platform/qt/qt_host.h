@@ -78,7 +78,7 @@ private:
     void syncLayout();
     void syncForm(platform::Form& form, FormView& view);
     void syncControl(platform::Control& control, QWidget* widget);
-    void endAll();
+    void endAll(int exitCode = 0);
     void fitView();
 
     platform::Stage* stage_ = nullptr;
