@@ -84,8 +84,7 @@ LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
     data.pairs = static_cast<int>(lines.size() / 2);
     for (std::size_t p = 0; p < lines.size() / 2; ++p) {
         data.names[p] = lines[2 * p];
-        data.strengths[p] = lines[2 * p + 1];
-        StrengthValue(data.strengths[p], lineRef(g, file, 2 * p + 1));
+        data.strengths[p] = lines[2 * p + 1];  // kept as text; readers convert it
     }
     return data;
 }

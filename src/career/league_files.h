@@ -53,9 +53,9 @@ struct LeagueFileData {
     int pairs = 0;
 };
 
-// Reads a league file pair by pair to its end. Stops the game (GameError)
-// when the file cannot be read, its last strength line is missing, it holds
-// more than 278 pairs, or a strength line is not a whole number.
+// Reads a league file pair by pair to its end; the strength lines stay text
+// as read. Stops the game (GameError) when the file cannot be read, its last
+// strength line is missing or it holds more than 278 pairs.
 LeagueFileData ReadLeagueFile(Game& g, std::string_view file);
 
 // The first twelve lines of a scorer file; stops the game when it cannot be

@@ -4,6 +4,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -22,6 +23,7 @@ ChanceScreen::ChanceScreen(Game& g)
 void ChanceScreen::design()
 {
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kChanceBack.file));
     setBackColor(platform::Color::rgb(0, 96, 48));
     setKeyPreview(true);
     layout::label(was, 112, 40, 800, "", 20, true, layout::kWhite, 34);

@@ -68,6 +68,20 @@ inline constexpr PictureSpec kPressBack{"form7.png", 1024, 768};
 inline constexpr PictureSpec kNewsBack{"erg.png", 1024, 768};
 inline constexpr PictureSpec kNationalBack{"national.png", 1024, 768};
 
+// full-screen backgrounds without the navigation bar, with calm panels
+// where each screen writes
+inline constexpr PictureSpec kChanceBack{"action.png", 1024, 768};
+inline constexpr PictureSpec kSeasonBreakBack{"saison.png", 1024, 768};
+inline constexpr PictureSpec kTitleBack{"titel.png", 1024, 768};
+inline constexpr PictureSpec kAwardsBack{"form8.png", 1024, 768};
+inline constexpr PictureSpec kCasinoBack{"frmcasino.png", 1024, 768};
+inline constexpr PictureSpec kShotPracticeBack{"tor.png", 1024, 768};
+inline constexpr PictureSpec kDepotBack{"depot.png", 1024, 768};
+inline constexpr PictureSpec kStudioBack{"ferns.png", 1024, 768};
+inline constexpr PictureSpec kPaidActionsBack{"geldpunkt.png", 1024, 768};
+// national tournament and international club cup share the board
+inline constexpr PictureSpec kTournamentBack{"wm.png", 1024, 768};
+
 // national team: the coach's attitude, kCoachAttitude[k - 1] is picture k,
 // 1 angry .. 5 delighted
 inline constexpr PictureSpec kCoachAttitude[5] = {
@@ -109,6 +123,9 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kLifePictures[4],  pic::kLifePictures[5],  pic::kLifePictures[6],  pic::kLifePictures[7],
     pic::kLifePictures[8],  pic::kLifePictures[9],  pic::kLifePictures[10], pic::kLifePictures[11],
     pic::kLifePictures[12], pic::kLifePictures[13], pic::kLifePictures[14], pic::kLifePictures[15],
+    pic::kChanceBack,       pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
+    pic::kCasinoBack,       pic::kShotPracticeBack, pic::kDepotBack,        pic::kStudioBack,
+    pic::kPaidActionsBack,  pic::kTournamentBack,
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }

@@ -4,6 +4,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
 
@@ -43,6 +44,7 @@ ShareDepotScreen::ShareDepotScreen(Game& g)
 void ShareDepotScreen::design()
 {
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kDepotBack.file));
     setBackColor(platform::Color::rgb(224, 224, 224));
     setKeyPreview(true);
     layout::heading(Label1[0], 40, 20, 300, "Depósito");
@@ -52,6 +54,7 @@ void ShareDepotScreen::design()
     layout::label(Label1[2], 40, 330, 200, "Actual precio por acción:", 11);
     layout::label(Label1[1], 40, 360, 200, "Max. precio por acción:", 11);
     layout::label(Label1[3], 40, 390, 200, "Min. precio por acción:", 11);
+    Label1[6].hide();  // not used on this page
     for (int i = 0; i < 4; ++i) {
         const Share& s = kShares[i];
         const int x = 260 + 180 * i;

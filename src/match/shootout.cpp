@@ -70,7 +70,7 @@ void BetweenPeriodsScreen::ApplyShootOut()
     } else {
         // A cup or European tie: the next-week button evaluates it.
         Label3.hide();
-        match.ShowEndOfMatch();
+        match.Command1.show();
         match.Label2[9].setCaption("45");
         match.Label2[11].setCaption("90");
         match.show();

@@ -1,6 +1,7 @@
 #include "season/season_break.h"
 
 #include "frame/field_layout.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -51,6 +52,7 @@ SeasonBreakScreen::SeasonBreakScreen(Game& g)
 void SeasonBreakScreen::design()
 {
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kSeasonBreakBack.file));
     // the five best scorers, upper right
     frame(Shape1[1], 624, 16, 390, 150);
     heading(Torl[0], 640, 24, "Tabla de goleadores");

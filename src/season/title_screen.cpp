@@ -2,6 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -15,6 +16,7 @@ TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "C
 void TitleScreen::design()
 {
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kTitleBack.file));
     setBackColor(platform::Color::rgb(224, 224, 224));
     setKeyPreview(true);
     layout::button(Command1, 744, 690, 260, 40, "");

@@ -2,6 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -55,6 +56,7 @@ void TournamentScreen::design()
     using layout::kDarkGrey;
     using layout::kNavy;
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kTournamentBack.file));
     setBackColor(platform::Color::rgb(224, 224, 224));
     setKeyPreview(true);
 

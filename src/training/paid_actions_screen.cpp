@@ -2,6 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -17,6 +18,7 @@ PaidActionsScreen::PaidActionsScreen(Game& g)
 void PaidActionsScreen::design()
 {
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kPaidActionsBack.file));
     setBackColor(platform::Color::rgb(224, 224, 224));
     setKeyPreview(true);
     layout::label(Label4, 40, 30, 400, "", 16, true);
@@ -25,6 +27,7 @@ void PaidActionsScreen::design()
     layout::heading(Label3[1], 40, 130, 440, "Aumentando popularidad");
     for (int i = 0; i < 5; ++i) layout::button(Command2[i], 40, 180 + 60 * i, 440, 44, "");
     layout::heading(Label3[0], 540, 130, 440, "Buscando consejos de celebridades        del fútbol");
+    Label3[0].setHeight(60);  // the blanks break the heading into two lines
     layout::button(Command1, 824, 690, 160, 40, "Fin");
 }
 

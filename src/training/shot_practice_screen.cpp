@@ -2,6 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -16,6 +17,7 @@ ShotPracticeScreen::ShotPracticeScreen(Game& g)
 void ShotPracticeScreen::design()
 {
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kShotPracticeBack.file));
     setBackColor(platform::Color::rgb(0, 96, 48));
     setKeyPreview(true);
     layout::label(Label1, 40, 30, 400, "Entrenando", 20, true, layout::kWhite, 34);

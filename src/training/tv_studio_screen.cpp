@@ -2,6 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -16,6 +17,7 @@ TvStudioScreen::TvStudioScreen(Game& g)
 void TvStudioScreen::design()
 {
     move(0, 0, 1024, 768);
+    setPicture(std::string(pic::kStudioBack.file));
     setBackColor(platform::Color::rgb(0, 32, 96));
     setKeyPreview(true);
     Image1[5].move(700, 160, 260, 360);

@@ -193,7 +193,6 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         {"fussball.aust", "league-empty-line-after-last-strength", Load, "Austria", "está incompleto"},
         {"fussball.aust", "league-odd-line-count", Load, "Austria", "está incompleto"},
         {"fussball.schweiz", "league-279-pairs", Load, "Suiza", "tiene 279 equipos; caben como máximo 278"},
-        {"fussball.england", "league-non-numeric-strength", Load, "Inglaterra", "no es un número entero"},
         {"torj.usa", "scorers-11-lines", Load, "USA", "tiene solo 11 líneas; necesita 12 nombres"},
         {"torj.ar", nullptr, Load, "Argentina", "Falta el archivo de goleadores"},
         {"fussball.ar", nullptr, Reload, "Argentina", "Falta el archivo de datos"},
@@ -218,6 +217,21 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         EXPECT_NE(message.find(r.path(c.file)), std::string::npos) << c.file << ": " << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << c.file << ": " << message;
     }
+}
+
+TEST(LeagueData, PlayerLeagueKeepsStrengthLinesAsText)
+{
+    // Only the world table converts strengths; the player's league keeps the
+    // line as it stands, whatever it holds.
+    LeagueRig r;
+    auto& g = r.g();
+    r.put("fussball.england", "league-non-numeric-strength");
+    EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(g, "Inglaterra"); }), "");
+    auto& s = *g.Form3;
+    EXPECT_EQ(s.List2.list(5), "siete");
+    EXPECT_EQ(s.List4.list(19 - 5), "siete");
+    EXPECT_EQ(s.pokalst.list(5), "siete");
+    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }).find("«siete»"), std::string::npos);
 }
 
 TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)

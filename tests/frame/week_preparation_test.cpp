@@ -290,3 +290,22 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
     EXPECT_EQ(g.Form2->ausf, 2);
     EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
 }
+
+TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
+{
+    Week w;
+    auto& g = w.g;
+    auto& record = *g.Form4;
+    record.trbo.setCaption("21");
+    record.fabo.setCaption("-25");
+    record.nabo.setCaption("20");
+    record.prbo.setCaption("-20");
+    g.Form2->Command1_Click();
+    EXPECT_EQ(record.trbo.caption(), "20");
+    EXPECT_EQ(record.fabo.caption(), "-20");
+    EXPECT_EQ(record.nabo.caption(), "20");
+    EXPECT_EQ(record.prbo.caption(), "-20");
+    EXPECT_EQ(g.Form2->Spieltag, 4);
+    EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
+    EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
+}

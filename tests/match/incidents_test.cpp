@@ -174,7 +174,24 @@ TEST(Incidents, EveryRollValueWithItsConditions)
                      (row.dives ? ", dives" : ""));
         OneMinute t(row.status, row.kind, row.dives);
         t.m.matchYellowCards = static_cast<std::int16_t>(row.yellowBefore);
+        // While the box is open the sound has played and nothing has changed yet.
+        bool boxSeen = false;
+        t.rig.platform.host.pushResponder([&](platform::Form& box) {
+            boxSeen = true;
+            EXPECT_EQ(t.sounds().size(), row.sound[0] == '\0' ? 0u : 1u);
+            EXPECT_EQ(t.m.aufg.caption(), row.status);
+            EXPECT_EQ(t.m.ausf, 0);
+            EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "sano");
+            EXPECT_EQ(t.g.Form5->karten.caption(), "2");
+            EXPECT_EQ(t.g.Form4->trbo.caption(), "3");
+            EXPECT_EQ(t.g.Form4->fabo.caption(), "-1");
+            EXPECT_EQ(t.m.ta.caption(), "0");
+            EXPECT_EQ(t.m.matchYellowCards, row.yellowBefore);
+            EXPECT_TRUE(t.trainingOpen());
+            t.rig.platform.host.defaultResponder(box);
+        });
         t.play(row.x);
+        EXPECT_EQ(boxSeen, row.title[0] != '\0');
 
         if (row.title[0] == '\0') {
             EXPECT_TRUE(t.rig.messages.empty());

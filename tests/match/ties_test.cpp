@@ -83,10 +83,14 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte - oportunidad perdida!");
     EXPECT_EQ(t.m.tb.caption(), "2");  // the match keeps its score until continued
 
+    t.m.cf.setCaption("Club B");
     t.hz.Command1.click();
     EXPECT_EQ(t.m.tb.caption(), "4");
     EXPECT_EQ(t.m.ta.caption(), "5");
     EXPECT_TRUE(t.m.Command1.visible());
+    // The line of the last chance stays as the extra time left it.
+    EXPECT_TRUE(t.m.Label2[12].visible());
+    EXPECT_EQ(t.m.cf.caption(), "Club B");
     EXPECT_EQ(t.m.Label2[9].caption(), "45");
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
     EXPECT_FALSE(t.hz.tb.visible());

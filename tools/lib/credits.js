@@ -56,6 +56,16 @@ const pictures = {
     'form7.png': `press background: press table with microphones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; microphone and camera from Fluent Emoji (Microsoft), MIT`,
     'erg.png': `news page background; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; rolled-up newspaper from Fluent Emoji (Microsoft), MIT`,
     'national.png': `national team background; ${OWN}; ${GI(`${NAV_ICONS}, laurel-crown`)}; ${BALL}`,
+    'action.png': `chance background: goal and goalkeeper seen from the penalty area; ${OWN}; ${BALL}`,
+    'saison.png': `season break background: stadium at dusk, table panels; ${OWN}; ${BALL}`,
+    'titel.png': `season titles background: three cups on pedestals; ${OWN}; ${GI('laurels-trophy, diamond-trophy, laurel-crown')}; trophy from Fluent Emoji (Microsoft), MIT`,
+    'form8.png': `awards background: gala stage with podium and confetti; ${OWN}; trophy, 2nd place medal and 3rd place medal from Fluent Emoji (Microsoft), MIT`,
+    'frmcasino.png': `casino background: roulette wheel and table; ${OWN}; ${GI('rolling-dices')}`,
+    'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
+    'depot.png': `share depot background: share cards and a price board; ${OWN}; chart increasing from Fluent Emoji (Microsoft), MIT`,
+    'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,
+    'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; ${GI('microphone, newspaper')}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
+    'wm.png': `tournament board background: bracket and newspaper box; ${OWN}; ${BALL}; ${GI('trophy-cup, soccer-ball, newspaper')}`,
 };
 const coachMoods = ['angry', 'doubtful', 'neutral', 'pleased', 'delighted with thumbs up'];
 coachMoods.forEach((m, i) => {

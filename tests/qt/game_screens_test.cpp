@@ -1,0 +1,75 @@
+// Every screen of the game drawn on the real host at 1024 x 768, in a
+// running career: each must show a finished picture, not a flat box. With
+// QUINDARO_SHOTS set to a folder, the pictures are saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/game.h"
+#include "platform/qt/qt_host.h"
+#include "support/test_host.h"
+
+namespace {
+
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+TEST(GameScreens, EveryScreenDrawsAFinishedPicture)
+{
+    platform::SystemClock clock;
+    platform::SystemRandom random{clock};
+    testing_support::RecordingSound sound;
+    testing_support::StubDisplay display;
+    testing_support::ScriptedFileDialog fileDialog;
+    testing_support::TempDir userDir;
+    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
+    host.quietErrors = true;
+    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
+                                      userDir.path()};
+    quindaro::Game g(services);
+    host.attach(g.stage());
+
+    // A career as the user starts it.
+    host.dispatch([&] {
+        g.Formstart->show();
+        g.Formstart->Text1.setText("Nico Alcázar");
+        g.Formstart->Label1.click();
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+
+    const char* shots = std::getenv("QUINDARO_SHOTS");
+    for (platform::Form* form : g.stage().forms()) {
+        if (form->name() == "sound") continue;  // never shown to the user
+        host.dispatch([&] {
+            if (form->name() == "Form17") {
+                quindaro::MessageBox& box = *g.Form17;
+                box.Label1.setCaption("Lesión");
+                box.Label2.setCaption("Usted se ha lesionado y no puede seguir jugando.");
+                box.Image4.show();
+            }
+            form->show();
+        });
+        ASSERT_FALSE(host.ended()) << form->name() << ": " << host.lastError;
+        const QImage image = host.stageWidget()->grab().toImage();
+        EXPECT_EQ(image.size(), QSize(1024, 768)) << form->name();
+        EXPECT_GT(distinctColours(image), 40) << form->name() << " looks like a flat box";
+        if (shots) image.save(QString::fromStdString((std::filesystem::path(shots) / (form->name() + ".png")).string()));
+        host.dispatch([&] { form->hide(); });
+    }
+}

@@ -1,0 +1,473 @@
+// Full-screen backgrounds of the screens without the navigation bar: the
+// chance, the season break, the titles, the awards gala, the casino, shot
+// practice, the share depot, the TV studio, the paid actions and the
+// tournament board. Each keeps calm panels where its screen writes.
+'use strict';
+const S = require('./svg');
+const { C } = S;
+const SCR = require('./screens');
+
+const { W, H } = SCR;
+
+// Same numbers on every run.
+function lcg(seed) {
+    let k = seed;
+    return () => {
+        k = (k * 1103515245 + 12345) % 2147483648;
+        return (k >> 8) / 8388608;
+    };
+}
+
+function defs(extra = '') {
+    return SCR.gradDefs() +
+        `<linearGradient id="nightsky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${C.navyDark}"/><stop offset="1" stop-color="${C.navyLight}"/></linearGradient>` +
+        `<linearGradient id="daysky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b9d3ea"/><stop offset="1" stop-color="#eef4f9"/></linearGradient>` +
+        `<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff8d8" stop-opacity="0.45"/><stop offset="1" stop-color="#fff8d8" stop-opacity="0"/></radialGradient>` +
+        extra;
+}
+
+function rect(x, y, w, h, fill, extra = '') {
+    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
+}
+
+// A panel: light behind dark text, dark (translucent navy) behind white text.
+function panel(x, y, w, h, opts = {}) {
+    const dark = opts.dark;
+    const fill = opts.fill || (dark ? C.navyDark : '#ffffff');
+    const op = opts.opacity !== undefined ? opts.opacity : (dark ? 0.72 : 1);
+    let s = `<rect x="${x}" y="${y}" width="${w}" height="${h}" rx="${opts.rx || 10}" fill="${fill}" fill-opacity="${op}" ` +
+        `stroke="${dark ? '#ffffff' : C.line}" stroke-opacity="${dark ? 0.18 : 1}" ${opts.flat ? '' : 'filter="url(#drop)"'}/>`;
+    if (opts.accent) s += rect(x, y, 6, h, opts.accent, 'rx="3"');
+    return s;
+}
+
+function crowd(y0, y1, seed, r = 2.4, step = 8) {
+    const rnd = lcg(seed);
+    const cols = ['#3a5a8a', '#2c4a78', '#4a6a9a', '#f4f6f8', '#2c4a78', '#d7263d', '#3a5a8a', '#f2b632', '#4a6a9a', '#2c4a78'];
+    let s = '';
+    for (let y = y0 + step / 2; y < y1 - 2; y += step) {
+        for (let x = 4 + ((y / step) % 2) * (step / 2); x < W; x += step) {
+            s += `<circle cx="${x}" cy="${y}" r="${r}" fill="${cols[Math.floor(rnd() * 10)]}" opacity="0.8"/>`;
+        }
+    }
+    return s;
+}
+
+function floodlight(x, y, pole) {
+    let s = rect(x - 3, y + 20, 6, pole, C.navy);
+    s += `<circle cx="${x}" cy="${y + 15}" r="70" fill="url(#glow)"/>`;
+    s += rect(x - 30, y, 60, 30, C.navy, 'rx="3"');
+    for (let r = 0; r < 2; r++) for (let c = 0; c < 4; c++) s += `<circle cx="${x - 21 + c * 14}" cy="${y + 8 + r * 13}" r="4.8" fill="#fff8d8"/>`;
+    return s;
+}
+
+function bottomBar() {
+    return SCR.footer();
+}
+
+// --- the chance (action) ----------------------------------------------------------
+// Title lines white at 112, 40..190; the left column white at 40..220,
+// 200..396; the goal's twelve zones 312..712 x 200..452; the option box at
+// 740, 200..394; the answer buttons 312..712 x 480..520; "Continuar" at
+// 412, 660.
+function chance() {
+    let s = rect(0, 0, W, H, 'url(#nightsky)');
+    s += floodlight(60, 40, 200) + floodlight(964, 40, 200);
+    s += rect(0, 262, W, 8, C.navyLight) + rect(0, 270, W, 130, C.navy);
+    s += crowd(270, 400, 5);
+    // advertising boards
+    s += rect(0, 400, W, 40, C.navyDark);
+    for (let x = 0; x < W; x += 128) s += rect(x + 4, 404, 120, 32, x % 256 ? C.green : C.navyLight, 'rx="3" opacity="0.9"');
+    // grass with the goal area and the penalty area in perspective
+    s += rect(0, 440, W, H - 440, 'url(#pitchv)');
+    for (let i = 0; i < 6; i += 2) s += rect(0, 452 + i * 50, W, 50, '#ffffff', 'opacity="0.04"');
+    const line = 'stroke="#ffffff" stroke-width="3" fill="none" opacity="0.8"';
+    s += `<path d="M0,452 H${W}" ${line}/>`;
+    s += `<path d="M230,452 L170,540 H854 L794,452" ${line}/>`;
+    s += `<path d="M60,452 L-40,720 M984,452 L1064,720" ${line}/>`;
+    s += `<path d="M-40,720 H1064" ${line}/>`;
+    s += `<ellipse cx="512" cy="620" rx="7" ry="3.5" fill="#ffffff" opacity="0.85"/>`;
+    // the net and the goal frame around the zones
+    s += rect(312, 200, 400, 252, '#dfe7f0', 'opacity="0.16"');
+    let net = '';
+    for (let x = 312; x <= 712; x += 20) net += `M${x},200 V452 `;
+    for (let y = 200; y <= 452; y += 21) net += `M312,${y} H712 `;
+    s += `<path d="${net}" stroke="#ffffff" stroke-width="1" opacity="0.28"/>`;
+    s += `<path d="M312,200 L290,186 M712,200 L734,186" stroke="#ffffff" stroke-width="2" opacity="0.5"/>`;
+    s += `<path d="M302,452 V192 H722 V452" stroke="#ffffff" stroke-width="12" fill="none" stroke-linejoin="miter"/>`;
+    s += `<path d="M297,452 V187 H727 V452" stroke="#000" stroke-opacity="0.18" stroke-width="2" fill="none"/>`;
+    // the goalkeeper, arms spread, on the line
+    const keeper = S.figure(S.standing({
+        elL: [-0.2, -0.74], haL: [-0.3, -0.84], elR: [0.2, -0.74], haR: [0.3, -0.84],
+        knL: [-0.1, -0.24], knR: [0.1, -0.24], ftL: [-0.14, -0.03], ftR: [0.14, -0.03],
+    }), { kit: C.away, longSleeves: true, skin: C.skin[3], hair: C.hair[1] });
+    s += S.shadowUnder(512, 450, 44) + S.place(keeper, 512, 452, 190);
+    // calm panels for the texts
+    s += panel(96, 26, 832, 150, { dark: true, rx: 14 });
+    s += rect(112, 132, 800, 2, C.gold, 'opacity="0.8"');
+    s += panel(24, 190, 216, 216, { dark: true });
+    for (let i = 0; i < 7; i += 2) s += rect(32, 198 + 28 * i, 200, 24, '#ffffff', 'rx="4" opacity="0.06"');
+    s += panel(730, 190, 270, 216, { dark: true });
+    s += panel(396, 648, 232, 64, { dark: true, rx: 12 });
+    s += S.ball(512, 575, 13);
+    return S.doc(W, H, s, defs());
+}
+
+// --- the season break (saison) ----------------------------------------------------
+// The scorers frame 624, 16 x 390 x 150 and the table frame 624, 178 x 390 x
+// 574 get white panels (grey and blue text); the stadium at dusk fills the
+// left; the button at 60, 690 x 520 stands on a dark band.
+function seasonBreak() {
+    const d = defs(`<linearGradient id="dusk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#142a52"/><stop offset="0.45" stop-color="#4b4a7c"/><stop offset="0.75" stop-color="#c9738a"/><stop offset="1" stop-color="#f3b36b"/></linearGradient>`);
+    let s = rect(0, 0, W, H, 'url(#dusk)', '');
+    s = `<rect width="${W}" height="470" fill="url(#dusk)"/>`;
+    s += `<circle cx="300" cy="440" r="70" fill="#ffd58a" opacity="0.55"/>`;
+    const rnd = lcg(17);
+    for (let i = 0; i < 40; i++) s += `<circle cx="${Math.round(rnd() * 600)}" cy="${Math.round(rnd() * 180)}" r="${(0.8 + rnd()).toFixed(2)}" fill="#ffffff" opacity="${(0.3 + rnd() * 0.5).toFixed(2)}"/>`;
+    // the stadium bowl, lights on
+    s += `<path d="M-10,470 L-10,350 Q300,300 610,350 L610,470 Z" fill="${C.navy}"/>`;
+    s += `<path d="M-10,350 Q300,300 610,350" stroke="${C.navyLight}" stroke-width="10" fill="none"/>`;
+    for (let x = 20; x < 600; x += 46) s += rect(x, 372 + Math.abs(300 - x) / 30, 26, 8, '#fff1c4', 'rx="2" opacity="0.75"');
+    s += floodlight(70, 180, 180) + floodlight(530, 180, 180);
+    s += rect(0, 470, W, H - 470, 'url(#pitchv)');
+    for (let i = -8; i < 8; i += 2) {
+        s += `<path d="M${300 + i * 60},470 L${300 + (i + 1) * 60},470 L${300 + (i + 1) * 200},${H} L${300 + i * 200},${H} Z" fill="#ffffff" opacity="0.05"/>`;
+    }
+    s += `<path d="M0,470 H${W}" stroke="#ffffff" stroke-width="3" opacity="0.75"/>`;
+    s += `<ellipse cx="300" cy="560" rx="170" ry="40" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.6"/>`;
+    s += `<path d="M300,470 V${H}" stroke="#ffffff" stroke-width="3" opacity="0.6"/>`;
+    s += SCR.crest(40, 40, 96);
+    s += S.text('Quindaro', 150, 104, 44, '#ffffff', { bold: true, opacity: 0.9 });
+    // panels
+    s += rect(612, 0, W - 612, H, C.navyDark, 'opacity="0.35"');
+    for (const [y, h] of [[8, 166], [170, 590]]) {
+        s += panel(618, y, 400, h, { fill: C.paper, rx: 10 });
+        s += rect(630, y + 38, 376, 2, C.green, 'opacity="0.7"');
+    }
+    s += rect(44, 676, 552, 68, C.navyDark, 'rx="12" opacity="0.6"');
+    return S.doc(W, H, s, d);
+}
+
+// --- the season's titles (titel) --------------------------------------------------
+// Three cups on lit pedestals; the flags of the other countries at 60..550 x
+// 660..690 and the button at 744, 690 on a light band.
+function titles() {
+    let s = rect(0, 0, W, 600, 'url(#nightsky)');
+    s += rect(0, 600, W, H - 600, C.panel);
+    // spot cones
+    for (const x of [232, 512, 792]) {
+        s += `<path d="M${x - 24},0 L${x + 24},0 L${x + 150},560 L${x - 150},560 Z" fill="#ffffff" opacity="0.07"/>`;
+        s += `<ellipse cx="${x}" cy="560" rx="150" ry="26" fill="#ffffff" opacity="0.08"/>`;
+    }
+    // pedestals
+    const ped = [[232, 440, 150], [512, 380, 180], [792, 440, 150]];
+    for (const [x, y, w] of ped) {
+        s += rect(x - w / 2, y, w, 560 - y, '#ffffff', 'opacity="0.92"');
+        s += rect(x - w / 2, y, w, 10, C.gold);
+        s += rect(x - w / 2 + w - 14, y + 10, 14, 550 - y, C.panel);
+    }
+    s += rect(0, 560, W, 40, C.navyDark);
+    s += S.icon('fluent-emoji-flat', 'trophy', 412, 160, 200, 200);
+    s += S.icon('game-icons', 'laurels-trophy', 157, 270, 150, 150, C.gold);
+    s += S.icon('game-icons', 'diamond-trophy', 727, 290, 130, 130, '#d9e1ea');
+    // stars
+    const rnd = lcg(3);
+    for (let i = 0; i < 30; i++) s += `<circle cx="${Math.round(rnd() * W)}" cy="${Math.round(rnd() * 140)}" r="${(0.8 + rnd()).toFixed(2)}" fill="#ffffff" opacity="0.5"/>`;
+    // flags and button band
+    s += rect(0, 600, W, 4, C.gold);
+    s += panel(40, 646, 530, 58, { rx: 10 });
+    s += S.icon('game-icons', 'laurel-crown', 880, 618, 60, 60, C.navy, 'opacity="0.12"');
+    s += bottomBar();
+    return S.doc(W, H, s, defs());
+}
+
+// --- the awards gala (Form8) ------------------------------------------------------
+function gala() {
+    const d = defs(`<linearGradient id="curtain" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#5a0f1c"/><stop offset="0.5" stop-color="#a51d32"/><stop offset="1" stop-color="#5a0f1c"/></linearGradient>` +
+        `<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3a2a22"/><stop offset="1" stop-color="#1c1410"/></linearGradient>`);
+    let s = rect(0, 0, W, H, 'url(#nightsky)');
+    // back wall lights
+    const rnd = lcg(29);
+    for (let i = 0; i < 70; i++) s += `<circle cx="${Math.round(120 + rnd() * 784)}" cy="${Math.round(90 + rnd() * 380)}" r="${(1 + rnd() * 2).toFixed(2)}" fill="#fff1c4" opacity="${(0.2 + rnd() * 0.5).toFixed(2)}"/>`;
+    // curtains
+    for (let i = 0; i < 5; i++) {
+        s += rect(i * 28, 0, 30, 600, 'url(#curtain)');
+        s += rect(W - 30 - i * 28, 0, 30, 600, 'url(#curtain)');
+    }
+    s += `<path d="M0,0 H${W} V70 Q${W * 0.75},110 ${W / 2},70 Q${W * 0.25},110 0,70 Z" fill="#8c1a2c"/>`;
+    s += `<path d="M0,66 Q${W * 0.25},106 ${W / 2},66 Q${W * 0.75},106 ${W},66" stroke="${C.gold}" stroke-width="5" fill="none"/>`;
+    // spot cones onto the stage
+    for (const [x0, x1] of [[180, 430], [844, 594], [512, 512]]) {
+        s += `<path d="M${x0 - 14},70 L${x0 + 14},70 L${x1 + 130},580 L${x1 - 130},580 Z" fill="#ffffff" opacity="0.07"/>`;
+    }
+    // stage
+    s += rect(0, 560, W, H - 560, 'url(#floor)');
+    s += rect(0, 556, W, 8, C.gold);
+    s += `<ellipse cx="512" cy="600" rx="300" ry="34" fill="#ffffff" opacity="0.1"/>`;
+    // podium
+    const steps = [[412, 470, 200, '1'], [212, 510, 200, '2'], [612, 526, 200, '3']];
+    for (const [x, y, w, n] of steps) {
+        s += rect(x, y, w, 600 - y, '#ffffff', 'opacity="0.95"');
+        s += rect(x, y, w, 8, C.navy);
+        s += S.text(n, x + w / 2, y + 62, 44, C.navy, { bold: true, anchor: 'middle' });
+    }
+    s += S.icon('fluent-emoji-flat', 'trophy', 442, 300, 140, 140);
+    s += S.icon('fluent-emoji-flat', '2nd-place-medal', 272, 420, 80, 80);
+    s += S.icon('fluent-emoji-flat', '3rd-place-medal', 672, 436, 80, 80);
+    // confetti
+    const cols = [C.gold, '#ffffff', C.greenLight, C.red, '#7fb2e5'];
+    for (let i = 0; i < 90; i++) {
+        const x = Math.round(150 + rnd() * 724), y = Math.round(110 + rnd() * 330);
+        s += `<rect x="${x}" y="${y}" width="7" height="3" fill="${cols[i % 5]}" transform="rotate(${Math.round(rnd() * 180)},${x},${y})" opacity="0.85"/>`;
+    }
+    s += `<rect x="0" y="${H - 26}" width="${W}" height="26" fill="${C.navyDark}"/>`;
+    return S.doc(W, H, s, d);
+}
+
+// --- the casino (frmcasino) -------------------------------------------------------
+// Red (300, 300) and black (544, 300), 180 x 180 each, on the felt under the
+// wheel; the betting grid below.
+function casino() {
+    const d = defs(`<radialGradient id="felt" cx="0.5" cy="0.45" r="0.75"><stop offset="0" stop-color="#1f7a3a"/><stop offset="1" stop-color="#0a3d1c"/></radialGradient>` +
+        `<linearGradient id="wood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7a4a26"/><stop offset="1" stop-color="#4a2a14"/></linearGradient>`);
+    let s = rect(0, 0, W, H, 'url(#wood)');
+    s += rect(22, 22, W - 44, H - 44, 'url(#felt)', 'rx="40"');
+    s += rect(34, 34, W - 68, H - 68, 'none', `rx="32" stroke="${C.gold}" stroke-width="2" opacity="0.6"`);
+    // the wheel
+    const cx = 512, cy = 150, R = 118;
+    s += `<circle cx="${cx}" cy="${cy + 6}" r="${R + 14}" fill="#000" opacity="0.3"/>`;
+    s += `<circle cx="${cx}" cy="${cy}" r="${R + 12}" fill="url(#wood)" stroke="${C.gold}" stroke-width="3"/>`;
+    for (let i = 0; i < 37; i++) {
+        const a0 = (i / 37) * 2 * Math.PI, a1 = ((i + 1) / 37) * 2 * Math.PI;
+        const col = i === 0 ? C.green : i % 2 ? '#c21f32' : '#1b1b1b';
+        const p = (a, r) => `${(cx + r * Math.sin(a)).toFixed(2)},${(cy - r * Math.cos(a)).toFixed(2)}`;
+        s += `<path d="M${p(a0, R)} A${R},${R} 0 0 1 ${p(a1, R)} L${p(a1, 70)} A70,70 0 0 0 ${p(a0, 70)} Z" fill="${col}" stroke="${C.gold}" stroke-width="1"/>`;
+    }
+    s += `<circle cx="${cx}" cy="${cy}" r="70" fill="#6b3f1f" stroke="${C.gold}" stroke-width="3"/>`;
+    s += `<circle cx="${cx}" cy="${cy}" r="18" fill="${C.gold}"/>`;
+    for (let i = 0; i < 4; i++) {
+        const a = (i / 4) * 2 * Math.PI + 0.4;
+        s += `<path d="M${cx},${cy} L${(cx + 60 * Math.cos(a)).toFixed(2)},${(cy + 60 * Math.sin(a)).toFixed(2)}" stroke="${C.gold}" stroke-width="6" stroke-linecap="round"/>`;
+    }
+    s += `<circle cx="${cx + 82}" cy="${cy - 60}" r="7" fill="#ffffff"/>`;
+    // the two fields
+    for (const [x, col] of [[290, '#b51c2e'], [534, '#161616']]) {
+        s += rect(x, 290, 200, 200, col, `rx="16" stroke="${C.gold}" stroke-width="3"`);
+        s += rect(x + 6, 296, 188, 188, 'none', `rx="12" stroke="#ffffff" stroke-opacity="0.25"`);
+    }
+    // betting grid
+    const gx = 152, gy = 540, cw = 60, ch = 40;
+    for (let r = 0; r < 3; r++) {
+        for (let c = 0; c < 12; c++) {
+            const n = c * 3 + (3 - r);
+            const red = [1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36].includes(n);
+            s += rect(gx + c * cw, gy + r * ch, cw, ch, red ? '#b51c2e' : '#161616', `stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.5"`);
+            s += S.text(String(n), gx + c * cw + cw / 2, gy + r * ch + 27, 18, '#ffffff', { bold: true, anchor: 'middle' });
+        }
+    }
+    s += `<path d="M${gx},${gy} L${gx - 50},${gy + 60} L${gx},${gy + 120} Z" fill="${C.green}" stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.5"/>`;
+    s += S.text('0', gx - 22, gy + 67, 18, '#ffffff', { bold: true, anchor: 'middle' });
+    // chips
+    const chip = (x, y, col) => `<circle cx="${x}" cy="${y + 3}" r="16" fill="#000" opacity="0.3"/><circle cx="${x}" cy="${y}" r="16" fill="${col}"/>` +
+        `<circle cx="${x}" cy="${y}" r="11" fill="none" stroke="#ffffff" stroke-width="3" stroke-dasharray="4 4"/>`;
+    s += chip(130, 380, C.gold) + chip(150, 368, C.gold) + chip(880, 390, '#2a6fd1') + chip(900, 372, C.red) + chip(855, 120, C.gold);
+    s += S.icon('game-icons', 'rolling-dices', 110, 90, 90, 90, '#ffffff', 'opacity="0.12"');
+    return S.doc(W, H, s, d);
+}
+
+// --- shot practice (Tor) ----------------------------------------------------------
+// White texts at 40, 30..150 on a dark panel; a training wall with a painted
+// goal and target rings; the button at 744, 690.
+function shotPractice() {
+    let s = rect(0, 0, W, 540, 'url(#daysky)');
+    // trees behind the wall
+    const rnd = lcg(41);
+    for (let x = -20; x < W + 40; x += 46) {
+        const h = 50 + Math.round(rnd() * 40);
+        s += `<ellipse cx="${x}" cy="${170 - h / 3}" rx="40" ry="${h}" fill="${C.greenDark}" opacity="${(0.55 + rnd() * 0.25).toFixed(2)}"/>`;
+    }
+    // the wall: concrete blocks
+    s += rect(0, 170, W, 370, '#c9d3de');
+    for (let y = 170; y < 540; y += 37) {
+        const off = ((y - 170) / 37) % 2 ? 60 : 0;
+        s += `<path d="M0,${y} H${W}" stroke="#aab6c4" stroke-width="2"/>`;
+        for (let x = off; x < W; x += 120) s += `<path d="M${x},${y} V${y + 37}" stroke="#aab6c4" stroke-width="2"/>`;
+    }
+    s += rect(0, 160, W, 14, C.navy);
+    // painted goal and targets
+    s += `<path d="M252,540 V250 H772 V540" stroke="#ffffff" stroke-width="14" fill="none"/>`;
+    s += rect(259, 257, 506, 283, C.navy, 'opacity="0.12"');
+    for (const [x, y] of [[322, 316], [702, 316], [322, 480], [702, 480]]) {
+        for (const [r, col] of [[40, C.red], [28, '#ffffff'], [16, C.red], [6, '#ffffff']]) s += `<circle cx="${x}" cy="${y}" r="${r}" fill="${col}"/>`;
+    }
+    // grass
+    s += rect(0, 540, W, H - 540, 'url(#pitchv)');
+    for (let i = 0; i < 8; i += 2) s += rect(0, 540 + i * 30, W, 30, '#ffffff', 'opacity="0.04"');
+    s += `<path d="M0,544 H${W}" stroke="#ffffff" stroke-width="3" opacity="0.7"/>`;
+    s += `<path d="M512,560 V${H}" stroke="#ffffff" stroke-width="2.5" stroke-dasharray="10 10" opacity="0.5"/>`;
+    s += S.ball(512, 650, 22);
+    for (let i = 0; i < 5; i++) s += S.ball(80 + i * 30, 600 + (i % 2) * 12, 12);
+    s += S.icon('game-icons', 'whistle', 600, 600, 70, 70, '#ffffff', 'opacity="0.25"');
+    // dark panel for the white texts
+    s += panel(22, 18, 448, 140, { dark: true, rx: 12, opacity: 0.85 });
+    s += rect(40, 74, 400, 2, C.gold, 'opacity="0.8"');
+    s += bottomBar();
+    return S.doc(W, H, s, defs());
+}
+
+// --- the share depot (depot) ------------------------------------------------------
+// Header 40, 20..96 (dark text); four share columns at 260 + 180 i (names
+// 150..200, values 300..410); the row names at 40, 300..410; a price board
+// below.
+function depot() {
+    let s = rect(0, 0, W, H, C.paper);
+    s += panel(20, 10, 360, 112, { accent: C.green });
+    s += rect(40, 58, 300, 2, C.green, 'opacity="0.7"');
+    // ticker in the header
+    s += panel(400, 14, 604, 104, { dark: true, fill: C.navy, opacity: 1 });
+    const rnd = lcg(77);
+    let px = 420, py = 70, pathUp = `M${px},${py}`;
+    for (let i = 0; i < 36; i++) { px += 16; py = Math.max(30, Math.min(104, py + Math.round((rnd() - 0.5) * 20))); pathUp += ` L${px},${py}`; }
+    s += `<path d="${pathUp}" stroke="${C.gold}" stroke-width="2.5" fill="none"/>`;
+    // share columns
+    for (let i = 0; i < 4; i++) {
+        const x = 252 + 180 * i;
+        s += panel(x, 138, 172, 286, {});
+        s += rect(x, 138, 172, 6, [C.green, C.navy, C.gold, C.red][i], 'rx="3"');
+        s += rect(x + 8, 206, 156, 2, C.green, 'opacity="0.5"');
+        // a small price line between the name and the figures
+        let d = '', y = 260;
+        for (let k = 0; k <= 12; k++) { y = Math.max(222, Math.min(282, y + Math.round((rnd() - 0.5) * 16))); d += `${k ? 'L' : 'M'}${x + 14 + k * 12},${y} `; }
+        s += `<path d="${d}" stroke="${i % 2 ? C.red : C.green}" stroke-width="2" fill="none" opacity="0.7"/>`;
+        for (const ry of [296, 356]) s += rect(x + 6, ry, 160, 26, C.panel, 'rx="4" opacity="0.7"');
+    }
+    s += panel(20, 286, 224, 138, {});
+    for (const ry of [296, 356]) s += rect(26, ry, 212, 26, C.panel, 'rx="4" opacity="0.7"');
+    // the price board
+    s += panel(20, 440, 984, 296, { dark: true, fill: C.navyDark, opacity: 1 });
+    let grid = '';
+    for (let x = 60; x < 1000; x += 60) grid += `M${x},456 V720 `;
+    for (let y = 470; y < 730; y += 40) grid += `M36,${y} H988 `;
+    s += `<path d="${grid}" stroke="#ffffff" stroke-width="1" opacity="0.08"/>`;
+    let cy = 620;
+    for (let x = 50; x < 990; x += 22) {
+        const o = cy, c = Math.max(480, Math.min(700, cy + Math.round((rnd() - 0.45) * 50)));
+        const hi = Math.min(o, c) - Math.round(rnd() * 14), lo = Math.max(o, c) + Math.round(rnd() * 14);
+        const col = c <= o ? C.greenLight : C.red;
+        s += `<path d="M${x + 6},${hi} V${lo}" stroke="${col}" stroke-width="1.5"/>`;
+        s += rect(x, Math.min(o, c), 12, Math.max(2, Math.abs(c - o)), col);
+        cy = c;
+    }
+    s += S.icon('fluent-emoji-flat', 'chart-increasing', 930, 30, 64, 64, '', 'opacity="0.9"');
+    return S.doc(W, H, s, defs());
+}
+
+// --- the TV studio (ferns) --------------------------------------------------------
+// The guest's picture at 700, 160 x 260 x 360 in a lit frame; the two
+// answer buttons 60..620 x 560..650 on the desk; "Regresar" at 744, 690.
+function studio() {
+    const d = defs(`<linearGradient id="wallv" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0a1a3a"/><stop offset="1" stop-color="#1c3466"/></linearGradient>` +
+        `<linearGradient id="desk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${C.navyLight}"/><stop offset="1" stop-color="${C.navyDark}"/></linearGradient>`);
+    let s = rect(0, 0, W, H, 'url(#wallv)');
+    // truss with lamps
+    s += rect(0, 30, W, 10, '#3a4a66');
+    for (let x = 60; x < W; x += 130) {
+        s += `<path d="M${x - 10},40 L${x + 10},40 L${x + 120},520 L${x - 120},520 Z" fill="#ffffff" opacity="0.035"/>`;
+        s += rect(x - 14, 40, 28, 22, '#1b1b1b', 'rx="4"') + `<ellipse cx="${x}" cy="62" rx="12" ry="4" fill="#fff8d8"/>`;
+    }
+    // wall panels of light
+    for (let i = 0; i < 6; i++) s += rect(40 + i * 100, 110, 80, 360, '#3a6bc4', 'rx="6" opacity="0.12"');
+    // the big screen with the crest
+    s += panel(90, 130, 500, 300, { dark: true, fill: '#06122a', opacity: 1, rx: 8 });
+    s += rect(100, 140, 480, 280, 'url(#pitchv)', 'opacity="0.85"');
+    s += `<ellipse cx="340" cy="280" rx="80" ry="80" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.5"/><path d="M340,140 V420" stroke="#ffffff" stroke-width="3" opacity="0.5"/>`;
+    s += SCR.crest(290, 226, 100);
+    // on-air lamp
+    s += `<circle cx="570" cy="100" r="10" fill="${C.red}"/><circle cx="570" cy="100" r="22" fill="${C.red}" opacity="0.25"/>`;
+    // frame for the guest
+    s += `<rect x="682" y="142" width="296" height="396" rx="12" fill="#ffffff" opacity="0.06"/>`;
+    s += `<rect x="692" y="152" width="276" height="376" rx="8" fill="${C.navyDark}" stroke="${C.gold}" stroke-width="3"/>`;
+    // floor and desk
+    s += rect(0, 530, W, H - 530, '#081430');
+    s += `<path d="M40,540 H640 L620,680 H60 Z" fill="url(#desk)" stroke="${C.gold}" stroke-width="2"/>`;
+    s += S.icon('fluent-emoji-flat', 'studio-microphone', 560, 480, 60, 60);
+    s += S.icon('game-icons', 'video-camera', 850, 560, 120, 120, '#ffffff', 'opacity="0.12"');
+    return S.doc(W, H, s, d);
+}
+
+// --- the paid actions (geldpunkt) -------------------------------------------------
+// Name and balance at 40, 30..92; the popularity column at 40..480 (heading
+// 130, buttons 180..464); the advice column at 540..980; "Fin" at 824, 690.
+function paidActions() {
+    let s = rect(0, 0, W, H, C.paper);
+    s += `<circle cx="${W / 2}" cy="460" r="140" fill="none" stroke="${C.navy}" stroke-opacity="0.03" stroke-width="10"/>`;
+    s += panel(20, 14, 500, 100, { accent: C.green });
+    s += panel(20, 122, 484, 360, {});
+    s += rect(40, 164, 440, 2, C.green, 'opacity="0.7"');
+    s += panel(524, 122, 480, 360, {});
+    s += rect(540, 164, 440, 2, C.green, 'opacity="0.7"');
+    // quiet press corner in the advice column
+    s += S.icon('game-icons', 'microphone', 600, 220, 120, 120, C.navy, 'opacity="0.07"');
+    s += S.icon('game-icons', 'newspaper', 790, 250, 140, 140, C.navy, 'opacity="0.07"');
+    // the desk
+    s += rect(0, 560, W, 180, '#d6dee8');
+    s += rect(0, 556, W, 8, C.navy);
+    s += `<path d="M60,640 L120,520 H380 L440,640 Z" fill="#ffffff" stroke="${C.line}" stroke-width="2"/>`;
+    s += S.icon('fluent-emoji-flat', 'newspaper', 150, 540, 90, 90);
+    s += S.icon('fluent-emoji-flat', 'money-bag', 480, 560, 100, 100);
+    s += S.icon('fluent-emoji-flat', 'briefcase', 610, 580, 90, 90);
+    s += S.icon('fluent-emoji-flat', 'studio-microphone', 260, 520, 110, 110);
+    s += S.icon('fluent-emoji-flat', 'telephone', 720, 590, 70, 70);
+    s += bottomBar();
+    return S.doc(W, H, s, defs());
+}
+
+// --- the tournament board (wm, uicup) ----------------------------------------------
+// Title across the top (20, 10..50); the own side's column at 30..370 x
+// 64..340; the matches at 400..990 from y 64 (three first-round rows at 92,
+// 118, 144; knock-out rows from 210, 56 apart); the newspaper box 30..994 x
+// 556..666; the button at 744, 690. All texts are dark.
+function tournament() {
+    let s = rect(0, 0, W, H, C.paper);
+    s += rect(0, 0, W, 56, 'url(#paperv)') + rect(0, 54, W, 3, C.gold);
+    s += SCR.crest(4, 4, 48);
+    s += panel(16, 62, 368, 290, { accent: C.green });
+    s += rect(30, 180, 340, 1.5, C.line);
+    s += rect(30, 282, 340, 1.5, C.line);
+    s += panel(392, 62, 616, 480, {});
+    s += rect(400, 84, 600, 2, C.green, 'opacity="0.7"');
+    for (const y of [90, 142]) s += rect(400, y - 2, 600, 26, C.panel, 'rx="4" opacity="0.6"');
+    s += rect(400, 178, 600, 1.5, C.line);
+    // a bracket in the free space under the side's column
+    const b = `stroke="${C.navy}" stroke-width="3" fill="none" opacity="0.18"`;
+    const x0 = 40, y0 = 372;
+    let p = '';
+    for (let i = 0; i < 8; i++) p += `M${x0},${y0 + i * 20} h40 `;
+    for (let i = 0; i < 4; i++) p += `M${x0 + 40},${y0 + i * 40} v20 M${x0 + 40},${y0 + i * 40 + 10} h40 `;
+    for (let i = 0; i < 2; i++) p += `M${x0 + 80},${y0 + 10 + i * 80} v40 M${x0 + 80},${y0 + 30 + i * 80} h40 `;
+    p += `M${x0 + 120},${y0 + 30} v80 M${x0 + 120},${y0 + 70} h40 `;
+    s += `<path d="${p}" ${b}/>`;
+    s += S.icon('game-icons', 'trophy-cup', x0 + 170, y0 + 26, 80, 80, C.gold, 'opacity="0.8"');
+    s += S.icon('game-icons', 'soccer-ball', 300, 380, 70, 70, C.navy, 'opacity="0.06"');
+    // newspaper box
+    s += panel(16, 548, 992, 126, {});
+    s += rect(30, 552, 964, 2, C.navy, 'opacity="0.5"') + rect(30, 556, 964, 1, C.navy, 'opacity="0.5"');
+    s += S.icon('game-icons', 'newspaper', 960, 636, 32, 32, C.navy, 'opacity="0.15"');
+    s += bottomBar();
+    return S.doc(W, H, s, defs());
+}
+
+const pictures = {
+    'action.png': chance,
+    'saison.png': seasonBreak,
+    'titel.png': titles,
+    'form8.png': gala,
+    'frmcasino.png': casino,
+    'tor.png': shotPractice,
+    'depot.png': depot,
+    'ferns.png': studio,
+    'geldpunkt.png': paidActions,
+    'wm.png': tournament,
+};
+
+module.exports = { pictures };
