@@ -162,6 +162,8 @@ TEST(HalfTime, TheMinute70Decision)
             EXPECT_EQ(hz.aa.caption(), c.ta);
             EXPECT_EQ(t.m.abc, 70);
             EXPECT_FALSE(t.m.Command1.visible());
+            EXPECT_TRUE(t.sounds().empty());
+            EXPECT_EQ(t.g.Form4->fabo.caption(), c.fans);
         } else {
             EXPECT_EQ(t.m.abc, 90);
             EXPECT_EQ(t.barTwips(), 11070);

@@ -317,6 +317,12 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
     for (int x : {2594, 2494}) {
         OneMinute t(kOn, 0, true);
         t.m.chance = 2;
+        // Captions left in colours of an earlier scene; the shot's skill turns red.
+        auto& scene = *t.g.action;
+        const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
+        for (int i = 0; i <= 6; ++i) scene.Label21[i].setForeColor(shade(i));
+        const auto untouched = platform::Color::rgb(1, 2, 3);
+        scene.nT[2].setForeColor(untouched);
         t.draws({Roll(x), 0.8});  // the penalty is scored
         t.m.start.click();
 
@@ -333,6 +339,8 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         EXPECT_EQ(cs.Label1[1].caption(), "3");
         EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
         EXPECT_EQ(cs.nT[4].foreColor(), platform::Color::rgb(255, 0, 0));
+        for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.nT[i].foreColor(), shade(i)) << i;
+        EXPECT_EQ(cs.nT[2].foreColor(), untouched);
         for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
         EXPECT_EQ(t.m.chance, 3);
         EXPECT_EQ(t.m.cf.caption(), "Club A");
