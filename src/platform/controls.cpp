@@ -365,7 +365,7 @@ void Timer::tick()
     if (active() && onTimer) onTimer();
 }
 
-// --- ProgressBar, Slider, UpDown
+// --- ProgressBar, sliders and up-down arrows
 
 int ProgressBar::min() const { touch(); return min_; }
 int ProgressBar::max() const { touch(); return max_; }
@@ -374,12 +374,12 @@ void ProgressBar::setMin(int v) { assign(min_, v); }
 void ProgressBar::setMax(int v) { assign(max_, v); }
 void ProgressBar::setValue(int v) { assign(value_, v); }
 
-int Slider::min() const { touch(); return min_; }
-int Slider::max() const { touch(); return max_; }
-int Slider::value() const { touch(); return value_; }
-void Slider::setMin(int v) { assign(min_, v); }
-void Slider::setMax(int v) { assign(max_, v); }
-void Slider::setValue(int v)
+int RangeControl::min() const { touch(); return min_; }
+int RangeControl::max() const { touch(); return max_; }
+int RangeControl::value() const { touch(); return value_; }
+void RangeControl::setMin(int v) { assign(min_, v); }
+void RangeControl::setMax(int v) { assign(max_, v); }
+void RangeControl::setValue(int v)
 {
     touch();
     v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
@@ -388,35 +388,22 @@ void Slider::setValue(int v)
     changed();
     if (onChange && !designing()) onChange();
 }
+
 int Slider::tickFrequency() const { touch(); return tick_; }
 void Slider::setTickFrequency(int t) { assign(tick_, t); }
 
-int UpDown::min() const { touch(); return min_; }
-int UpDown::max() const { touch(); return max_; }
-int UpDown::value() const { touch(); return value_; }
-void UpDown::setMin(int v) { assign(min_, v); }
-void UpDown::setMax(int v) { assign(max_, v); }
-void UpDown::setValue(int v)
-{
-    touch();
-    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-    if (v == value_) return;
-    value_ = v;
-    changed();
-    if (onChange && !designing()) onChange();
-}
 int UpDown::increment() const { touch(); return inc_; }
 void UpDown::setIncrement(int i) { assign(inc_, i); }
 void UpDown::up()
 {
-    if (!form().stage().acceptsInput(form()) || !visible() || !enabled()) return;
-    setValue(value_ + inc_);
+    if (!takesInput(*this)) return;
+    setValue(value() + inc_);
     if (onUpClick) onUpClick();
 }
 void UpDown::down()
 {
-    if (!form().stage().acceptsInput(form()) || !visible() || !enabled()) return;
-    setValue(value_ - inc_);
+    if (!takesInput(*this)) return;
+    setValue(value() - inc_);
     if (onDownClick) onDownClick();
 }
 

@@ -390,45 +390,58 @@ private:
     int min_ = 0, max_ = 100, value_ = 0;
 };
 
-class Slider : public Control {
+// A value kept within min..max: the base of sliders and up-down arrows.
+class RangeControl : public Control {
 public:
-    Slider(Form& f, std::string name, int index = -1) : Control(f, ControlKind::Slider, std::move(name), index) {}
+    using Control::Control;
     int min() const;
     int max() const;
     int value() const;
     void setMin(int v);
     void setMax(int v);
     void setValue(int v);  // kept within min..max; a change runs onChange
+    std::function<void()> onChange;
+
+protected:
+    void resetOwn() override { min_ = 0; max_ = 10; value_ = 0; }
+
+private:
+    int min_ = 0, max_ = 10, value_ = 0;
+};
+
+class Slider : public RangeControl {
+public:
+    Slider(Form& f, std::string name, int index = -1) : RangeControl(f, ControlKind::Slider, std::move(name), index) {}
     int tickFrequency() const;
     void setTickFrequency(int t);
-    std::function<void()> onChange;
     std::function<void()> onScroll;
 
 private:
-    void resetOwn() override { min_ = 0; max_ = 10; value_ = 0; tick_ = 1; }
-    int min_ = 0, max_ = 10, value_ = 0, tick_ = 1;
+    void resetOwn() override
+    {
+        RangeControl::resetOwn();
+        tick_ = 1;
+    }
+    int tick_ = 1;
 };
 
-class UpDown : public Control {
+class UpDown : public RangeControl {
 public:
-    UpDown(Form& f, std::string name, int index = -1) : Control(f, ControlKind::UpDown, std::move(name), index) {}
-    int min() const;
-    int max() const;
-    int value() const;
-    void setMin(int v);
-    void setMax(int v);
-    void setValue(int v);  // kept within min..max; a change runs onChange
+    UpDown(Form& f, std::string name, int index = -1) : RangeControl(f, ControlKind::UpDown, std::move(name), index) {}
     int increment() const;
     void setIncrement(int i);
     void up();    // the user's click on the upper arrow
     void down();  // and on the lower one
-    std::function<void()> onChange;
     std::function<void()> onUpClick;
     std::function<void()> onDownClick;
 
 private:
-    void resetOwn() override { min_ = 0; max_ = 10; value_ = 0; inc_ = 1; }
-    int min_ = 0, max_ = 10, value_ = 0, inc_ = 1;
+    void resetOwn() override
+    {
+        RangeControl::resetOwn();
+        inc_ = 1;
+    }
+    int inc_ = 1;
 };
 
 // A numbered set of pictures, from 1; never shown itself.
