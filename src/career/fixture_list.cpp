@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
@@ -14,8 +15,8 @@ using platform::Color;
 using platform::Font;
 
 namespace {
-constexpr Color kNumberRed = Color::rgb(192, 0, 0);
-constexpr Color kNameGrey = Color::rgb(64, 64, 64);
+constexpr Color kNumberRed = layout::kValueRed;
+constexpr Color kNameGrey = layout::kDarkGrey;
 constexpr int kFirstRowY = 110;
 constexpr int kRowHeight = 30;
 

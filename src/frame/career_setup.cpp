@@ -3,6 +3,7 @@
 #include "career/league.h"
 #include "career/league_files.h"
 #include "frame/message_box.h"
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
@@ -76,11 +77,7 @@ void CareerSetupScreen::design()
     setKeyPreview(true);
 
     auto caption = [](platform::Label& l, int x, int y, int w, const char* text, double size = 12) {
-        l.move(x, y, w, 22);
-        l.setCaption(text);
-        l.setFont(Font{"Arial", size, true});
-        l.setForeColor(kNavy);
-        l.setTransparent(true);
+        layout::text(l, x, y, w, 22, text, size, kNavy);
     };
     caption(Label2[0], 49, 81, 210, "Nombre del Jugador");
     Text1.move(270, 77, 230, 29);
@@ -116,13 +113,7 @@ void CareerSetupScreen::design()
     Combo1.move(539, 357, 296, 28);
     Combo1.setFont(Font{"Arial", 11.25, true});
 
-    auto button = [](platform::Label& l, int y, const char* text) {
-        l.move(704, y, 190, 24);
-        l.setCaption(text);
-        l.setFont(Font{"Arial", 14.25, true});
-        l.setForeColor(kNavy);
-        l.setTransparent(true);
-    };
+    auto button = [](platform::Label& l, int y, const char* text) { layout::text(l, 704, y, 190, 24, text, 14.25, kNavy); };
     button(Label1, 250, "Comenzar partido");
     button(Label10, 285, "Cargando el Juego");
 

@@ -31,16 +31,32 @@ inline void heading(platform::Label& l, int x, int y, int width, const std::stri
     label(l, x, y, width, text, 18, true, kDarkGrey, 30);
 }
 
-// A transparent bold label of any size, colour and alignment.
-inline void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double points,
-                 platform::Color color, platform::Align align = platform::Align::Left)
+// A transparent label with its caption, font, colour and alignment.
+inline void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption,
+                 const platform::Font& font, platform::Color color, platform::Align align = platform::Align::Left)
 {
     l.move(x, y, w, h);
     l.setCaption(caption);
-    l.setFont(platform::Font{"Arial", points, true});
+    l.setFont(font);
     l.setForeColor(color);
     l.setTransparent(true);
     l.setAlignment(align);
+}
+
+// The same in Arial bold of any size.
+inline void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double points,
+                 platform::Color color, platform::Align align = platform::Align::Left)
+{
+    text(l, x, y, w, h, caption, platform::Font{"Arial", points, true}, color, align);
+}
+
+// Screens laid out in twips, 15 to a pixel.
+inline constexpr int kTwipsPerPixel = 15;
+inline void textTwips(platform::Label& l, int left, int top, int width, int height, const std::string& caption,
+                      const platform::Font& font, platform::Color color, platform::Align align = platform::Align::Left)
+{
+    text(l, left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel, caption,
+         font, color, align);
 }
 
 // A list of names or numbers on white.

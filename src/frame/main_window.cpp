@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frame/message_box.h"
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "frame/start_screen.h"
@@ -12,13 +13,9 @@
 namespace quindaro {
 
 using platform::Align;
-using platform::Color;
-using platform::Font;
 
 namespace {
 constexpr std::array<double, 5> kWaitSteps = {0.1, 0.5, 1, 2, 3};
-constexpr Color kHeading = Color::rgb(64, 64, 64);
-constexpr Color kEntry = Color::rgb(0, 0, 128);
 
 // The screens a new game unloads, in this order.
 constexpr const char* kGameScreens[] = {
@@ -63,19 +60,10 @@ void MainWindow::design()
 {
     designFrame(std::string(pic::kMainBack.file));
 
-    auto heading = [](platform::Label& l, int x, int y, int w, const char* text) {
-        l.move(x, y, w, 30);
-        l.setCaption(text);
-        l.setFont(Font{"Arial", 18, true});
-        l.setForeColor(kHeading);
-        l.setTransparent(true);
-    };
+    using layout::heading;
+    // The menu's entries: navy, not bold.
     auto entry = [](platform::Label& l, int x, int y, int w, const char* text) {
-        l.move(x, y, w, 24);
-        l.setCaption(text);
-        l.setFont(Font{"Arial", 14.25});
-        l.setForeColor(kEntry);
-        l.setTransparent(true);
+        layout::label(l, x, y, w, text, 14.25, false, layout::kNavy, 24);
     };
     heading(Label30, 42, 175, 430, "Instalar");
     entry(Label10, 42, 210, 300, "Cargando el Juego");

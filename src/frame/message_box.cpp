@@ -1,5 +1,6 @@
 #include "frame/message_box.h"
 
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 
@@ -46,11 +47,7 @@ void MessageBox::design()
     setPicture(std::string(pic::kMessageBack.file));
 
     auto label = [](platform::Label& l, int x, int y, int w, int h, Font f, Color c, Align a) {
-        l.move(x, y, w, h);
-        l.setFont(f);
-        l.setForeColor(c);
-        l.setTransparent(true);
-        l.setAlignment(a);
+        layout::text(l, x, y, w, h, "", f, c, a);
     };
     label(Label1, kTextLeft, 14, kTextWidth, 30, Font{"Arial", 14.25, true}, kDarkGrey, Align::Left);
     label(Label2, kTextLeft, 60, kTextWidth, 186, Font{"Arial", 9.75, true}, kDarkGrey, Align::Left);

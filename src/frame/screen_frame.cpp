@@ -1,17 +1,15 @@
 #include "frame/screen_frame.h"
 
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 
 namespace quindaro {
 
-using platform::Align;
 using platform::Color;
-using platform::Font;
 
 namespace {
 constexpr Color kCaptionGrey = Color::rgb(128, 128, 128);
-constexpr Color kValueRed = Color::rgb(192, 0, 0);
 // The header box of the background pictures, top right.
 constexpr int kHeaderTop = 20;
 constexpr int kValueTop = 44;
@@ -33,20 +31,9 @@ void FramedScreen::designFrame(const std::string& background)
     setKeyPreview(true);
 
     auto caption = [](platform::Label& l, int x, int w, const char* text) {
-        l.move(x, kHeaderTop, w, 18);
-        l.setCaption(text);
-        l.setFont(Font{"Arial", 9, true});
-        l.setForeColor(kCaptionGrey);
-        l.setTransparent(true);
-        l.setAlignment(Align::Left);
+        layout::text(l, x, kHeaderTop, w, 18, text, 9, kCaptionGrey);
     };
-    auto value = [](platform::Label& l, int x, int w) {
-        l.move(x, kValueTop, w, 34);
-        l.setFont(Font{"Arial", 9, true});
-        l.setForeColor(kValueRed);
-        l.setTransparent(true);
-        l.setAlignment(Align::Left);
-    };
+    auto value = [](platform::Label& l, int x, int w) { layout::text(l, x, kValueTop, w, 34, "", 9, layout::kValueRed); };
     // name, flag, nation, age, club, strength, left to right
     caption(Label26, 316, 70, "Jugador:");
     value(Label41, 316, 190);

@@ -1,6 +1,7 @@
 #include "frame/start_screen.h"
 
 #include "frame/message_box.h"
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
@@ -43,12 +44,7 @@ void StartScreen::design()
     Image1.setPicture(std::string(pic::kLogo.file));
 
     auto credit = [](platform::Label& l, int y, const char* text, double size, bool bold) {
-        l.move(212, y, 600, 24);
-        l.setCaption(text);
-        l.setFont(Font{"Arial", size, bold});
-        l.setForeColor(kCredit);
-        l.setTransparent(true);
-        l.setAlignment(Align::Center);
+        layout::text(l, 212, y, 600, 24, text, Font{"Arial", size, bold}, kCredit, Align::Center);
     };
     credit(Label2, 640, "Una carrera de futbolista, semana a semana", 12, true);
     credit(Label3, 670, "Programación, gráficos y sonido: el equipo de Quindaro", 9.75, false);

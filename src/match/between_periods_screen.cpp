@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -19,18 +20,13 @@ constexpr Color kOnBand = Color::rgb(255, 255, 255);
 constexpr Color kInk = Color::rgb(20, 40, 80);
 constexpr Color kGreen = Color::rgb(30, 110, 60);
 constexpr Color kVerdict = Color::rgb(192, 0, 0);
-constexpr int kTwipsPerPixel = 15;
+using layout::kTwipsPerPixel;
 
 // Twips as laid out for this screen, drawn in pixels.
 void place(platform::Label& l, int left, int top, int width, int height, const std::string& caption,
            const char* font, double size, bool bold, Color color, Align align)
 {
-    l.move(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
-    l.setCaption(caption);
-    l.setFont(Font{font, size, bold});
-    l.setForeColor(color);
-    l.setTransparent(true);
-    l.setAlignment(align);
+    layout::textTwips(l, left, top, width, height, caption, Font{font, size, bold}, color, align);
 }
 }  // namespace
 

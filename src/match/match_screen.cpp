@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
@@ -34,12 +35,7 @@ constexpr int kScaleWidth = 11055 / MinuteBar::kTwipsPerPixel;
 void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double size, bool bold,
           Align align, Color color = kText)
 {
-    l.move(x, y, w, h);
-    l.setCaption(caption);
-    l.setFont(Font{"Arial", size, bold});
-    l.setForeColor(color);
-    l.setTransparent(true);
-    l.setAlignment(align);
+    layout::text(l, x, y, w, h, caption, Font{"Arial", size, bold}, color, align);
 }
 
 // Where each mood picture stands, in twips: left, top (all 180 pixels high).

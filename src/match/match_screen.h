@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/field_layout.h"
 #include "platform/form.h"
 
 namespace quindaro {
@@ -38,7 +39,7 @@ private:
 class MinuteBar : public platform::Image {
 public:
     MinuteBar(platform::Form& f, std::string name) : platform::Image(f, std::move(name)) {}
-    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kTwipsPerPixel = layout::kTwipsPerPixel;
     int widthTwips() const;
     void setWidthTwips(int twips);
 

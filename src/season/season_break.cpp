@@ -6,38 +6,23 @@
 
 namespace quindaro {
 
-using platform::Color;
-using platform::Font;
-
 namespace {
-constexpr Color kCaptionBlue = Color::rgb(20, 40, 80);
-constexpr Color kTextGrey = Color::rgb(64, 64, 64);
-constexpr Color kFrameBlue = Color::rgb(30, 50, 90);
-
+// The season-end tables stay hidden until the season's end shows them.
 void list(platform::ListBox& l, int x, int y, int w, int h)
 {
-    l.move(x, y, w, h);
-    l.setFont(Font{"Arial", 8.25, true});
-    l.setForeColor(kTextGrey);
+    layout::list(l, x, y, w, h);
     l.hide();
 }
 
 void heading(platform::Label& l, int x, int y, const char* text)
 {
-    l.move(x, y, 300, 26);
-    l.setCaption(text);
-    l.setFont(Font{"Arial", 14.25, true});
-    l.setForeColor(kCaptionBlue);
-    l.setTransparent(true);
+    layout::text(l, x, y, 300, 26, text, 14.25, layout::kCaptionBlue);
     l.hide();
 }
 
 void frame(platform::Shape& s, int x, int y, int w, int h)
 {
-    s.move(x, y, w, h);
-    s.setShape(platform::ShapeKind::RoundedRectangle);
-    s.setBorderColor(kFrameBlue);
-    s.setBorderWidth(2);
+    layout::frame(s, x, y, w, h);
     s.hide();
 }
 }  // namespace
