@@ -12,7 +12,6 @@
 
 namespace quindaro {
 
-using platform::floorInt;
 using platform::numText;
 using platform::roundHalfEven;
 using platform::val;

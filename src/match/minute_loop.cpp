@@ -9,7 +9,6 @@
 namespace quindaro {
 
 using platform::floorInt;
-using platform::roundHalfEven;
 using platform::val;
 
 int LeagueHandicap(int matchKind, double ownStrength)
