@@ -96,23 +96,23 @@ bool takesInput(const Control& c)
 
 void Control::click()
 {
-    if (takesInput(*this) && onClick) onClick();
+    if (takesInput(*this) && onClick) form_->stage().dispatch(onClick);
 }
 void Control::dblClick()
 {
-    if (takesInput(*this) && onDblClick) onDblClick();
+    if (takesInput(*this) && onDblClick) form_->stage().dispatch(onDblClick);
 }
 void Control::mouseDown(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseDown) onMouseDown(b, shift, x, y);
+    if (takesInput(*this) && onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
 }
 void Control::mouseUp(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseUp) onMouseUp(b, shift, x, y);
+    if (takesInput(*this) && onMouseUp) form_->stage().dispatch([&] { onMouseUp(b, shift, x, y); });
 }
 void Control::mouseMove(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseMove) onMouseMove(b, shift, x, y);
+    if (takesInput(*this) && onMouseMove) form_->stage().dispatch([&] { onMouseMove(b, shift, x, y); });
 }
 
 // --- Label
@@ -362,7 +362,7 @@ bool Timer::active() const
 }
 void Timer::tick()
 {
-    if (active() && onTimer) onTimer();
+    if (active() && onTimer) form().stage().dispatch(onTimer);
 }
 
 // --- ProgressBar, sliders and up-down arrows

@@ -80,6 +80,11 @@ private:
     void syncControl(platform::Control& control, QWidget* widget);
     void endAll(int exitCode = 0);
     void fitView();
+    // The screen a widget draws, or nullptr.
+    platform::Form* formOf(const QWidget* widget) const;
+    // Whether keys typed into this widget may reach the game.
+    bool takesKeys(const QWidget* widget) const;
+    void keepFocusOnTop();
 
     platform::Stage* stage_ = nullptr;
     std::filesystem::path programDir_;
