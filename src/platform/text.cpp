@@ -66,26 +66,27 @@ double val(std::string_view text)
     return std::strtod(digits.c_str(), nullptr);
 }
 
+namespace {
+// A whole-valued double as a whole number: not-a-number reads as 0, values
+// beyond the range of whole numbers stop at its ends.
+long long wholeClamped(double whole)
+{
+    constexpr double kTwo63 = 9223372036854775808.0;
+    if (std::isnan(whole)) return 0;
+    if (whole >= kTwo63) return std::numeric_limits<long long>::max();
+    if (whole < -kTwo63) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(whole);
+}
+}  // namespace
+
 long long roundHalfEven(double value)
 {
-    if (std::isnan(value)) return 0;
-    constexpr double kLimit = 9.2e18;
-    if (value > kLimit) return std::numeric_limits<long long>::max();
-    if (value < -kLimit) return std::numeric_limits<long long>::min();
-    return static_cast<long long>(std::nearbyint(value));  // default mode: to nearest, ties to even
+    return wholeClamped(std::nearbyint(value));  // default mode: to nearest, ties to even
 }
 
-long long fix(double value)
-{
-    if (std::isnan(value)) return 0;
-    return static_cast<long long>(std::trunc(value));
-}
+long long fix(double value) { return wholeClamped(std::trunc(value)); }
 
-long long floorInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    return static_cast<long long>(std::floor(value));
-}
+long long floorInt(double value) { return wholeClamped(std::floor(value)); }
 
 int compareNumbers(std::string_view a, std::string_view b)
 {

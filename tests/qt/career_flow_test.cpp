@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QWidget>
 
 #include "game/game.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_services.h"
 #include "support/test_host.h"
 
 namespace {
@@ -137,4 +139,12 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
     EXPECT_EQ(g.Form2.object().Spieltag, matchday);
     EXPECT_EQ(g.Form2.object().rueck, resigned);
     EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
+}
+
+TEST(SystemLocale, TheDecimalSeparatorReachesTheGame)
+{
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::Spanish, QLocale::Spain)), ',');
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::German)), ',');
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::Arabic, QLocale::Egypt)), '.');
 }

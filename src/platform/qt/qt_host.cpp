@@ -165,9 +165,18 @@ void QtHost::dispatch(const std::function<void()>& handler)
 
 void QtHost::fail(const std::string& message)
 {
+    if (ended_ || failing_) return;  // one message, whatever follows
+    failing_ = true;
     lastError = message;
+    // The end first: no timer ticks and no handler runs behind the message.
+    if (stage_) stage_->beginEnd();
+    for (auto& [timer, qtimer] : timers_) qtimer->stop();
     setFullScreen(false);
-    if (!quietErrors) QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
+    if (showError) {
+        showError(message);
+    } else if (!quietErrors) {
+        QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
+    }
     endAll(1);
 }
 

@@ -63,6 +63,8 @@ public:
     // Shows the error to the user (unless quiet) and ends.
     void fail(const std::string& message);
     bool quietErrors = false;  // tests: no message window
+    // Shows the message in place of the standard box (tests).
+    std::function<void(const std::string&)> showError;
     std::string lastError;
 
 protected:
@@ -102,6 +104,7 @@ private:
     std::uint64_t seenLayout_ = 0;
     bool fullScreen_ = false;
     bool ended_ = false;
+    bool failing_ = false;
     int dispatchDepth_ = 0;
 };
 
