@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -270,7 +271,8 @@ const std::string& TextBox::text() const { touch(); return text_; }
 void TextBox::setText(const std::string& t)
 {
     touch();
-    const std::string cut = maxLength_ > 0 ? cutChars(t, maxLength_) : t;
+    const std::string kept = fileCharsOnly_ ? keepCp1252Printable(t) : t;
+    const std::string cut = maxLength_ > 0 ? cutChars(kept, maxLength_) : kept;
     if (cut == text_) return;
     text_ = cut;
     changed();
@@ -282,6 +284,8 @@ bool TextBox::locked() const { touch(); return locked_; }
 void TextBox::setLocked(bool l) { assign(locked_, l); }
 Align TextBox::alignment() const { touch(); return align_; }
 void TextBox::setAlignment(Align a) { assign(align_, a); }
+bool TextBox::fileCharsOnly() const { touch(); return fileCharsOnly_; }
+void TextBox::setFileCharsOnly(bool only) { assign(fileCharsOnly_, only); }
 
 // --- CheckBox, OptionButton
 

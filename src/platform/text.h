@@ -53,6 +53,9 @@ int compareNumbers(std::string_view a, std::string_view b);
 // out as U+FFFD; characters outside it go out as '?'.
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view text);
+// UTF-8 text with every character dropped that a Windows-1252 file cannot
+// hold, and every control character.
+std::string keepCp1252Printable(std::string_view text);
 
 // Splits file content into lines. CRLF, CR and LF all end a line; a last
 // line without a line end reads the same.

@@ -259,8 +259,16 @@ static QWidget* createBareWidget(QtHost& host, platform::Control& control, QWidg
     case ControlKind::TextBox: {
         auto* w = new QLineEdit(parent);
         auto& box = static_cast<platform::TextBox&>(control);
-        QObject::connect(w, &QLineEdit::textEdited, w,
-                         [&host, &box](const QString& t) { host.dispatch([&] { box.setText(t.toStdString()); }); });
+        QObject::connect(w, &QLineEdit::textEdited, w, [&host, &box, w](const QString& t) {
+            host.dispatch([&] { box.setText(t.toStdString()); });
+            // What the field refused disappears as it is typed.
+            if (box.form().isLoaded() && w->text().toStdString() != box.text()) {
+                QSignalBlocker block(w);
+                const int cursor = w->cursorPosition();
+                w->setText(QString::fromStdString(box.text()));
+                w->setCursorPosition(std::min(cursor, static_cast<int>(w->text().size())));
+            }
+        });
         return w;
     }
     case ControlKind::CheckBox: {
