@@ -61,16 +61,31 @@ void Stage::updateActive()
     if (!inEvent()) settle();
 }
 
+// Counts one event of the running loop while it is handled, however it ends.
+// The level is kept by position: a modal loop inside may grow the list.
+class Stage::EventScope {
+public:
+    explicit EventScope(Stage& stage) : stage_(stage), at_(stage.levels_.size() - 1) { ++depth(); }
+    ~EventScope() { --depth(); }
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+    bool outermost() { return depth() == 1; }
+
+private:
+    int& depth() { return stage_.levels_[at_].depth; }
+    Stage& stage_;
+    std::size_t at_;
+};
+
 void Stage::dispatch(const std::function<void()>& handler)
 {
-    ++levels_.back().depth;
-    try {
+    bool outermost = false;
+    {
+        EventScope event(*this);
         handler();
-    } catch (...) {
-        --levels_.back().depth;
-        throw;
+        outermost = event.outermost();
     }
-    if (--levels_.back().depth == 0) settle();
+    if (outermost) settle();
 }
 
 void Stage::settle()
@@ -79,29 +94,23 @@ void Stage::settle()
     // A modal box closed by this event: its loop ends and its caller goes on.
     const Form* modal = levels_.back().modal;
     if (modal && !modal->isVisible()) return;
-    settling_ = true;
-    try {
-        // An activation that shows another screen activates that one next;
-        // the bound only stops two screens that keep showing each other.
-        for (int guard = 0; guard < 64 && !ending_; ++guard) {
-            Form* top = zOrder_.empty() ? nullptr : zOrder_.back();
-            if (top == active_) break;
+    struct Settling {
+        bool& flag;
+        explicit Settling(bool& f) : flag(f) { flag = true; }
+        ~Settling() { flag = false; }
+    } settling(settling_);
+    // An activation that shows another screen activates that one next; the
+    // bound only stops two screens that keep showing each other.
+    for (int guard = 0; guard < 64 && !ending_; ++guard) {
+        Form* top = zOrder_.empty() ? nullptr : zOrder_.back();
+        if (top == active_ || !top) {
             active_ = top;
-            if (!top) break;
-            ++levels_.back().depth;
-            try {
-                top->activated();
-            } catch (...) {
-                --levels_.back().depth;
-                throw;
-            }
-            --levels_.back().depth;
+            break;
         }
-    } catch (...) {
-        settling_ = false;
-        throw;
+        active_ = top;
+        EventScope event(*this);
+        top->activated();
     }
-    settling_ = false;
 }
 
 Form::Form(Stage& stage, std::string name) : stage_(&stage), name_(std::move(name)) { stage.add(*this); }

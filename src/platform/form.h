@@ -65,6 +65,7 @@ private:
     void enterModalLoop(Form& f) { levels_.push_back(Level{&f, 0}); }
     void leaveModalLoop() { levels_.pop_back(); }
 
+    class EventScope;
     // One running event loop: the main one, then one per modal screen.
     struct Level {
         Form* modal = nullptr;
