@@ -127,6 +127,8 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             }
             if (i > row + 1 && i >= 3) {
                 EXPECT_FALSE(screen.bo[i].visible()) << label << " row " << i;
+                EXPECT_FALSE(screen.st[i].visible()) << label << " row " << i;
+                EXPECT_FALSE(screen.put[i].visible()) << label << " row " << i;
             }
         }
         if (c.nextRow >= 0) {
@@ -136,7 +138,14 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
             if (c.nextRow >= 3) {
-                EXPECT_TRUE(screen.ru[c.nextRow].visible()) << label;
+                // The whole knock-out row: round, sides, the "-" between
+                // them and the ":" between the empty scores.
+                for (auto* shown : {&screen.ru[c.nextRow], &screen.bo[c.nextRow], &screen.st[c.nextRow],
+                                    &screen.tb[c.nextRow], &screen.put[c.nextRow], &screen.ta[c.nextRow]}) {
+                    EXPECT_TRUE(shown->visible()) << label << " " << shown->name();
+                }
+                EXPECT_EQ(screen.st[c.nextRow].caption(), "-") << label;
+                EXPECT_EQ(screen.put[c.nextRow].caption(), ":") << label;
             }
             EXPECT_FALSE(screen.welt.visible()) << label;
         } else {
@@ -209,6 +218,8 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(t.m.gewna, c.goesOn ? 1 : 0) << c.text;
         EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
+        EXPECT_EQ(screen.st[3].visible(), c.goesOn) << c.text;
+        EXPECT_EQ(screen.put[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.Command1.caption(), c.goesOn ? "Siguiente partido" : "Fin") << c.text;
         if (c.goesOn) {
             EXPECT_EQ(screen.nsp.caption(), screen.geg[3].caption());
