@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -88,31 +89,43 @@ void Control::setToolTip(const std::string& t) { assign(c_.toolTip, t); }
 void Control::setTransparent(bool t) { assign(c_.transparent, t); }
 
 namespace {
-bool takesInput(const Control& c)
+// Input as a user gives it: only to a visible, enabled control of a screen
+// that takes input, at a point that no screen above covers. (x, y) lie in
+// the control; the middle when the input names no point.
+bool takesInput(const Control& c, int x = -1, int y = -1)
 {
-    return c.form().stage().acceptsInput(c.form()) && c.visible() && c.enabled();
+    const Form& f = c.form();
+    if (!f.stage().acceptsInput(f) || !c.visible() || !c.enabled()) return false;
+    if (x < 0 || y < 0) {
+        x = c.width() / 2;
+        y = c.height() / 2;
+    }
+    return !f.stage().coveredAt(f, f.left() + c.left() + x, f.top() + c.top() + y);
 }
 }  // namespace
 
 void Control::click()
 {
-    if (takesInput(*this) && onClick) onClick();
+    if (takesInput(*this) && onClick) form_->stage().dispatch(onClick);
 }
 void Control::dblClick()
 {
-    if (takesInput(*this) && onDblClick) onDblClick();
+    if (takesInput(*this) && onDblClick) form_->stage().dispatch(onDblClick);
 }
 void Control::mouseDown(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseDown) onMouseDown(b, shift, x, y);
+    if (takesInput(*this, x, y) && onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
 }
 void Control::mouseUp(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseUp) onMouseUp(b, shift, x, y);
+    // The release goes to the control that was pressed, wherever the pointer is.
+    if (form_->stage().acceptsInput(*form_) && visible() && enabled() && onMouseUp) {
+        form_->stage().dispatch([&] { onMouseUp(b, shift, x, y); });
+    }
 }
 void Control::mouseMove(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseMove) onMouseMove(b, shift, x, y);
+    if (takesInput(*this, x, y) && onMouseMove) form_->stage().dispatch([&] { onMouseMove(b, shift, x, y); });
 }
 
 // --- Label
@@ -270,7 +283,8 @@ const std::string& TextBox::text() const { touch(); return text_; }
 void TextBox::setText(const std::string& t)
 {
     touch();
-    const std::string cut = maxLength_ > 0 ? cutChars(t, maxLength_) : t;
+    const std::string kept = fileCharsOnly_ ? keepCp1252Printable(t) : t;
+    const std::string cut = maxLength_ > 0 ? cutChars(kept, maxLength_) : kept;
     if (cut == text_) return;
     text_ = cut;
     changed();
@@ -282,6 +296,8 @@ bool TextBox::locked() const { touch(); return locked_; }
 void TextBox::setLocked(bool l) { assign(locked_, l); }
 Align TextBox::alignment() const { touch(); return align_; }
 void TextBox::setAlignment(Align a) { assign(align_, a); }
+bool TextBox::fileCharsOnly() const { touch(); return fileCharsOnly_; }
+void TextBox::setFileCharsOnly(bool only) { assign(fileCharsOnly_, only); }
 
 // --- CheckBox, OptionButton
 
@@ -362,7 +378,7 @@ bool Timer::active() const
 }
 void Timer::tick()
 {
-    if (active() && onTimer) onTimer();
+    if (active() && onTimer) form().stage().dispatch(onTimer);
 }
 
 // --- ProgressBar, sliders and up-down arrows

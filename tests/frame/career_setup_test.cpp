@@ -42,9 +42,13 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_EQ(free(), 121);
     EXPECT_EQ(s.Slider1[5].max(), 90);
     EXPECT_TRUE(s.Image1[0].borderStyle() == 1 && s.Image10[0].borderStyle() == 1);
-    // The start jingle plays even with sounds off.
-    EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});
     EXPECT_EQ(g.Form4->List1[0].listCount(), 12);
+    // The start jingle plays as the screen loads, even with sounds off.
+    quindaro::Game fresh(rig.platform.services());
+    fresh.Form10.object().soundaus = 1;
+    rig.platform.sound.played.clear();
+    fresh.Formstart.object().ensureLoaded();
+    EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});
 }
 
 TEST_F(Setup, SkillBudget)
@@ -129,6 +133,24 @@ TEST_F(Setup, RefusedWithoutName)
     EXPECT_EQ(g.Form4->List1[0].listCount(), 12);
     EXPECT_EQ(g.Form10->Label41.caption(), "");
     EXPECT_FALSE(g.Form3.object().isVisible());
+}
+
+TEST_F(Setup, TheNameKeepsOnlyWhatSavedGamesCanHold)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Nico Alcázar", "Nico Alcázar"},
+        {"Zoë Œ€", "Zoë Œ€"},
+        {"Li 李 Wei", "Li  Wei"},
+        {"Tab\tand\nline", "Tabandline"},
+        {"😀Ana", "Ana"},
+    };
+    for (const auto& c : cases) {
+        s.Text1.setText(c.typed);
+        EXPECT_EQ(s.Text1.text(), c.kept) << c.typed;
+    }
 }
 
 TEST_F(Setup, StartWithOnlyAName)
