@@ -43,7 +43,10 @@ struct Career {
     {
         g.Form1->Command1.setEnabled(false);
         rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
-        g.Form10->Image2000_Click(8);
+        auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
+        ASSERT_NE(top, nullptr) << "no navigation bar on top";
+        top->Image2000[8].click();
+        ASSERT_TRUE(match().isVisible());
     }
 
     // The league's draws of one press: the scorers (league weeks after
