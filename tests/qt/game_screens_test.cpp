@@ -13,9 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/game.h"
-#include "platform/qt/qt_host.h"
-#include "support/test_host.h"
+#include "qt_game.h"
 
 namespace {
 
@@ -30,24 +28,10 @@ int distinctColours(const QImage& image)
 
 }  // namespace
 
-TEST(GameScreens, EveryScreenDrawsAFinishedPicture)
+TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
 {
-    platform::SystemClock clock;
-    platform::SystemRandom random{clock};
-    testing_support::RecordingSound sound;
-    testing_support::StubDisplay display;
-    testing_support::ScriptedFileDialog fileDialog;
-    testing_support::TempDir userDir;
-    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
-    host.quietErrors = true;
-    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
-                                      userDir.path()};
-    quindaro::Game g(services);
-    host.attach(g.stage());
-
     // A career as the user starts it.
     host.dispatch([&] {
-        g.Formstart->show();
         g.Formstart->Text1.setText("Nico Alcázar");
         g.Formstart->Label1.click();
     });

@@ -12,7 +12,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/qt/qt_services.h"
 #include "platform/qt/widgets.h"
 
 namespace platform::qt {
@@ -92,6 +94,25 @@ void QtHost::showWindow()
     view_->resize(size);
     view_->show();
     fitView();
+}
+
+void QtHost::afterFirstFrame(std::function<void()> then)
+{
+    // The view's viewport paints the scene: its first paint is the first frame.
+    struct Watch : QObject {
+        std::function<void()> then;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && then) {
+                QTimer::singleShot(0, std::exchange(then, nullptr));
+            }
+            return false;
+        }
+    };
+    auto* watch = new Watch;
+    watch->setParent(this);
+    watch->then = std::move(then);
+    view_->viewport()->installEventFilter(watch);
 }
 
 void QtHost::fitView()
@@ -178,6 +199,7 @@ void QtHost::fail(const std::string& message)
     if (showError) {
         showError(message);
     } else if (!quietErrors) {
+        useSpanishStandardTexts();
         QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
     }
     endAll(1);

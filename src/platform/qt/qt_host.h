@@ -51,6 +51,8 @@ public:
     QWidget* stageWidget() const { return stageWidget_; }
     QGraphicsView* window() const { return view_; }
     void showWindow();
+    // Runs `then` from the event loop once the stage has been drawn.
+    void afterFirstFrame(std::function<void()> then);
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
 

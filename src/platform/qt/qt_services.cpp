@@ -1,13 +1,16 @@
 #include "platform/qt/qt_services.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cmath>
@@ -15,6 +18,16 @@
 #include "platform/qt/qt_host.h"
 
 namespace platform::qt {
+
+void useSpanishStandardTexts()
+{
+    static QTranslator* spanish = nullptr;
+    if (spanish) return;
+    spanish = new QTranslator(QCoreApplication::instance());
+    if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(spanish);
+    }
+}
 
 char decimalSeparatorOf(const QLocale& locale)
 {
@@ -25,13 +38,15 @@ char decimalSeparatorOf(const QLocale& locale)
     return '.';
 }
 
-QtSound::QtSound() { hasDevice_ = !QMediaDevices::audioOutputs().isEmpty(); }
+QtSound::QtSound() = default;
 
 QtSound::~QtSound() = default;
 
 void QtSound::play(const std::filesystem::path& file)
 {
-    if (!hasDevice_) return;
+    // The audio system starts with the first sound: the first screen has none.
+    if (!hasDevice_) hasDevice_ = !QMediaDevices::audioOutputs().isEmpty();
+    if (!*hasDevice_) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
     if (playing_) playing_->stop();  // a new sound cuts the old one
@@ -123,12 +138,14 @@ QString startPath(const platform::FileDialogRequest& r)
 
 std::optional<std::filesystem::path> QtFileDialog::open(const platform::FileDialogRequest& r)
 {
+    useSpanishStandardTexts();
     return answer(QFileDialog::getOpenFileName(host_.window(), QString::fromStdString(r.title), startPath(r),
                                                QString::fromStdString(r.filter)));
 }
 
 std::optional<std::filesystem::path> QtFileDialog::save(const platform::FileDialogRequest& r)
 {
+    useSpanishStandardTexts();
     QFileDialog dialog(host_.window(), QString::fromStdString(r.title), startPath(r), QString::fromStdString(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/services.h"
 
@@ -20,6 +21,10 @@ class QtHost;
 // a separator outside plain ASCII falls back to the point.
 char decimalSeparatorOf(const QLocale& locale);
 
+// Standard dialogs and boxes speak Spanish like the game; loaded the first
+// time one of them opens, not at start-up.
+void useSpanishStandardTexts();
+
 class QtSound : public platform::Sound {
 public:
     QtSound();
@@ -29,7 +34,7 @@ public:
 private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* playing_ = nullptr;
-    bool hasDevice_ = false;
+    std::optional<bool> hasDevice_;  // asked at the first sound, not at start-up
 };
 
 // The display layer: the desktop's own mode and a 1024 x 768 mode, which is

@@ -1,0 +1,83 @@
+#pragma once
+// A whole game on the real host, shown in its window and clicked as a user
+// clicks; the set-up screen is up.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "game/game.h"
+#include "platform/qt/qt_host.h"
+#include "support/test_host.h"
+
+struct QtGame : ::testing::Test {
+    QtGame()
+    {
+        host.quietErrors = true;
+        host.attach(g.stage());
+        host.showWindow();
+        host.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(host.window()));
+        host.dispatch([&] { g.Formstart->show(); });
+    }
+
+    QWidget* widget(const platform::Control& c)
+    {
+        QWidget* w = host.widgetFor(c);
+        EXPECT_NE(w, nullptr) << c.fullName();
+        return w;
+    }
+    void click(const platform::Control& c)
+    {
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        QWidget* w = widget(c);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << c.fullName();
+        QTest::mouseClick(w, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void key(int qtKey)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : host.stageWidget();
+        QTest::keyClick(target, static_cast<Qt::Key>(qtKey));
+        QCoreApplication::processEvents();
+    }
+    // The set-up screen with its offered league and club, and a name typed in.
+    void startCareer(const char* name)
+    {
+        ASSERT_TRUE(g.Formstart.object().isVisible());
+        auto* edit = qobject_cast<QLineEdit*>(widget(g.Formstart.object().Text1));
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, name);
+        click(g.Formstart.object().Label1);
+        ASSERT_FALSE(host.ended()) << host.lastError;
+    }
+    // The season screen's table is full: one row per club.
+    void expectFullTable()
+    {
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        auto& season = g.Form3.object();
+        EXPECT_TRUE(season.isVisible());
+        EXPECT_EQ(g.stage().activeForm(), &season);
+        EXPECT_EQ(season.List1.listCount(), g.ver.lastTeamIndex + 1);
+        EXPECT_EQ(season.List5.listCount(), g.ver.lastTeamIndex + 1);
+    }
+
+    platform::SystemClock clock;
+    platform::SystemRandom random{clock};
+    testing_support::RecordingSound sound;
+    testing_support::StubDisplay display;
+    testing_support::ScriptedFileDialog fileDialog;
+    testing_support::TempDir userDir;
+    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
+    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
+                                      userDir.path()};
+    quindaro::Game g{services};
+};
+
