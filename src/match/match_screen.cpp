@@ -244,23 +244,6 @@ void MatchScreen::tb_Change()
 
 void MatchScreen::ta_Change() { tb_Change(); }
 
-void MatchScreen::ClearForNewWeek()
-{
-    Image1.show();
-    for (int k = 2; k <= 7; ++k) MoodImage(k).hide();
-    g_.HZ->Label5.setCaption("Mitad");
-    abc = 0;
-    Image8.setWidthTwips(bar::kFreshMatch);
-    cf.setCaption("");
-    toran.setCaption("");
-    kickoffDone = 0;
-    matchYellowCards = 0;
-    chance = 0;
-    g_.action->ntort = 0;
-    Label2[9].setCaption("45");
-    Label2[11].setCaption("90");
-}
-
 void MatchScreen::ShowEndOfMatch()
 {
     Label2[12].hide();

@@ -157,8 +157,6 @@ public:
     // decides by the score compares the scores this way ("10" beats "9").
     long long ScoreDifference();
 
-    // What every press of the next-week button first clears on this screen.
-    void ClearForNewWeek();
     // End-of-match controls: the chance line gone, the next-week button shown.
     void ShowEndOfMatch();
 

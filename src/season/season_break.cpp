@@ -53,6 +53,12 @@ void SeasonBreakScreen::design()
 
 void SeasonBreakScreen::Command1_Click()
 {
+    if (Command1.caption() == "Empezando la segunda parte de la temporada") {
+        // The winter break is over: on with the season's second half.
+        hide();
+        g_.erg->show();
+        return;
+    }
     auto& match = *g_.Form2;
     match.Spieltag = 0;
     match.Runde = 0;
@@ -63,6 +69,13 @@ void SeasonBreakScreen::Command1_Click()
     match.bue = 0;
     match.cu = 0;
     g_.HZ->champpunkt = 0;
+    // Every club starts the new season without points; the table keeps
+    // last season's order until the first league week.
+    auto& store = *g_.Form3;
+    for (int k = 0; k < store.punkte.listCount(); ++k) store.punkte.setList(k, "0");
+    store.Label1[4].setCaption("en pausa");
+    unload();
+    g_.erg->show();
 }
 
 }  // namespace quindaro

@@ -21,9 +21,11 @@ public:
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
 
-    // The season turnover. Here: the match screen's season counters and the
-    // Champions-league group points go back for the new season; the rest
-    // of the turnover comes with the seasons.
+    // The season turnover. Here: after the winter break the news page comes
+    // back; at the season end the match screen's season counters, the
+    // Champions-league group points and the clubs' points go back for the
+    // new season, and the news page comes back; the rest of the turnover
+    // comes with the seasons.
     void Command1_Click();
 
 protected:

@@ -23,6 +23,9 @@ public:
     // Fixed captions; (20) the verdict.
     platform::ControlArray<platform::Label> Label1;
 
+    double nscore = 0;  // the score as the weekly cycle last summed it
+    double ascore = 0;  // the score at the last best-of entry
+
     // The verdict from the score.
     void totalscore();
     void Label10_Click();  // new game

@@ -3,13 +3,19 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "week/list_rows.h"
 
 namespace quindaro {
 
+namespace {
+constexpr platform::Color kTitleRed = platform::Color::rgb(200, 16, 32);
+constexpr platform::Color kBoxGold = platform::Color::rgb(242, 182, 50);  // the painted boxes' edge
+}  // namespace
+
 NewsPage::NewsPage(Game& g)
     : FramedScreen(g, "erg"), Label2(*this, "Label2", 4), ueber(*this, "ueber"), spa(*this, "spa"),
-      spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"),
-      sportl(*this, "sportl"), fin(*this, "fin"), Command1(*this, "Command1")
+      spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"), sportl(*this, "sportl"), fin(*this, "fin"),
+      Command1(*this, "Command1"), Image2(*this, "Image2"), Shape3(*this, "Shape3", 3)
 {
 }
 
@@ -19,30 +25,75 @@ void NewsPage::design()
     using platform::Font;
     // Positions in twips, as the page was laid out.
     using layout::textTwips;
+    constexpr int kTw = layout::kTwipsPerPixel;
     const platform::Color white = layout::kWhite;
     const platform::Color ink = layout::kDarkGrey;
-    textTwips(Label2[0], 945, 2955, 10995, 1095, "Gol - Revista Deportiva", Font{"Verdana", 36, true},
-              platform::Color::rgb(200, 16, 32));
+
+    // The boxes of the private, finance and sports news.
+    struct Box {
+        int left, top, width, height;
+    };
+    constexpr Box kBoxes[3] = {{555, 8055, 6015, 2055}, {6675, 8055, 5535, 2055}, {555, 6495, 11655, 1455}};
+    Shape3.forEach([&](int i, platform::Shape& s) {
+        const Box& b = kBoxes[i];
+        s.move(b.left / kTw, b.top / kTw, b.width / kTw, b.height / kTw);
+        s.setShape(platform::ShapeKind::RoundedRectangle);
+        s.setBorderColor(kBoxGold);
+        s.setBorderWidth(1);
+        s.setFilled(false);
+    });
+
+    textTwips(Label2[0], 945, 2955, 10995, 1095, "Gol - Revista Deportiva", Font{"Verdana", 36, true}, kTitleRed);
+    Image2.move(11025 / kTw, 3225 / kTw, 480 / kTw, 480 / kTw);
+    Image2.setStretch(true);
+    Image2.setPicture(std::string(pic::kLogo.file));
     textTwips(ueber, 945, 3915, 11235, 375, "Nuevo jugador con", Font{"Verdana", 11.25}, ink);
     textTwips(spa, 945, 4275, 11295, 255, "Nuevo jugador con", Font{"Verdana", 9.75}, ink);
     textTwips(spaz, 945, 4515, 10935, 600, "-", Font{"Verdana", 9.75}, ink);
+    spaz.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, white);
     textTwips(frau, 675, 7095, 10935, 255, "Nada ocurre", Font{"Arial", 9.75, true}, white);
     textTwips(priv, 675, 7335, 10935, 495, "-", Font{"Arial", 9.75, true}, white);
+    priv.setWordWrap(true);
     textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, white);
     textTwips(fin, 675, 8535, 5655, 1335, "No hay noticias", Font{"Arial", 9.75, true}, white);
+    fin.setWordWrap(true);
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportista", Font{"Arial", 21.75, true}, white);
     textTwips(sportl, 6795, 8535, 5295, 1215, "No hay noticias", Font{"Arial", 9.75, true}, white);
-    Command1.move(2595 / 15, 6615 / 15, 1695 / 15, 495 / 15);
+    sportl.setWordWrap(true);
+    Command1.move(2595 / kTw, 6615 / kTw, 1695 / kTw, 495 / kTw);
     Command1.setCaption("Contrayendo matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();
 }
 
-void NewsPage::Form_Activate()
+void NewsPage::erg_Form_Load()
 {
-    // The next match's lines (club, fixture venue, own strength) come before
-    // the header once the weekly cycle fills this page.
+    auto& main = *g_.Form10;
+    ueber.setCaption("Nuevo jugador con " + main.Label101.caption());
+    spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firmar el contrato");
+}
+
+void NewsPage::erg_Form_Activate()
+{
+    auto& store = *g_.Form3;
+    auto& setup = *g_.Formstart;
+    const int last = g_.ver.lastTeamIndex;
+    if (store.Label1[6].caption() == "Partido") {
+        const std::string& club = g_.Form10->Label101.caption();
+        store.Label1[2].setCaption(club);
+        g_.Form11->Form_Activate();
+        if (g_.Form2->Spieltag > 0) {
+            // The venue of the fixture-list slot that carries the matchday.
+            // Slots that the league does not use are left out: after a move
+            // to a league of another size they still hold old numbers.
+            if (auto venue = FixtureVenue(g_, store.Label1[7].caption())) store.Label1[9].setCaption(*venue);
+            for (int i = 0; i <= last; ++i) {
+                if (RowOrEmpty(store.List3, i) == club) setup.nr = static_cast<std::int16_t>(last - i);
+            }
+        }
+        store.Label1[3].setCaption(RowOrEmpty(store.List4, last - setup.nr));
+    }
     ShowHeader();
 }
 

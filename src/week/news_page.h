@@ -19,10 +19,20 @@ public:
     platform::Label sportl;  // sports news
     platform::Label fin;     // finance news
     platform::CommandButton Command1;  // "Contrayendo matrimonio"
+    platform::Image Image2;            // the paper's icon beside the title
+    platform::ControlArray<platform::Shape> Shape3;  // boxes: finance, sports, private
+
+    // The page's creation: the signing news of a new career.
+    void erg_Form_Load();
+    // Each time the page becomes active: a coming league match gets the
+    // club, its venue from the fixture list and its strength; the header
+    // is copied.
+    void erg_Form_Activate();
 
 protected:
     void design() override;
-    void Form_Activate() override;
+    void Form_Load() override { erg_Form_Load(); }
+    void Form_Activate() override { erg_Form_Activate(); }
 };
 
 }  // namespace quindaro

@@ -1,34 +1,176 @@
-// The weekly cycle behind the match screen's next-week button.
+// The weekly cycle behind the match screen's next-week button: the match
+// just played is evaluated, the news page is shown, the league plays its
+// round, the next match is set, the season's breaks come at their
+// matchdays, and the week's life events close the press.
+
+#include "week/weekly_cycle.h"
 
 #include "game/game.h"
+#include "game/label_numbers.h"
+#include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/inter_cup_setup.h"
+#include "training/best_of_entry.h"
 
 namespace quindaro {
 
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+namespace {
+
+constexpr int kRatingLimit = 20;
+
+// League matchdays after which the national team may play.
+bool IsNationalMatchday(int matchday)
+{
+    return matchday == 7 || matchday == 11 || matchday == 21 || matchday == 33;
+}
+
+}  // namespace
+
 void MatchScreen::Command1_Click()
 {
-    // The ratings go back into -20..20 at the start of every week.
-    g_.Form4->ClampRatings();
-    // Before anything else of the week: the match screen starts afresh.
-    ClearForNewWeek();
-
-    // A new week: the next press of "JUEGO" prepares it again.
-    weekPrepared = false;
-    if (ausf < 1) {
-        g_.Form1->Command1.setEnabled(true);
-        g_.Form5->verletzt[0].setCaption("sano");
+    Game& g = g_;
+    ResetMoodPicture(g);
+    ClampPopularity(g);
+    UpdateNationalStanding(g);
+    ResetWeekFlags(g);
+    if (CheckInterCupStart(g)) return;
+    ApplyMatchFatigue(g);
+    // Spieltag and Spielart stand as the press found them until the
+    // scheduling phases: the number and kind of the match just played.
+    if (Spielart == 0 && Spieltag != 0) UpdateLeagueScorers(g);
+    if (chance >= 1) RateMatchPerformance(g);
+    if (Spieltag > 0 && Spielart == 0) ReportLeagueMatch(g);
+    if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g);
+    if (Spielart == 2) ReportEuropeanMatch(g);
+    if (val(Label2[1].caption()) == 34 && IsQualificationSeason(g)) JudgeNationalQualification(g);
+    if (Spielart == 3) ReportNationalMatch(g);
+    ResetMatchCounters(g);
+    PrepareTrainingWeek(g);
+    ShowWeeklyNews(g);
+    SimulateLeagueRound(g);
+    ScheduleCupMatch(g);
+    if (IsNationalMatchday(Spieltag)) ScheduleNationalMatch(g);
+    if (gewue == 1) ScheduleEuropeanMatch(g);
+    if (ScheduleLeagueMatch(g)) {
+        StartWinterBreak(g);
+        const int last = g.ver.lastTeamIndex;
+        if (last <= 9 && Spieltag == 4 * last + 1) {
+            EndSeasonSmallLeague(g);
+        } else if (last > 9 && Spieltag == 2 * last + 1) {
+            EndSeasonLargeLeague(g);
+        }
     }
-    // The evaluation of the week and the scheduling of the next match come
-    // with the weekly cycle; until then every week is the next league
-    // matchday, its match starting at 0 : 0.
-    Spieltag = static_cast<std::int16_t>(Spieltag + 1);
-    auto& next = *g_.Form3;
-    next.Label1[7].setCaption(platform::numText(Spieltag));
-    next.Label1[6].setCaption("Partido");
-    tb.setCaption("0");
-    ta.setCaption("0");
-    g_.erg->show();
+    CloseWeek(g);
+
+    // The news page completes the next-match record when it becomes the
+    // active screen; when it already is, it does so now, after the
+    // scheduling above.
+    auto& news = g.erg.object();
+    const auto& shown = g.stage().zOrder();
+    if (news.isVisible() && !shown.empty() && shown.back() == &news) news.erg_Form_Activate();
+}
+
+void ResetMoodPicture(Game& g)
+{
+    auto& match = *g.Form2;
+    match.Image1.show();
+    for (int k = 2; k <= 7; ++k) match.MoodImage(k).hide();
+    match.kickoffDone = 0;
+}
+
+void ClampPopularity(Game& g)
+{
+    auto& record = *g.Form4;
+    for (platform::Label* rating : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) {
+        const double x = val(rating->caption());
+        if (x > kRatingLimit) {
+            rating->setCaption(numText(kRatingLimit));
+        } else if (x < -kRatingLimit) {
+            rating->setCaption(numText(-kRatingLimit));
+        }
+    }
+}
+
+void ResetWeekFlags(Game& g)
+{
+    auto& match = *g.Form2;
+    g.HZ->Label5.setCaption("Mitad");
+    if (match.ausf < 1) {
+        g.Form1->Command1.setEnabled(true);
+        g.Form5->verletzt[0].setCaption("sano");
+    }
+    match.Image8.setWidthTwips(bar::kFreshMatch);
+    match.abc = 0;
+    match.cf.setCaption("");
+    match.matchYellowCards = 0;
+    // The week is over: the next "JUEGO" prepares a new one.
+    match.weekPrepared = false;
+}
+
+bool CheckInterCupStart(Game& g)
+{
+    auto& match = *g.Form2;
+    if (match.Spieltag != 0) return false;
+    match.b = 0;
+    match.bue = 0;
+    if (match.Command1.caption() != "Copa Inter") return false;
+    g.uicup->show();
+    SetupInterCup(g);
+    return true;
+}
+
+void ResetMatchCounters(Game& g)
+{
+    auto& match = *g.Form2;
+    match.toran.setCaption("");
+    match.chance = 0;
+    g.action->ntort = 0;
+    // The venue alternates; a league match takes the fixture list's venue
+    // when the news page becomes active.
+    const bool home = match.Label2[4].caption() == "Partido en casa";
+    g.Form3->Label1[9].setCaption(home ? "partido fuera de casa" : "Partido en casa");
+    g.Form6->totalscore();
+}
+
+void ShowWeeklyNews(Game& g)
+{
+    auto& match = *g.Form2;
+    auto& news = *g.erg;
+    if (match.Spieltag == 0 && val(g.Form4->saison.caption()) > 1) {
+        news.ueber.setCaption("La nueva temporada comienza!");
+        news.Label2[0].setCaption("Gol - Revista Deportiva");
+        news.spa.setCaption(g.Form10->Label41.caption() + " está ansioso para la nueva temporada.");
+        news.spaz.setCaption("");
+    }
+    match.Label2[9].setCaption("45");
+    match.Label2[11].setCaption("90");
+    news.show();
+}
+
+void CloseWeek(Game& g)
+{
+    auto& score = *g.Form6;
+    double sum = val(score.scfr.caption());
+    for (platform::Label* part : {&score.scki, &score.scve, &score.scbu[0], &score.scbu[1], &score.scbu[2],
+                                  &score.scbu[3], &score.wm[0], &score.euro[0], &score.champ[0], &score.uefa[0],
+                                  &score.meis[0], &score.pok[0]}) {
+        sum += static_cast<double>(roundHalfEven(val(part->caption())));
+    }
+    score.nscore = sum;
+    if (score.nscore - 50 >= score.ascore) EnableBestOfEntry(g);
+    RollWeeklyEvents(g);
+}
+
+bool IsQualificationSeason(Game& g)
+{
+    const std::string& competition = g.national->wmem.caption();
+    return competition == "Calificación del C. Mundial" || competition == "Calificación del C. Europeo" ||
+           competition == "Copa-Clasificación";
 }
 
 }  // namespace quindaro

@@ -268,7 +268,9 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1500");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "1500");
 
-    // the weekly cycle opens the next week: training first, then the match
+    // the weekly cycle opens the next week: training first, then the match;
+    // the league's other clubs and scorers draw their week
+    for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
     g.Form2->Command1_Click();
     EXPECT_TRUE(g.Form1->Command1.enabled());
     g.Form1->Command1.setEnabled(false);
@@ -300,6 +302,7 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     record.fabo.setCaption("-25");
     record.nabo.setCaption("20");
     record.prbo.setCaption("-20");
+    for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});  // the league's week
     g.Form2->Command1_Click();
     EXPECT_EQ(record.trbo.caption(), "20");
     EXPECT_EQ(record.fabo.caption(), "-20");

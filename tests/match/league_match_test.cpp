@@ -141,6 +141,7 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     t.g.HZ->Command1.click();
     ASSERT_TRUE(t.m.Command1.visible());
     t.m.tb.setCaption("3");
+    for (int i = 0; i < 40; ++i) t.draws({0.7});  // the league's week
     t.m.Command1.click();
     EXPECT_EQ(t.m.abc, 0);
     EXPECT_EQ(t.barTwips(), 15);

@@ -1,0 +1,93 @@
+// The next league match: the matchday moves on and the club meets the
+// league's clubs in season order, round after round, leaving itself out.
+
+#include "game/game.h"
+#include "platform/text.h"
+#include "week/list_rows.h"
+#include "week/weekly_cycle.h"
+
+namespace quindaro {
+
+using platform::numText;
+
+namespace {
+
+// The week's opponent: row `row` of the season order, or `fallback` when
+// that row is the own club (from then on the round has passed it).
+void PickOpponent(Game& g, int row, int fallback)
+{
+    auto& match = *g.Form2;
+    auto& store = *g.Form3;
+    auto pick = [&](int x) {
+        match.leagueOpponentIndex = static_cast<std::int16_t>(x);
+        store.Label1[4].setCaption(RowOrEmpty(store.List3, x));
+        store.Label1[8].setCaption(RowOrEmpty(store.List4, x));
+    };
+    pick(row);
+    if (store.Label1[4].caption() == store.Label1[2].caption()) {
+        pick(fallback);
+        match.a = 0;
+    }
+}
+
+// Ten clubs or fewer: four rounds of nine matchdays.
+void PickSmallLeague(Game& g, int m, int n)
+{
+    auto& a = g.Form2->a;
+    if (m >= 1 && m <= n) {
+        PickOpponent(g, m - a, m);
+    } else if (m >= n + 1 && m <= 2 * n) {
+        if (m == 10) a = 1;
+        PickOpponent(g, m - 9 - a, m - 9);
+    } else if (m >= 2 * n + 1 && m <= 27) {
+        if (m == 2 * n + 1) a = 1;
+        PickOpponent(g, m - 2 * n - a, m - 18);
+    } else if (m >= 28 && m <= 4 * n + 1) {
+        if (m == 3 * n + 1) a = 1;
+        PickOpponent(g, m - 3 * n - a, m - 27);
+    }
+}
+
+// More than ten clubs: two rounds of one matchday per other club.
+void PickLargeLeague(Game& g, int m, int n)
+{
+    auto& a = g.Form2->a;
+    if (m >= 1 && m <= n) {
+        PickOpponent(g, m - a, m);
+        if (m == n) a = 1;
+    } else if (m >= n + 1 && m <= 2 * n + 1) {
+        PickOpponent(g, m - n - a, m - n);
+    }
+}
+
+}  // namespace
+
+bool ScheduleLeagueMatch(Game& g)
+{
+    auto& match = *g.Form2;
+    auto& store = *g.Form3;
+    match.Spieltag = static_cast<std::int16_t>(match.Spieltag + 1);
+    if (match.specialMatchThisWeek == 1) return false;
+    // After a cup, European or national-team week the matchday it left
+    // unused comes now.
+    if (store.Label1[6].caption() != "Partido") match.Spieltag = static_cast<std::int16_t>(match.Spieltag - 1);
+
+    const int m = match.Spieltag;
+    match.start.show();
+    match.Label2[1].setCaption(numText(m));
+    store.Label1[7].setCaption(numText(m));
+    match.Label2[0].setCaption("Partido");
+    store.Label1[6].setCaption("Partido");
+    match.tb.setCaption("0");
+    match.ta.setCaption("0");
+
+    const int n = g.ver.lastTeamIndex;
+    if (n <= 9) {
+        PickSmallLeague(g, m, n);
+    } else {
+        PickLargeLeague(g, m, n);
+    }
+    return true;
+}
+
+}  // namespace quindaro

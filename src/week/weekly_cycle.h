@@ -1,0 +1,63 @@
+#pragma once
+// The weekly cycle: what one press of the match screen's next-week button
+// does, phase by phase, in the order MatchScreen::Command1_Click runs them.
+// Each phase works directly on the screens' fields.
+
+#include <string>
+
+namespace quindaro {
+
+class Game;
+
+// --- the driver's own small phases (weekly_cycle.cpp)
+void ResetMoodPicture(Game& g);
+void ClampPopularity(Game& g);
+void ResetWeekFlags(Game& g);
+// At matchday 0: true when the press goes into the club cup and ends here.
+bool CheckInterCupStart(Game& g);
+void ResetMatchCounters(Game& g);
+void ShowWeeklyNews(Game& g);
+void CloseWeek(Game& g);
+
+// A qualification season of the national team: its competition is one of
+// the three qualification texts.
+bool IsQualificationSeason(Game& g);
+
+// --- the match just played (match_aftermath.cpp, match_reports.cpp)
+void UpdateNationalStanding(Game& g);
+void ApplyMatchFatigue(Game& g);
+void RateMatchPerformance(Game& g);
+void ReportLeagueMatch(Game& g);
+void ReportCupMatch(Game& g);
+void ReportEuropeanMatch(Game& g);
+void JudgeNationalQualification(Game& g);
+void ReportNationalMatch(Game& g);
+
+// --- the league scorer list (league_scorers.cpp)
+void UpdateLeagueScorers(Game& g);
+
+// --- the training week (training_week.cpp)
+void PrepareTrainingWeek(Game& g);
+
+// --- the rest of the league (league_round.cpp)
+void SimulateLeagueRound(Game& g);
+// A club's drawn result of the week from its strength and a draw in [0, 1):
+// 3, 1 or 0 points.
+int DrawnLeagueResult(double strength, double r);
+
+// --- the next match (special_scheduling.cpp, league_scheduling.cpp)
+void ScheduleCupMatch(Game& g);
+void ScheduleNationalMatch(Game& g);
+void ScheduleEuropeanMatch(Game& g);
+// Advances the matchday and sets the next league match; false when a cup,
+// European or national-team match has been set for the week instead.
+bool ScheduleLeagueMatch(Game& g);
+
+// --- the season's breaks (season_breaks.cpp)
+// The league matchday after which the winter break comes.
+bool IsWinterBreakMatchday(int lastTeamIndex, int matchday);
+void StartWinterBreak(Game& g);
+void EndSeasonSmallLeague(Game& g);
+void EndSeasonLargeLeague(Game& g);
+
+}  // namespace quindaro

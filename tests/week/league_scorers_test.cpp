@@ -1,0 +1,117 @@
+// The league's scorer list after a league week: the computer scorers' goals
+// by chance, the player's own tally, and the ranking.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+struct Scorers {
+    Career t{0, 3};
+    quindaro::Game& g = t.g;
+    quindaro::CareerRecordScreen& record = *g.Form4;
+
+    // Goals in load order: twelve computer scorers, then the player's
+    // league tally.
+    void set(const std::vector<int>& goals)
+    {
+        for (int i = 0; i < 12; ++i) record.List1[1].setList(i, std::to_string(goals[static_cast<std::size_t>(i)]));
+        record.Tor[0].setCaption(std::to_string(goals[12]));
+    }
+    // The ranking as load-order entries.
+    std::vector<int> ranking()
+    {
+        std::vector<int> order;
+        for (int i = 0; i < 13; ++i) {
+            const std::string& name = record.List1[3].list(i);
+            for (int k = 0; k < 13; ++k) {
+                if (record.List1[0].list(k) == name) order.push_back(k);
+            }
+        }
+        return order;
+    }
+};
+
+TEST(LeagueScorers, RankingHighestFirstEqualTotalsByLoadOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> goals;
+        std::vector<int> ranking;
+    } cases[] = {
+        {"all level", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"only the player", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}},
+        {"entries 0 and 1", {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2, 3}},
+        {"all different", {5, 12, 1, 7, 3, 9, 0, 11, 2, 8, 4, 6, 10}, {1, 7, 12, 5, 9, 3, 11, 0, 10, 4, 8, 2, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scorers s;
+        s.set(c.goals);
+        for (int i = 0; i < 12; ++i) s.t.rig.platform.random.push({week_testing::kScorerStays});
+        quindaro::UpdateLeagueScorers(s.g);
+        EXPECT_EQ(s.ranking(), c.ranking);
+        for (int i = 0; i < 13; ++i) {
+            const int entry = c.ranking[static_cast<std::size_t>(i)];
+            EXPECT_EQ(s.record.List1[2].list(i), std::to_string(c.goals[static_cast<std::size_t>(entry)]));
+        }
+        EXPECT_EQ(s.record.List1[1].list(12), std::to_string(c.goals[12]));
+        EXPECT_EQ(s.record.List1[3].listCount(), 13);
+    }
+}
+
+TEST(LeagueScorers, ComputerScorersGoalsByTheDraws)
+{
+    struct Case {
+        double r, u;  // u only when r is 0.6 or less
+        int goals;    // added to the scorer's 4
+    } cases[] = {
+        {0.61, -1, 0}, {0.6, 0.99, 2},  // 0.6 itself gets the second draw
+        {0.0, 0.0, 0}, {0.3, 0.238, 0}, {0.3, 0.2381, 1}, {0.3, 0.714, 1}, {0.3, 0.7143, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "r " << c.r << ", u " << c.u);
+        Scorers s;
+        s.set({4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
+        s.record.List1[1].setList(1, " 0");  // as the season end leaves it
+        s.t.rig.platform.random.push({c.r});
+        if (c.u >= 0) s.t.rig.platform.random.push({c.u});
+        for (int i = 1; i < 12; ++i) s.t.rig.platform.random.push({week_testing::kScorerStays});
+        quindaro::UpdateLeagueScorers(s.g);
+        EXPECT_EQ(s.record.List1[1].list(0), std::to_string(4 + c.goals));
+        EXPECT_EQ(s.record.List1[1].list(1), "0");
+        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+// The list changes in league weeks only; the player's entry follows his
+// league goals of the week.
+TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& record = *g.Form4;
+    t.playWeek();
+    t.finishWeek();  // matchday 0: no scorer draws (the rig checks the count)
+    EXPECT_EQ(record.List1[2].list(0), "0");
+
+    t.playWeek();
+    record.Tor[0].setCaption("2");
+    t.finishWeek(2, 0);
+    EXPECT_EQ(record.List1[1].list(12), "2");
+    EXPECT_EQ(record.List1[3].list(0), "Nico");
+    EXPECT_EQ(record.List1[2].list(0), "2");
+
+    // A cup week: nothing changes, not even the player's entry.
+    t.playWeek();
+    t.match().Spielart = 1;
+    record.Tor[0].setCaption("3");
+    t.finishWeek(1, 0);
+    EXPECT_EQ(record.List1[1].list(12), "2");
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The news page: the signing news of a new career, the next league match
+// completed when the page becomes active, and the page after a week.
+
+#include <gtest/gtest.h>
+
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+TEST(NewsPage, NewCareerShowsTheSigning)
+{
+    Career t(0, 3);
+    auto& g = t.g;
+    const std::string club = g.Form10->Label101.caption();
+    t.playWeek();  // the week start resets the private and news lines
+    auto& news = *g.erg;
+    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.ueber.caption(), "Nuevo jugador con " + club);
+    EXPECT_EQ(news.spa.caption(), "Nico (19) firmar el contrato");
+    EXPECT_EQ(news.spaz.caption(), "-");
+    EXPECT_EQ(news.frau.caption(), "Nada ocurre");
+    EXPECT_EQ(news.priv.caption(), "-");
+    EXPECT_EQ(news.fin.caption(), "No hay noticias");
+    EXPECT_EQ(news.sportl.caption(), "No hay noticias");
+    EXPECT_FALSE(news.Command1.visible());
+}
+
+// The record of the next match as the page's activation leaves it, by the
+// kind of match, the matchday and the counter.
+TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
+{
+    struct Case {
+        const char* name;
+        int country, club;
+        const char* kind;
+        const char* matchday;
+        int counter;
+        const char* venue;  // nullptr: left as it was
+        bool indexSet;      // Formstart.nr corrected from the season order
+    } cases[] = {
+        {"ten clubs, 5: away", 6, 2, "Partido", "5", 5, "partido fuera de casa", true},
+        {"ten clubs, 6: home", 6, 2, "Partido", "6", 6, "Partido en casa", true},
+        {"ten clubs, 19: home", 6, 2, "Partido", "19", 19, "Partido en casa", true},
+        {"ten clubs, 20: away", 6, 2, "Partido", "20", 20, "partido fuera de casa", true},
+        {"eighteen clubs, 18: home", 0, 14, "Partido", "18", 18, "Partido en casa", true},
+        {"twenty clubs, 21: away", 1, 7, "Partido", "21", 21, "partido fuera de casa", true},
+        {"counter 0", 6, 2, "Partido", "1", 0, nullptr, false},
+        {"no slot carries it", 6, 2, "Partido", "37", 37, nullptr, true},
+        {"cup match", 6, 2, "Partido de Copa", "5", 5, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(c.country, c.club);
+        auto& g = t.g;
+        auto& store = *g.Form3;
+        auto& setup = *g.Formstart;
+        const int nr = setup.nr;
+        const std::string club = g.Form10->Label101.caption();
+        store.Label1[6].setCaption(c.kind);
+        store.Label1[7].setCaption(c.matchday);
+        store.Label1[9].setCaption("Estadio");
+        store.Label1[2].setCaption("otro");
+        store.Label1[3].setCaption("1");
+        setup.nr = 0;
+        g.Form2->Spieltag = static_cast<std::int16_t>(c.counter);
+        g.Form10->Label61.setCaption("77");
+
+        g.erg->erg_Form_Activate();
+
+        EXPECT_EQ(store.Label1[9].caption(), c.venue ? c.venue : "Estadio");
+        EXPECT_EQ(setup.nr, c.indexSet ? nr : 0);
+        const bool league = std::string(c.kind) == "Partido";
+        EXPECT_EQ(store.Label1[2].caption(), league ? club : "otro");
+        EXPECT_EQ(store.Label1[3].caption(), league ? store.List4.list(t.last() - setup.nr) : "1");
+        EXPECT_EQ(g.erg->Label61.caption(), "77");
+        EXPECT_EQ(g.erg->Label101.caption(), club);
+        EXPECT_FALSE(g.Form11.object().isVisible());
+    }
+}
+
+TEST(NewsPage, ClubIndexOutOfStepGivesNoStrength)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    g.Form3->Label1[6].setCaption("Partido");
+    g.Formstart->nr = 12;  // past the league
+    g.erg->erg_Form_Activate();
+    EXPECT_EQ(g.Form3->Label1[3].caption(), "");
+}
+
+TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
+{
+    Career t(1, 3);
+    auto& g = t.g;
+    t.playWeek();
+    t.finishWeek();
+    auto& news = g.erg.object();
+    ASSERT_TRUE(news.isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &news);
+    EXPECT_TRUE(g.Form2.object().isVisible());  // the page opens over the match screen
+    EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
+    EXPECT_EQ(g.Form3->Label1[7].caption(), "1");
+    EXPECT_EQ(g.Form3->Label1[9].caption(), "partido fuera de casa");
+    EXPECT_EQ(g.Form3->Label1[2].caption(), g.Form10->Label101.caption());
+    EXPECT_EQ(news.Label41.caption(), "Nico");
+    EXPECT_EQ(news.ueber.caption(), "Nuevo jugador con " + g.Form10->Label101.caption());
+
+    // From the second season on, the first press writes the new season's news.
+    t.playWeek();
+    t.finishWeek(3, 1);
+    g.Form2->Spieltag = 0;
+    g.Form4->saison.setCaption("2");
+    t.playWeek();
+    t.finishWeek();
+    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.ueber.caption(), "La nueva temporada comienza!");
+    EXPECT_EQ(news.spa.caption(), "Nico está ansioso para la nueva temporada.");
+    EXPECT_EQ(news.spaz.caption(), "");
+}
+
+}  // namespace

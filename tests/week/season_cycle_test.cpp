@@ -1,0 +1,118 @@
+// Whole seasons in the three league sizes: the matchday, opponent and venue
+// of every week, and the winter break and the season end at their
+// matchdays.
+
+#include <gtest/gtest.h>
+
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+struct SeasonCase {
+    const char* name;
+    int country;        // league flag
+    int club;           // place in the club choice
+    int lastTeamIndex;
+    int winterBreak;    // the counter of the press that starts the break
+    int seasonEnd;      // the counter of the press that ends the season
+};
+
+const SeasonCase kSeasons[] = {
+    {"Austria10FirstClub", 6, 0, 9, 19, 37},
+    {"Austria10MiddleClub", 6, 6, 9, 19, 37},  // season-order row 3
+    {"Austria10LastClub", 6, 9, 9, 19, 37},    // season-order row 0
+    {"Alemania18", 0, 12, 17, 18, 35},         // season-order row 5
+    {"Inglaterra20", 1, 4, 19, 20, 39},
+};
+
+class Season : public ::testing::TestWithParam<SeasonCase> {};
+
+// The venue of league matchday m by the fixture list.
+std::string ExpectedVenue(int last, int m)
+{
+    const bool away = last <= 9 && m > 18 ? m % 2 == 0 : m % 2 == 1;
+    return away ? "partido fuera de casa" : "Partido en casa";
+}
+
+TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
+{
+    const SeasonCase& c = GetParam();
+    Career t(c.country, c.club);
+    auto& g = t.g;
+    auto& m = t.match();
+    ASSERT_EQ(t.last(), c.lastTeamIndex);
+    const int n = t.last();
+    const int ownRow = t.ownRow();
+    std::vector<std::string> others;
+    for (int k = 0; k <= n; ++k) {
+        if (k != ownRow) others.push_back(g.Form3->List3.list(k));
+    }
+    ASSERT_EQ(static_cast<int>(others.size()), n);
+
+    // Matchday 0: no match, the next-week button.
+    t.playWeek();
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(m.Command1.visible());
+    EXPECT_FALSE(m.start.visible());
+    t.finishWeek();
+    EXPECT_TRUE(g.erg.object().isVisible());
+
+    const std::string winterCaption = "Empezando la segunda parte de la temporada";
+    for (int matchday = 1; matchday < c.seasonEnd; ++matchday) {
+        SCOPED_TRACE("matchday " + std::to_string(matchday));
+        EXPECT_EQ(m.Spieltag, matchday);
+        t.playWeek();
+        EXPECT_EQ(m.Label2[0].caption(), "Partido");
+        EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
+        EXPECT_EQ(m.Label2[2].caption(), g.Form10->Label101.caption());
+        EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
+        EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
+        EXPECT_TRUE(m.start.visible());
+        EXPECT_FALSE(m.Command1.visible());
+        EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(m.leagueOpponentIndex));
+        EXPECT_EQ(g.Form3->List3.list(m.leagueOpponentIndex), m.Label2[3].caption());
+        // The winter break's phase runs in the week it is due, not before.
+        EXPECT_NE(g.saison.object().isLoaded() ? g.saison.object().Command1.caption() : "", winterCaption);
+        t.finishWeek(1, 0);
+        EXPECT_EQ(m.Spieltag, matchday + 1);
+        if (m.Spieltag == c.winterBreak) {
+            EXPECT_EQ(g.saison->Command1.caption(), winterCaption);
+            g.saison->Command1.setCaption("");
+        }
+        if (m.Spieltag == c.seasonEnd) break;
+        EXPECT_FALSE(g.saison.object().isVisible());
+    }
+
+    // The last league matchday's press ends the season: the break screen
+    // opens over the news page with the final table.
+    EXPECT_EQ(m.Spieltag, c.seasonEnd);
+    EXPECT_EQ(m.Label2[3].caption(), others.back());
+    EXPECT_EQ(g.Form3->Label1[4].caption(), "");
+    auto& breakScreen = g.saison.object();
+    ASSERT_TRUE(breakScreen.isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
+    EXPECT_EQ(breakScreen.Command1.caption(), "Empezando las nuevas temporadas");
+    EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
+    // Every match won: the own club leads with three points a matchday.
+    EXPECT_EQ(breakScreen.tabver.list(0), g.Form10->Label101.caption());
+    EXPECT_EQ(breakScreen.punkteso.list(0), std::to_string(3 * (c.seasonEnd - 1)));
+
+    // Its button leads into the next season's first week.
+    breakScreen.Command1.click();
+    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(g.Form3->Label1[4].caption(), "en pausa");
+    EXPECT_TRUE(g.erg.object().isVisible());
+    t.playWeek();
+    EXPECT_TRUE(m.Command1.visible());
+    t.finishWeek();
+    EXPECT_EQ(m.Spieltag, 1);
+    t.playWeek();
+    EXPECT_EQ(m.Label2[3].caption(), others[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, Season, ::testing::ValuesIn(kSeasons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

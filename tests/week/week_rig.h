@@ -1,0 +1,84 @@
+#pragma once
+// A career in one of the real leagues, lived week by week: "JUEGO", the
+// match's final score, "Empezando la próxima semana", with the draws of the
+// league's week scripted.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "career/league_files.h"
+#include "support/game_rig.h"
+
+namespace week_testing {
+
+// A draw that leaves a computer scorer's goals as they are.
+inline constexpr double kScorerStays = 0.7;
+
+struct Career {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+
+    // A new career in league `country` (index of the league's flag) with
+    // club `club` (its place in the club choice, the league file's order).
+    Career(int country, int club)
+    {
+        rig.showSetup();
+        auto& setup = *g.Formstart;
+        setup.Image1[country].click();
+        setup.Combo1.setListIndex(club);
+        setup.Text1.setText("Nico");
+        setup.Label1.click();
+        g.Form10->show();
+        rig.messages.clear();
+    }
+
+    int last() { return g.ver.lastTeamIndex; }
+    quindaro::MatchScreen& match() { return *g.Form2; }
+
+    // "JUEGO" after the week's training: the shares move (four draws) and
+    // the match screen shows the week's match.
+    void playWeek()
+    {
+        g.Form1->Command1.setEnabled(false);
+        rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
+        auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
+        ASSERT_NE(top, nullptr) << "no navigation bar on top";
+        top->Image2000[8].click();
+        ASSERT_TRUE(match().isVisible());
+    }
+
+    // The league's draws of one press: the scorers (league weeks after
+    // matchday 0) and every club's result (from the second week on).
+    void pushLeagueDraws(const std::vector<double>& clubDraws = {})
+    {
+        auto& m = match();
+        if (m.Spielart == 0 && m.Spieltag != 0) {
+            for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
+        }
+        if (m.Label2[6].caption() != "-") {
+            for (int k = 0; k <= last(); ++k) {
+                rig.platform.random.push({k < static_cast<int>(clubDraws.size()) ? clubDraws[k] : 0.0});
+            }
+        }
+    }
+
+    // The match ends own : other and the next-week button is pressed.
+    void finishWeek(int own = 0, int other = 0, const std::vector<double>& clubDraws = {})
+    {
+        auto& m = match();
+        m.tb.setCaption(std::to_string(own));
+        m.ta.setCaption(std::to_string(other));
+        m.ShowEndOfMatch();
+        pushLeagueDraws(clubDraws);
+        m.Command1.click();
+        // The week drew exactly what the league's week needs.
+        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    }
+
+    // Season order row of the own club.
+    int ownRow() { return last() - g.Formstart->nr; }
+};
+
+}  // namespace week_testing

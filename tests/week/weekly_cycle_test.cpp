@@ -1,0 +1,232 @@
+// One press of the next-week button: the small phases of the press, the
+// club cup's early exit, a week with a special match, and the week's end.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+TEST(WeeklyCycle, RatingsBackIntoRange)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    } cases[] = {{"21", "20"}, {"-21", "-20"}, {"20", "20"}, {"-20", "-20"}, {"7", "7"}, {"20.5", "20"}, {"-35", "-20"}};
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& record = *t.g.Form4;
+        for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) r->setCaption(c.before);
+        quindaro::ClampPopularity(t.g);
+        for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) {
+            EXPECT_EQ(r->caption(), c.after) << r->name() << " from " << c.before;
+        }
+    }
+}
+
+TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
+{
+    struct Case {
+        const char* venue;
+        const char* next;
+    } cases[] = {{"Partido en casa", "partido fuera de casa"},
+                 {"partido fuera de casa", "Partido en casa"},
+                 {"Estadio", "Partido en casa"},
+                 {"-", "Partido en casa"}};
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& m = t.match();
+        m.Label2[4].setCaption(c.venue);
+        m.chance = 2;
+        m.toran.setCaption("gol");
+        t.g.action->ntort = 2;
+        quindaro::ResetMatchCounters(t.g);
+        EXPECT_EQ(t.g.Form3->Label1[9].caption(), c.next) << c.venue;
+        EXPECT_EQ(m.chance, 0);
+        EXPECT_EQ(m.toran.caption(), "");
+        EXPECT_EQ(t.g.action->ntort, 0);
+    }
+}
+
+TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& m = t.match();
+    t.playWeek();
+    t.finishWeek();
+    t.playWeek();
+    EXPECT_TRUE(m.weekPrepared);
+    m.MoodImage(6).show();
+    m.Image1.hide();
+    m.kickoffDone = 1;
+    m.Image8.setWidthTwips(11070);
+    m.abc = 90;
+    m.cf.setCaption("Club");
+    m.matchYellowCards = 1;
+    m.Label2[11].setCaption("120");
+    g.HZ->Label5.setCaption("Tiempo extra");
+    g.Form5->verletzt[0].setCaption("suspendido");
+    t.finishWeek(2, 0);
+    EXPECT_EQ(m.kickoffDone, 0);
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
+    EXPECT_EQ(m.Image8.widthTwips(), 15);
+    EXPECT_EQ(m.abc, 0);
+    EXPECT_EQ(m.cf.caption(), "");
+    EXPECT_EQ(m.matchYellowCards, 0);
+    EXPECT_EQ(m.Label2[9].caption(), "45");
+    EXPECT_EQ(m.Label2[11].caption(), "90");
+    EXPECT_EQ(g.HZ->Label5.caption(), "Mitad");
+    EXPECT_FALSE(m.weekPrepared);
+    EXPECT_TRUE(g.Form1->Command1.enabled());
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(m.specialMatchThisWeek, 0);
+
+    // A player still out keeps his status and the training stays shut.
+    t.playWeek();
+    m.ausf = 2;
+    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form1->Command1.setEnabled(false);
+    t.finishWeek();
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_FALSE(g.Form1->Command1.enabled());
+}
+
+// Matchday 0 with a club-cup place: the press goes into the club cup and
+// ends there; the season's first league week follows.
+TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
+{
+    Career t(1, 7);  // seventh in the last table, not in Europe
+    auto& g = t.g;
+    auto& m = t.match();
+    t.playWeek();
+    ASSERT_EQ(m.Command1.caption(), "Copa Inter");
+    m.b = 2;
+    m.bue = 1;
+    g.Form4->trbo.setCaption("25");
+    const std::string headline = g.erg->ueber.caption();
+    g.Form1->Command1.setEnabled(false);
+    m.Command1.click();
+    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(m.b, 0);
+    EXPECT_EQ(m.bue, 0);
+    EXPECT_EQ(g.Form4->trbo.caption(), "20");
+    EXPECT_TRUE(g.Form1->Command1.enabled());
+    EXPECT_FALSE(m.weekPrepared);
+    EXPECT_FALSE(g.erg.object().isVisible());
+    EXPECT_EQ(g.erg->ueber.caption(), headline);
+    EXPECT_NE(m.Command1.caption(), "Copa Inter");
+    EXPECT_TRUE(m.isVisible());
+
+    // The next press is the season's first week, and the button does not
+    // lead into the cup again.
+    t.finishWeek();
+    EXPECT_EQ(m.Spieltag, 1);
+    EXPECT_TRUE(g.erg.object().isVisible());
+    EXPECT_NE(m.Command1.caption(), "Copa Inter");
+    t.playWeek();
+    EXPECT_TRUE(m.start.visible());
+    EXPECT_NE(m.Command1.caption(), "Copa Inter");
+}
+
+// A cup, European or national-team match set for the week: no league match
+// is scheduled and the season's breaks wait; the week after, the league
+// matchday that was left out comes.
+TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& m = t.match();
+    auto& store = *g.Form3;
+    t.playWeek();
+    t.finishWeek();
+    for (int matchday = 1; matchday <= 5; ++matchday) {
+        t.playWeek();
+        t.finishWeek(1, 1);
+    }
+    ASSERT_EQ(m.Spieltag, 6);
+    const std::string opponent = store.Label1[4].caption();
+
+    // After league matchday 6 a scheduling phase sets the week's cup match.
+    t.playWeek();
+    m.specialMatchThisWeek = 1;
+    t.finishWeek(1, 1);
+    EXPECT_EQ(m.Spieltag, 7);
+    EXPECT_EQ(store.Label1[7].caption(), "6");
+    EXPECT_EQ(store.Label1[4].caption(), opponent);
+    EXPECT_EQ(m.specialMatchThisWeek, 0);
+
+    // The cup match is played; the next press brings the next league
+    // matchday, 7, which the cup week did not use.
+    store.Label1[6].setCaption("Partido de Copa");
+    t.playWeek();
+    m.Spielart = 1;
+    m.Label2[0].setCaption("Partido de Copa");
+    t.finishWeek(2, 1);
+    EXPECT_EQ(m.Spieltag, 7);
+    EXPECT_EQ(m.Spielart, 0);
+    EXPECT_EQ(store.Label1[6].caption(), "Partido");
+    EXPECT_EQ(store.Label1[7].caption(), "7");
+    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[1].caption(), "7");
+    EXPECT_EQ(store.Label1[4].caption(), store.List3.list(m.leagueOpponentIndex));
+    EXPECT_NE(store.Label1[4].caption(), opponent);
+}
+
+TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& m = t.match();
+    t.playWeek();
+    t.finishWeek();
+    while (m.Spieltag < 18) {
+        t.playWeek();
+        t.finishWeek();
+    }
+    t.playWeek();
+    m.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
+    t.finishWeek();
+    EXPECT_EQ(m.Spieltag, 19);
+    EXPECT_NE(g.saison->Command1.caption(), "Empezando la segunda parte de la temporada");
+}
+
+TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& score = *g.Form6;
+    score.scfr.setCaption("10");
+    score.scki.setCaption("2.5");  // rounds half to even: 2
+    score.scve.setCaption("3.5");  // 4
+    for (int i = 0; i < 4; ++i) score.scbu[i].setCaption("1");
+    for (platform::ControlArray<platform::Label>* part :
+         {&score.wm, &score.euro, &score.champ, &score.uefa, &score.meis, &score.pok}) {
+        (*part)[0].setCaption("5");
+    }
+    score.konig[0].setCaption("100");
+    score.fuja[0].setCaption("100");
+    quindaro::CloseWeek(g);
+    EXPECT_DOUBLE_EQ(score.nscore, 10 + 2 + 4 + 4 + 30);
+}
+
+TEST(WeeklyCycle, QualificationSeasons)
+{
+    Career t(6, 2);
+    struct Case {
+        const char* competition;
+        bool qualification;
+    } cases[] = {{"Calificación del C. Mundial", true},  {"Calificación del C. Europeo", true},
+                 {"Copa-Clasificación", true},           {"Copa Mundial", false},
+                 {"Campeonato Europeo", false},          {"Copa America", false},
+                 {"calificación del C. Mundial", false}};
+    for (const Case& c : cases) {
+        t.g.national->wmem.setCaption(c.competition);
+        EXPECT_EQ(quindaro::IsQualificationSeason(t.g), c.qualification) << c.competition;
+    }
+}
+
+}  // namespace
