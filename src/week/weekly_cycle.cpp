@@ -66,13 +66,8 @@ void MatchScreen::Command1_Click()
         }
     }
     CloseWeek(g);
-
-    // The news page completes the next-match record when it becomes the
-    // active screen; when it already is, it does so now, after the
-    // scheduling above.
-    auto& news = g.erg.object();
-    const auto& shown = g.stage().zOrder();
-    if (news.isVisible() && !shown.empty() && shown.back() == &news) news.erg_Form_Activate();
+    // The news page completes the next-match record as it becomes the active
+    // screen, once this press has returned.
 }
 
 void ResetMoodPicture(Game& g)
