@@ -77,9 +77,14 @@ const life = [
     ['a plane', 'airplane'], ['a baby', 'baby, baby bottle'],
     ['partner, furious', null], ['partner, angry', 'broken heart'], ['partner, annoyed', null], ['partner, calm', null],
     ['partner, smiling', null], ['partner, happy', 'red heart'], ['partner, happiest', 'red heart, sparkling heart, two hearts'],
+    ['blank, one transparent pixel', null], ['a watch in a jeweller\'s window', 'watch'], ['jewels in a jeweller\'s window', 'gem stone, ring'],
 ];
 life.forEach(([what, emoji], i) => {
     pictures[`form5_${String(i + 1).padStart(2, '0')}.png`] = `${what}; ${OWN}` + (emoji ? `; ${emoji} from Fluent Emoji (Microsoft), MIT` : '');
+});
+const shares = [['web', 'globe with meridians'], ['real estate', 'office building'], ['finance', 'bank'], ['cars', 'automobile']];
+shares.forEach(([what, emoji], i) => {
+    pictures[`depot_share${i + 1}.png`] = `share depot, the ${what} share; ${OWN}; ${emoji} from Fluent Emoji (Microsoft), MIT`;
 });
 const nations = ['Alemania', 'Espana', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
 nations.forEach((n, i) => {

@@ -297,6 +297,29 @@ function baby() {
     return S.doc(w, h, s);
 }
 
+// A jeweller's window: velvet cushion under a soft light.
+function showcase(id, inner) {
+    const w = LIFE_SIZE, h = LIFE_SIZE;
+    const defs = `<radialGradient id="${id}light" cx="0.5" cy="0.3" r="0.7"><stop offset="0" stop-color="#3a4f86"/><stop offset="1" stop-color="${C.navyDark}"/></radialGradient>` +
+        `<linearGradient id="${id}velvet" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9b1c31"/><stop offset="1" stop-color="#5e0f1d"/></linearGradient>`;
+    let s = `<rect width="${w}" height="${h}" fill="url(#${id}light)"/>`;
+    s += `<path d="M46,0 L20,120 H140 L114,0 Z" fill="#ffffff" opacity="0.07"/>`;
+    s += `<ellipse cx="80" cy="128" rx="68" ry="20" fill="url(#${id}velvet)"/>`;
+    s += `<ellipse cx="80" cy="122" rx="60" ry="12" fill="#b52a42" opacity="0.6"/>`;
+    s += `<rect x="0" y="146" width="${w}" height="14" fill="${C.gold}" opacity="0.8"/>`;
+    s += inner;
+    for (const [x, y, r] of [[22, 30, 3], [138, 46, 2.5], [30, 84, 2], [128, 18, 2]]) {
+        s += `<path d="M${x},${y - r * 3} L${x + r},${y - r} L${x + r * 3},${y} L${x + r},${y + r} L${x},${y + r * 3} L${x - r},${y + r} L${x - r * 3},${y} L${x - r},${y - r} Z" fill="#ffffff" opacity="0.85"/>`;
+    }
+    s += `<rect x="1" y="1" width="${w - 2}" height="${h - 2}" rx="8" fill="none" stroke="${C.navy}" stroke-opacity="0.25" stroke-width="2"/>`;
+    return S.doc(w, h, s, defs);
+}
+
+// Picture 17 stands for "no picture": one transparent pixel.
+function blank() {
+    return S.doc(1, 1, '');
+}
+
 const LIFE = {
     1: () => outdoor('l1', object('house', 28, 22, 104)),
     2: () => outdoor('l2', object('houses', 14, 16, 132)),
@@ -309,6 +332,9 @@ const LIFE = {
     8: () => outdoor('l8', `<path d="M0,120 H160" stroke="#ffffff" stroke-width="2" opacity="0.6"/>` + S.icon('fluent-emoji-flat', 'airplane', 22, 30, 116, 116) +
         `<ellipse cx="120" cy="128" rx="26" ry="8" fill="#ffffff" opacity="0.9"/><ellipse cx="136" cy="122" rx="14" ry="8" fill="#ffffff" opacity="0.9"/>`, { sky: true }),
     9: baby,
+    17: blank,
+    18: () => showcase('l18', S.icon('fluent-emoji-flat', 'watch', 30, 22, 100, 100)),
+    19: () => showcase('l19', S.icon('fluent-emoji-flat', 'gem-stone', 20, 40, 76, 76) + S.icon('fluent-emoji-flat', 'ring', 78, 30, 70, 70)),
 };
 
 const pictures = {
@@ -320,6 +346,6 @@ const pictures = {
     'national.png': national,
 };
 for (let k = 1; k <= 5; k++) pictures[`national_coach${k}.png`] = () => coach(k);
-for (let k = 1; k <= 16; k++) pictures[`form5_${String(k).padStart(2, '0')}.png`] = k <= 9 ? LIFE[k] : () => partner(k);
+for (let k = 1; k <= 19; k++) pictures[`form5_${String(k).padStart(2, '0')}.png`] = LIFE[k] || (() => partner(k));
 
-module.exports = { pictures };
+module.exports = { pictures, keepAlpha: ['form5_17.png'] };

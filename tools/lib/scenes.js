@@ -362,6 +362,18 @@ function depot() {
     return S.doc(W, H, s, defs());
 }
 
+// --- the four shares' small pictures (48 x 48): web, real estate, finance, cars
+const SHARE_ICONS = [['globe-with-meridians', C.green], ['office-building', C.navy], ['bank', C.gold], ['automobile', C.red]];
+
+function sharePicture(i) {
+    const [name, col] = SHARE_ICONS[i];
+    let s = rect(0, 0, 48, 48, '#ffffff', `rx="8"`);
+    s += rect(0, 0, 48, 48, col, `rx="8" opacity="0.16"`);
+    s += rect(1, 1, 46, 46, 'none', `rx="7" stroke="${col}" stroke-width="2"`);
+    s += S.icon('fluent-emoji-flat', name, 7, 7, 34, 34);
+    return S.doc(48, 48, s);
+}
+
 // --- the TV studio (ferns) --------------------------------------------------------
 // The guest's picture at 700, 160 x 260 x 360 in a lit frame; the two
 // answer buttons 60..620 x 560..650 on the desk; "Regresar" at 744, 690.
@@ -469,5 +481,6 @@ const pictures = {
     'geldpunkt.png': paidActions,
     'wm.png': tournament,
 };
+for (let i = 0; i < 4; i++) pictures[`depot_share${i + 1}.png`] = () => sharePicture(i);
 
 module.exports = { pictures };
