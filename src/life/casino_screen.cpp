@@ -40,6 +40,7 @@ void CasinoScreen::design()
     Text1.setText("0");
     Text1.setFont(platform::Font{"Arial", 14, true});
     Text1.setAlignment(platform::Align::Right);
+    Text1.setBackColor(white);
     layout::button(end, 824, 34, 160, 38, "regresar");
 
     // The two fields of the table: red above black, on the left.

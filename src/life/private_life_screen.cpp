@@ -40,15 +40,15 @@ constexpr int kButtonW = 160;
 // The possessions at the bottom left, drawn smaller than their pictures; the
 // partner and the children at full size at the bottom right. The background
 // frames the same places.
-constexpr int kPossessionSize = 98;
+constexpr int kPossessionSize = 92;
 struct Slot {
     bool second;  // Picture2 instead of Picture1
     int index;
     int left, top;
 };
 constexpr Slot kPossessionSlots[] = {
-    {false, 0, 38, 432}, {false, 1, 142, 432}, {false, 4, 246, 432},  // car, home, plane
-    {true, 0, 90, 552},  {true, 1, 194, 552},                         // jewels, watch
+    {false, 0, 35, 432}, {false, 1, 139, 432}, {false, 4, 243, 432},  // car, home, plane
+    {true, 0, 87, 540},  {true, 1, 191, 540},                         // jewels, watch
 };
 constexpr Slot kFamilySlots[] = {{false, 2, 798, 362}, {false, 3, 798, 540}};
 }  // namespace

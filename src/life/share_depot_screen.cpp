@@ -96,6 +96,7 @@ void ShareDepotScreen::design()
         Text1[i].setText("0");
         Text1[i].setFont(platform::Font{"Arial", 11, true});
         Text1[i].setAlignment(platform::Align::Right);
+        Text1[i].setBackColor(layout::kWhite);
         layout::button(Command1[i], x + 5, 292, kColumnW - 10, 28, "Comprando");
         layout::button(Command2[i], x + 5, 326, kColumnW - 10, 28, "Vendiendo");
         auto value = [x](platform::Label& l, const std::string& text, int y, bool bold) {
