@@ -1,14 +1,17 @@
 #include "life/money.h"
 
+#include <cmath>
+
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
-using platform::floorInt;
 using platform::numText;
 using platform::val;
+
+double MoneyDown(const platform::Label& l) { return std::floor(valueOf(l)); }
 
 void BookCash(Game& g, double amount)
 {
@@ -20,9 +23,7 @@ void BookCash(Game& g, double amount)
 void RecomputeFortune(Game& g)
 {
     auto& life = *g.Form5;
-    // In doubles: three holdings near the top of a whole number still add up.
-    const double sum = static_cast<double>(floorOf(life.vakt)) + static_cast<double>(floorOf(life.Label1[8])) +
-                       static_cast<double>(floorOf(life.Label1[7]));
+    const double sum = MoneyDown(life.vakt) + MoneyDown(life.Label1[8]) + MoneyDown(life.Label1[7]);
     life.Label1[9].setCaption(numText(sum));
 }
 
@@ -31,7 +32,7 @@ void BuyPossession(Game& g, long long price)
     auto& life = *g.Form5;
     const double p = static_cast<double>(price);
     life.Label1[8].setCaption(numText(valueOf(life.Label1[8]) + p));
-    life.Label1[7].setCaption(numText(static_cast<double>(floorOf(life.Label1[7])) - p));
+    life.Label1[7].setCaption(numText(MoneyDown(life.Label1[7]) - p));
 }
 
 void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& bank)
@@ -44,7 +45,7 @@ void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& ba
 void TakeBackFromPaidActions(Game& g, const std::string& bank)
 {
     auto& life = *g.Form5;
-    life.Label1[7].setCaption(numText(static_cast<double>(floorInt(val(bank)))));
+    life.Label1[7].setCaption(numText(std::floor(val(bank))));
     RecomputeFortune(g);
 }
 

@@ -9,9 +9,17 @@
 
 #include <string>
 
+namespace platform {
+class Label;
+}
+
 namespace quindaro {
 
 class Game;
+
+// A money caption rounded down, in a double: exact for whole euros far
+// beyond any fortune, and safe for any text a caption may hold.
+double MoneyDown(const platform::Label& l);
 
 // Cash in (amount > 0) or out: bank and fortune both change by the amount.
 void BookCash(Game& g, double amount);

@@ -15,7 +15,6 @@ namespace quindaro {
 
 using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
 namespace {
 // Per share: name and sector (Label1 elements), design price, divisor of the
@@ -41,7 +40,7 @@ constexpr double kMaxOrder = 1000000;
 
 // Money is counted in doubles: whole euros stay exact far beyond any
 // fortune a career reaches, and nothing wraps round.
-double Down(const platform::Label& l) { return std::floor(valueOf(l)); }
+double Down(const platform::Label& l) { return MoneyDown(l); }
 
 // The columns of the four shares, left to right.
 constexpr int kColumnX = 260;
@@ -170,10 +169,10 @@ void UpdateSharePrices(Game& g)
         g.random().randomize();
         const long long r = roundHalfEven(g.random().next() * 100);
         double factor = r < 50 ? -static_cast<double>(r) / s.divisor : static_cast<double>(r - 50) / s.divisor;
-        const long long p = platform::fix(val(depot.tkurs[i].caption()));
-        if (p <= s.floor) factor = 1;
-        if (p >= s.ceiling) factor = -1;
-        long long price = roundHalfEven(static_cast<double>(p) * factor + static_cast<double>(p));
+        const double p = std::trunc(valueOf(depot.tkurs[i]));
+        if (p <= static_cast<double>(s.floor)) factor = 1;
+        if (p >= static_cast<double>(s.ceiling)) factor = -1;
+        long long price = roundHalfEven(p * factor + p);
         if (price <= s.floor) price = s.floor;
         depot.tkurs[i].setCaption(numText(price));
         if (Down(depot.lkurs[i]) >= static_cast<double>(price)) depot.lkurs[i].setCaption(depot.tkurs[i].caption());

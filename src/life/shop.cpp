@@ -6,7 +6,6 @@
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
 #include "platform/error.h"
@@ -42,7 +41,7 @@ std::string ShopCaption(int index) { return ShopItemTable(index).caption; }
 void PrivateLifeScreen::Buy(int index)
 {
     const ShopItem& item = ShopItemTable(index);
-    if (floorOf(Label1[7]) < item.price) {
+    if (MoneyDown(Label1[7]) < static_cast<double>(item.price)) {
         ShowMessage(g_, "Usted no tiene suficiente dinero !", "Sin Dinero", 7);
         return;
     }

@@ -125,6 +125,15 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
     EXPECT_EQ(life.vakt.caption(), "3600000000");  // 1e6 * 900 + 3e5 * 9000
+
+    // A caption far beyond any whole number (a damaged saved game) is read
+    // without harm.
+    life.Label1[7].setCaption("1e300");
+    life.show();
+    life.Command1[8].click();
+    EXPECT_FALSE(life.Command1[8].enabled());
+    quindaro::PreparePrivateScreen(g);
+    EXPECT_EQ(life.Label1[9].caption().substr(0, 5), "1e+30");
 }
 
 }  // namespace
