@@ -123,6 +123,35 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     EXPECT_EQ(depot.vermogen.caption(), "456");
 }
 
+// The largest order at a high price: sums far beyond 32 bits stay exact.
+TEST(ShareDepot, MillionSharesAtTenThousand)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    auto& depot = *g.depot;
+    auto& life = *g.Form5;
+    depot.tkurs[3].setCaption("10000");
+    life.Label1[7].setCaption("20000000000");
+    life.show();
+    life.Command2.click();
+    depot.Text1[3].setText("1000000");
+    depot.Command1[3].click();
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(depot.stuck[3].caption(), "1000000");
+    EXPECT_EQ(depot.lq.caption(), "10000000000");
+    EXPECT_EQ(depot.vermogen.caption(), "10000000000");
+    depot.Command3.click();
+    EXPECT_EQ(life.vakt.caption(), "10000000000");
+
+    depot.tkurs[3].setCaption("9999");
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.999});
+    quindaro::UpdateSharePrices(g);
+    EXPECT_EQ(life.vakt.caption(), "10832000000");
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
+    quindaro::UpdateSharePrices(g);  // above the ceiling: down to 10
+    EXPECT_EQ(life.vakt.caption(), "10000000");
+}
+
 struct Depot {
     GameRig rig;
     quindaro::Game& g = rig.g();
