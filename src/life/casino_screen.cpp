@@ -47,7 +47,6 @@ void CasinoScreen::design()
     for (int i = 0; i < 2; ++i) {
         const auto& r = kCasinoFields[i];
         Image1[i].move(r.left, r.top, r.width, r.height);
-        Image1[i].setToolTip(i == 0 ? "rojo" : "negro");
     }
     layout::label(Label1[8], 380, 520, 300, "rojo o negro", 26, true, Color::rgb(240, 200, 80), 44);
     Label1[8].setAlignment(platform::Align::Center);
