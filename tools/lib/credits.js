@@ -60,7 +60,7 @@ const pictures = {
     'saison.png': `season break background: stadium at dusk, table panels; ${OWN}; ${BALL}`,
     'titel.png': `season titles background: three cups on pedestals; ${OWN}; ${GI('laurels-trophy, diamond-trophy, laurel-crown')}; trophy from Fluent Emoji (Microsoft), MIT`,
     'form8.png': `awards background: gala stage with podium and confetti; ${OWN}; trophy, 2nd place medal and 3rd place medal from Fluent Emoji (Microsoft), MIT`,
-    'frmcasino.png': `casino background: roulette wheel and table; ${OWN}; ${GI('rolling-dices')}`,
+    'frmcasino.png': `casino background: roulette wheel and table; ${OWN}; ${GI('rolling-dices, poker-hand')}`,
     'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
     'depot.png': `share depot background: share cards and a price board; ${OWN}; ${GI('coins')}; chart increasing from Fluent Emoji (Microsoft), MIT`,
     'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,

@@ -277,10 +277,13 @@ function casino() {
     // the result block
     s += panel(728, 150, 248, 316, { fill: '#f4f1e6', opacity: 0.92 });
     for (const y of [240, 350]) s += rect(744, y, 216, 1.5, C.line);
+    s += S.icon('game-icons', 'poker-hand', 790, 226, 124, 124, C.navy, 'opacity="0.07"');
     s += S.icon('game-icons', 'rolling-dices', 820, 476, 100, 100, '#ffffff', 'opacity="0.12"');
     // the strip where the ball comes out
     s += rect(22, 646, W - 44, 76, '#1b0f07', 'rx="14" opacity="0.6"');
     s += rect(294, 654, 432, 56, '#6b4a2a', `rx="28" stroke="${C.gold}" stroke-width="2"`);
+    s += `<path d="M326,682 H694" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-dasharray="2 18" opacity="0.35"/>`;
+    s += `<circle cx="318" cy="682" r="10" fill="#ffffff" opacity="0.85"/><circle cx="315" cy="679" r="3" fill="#ffffff"/>`;
     return S.doc(W, H, s, d);
 }
 
