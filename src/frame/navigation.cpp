@@ -8,6 +8,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/money.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -96,7 +97,7 @@ void PrepareCareerScoreScreen(Game& g)
 void PreparePrivateScreen(Game& g)
 {
     auto& life = *g.Form5;
-    life.Label1[9].setCaption(numText(floorOf(life.vakt) + floorOf(life.Label1[8]) + floorOf(life.Label1[7])));
+    RecomputeFortune(g);
     g.Form1->hide();
     g.Form2->hide();
     g.Form3->hide();

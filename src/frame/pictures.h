@@ -90,12 +90,18 @@ inline constexpr PictureSpec kCoachAttitude[5] = {
 };
 // private life: kLifePictures[k - 1] is picture k: 1 house, 2 town houses,
 // 3 villa, 4 castle, 5 small car, 6 family car, 7 sports car, 8 plane,
-// 9 baby, 10..16 the partner from angry to happiest
-inline constexpr PictureSpec kLifePictures[16] = {
+// 9 baby, 10..16 the partner from angry to happiest, 17 blank (one pixel),
+// 18 watch, 19 jewels
+inline constexpr PictureSpec kLifePictures[19] = {
     {"form5_01.png", 160, 160}, {"form5_02.png", 160, 160}, {"form5_03.png", 160, 160}, {"form5_04.png", 160, 160},
     {"form5_05.png", 160, 160}, {"form5_06.png", 160, 160}, {"form5_07.png", 160, 160}, {"form5_08.png", 160, 160},
     {"form5_09.png", 160, 160}, {"form5_10.png", 160, 160}, {"form5_11.png", 160, 160}, {"form5_12.png", 160, 160},
     {"form5_13.png", 160, 160}, {"form5_14.png", 160, 160}, {"form5_15.png", 160, 160}, {"form5_16.png", 160, 160},
+    {"form5_17.png", 1, 1},     {"form5_18.png", 160, 160}, {"form5_19.png", 160, 160},
+};
+// share depot: one small picture per share (web, real estate, finance, cars)
+inline constexpr PictureSpec kSharePictures[4] = {
+    {"depot_share1.png", 48, 48}, {"depot_share2.png", 48, 48}, {"depot_share3.png", 48, 48}, {"depot_share4.png", 48, 48},
 };
 }  // namespace pic
 
@@ -123,6 +129,8 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kLifePictures[4],  pic::kLifePictures[5],  pic::kLifePictures[6],  pic::kLifePictures[7],
     pic::kLifePictures[8],  pic::kLifePictures[9],  pic::kLifePictures[10], pic::kLifePictures[11],
     pic::kLifePictures[12], pic::kLifePictures[13], pic::kLifePictures[14], pic::kLifePictures[15],
+    pic::kLifePictures[16], pic::kLifePictures[17], pic::kLifePictures[18],
+    pic::kSharePictures[0], pic::kSharePictures[1], pic::kSharePictures[2], pic::kSharePictures[3],
     pic::kChanceBack,       pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
     pic::kCasinoBack,       pic::kShotPracticeBack, pic::kDepotBack,        pic::kStudioBack,
     pic::kPaidActionsBack,  pic::kTournamentBack,

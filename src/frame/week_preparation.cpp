@@ -7,6 +7,7 @@
 #include "frame/navigation.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/money.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
 
@@ -92,12 +93,7 @@ void PrepareMatchWeek(Game& g)
     news.sportl.setCaption("No hay noticias");
 
     // Pay day, the private coach's charge included.
-    const double fortune = val(life.Label1[9].caption());
-    const double salary = val(life.Label1[6].caption());
-    const double bank = val(life.Label1[7].caption());
-    const double coach = static_cast<double>(floorInt(life.fitge));
-    life.Label1[9].setCaption(numText(fortune + salary + coach));
-    life.Label1[7].setCaption(numText(bank + salary + coach));
+    BookCash(g, val(life.Label1[6].caption()) + static_cast<double>(floorInt(life.fitge)));
 
     life.Command1[0].setEnabled(true);
     life.Command3.setEnabled(true);

@@ -1,19 +1,149 @@
 #include "life/casino_screen.h"
 
+#include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "life/money.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
-CasinoScreen::CasinoScreen(Game& g) : Form(g.stage(), "frmcasino"), Image1(*this, "Image1", 2), g_(g) {}
+using platform::Color;
+
+namespace {
+constexpr Color kRed = Color::rgb(192, 0, 0);
+constexpr Color kBlack = Color::rgb(0, 0, 0);
+constexpr Color kGreen = Color::rgb(32, 115, 100);
+constexpr Color kGrey = Color::rgb(64, 64, 64);
+constexpr double kTableLimit = 100000;
+}  // namespace
+
+CasinoScreen::CasinoScreen(Game& g)
+    : Form(g.stage(), "frmcasino"), Text1(*this, "Text1"), Image1(*this, "Image1", 2), Command1(*this, "Command1", 2),
+      Command2(*this, "Command2"), Label1(*this, "Label1", 9), end(*this, "end"), g_(g)
+{
+    Image1.onClick = [this](int i) { Image1_Click(i); };
+    end.onClick = [this] { end_Click(); };
+}
 
 void CasinoScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kCasinoBack.file));
-    setBackColor(platform::Color::rgb(0, 64, 0));
-    Image1[0].move(300, 300, 180, 180);
-    Image1[1].move(544, 300, 180, 180);
+    setBackColor(Color::rgb(0, 64, 0));
+    const Color white = Color::rgb(255, 255, 255);
+
+    // Above the table: the stake and the way out.
+    layout::label(Label1[0], 60, 40, 100, "Apuesta:", 14, true, white, 28);
+    Text1.move(164, 38, 150, 30);
+    Text1.setText("0");
+    Text1.setFont(platform::Font{"Arial", 14, true});
+    Text1.setAlignment(platform::Align::Right);
+    Text1.setBackColor(white);
+    layout::button(end, 824, 34, 160, 38, "regresar");
+
+    // The two fields of the table: red above black, on the left.
+    for (int i = 0; i < 2; ++i) {
+        const auto& r = kCasinoFields[i];
+        Image1[i].move(r.left, r.top, r.width, r.height);
+    }
+    layout::label(Label1[8], 380, 520, 300, "rojo o negro", 26, true, Color::rgb(240, 200, 80), 44);
+    Label1[8].setAlignment(platform::Align::Center);
+
+    // The colours the ball takes.
+    Command1[0].move(0, 0, 10, 10);
+    Command1[0].setBackColor(kRed);
+    Command1[0].hide();
+    Command1[1].move(0, 0, 10, 10);
+    Command1[1].setBackColor(kBlack);
+    Command1[1].hide();
+
+    // The result block on the right: captions, each with its value below.
+    const char* captions[3] = {"Apuesta:", "Ganancia:", "Total:"};
+    for (int k = 0; k < 3; ++k) {
+        layout::label(Label1[2 + k], 744, 170 + 110 * k, 200, captions[k], 14, true, kGrey, 26);
+        layout::label(Label1[5 + k], 744, 200 + 110 * k, 200, "Total:", 20, true, kRed, 34);
+        Label1[5 + k].setAlignment(platform::Align::Right);
+    }
+
+    // The strip below the table: where the ball came out.
+    layout::label(Label1[1], 60, 668, 230, "La bola está fuera:", 14, true, white, 28);
+    Command2.move(300, 660, 420, 44);
+    Command2.setBackColor(kGreen);
+    Command2.setForeColor(white);
+    Command2.setFont(platform::Font{"Arial", 14, true});
+}
+
+void CasinoScreen::Form_Load() { HideResult(); }
+
+void CasinoScreen::HideResult()
+{
+    for (int k = 1; k <= 7; ++k) Label1[k].hide();
+    Command2.hide();
+}
+
+void CasinoScreen::Image1_Click(int index)
+{
+    Command2.setCaption("");
+    const std::string typed = Text1.text();
+    const auto stake = platform::parseDecimal(typed);
+    if (!stake) {
+        ShowMessage(g_, "Por favor introduzca una cantidad.", "Ninguna cantidad", 7);
+        Text1.setText("");
+        return;
+    }
+    if (*stake < 1) {
+        ShowMessage(g_, "Inválido", "Inválido", 7);
+        return;
+    }
+    if (*stake > kTableLimit) {
+        ShowMessage(g_, "Por favor introduzca una cantidad. 100.000", "Banca max. 100.000", 7);
+        Text1.setText("100000");
+        return;
+    }
+    auto& life = *g_.Form5;
+    // The whole balance may be staked.
+    if (platform::val(life.Label1[7].caption()) < *stake) {
+        ShowMessage(g_, "No tienes tanto dinero", "Inválido", 7);
+        return;
+    }
+
+    g_.random().randomize();
+    const int colour = platform::roundHalfEven(g_.random().next()) == 0 ? 0 : 1;
+    g_.random().randomize();
+    const bool zero = platform::roundHalfEven(g_.random().next() * 8) >= 7;
+
+    Label1[1].show();
+    Command2.show();
+    if (zero) {
+        Command2.setBackColor(kGreen);
+        Command2.setCaption("0 - El Banco dice: Gracias");
+    } else {
+        Command2.setBackColor(Command1[colour].backColor());
+    }
+    for (int k = 2; k <= 7; ++k) Label1[k].show();
+    Label1[5].setCaption(typed);
+    if (!zero && colour == index) {
+        Label1[6].setCaption(typed);
+        Label1[7].setCaption(platform::numText(2 * *stake));
+        BookCash(g_, *stake);
+    } else {
+        Label1[6].setCaption(platform::numText(-*stake));
+        Label1[7].setCaption(platform::numText(-*stake));
+        BookCash(g_, -*stake);
+    }
+    // One spin a week.
+    Image1[0].setEnabled(false);
+    Image1[1].setEnabled(false);
+    life.Command1[0].setEnabled(false);
+}
+
+void CasinoScreen::end_Click()
+{
+    HideResult();
+    hide();
+    g_.Form5->show();
 }
 
 }  // namespace quindaro

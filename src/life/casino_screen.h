@@ -7,16 +7,36 @@ namespace quindaro {
 
 class Game;
 
+// The red (0) and the black (1) field of the table picture; the click areas
+// lie exactly over them.
+struct CasinoField {
+    int left, top, width, height;
+};
+inline constexpr CasinoField kCasinoFields[2] = {{70, 130, 280, 200}, {70, 350, 280, 200}};
+
 class CasinoScreen : public platform::Form {
 public:
     explicit CasinoScreen(Game& g);
 
-    platform::ControlArray<platform::Image> Image1;  // (0) red, (1) black
+    platform::TextBox Text1;                         // the stake
+    platform::ControlArray<platform::Image> Image1;  // (0) red, (1) black: click to spin
+    // Hidden; their colours are the ball's for red (0) and black (1).
+    platform::ControlArray<platform::CommandButton> Command1;
+    platform::CommandButton Command2;  // the ball
+    // (0) "Apuesta:", (1) the ball's caption, (2)..(4) the result's captions,
+    // (5)..(7) stake, gain and total, (8) the game's name.
+    platform::ControlArray<platform::Label> Label1;
+    platform::CommandButton end;  // "regresar"
+
+    void Image1_Click(int index);
+    void end_Click();
 
 protected:
     void design() override;
+    void Form_Load() override;
 
 private:
+    void HideResult();
     Game& g_;
 };
 

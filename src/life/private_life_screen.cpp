@@ -4,55 +4,145 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/sound_service.h"
 #include "game/game.h"
+#include "life/shop.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
 PrivateLifeScreen::PrivateLifeScreen(Game& g)
-    : FramedScreen(g, "Form5"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 19, 20, 23}),
-      vakt(*this, "vakt"), verletzt(*this, "verletzt", 2), karten(*this, "karten"), zuf(*this, "zuf"), Picture1(*this, "Picture1", {2}),
-      ImageList1(*this, "ImageList1"), Command1(*this, "Command1", {0}), Command3(*this, "Command3")
+    : FramedScreen(g, "Form5"),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}),
+      vakt(*this, "vakt"), verletzt(*this, "verletzt", 2), karten(*this, "karten"), zuf(*this, "zuf"),
+      zufsdfsd(*this, "zufsdfsd", {1}), Picture1(*this, "Picture1", 5), Picture2(*this, "Picture2", 2),
+      ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 11), Command2(*this, "Command2"),
+      Command3(*this, "Command3"), Check1(*this, "Check1"), Check2(*this, "Check2")
 {
     Label1.onChange = [this](int i) { Label1_Change(i); };
+    Check1.onClick = [this] { Check1_Click(); };
+    Command1.onClick = [this](int i) { Command1_Click(i); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
 }
+
+// --- the look ---------------------------------------------------------------------
+
+namespace {
+using layout::kDarkGrey;
+// The money column: captions at the left, the figures right-aligned beside.
+constexpr int kCaptionX = 36;
+constexpr int kValueX = 236;
+constexpr int kValueW = 100;
+// The buttons' column right of the figures.
+constexpr int kButtonX = 350;
+constexpr int kButtonW = 160;
+// The possessions at the bottom left, drawn smaller than their pictures; the
+// partner and the children at full size at the bottom right. The background
+// frames the same places.
+constexpr int kPossessionSize = 92;
+struct Slot {
+    bool second;  // Picture2 instead of Picture1
+    int index;
+    int left, top;
+};
+constexpr Slot kPossessionSlots[] = {
+    {false, 0, 35, 432}, {false, 1, 139, 432}, {false, 4, 243, 432},  // car, home, plane
+    {true, 0, 87, 540},  {true, 1, 191, 540},                         // jewels, watch
+};
+constexpr Slot kFamilySlots[] = {{false, 2, 798, 362}, {false, 3, 798, 540}};
+}  // namespace
 
 void PrivateLifeScreen::design()
 {
     designFrame(std::string(pic::kPrivateBack.file));
-    // Pictures 1..16: possessions, children and the partner's moods (10..16).
-    for (const auto& spec : pic::kLifePictures) ImageList1.add(std::string(spec.file));
+    designMoney();
+    designButtons();
+    designCondition();
+    designPrivate();
+    designPictures();
+}
 
-    auto money = [this](int caption, const char* text, platform::Label& value, const char* amount, int y) {
-        layout::label(Label1[caption], 40, y, 200, text, 11);
-        layout::label(value, 240, y, 90, amount, 11, true);
+void PrivateLifeScreen::designMoney()
+{
+    auto row = [this](int caption, const char* text, platform::Label& value, const char* amount, int y, int h = 22) {
+        layout::label(Label1[caption], kCaptionX, y, kValueX - kCaptionX, text, 10, false, layout::kNavy, h);
+        layout::label(value, kValueX, y, kValueW, amount, 11, true);
         value.setAlignment(platform::Align::Right);
     };
-    layout::heading(Label1[0], 40, 170, 240, "Finanzas");
-    layout::label(Label1[10], 240, 204, 90, "EUR", 11, true, layout::kDarkGrey);
+    layout::heading(Label1[0], 40, 168, 240, "Finanzas");
+    layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kDarkGrey);
     Label1[10].setAlignment(platform::Align::Right);
-    money(2, "Salario por semana", Label1[6], "750", 228);
-    money(23, "Fortuna en acciones", vakt, "0", 252);
-    money(3, "Cuenta Bancaria", Label1[7], "750", 276);
-    money(4, "Propiedades/Auto", Label1[8], "0", 300);
-    money(5, "Fortuna ", Label1[9], "750", 324);
-    layout::button(Command1[0], 350, 228, 150, 32, "Ir al Casino");
-    layout::button(Command3, 350, 270, 150, 32, "Acciones");
-
-    layout::heading(Label1[20], 540, 170, 200, "Condición");
-    layout::label(verletzt[0], 540, 210, 120, "sano", 12, true);
-    layout::label(verletzt[1], 670, 210, 40, "0", 12, true);
-    layout::label(Label1[19], 540, 238, 150, "Tarjetas amarillas", 12);
-    layout::label(karten, 690, 238, 40, "0", 12, true);
-
-    layout::heading(Label1[1], 760, 170, 220, "Privado");
-    layout::label(Label1[11], 760, 210, 220, "soltero", 12, true);
-    layout::label(zuf, 760, 238, 220, "-", 12);
-    layout::label(Label1[12], 760, 266, 40, "", 12, true);
-    layout::label(Label1[13], 804, 266, 100, "Años", 12);
-    Picture1[2].move(760, 480, pic::kLifePictures[9].width, pic::kLifePictures[9].height);
-    Picture1[2].hide();
+    row(2, "Salario por semana", Label1[6], "750", 230);
+    row(17, "Entrenador Privado costos por semana (Costo: 700)", Label1[18], "0", 258, 34);
+    row(23, "Fortuna en acciones", vakt, "0", 298);
+    row(3, "Cuenta Bancaria", Label1[7], "750", 326);
+    row(4, "Propiedades/Auto", Label1[8], "0", 354);
+    row(5, "Fortuna ", Label1[9], "750", 382);
 }
+
+void PrivateLifeScreen::designButtons()
+{
+    layout::button(Command1[0], kButtonX, 206, kButtonW, 28, "Ir al Casino");
+    Check1.move(kButtonX + 4, 240, kButtonW - 4, 24);
+    Check1.setCaption("Ajustes");
+    Check1.setFont(platform::Font{"Arial", 10, true});
+    Check1.setForeColor(layout::kNavy);
+    Check1.setTransparent(true);
+    layout::button(Command2, kButtonX, 270, kButtonW, 28, "Depósito");
+    layout::button(Command3, kButtonX, 304, kButtonW, 28, "Acciones");
+    Check2.move(kButtonX + 4, 338, kButtonW - 4, 24);
+    Check2.setCaption("Inversión riesgosa");
+    Check2.setFont(platform::Font{"Arial", 10, true});
+    Check2.setForeColor(layout::kNavy);
+    Check2.setTransparent(true);
+    for (int i = 1; i <= 10; ++i) {
+        layout::button(Command1[i], kButtonX, 372 + 34 * (i - 1), kButtonW, 30, ShopCaption(i));
+        Command1[i].setFont(platform::Font{"Arial", 8.25, true});
+    }
+}
+
+void PrivateLifeScreen::designCondition()
+{
+    layout::heading(Label1[20], 548, 168, 190, "Condición");
+    layout::label(Label1[19], 548, 214, 150, "Tarjetas amarillas", 11);
+    layout::label(karten, 696, 214, 36, "0", 11, true);
+    karten.setAlignment(platform::Align::Right);
+    layout::label(verletzt[0], 548, 244, 140, "sano", 11, true);
+    layout::label(verletzt[1], 696, 244, 36, "0", 11, true);
+    verletzt[1].setAlignment(platform::Align::Right);
+}
+
+void PrivateLifeScreen::designPrivate()
+{
+    layout::heading(Label1[1], 772, 168, 220, "Privado");
+    layout::label(Label1[11], 772, 212, 216, "soltero", 11, true);
+    layout::label(Label1[16], 772, 238, 216, "-", 11, true, layout::kValueRed);
+    layout::label(zufsdfsd[1], 772, 266, 64, "Status:", 11);
+    layout::label(zuf, 836, 266, 156, "-", 11, true);
+    layout::label(Label1[12], 772, 294, 40, "", 11, true);
+    layout::label(Label1[13], 812, 294, 80, "Años", 11);
+    layout::label(Label1[14], 772, 322, 64, "Niños:", 11);
+    layout::label(Label1[15], 836, 322, 40, "0", 11, true);
+}
+
+void PrivateLifeScreen::designPictures()
+{
+    // Pictures 1..19: homes, cars, plane, baby, the partner's moods (10..16),
+    // a blank one, the watch and the jewels.
+    for (const auto& spec : pic::kLifePictures) ImageList1.add(std::string(spec.file));
+    for (const auto& slot : kPossessionSlots) {
+        auto& box = slot.second ? Picture2[slot.index] : Picture1[slot.index];
+        box.move(slot.left, slot.top, kPossessionSize, kPossessionSize);
+        box.setStretch(true);
+    }
+    for (const auto& slot : kFamilySlots) {
+        Picture1[slot.index].move(slot.left, slot.top, pic::kLifePictures[0].width, pic::kLifePictures[0].height);
+        Picture1[slot.index].hide();
+    }
+}
+
+// --- the store --------------------------------------------------------------------
 
 void PrivateLifeScreen::Form_Load()
 {
@@ -60,13 +150,16 @@ void PrivateLifeScreen::Form_Load()
     zufrieden = 0;
     fit = 0;
     fitge = 0;
+    haus = auto_ = flug = uhr = schmuck = 0;
     Label1[12].setCaption(g_.Form10->Label51.caption());
 }
 
 void PrivateLifeScreen::Form_Activate()
 {
     ShowHeader();
-    Picture1[2].setVisible(Label1[11].caption() != "soltero");
+    const bool married = Label1[11].caption() != "soltero";
+    Picture1[2].setVisible(married);
+    Picture1[3].setVisible(married);
 }
 
 void PrivateLifeScreen::frau(std::int16_t& z)
@@ -86,9 +179,58 @@ void PrivateLifeScreen::frau(std::int16_t& z)
 
 void PrivateLifeScreen::Label1_Change(int)
 {
+    // A caption that holds no number (only a damaged saved game writes one)
+    // counts as 0.
     auto& score = *g_.Form6;
     score.scve.setCaption(platform::numText(platform::roundHalfEven(platform::val(Label1[9].caption()) / 10000)));
     score.totalscore();
+}
+
+void PrivateLifeScreen::Check1_Click()
+{
+    // Hiring costs nothing at once: each pay day books the charge.
+    if (Check1.value() == 1) {
+        fit = 1;
+        fitge = -700;
+    } else if (Check1.value() == 0) {
+        fit = 0;
+        fitge = 0;
+    }
+    Label1[18].setCaption(platform::numText(fitge));
+}
+
+// --- the doors --------------------------------------------------------------------
+
+void PrivateLifeScreen::Command1_Click(int index)
+{
+    if (index >= 1) {
+        Buy(index);
+        frau(zufrieden);
+        return;
+    }
+    RequestSound(g_, 8);
+    auto& casino = *g_.frmcasino;
+    casino.Image1[0].setEnabled(true);
+    casino.Image1[1].setEnabled(true);
+    casino.show();
+}
+
+void PrivateLifeScreen::Command2_Click()
+{
+    auto& depot = *g_.depot;
+    depot.vermogen.setCaption(vakt.caption());
+    depot.lq.setCaption(Label1[7].caption());
+    depot.show();
+}
+
+void PrivateLifeScreen::Command3_Click()
+{
+    // Once a week: the week advance enables it again.
+    Command3.setEnabled(false);
+    auto& actions = *g_.geldpunkt;
+    actions.lq.setCaption(Label1[7].caption());
+    actions.Label4.setCaption(g_.Form10->Label41.caption());
+    actions.show();
 }
 
 }  // namespace quindaro

@@ -1,5 +1,6 @@
 #pragma once
-// Private life and finances: money, health, family.
+// Private life and finances: money, health, family, the shop of possessions
+// and the doors to the casino, the share depot and the paid actions.
 
 #include <cstdint>
 
@@ -12,32 +13,62 @@ public:
     explicit PrivateLifeScreen(Game& g);
 
     // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, (11) marital
-    // status, (12) age; the other elements are captions.
+    // status, (12) age, (15) children, (16) partner, (18) the coach's weekly
+    // charge; the other elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
     platform::Label vakt;  // value of the shares held
     // (0) "sano", "lastimado" or "suspendido"; (1) weeks still out.
     platform::ControlArray<platform::Label> verletzt;
     platform::Label karten;  // yellow cards collected in league matches
-    platform::Label zuf;  // the partner's mood
-    platform::ControlArray<platform::Image> Picture1;  // (2) the partner's mood
+    platform::Label zuf;     // the partner's mood
+    platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Status:"
+    // (0) car, (1) home, (2) the partner's mood, (3) children, (4) plane.
+    platform::ControlArray<platform::Image> Picture1;
+    // (0) jewels, (1) watch.
+    platform::ControlArray<platform::Image> Picture2;
     platform::ImageList ImageList1;
-    platform::ControlArray<platform::CommandButton> Command1;  // (0) "Ir al Casino"
-    platform::CommandButton Command3;                          // "Acciones"
+    // (0) "Ir al Casino", (1)..(10) the shop.
+    platform::ControlArray<platform::CommandButton> Command1;
+    platform::CommandButton Command2;  // "Depósito"
+    platform::CommandButton Command3;  // "Acciones"
+    platform::CheckBox Check1;         // "Ajustes": the private coach
+    platform::CheckBox Check2;         // "Inversión riesgosa"
 
-    std::int32_t bank = 750;
+    double bank = 750;           // kept in saved games only
     std::int16_t zufrieden = 0;  // the partner's satisfaction
     std::int16_t fit = 0;        // 1 while the private coach is hired
     double fitge = 0;            // the private coach's weekly charge
+    // What the player owns: car 0..3, home 0..4, plane, watch, jewels 0..1.
+    std::int16_t auto_ = 0;
+    std::int16_t haus = 0;
+    std::int16_t flug = 0;
+    std::int16_t uhr = 0;
+    std::int16_t schmuck = 0;
 
     // Sets the partner's mood from the satisfaction z.
     void frau(std::int16_t& z);
     // Every change of a Label1 caption: the fortune's score points.
     void Label1_Change(int index);
+    // Ticking or unticking the private coach, by hand or by the program.
+    void Check1_Click();
+    // (0) the casino; (1)..(10) a purchase in the shop.
+    void Command1_Click(int index);
+    void Command2_Click();  // the share depot
+    void Command3_Click();  // the paid actions
 
 protected:
     void design() override;
     void Form_Load() override;
     void Form_Activate() override;
+
+private:
+    void designMoney();
+    void designButtons();
+    void designCondition();
+    void designPrivate();
+    void designPictures();
+    // The purchase of shop row `index` (1..10).
+    void Buy(int index);
 };
 
 }  // namespace quindaro

@@ -1,18 +1,20 @@
 #include "life/share_depot_screen.h"
 
-#include <cstdint>
+#include <cmath>
 
 #include "frame/field_layout.h"
-#include "frame/screen_frame.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
+#include "life/money.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
 using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
 namespace {
 // Per share: name and sector (Label1 elements), design price, divisor of the
@@ -33,66 +35,151 @@ constexpr Share kShares[4] = {
     {12, "DDM", 11, "Finanzas", 70, 500, 5, 1000},
     {14, "MMW", 13, "Auto", 120, 600, 10, 10000},
 };
+// The most shares one order may move.
+constexpr double kMaxOrder = 1000000;
+
+// Money is counted in doubles: whole euros stay exact far beyond any
+// fortune a career reaches, and nothing wraps round.
+double Down(const platform::Label& l) { return MoneyDown(l); }
+
+// The columns of the four shares, left to right.
+constexpr int kColumnX = 260;
+constexpr int kColumnStep = 180;
+constexpr int kColumnW = 160;
 }  // namespace
 
 ShareDepotScreen::ShareDepotScreen(Game& g)
     : Form(g.stage(), "depot"), stuck(*this, "stuck", 4), tkurs(*this, "tkurs", 4), mkurs(*this, "mkurs", 4),
-      lkurs(*this, "lkurs", 4), lq(*this, "lq"), vermogen(*this, "vermogen"), Label1(*this, "Label1", 15), g_(g)
+      lkurs(*this, "lkurs", 4), Text1(*this, "Text1", 4), Command1(*this, "Command1", 4), Command2(*this, "Command2", 4),
+      Command3(*this, "Command3"), lq(*this, "lq"), vermogen(*this, "vermogen"), nTb(*this, "nTb"),
+      Label1(*this, "Label1", 15), Image2(*this, "Image2", 4), g_(g)
 {
+    Command1.onClick = [this](int i) { Command1_Click(i); };
+    Command2.onClick = [this](int i) { Command2_Click(i); };
+    Command3.onClick = [this] { Command3_Click(); };
 }
 
 void ShareDepotScreen::design()
 {
     move(0, 0, 1024, 768);
+    setCaption("Vermögen in Aktien:");
     setPicture(std::string(pic::kDepotBack.file));
     setBackColor(platform::Color::rgb(224, 224, 224));
     setKeyPreview(true);
-    layout::heading(Label1[0], 40, 20, 300, "Depósito");
-    layout::label(Label1[4], 40, 70, 200, "Fortuna en acciones:", 11, true);
-    layout::label(vermogen, 240, 70, 100, "0", 11, true);
-    layout::label(Label1[5], 40, 300, 200, "Pieza/Depósito:", 11);
-    layout::label(Label1[2], 40, 330, 200, "Actual precio por acción:", 11);
-    layout::label(Label1[1], 40, 360, 200, "Max. precio por acción:", 11);
-    layout::label(Label1[3], 40, 390, 200, "Min. precio por acción:", 11);
+    layout::heading(Label1[0], 40, 18, 300, "Depósito");
+    layout::label(Label1[4], 40, 66, 190, "Fortuna en acciones:", 11, true);
+    layout::label(vermogen, 230, 66, 120, "0", 11, true, layout::kValueRed);
+    vermogen.setAlignment(platform::Align::Right);
+    layout::label(nTb, 40, 92, 190, "Fondos liquidos:", 11, true);
+    layout::label(lq, 230, 92, 120, "1000", 11, true, layout::kValueRed);
+    lq.setAlignment(platform::Align::Right);
+    layout::button(Command3, 824, 44, 160, 40, "Regresar");
+
+    layout::label(Label1[5], 40, 372, 210, "Pieza/Depósito:", 11, true);
+    layout::label(Label1[2], 40, 402, 210, "Actual precio por acción:", 11);
+    layout::label(Label1[1], 40, 432, 210, "Max. precio por acción:", 11);
+    layout::label(Label1[3], 40, 462, 210, "Min. precio por acción:", 11);
     Label1[6].hide();  // not used on this page
     for (int i = 0; i < 4; ++i) {
         const Share& s = kShares[i];
-        const int x = 260 + 180 * i;
+        const int x = kColumnX + kColumnStep * i;
         const std::string price = numText(s.price);
-        layout::label(Label1[s.nameLabel], x, 150, 160, s.name, 14, true);
-        layout::label(Label1[s.sectorLabel], x, 180, 160, s.sector, 11);
-        layout::label(stuck[i], x, 300, 100, "0", 11, true);
-        layout::label(tkurs[i], x, 330, 100, price, 11, true);
-        layout::label(mkurs[i], x, 360, 100, price, 11, true);
-        layout::label(lkurs[i], x, 390, 100, price, 11, true);
+        layout::label(Label1[s.nameLabel], x, 148, kColumnW, s.name, 14, true);
+        Label1[s.nameLabel].setAlignment(platform::Align::Center);
+        Image2[i].move(x + (kColumnW - pic::kSharePictures[i].width) / 2, 178, pic::kSharePictures[i].width,
+                       pic::kSharePictures[i].height);
+        Image2[i].setPicture(std::string(pic::kSharePictures[i].file));
+        layout::label(Label1[s.sectorLabel], x, 228, kColumnW, s.sector, 11);
+        Label1[s.sectorLabel].setAlignment(platform::Align::Center);
+        Text1[i].move(x + 5, 258, kColumnW - 10, 26);
+        Text1[i].setText("0");
+        Text1[i].setFont(platform::Font{"Arial", 11, true});
+        Text1[i].setAlignment(platform::Align::Right);
+        Text1[i].setBackColor(layout::kWhite);
+        layout::button(Command1[i], x + 5, 292, kColumnW - 10, 28, "Comprando");
+        layout::button(Command2[i], x + 5, 326, kColumnW - 10, 28, "Vendiendo");
+        auto value = [x](platform::Label& l, const std::string& text, int y, bool bold) {
+            layout::label(l, x + 10, y, kColumnW - 20, text, 11, bold);
+            l.setAlignment(platform::Align::Right);
+        };
+        value(stuck[i], "0", 372, true);
+        value(tkurs[i], price, 402, true);
+        value(mkurs[i], price, 432, false);
+        value(lkurs[i], price, 462, false);
     }
-    layout::label(lq, 240, 96, 100, "1000", 11, true);
-    lq.hide();
 }
 
 void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
+bool ShareDepotScreen::ReadAmount(int index, double& shares)
+{
+    // Fewer than one share, more than an order may move, or no number at
+    // all: the same answer, and the box shows what may be typed.
+    const auto typed = platform::parseDecimal(Text1[index].text());
+    if (typed && *typed >= 1 && *typed <= kMaxOrder) {
+        shares = std::floor(*typed);
+        return true;
+    }
+    ShowMessage(g_, "Por favor introduzca una cantidad.", "Ninguna cantidad", 7);
+    Text1[index].setText(typed && *typed > kMaxOrder ? "1000000" : "0");
+    return false;
+}
+
+void ShareDepotScreen::Command1_Click(int index)
+{
+    double n = 0;
+    if (!ReadAmount(index, n)) return;
+    const double cost = Down(tkurs[index]) * n;
+    // The whole cash may not go: the cost must stay strictly below it.
+    if (!(std::floor(cost) < Down(lq))) {
+        ShowMessage(g_, "Usted no tiene suficiente dinero", "Sin Dinero", 7);
+        return;
+    }
+    stuck[index].setCaption(numText(Down(stuck[index]) + n));
+    lq.setCaption(numText(Down(lq) - cost));
+    vermogen.setCaption(numText(Down(vermogen) + cost));
+}
+
+void ShareDepotScreen::Command2_Click(int index)
+{
+    double n = 0;
+    if (!ReadAmount(index, n)) return;
+    if (!(n <= Down(stuck[index]))) {
+        ShowMessage(g_, "Usted no tiene suficientes acciones", "Mala calidad", 7);
+        return;
+    }
+    const double proceeds = Down(tkurs[index]) * n;
+    stuck[index].setCaption(numText(Down(stuck[index]) - n));
+    lq.setCaption(numText(Down(lq) + proceeds));
+    vermogen.setCaption(numText(Down(vermogen) - proceeds));
+}
+
+void ShareDepotScreen::Command3_Click()
+{
+    TakeBackFromDepot(g_, vermogen.caption(), lq.caption());
+    hide();
+    g_.Form5->show();
+}
+
 void UpdateSharePrices(Game& g)
 {
     auto& depot = *g.depot;
-    std::int32_t value = 0;
     for (int i = 0; i < 4; ++i) {
         const Share& s = kShares[i];
         g.random().randomize();
         const long long r = roundHalfEven(g.random().next() * 100);
         double factor = r < 50 ? -static_cast<double>(r) / s.divisor : static_cast<double>(r - 50) / s.divisor;
-        const long long p = platform::fix(val(depot.tkurs[i].caption()));
-        if (p <= s.floor) factor = 1;
-        if (p >= s.ceiling) factor = -1;
-        long long price = roundHalfEven(static_cast<double>(p) * factor + static_cast<double>(p));
+        const double p = std::trunc(valueOf(depot.tkurs[i]));
+        if (p <= static_cast<double>(s.floor)) factor = 1;
+        if (p >= static_cast<double>(s.ceiling)) factor = -1;
+        long long price = roundHalfEven(p * factor + p);
         if (price <= s.floor) price = s.floor;
         depot.tkurs[i].setCaption(numText(price));
-        if (platform::floorInt(val(depot.lkurs[i].caption())) >= price) depot.lkurs[i].setCaption(numText(price));
-        if (platform::floorInt(val(depot.mkurs[i].caption())) <= price) depot.mkurs[i].setCaption(numText(price));
+        if (Down(depot.lkurs[i]) >= static_cast<double>(price)) depot.lkurs[i].setCaption(depot.tkurs[i].caption());
+        if (Down(depot.mkurs[i]) <= static_cast<double>(price)) depot.mkurs[i].setCaption(depot.tkurs[i].caption());
     }
-    for (int i = 0; i < 4; ++i) {
-        value += static_cast<std::int32_t>(roundHalfEven(val(depot.stuck[i].caption()) * val(depot.tkurs[i].caption())));
-    }
+    double value = 0;
+    for (int i = 0; i < 4; ++i) value += std::nearbyint(valueOf(depot.stuck[i]) * valueOf(depot.tkurs[i]));
     g.Form5->vakt.setCaption(numText(value));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The share depot: four shares whose prices move once a week.
+// The share depot: four shares whose prices move once a week; the player
+// buys and sells them with the bank money the private-life screen hands in.
 
 #include "platform/form.h"
 
@@ -13,15 +14,28 @@ public:
 
     // By share 0..3: held, current, highest and lowest price.
     platform::ControlArray<platform::Label> stuck, tkurs, mkurs, lkurs;
+    platform::ControlArray<platform::TextBox> Text1;          // shares to buy or sell
+    platform::ControlArray<platform::CommandButton> Command1;  // "Comprando"
+    platform::ControlArray<platform::CommandButton> Command2;  // "Vendiendo"
+    platform::CommandButton Command3;                          // "Regresar"
     platform::Label lq;        // working copy of the bank balance
     platform::Label vermogen;  // working copy of the shares' value
+    platform::Label nTb;       // "Fondos liquidos:"
     platform::ControlArray<platform::Label> Label1;  // names, sectors, captions
+    platform::ControlArray<platform::Image> Image2;  // a small picture per share
+
+    void Command1_Click(int index);  // buy
+    void Command2_Click(int index);  // sell
+    void Command3_Click();           // back to the private-life screen
 
 protected:
     void design() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    // The whole shares typed into box i, or nothing after the no-amount
+    // message.
+    bool ReadAmount(int index, double& shares);
     Game& g_;
 };
 

@@ -251,3 +251,43 @@ bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<s
 }
 
 }  // namespace platform
+
+#include <charconv>
+
+namespace platform {
+
+std::optional<double> parseDecimal(std::string_view text)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    std::string plain;
+    std::size_t i = b;
+    if (i < e && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') plain += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool mark = false;
+    for (; i < e; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            plain += c;
+            ++digits;
+        } else if ((c == '.' || c == ',') && !mark) {
+            plain += digits == 0 ? "0." : ".";
+            mark = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15) return std::nullopt;
+    if (plain.back() == '.') plain.pop_back();
+    double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
+    return value == 0 ? 0.0 : value;  // no negative zero
+}
+
+}  // namespace platform

@@ -71,3 +71,13 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 }  // namespace platform
+
+namespace platform {
+
+// Reads an amount the user typed, strictly: optional blanks around, an
+// optional sign, digits with at most one decimal mark ("." or ","), at
+// least one digit and at most 15 in all; nothing else. nullopt for
+// anything that is not such a number ("", "abc", "1e3", "nan", "0x10").
+std::optional<double> parseDecimal(std::string_view text);
+
+}  // namespace platform

@@ -1,9 +1,15 @@
+// The private-life screen as a store and a screen: creation, the partner's
+// mood, the fortune feed, the coach box and the three doors.
+
 #include <gtest/gtest.h>
 
+#include "frame/navigation.h"
 #include "life/share_depot_screen.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
+
+namespace {
 
 TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
 {
@@ -13,12 +19,44 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     auto& life = *g.Form5;
     EXPECT_EQ(life.bank, 750);
     EXPECT_EQ(life.fitge, 0);
+    EXPECT_EQ(life.auto_ + life.haus + life.flug + life.uhr + life.schmuck, 0);
     EXPECT_EQ(life.Label1[12].caption(), "21");
+    EXPECT_EQ(life.Label1[6].caption(), "750");
     EXPECT_EQ(life.Label1[7].caption(), "750");
+    EXPECT_EQ(life.Label1[8].caption(), "0");
     EXPECT_EQ(life.Label1[9].caption(), "750");
+    EXPECT_EQ(life.Label1[15].caption(), "0");
+    EXPECT_EQ(life.Label1[16].caption(), "-");
+    EXPECT_EQ(life.Label1[18].caption(), "0");
     EXPECT_EQ(life.verletzt[0].caption(), "sano");
     EXPECT_EQ(life.verletzt[1].caption(), "0");
     EXPECT_EQ(life.vakt.caption(), "0");
+    EXPECT_EQ(life.Check1.value(), 0);
+    EXPECT_EQ(life.Check2.value(), 0);
+    EXPECT_EQ(g.Form6->scve.caption(), "0");
+    for (int i = 0; i <= 10; ++i) EXPECT_TRUE(life.Command1[i].enabled()) << i;
+    EXPECT_FALSE(life.Label1.exists(21));
+    EXPECT_FALSE(life.Label1.exists(22));
+}
+
+TEST(PrivateLife, FixedCaptions)
+{
+    GameRig rig;
+    auto& life = *rig.g().Form5;
+    const struct {
+        int index;
+        const char* text;
+    } rows[] = {{0, "Finanzas"},      {1, "Privado"},        {2, "Salario por semana"}, {3, "Cuenta Bancaria"},
+                {4, "Propiedades/Auto"}, {5, "Fortuna "},    {10, "EUR"},               {13, "Años"},
+                {14, "Niños:"},       {17, "Entrenador Privado costos por semana (Costo: 700)"},
+                {19, "Tarjetas amarillas"}, {20, "Condición"}, {23, "Fortuna en acciones"}};
+    for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
+    EXPECT_EQ(life.zufsdfsd[1].caption(), "Status:");
+    EXPECT_EQ(life.Check1.caption(), "Ajustes");
+    EXPECT_EQ(life.Check2.caption(), "Inversión riesgosa");
+    EXPECT_EQ(life.Command1[0].caption(), "Ir al Casino");
+    EXPECT_EQ(life.Command2.caption(), "Depósito");
+    EXPECT_EQ(life.Command3.caption(), "Acciones");
 }
 
 TEST(PrivateLife, PartnerMood)
@@ -29,7 +67,7 @@ TEST(PrivateLife, PartnerMood)
         int image;
     } cases[] = {{0, "enojado", 10},      {1, "insatisfecho", 11}, {2, "normal", 11},
                  {3, "Contento", 12},     {4, "muy contento", 13}, {5, "felíz", 14},
-                 {6, "muy felíz", 15},    {7, "absolutamente felíz", 16}, {8, "absolutamente felíz", 16}};
+                 {6, "muy felíz", 15},    {7, "absolutamente felíz", 16}, {12, "absolutamente felíz", 16}};
     for (const auto& c : cases) {
         GameRig rig;
         auto& life = *rig.g().Form5;
@@ -40,53 +78,141 @@ TEST(PrivateLife, PartnerMood)
         EXPECT_EQ(life.zuf.caption(), c.mood) << c.z;
         EXPECT_EQ(life.Picture1[2].picture(), life.ImageList1.picture(c.image)) << c.z;
     }
-    GameRig rig;
-    auto& life = *rig.g().Form5;  // single: nothing happens
+    {
+        GameRig rig;  // married, below 0: mood and picture stay
+        auto& life = *rig.g().Form5;
+        life.Label1[11].setCaption("Casado con");
+        life.zuf.setCaption("Felíz");
+        life.Picture1[2].setPicture(life.ImageList1.picture(14));
+        std::int16_t z = -1;
+        life.frau(z);
+        EXPECT_EQ(life.zuf.caption(), "Felíz");
+        EXPECT_EQ(life.Picture1[2].picture(), life.ImageList1.picture(14));
+    }
+    GameRig rig;  // single: nothing happens
+    auto& life = *rig.g().Form5;
     std::int16_t z = 5;
     life.frau(z);
     EXPECT_EQ(life.zuf.caption(), "-");
     EXPECT_EQ(life.Picture1[2].picture(), "");
 }
 
-TEST(PrivateLife, EveryMoneyChangeFeedsTheFortuneScore)
+TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
 {
     const struct {
         const char* fortune;
+        int written;  // the element written after the fortune
         const char* points;
-        const char* verdict;
-    } cases[] = {{"750", "0", "Lavaplatos"}, {"15000", "2", "Lavaplatos"}, {"25000", "2", "Lavaplatos"},
-                 {"-15000", "-2", "Lavaplatos"}};
+    } cases[] = {{"750", 8, "0"}, {"15000", 18, "2"}, {"25000", 12, "2"}, {"-15000", 8, "-2"},
+                 {"35000", 7, "4"}, {"kaputt", 8, "0"}};
     for (const auto& c : cases) {
         GameRig rig;
         auto& g = rig.g();
         g.Form5->Label1[9].setCaption(c.fortune);
         g.Form6->scve.setCaption("x");
-        g.Form5->Label1[8].setCaption("1");  // any element runs the feed
+        g.Form5->Label1[c.written].setCaption("1");
         EXPECT_EQ(g.Form6->scve.caption(), c.points) << c.fortune;
-        EXPECT_EQ(g.Form6->Label1[20].caption(), c.verdict) << c.fortune;
+        EXPECT_EQ(g.Form6->Label1[20].caption(), "Lavaplatos") << c.fortune;
     }
 }
 
-TEST(ShareDepot, WeeklyPriceStep)
+// The coach box runs its handler whenever its value changes: by the user
+// (the host sets the value) or by the program, as the loader does. The bank
+// does not move at the click; the pay days book the charge.
+TEST(PrivateLife, CoachBox)
+{
+    const struct {
+        int before, after;
+        std::int16_t fit;
+        double charge;
+        const char* shown;
+    } rows[] = {{0, 1, 1, -700, "-700"}, {1, 0, 0, 0, "0"}, {1, 2, 1, -700, "-700"}, {0, 2, 0, 0, "0"}};
+    for (const auto& r : rows) {
+        GameRig rig;
+        auto& life = *rig.g().Form5;
+        life.Check1.setValue(r.before);
+        life.Label1[18].setCaption("x");
+        life.show();
+        life.Check1.setValue(r.after);
+        EXPECT_EQ(life.fit, r.fit) << r.before << r.after;
+        EXPECT_EQ(life.fitge, r.charge) << r.before << r.after;
+        EXPECT_EQ(life.Label1[18].caption(), r.shown) << r.before << r.after;
+        EXPECT_EQ(life.Label1[7].caption(), "750");
+        EXPECT_EQ(life.Label1[9].caption(), "750");
+    }
+}
+
+TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
+{
+    for (const bool married : {false, true}) {
+        GameRig rig;
+        auto& g = rig.g();
+        g.Form10->Label41.setCaption("Ana");
+        auto& life = *g.Form5;
+        if (married) life.Label1[11].setCaption("Casado con");
+        life.Picture1[2].show();
+        life.Picture1[3].show();
+        life.show();
+        EXPECT_EQ(life.Picture1[2].visible(), married);
+        EXPECT_EQ(life.Picture1[3].visible(), married);
+        EXPECT_EQ(life.Picture1[3].picture(), "");  // no child yet
+        EXPECT_EQ(life.Label41.caption(), "Ana");
+    }
+}
+
+// The three doors: each hands its working copy over, unchanged, and opens
+// its screen on top of this one.
+TEST(PrivateLife, Doors)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& depot = *g.depot;
-    depot.stuck[1].setCaption("10");
-    depot.stuck[3].setCaption("2");
-    depot.tkurs[2].setCaption("5");       // at the floor: doubles
-    depot.tkurs[3].setCaption("10000");   // at the ceiling: crashes to the floor
-    // r = 100, 0, 50, 50
-    rig.platform.random.push({0.999, 0.001, 0.5, 0.5});
-    quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(depot.tkurs[0].caption(), "16");  // 14 * 50/300 + 14 = 16.33
-    EXPECT_EQ(depot.mkurs[0].caption(), "16");
-    EXPECT_EQ(depot.lkurs[0].caption(), "14");
-    EXPECT_EQ(depot.tkurs[1].caption(), "40");  // r = 0: no change
-    EXPECT_EQ(depot.lkurs[1].caption(), "40");
-    EXPECT_EQ(depot.tkurs[2].caption(), "10");
-    EXPECT_EQ(depot.tkurs[3].caption(), "10");
-    EXPECT_EQ(depot.lkurs[3].caption(), "10");
-    EXPECT_EQ(g.Form5->vakt.caption(), "420");  // 10 * 40 + 2 * 10
-    EXPECT_EQ(rig.platform.random.randomizeCalls, 4);
+    g.Form10->Label41.setCaption("Ana");
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption("1234.5");
+    life.vakt.setCaption("880");
+    life.Label1[11].setCaption("Casado con");
+    life.zuf.setCaption("Felíz");
+    life.zufrieden = 3;
+    life.show();
+    rig.platform.sound.played.clear();
+
+    // casino: its sound, both fields open, no call of the mood
+    g.frmcasino->Image1[0].setEnabled(false);
+    g.frmcasino->Image1[1].setEnabled(false);
+    life.Command1[0].click();
+    EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"cas.wav"});
+    EXPECT_TRUE(g.frmcasino->Image1[0].enabled());
+    EXPECT_TRUE(g.frmcasino->Image1[1].enabled());
+    EXPECT_TRUE(g.frmcasino.object().isVisible());
+    EXPECT_TRUE(life.isVisible());
+    EXPECT_EQ(life.zuf.caption(), "Felíz");
+    g.frmcasino->end.click();
+    EXPECT_TRUE(life.Command1[0].enabled());  // no spin: the week's visit stays open
+
+    // sounds off: the casino opens silently
+    g.Form10->soundaus = 1;
+    rig.platform.sound.played.clear();
+    life.Command1[0].click();
+    EXPECT_TRUE(rig.platform.sound.played.empty());
+    g.frmcasino->end.click();
+
+    // depot
+    life.Command2.click();
+    EXPECT_EQ(g.depot->lq.caption(), "1234.5");
+    EXPECT_EQ(g.depot->vermogen.caption(), "880");
+    EXPECT_TRUE(g.depot.object().isVisible());
+    EXPECT_TRUE(life.isVisible());
+    g.depot->Command3.click();
+    EXPECT_EQ(life.Label1[7].caption(), "1234.5");
+    EXPECT_EQ(life.vakt.caption(), "880");
+
+    // paid actions, once a week
+    life.Command3.click();
+    EXPECT_FALSE(life.Command3.enabled());
+    EXPECT_EQ(g.geldpunkt->lq.caption(), "1234.5");
+    EXPECT_EQ(g.geldpunkt->Label4.caption(), "Ana");
+    EXPECT_TRUE(g.geldpunkt.object().isVisible());
+    EXPECT_TRUE(rig.messages.empty());
 }
+
+}  // namespace

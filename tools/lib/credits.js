@@ -51,7 +51,7 @@ const pictures = {
     'form2_mood7.png': `cheerleader doing the splits; ${OWN}`,
     'hz.png': `between-periods background: chalk board and stopwatch; ${OWN}; stopwatch from Fluent Emoji (Microsoft), MIT; ${GI('whistle')}`,
     'form1.png': `training background: practice pitch with cones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}`,
-    'form5.png': `private life background; ${OWN}; ${GI(`${NAV_ICONS}, hearts`)}; ${BALL}; house with garden from Fluent Emoji (Microsoft), MIT`,
+    'form5.png': `private life background; ${OWN}; ${GI(`${NAV_ICONS}, hearts, baby-face, car-key, house, airplane, gem-necklace, pocket-watch, coins`)}; ${BALL}; house with garden, money bag and key from Fluent Emoji (Microsoft), MIT`,
     'form6.png': `career score background; ${OWN}; ${GI(`${NAV_ICONS}, laurels-trophy`)}; ${BALL}; medals from Fluent Emoji (Microsoft), MIT`,
     'form7.png': `press background: press table with microphones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; microphone and camera from Fluent Emoji (Microsoft), MIT`,
     'erg.png': `news page background; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; rolled-up newspaper from Fluent Emoji (Microsoft), MIT`,
@@ -60,9 +60,9 @@ const pictures = {
     'saison.png': `season break background: stadium at dusk, table panels; ${OWN}; ${BALL}`,
     'titel.png': `season titles background: three cups on pedestals; ${OWN}; ${GI('laurels-trophy, diamond-trophy, laurel-crown')}; trophy from Fluent Emoji (Microsoft), MIT`,
     'form8.png': `awards background: gala stage with podium and confetti; ${OWN}; trophy, 2nd place medal and 3rd place medal from Fluent Emoji (Microsoft), MIT`,
-    'frmcasino.png': `casino background: roulette wheel and table; ${OWN}; ${GI('rolling-dices')}`,
+    'frmcasino.png': `casino background: roulette wheel and table; ${OWN}; ${GI('rolling-dices, poker-hand')}`,
     'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
-    'depot.png': `share depot background: share cards and a price board; ${OWN}; chart increasing from Fluent Emoji (Microsoft), MIT`,
+    'depot.png': `share depot background: share cards and a price board; ${OWN}; ${GI('coins')}; chart increasing from Fluent Emoji (Microsoft), MIT`,
     'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,
     'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; ${GI('microphone, newspaper')}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
     'wm.png': `tournament board background: bracket and newspaper box; ${OWN}; ${BALL}; ${GI('trophy-cup, soccer-ball, newspaper')}`,
@@ -77,9 +77,14 @@ const life = [
     ['a plane', 'airplane'], ['a baby', 'baby, baby bottle'],
     ['partner, furious', null], ['partner, angry', 'broken heart'], ['partner, annoyed', null], ['partner, calm', null],
     ['partner, smiling', null], ['partner, happy', 'red heart'], ['partner, happiest', 'red heart, sparkling heart, two hearts'],
+    ['blank, one transparent pixel', null], ['a watch in a jeweller\'s window', 'watch'], ['jewels in a jeweller\'s window', 'gem stone, ring'],
 ];
 life.forEach(([what, emoji], i) => {
     pictures[`form5_${String(i + 1).padStart(2, '0')}.png`] = `${what}; ${OWN}` + (emoji ? `; ${emoji} from Fluent Emoji (Microsoft), MIT` : '');
+});
+const shares = [['web', 'globe with meridians'], ['real estate', 'office building'], ['finance', 'bank'], ['cars', 'automobile']];
+shares.forEach(([what, emoji], i) => {
+    pictures[`depot_share${i + 1}.png`] = `share depot, the ${what} share; ${OWN}; ${emoji} from Fluent Emoji (Microsoft), MIT`;
 });
 const nations = ['Alemania', 'Espana', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
 nations.forEach((n, i) => {

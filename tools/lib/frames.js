@@ -68,25 +68,55 @@ function training() {
 }
 
 // --- private life (Form5) --------------------------------------------------------
-// Finances, casino and shop on the left card, condition in the middle, the
-// private column on the right with a frame behind the partner's picture
-// (760, 480); a quiet house in the middle below the condition card.
+// Left card: the money rows (captions from x 36, figures right-aligned up to
+// 336, rows at y 230, 258 (two lines), 298, 326, 354, 382), the button
+// column at 350..510 from y 206, and below the figures five frames for the
+// possessions (92 x 92 at 35/139/243, 432 and 87/191, 540). Middle card:
+// the condition (y 214, 244). Right card: the private rows (y 212..322) and
+// two frames for the partner (798, 362) and the children (798, 540), 160 x
+// 160 each.
+const POSSESSION_SLOTS = [[35, 432, 'car-key'], [139, 432, 'house'], [243, 432, 'airplane'], [87, 540, 'gem-necklace'], [191, 540, 'pocket-watch']];
+const FAMILY_SLOTS = [[798, 362, 'hearts'], [798, 540, 'baby-face']];
+
 function privateLife() {
     let s = card(24, 162, 496, 564);
     s += underline(40, 201, 300);
-    s += rows(34, 226, 302, 24, 24, 5);
-    s += `<rect x="340" y="214" width="170" height="500" rx="8" fill="${C.panel}" opacity="0.5"/>`;
+    // the money rows: stripes under each row, the fortune as the sum
+    const ROWS = [[226, 24], [254, 38], [294, 24], [322, 24], [350, 24]];
+    ROWS.forEach(([y, h], i) => {
+        s += `<rect x="32" y="${y}" width="306" height="${h}" rx="4" fill="${C.panel}" opacity="${i % 2 ? 0.35 : 0.7}"/>`;
+    });
+    s += `<rect x="32" y="376" width="306" height="2" fill="${C.navy}" opacity="0.5"/>`;
+    s += `<rect x="32" y="379" width="306" height="26" rx="4" fill="${C.gold}" opacity="0.22"/>`;
+    // the buttons' column
+    s += `<rect x="342" y="198" width="176" height="520" rx="8" fill="${C.panel}" opacity="0.5"/>`;
+    s += `<rect x="350" y="365" width="160" height="1.5" fill="${C.navy}" opacity="0.3"/>`;
+    // the possessions: a frame for each, a faint sign while it is empty
+    s += `<rect x="32" y="420" width="306" height="2" fill="${C.green}" opacity="0.5"/>`;
+    for (const [x, y, ic] of POSSESSION_SLOTS) {
+        s += `<rect x="${x - 3}" y="${y - 3}" width="98" height="98" rx="10" fill="${C.panel}" stroke="${C.gold}" stroke-width="1.5"/>`;
+        s += S.icon('game-icons', ic, x + 21, y + 21, 50, 50, C.navy, 'opacity="0.12"');
+    }
+    s += S.icon('fluent-emoji-flat', 'money-bag', 60, 656, 52, 52, '', 'opacity="0.9"');
+    s += S.icon('fluent-emoji-flat', 'key', 128, 668, 36, 36, '', 'opacity="0.9"');
+    s += S.icon('game-icons', 'coins', 250, 650, 64, 64, C.gold, 'opacity="0.45"');
+    // condition
     s += card(532, 162, 212, 120);
     s += underline(548, 201, 180);
+    s += `<rect x="542" y="210" width="192" height="26" rx="4" fill="${C.panel}" opacity="0.7"/>`;
+    s += `<rect x="542" y="240" width="192" height="26" rx="4" fill="${C.panel}" opacity="0.35"/>`;
+    // the middle below: a house with its garden, drawn softly
+    s += `<circle cx="638" cy="480" r="92" fill="${C.green}" opacity="0.06"/>`;
+    s += S.icon('game-icons', 'family-house', 568, 406, 140, 140, C.navy, 'opacity="0.09"');
+    s += S.icon('fluent-emoji-flat', 'house-with-garden', 590, 600, 96, 96);
+    // private
     s += card(756, 162, 244, 564);
     s += underline(772, 201, 212);
-    // frame behind the partner's picture: a faint heart shows while single
-    s += `<rect x="752" y="472" width="176" height="176" rx="12" fill="${C.panel}" stroke="${C.gold}" stroke-width="2"/>`;
-    s += S.icon('game-icons', 'hearts', 800, 520, 80, 80, C.red, 'opacity="0.12"');
-    // the middle: a house with its garden, drawn softly
-    s += `<circle cx="638" cy="520" r="92" fill="${C.green}" opacity="0.06"/>`;
-    s += S.icon('game-icons', 'family-house', 568, 446, 140, 140, C.navy, 'opacity="0.09"');
-    s += S.icon('fluent-emoji-flat', 'house-with-garden', 590, 620, 96, 96);
+    for (let i = 0; i < 5; i++) s += `<rect x="766" y="${208 + i * 28}" width="226" height="26" rx="4" fill="${C.panel}" opacity="${i % 2 ? 0.35 : 0.7}"/>`;
+    for (const [x, y, ic] of FAMILY_SLOTS) {
+        s += `<rect x="${x - 6}" y="${y - 6}" width="172" height="172" rx="12" fill="${C.panel}" stroke="${C.gold}" stroke-width="2"/>`;
+        s += S.icon('game-icons', ic, x + 40, y + 40, 80, 80, ic === 'hearts' ? C.red : C.navy, 'opacity="0.12"');
+    }
     return framedDoc(s);
 }
 
@@ -297,6 +327,29 @@ function baby() {
     return S.doc(w, h, s);
 }
 
+// A jeweller's window: velvet cushion under a soft light.
+function showcase(id, inner) {
+    const w = LIFE_SIZE, h = LIFE_SIZE;
+    const defs = `<radialGradient id="${id}light" cx="0.5" cy="0.3" r="0.7"><stop offset="0" stop-color="#3a4f86"/><stop offset="1" stop-color="${C.navyDark}"/></radialGradient>` +
+        `<linearGradient id="${id}velvet" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9b1c31"/><stop offset="1" stop-color="#5e0f1d"/></linearGradient>`;
+    let s = `<rect width="${w}" height="${h}" fill="url(#${id}light)"/>`;
+    s += `<path d="M46,0 L20,120 H140 L114,0 Z" fill="#ffffff" opacity="0.07"/>`;
+    s += `<ellipse cx="80" cy="128" rx="68" ry="20" fill="url(#${id}velvet)"/>`;
+    s += `<ellipse cx="80" cy="122" rx="60" ry="12" fill="#b52a42" opacity="0.6"/>`;
+    s += `<rect x="0" y="146" width="${w}" height="14" fill="${C.gold}" opacity="0.8"/>`;
+    s += inner;
+    for (const [x, y, r] of [[22, 30, 3], [138, 46, 2.5], [30, 84, 2], [128, 18, 2]]) {
+        s += `<path d="M${x},${y - r * 3} L${x + r},${y - r} L${x + r * 3},${y} L${x + r},${y + r} L${x},${y + r * 3} L${x - r},${y + r} L${x - r * 3},${y} L${x - r},${y - r} Z" fill="#ffffff" opacity="0.85"/>`;
+    }
+    s += `<rect x="1" y="1" width="${w - 2}" height="${h - 2}" rx="8" fill="none" stroke="${C.navy}" stroke-opacity="0.25" stroke-width="2"/>`;
+    return S.doc(w, h, s, defs);
+}
+
+// Picture 17 stands for "no picture": one transparent pixel.
+function blank() {
+    return S.doc(1, 1, '');
+}
+
 const LIFE = {
     1: () => outdoor('l1', object('house', 28, 22, 104)),
     2: () => outdoor('l2', object('houses', 14, 16, 132)),
@@ -309,6 +362,9 @@ const LIFE = {
     8: () => outdoor('l8', `<path d="M0,120 H160" stroke="#ffffff" stroke-width="2" opacity="0.6"/>` + S.icon('fluent-emoji-flat', 'airplane', 22, 30, 116, 116) +
         `<ellipse cx="120" cy="128" rx="26" ry="8" fill="#ffffff" opacity="0.9"/><ellipse cx="136" cy="122" rx="14" ry="8" fill="#ffffff" opacity="0.9"/>`, { sky: true }),
     9: baby,
+    17: blank,
+    18: () => showcase('l18', S.icon('fluent-emoji-flat', 'watch', 30, 22, 100, 100)),
+    19: () => showcase('l19', S.icon('fluent-emoji-flat', 'gem-stone', 20, 40, 76, 76) + S.icon('fluent-emoji-flat', 'ring', 78, 30, 70, 70)),
 };
 
 const pictures = {
@@ -320,6 +376,6 @@ const pictures = {
     'national.png': national,
 };
 for (let k = 1; k <= 5; k++) pictures[`national_coach${k}.png`] = () => coach(k);
-for (let k = 1; k <= 16; k++) pictures[`form5_${String(k).padStart(2, '0')}.png`] = k <= 9 ? LIFE[k] : () => partner(k);
+for (let k = 1; k <= 19; k++) pictures[`form5_${String(k).padStart(2, '0')}.png`] = LIFE[k] || (() => partner(k));
 
-module.exports = { pictures };
+module.exports = { pictures, keepAlpha: ['form5_17.png'] };

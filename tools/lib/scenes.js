@@ -225,53 +225,65 @@ function gala() {
 }
 
 // --- the casino (frmcasino) -------------------------------------------------------
-// Red (300, 300) and black (544, 300), 180 x 180 each, on the felt under the
-// wheel; the betting grid below.
+// Above the table: the stake (white text at 60, 40; box at 164, 38) and
+// "regresar" (824, 34). On the table: the red field (70, 130, 280 x 200)
+// above the black one (70, 350, 280 x 200) on the left, exactly where the
+// click areas lie; the wheel in the middle with the game's name below it
+// (380..680, 520); the result block on a light panel at the right (744,
+// 170..434). Below the table the strip where the ball comes out (caption at
+// 60, 668; the ball 300..720 x 660..704).
+const CASINO_FIELDS = [[70, 130, 280, 200, '#c0392b'], [70, 350, 280, 200, '#141414']];
+
 function casino() {
     const d = defs(`<radialGradient id="felt" cx="0.5" cy="0.45" r="0.75"><stop offset="0" stop-color="#1f7a3a"/><stop offset="1" stop-color="#0a3d1c"/></radialGradient>` +
         `<linearGradient id="wood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7a4a26"/><stop offset="1" stop-color="#4a2a14"/></linearGradient>`);
     let s = rect(0, 0, W, H, 'url(#wood)');
-    s += rect(22, 22, W - 44, H - 44, 'url(#felt)', 'rx="40"');
-    s += rect(34, 34, W - 68, H - 68, 'none', `rx="32" stroke="${C.gold}" stroke-width="2" opacity="0.6"`);
+    // the top rail with the stake and the way out
+    s += panel(40, 24, 300, 54, { dark: true, fill: '#1b0f07', opacity: 0.55 });
+    s += panel(812, 26, 184, 54, { dark: true, fill: '#1b0f07', opacity: 0.55 });
+    // the table
+    s += rect(22, 98, W - 44, 540, 'url(#felt)', 'rx="40"');
+    s += rect(34, 110, W - 68, 516, 'none', `rx="32" stroke="${C.gold}" stroke-width="2" opacity="0.6"`);
+    // the two fields
+    for (const [x, y, w, h, col] of CASINO_FIELDS) {
+        s += rect(x, y, w, h, col, `rx="14" stroke="${C.gold}" stroke-width="3"`);
+        s += rect(x + 8, y + 8, w - 16, h - 16, 'none', `rx="10" stroke="#ffffff" stroke-opacity="0.3"`);
+        const cx = x + w / 2, cy = y + h / 2;
+        s += `<path d="M${cx},${cy - 46} L${cx + 70},${cy} L${cx},${cy + 46} L${cx - 70},${cy} Z" fill="#ffffff" opacity="0.12"/>`;
+    }
     // the wheel
-    const cx = 512, cy = 150, R = 118;
-    s += `<circle cx="${cx}" cy="${cy + 6}" r="${R + 14}" fill="#000" opacity="0.3"/>`;
-    s += `<circle cx="${cx}" cy="${cy}" r="${R + 12}" fill="url(#wood)" stroke="${C.gold}" stroke-width="3"/>`;
+    const cx = 530, cy = 300, R = 140;
+    s += `<circle cx="${cx}" cy="${cy + 8}" r="${R + 16}" fill="#000" opacity="0.3"/>`;
+    s += `<circle cx="${cx}" cy="${cy}" r="${R + 14}" fill="url(#wood)" stroke="${C.gold}" stroke-width="3"/>`;
     for (let i = 0; i < 37; i++) {
         const a0 = (i / 37) * 2 * Math.PI, a1 = ((i + 1) / 37) * 2 * Math.PI;
-        const col = i === 0 ? C.green : i % 2 ? '#c21f32' : '#1b1b1b';
+        const col = i === 0 ? '#207364' : i % 2 ? '#c0392b' : '#141414';
         const p = (a, r) => `${(cx + r * Math.sin(a)).toFixed(2)},${(cy - r * Math.cos(a)).toFixed(2)}`;
-        s += `<path d="M${p(a0, R)} A${R},${R} 0 0 1 ${p(a1, R)} L${p(a1, 70)} A70,70 0 0 0 ${p(a0, 70)} Z" fill="${col}" stroke="${C.gold}" stroke-width="1"/>`;
+        s += `<path d="M${p(a0, R)} A${R},${R} 0 0 1 ${p(a1, R)} L${p(a1, 86)} A86,86 0 0 0 ${p(a0, 86)} Z" fill="${col}" stroke="${C.gold}" stroke-width="1"/>`;
     }
-    s += `<circle cx="${cx}" cy="${cy}" r="70" fill="#6b3f1f" stroke="${C.gold}" stroke-width="3"/>`;
-    s += `<circle cx="${cx}" cy="${cy}" r="18" fill="${C.gold}"/>`;
+    s += `<circle cx="${cx}" cy="${cy}" r="86" fill="#6b3f1f" stroke="${C.gold}" stroke-width="3"/>`;
+    s += `<circle cx="${cx}" cy="${cy}" r="22" fill="${C.gold}"/>`;
     for (let i = 0; i < 4; i++) {
         const a = (i / 4) * 2 * Math.PI + 0.4;
-        s += `<path d="M${cx},${cy} L${(cx + 60 * Math.cos(a)).toFixed(2)},${(cy + 60 * Math.sin(a)).toFixed(2)}" stroke="${C.gold}" stroke-width="6" stroke-linecap="round"/>`;
+        s += `<path d="M${cx},${cy} L${(cx + 72 * Math.cos(a)).toFixed(2)},${(cy + 72 * Math.sin(a)).toFixed(2)}" stroke="${C.gold}" stroke-width="7" stroke-linecap="round"/>`;
     }
-    s += `<circle cx="${cx + 82}" cy="${cy - 60}" r="7" fill="#ffffff"/>`;
-    // the two fields
-    for (const [x, col] of [[290, '#b51c2e'], [534, '#161616']]) {
-        s += rect(x, 290, 200, 200, col, `rx="16" stroke="${C.gold}" stroke-width="3"`);
-        s += rect(x + 6, 296, 188, 188, 'none', `rx="12" stroke="#ffffff" stroke-opacity="0.25"`);
-    }
-    // betting grid
-    const gx = 152, gy = 540, cw = 60, ch = 40;
-    for (let r = 0; r < 3; r++) {
-        for (let c = 0; c < 12; c++) {
-            const n = c * 3 + (3 - r);
-            const red = [1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36].includes(n);
-            s += rect(gx + c * cw, gy + r * ch, cw, ch, red ? '#b51c2e' : '#161616', `stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.5"`);
-            s += S.text(String(n), gx + c * cw + cw / 2, gy + r * ch + 27, 18, '#ffffff', { bold: true, anchor: 'middle' });
-        }
-    }
-    s += `<path d="M${gx},${gy} L${gx - 50},${gy + 60} L${gx},${gy + 120} Z" fill="${C.green}" stroke="#ffffff" stroke-opacity="0.7" stroke-width="1.5"/>`;
-    s += S.text('0', gx - 22, gy + 67, 18, '#ffffff', { bold: true, anchor: 'middle' });
-    // chips
+    s += `<circle cx="${cx + 96}" cy="${cy - 72}" r="8" fill="#ffffff"/>`;
+    // a plaque for the game's name
+    s += rect(380, 514, 300, 56, '#0a3d1c', `rx="12" stroke="${C.gold}" stroke-width="2" opacity="0.9"`);
+    // chips on the felt
     const chip = (x, y, col) => `<circle cx="${x}" cy="${y + 3}" r="16" fill="#000" opacity="0.3"/><circle cx="${x}" cy="${y}" r="16" fill="${col}"/>` +
         `<circle cx="${x}" cy="${y}" r="11" fill="none" stroke="#ffffff" stroke-width="3" stroke-dasharray="4 4"/>`;
-    s += chip(130, 380, C.gold) + chip(150, 368, C.gold) + chip(880, 390, '#2a6fd1') + chip(900, 372, C.red) + chip(855, 120, C.gold);
-    s += S.icon('game-icons', 'rolling-dices', 110, 90, 90, 90, '#ffffff', 'opacity="0.12"');
+    s += chip(400, 470, C.gold) + chip(412, 458, C.gold) + chip(424, 446, '#2a6fd1') + chip(650, 470, C.red) + chip(668, 480, C.gold);
+    // the result block
+    s += panel(728, 150, 248, 316, { fill: '#f4f1e6', opacity: 0.92 });
+    for (const y of [240, 350]) s += rect(744, y, 216, 1.5, C.line);
+    s += S.icon('game-icons', 'poker-hand', 790, 226, 124, 124, C.navy, 'opacity="0.07"');
+    s += S.icon('game-icons', 'rolling-dices', 820, 476, 100, 100, '#ffffff', 'opacity="0.12"');
+    // the strip where the ball comes out
+    s += rect(22, 646, W - 44, 76, '#1b0f07', 'rx="14" opacity="0.6"');
+    s += rect(294, 654, 432, 56, '#6b4a2a', `rx="28" stroke="${C.gold}" stroke-width="2"`);
+    s += `<path d="M326,682 H694" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-dasharray="2 18" opacity="0.35"/>`;
+    s += `<circle cx="318" cy="682" r="10" fill="#ffffff" opacity="0.85"/><circle cx="315" cy="679" r="3" fill="#ffffff"/>`;
     return S.doc(W, H, s, d);
 }
 
@@ -316,50 +328,65 @@ function shotPractice() {
 }
 
 // --- the share depot (depot) ------------------------------------------------------
-// Header 40, 20..96 (dark text); four share columns at 260 + 180 i (names
-// 150..200, values 300..410); the row names at 40, 300..410; a price board
-// below.
+// Header 40, 18..114 (dark text, figures right-aligned up to 350); "Regresar"
+// at 824, 44; four share columns at 260 + 180 i, 160 wide (name 148, the
+// share's picture 178..226, sector 228, amount box 258, buttons 292 and
+// 326, value rows 372, 402, 432, 462); the row names at 40 on the same
+// rows; a price board below.
 function depot() {
     let s = rect(0, 0, W, H, C.paper);
     s += panel(20, 10, 360, 112, { accent: C.green });
-    s += rect(40, 58, 300, 2, C.green, 'opacity="0.7"');
+    s += rect(40, 56, 310, 2, C.green, 'opacity="0.7"');
     // ticker in the header
-    s += panel(400, 14, 604, 104, { dark: true, fill: C.navy, opacity: 1 });
+    s += panel(400, 14, 400, 104, { dark: true, fill: C.navy, opacity: 1 });
     const rnd = lcg(77);
-    let px = 420, py = 70, pathUp = `M${px},${py}`;
-    for (let i = 0; i < 36; i++) { px += 16; py = Math.max(30, Math.min(104, py + Math.round((rnd() - 0.5) * 20))); pathUp += ` L${px},${py}`; }
+    let px = 412, py = 70, pathUp = `M${px},${py}`;
+    for (let i = 0; i < 23; i++) { px += 16; py = Math.max(30, Math.min(104, py + Math.round((rnd() - 0.5) * 20))); pathUp += ` L${px},${py}`; }
     s += `<path d="${pathUp}" stroke="${C.gold}" stroke-width="2.5" fill="none"/>`;
+    s += S.icon('fluent-emoji-flat', 'chart-increasing', 736, 26, 54, 54, '', 'opacity="0.9"');
+    // the way back
+    s += panel(812, 30, 184, 68, {});
     // share columns
+    const rows = (x, w) => [368, 428].map((ry) => rect(x, ry, w, 28, C.panel, 'rx="4" opacity="0.75"')).join('');
     for (let i = 0; i < 4; i++) {
         const x = 252 + 180 * i;
-        s += panel(x, 138, 172, 286, {});
-        s += rect(x, 138, 172, 6, [C.green, C.navy, C.gold, C.red][i], 'rx="3"');
-        s += rect(x + 8, 206, 156, 2, C.green, 'opacity="0.5"');
-        // a small price line between the name and the figures
-        let d = '', y = 260;
-        for (let k = 0; k <= 12; k++) { y = Math.max(222, Math.min(282, y + Math.round((rnd() - 0.5) * 16))); d += `${k ? 'L' : 'M'}${x + 14 + k * 12},${y} `; }
-        s += `<path d="${d}" stroke="${i % 2 ? C.red : C.green}" stroke-width="2" fill="none" opacity="0.7"/>`;
-        for (const ry of [296, 356]) s += rect(x + 6, ry, 160, 26, C.panel, 'rx="4" opacity="0.7"');
+        s += panel(x, 138, 176, 358, {});
+        s += rect(x, 138, 176, 6, [C.green, C.navy, C.gold, C.red][i], 'rx="3"');
+        s += `<circle cx="${x + 88}" cy="202" r="34" fill="${C.panel}"/>`;
+        s += rect(x + 10, 360, 156, 1.5, C.line);
+        s += rows(x + 6, 164);
     }
-    s += panel(20, 286, 224, 138, {});
-    for (const ry of [296, 356]) s += rect(26, ry, 212, 26, C.panel, 'rx="4" opacity="0.7"');
+    s += panel(20, 356, 224, 140, {});
+    s += rows(26, 212);
+    s += S.icon('game-icons', 'coins', 92, 200, 90, 90, C.gold, 'opacity="0.35"');
     // the price board
-    s += panel(20, 440, 984, 296, { dark: true, fill: C.navyDark, opacity: 1 });
+    s += panel(20, 512, 984, 224, { dark: true, fill: C.navyDark, opacity: 1 });
     let grid = '';
-    for (let x = 60; x < 1000; x += 60) grid += `M${x},456 V720 `;
-    for (let y = 470; y < 730; y += 40) grid += `M36,${y} H988 `;
+    for (let x = 60; x < 1000; x += 60) grid += `M${x},526 V724 `;
+    for (let y = 540; y < 730; y += 40) grid += `M36,${y} H988 `;
     s += `<path d="${grid}" stroke="#ffffff" stroke-width="1" opacity="0.08"/>`;
-    let cy = 620;
+    let cy = 640;
     for (let x = 50; x < 990; x += 22) {
-        const o = cy, c = Math.max(480, Math.min(700, cy + Math.round((rnd() - 0.45) * 50)));
-        const hi = Math.min(o, c) - Math.round(rnd() * 14), lo = Math.max(o, c) + Math.round(rnd() * 14);
+        const o = cy, c = Math.max(548, Math.min(712, cy + Math.round((rnd() - 0.45) * 40)));
+        const hi = Math.min(o, c) - Math.round(rnd() * 12), lo = Math.max(o, c) + Math.round(rnd() * 12);
         const col = c <= o ? C.greenLight : C.red;
         s += `<path d="M${x + 6},${hi} V${lo}" stroke="${col}" stroke-width="1.5"/>`;
         s += rect(x, Math.min(o, c), 12, Math.max(2, Math.abs(c - o)), col);
         cy = c;
     }
-    s += S.icon('fluent-emoji-flat', 'chart-increasing', 930, 30, 64, 64, '', 'opacity="0.9"');
     return S.doc(W, H, s, defs());
+}
+
+// --- the four shares' small pictures (48 x 48): web, real estate, finance, cars
+const SHARE_ICONS = [['globe-with-meridians', C.green], ['office-building', C.navy], ['bank', C.gold], ['automobile', C.red]];
+
+function sharePicture(i) {
+    const [name, col] = SHARE_ICONS[i];
+    let s = rect(0, 0, 48, 48, '#ffffff', `rx="8"`);
+    s += rect(0, 0, 48, 48, col, `rx="8" opacity="0.16"`);
+    s += rect(1, 1, 46, 46, 'none', `rx="7" stroke="${col}" stroke-width="2"`);
+    s += S.icon('fluent-emoji-flat', name, 7, 7, 34, 34);
+    return S.doc(48, 48, s);
 }
 
 // --- the TV studio (ferns) --------------------------------------------------------
@@ -469,5 +496,6 @@ const pictures = {
     'geldpunkt.png': paidActions,
     'wm.png': tournament,
 };
+for (let i = 0; i < 4; i++) pictures[`depot_share${i + 1}.png`] = () => sharePicture(i);
 
 module.exports = { pictures };

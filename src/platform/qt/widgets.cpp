@@ -357,9 +357,17 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
     }
     case ControlKind::Image:
     case ControlKind::Shape: w->update(); break;
-    case ControlKind::CommandButton:
-        static_cast<QPushButton*>(w)->setText(qs(static_cast<platform::CommandButton&>(control).caption()));
+    case ControlKind::CommandButton: {
+        auto& c = static_cast<platform::CommandButton&>(control);
+        auto* b = static_cast<QPushButton*>(w);
+        b->setText(qs(c.caption()));
+        // A button keeps the desktop's look unless the game paints it a colour.
+        const bool painted = c.backColor() != platform::colors::kFace;
+        b->setStyleSheet(painted ? QString("QPushButton { background-color: %1; color: %2; border: 1px solid #202020; }")
+                                       .arg(toQColor(c.backColor()).name(), toQColor(c.foreColor()).name())
+                                 : QString());
         break;
+    }
     case ControlKind::ListBox: {
         auto& c = static_cast<platform::ListBox&>(control);
         auto* l = static_cast<QListWidget*>(w);

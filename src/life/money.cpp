@@ -1,0 +1,52 @@
+#include "life/money.h"
+
+#include <cmath>
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::numText;
+using platform::val;
+
+double MoneyDown(const platform::Label& l) { return std::floor(valueOf(l)); }
+
+void BookCash(Game& g, double amount)
+{
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption(numText(valueOf(life.Label1[7]) + amount));
+    life.Label1[9].setCaption(numText(valueOf(life.Label1[9]) + amount));
+}
+
+void RecomputeFortune(Game& g)
+{
+    auto& life = *g.Form5;
+    const double sum = MoneyDown(life.vakt) + MoneyDown(life.Label1[8]) + MoneyDown(life.Label1[7]);
+    life.Label1[9].setCaption(numText(sum));
+}
+
+void BuyPossession(Game& g, long long price)
+{
+    auto& life = *g.Form5;
+    const double p = static_cast<double>(price);
+    life.Label1[8].setCaption(numText(valueOf(life.Label1[8]) + p));
+    life.Label1[7].setCaption(numText(MoneyDown(life.Label1[7]) - p));
+}
+
+void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& bank)
+{
+    auto& life = *g.Form5;
+    life.vakt.setCaption(shares);
+    life.Label1[7].setCaption(bank);
+}
+
+void TakeBackFromPaidActions(Game& g, const std::string& bank)
+{
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption(numText(std::floor(val(bank))));
+    RecomputeFortune(g);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,41 @@
+#pragma once
+// The five money fields of the private-life screen and the few ways they
+// move. Every writer of bank, possessions, shares or fortune goes through
+// here, so the fortune never drifts from what the player owns:
+// - cash gains and losses move bank and fortune alike;
+// - moves between holdings (shop, depot) leave the fortune alone;
+// - the fortune is recomputed from the holdings only when the private-life
+//   screen is opened from the main menu and when the paid actions close.
+
+#include <string>
+
+namespace platform {
+class Label;
+}
+
+namespace quindaro {
+
+class Game;
+
+// A money caption rounded down, in a double: exact for whole euros far
+// beyond any fortune, and safe for any text a caption may hold.
+double MoneyDown(const platform::Label& l);
+
+// Cash in (amount > 0) or out: bank and fortune both change by the amount.
+void BookCash(Game& g, double amount);
+
+// Fortune := shares + possessions + bank, each rounded down.
+void RecomputeFortune(Game& g);
+
+// A purchase in the shop: the price leaves the bank (rounded down first) and
+// joins the possessions; the fortune stays.
+void BuyPossession(Game& g, long long price);
+
+// The share depot closes: its working copies become shares and bank.
+void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& bank);
+
+// The paid actions close: their working copy, rounded down, becomes the
+// bank and the fortune is recomputed.
+void TakeBackFromPaidActions(Game& g, const std::string& bank);
+
+}  // namespace quindaro

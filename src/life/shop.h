@@ -1,0 +1,30 @@
+#pragma once
+// The shop of possessions behind the private-life screen's buttons 1..10.
+
+#include <cstdint>
+#include <string>
+
+namespace quindaro {
+
+class PrivateLifeScreen;
+
+// One item of the shop: button index = row.
+struct ShopItem {
+    const char* caption;
+    long long price;
+    std::int16_t PrivateLifeScreen::*level;  // the possession level it raises
+    std::int16_t value;                      // to this level
+    bool onlyIfLower;  // a cheaper car or home never replaces a better one
+    std::int16_t satisfaction;  // added to the partner's satisfaction
+    int sound;                  // 0: none
+    bool secondRow;             // Picture2 instead of Picture1
+    int box;                    // index of the picture box
+    int image;                  // picture of the screen's image list
+};
+
+// Rows 1..10.
+const ShopItem& ShopItemTable(int index);
+// The caption of button `index`.
+std::string ShopCaption(int index);
+
+}  // namespace quindaro

@@ -1,0 +1,168 @@
+// The casino: spins from scripted draws, the result block, one spin a week.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/navigation.h"
+#include "support/game_rig.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+// Ball draws: the first picks red (below 0.5) or black, the second
+// (times 8, rounded) gives a zero from 7.
+constexpr double kRed = 0.2, kBlack = 0.8, kNoZero = 0.3, kZero = 0.9;
+
+struct Casino {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::PrivateLifeScreen& life = *g.Form5;
+    quindaro::CasinoScreen& casino = *g.frmcasino;
+
+    explicit Casino(const char* bank = "1000")
+    {
+        life.Label1[7].setCaption(bank);
+        life.Label1[9].setCaption(bank);
+        life.show();
+        rig.platform.sound.played.clear();
+        life.Command1[0].click();
+    }
+    void spin(const char* stake, int field, double colour, double zero)
+    {
+        casino.Text1.setText(stake);
+        rig.platform.random.push({colour, zero});
+        casino.Image1[field].click();
+    }
+};
+
+TEST(Casino, Spins)
+{
+    const platform::Color red = platform::Color::rgb(192, 0, 0), black = platform::Color::rgb(0, 0, 0),
+                          green = platform::Color::rgb(32, 115, 100);
+    const struct {
+        const char* stake;
+        int field;  // 0 red, 1 black
+        double colour, zero;
+        platform::Color ball;
+        const char* ballCaption;
+        const char* gain;
+        const char* total;
+        const char* bank;
+    } rows[] = {
+        {"500", 0, kRed, kNoZero, red, "", "500", "1000", "1500"},
+        {"500", 0, kBlack, kNoZero, black, "", "-500", "-500", "500"},
+        {"500", 1, kBlack, kNoZero, black, "", "500", "1000", "1500"},
+        {"500", 0, kRed, kZero, green, "0 - El Banco dice: Gracias", "-500", "-500", "500"},
+        {"500", 1, kBlack, kZero, green, "0 - El Banco dice: Gracias", "-500", "-500", "500"},
+        {"500", 0, kRed, 6.49 / 8, red, "", "500", "1000", "1500"},  // 6: not yet a zero
+        {"0100", 0, kRed, kNoZero, red, "", "0100", "200", "1100"},   // shown as typed
+        {"1.5", 1, kRed, kNoZero, red, "", "-1.5", "-1.5", "998.5"},
+        {"1000", 1, kBlack, kNoZero, black, "", "1000", "2000", "2000"},  // the whole balance
+        {"1", 1, kBlack, kNoZero, black, "", "1", "2", "1001"},
+    };
+    for (const auto& r : rows) {
+        Casino c;
+        c.spin(r.stake, r.field, r.colour, r.zero);
+        auto& casino = c.casino;
+        const std::string what = std::string(r.stake) + " on " + (r.field ? "black" : "red");
+        EXPECT_TRUE(c.rig.messages.empty()) << what;
+        EXPECT_TRUE(casino.Command2.visible()) << what;
+        EXPECT_EQ(casino.Command2.backColor(), r.ball) << what;
+        EXPECT_EQ(casino.Command2.caption(), r.ballCaption) << what;
+        for (int k = 1; k <= 7; ++k) EXPECT_TRUE(casino.Label1[k].visible()) << what << " " << k;
+        EXPECT_EQ(casino.Label1[5].caption(), r.stake) << what;
+        EXPECT_EQ(casino.Label1[6].caption(), r.gain) << what;
+        EXPECT_EQ(casino.Label1[7].caption(), r.total) << what;
+        EXPECT_EQ(c.life.Label1[7].caption(), r.bank) << what;
+        EXPECT_EQ(c.life.Label1[9].caption(), r.bank) << what;
+        EXPECT_EQ(c.rig.platform.random.randomizeCalls, 2) << what;
+        EXPECT_EQ(c.rig.platform.sound.played, std::vector<std::string>{"cas.wav"}) << what;  // the door's only
+    }
+}
+
+TEST(Casino, OneSpinAWeek)
+{
+    Casino c;
+    c.spin("100", 0, kRed, kNoZero);
+    EXPECT_EQ(c.life.Label1[7].caption(), "1100");
+    EXPECT_FALSE(c.casino.Image1[0].enabled());
+    EXPECT_FALSE(c.casino.Image1[1].enabled());
+    EXPECT_FALSE(c.life.Command1[0].enabled());
+
+    // a second click does nothing (a draw would fail: none is scripted)
+    c.casino.Image1[1].click();
+    EXPECT_EQ(c.life.Label1[7].caption(), "1100");
+
+    // leaving hides the result; the button stays shut
+    c.casino.end.click();
+    EXPECT_FALSE(c.g.frmcasino.object().isVisible());
+    EXPECT_TRUE(c.life.isVisible());
+    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(c.casino.Label1[k].visible()) << k;
+    EXPECT_FALSE(c.casino.Command2.visible());
+    EXPECT_EQ(c.casino.Text1.text(), "100");
+    c.life.Command1[0].click();
+    EXPECT_FALSE(c.g.frmcasino.object().isVisible());
+
+    // the next week opens it again
+    auto& g = c.g;
+    g.Form1->Command1.setEnabled(false);  // training done
+    g.Form2->Spieltag = 1;
+    c.rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
+    quindaro::PrepareMatchWeek(g);
+    EXPECT_TRUE(c.life.Command1[0].enabled());
+    c.life.show();
+    c.life.Command1[0].click();
+    EXPECT_TRUE(c.casino.Image1[0].enabled());
+    EXPECT_FALSE(c.casino.Command2.visible());
+    c.spin("100", 1, kBlack, kZero);
+    EXPECT_EQ(c.casino.Command2.caption(), "0 - El Banco dice: Gracias");
+}
+
+TEST(Casino, RefusedStakesLeaveTheSpinOpen)
+{
+    Casino c("300");
+    for (const char* stake : {"", "0.5", "500"}) {
+        c.casino.Text1.setText(stake);
+        c.casino.Image1[0].click();
+    }
+    ASSERT_EQ(c.rig.messages.size(), 3u);
+    EXPECT_TRUE(c.casino.Image1[0].enabled());
+    EXPECT_TRUE(c.life.Command1[0].enabled());
+    EXPECT_FALSE(c.casino.Command2.visible());
+    EXPECT_EQ(c.rig.platform.random.randomizeCalls, 0);
+    c.spin("300", 0, kRed, kNoZero);
+    EXPECT_EQ(c.life.Label1[7].caption(), "600");
+}
+
+TEST(Casino, DesignAndLoad)
+{
+    GameRig rig;
+    auto& casino = *rig.g().frmcasino;
+    EXPECT_EQ(casino.Text1.text(), "0");
+    EXPECT_EQ(casino.Label1[0].caption(), "Apuesta:");
+    EXPECT_EQ(casino.Label1[1].caption(), "La bola está fuera:");
+    EXPECT_EQ(casino.Label1[2].caption(), "Apuesta:");
+    EXPECT_EQ(casino.Label1[3].caption(), "Ganancia:");
+    EXPECT_EQ(casino.Label1[4].caption(), "Total:");
+    EXPECT_EQ(casino.Label1[8].caption(), "rojo o negro");
+    EXPECT_EQ(casino.end.caption(), "regresar");
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(casino.Label1[k].foreColor(), platform::Color::rgb(64, 64, 64)) << k;
+    for (int k = 5; k <= 7; ++k) {
+        EXPECT_EQ(casino.Label1[k].caption(), "Total:") << k;
+        EXPECT_EQ(casino.Label1[k].foreColor(), platform::Color::rgb(192, 0, 0)) << k;
+    }
+    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(casino.Label1[k].visible()) << k;
+    EXPECT_FALSE(casino.Command2.visible());
+    EXPECT_FALSE(casino.Command1[0].visible());
+    EXPECT_FALSE(casino.Command1[1].visible());
+    EXPECT_EQ(casino.Command1[0].backColor(), platform::Color::rgb(192, 0, 0));
+    EXPECT_EQ(casino.Command1[1].backColor(), platform::Color::rgb(0, 0, 0));
+    // red above black on the left
+    EXPECT_LT(casino.Image1[0].top(), casino.Image1[1].top());
+    EXPECT_LT(casino.Image1[0].left(), 512);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The money model: which operation moves bank, possessions, shares and
+// fortune, each through the screen or procedure that does it in the game.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/navigation.h"
+#include "life/money.h"
+#include "life/share_depot_screen.h"
+#include "support/game_rig.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+struct Row {
+    const char* operation;
+    std::function<void(GameRig&)> run;
+    const char* bank;
+    const char* possessions;
+    const char* shares;
+    const char* fortune;
+};
+
+// Start: bank 12000.5, possessions 20000, shares 3000 and a fortune of
+// 40000 that does not match them, so a recomputation shows.
+void Start(GameRig& rig)
+{
+    auto& life = *rig.g().Form5;
+    life.Label1[7].setCaption("12000.5");
+    life.Label1[8].setCaption("20000");
+    life.vakt.setCaption("3000");
+    life.Label1[9].setCaption("40000");
+    life.show();
+}
+
+TEST(MoneyModel, EachOperationMovesItsFields)
+{
+    const Row rows[] = {
+        {"cash in", [](GameRig& r) { quindaro::BookCash(r.g(), 500); }, "12500.5", "20000", "3000", "40500"},
+        {"cash out below zero", [](GameRig& r) { quindaro::BookCash(r.g(), -13000); }, "-999.5", "20000", "3000",
+         "27000"},
+        {"shop: small car", [](GameRig& r) { r.g().Form5->Command1[1].click(); }, "2000", "30000", "3000", "40000"},
+        {"depot: a buy, then back",
+         [](GameRig& r) {
+             auto& g = r.g();
+             g.Form5->Command2.click();
+             g.depot->Text1[1].setText("10");  // 10 at 40
+             g.depot->Command1[1].click();
+             g.depot->Command3.click();
+         },
+         "11600", "20000", "3400", "40000"},
+        {"depot: back without a trade",
+         [](GameRig& r) {
+             r.g().Form5->Command2.click();
+             r.g().depot->Command3.click();
+         },
+         "12000.5", "20000", "3000", "40000"},
+        {"weekly price step",
+         [](GameRig& r) {
+             r.g().depot->stuck[0].setCaption("100");
+             r.platform.random.push({0.5, 0.5, 0.5, 0.5});  // no price moves
+             quindaro::UpdateSharePrices(r.g());
+         },
+         "12000.5", "20000", "1400", "40000"},
+        {"opening from the main menu", [](GameRig& r) { quindaro::PreparePrivateScreen(r.g()); }, "12000.5", "20000",
+         "3000", "35000"},
+        {"paid actions close",
+         [](GameRig& r) { quindaro::TakeBackFromPaidActions(r.g(), "800.9"); }, "800", "20000", "3000", "23800"},
+        {"casino: 500 on red, red",
+         [](GameRig& r) {
+             auto& g = r.g();
+             g.Form5->Command1[0].click();
+             g.frmcasino->Text1.setText("500");
+             r.platform.random.push({0.2, 0.1});
+             g.frmcasino->Image1[0].click();
+         },
+         "12500.5", "20000", "3000", "40500"},
+        {"casino: 1.5 on black, zero",
+         [](GameRig& r) {
+             auto& g = r.g();
+             g.Form5->Command1[0].click();
+             g.frmcasino->Text1.setText("1.5");
+             r.platform.random.push({0.9, 0.95});
+             g.frmcasino->Image1[1].click();
+         },
+         "11999", "20000", "3000", "39998.5"},
+    };
+    for (const auto& row : rows) {
+        GameRig rig;
+        Start(rig);
+        row.run(rig);
+        auto& life = *rig.g().Form5;
+        EXPECT_EQ(life.Label1[7].caption(), row.bank) << row.operation;
+        EXPECT_EQ(life.Label1[8].caption(), row.possessions) << row.operation;
+        EXPECT_EQ(life.vakt.caption(), row.shares) << row.operation;
+        EXPECT_EQ(life.Label1[9].caption(), row.fortune) << row.operation;
+        EXPECT_TRUE(rig.messages.empty()) << row.operation;
+    }
+}
+
+// Large sums stay exact and never wrap round into negative money.
+TEST(MoneyModel, LargeSumsDoNotWrap)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption("2147483000");
+    life.Label1[8].setCaption("2147483000");
+    life.vakt.setCaption("2147483000");
+    quindaro::PreparePrivateScreen(g);
+    EXPECT_EQ(life.Label1[9].caption(), "6442449000");
+    quindaro::BookCash(g, 40000);
+    EXPECT_EQ(life.Label1[7].caption(), "2147523000");
+    EXPECT_EQ(life.Label1[9].caption(), "6442489000");
+
+    // Shares worth more than a 32-bit number holds.
+    auto& depot = *g.depot;
+    depot.tkurs[3].setCaption("9000");
+    depot.stuck[3].setCaption("300000");
+    depot.stuck[2].setCaption("1000000");
+    depot.tkurs[2].setCaption("900");
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
+    quindaro::UpdateSharePrices(g);
+    EXPECT_EQ(life.vakt.caption(), "3600000000");  // 1e6 * 900 + 3e5 * 9000
+
+    // A caption far beyond any whole number (a damaged saved game) is read
+    // without harm.
+    life.Label1[7].setCaption("1e300");
+    life.show();
+    life.Command1[8].click();
+    EXPECT_FALSE(life.Command1[8].enabled());
+    quindaro::PreparePrivateScreen(g);
+    EXPECT_EQ(life.Label1[9].caption().substr(0, 5), "1e+30");
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The share depot: the weekly price step from scripted draws, and trades on
+// the working copies.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "life/share_depot_screen.h"
+#include "support/game_rig.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+// The draw that gives r after scaling by 100 and rounding half to even.
+double R(int r) { return r == 100 ? 0.999 : r / 100.0; }
+
+struct Step {
+    int share;
+    const char* price;  // before the step
+    int r;
+    const char* after;
+    const char* low;   // lowest before -> after
+    const char* high;  // highest before -> after
+    const char* lowAfter;
+    const char* highAfter;
+};
+
+TEST(ShareDepot, WeeklyPriceStep)
+{
+    const Step rows[] = {
+        // normal weeks: -r/D below 50, (r-50)/D from 50
+        {0, "14", 100, "16", "14", "14", "14", "16"},    // 14 * 50/300 + 14 = 16.33
+        {0, "14", 0, "14", "14", "14", "14", "14"},      // equal to both: rewritten, same text
+        {0, "14", 49, "12", "14", "14", "12", "14"},     // 14 - 14*49/300 = 11.71
+        {3, "120", 100, "130", "120", "120", "120", "130"},
+        {3, "120", 1, "120", "110", "130", "110", "130"},  // 120 - 0.2 rounds back
+        {1, "40", 25, "38", "40", "45", "38", "45"},       // 40 - 2.5 = 37.5 -> 38 (half to even)
+        // at or below the floor: doubles
+        {2, "5", 30, "10", "5", "70", "5", "70"},
+        {3, "10", 0, "20", "10", "120", "10", "120"},
+        {0, "1", 49, "2", "1", "14", "1", "14"},
+        {2, "3", 100, "6", "3", "70", "3", "70"},  // below the floor
+        // at or above the ceiling: crashes to the floor
+        {0, "1000", 100, "1", "14", "1000", "1", "1000"},
+        {0, "1500", 70, "1", "14", "1500", "1", "1500"},
+        {3, "10000", 50, "10", "120", "10000", "10", "10000"},
+        {3, "9999", 100, "10832", "120", "9999", "120", "10832"},  // may pass the ceiling once
+        // stuck: every draw rounds back
+        {0, "2", 0, "2", "1", "14", "1", "14"},
+        {0, "2", 49, "2", "1", "14", "1", "14"},
+        {0, "2", 100, "2", "1", "14", "1", "14"},
+        {1, "4", 100, "4", "3", "40", "3", "40"},
+        {1, "4", 49, "4", "3", "40", "3", "40"},
+    };
+    for (const auto& row : rows) {
+        GameRig rig;
+        auto& g = rig.g();
+        auto& depot = *g.depot;
+        depot.tkurs[row.share].setCaption(row.price);
+        depot.lkurs[row.share].setCaption(row.low);
+        depot.mkurs[row.share].setCaption(row.high);
+        double draws[4] = {0.5, 0.5, 0.5, 0.5};  // the others stay where they are
+        draws[row.share] = R(row.r);
+        rig.platform.random.push({draws[0], draws[1], draws[2], draws[3]});
+        quindaro::UpdateSharePrices(g);
+        const std::string what = std::to_string(row.share) + " at " + row.price + " r " + std::to_string(row.r);
+        EXPECT_EQ(depot.tkurs[row.share].caption(), row.after) << what;
+        EXPECT_EQ(depot.lkurs[row.share].caption(), row.lowAfter) << what;
+        EXPECT_EQ(depot.mkurs[row.share].caption(), row.highAfter) << what;
+        EXPECT_EQ(rig.platform.random.randomizeCalls, 4) << what;
+        EXPECT_EQ(rig.platform.random.remaining(), 0u) << what;
+    }
+}
+
+// Share 0 after a crash goes 1 -> 2 and stays; share 3 that passed its
+// ceiling drops to 10 next week.
+TEST(ShareDepot, PriceRuns)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    auto& depot = *g.depot;
+    depot.tkurs[0].setCaption("1000");
+    depot.tkurs[3].setCaption("9999");
+    const char* share0[] = {"1", "2", "2", "2"};
+    const char* share3[] = {"10832", "10", "20", "22"};
+    const double r0[] = {0.3, 0.99, 0.01, 0.7};
+    for (int week = 0; week < 4; ++week) {
+        rig.platform.random.push({r0[week], 0.5, 0.5, 1.0 - 1e-9});
+        quindaro::UpdateSharePrices(g);
+        EXPECT_EQ(depot.tkurs[0].caption(), share0[week]) << week;
+        EXPECT_EQ(depot.tkurs[3].caption(), share3[week]) << week;
+    }
+    EXPECT_EQ(depot.lkurs[0].caption(), "1");
+    EXPECT_EQ(depot.mkurs[3].caption(), "10832");
+    EXPECT_EQ(depot.lkurs[3].caption(), "10");
+}
+
+TEST(ShareDepot, StepSetsTheSharesValueAlone)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    auto& depot = *g.depot;
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption("500.5");
+    life.Label1[9].setCaption("999");
+    depot.lq.setCaption("123");
+    depot.vermogen.setCaption("456");
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
+    quindaro::UpdateSharePrices(g);
+    EXPECT_EQ(life.vakt.caption(), "0");  // nothing held: prices move, value 0
+
+    depot.stuck[1].setCaption("10");
+    depot.stuck[3].setCaption("2");
+    depot.stuck[0].setCaption("1000000");
+    depot.tkurs[0].setCaption("10000");  // above its ceiling: crashes to 1
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
+    quindaro::UpdateSharePrices(g);
+    EXPECT_EQ(life.vakt.caption(), "1000640");  // 1e6 * 1 + 10 * 40 + 2 * 120
+    EXPECT_EQ(life.Label1[7].caption(), "500.5");
+    EXPECT_EQ(life.Label1[9].caption(), "999");
+    EXPECT_EQ(depot.lq.caption(), "123");
+    EXPECT_EQ(depot.vermogen.caption(), "456");
+}
+
+// The largest order at a high price: sums far beyond 32 bits stay exact.
+TEST(ShareDepot, MillionSharesAtTenThousand)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    auto& depot = *g.depot;
+    auto& life = *g.Form5;
+    depot.tkurs[3].setCaption("10000");
+    life.Label1[7].setCaption("20000000000");
+    life.show();
+    life.Command2.click();
+    depot.Text1[3].setText("1000000");
+    depot.Command1[3].click();
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(depot.stuck[3].caption(), "1000000");
+    EXPECT_EQ(depot.lq.caption(), "10000000000");
+    EXPECT_EQ(depot.vermogen.caption(), "10000000000");
+    depot.Command3.click();
+    EXPECT_EQ(life.vakt.caption(), "10000000000");
+
+    depot.tkurs[3].setCaption("9999");
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.999});
+    quindaro::UpdateSharePrices(g);
+    EXPECT_EQ(life.vakt.caption(), "10832000000");
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
+    quindaro::UpdateSharePrices(g);  // above the ceiling: down to 10
+    EXPECT_EQ(life.vakt.caption(), "10000000");
+}
+
+struct Depot {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::ShareDepotScreen& depot = *g.depot;
+
+    Depot(const char* cash, const char* held = "0")
+    {
+        auto& life = *g.Form5;
+        life.Label1[7].setCaption(cash);
+        depot.stuck[1].setCaption(held);
+        life.vakt.setCaption(std::to_string(std::stoll(held) * 40));
+        life.show();
+        life.Command2.click();
+        rig.platform.sound.played.clear();
+    }
+    void buy(const char* amount)
+    {
+        depot.Text1[1].setText(amount);
+        depot.Command1[1].click();
+    }
+    void sell(const char* amount)
+    {
+        depot.Text1[1].setText(amount);
+        depot.Command2[1].click();
+    }
+};
+
+TEST(ShareDepot, Trades)
+{
+    const struct {
+        const char* cash;
+        const char* held;
+        bool buy;
+        const char* amount;
+        const char* title;  // "" for none
+        const char* heldAfter;
+        const char* cashAfter;
+        const char* valueAfter;
+    } rows[] = {
+        {"400", "0", true, "9", "", "9", "40", "360"},
+        {"400", "0", true, "10", "Sin Dinero", "0", "400", "0"},  // cost equal to the cash
+        {"400.9", "0", true, "10", "Sin Dinero", "0", "400.9", "0"},
+        {"401", "0", true, "10", "", "10", "1", "400"},
+        {"1000.5", "0", true, "2.7", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
+        {"0.5", "0", true, "1", "Sin Dinero", "0", "0.5", "0"},
+        {"-100", "0", true, "1", "Sin Dinero", "0", "-100", "0"},
+        {"100", "5", false, "5", "", "0", "300", "0"},
+        {"100.5", "5", false, "2", "", "3", "180", "120"},
+        {"100", "5", false, "6", "Mala calidad", "5", "100", "200"},
+        {"100", "5", false, "5.9", "", "0", "300", "0"},
+        {"100", "0", false, "1", "Mala calidad", "0", "100", "0"},
+    };
+    for (const auto& r : rows) {
+        Depot d(r.cash, r.held);
+        if (r.buy) {
+            d.buy(r.amount);
+        } else {
+            d.sell(r.amount);
+        }
+        const std::string what = std::string(r.buy ? "buy " : "sell ") + r.amount + " with " + r.cash;
+        if (*r.title) {
+            ASSERT_EQ(d.rig.messages.size(), 1u) << what;
+            EXPECT_EQ(d.rig.messages[0].title, r.title) << what;
+            EXPECT_EQ(d.rig.messages[0].text, r.buy ? "Usted no tiene suficiente dinero"
+                                                    : "Usted no tiene suficientes acciones")
+                << what;
+            EXPECT_EQ(d.rig.messages[0].picture, 7) << what;
+        } else {
+            EXPECT_TRUE(d.rig.messages.empty()) << what;
+        }
+        EXPECT_EQ(d.depot.Text1[1].text(), r.amount) << what;  // the box keeps its text
+        EXPECT_EQ(d.depot.stuck[1].caption(), r.heldAfter) << what;
+        EXPECT_EQ(d.depot.lq.caption(), r.cashAfter) << what;
+        EXPECT_EQ(d.depot.vermogen.caption(), r.valueAfter) << what;
+        EXPECT_TRUE(d.rig.platform.sound.played.empty()) << what;
+        // nothing reaches the private-life screen before "Regresar"
+        EXPECT_EQ(d.g.Form5->Label1[7].caption(), r.cash) << what;
+        d.depot.Command3.click();
+        EXPECT_EQ(d.g.Form5->Label1[7].caption(), r.cashAfter) << what;
+        EXPECT_EQ(d.g.Form5->vakt.caption(), r.valueAfter) << what;
+        EXPECT_FALSE(d.g.depot.object().isVisible());
+        EXPECT_TRUE(d.g.Form5.object().isVisible());
+    }
+}
+
+TEST(ShareDepot, LooksAsDesigned)
+{
+    GameRig rig;
+    auto& depot = *rig.g().depot;
+    EXPECT_EQ(depot.caption(), "Vermögen in Aktien:");
+    EXPECT_EQ(depot.nTb.caption(), "Fondos liquidos:");
+    EXPECT_EQ(depot.Command3.caption(), "Regresar");
+    const char* names[4][2] = {{"Varelt", "web"}, {"IV Kontor", "bienes raíces"}, {"DDM", "Finanzas"}, {"MMW", "Auto"}};
+    const char* prices[4] = {"14", "40", "70", "120"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(depot.Label1[8 + 2 * i].caption(), names[i][0]);
+        EXPECT_EQ(depot.Label1[7 + 2 * i].caption(), names[i][1]);
+        EXPECT_EQ(depot.Command1[i].caption(), "Comprando");
+        EXPECT_EQ(depot.Command2[i].caption(), "Vendiendo");
+        EXPECT_EQ(depot.Text1[i].text(), "0");
+        EXPECT_EQ(depot.stuck[i].caption(), "0");
+        EXPECT_EQ(depot.tkurs[i].caption(), prices[i]);
+        EXPECT_EQ(depot.mkurs[i].caption(), prices[i]);
+        EXPECT_EQ(depot.lkurs[i].caption(), prices[i]);
+        EXPECT_FALSE(depot.Image2[i].picture().empty());
+    }
+}
+
+}  // namespace
