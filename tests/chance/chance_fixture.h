@@ -31,13 +31,14 @@ struct Chance : match_testing::Match {
         const char* values[7] = {"40", "50", "60", "30", "45", "55", "280"};
         for (int i = 0; i < 7; ++i) skills[i].setCaption(values[i]);
     }
-    // Plays on to the player's chance and opens the screen at row r.
+    // Plays on to the player's chance (kicking off, or after the last
+    // chance) and opens the screen at row r.
     void open(int r)
     {
         ownChance();
-        m.start.click();
         draws({kToTheScreen, Row(r)});
-        advance(1.1);
+        if (m.start.visible()) m.start.click();
+        advance(2.2 + g.Form10.object().verzog);
     }
     // Holds zone `zone` for `seconds` and releases it; `outcome` is the draw
     // of the shot, none when the situation resolves nothing.
