@@ -146,6 +146,10 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kChanceBack,       pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
     pic::kCasinoBack,       pic::kShotPracticeBack, pic::kDepotBack,        pic::kStudioBack,
     pic::kPaidActionsBack,  pic::kTournamentBack,
+    pic::kBarFrame,         pic::kBar,              pic::kKeeperRest,       pic::kKeeperTopLeft,
+    pic::kKeeperLowLeft,    pic::kKeeperUpLeft,     pic::kKeeperFeetLeft,   pic::kKeeperUpRight,
+    pic::kKeeperFeetRight,  pic::kKeeperTopRight,   pic::kKeeperMidRight,   pic::kKeeperLowRight,
+    pic::kGoal,             pic::kMiss,             pic::kKeeperHolds,      pic::kZoneCursor,
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }
