@@ -98,7 +98,6 @@ function background() {
         `<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff8d8" stop-opacity="0.45"/><stop offset="1" stop-color="#fff8d8" stop-opacity="0"/></radialGradient>`;
     let s = rect(0, 0, W, H, 'url(#sky)');
     // floodlight glow and the stand behind the goal
-    s += `<circle cx="980" cy="30" r="120" fill="url(#glow)"/><circle cx="20" cy="30" r="90" fill="url(#glow)"/>`;
     s += rect(0, 40, W, 200, C.navy);
     let k = 7;
     for (let y = 46; y < 236; y += 8) {
@@ -117,11 +116,11 @@ function background() {
     s += `<path d="M0,${gb + 1} H${W}" ${line}/>`;
     s += `<path d="M${gx - 30},${gb + 1} L${gx - 50},${gb + 24} H${gr + 50} L${gr + 30},${gb + 1}" ${line}/>`;
     // the net behind the goal mouth
-    s += rect(gx, gy, gr - gx, gb - gy, '#dfe7f0', 'opacity="0.22"');
+    s += rect(gx, gy, gr - gx, gb - gy, '#16284a', 'opacity="0.82"');
     let net = '';
     for (let x = gx; x <= gr; x += 12) net += `M${x},${gy} V${gb} `;
     for (let y = gy; y <= gb; y += 12) net += `M${gx},${y} H${gr} `;
-    s += `<path d="${net}" stroke="#ffffff" stroke-width="1" opacity="0.3"/>`;
+    s += `<path d="${net}" stroke="#ffffff" stroke-width="1" opacity="0.22"/>`;
     // the twelve zones: faint aiming lines where one zone meets the next
     let zl = '';
     for (const z of Z) zl += `M${z.x + 0.5},${z.y + 0.5} h${z.w - 1} v${z.h - 1} h${-(z.w - 1)} Z `;
@@ -135,7 +134,6 @@ function background() {
     s += panel(104, 302, 460, 80);
     s += panel(160, 398, 400, 58);
     s += panel(44, 474, 620, 274, 14);
-    s += rect(60, 519, 588, 2, C.gold, 'opacity="0.8"');
     s += panel(740, 340, 188, 52, 12);
     // right of the texts: the penalty spot and a ball waiting on it
     s += `<ellipse cx="835" cy="560" rx="60" ry="14" fill="#000" opacity="0.18"/>`;
