@@ -105,6 +105,50 @@ TEST_P(GameErrorTest, EndsTheHostCleanly)
     EXPECT_EQ(std::count(panel.log.begin(), panel.log.end(), "Title"), 0);
 }
 
+class TwoClocks : public platform::Form {
+public:
+    TwoClocks(platform::Stage& s, std::vector<std::string>& log) : Form(s, "clocks"), A(*this, "A"), B(*this, "B")
+    {
+        A.onTimer = [&log] { log.push_back("A"); };
+        B.onTimer = [&log] { log.push_back("B"); };
+    }
+    platform::Timer A, B;
+};
+
+TEST_F(QtHostTest, TimersDueTogetherFireInTheOrderTheyWereStarted)
+{
+    std::vector<std::string> log;
+    TwoClocks clocks(stage, log);
+    host.dispatch([&] {
+        clocks.B.setInterval(20);
+        clocks.A.setInterval(20);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() >= 6; }, 3000));
+    host.dispatch([&] { clocks.unload(); });
+    log.resize(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "A", "B", "A", "B", "A"}));
+}
+
+TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
+{
+    int messages = 0;
+    int ticksDuringMessage = -1;
+    host.showError = [&](const std::string&) {
+        ++messages;
+        const int before = panel.ticks;
+        QTest::qWait(300);  // the user reads the message; a 10 ms timer would tick 30 times
+        ticksDuringMessage = panel.ticks - before;
+    };
+    panel.onTick = [this] { (void)panel.Names.list(7); };
+    EXPECT_TRUE(QTest::qWaitFor([this] { return host.ended(); }, 5000));
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(ticksDuringMessage, 0);
+    // A second fault after the end shows nothing more.
+    host.fail("otra");
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(host.lastError, "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, GameErrorTest, ::testing::Values(Source::Click, Source::Tick, Source::InsideModal),
                          [](const auto& info) {
                              switch (info.param) {

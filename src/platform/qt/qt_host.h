@@ -2,6 +2,7 @@
 // The Qt host: draws the screen model on one 1024 x 768 stage and feeds it
 // the user's input. The only place besides app/ that knows Qt.
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/timer_queue.h"
 
 class QEventLoop;
 class QGraphicsView;
@@ -63,6 +65,8 @@ public:
     // Shows the error to the user (unless quiet) and ends.
     void fail(const std::string& message);
     bool quietErrors = false;  // tests: no message window
+    // Shows the message in place of the standard box (tests).
+    std::function<void(const std::string&)> showError;
     std::string lastError;
 
 protected:
@@ -80,6 +84,14 @@ private:
     void syncControl(platform::Control& control, QWidget* widget);
     void endAll(int exitCode = 0);
     void fitView();
+    // The screen a widget draws, or nullptr.
+    platform::Form* formOf(const QWidget* widget) const;
+    // Whether keys typed into this widget may reach the game.
+    bool takesKeys(const QWidget* widget) const;
+    void keepFocusOnTop();
+    std::int64_t now() const;  // milliseconds since the host started
+    void scheduleTimers();
+    void fireTimers();
 
     platform::Stage* stage_ = nullptr;
     std::filesystem::path programDir_;
@@ -87,7 +99,9 @@ private:
     QGraphicsView* view_ = nullptr;
     QWidget* stageWidget_ = nullptr;
     std::unordered_map<platform::Form*, FormView> views_;
-    std::unordered_map<platform::Timer*, QTimer*> timers_;
+    platform::TimerQueue timerQueue_;
+    QTimer* heartbeat_ = nullptr;  // due at the queue's earliest timer
+    QElapsedTimer since_;
     struct Loop {
         QEventLoop* loop;
         platform::Form* form;
@@ -97,6 +111,7 @@ private:
     std::uint64_t seenLayout_ = 0;
     bool fullScreen_ = false;
     bool ended_ = false;
+    bool failing_ = false;
     int dispatchDepth_ = 0;
 };
 
