@@ -1,73 +1,377 @@
+// The chance screen: its look, loading and activation, the tick boxes and
+// the shot kind, the zone pictures and "Continuar". The entries live in
+// situations.cpp, the power bar in shot_power.cpp, the bookings in
+// goal_booking.cpp and the hover colours in skill_hover.cpp.
+
 #include "chance/chance_screen.h"
 
 #include <string>
 
+#include "chance/goal_zones.h"
 #include "frame/field_layout.h"
-#include "frame/screen_frame.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
-ChanceScreen::ChanceScreen(Game& g)
-    : Form(g.stage(), "action"), was(*this, "was"), erg(*this, "erg"), Label1(*this, "Label1", {1}),
-      nT(*this, "nT", 7), Label21(*this, "Label21", 7), Image16(*this, "Image16", 12), Frame1(*this, "Frame1"),
-      Check1(*this, "Check1"), Check2(*this, "Check2"), los(*this, "los", 2), konter(*this, "konter", 2),
-      fall(*this, "fall", 2), fallfl(*this, "fallfl", 2), losab(*this, "losab", 2), losfo(*this, "losfo", 2),
-      Command1(*this, "Command1"), g_(g)
+using platform::Color;
+using platform::Font;
+using platform::fix;
+using platform::numText;
+using platform::val;
+
+namespace {
+constexpr Color kGrey = Color::rgb(128, 128, 128);
+constexpr Color kDarkGrey = Color::rgb(64, 64, 64);
+constexpr Color kDarkRed = Color::rgb(192, 0, 0);
+constexpr Color kRed = Color::rgb(255, 0, 0);
+constexpr int kTw = layout::kTwipsPerPixel;
+
+// A control placed in twips.
+void place(platform::Control& c, int left, int top, int width, int height)
 {
+    c.move(left / kTw, top / kTw, width / kTw, height / kTw);
+}
+
+void placePicture(platform::Image& image, const PictureSpec& spec, int left, int top, int width, int height,
+             bool visible)
+{
+    place(image, left, top, width, height);
+    image.setPicture(std::string(spec.file));
+    image.setStretch(true);
+    image.setVisible(visible);
+}
+
+// The answer pairs: captions and the lefts and top of their buttons.
+struct PairPlace {
+    const char* first;
+    const char* second;
+    int left0, left1, top;
+};
+constexpr int kPairWidth = 2790;
+constexpr int kPairHeight = 495;
+
+constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Insitnto de gol", "Astucia",
+                                           "Tiro libre/penal",    "Condición física", "Total"};
+constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
+}  // namespace
+
+bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
+
+int PowerBar::widthTwips() const
+{
+    touch();
+    return twips_;
+}
+
+void PowerBar::setWidthTwips(int twips)
+{
+    touch();
+    twips_ = twips;
+    setWidth(std::max(1, twips / kTw));
+}
+
+ChanceScreen::ChanceScreen(Game& g)
+    : Form(g.stage(), "action"), was(*this, "was"), erg(*this, "erg"), erga(*this, "erga"), ergb(*this, "ergb"),
+      ergc(*this, "ergc"), Label1(*this, "Label1", {0, 1}), Label21(*this, "Label21", 8), nT(*this, "nT", 7),
+      Image9(*this, "Image9"), Image8(*this, "Image8"), Label2(*this, "Label2", {1}), Line3(*this, "Line3"),
+      schu(*this, "schu"), Timer1(*this, "Timer1"), Image13(*this, "Image13"), Image20(*this, "Image20"),
+      Image24(*this, "Image24"), Image29(*this, "Image29"), Image19(*this, "Image19"), Image30(*this, "Image30"),
+      Image28(*this, "Image28"), Image1(*this, "Image1"), Image18(*this, "Image18"), Image23(*this, "Image23"),
+      Image2(*this, "Image2"), Image3(*this, "Image3"), Image22(*this, "Image22"), Image16(*this, "Image16", 12),
+      los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
+      losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
+      Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
+      g_(g)
+{
+    Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
     Command1.onClick = [this] { Command1_Click(); };
+    Check1.onClick = [this] { Check1_Click(); };
+    Check2.onClick = [this] { Check2_Click(); };
+    Option1.onClick = [this](int i) { Option1_Click(i); };
+    for (auto* pair : {&los, &konter, &fall, &fallfl, &losab, &losfo, &torw}) {
+        pair->onClick = [this, pair](int) { ChoiceClick(*pair); };
+    }
+    using Move = void (ChanceScreen::*)(int);
+    const std::pair<platform::ControlArray<platform::CommandButton>*, Move> hovers[] = {
+        {&fall, &ChanceScreen::fall_MouseMove},     {&fallfl, &ChanceScreen::fallfl_MouseMove},
+        {&konter, &ChanceScreen::konter_MouseMove}, {&los, &ChanceScreen::los_MouseMove},
+        {&losab, &ChanceScreen::losab_MouseMove},   {&losfo, &ChanceScreen::losfo_MouseMove},
+        {&torw, &ChanceScreen::torw_MouseMove},
+    };
+    for (const auto& [pair, handler] : hovers) {
+        pair->onMouseMove = [this, handler](int i, platform::MouseButton, int, int, int) { (this->*handler)(i); };
+    }
 }
 
 void ChanceScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kChanceBack.file));
-    setBackColor(platform::Color::rgb(0, 96, 48));
+    setBackColor(Color::rgb(19, 41, 75));
     setKeyPreview(true);
-    layout::label(was, 112, 40, 800, "", 20, true, layout::kWhite, 34);
-    layout::label(erg, 112, 80, 800, "", 14, false, layout::kWhite, 50);
-    layout::label(Label1[1], 112, 140, 60, "", 12, true, layout::kWhite);
+
+    const Font title{"Arial", 14.25, true};
+    const Font line{"Arial", 11.25, true};
+    layout::textTwips(was, 1050, 7665, 8085, 675, "", title, kDarkGrey);
+    layout::textTwips(erg, 1080, 8190, 7980, 645, "", line, kDarkGrey);
+    layout::textTwips(erga, 1080, 8820, 7770, 645, "", line, kDarkGrey);
+    layout::textTwips(ergb, 1050, 9555, 8085, 630, "", line, kDarkGrey);
+    layout::textTwips(ergc, 1050, 10185, 8085, 885, "", title, kDarkRed);
+    layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, kDarkGrey, platform::Align::Right);
+    layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ". Oportunidad de gol para usted", title, kDarkGrey);
+
+    const Font skill{"Arial", 9.75, true};
     for (int i = 0; i <= 6; ++i) {
-        layout::label(Label21[i], 40, 200 + 28 * i, 120, "", 12, true, layout::kWhite);
-        layout::label(nT[i], 170, 200 + 28 * i, 50, "", 12, true, layout::kWhite);
+        layout::textTwips(Label21[i], i == 2 ? 11220 : 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
+                          kGrey);
+        layout::textTwips(nT[i], 13350, kSkillTops[i], 495, 255, "", skill, kGrey, platform::Align::Right);
     }
-    // The goal: four zones across, three down.
-    for (int i = 0; i <= 11; ++i) Image16[i].move(312 + (i % 4) * 100, 200 + (i / 4) * 84, 100, 84);
-    Frame1.move(740, 200, 240, 120);
+
+    // The power bar: its frame, the bar, "Tiro" and the optimum's mark.
+    placePicture(Image9, pic::kBarFrame, 1785, 4935, 6255, 270, true);
+    placePicture(Image8, pic::kBar, 1785, 4935, PowerBar::kRestTwips, 270, true);
+    Image8.setWidthTwips(PowerBar::kRestTwips);
+    layout::textTwips(Label2[1], 1785, 4620, 4455, 255, "Tiro", Font{"Arial", 12, true}, kDarkGrey);
+    place(Line3, 5025, 5145, 30, 360);
+    Line3.setShape(platform::ShapeKind::Rectangle);
+    Line3.setBorderWidth(0);
+    Line3.setFilled(true);
+    Line3.setFillColor(kDarkRed);
+    layout::textTwips(Label21[7], 4620, 5565, 855, 255, "Optimo", Font{"Arial", 9, true}, kDarkGrey,
+                      platform::Align::Center);
+    place(schu, 5985, 210, 5295, 255);
+    schu.setMin(0);
+    schu.setMax(50);
+    schu.hide();  // the power as a number; the user reads the drawn bar
+    Timer1.setInterval(100);
+    Timer1.setTimerEnabled(true);
+
+    // The keeper at rest, catching the ball at each group of zones, the
+    // goal, the miss and the keeper holding the ball.
+    placePicture(Image13, pic::kKeeperRest, 4620, 2415, 765, 2145, true);
+    placePicture(Image20, pic::kKeeperTopLeft, 1365, 1260, 915, 2175, false);
+    placePicture(Image24, pic::kKeeperLowLeft, 1050, 3465, 2325, 990, false);
+    placePicture(Image29, pic::kKeeperUpLeft, 3255, 1470, 1560, 2505, false);
+    placePicture(Image19, pic::kKeeperFeetLeft, 3150, 3465, 900, 1200, false);
+    placePicture(Image30, pic::kKeeperUpRight, 5460, 1470, 1560, 2505, false);
+    placePicture(Image28, pic::kKeeperFeetRight, 5670, 3465, 900, 1200, false);
+    placePicture(Image1, pic::kKeeperTopRight, 7140, 1050, 1560, 2505, false);
+    placePicture(Image18, pic::kKeeperMidRight, 7875, 2520, 975, 2100, false);
+    placePicture(Image23, pic::kKeeperLowRight, 6300, 3465, 2325, 990, false);
+    placePicture(Image2, pic::kGoal, 3780, 3255, 2265, 1470, false);
+    placePicture(Image3, pic::kMiss, 9765, 3885, 525, 1500, false);
+    placePicture(Image22, pic::kKeeperHolds, 4200, 2625, 1545, 2175, false);
+
+    // The goal zones: transparent, above the pictures.
+    for (int k = 0; k < goal::kZones; ++k) {
+        const goal::Rect r = goal::ZonePixels(k);
+        Image16[k].move(r.left, r.top, r.width, r.height);
+        Image16[k].setMouseIcon(std::string(pic::kZoneCursor.file));
+    }
+
+    const PairPlace pairs[7] = {
+        {"Burlando a la defensa", "Tiro a distancia", 2685, 5685, 6150},
+        {"Corriendo hacia la portería", "Tiro a distancia", 2685, 5685, 6150},
+        {"Tijera/Chilena", "Cabecear", 2700, 5700, 6180},
+        {"Escapada", "Pase cruzado", 2880, 5700, 6240},
+        {"Pasar picando la pelota", "Hacer un regate", 2955, 5700, 6315},
+        {"Ejecutando rápidamente", "Tomando tiempo", 2790, 5700, 6210},
+        {"Burlando al portero", "Tiro ", 2685, 5685, 6150},
+    };
+    platform::ControlArray<platform::CommandButton>* buttons[7] = {&los, &konter, &fall, &fallfl, &losab, &losfo, &torw};
+    for (int p = 0; p < 7; ++p) {
+        auto& pair = *buttons[p];
+        place(pair[0], pairs[p].left0, pairs[p].top, kPairWidth, kPairHeight);
+        place(pair[1], pairs[p].left1, pairs[p].top, kPairWidth, kPairHeight);
+        pair[0].setCaption(pairs[p].first);
+        pair[1].setCaption(pairs[p].second);
+        for (int i : {0, 1}) {
+            pair[i].setFont(Font{"Arial", 12, true});
+            pair[i].hide();
+        }
+    }
+
+    const Font tick{"Arial", 11.25, true};
+    place(Check1, 3540, 6165, 2655, 600);
+    Check1.setCaption("Burlando al portero");
+    place(Check2, 3120, 6255, 4020, 465);
+    Check2.setCaption("Tirarse simulando una falta");
+    place(Frame1, 2595, 6075, 5175, 735);
+    Frame1.setTransparent(true);
+    place(Option1[0], 2595 + 360, 6075 + 120, 2295, 615);
+    Option1[0].setCaption("Intentar un pase picado");
+    place(Option1[1], 2595 + 3375, 6075 + 75, 2295, 615);
+    Option1[1].setCaption("Tiro Normal");
+    for (platform::Control* c : {static_cast<platform::Control*>(&Check1), static_cast<platform::Control*>(&Check2),
+                                 static_cast<platform::Control*>(&Option1[0]),
+                                 static_cast<platform::Control*>(&Option1[1])}) {
+        c->setFont(tick);
+        c->setForeColor(kDarkGrey);
+        c->setTransparent(true);
+        c->hide();
+    }
+    Option1[0].setValue(true);
     Frame1.hide();
-    Check1.move(740, 340, 240, 24);
-    Check1.hide();
-    Check2.move(740, 370, 240, 24);
-    Check2.hide();
-    for (auto* pair : {&los, &konter, &fall, &fallfl, &losab, &losfo}) {
-        (*pair)[0].move(312, 480, 190, 40);
-        (*pair)[1].move(522, 480, 190, 40);
-        (*pair)[0].hide();
-        (*pair)[1].hide();
-    }
-    layout::button(Command1, 412, 660, 200, 40, "Continuar");
+
+    place(Command1, 11235, 5250, 2550, 495);
+    Command1.setCaption("Continuar");
+    Command1.setFont(Font{"Arial", 12, true});
 }
 
+void ChanceScreen::Form_Load()
+{
+    trickChosen = 0;
+    ntort = 0;
+}
+
+// Runs once per entry: a box closing above the screen activates it again,
+// and must not put "ningún gol" back over a goal of this chance.
 void ChanceScreen::Form_Activate()
 {
+    if (!entryPending_) return;
+    entryPending_ = false;
+    auto& training = *g_.Form1;
+    for (int i = 0; i <= 6; ++i) nT[i].setCaption(training.Label3[i].caption());
     g_.Form2->toran.setCaption("ningún gol");
     if (g_.Form2->Spielart == 4) g_.Form2->Spielart = 2;
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void ChanceScreen::Image16_MouseUp(int, platform::MouseButton, int, int, int)
+void ChanceScreen::SetSkillColour(int i, Color c)
 {
-    // The shot is resolved by the chance itself.
+    Label21[i].setForeColor(c);
+    nT[i].setForeColor(c);
 }
 
+void ChanceScreen::HighlightSkill(int i) { SetSkillColour(i, kRed); }
+
+void ChanceScreen::Check1_Click() { trickChosen = Check1.value() == 1 ? 1 : 0; }
+void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
+
+// The shot kind of code 0: the chip counts on cleverness, the normal shot
+// on shot power.
+void ChanceScreen::Option1_Click(int index)
+{
+    mau = index == 0;
+    SetSkillColour(mau ? 3 : 0, kRed);
+    SetSkillColour(mau ? 0 : 3, kDarkGrey);
+}
+
+void ChanceScreen::ShowShotKinds(bool show)
+{
+    Frame1.setVisible(show);
+    Option1[0].setVisible(show);
+    Option1[1].setVisible(show);
+}
+
+// What the screen shows is what a shot resolves: the chip is selected and
+// coloured whenever code 0 begins.
+void ChanceScreen::ChooseDefaultShotKind()
+{
+    Option1[0].setValue(true);
+    Option1_Click(0);
+}
+
+void ChanceScreen::EnableZones(bool on)
+{
+    for (int k = 0; k < goal::kZones; ++k) Image16[k].setEnabled(on);
+}
+
+void ChanceScreen::HideChoicePairs()
+{
+    for (auto* pair : {&los, &losab, &losfo, &torw, &fall, &fallfl, &konter}) {
+        (*pair)[0].hide();
+        (*pair)[1].hide();
+    }
+}
+
+void ChanceScreen::HideOutcomePictures()
+{
+    for (platform::Image* p : {&Image23, &Image20, &Image24, &Image18, &Image19, &Image28, &Image29, &Image30,
+                               &Image22, &Image1, &Image2, &Image3}) {
+        p->hide();
+    }
+    Image13.show();
+}
+
+void ChanceScreen::ShowZonePicture(int zone)
+{
+    for (platform::Image* p :
+         {&Image1, &Image23, &Image20, &Image24, &Image18, &Image19, &Image28, &Image29, &Image30, &Image13}) {
+        p->hide();
+    }
+    platform::Image* const byZone[goal::kZones] = {&Image20, &Image20, &Image24, &Image29, &Image29, &Image19,
+                                                    &Image30, &Image30, &Image28, &Image1,  &Image18, &Image23};
+    if (zone >= 0 && zone < goal::kZones) byZone[zone]->show();
+}
+
+// "Continuar": the screen is cleared of the situation, the player may be
+// substituted, and the match goes on.
 void ChanceScreen::Command1_Click()
 {
+    HideOutcomePictures();
+    trickChosen = 0;
+    Check2.setValue(0);
+    Check1.setValue(0);
+    Check2.hide();
+    Check1.hide();
+    ShowShotKinds(false);
+    mau = false;
+    HideChoicePairs();
+
+    if (SubstitutionDue()) Substitute();
+
+    schu.setValue(0);
+    Image8.setWidthTwips(PowerBar::kRestTwips);
+    erga.setCaption("");
+    ergb.setCaption("");
+    ergc.setCaption("");
+    trickChosen = 0;
+    Check1.setValue(0);
+
     hide();
-    g_.Form2->zeitgeht = 3.0;
-    g_.Form2->show();
+    auto& match = *g_.Form2;
+    match.zeitgeht = 3.0;
+    match.show();
+}
+
+// Tired or done: after the sixth chance, after five goals, or after a third
+// chance without a goal, four times in five.
+bool ChanceScreen::SubstitutionDue()
+{
+    auto& random = g_.random();
+    random.randomize();
+    const bool draw = platform::roundHalfEven(random.next() + 0.3) >= 1;
+    const double n = val(Label1[1].caption());
+    const int goals = ntort;
+    return draw && (n >= 6 || goals >= 5 || (goals < 1 && n >= 3));
+}
+
+void ChanceScreen::Substitute()
+{
+    auto& record = *g_.Form4;
+    const double fans = valueOf(record.fabo);
+    std::string reaction = fans >= 3      ? "Los hinchas te alientan con entusiasmo!"
+                           : ntort >= 1 ? "Los fans/hinchas te aplauden amistosamente"
+                                        : "Los hinchas te silban.";
+    if (fans >= 10) {
+        const std::string name = g_.Form10->Label41.caption();
+        reaction = "Los hinchas festejan y corean tu nombre:  " + name + " - " + name + " - " + name + " - " + name +
+                   " Dios del Futbol!";
+    }
+    ShowMessage(g_, "Tú serás sustituido. " + reaction, "Sustitución.", 4);
+    g_.Form2->aufg.setCaption("sustituido");
+    for (platform::Label* rating : {&record.fabo, &record.trbo, &record.nabo, &record.prbo}) {
+        rating->setCaption(numText(fix(valueOf(*rating)) - 1));
+    }
 }
 
 }  // namespace quindaro

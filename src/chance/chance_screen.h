@@ -1,7 +1,11 @@
 #pragma once
-// The chance screen: the player's own scoring chance.
+// The chance screen: the player's own scoring chance. The match engine fills
+// it with a situation and shows it; the user answers with one of two
+// buttons or shoots on a goal zone with the power bar; goals, ratings and
+// skills are booked at once; "Continuar" hands the match back.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/form.h"
 
@@ -9,40 +13,157 @@ namespace quindaro {
 
 class Game;
 
+// The situation codes of wasi.
+namespace situation {
+inline constexpr int kGoalKick = 0;        // saved goal kick: chip or normal shot
+inline constexpr int kPenalty = 1;
+inline constexpr int kFreeKick = 2;        // with a wall
+inline constexpr int kCornerHeader = 3;
+inline constexpr int kRoundTheKeeper = 4;
+inline constexpr int kShotOnGoal = 5;      // also the one-on-one shot
+inline constexpr int kCrossHeader = 6;
+inline constexpr int kForcedLongShot = 7;
+inline constexpr int kRunningAlone = 9;
+inline constexpr int kQuickCounter = 10;
+inline constexpr int kHighBall = 11;
+inline constexpr int kWing = 18;
+inline constexpr int kThrowInHeader = 20;
+inline constexpr int kOffsideTrap = 21;
+inline constexpr int kQuickFreeKick = 22;
+// A shot situation: the goal zones are open.
+bool IsShot(int code);
+}  // namespace situation
+
+// The drawn power bar: its width in twips is 125 per power unit, 15 at rest.
+class PowerBar : public platform::Image {
+public:
+    PowerBar(platform::Form& f, std::string name) : platform::Image(f, std::move(name)) {}
+    static constexpr int kRestTwips = 15;
+    int widthTwips() const;
+    void setWidthTwips(int twips);
+
+private:
+    int twips_ = kRestTwips;
+};
+
+// The power of a hold of `seconds`: hundredths of a second, 1..50. While
+// the button is held the bar shows it rounded after the bounds; the release
+// rounds first.
+int PowerWhileHeld(double seconds);
+int PowerAtRelease(double seconds);
+inline constexpr int kOptimalPower = 25;
+// Twice the distance of the released power from the optimum, 0..50.
+int PowerDeviation(int power);
+
 class ChanceScreen : public platform::Form {
 public:
     explicit ChanceScreen(Game& g);
 
-    // The situation of the chance, set by the match engine.
-    std::int16_t wasi = 0;
-    // A chip shot has been chosen.
-    bool mau = false;
-    // The player's own goals in the running match.
-    std::int16_t ntort = 0;
+    // --- public variables
+    std::int16_t wasi = 0;   // the situation code of the chance
+    bool mau = false;        // code 0: true chip, false normal shot
+    std::int16_t ntort = 0;  // the player's goals in the running match
 
-    platform::Label was, erg;                      // the scene's title and text
-    platform::ControlArray<platform::Label> Label1;   // (1): number of the player's chance in the match
-    platform::ControlArray<platform::Label> nT;       // skill values by skill
-    platform::ControlArray<platform::Label> Label21;  // skill captions by skill
-    platform::ControlArray<platform::Image> Image16;  // the twelve goal zones
-    platform::Frame Frame1;                           // shot kind of the goal kick
-    platform::CheckBox Check1;                        // fool the keeper at a penalty
-    platform::CheckBox Check2;                        // dive at a corner
-    // The pairs of choice buttons of the scenes that ask first.
-    platform::ControlArray<platform::CommandButton> los, konter, fall, fallfl, losab, losfo;
-    platform::CommandButton Command1;  // "Continuar": back to the match
+    // --- controls
+    platform::Label was, erg;               // the situation's title and text
+    platform::Label erga, ergb, ergc;       // the result lines; ergc is the verdict
+    platform::ControlArray<platform::Label> Label1;   // (1) the chance number, (0) the text behind it
+    platform::ControlArray<platform::Label> Label21;  // skill captions (0..6), (7) "Optimo"
+    platform::ControlArray<platform::Label> nT;       // skill values (0..6)
+    platform::Image Image9;                 // the power bar's frame
+    PowerBar Image8;                        // the power bar
+    platform::ControlArray<platform::Label> Label2;   // (1) "Tiro" above the bar
+    platform::Shape Line3;                  // the optimum's mark on the bar
+    platform::ProgressBar schu;             // the power as a number
+    platform::Timer Timer1;                 // the power bar's tick
+    platform::Image Image13;                // the keeper at rest
+    // The keeper catching the ball at a group of zones.
+    platform::Image Image20, Image24, Image29, Image19, Image30, Image28, Image1, Image18, Image23;
+    platform::Image Image2, Image3, Image22;  // goal, miss, the keeper takes the ball
+    // The twelve goal zones, above the pictures so that a press on the
+    // keeper still reaches the zone beneath him.
+    platform::ControlArray<platform::Image> Image16;
+    // The answer pairs of the choice situations.
+    platform::ControlArray<platform::CommandButton> los, konter, fall, fallfl, losab, losfo, torw;
+    platform::CheckBox Check1;  // penalty: fool the keeper
+    platform::CheckBox Check2;  // corner: dive for a penalty
+    platform::Frame Frame1;     // the two shot kinds of code 0
+    platform::ControlArray<platform::OptionButton> Option1;
+    platform::CommandButton Command1;  // "Continuar"
 
-    void Image16_MouseUp(int index, platform::MouseButton button, int shift, int x, int y);
-    // Ends the chance: the match clock resumes play after a second.
+    // --- the two entries
+    // From the match engine's chance evaluation, after it has counted the
+    // chance and hidden the match screen: the situation of draw r (0..22).
+    void EnterSituation(int r);
+    // From the match engine's dive penalty; the match screen stays visible.
+    void EnterDivePenalty();
+
+    // --- handlers
     void Command1_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void Option1_Click(int index);
+    void Image16_MouseDown(int index, platform::MouseButton button, int shift, int x, int y);
+    void Image16_MouseUp(int index, platform::MouseButton button, int shift, int x, int y);
+    void Timer1_Timer();
+    // A choice button: until each choice has its own resolution, the pair
+    // goes and the chance is decided at once.
+    void ChoiceClick(platform::ControlArray<platform::CommandButton>& pair);
+    void fall_MouseMove(int index);
+    void fallfl_MouseMove(int index);
+    void konter_MouseMove(int index);
+    void los_MouseMove(int index);
+    void losab_MouseMove(int index);
+    void losfo_MouseMove(int index);
+    void torw_MouseMove(int index);
+
+    // --- shared by the resolutions
+    // The keeper catching the ball at the zone's group; other values show
+    // no picture.
+    void ShowZonePicture(int zone);
+    // A goal of the player: match score, counters, score points, outcome
+    // line, picture and sound.
+    void BookPlayerGoal();
+    // Skill i rises by amount while it is below the ceiling.
+    void RaiseSkill(int i, int amount, int ceiling);
+    // Skill i falls by amount when it passes the test.
+    enum class Floor { Above10, AtLeast10, Above5, AtLeast15 };
+    void LowerSkill(int i, Floor test, int amount = 1);
+
+    // The released power of the last shot (1..50), 0 before any.
+    int releasedPower() const { return static_cast<int>(shotPower); }
+    int trickChosenValue() const { return trickChosen; }
 
 protected:
     void design() override;
+    void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    // Steps of the entries and of "Continuar".
+    void HighlightSkill(int i);
+    void ShowShotKinds(bool show);
+    void ChooseDefaultShotKind();
+    void EnableZones(bool on);
+    void HideChoicePairs();
+    void HideOutcomePictures();
+    bool SubstitutionDue();
+    void Substitute();
+    // A shot or a choice whose own resolution is not built yet: decided at
+    // once as the match engine decides a chance (30 % goal).
+    void ResolveAtOnce(int zone);
+    void SetSkillColour(int i, platform::Color c);
+
     Game& g_;
+    std::int16_t trickChosen = 0;
+    double shotPressTime = 0.0;  // monotonic seconds
+    double shotNow = 0.0;
+    double shotPower = 0.0;
+    int shotCharging = 0;
+    // The activation steps are due: set by the entries, so a box closing
+    // over the screen does not run them again.
+    bool entryPending_ = false;
 };
 
 }  // namespace quindaro

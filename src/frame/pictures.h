@@ -82,6 +82,26 @@ inline constexpr PictureSpec kPaidActionsBack{"geldpunkt.png", 1024, 768};
 // national tournament and international club cup share the board
 inline constexpr PictureSpec kTournamentBack{"wm.png", 1024, 768};
 
+// chance screen: the power bar and its frame, the keeper at rest, catching
+// the ball at each group of goal zones and holding it, the goal, the miss,
+// and the pointer over the goal zones
+inline constexpr PictureSpec kBarFrame{"action_barframe.png", 417, 18};
+inline constexpr PictureSpec kBar{"action_bar.png", 417, 18};
+inline constexpr PictureSpec kKeeperRest{"action_keeper.png", 51, 143};
+inline constexpr PictureSpec kKeeperTopLeft{"action_zone01.png", 61, 145};
+inline constexpr PictureSpec kKeeperLowLeft{"action_zone2.png", 155, 66};
+inline constexpr PictureSpec kKeeperUpLeft{"action_zone34.png", 104, 167};
+inline constexpr PictureSpec kKeeperFeetLeft{"action_zone5.png", 60, 80};
+inline constexpr PictureSpec kKeeperUpRight{"action_zone67.png", 104, 167};
+inline constexpr PictureSpec kKeeperFeetRight{"action_zone8.png", 60, 80};
+inline constexpr PictureSpec kKeeperTopRight{"action_zone9.png", 104, 167};
+inline constexpr PictureSpec kKeeperMidRight{"action_zone10.png", 65, 140};
+inline constexpr PictureSpec kKeeperLowRight{"action_zone11.png", 155, 66};
+inline constexpr PictureSpec kGoal{"action_goal.png", 151, 98};
+inline constexpr PictureSpec kMiss{"action_miss.png", 35, 100};
+inline constexpr PictureSpec kKeeperHolds{"action_holds.png", 103, 145};
+inline constexpr PictureSpec kZoneCursor{"action_cursor.png", 32, 32};
+
 // national team: the coach's attitude, kCoachAttitude[k - 1] is picture k,
 // 1 angry .. 5 delighted
 inline constexpr PictureSpec kCoachAttitude[5] = {
@@ -134,6 +154,10 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kChanceBack,       pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
     pic::kCasinoBack,       pic::kShotPracticeBack, pic::kDepotBack,        pic::kStudioBack,
     pic::kPaidActionsBack,  pic::kTournamentBack,
+    pic::kBarFrame,         pic::kBar,              pic::kKeeperRest,       pic::kKeeperTopLeft,
+    pic::kKeeperLowLeft,    pic::kKeeperUpLeft,     pic::kKeeperFeetLeft,   pic::kKeeperUpRight,
+    pic::kKeeperFeetRight,  pic::kKeeperTopRight,   pic::kKeeperMidRight,   pic::kKeeperLowRight,
+    pic::kGoal,             pic::kMiss,             pic::kKeeperHolds,      pic::kZoneCursor,
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }

@@ -166,20 +166,8 @@ void MatchScreen::DivePenalty()
 {
     RequestSound(g_, 14);
     ShowMessage(g_, "Te dejas caer en el área de penallty, el árbitro marca penalty.", "tirada", kInformation);
-    auto& cs = *g_.action;
-    cs.was.setCaption("Tiro de penal (después de la tirada)");
-    cs.wasi = 1;
-    constexpr auto kRed = platform::Color::rgb(255, 0, 0);
-    cs.Label21[4].setForeColor(kRed);
-    cs.nT[4].setForeColor(kRed);
     cf.setCaption(Label2[2].caption());
-    cs.erg.setCaption("Los espectadores esperan por el tiro penal.");
-    cs.Check1.show();
-    chance = static_cast<std::int16_t>(chance + 1);
-    cs.Label1[1].setCaption(numText(chance));
-    for (int i = 0; i <= 11; ++i) cs.Image16[i].setEnabled(true);
-    for (int i : {3, 1, 0, 4, 5}) cs.nT[i].setForeColor(cs.Label21[i].foreColor());
-    HandOverChance();
+    g_.action->EnterDivePenalty();
 }
 
 // Praise from the fans or the coach, or a blunder that costs a goal.

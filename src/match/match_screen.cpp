@@ -81,8 +81,12 @@ MatchScreen::MatchScreen(Game& g)
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
       cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), g_(g)
 {
-    start.onClick = [this] { start_Click(); };
-    Command1.onClick = [this] { Command1_Click(); };
+    start.onClick = [this] {
+        if (!ChanceScreenUp()) start_Click();
+    };
+    Command1.onClick = [this] {
+        if (!ChanceScreenUp()) Command1_Click();
+    };
     cok.onClick = [this] { cok_Click(); };
     weiter.onClick = [this] { weiter_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };

@@ -152,6 +152,8 @@ public:
     // The player's chance goes to the chance screen; its "Continuar" sets
     // zeitgeht to 3 and shows this screen again.
     void HandOverChance();
+    // The chance screen is up: this screen takes no input meanwhile.
+    bool ChanceScreenUp();
 
     // Own goals minus the opponent's, read as numbers: every step that
     // decides by the score compares the scores this way ("10" beats "9").
@@ -210,7 +212,6 @@ private:
 
     // Steps of cok_Click.
     void QuickResolution();
-    void PrepareChanceScene(int k);
 
     // Monotonic seconds for the clock's waits.
     double Now() const;

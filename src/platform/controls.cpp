@@ -154,6 +154,8 @@ bool Image::stretch() const { touch(); return stretch_; }
 int Image::borderStyle() const { touch(); return border_; }
 void Image::setBorderStyle(int b) { assign(border_, b); }
 void Image::setStretch(bool s) { assign(stretch_, s); }
+const std::string& Image::mouseIcon() const { touch(); return mouseIcon_; }
+void Image::setMouseIcon(const std::string& file) { assign(mouseIcon_, file); }
 const std::string& Frame::caption() const { touch(); return caption_; }
 void Frame::setCaption(const std::string& text) { assign(caption_, text); }
 

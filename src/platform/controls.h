@@ -188,6 +188,9 @@ public:
     void setStretch(bool s);
     int borderStyle() const;  // 0 none, 1 a thin frame
     void setBorderStyle(int b);
+    // The mouse pointer over the picture: a picture file, "" for the arrow.
+    const std::string& mouseIcon() const;
+    void setMouseIcon(const std::string& file);
 
 private:
     void resetOwn() override
@@ -195,11 +198,13 @@ private:
         picture_.clear();
         stretch_ = false;
         border_ = 0;
+        mouseIcon_.clear();
         defaultTransparent();
     }
     std::string picture_;
     bool stretch_ = false;
     int border_ = 0;
+    std::string mouseIcon_;
 };
 using PictureBox = Image;
 

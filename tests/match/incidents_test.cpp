@@ -323,7 +323,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         for (int i = 0; i <= 6; ++i) scene.Label21[i].setForeColor(shade(i));
         const auto untouched = platform::Color::rgb(1, 2, 3);
         scene.nT[2].setForeColor(untouched);
-        t.draws({Roll(x), 0.8});  // the penalty is scored
+        t.draws({Roll(x)});
         t.m.start.click();
 
         ASSERT_EQ(t.rig.messages.size(), 1u) << x;
@@ -344,9 +344,25 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
         EXPECT_EQ(t.m.chance, 3);
         EXPECT_EQ(t.m.cf.caption(), "Club A");
+        EXPECT_TRUE(t.m.isVisible());
+        EXPECT_TRUE(cs.isVisible());
+        EXPECT_EQ(t.g.stage().activeForm(), &cs);
+        // The match screen takes no input while the penalty waits.
+        t.m.start.show();
+        t.m.start.click();
+        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.m.Command1.visible(), false);
+        t.m.start.hide();
+
+        // The penalty is scored; "Continuar" hands back.
+        cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+        t.advance(0.25);
+        t.draws({0.8});
+        cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
         EXPECT_EQ(t.m.tb.caption(), "1");
         EXPECT_EQ(cs.ntort, 1);
-        EXPECT_TRUE(t.m.isVisible());
+        t.draws({0.1});
+        cs.Command1.click();
         // The minute was not finished: the bar and the loop's start are as before.
         EXPECT_EQ(t.m.abc, 10);
         EXPECT_EQ(t.barTwips(), 20);

@@ -62,12 +62,21 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     hz.Command1.click();
     EXPECT_EQ(m.halbzeit, 70);
     EXPECT_EQ(t.barTwips(), 45 * 123);
-    t.draws({0.5, 0.3, 0.9});
+    t.draws({0.5, 0.3});
     t.advance(1.1);
+    auto& cs = t.g.action.object();
     EXPECT_EQ(m.chance, 1);
+    EXPECT_EQ(cs.wasi, 7);  // scene 7: room for a shot
+    // He holds the button on a zone for a moment and scores.
+    cs.Image16[4].mouseDown(platform::MouseButton::Left, 0, 10, 10);
+    t.advance(0.3);
+    t.draws({0.9});
+    cs.Image16[4].mouseUp(platform::MouseButton::Left, 0, 10, 10);
     EXPECT_EQ(m.tb.caption(), "2");
-    EXPECT_EQ(t.g.action.object().ntort, 1);
-    EXPECT_EQ(t.g.action.object().wasi, 7);  // scene 7: room for a shot
+    EXPECT_EQ(cs.ntort, 1);
+    t.draws({0.1});  // not substituted
+    cs.Command1.click();
+    t.advance(0.01);
     EXPECT_EQ(m.zeitgeht, 4);
     EXPECT_EQ(t.visibleMood(), 6);
 
@@ -85,7 +94,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(m.ta.caption(), "0");
     EXPECT_EQ(m.Command1.caption(), "Empezando la próxima semana");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    const std::vector<std::string> expected = {"whistleshort.wav", "sound2.wav", "whistleshort.wav", "sound2.wav",
+    const std::vector<std::string> expected = {"whistleshort.wav", "sound2.wav", "whistleshort.wav", "9.wav",
                                                "10.wav"};
     EXPECT_EQ(t.sounds(), expected);
 

@@ -21,6 +21,11 @@ struct Match {
 
     Match()
     {
+        // The training screen's skills, which the chance screen reads, are
+        // loaded in a running game long before a match.
+        g.Form1.object().ensureLoaded();
+        g.Formstart->hide();
+        rig.platform.sound.played.clear();
         g.Form10->Label101.setCaption("Club A");
         m.Label2[0].setCaption("Partido");
         m.Label2[1].setCaption("3");

@@ -108,6 +108,9 @@ struct Preseason {
 
     Preseason(const char* land, int place, const char* european = "No está dentro")
     {
+        // The skills are loaded first, as in a running game; their first
+        // use would load the set-up screen over the values set here.
+        g.Form1.object().ensureLoaded();
         g.Formstart.object().land = land;
         auto& season = *g.Form3;
         season.tabver.clear();
@@ -172,7 +175,7 @@ TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
     Preseason q("Alemania", 2);
     q.m.Label2[0].setCaption("Copa Inter");
     q.m.show();
-    q.g.action->show();
+    q.g.action->EnterDivePenalty();
     EXPECT_EQ(q.m.Spielart, 2);  // the chance screen's activation
     q.g.action->hide();
     EXPECT_EQ(q.m.Spielart, 4);

@@ -1,5 +1,5 @@
 // Full-screen backgrounds of the screens without the navigation bar: the
-// chance, the season break, the titles, the awards gala, the casino, shot
+// season break, the titles, the awards gala, the casino, shot
 // practice, the share depot, the TV studio, the paid actions and the
 // tournament board. Each keeps calm panels where its screen writes.
 'use strict';
@@ -63,54 +63,6 @@ function floodlight(x, y, pole) {
 
 function bottomBar() {
     return SCR.footer();
-}
-
-// --- the chance (action) ----------------------------------------------------------
-// Title lines white at 112, 40..190; the left column white at 40..220,
-// 200..396; the goal's twelve zones 312..712 x 200..452; the option box at
-// 740, 200..394; the answer buttons 312..712 x 480..520; "Continuar" at
-// 412, 660.
-function chance() {
-    let s = rect(0, 0, W, H, 'url(#nightsky)');
-    s += floodlight(60, 40, 200) + floodlight(964, 40, 200);
-    s += rect(0, 262, W, 8, C.navyLight) + rect(0, 270, W, 130, C.navy);
-    s += crowd(270, 400, 5);
-    // advertising boards
-    s += rect(0, 400, W, 40, C.navyDark);
-    for (let x = 0; x < W; x += 128) s += rect(x + 4, 404, 120, 32, x % 256 ? C.green : C.navyLight, 'rx="3" opacity="0.9"');
-    // grass with the goal area and the penalty area in perspective
-    s += rect(0, 440, W, H - 440, 'url(#pitchv)');
-    for (let i = 0; i < 6; i += 2) s += rect(0, 452 + i * 50, W, 50, '#ffffff', 'opacity="0.04"');
-    const line = 'stroke="#ffffff" stroke-width="3" fill="none" opacity="0.8"';
-    s += `<path d="M0,452 H${W}" ${line}/>`;
-    s += `<path d="M230,452 L170,540 H854 L794,452" ${line}/>`;
-    s += `<path d="M60,452 L-40,720 M984,452 L1064,720" ${line}/>`;
-    s += `<path d="M-40,720 H1064" ${line}/>`;
-    s += `<ellipse cx="512" cy="620" rx="7" ry="3.5" fill="#ffffff" opacity="0.85"/>`;
-    // the net and the goal frame around the zones
-    s += rect(312, 200, 400, 252, '#dfe7f0', 'opacity="0.16"');
-    let net = '';
-    for (let x = 312; x <= 712; x += 20) net += `M${x},200 V452 `;
-    for (let y = 200; y <= 452; y += 21) net += `M312,${y} H712 `;
-    s += `<path d="${net}" stroke="#ffffff" stroke-width="1" opacity="0.28"/>`;
-    s += `<path d="M312,200 L290,186 M712,200 L734,186" stroke="#ffffff" stroke-width="2" opacity="0.5"/>`;
-    s += `<path d="M302,452 V192 H722 V452" stroke="#ffffff" stroke-width="12" fill="none" stroke-linejoin="miter"/>`;
-    s += `<path d="M297,452 V187 H727 V452" stroke="#000" stroke-opacity="0.18" stroke-width="2" fill="none"/>`;
-    // the goalkeeper, arms spread, on the line
-    const keeper = S.figure(S.standing({
-        elL: [-0.2, -0.74], haL: [-0.3, -0.84], elR: [0.2, -0.74], haR: [0.3, -0.84],
-        knL: [-0.1, -0.24], knR: [0.1, -0.24], ftL: [-0.14, -0.03], ftR: [0.14, -0.03],
-    }), { kit: C.away, longSleeves: true, skin: C.skin[3], hair: C.hair[1] });
-    s += S.shadowUnder(512, 450, 44) + S.place(keeper, 512, 452, 190);
-    // calm panels for the texts
-    s += panel(96, 26, 832, 150, { dark: true, rx: 14 });
-    s += rect(112, 132, 800, 2, C.gold, 'opacity="0.8"');
-    s += panel(24, 190, 216, 216, { dark: true });
-    for (let i = 0; i < 7; i += 2) s += rect(32, 198 + 28 * i, 200, 24, '#ffffff', 'rx="4" opacity="0.06"');
-    s += panel(730, 190, 270, 216, { dark: true });
-    s += panel(396, 648, 232, 64, { dark: true, rx: 12 });
-    s += S.ball(512, 575, 13);
-    return S.doc(W, H, s, defs());
 }
 
 // --- the season break (saison) ----------------------------------------------------
@@ -485,7 +437,6 @@ function tournament() {
 }
 
 const pictures = {
-    'action.png': chance,
     'saison.png': seasonBreak,
     'titel.png': titles,
     'form8.png': gala,

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +85,19 @@ public:
 };
 
 }  // namespace
+
+ButtonWidget::ButtonWidget(QtHost& host, platform::Control& control, QWidget* parent)
+    : QPushButton(parent), host_(host), control_(control)
+{
+    setMouseTracking(true);
+}
+
+void ButtonWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    const auto pos = e->position().toPoint();
+    host_.dispatch([&] { control_.mouseMove(toButton(e->button()), shiftState(e->modifiers()), pos.x(), pos.y()); });
+    QPushButton::mouseMoveEvent(e);
+}
 
 QFont toQFont(const platform::Font& font)
 {
@@ -227,7 +241,7 @@ static QWidget* createBareWidget(QtHost& host, platform::Control& control, QWidg
     case ControlKind::Image: return new PictureWidget(host, control, parent);
     case ControlKind::Shape: return new ShapeWidget(static_cast<platform::Shape&>(control), parent);
     case ControlKind::CommandButton: {
-        auto* w = new QPushButton(parent);
+        auto* w = new ButtonWidget(host, control, parent);
         QObject::connect(w, &QPushButton::clicked, w, [&host, &control] { host.dispatch([&] { control.click(); }); });
         return w;
     }
@@ -340,7 +354,6 @@ QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
 void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
 {
     using platform::ControlKind;
-    (void)host;
     w->setGeometry(control.left(), control.top(), control.width(), control.height());
     w->setFont(toQFont(control.font()));
     w->setEnabled(control.enabled());
@@ -355,7 +368,18 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
         setColors(l, c);
         break;
     }
-    case ControlKind::Image:
+    case ControlKind::Image: {
+        // The picture's own mouse pointer, its hot spot in the middle.
+        const auto& icon = static_cast<platform::Image&>(control).mouseIcon();
+        const QPixmap& pm = icon.empty() ? QPixmap() : host.pixmap(icon);
+        if (pm.isNull()) {
+            w->unsetCursor();
+        } else {
+            w->setCursor(QCursor(pm));
+        }
+        w->update();
+        break;
+    }
     case ControlKind::Shape: w->update(); break;
     case ControlKind::CommandButton: {
         auto& c = static_cast<platform::CommandButton&>(control);
@@ -432,6 +456,8 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
         auto& c = static_cast<platform::Frame&>(control);
         static_cast<QGroupBox*>(w)->setTitle(qs(c.caption()));
         setColors(w, c);
+        // A transparent frame is one without a border: it only groups.
+        w->setStyleSheet(c.transparent() ? QStringLiteral("QGroupBox { border: 0; }") : QString());
         break;
     }
     case ControlKind::ProgressBar: {

@@ -3,6 +3,7 @@
 // model's input calls, through the host's dispatch.
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/controls.h"
@@ -52,6 +53,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A button; the mouse moving over it reaches the model too.
+class ButtonWidget : public QPushButton {
+public:
+    ButtonWidget(QtHost& host, platform::Control& control, QWidget* parent);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QtHost& host_;
+    platform::Control& control_;
 };
 
 class ShapeWidget : public QWidget {

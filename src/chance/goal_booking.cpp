@@ -1,0 +1,99 @@
+// A goal of the player and the change of a skill, shared by every way a
+// chance can end.
+
+#include <string>
+
+#include "chance/chance_screen.h"
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::fix;
+using platform::numText;
+
+namespace {
+constexpr int kLeague = 0, kNationalCup = 1, kClubMatches = 2, kNationalTeam = 3, kClubCup = 4;
+constexpr int kGoalSound = 9;
+
+// Adds a whole amount to a caption's whole value.
+void Add(platform::Label& l, long long amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
+
+// The counters' row of the running match: the club cup counts with the
+// international club matches, whether or not the screen's activation has
+// already turned its kind into theirs.
+int CounterRow(int kind)
+{
+    if (kind == kClubCup) return kClubMatches;
+    if (kind < kLeague || kind > kNationalTeam) {
+        throw platform::GameError("Tipo de partido no válido para un gol: " + std::to_string(kind));
+    }
+    return kind;
+}
+}  // namespace
+
+void ChanceScreen::BookPlayerGoal()
+{
+    ntort = static_cast<std::int16_t>(ntort + 1);
+    auto& match = *g_.Form2;
+    auto& record = *g_.Form4;
+    const int k = CounterRow(match.Spielart);
+    Add(record.Tor[k], 1);
+    Add(record.Torto[k], 1);
+    match.toran.setCaption(numText(ntort) + ". Gol de usted");
+    Image13.hide();
+    Image2.show();
+    Add(match.tb, 1);
+    RequestSound(g_, kGoalSound);
+
+    auto& score = *g_.Form6;
+    // The score points are added to the value as it stands.
+    auto addPoints = [](platform::Label& l, int points) {
+        l.setCaption(numText(platform::val(l.caption()) + points));
+    };
+    switch (k) {
+    case kLeague: addPoints(score.scbu[0], 1); break;
+    case kNationalCup: addPoints(score.scbu[1], 1); break;
+    case kClubMatches: addPoints(score.scbu[2], 3); break;
+    case kNationalTeam: {
+        addPoints(score.scbu[3], 5);
+        auto& random = g_.random();
+        random.randomize();
+        Add(record.nabo, platform::roundHalfEven(random.next() - 0.3));
+        break;
+    }
+    default: break;
+    }
+}
+
+void ChanceScreen::RaiseSkill(int i, int amount, int ceiling)
+{
+    auto& skills = g_.Form1->Label3;
+    if (valueOf(skills[i]) >= ceiling) return;
+    Add(skills[i], amount);
+    Add(skills[6], amount);
+    nT[i].setCaption(skills[i].caption());
+    nT[6].setCaption(skills[6].caption());
+}
+
+void ChanceScreen::LowerSkill(int i, Floor test, int amount)
+{
+    auto& skills = g_.Form1->Label3;
+    const double v = valueOf(skills[i]);
+    bool passes = false;
+    switch (test) {
+    case Floor::Above10: passes = v > 10; break;
+    case Floor::AtLeast10: passes = v >= 10; break;
+    case Floor::Above5: passes = v > 5; break;
+    case Floor::AtLeast15: passes = v >= 15; break;
+    }
+    if (!passes) return;
+    Add(skills[i], -amount);
+    Add(skills[6], -amount);
+    nT[i].setCaption(skills[i].caption());
+    nT[6].setCaption(skills[6].caption());
+}
+
+}  // namespace quindaro

@@ -1,0 +1,92 @@
+// The power bar: hold the mouse button on a goal zone, the bar grows every
+// 100 ms, the release shoots with the power loaded. A hold is timed on the
+// monotonic clock, so a hold across midnight counts like any other.
+
+#include <algorithm>
+#include <cmath>
+
+#include "chance/chance_screen.h"
+#include "chance/goal_zones.h"
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::roundHalfEven;
+
+namespace {
+constexpr int kMaxPower = 50;
+constexpr int kTwipsPerPower = 125;
+
+// Hundredths of a second held, read to the microsecond so that a hold of
+// exactly 0.245 s comes to 24.5 and not to a hair above it.
+double Hundredths(double seconds) { return std::round(seconds * 100.0 * 1e6) / 1e6; }
+}  // namespace
+
+int PowerWhileHeld(double seconds)
+{
+    const double p = std::clamp(Hundredths(seconds), 1.0, static_cast<double>(kMaxPower));
+    return static_cast<int>(roundHalfEven(p));
+}
+
+int PowerAtRelease(double seconds)
+{
+    const double p = std::clamp(static_cast<double>(roundHalfEven(Hundredths(seconds))), 1.0,
+                                static_cast<double>(kMaxPower));
+    return static_cast<int>(p);
+}
+
+int PowerDeviation(int power) { return 2 * std::abs(power - kOptimalPower); }
+
+void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int)
+{
+    shotPressTime = g_.clock().monotonic();
+    shotCharging = 1;
+}
+
+void ChanceScreen::Timer1_Timer()
+{
+    if (shotCharging != 1) return;
+    shotNow = g_.clock().monotonic();
+    shotPower = std::clamp(Hundredths(shotNow - shotPressTime), 1.0, static_cast<double>(kMaxPower));
+    schu.setValue(PowerWhileHeld(shotNow - shotPressTime));
+    Image8.setWidthTwips(schu.value() * kTwipsPerPower);
+}
+
+// The release reaches the zone that was pressed, wherever the pointer is.
+void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int)
+{
+    shotCharging = 0;
+    shotNow = g_.clock().monotonic();
+    shotPower = PowerAtRelease(shotNow - shotPressTime);
+    schu.setValue(static_cast<int>(shotPower));
+    Image8.setWidthTwips(schu.value() * kTwipsPerPower);
+    EnableZones(false);
+    if (situation::IsShot(wasi)) ResolveAtOnce(index);
+}
+
+void ChanceScreen::ChoiceClick(platform::ControlArray<platform::CommandButton>& pair)
+{
+    pair[0].hide();
+    pair[1].hide();
+    EnableZones(false);
+    ResolveAtOnce(-1);
+}
+
+// Decided as the match engine decides a chance at once: a goal three times
+// in ten, booked as the player's; a miss shows the keeper at the zone.
+void ChanceScreen::ResolveAtOnce(int zone)
+{
+    auto& random = g_.random();
+    random.randomize();
+    if (platform::floorInt(random.next() + 0.3) == 1) {
+        ergc.setCaption("GOL");
+        BookPlayerGoal();
+    } else {
+        ergc.setCaption("ningún gol");
+        if (zone >= 0) ShowZonePicture(zone);
+    }
+}
+
+}  // namespace quindaro

@@ -1,0 +1,132 @@
+// The two entries of a chance: the situation drawn by the match engine's
+// chance evaluation, and the penalty after a dive.
+
+#include <cstdint>
+
+#include "chance/chance_screen.h"
+#include "chance/goal_zones.h"
+#include "game/game.h"
+#include "match/match_screen.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::numText;
+
+namespace {
+
+// What a situation offers beside its title and text.
+enum class Offer { None, ShotKinds, FoolTheKeeper, NoTick, Dive, Solo, Counter, HighBall, Wing, Offside, QuickFreeKick };
+
+struct Situation {
+    const char* title;
+    const char* text;
+    int code;      // wasi
+    int redSkill;  // the skill that counts, -1 for none
+    Offer offer;
+};
+
+constexpr const char* kFreeKickTitle = "Tiro libre";
+constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre, preparas el balón para tu tiro.";
+constexpr const char* kScoringTitle = "Oportunidad de anotar";
+constexpr const char* kScoringText =
+    "Tiro de gol - se desvía- estás en la posición perfecta! Esperemos que puedas confiar en tu instinto de gol.";
+constexpr const char* kCrossTitle = "Gran centro";
+constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y anota.";
+constexpr const char* kCounterTitle = "respuesta rápida";
+constexpr const char* kCounterText = "Quieres intentar un tiro de media distancia o correr a la portería?";
+constexpr const char* kHighBallTitle = "Pase alto dentro del área de penal";
+constexpr const char* kHighBallText = "Quieres cabecear o intentar una chilena?";
+constexpr const char* kWingTitle = "Le ganas a un defensa por la banda.";
+constexpr const char* kWingText = "Quieres intentar correr solo o dar un centro?";
+constexpr const char* kOpenShotTitle = "Espacio libre para tiro";
+constexpr const char* kPenaltyText = "Los espectadores esperan por el tiro penal.";
+
+// By the draw r = 0..22.
+constexpr Situation kSituations[23] = {
+    {"Saque de meta salvado", "El estadio tiempla, los espectadores esperan un tiro picado.", 0, 0, Offer::ShotKinds},
+    {"Tiro de penal", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
+    {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
+    {"Tiro de esquina", "El tiro de esquina se tira, un defensa te barre.", 3, 2, Offer::Dive},
+    {"Llevas el balón lejos del portero.", "Con un poco de astucia, anotas.", 4, 3, Offer::None},
+    {kScoringTitle, kScoringText, 5, 2, Offer::None},
+    {kCrossTitle, kCrossText, 6, 2, Offer::None},
+    {kOpenShotTitle, "Tratas un tiro forzado. El timing es ahora crucial!", 7, 0, Offer::None},
+    {kOpenShotTitle, "Intentas un tiro forzado", 7, 0, Offer::None},
+    {"Corres solo", "Quieres intentar un tiro de media distancia o continuar regateando?", 9, -1, Offer::Solo},
+    {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
+    {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
+    {kCrossTitle, kCrossText, 6, 2, Offer::None},
+    {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
+    {kScoringTitle, kScoringText, 5, 2, Offer::None},
+    {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
+    {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
+    {"Buena oportunidad para anothar desde el arco de penal", "Debiste haber disparado!", 7, 0, Offer::None},
+    {kWingTitle, kWingText, 18, -1, Offer::Wing},
+    {kWingTitle, kWingText, 18, -1, Offer::Wing},
+    {"Saque de banda cerca a la portería",
+     "Brincas tratando de cabezear. Ahora el tiempo y el instinto son cruciales.", 20, 2, Offer::None},
+    {"El oponente está en offside.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
+     Offer::Offside},
+    {"Falta, tiro libre", "La defensa no ha situado la barrera. Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
+};
+}  // namespace
+
+void ChanceScreen::EnterSituation(int r)
+{
+    if (r < 0 || r > 22) throw platform::GameError("Situación de gol no válida: " + std::to_string(r));
+    EnableZones(true);
+    const Situation& s = kSituations[r];
+    was.setCaption(s.title);
+    wasi = static_cast<std::int16_t>(s.code);
+    erg.setCaption(s.text);
+    if (s.redSkill >= 0) HighlightSkill(s.redSkill);
+
+    auto offerPair = [this](platform::ControlArray<platform::CommandButton>& pair) {
+        pair[0].show();
+        pair[1].show();
+        EnableZones(false);
+    };
+    switch (s.offer) {
+    case Offer::ShotKinds:
+        mau = true;
+        ShowShotKinds(true);
+        ChooseDefaultShotKind();
+        break;
+    case Offer::FoolTheKeeper: Check1.show(); break;
+    case Offer::NoTick: Check1.hide(); break;
+    case Offer::Dive: Check2.show(); break;
+    case Offer::Solo: offerPair(los); break;
+    case Offer::Counter: offerPair(konter); break;
+    case Offer::HighBall: offerPair(fall); break;
+    case Offer::Wing: offerPair(fallfl); break;
+    case Offer::Offside: offerPair(losab); break;
+    case Offer::QuickFreeKick: offerPair(losfo); break;
+    case Offer::None: break;
+    }
+    if (s.code == situation::kThrowInHeader) EnableZones(true);
+    for (int i : {2, 3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
+    entryPending_ = true;
+    show();
+}
+
+// The penalty won by diving. The skill colours of the last chance stay
+// (the match engine has not greyed them), and the match screen stays
+// visible beneath.
+void ChanceScreen::EnterDivePenalty()
+{
+    was.setCaption("Tiro de penal (después de la tirada)");
+    wasi = situation::kPenalty;
+    erg.setCaption(kPenaltyText);
+    Check1.show();
+    auto& match = *g_.Form2;
+    match.chance = static_cast<std::int16_t>(match.chance + 1);
+    Label1[1].setCaption(numText(match.chance));
+    HighlightSkill(4);
+    EnableZones(true);
+    for (int i : {3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
+    entryPending_ = true;
+    show();
+}
+
+}  // namespace quindaro

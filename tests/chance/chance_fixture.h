@@ -1,0 +1,59 @@
+#pragma once
+// A league match whose next chance is the player's, on the chance screen,
+// with helpers to shoot and to continue.
+
+#include <initializer_list>
+
+#include "chance/chance_screen.h"
+#include "match/match_fixture.h"
+
+namespace chance_testing {
+
+inline constexpr double kToTheScreen = 0.5;  // the chance goes to the chance screen
+inline constexpr double kGoal = 0.8;         // the shot goes in (for now: three in ten)
+inline constexpr double kMiss = 0.1;
+inline constexpr double kStays = 0.1;        // "Continuar" does not substitute
+inline constexpr double kOff = 0.9;          // ... or does, when due
+
+inline constexpr platform::Color kRed = platform::Color::rgb(255, 0, 0);
+inline constexpr platform::Color kGrey = platform::Color::rgb(128, 128, 128);
+inline constexpr platform::Color kDarkGrey = platform::Color::rgb(64, 64, 64);
+
+// The draw that gives situation row r (0..22).
+inline double Row(int r) { return r == 0 ? 0.0 : r / 22.0; }
+
+struct Chance : match_testing::Match {
+    quindaro::ChanceScreen& cs = *g.action;
+
+    Chance()
+    {
+        auto& skills = g.Form1->Label3;
+        const char* values[7] = {"40", "50", "60", "30", "45", "55", "280"};
+        for (int i = 0; i < 7; ++i) skills[i].setCaption(values[i]);
+    }
+    // Plays on to the player's chance (kicking off, or after the last
+    // chance) and opens the screen at row r.
+    void open(int r)
+    {
+        ownChance();
+        draws({kToTheScreen, Row(r)});
+        if (m.start.visible()) m.start.click();
+        advance(2.2 + g.Form10.object().verzog);
+    }
+    // Holds zone `zone` for `seconds` and releases it; `outcome` is the draw
+    // of the shot, none when the situation resolves nothing.
+    void shoot(int zone, double seconds, std::initializer_list<double> outcome)
+    {
+        cs.Image16[zone].mouseDown(platform::MouseButton::Left, 0, 3, 3);
+        advance(seconds);
+        draws(outcome);
+        cs.Image16[zone].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+    }
+    void next(double draw = kStays)
+    {
+        draws({draw});
+        cs.Command1.click();
+    }
+};
+
+}  // namespace chance_testing

@@ -1,0 +1,190 @@
+// "Continuar": the substitution, the screen cleared of the situation, and
+// the match handed back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chance_fixture.h"
+
+using namespace chance_testing;
+
+namespace {
+
+constexpr const char* kChant =
+    "Los hinchas festejan y corean tu nombre:  Nico - Nico - Nico - Nico Dios del Futbol!";
+
+TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
+{
+    struct Case {
+        int chanceNumber;
+        int goals;
+        double draw;
+        const char* fans;
+        const char* reaction;  // nullptr: not substituted
+    };
+    const Case cases[] = {
+        {2, 0, kOff, "0", nullptr},
+        {3, 0, kOff, "0", "Los hinchas te silban."},
+        {3, 0, 0.2, "0", nullptr},                                // 0.2 + 0.3 rounds to even: 0
+        {3, 0, 0.21, "2", "Los hinchas te silban."},
+        {5, 1, kOff, "2", nullptr},                               // one to four goals: from chance 6 on
+        {6, 1, kOff, "2", "Los fans/hinchas te aplauden amistosamente"},
+        {6, 4, kOff, "3", "Los hinchas te alientan con entusiasmo!"},
+        {1, 5, kOff, "9", "Los hinchas te alientan con entusiasmo!"},  // five goals, any chance
+        {1, 5, kOff, "10", kChant},
+        {1, 5, kStays, "10", nullptr},
+        {6, 0, kOff, "-20", "Los hinchas te silban."},
+    };
+    for (const auto& c : cases) {
+        Chance t;
+        t.g.Form10->Label41.setCaption("Nico");
+        auto& record = *t.g.Form4;
+        record.fabo.setCaption(c.fans);
+        record.trbo.setCaption("5");
+        record.nabo.setCaption("-20");
+        record.prbo.setCaption("0");
+        t.open(2);
+        t.cs.Label1[1].setCaption(std::to_string(c.chanceNumber));
+        t.cs.ntort = static_cast<std::int16_t>(c.goals);
+        t.next(c.draw);
+
+        const std::string label = std::to_string(c.chanceNumber) + "/" + std::to_string(c.goals) + "/" + c.fans;
+        if (c.reaction == nullptr) {
+            EXPECT_TRUE(t.rig.messages.empty()) << label;
+            EXPECT_EQ(t.m.aufg.caption(), "alineado") << label;
+            EXPECT_EQ(record.fabo.caption(), c.fans) << label;
+            EXPECT_EQ(record.nabo.caption(), "-20") << label;
+        } else {
+            ASSERT_EQ(t.rig.messages.size(), 1u) << label;
+            EXPECT_EQ(t.rig.messages[0].title, "Sustitución.") << label;
+            EXPECT_EQ(t.rig.messages[0].text, std::string("Tú serás sustituido. ") + c.reaction) << label;
+            EXPECT_EQ(t.rig.messages[0].picture, 4) << label;
+            EXPECT_EQ(t.m.aufg.caption(), "sustituido") << label;
+            EXPECT_EQ(record.fabo.caption(), std::to_string(std::stoi(c.fans) - 1)) << label;
+            EXPECT_EQ(record.trbo.caption(), "4") << label;
+            EXPECT_EQ(record.nabo.caption(), "-21") << label;
+            EXPECT_EQ(record.prbo.caption(), "-1") << label;
+        }
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << label;
+        EXPECT_EQ(t.m.zeitgeht, 3) << label;
+    }
+}
+
+// The match screen is back; one second later play goes on.
+TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
+{
+    Chance t;
+    t.open(5);
+    t.g.Form10.object().verzog = 4;
+    const int minute = t.m.abc;
+    t.shoot(6, 0.25, {kGoal});
+    t.advance(10);  // the screen waits for the user
+    EXPECT_TRUE(t.cs.isVisible());
+    EXPECT_EQ(t.m.abc, minute);
+
+    t.next();
+    EXPECT_FALSE(t.cs.isVisible());
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_EQ(t.g.stage().activeForm(), &t.m);
+    EXPECT_EQ(t.m.zeitgeht, 3);
+    t.advance(0.02);
+    EXPECT_EQ(t.m.zeitgeht, 4);
+    t.quiet(1);
+    t.opponentChance();
+    t.advance(0.99);
+    EXPECT_EQ(t.m.zeitgeht, 4);
+    EXPECT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    t.advance(0.02);
+    // Play went on: a quiet minute, then the opponent's chance waits.
+    EXPECT_EQ(t.m.zeitgeht, 2);
+    EXPECT_EQ(t.m.toran.caption(), "");
+    EXPECT_EQ(t.m.cf.caption(), "Club B");
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+// What one situation showed is gone at the next: tick boxes, the shot
+// kinds, the answers, the pictures, the bar and the result lines.
+TEST(Continue, TheNextChanceStartsFromAClearScreen)
+{
+    Chance t;
+    t.open(3);  // a corner: the dive box
+    t.cs.Check2.setValue(1);
+    EXPECT_EQ(t.cs.trickChosenValue(), 1);
+    t.shoot(2, 0.3, {kGoal});
+    EXPECT_TRUE(t.cs.Image2.visible());
+    t.next();
+
+    t.open(9);  // running alone: a choice
+    EXPECT_FALSE(t.cs.Check2.visible());
+    EXPECT_EQ(t.cs.Check2.value(), 0);
+    EXPECT_EQ(t.cs.trickChosenValue(), 0);
+    EXPECT_FALSE(t.cs.Image2.visible());
+    EXPECT_TRUE(t.cs.Image13.visible());
+    EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
+    EXPECT_EQ(t.cs.schu.value(), 0);
+    EXPECT_EQ(t.cs.ergc.caption(), "");
+    EXPECT_TRUE(t.cs.los[0].visible());
+    t.draws({kMiss});
+    t.cs.los[1].click();  // decided at once for now
+    EXPECT_FALSE(t.cs.los[0].visible());
+    EXPECT_EQ(t.cs.ergc.caption(), "ningún gol");
+    t.next();
+
+    t.open(1);  // a penalty: the fool-the-keeper box only, no answers left over
+    EXPECT_TRUE(t.cs.Check1.visible());
+    EXPECT_FALSE(t.cs.Check2.visible());
+    EXPECT_FALSE(t.cs.los[0].visible());
+    EXPECT_FALSE(t.cs.los[1].visible());
+    EXPECT_FALSE(t.cs.Frame1.visible());
+    EXPECT_FALSE(t.cs.mau);
+}
+
+// The goal kick shows the chip chosen each time; a normal shot chosen at
+// one chance is not shown at the next while the chip would be resolved.
+TEST(Continue, TheGoalKickShowsTheShotKindItResolves)
+{
+    Chance t;
+    t.open(0);
+    EXPECT_TRUE(t.cs.mau);
+    t.cs.Option1[1].setValue(true);
+    EXPECT_FALSE(t.cs.mau);
+    EXPECT_EQ(t.cs.Label21[0].foreColor(), kRed);
+    EXPECT_EQ(t.cs.Label21[3].foreColor(), kDarkGrey);
+    t.next();
+
+    t.open(0);
+    EXPECT_TRUE(t.cs.mau);
+    EXPECT_TRUE(t.cs.Option1[0].value());
+    EXPECT_FALSE(t.cs.Option1[1].value());
+    EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
+    EXPECT_EQ(t.cs.nT[3].foreColor(), kRed);
+    EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);
+    EXPECT_EQ(t.cs.nT[0].foreColor(), kDarkGrey);
+    t.cs.Option1[0].setValue(false);
+    t.cs.Option1[1].setValue(true);
+    t.cs.Option1[0].setValue(true);  // "Tiro Normal" then the chip again
+    EXPECT_TRUE(t.cs.mau);
+    EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
+    EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);
+}
+
+// A box closing above the screen does not run the entry's steps again: the
+// outcome line of a goal stays.
+TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
+{
+    Chance t;
+    t.open(6);
+    t.shoot(7, 0.25, {kGoal});
+    ASSERT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    t.g.Form1->Label3[0].setCaption("77");
+    t.cs.keyPress(27);
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_TRUE(t.rig.messages[0].quitButtons);
+    EXPECT_TRUE(t.cs.isVisible());
+    EXPECT_EQ(t.g.stage().activeForm(), &t.cs);
+    EXPECT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    EXPECT_EQ(t.cs.nT[0].caption(), "40");
+}
+
+}  // namespace

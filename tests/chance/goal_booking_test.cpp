@@ -1,0 +1,142 @@
+// A goal of the player, booked by competition, and the skills that rise and
+// fall with the chances.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chance_fixture.h"
+
+using namespace chance_testing;
+using Floor = quindaro::ChanceScreen::Floor;
+
+namespace {
+
+struct Records {
+    explicit Records(quindaro::Game& g)
+    {
+        auto& record = *g.Form4;
+        for (int k = 0; k < 4; ++k) {
+            record.Tor[k].setCaption(std::to_string(10 + k));
+            record.Torto[k].setCaption(std::to_string(20 + k));
+            g.Form6->scbu[k].setCaption(std::to_string(30 + k));
+        }
+        record.nabo.setCaption("20");
+    }
+};
+
+TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
+{
+    struct Case {
+        int kind;
+        int row;
+        int points;
+        double coachDraw;  // the national coach's draw, national team only
+        const char* nabo;
+    };
+    const Case cases[] = {
+        {0, 0, 1, -1, "20"},   {1, 1, 1, -1, "20"},   {2, 2, 3, -1, "20"},
+        {3, 3, 5, 0.81, "21"},  // above 0.8 the national coach likes it, beyond 20
+        {3, 3, 5, 0.8, "20"},   // 0.5 rounds to even: nothing
+        {4, 2, 3, -1, "20"},    // the club cup counts with the international club matches
+    };
+    for (const auto& c : cases) {
+        Chance t;
+        Records records(t.g);
+        t.m.Spielart = static_cast<std::int16_t>(c.kind);
+        t.m.tb.setCaption("2");
+        t.cs.ntort = 1;
+        if (c.coachDraw >= 0) t.draws({c.coachDraw});
+        t.cs.BookPlayerGoal();
+
+        auto& record = *t.g.Form4;
+        for (int k = 0; k < 4; ++k) {
+            const int add = k == c.row ? 1 : 0;
+            EXPECT_EQ(record.Tor[k].caption(), std::to_string(10 + k + add)) << c.kind << " row " << k;
+            EXPECT_EQ(record.Torto[k].caption(), std::to_string(20 + k + add)) << c.kind << " row " << k;
+            EXPECT_EQ(t.g.Form6->scbu[k].caption(), std::to_string(30 + k + (k == c.row ? c.points : 0)))
+                << c.kind << " row " << k;
+        }
+        EXPECT_EQ(record.nabo.caption(), c.nabo) << c.kind;
+        EXPECT_EQ(t.cs.ntort, 2) << c.kind;
+        EXPECT_EQ(t.m.toran.caption(), "2. Gol de usted") << c.kind;
+        EXPECT_EQ(t.m.tb.caption(), "3") << c.kind;
+        EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;
+        EXPECT_TRUE(t.cs.Image2.visible()) << c.kind;
+        EXPECT_EQ(t.sounds(), std::vector<std::string>{"9.wav"}) << c.kind;
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.kind;
+    }
+}
+
+TEST(GoalBooking, AKindWithoutACounterRowIsRefused)
+{
+    Chance t;
+    Records records(t.g);
+    t.m.Spielart = 5;
+    EXPECT_THROW(t.cs.BookPlayerGoal(), platform::GameError);
+}
+
+// Shot in a club-cup match: the screen's activation makes it kind 2, and the
+// goal is counted there; with sounds off nothing is played.
+TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
+{
+    Chance t;
+    Records records(t.g);
+    t.g.Form10.object().soundaus = 1;
+    t.m.Spielart = 4;
+    t.open(7);
+    EXPECT_EQ(t.m.Spielart, 2);
+    t.shoot(4, 0.25, {kGoal});
+    EXPECT_EQ(t.g.Form4->Tor[2].caption(), "13");
+    EXPECT_EQ(t.g.Form4->Torto[2].caption(), "23");
+    EXPECT_EQ(t.g.Form6->scbu[2].caption(), "35");
+    EXPECT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    EXPECT_EQ(t.m.tb.caption(), "1");
+    EXPECT_TRUE(t.sounds().empty());
+}
+
+TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
+{
+    struct Case {
+        bool raise;
+        int amount;
+        int ceiling;  // raise only
+        Floor test;   // lower only
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {true, 2, 90, Floor::Above10, "88", "90"},  {true, 2, 90, Floor::Above10, "89", "91"},
+        {true, 2, 90, Floor::Above10, "90", "90"},  {true, 1, 80, Floor::Above10, "79", "80"},
+        {true, 1, 80, Floor::Above10, "80", "80"},  {false, 1, 0, Floor::Above10, "11", "10"},
+        {false, 1, 0, Floor::Above10, "10", "10"},  {false, 1, 0, Floor::AtLeast10, "10", "9"},
+        {false, 1, 0, Floor::AtLeast10, "9", "9"},  {false, 2, 0, Floor::AtLeast15, "15", "13"},
+        {false, 2, 0, Floor::AtLeast15, "14", "14"}, {false, 1, 0, Floor::Above5, "6", "5"},
+        {false, 1, 0, Floor::Above5, "5", "5"},
+    };
+    for (const auto& c : cases) {
+        for (int i : {0, 3, 5}) {
+            Chance t;
+            t.open(5);
+            auto& skills = t.g.Form1->Label3;
+            skills[i].setCaption(c.before);
+            skills[6].setCaption("300");
+            t.cs.nT[i].setCaption("x");
+            t.cs.nT[6].setCaption("y");
+            if (c.raise) {
+                t.cs.RaiseSkill(i, c.amount, c.ceiling);
+            } else {
+                t.cs.LowerSkill(i, c.test, c.amount);
+            }
+            const bool changed = std::string(c.before) != c.after;
+            const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);
+            EXPECT_EQ(skills[i].caption(), c.after) << c.before << " skill " << i;
+            EXPECT_EQ(skills[6].caption(), std::to_string(total)) << c.before << " skill " << i;
+            EXPECT_EQ(t.cs.nT[i].caption(), changed ? c.after : "x") << c.before << " skill " << i;
+            EXPECT_EQ(t.cs.nT[6].caption(), changed ? std::to_string(total) : "y") << c.before << " skill " << i;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The power bar: the power of a hold, the bar while it is held, the release
+// that shoots, and where a press lands on the goal.
+
+#include <gtest/gtest.h>
+
+#include "chance/goal_zones.h"
+#include "chance_fixture.h"
+#include "support/pointer.h"
+
+using namespace chance_testing;
+namespace goal = quindaro::goal;
+
+namespace {
+
+TEST(ShotPower, HoldTimesGiveThePowerTheBarAndTheDeviation)
+{
+    struct Case {
+        double seconds;
+        int held;      // the bar's value at a tick after this hold
+        int released;  // the power of a release after it
+        int deviation;
+    };
+    const Case cases[] = {
+        {0.25, 25, 25, 0},     // the optimum
+        {0.245, 24, 24, 2},    // 24.5: half to even, down
+        {0.255, 26, 26, 2},    // 25.5: half to even, up
+        {0.375, 38, 38, 26},   // 37.5 while held: 38
+        {0.005, 1, 1, 48},     // rounds to 0 (or 1): bounded to 1
+        {0.015, 2, 2, 46},     // 1.5: to 2
+        {0.0, 1, 1, 48},
+        {0.51, 50, 50, 50},    // bounded to 50
+        {3.0, 50, 50, 50},
+        {0.495, 50, 50, 50},   // 49.5: even 50
+        {0.485, 48, 48, 46},   // 48.5: even 48
+        {-1.0, 1, 1, 48},      // a clock that went back gives the least power
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quindaro::PowerWhileHeld(c.seconds), c.held) << c.seconds;
+        EXPECT_EQ(quindaro::PowerAtRelease(c.seconds), c.released) << c.seconds;
+        EXPECT_EQ(quindaro::PowerDeviation(quindaro::PowerAtRelease(c.seconds)), c.deviation) << c.seconds;
+    }
+}
+
+// Held on the screen: the bar grows with the ticks, the release fixes the
+// power and closes the goal; the shot is decided once.
+TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
+{
+    struct Case {
+        double seconds;
+        int power;
+        int barTwips;
+    };
+    const Case cases[] = {{0.25, 25, 3125}, {0.6, 50, 6250}, {0.01, 1, 125}, {0.33, 33, 4125}};
+    for (const auto& c : cases) {
+        Chance t;
+        t.open(7);  // a forced long shot
+        ASSERT_EQ(t.cs.wasi, 7);
+        EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
+        t.cs.Image16[5].mouseDown(platform::MouseButton::Right, 0, 1, 1);
+        t.advance(c.seconds);
+        if (c.seconds >= 0.2) {
+            EXPECT_GT(t.cs.schu.value(), 0) << c.seconds;  // the ticks have grown the bar
+            EXPECT_EQ(t.cs.Image8.widthTwips(), t.cs.schu.value() * 125) << c.seconds;
+        }
+        t.draws({kMiss});
+        t.cs.Image16[5].mouseUp(platform::MouseButton::Right, 0, 1, 1);
+        EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
+        EXPECT_EQ(t.cs.releasedPower(), c.power) << c.seconds;
+        EXPECT_EQ(t.cs.Image8.widthTwips(), c.barTwips) << c.seconds;
+        for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled()) << c.seconds << " zone " << k;
+        EXPECT_EQ(t.cs.ergc.caption(), "ningún gol") << c.seconds;
+        EXPECT_TRUE(t.cs.Image19.visible()) << c.seconds;  // the keeper at zone 5
+        EXPECT_FALSE(t.cs.Image13.visible()) << c.seconds;
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.seconds;
+        // Ticks after the release change nothing; a second release cannot come.
+        t.advance(0.5);
+        EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
+        t.cs.Image16[5].mouseUp(platform::MouseButton::Left, 0, 1, 1);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.seconds;
+    }
+}
+
+// A hold is timed on the monotonic clock: across midnight it keeps its power.
+TEST(ShotPower, AHoldAcrossMidnightKeepsItsPower)
+{
+    Chance t;
+    t.open(7);
+    t.rig.platform.clock.setTimeOfDay(86399.9);
+    t.shoot(0, 0.25, {kMiss});
+    EXPECT_EQ(t.cs.schu.value(), 25);
+    EXPECT_EQ(t.cs.Image8.widthTwips(), 3125);
+}
+
+TEST(ShotPower, ABarAtRestDoesNotMoveWithoutAPress)
+{
+    Chance t;
+    t.open(2);
+    t.advance(1.0);
+    EXPECT_EQ(t.cs.schu.value(), 0);
+    EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
+}
+
+// At a choice the zones are closed; a release that still reaches one sets
+// the power and decides nothing.
+TEST(ShotPower, AReleaseAtAChoiceSetsThePowerOnly)
+{
+    Chance t;
+    t.open(9);
+    ASSERT_EQ(t.cs.wasi, 9);
+    for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled());
+    t.cs.Image16[3].setEnabled(true);
+    t.shoot(3, 0.25, {});
+    EXPECT_EQ(t.cs.schu.value(), 25);
+    EXPECT_EQ(t.cs.ergc.caption(), "");
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+// The release goes to the zone pressed even when the pointer has left it,
+// as the Qt host delivers it.
+TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
+{
+    struct Case {
+        int releaseX, releaseY;
+    };
+    const Case cases[] = {{900, 700}, {10, 10}, {500, 250}};  // far off, a corner, another zone
+    for (const auto& c : cases) {
+        Chance t;
+        t.open(5);
+        testing_support::Pointer pointer(t.g.stage());
+        const goal::Rect zone = goal::ZonePixels(1);
+        ASSERT_EQ(pointer.press(zone.left + 10, zone.top + 10), &t.cs.Image16[1]);
+        t.advance(0.25);
+        t.draws({kGoal});
+        pointer.release(c.releaseX, c.releaseY);
+        EXPECT_EQ(t.cs.schu.value(), 25) << c.releaseX;
+        EXPECT_EQ(t.cs.ergc.caption(), "GOL") << c.releaseX;
+        EXPECT_EQ(t.cs.ntort, 1) << c.releaseX;
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.releaseX;
+    }
+}
+
+// Every pixel of the goal reaches the zone that the shared geometry names;
+// where two columns overlap the later column, drawn on top, takes it.
+TEST(GoalZones, ThePressHitsTheZoneOfTheSharedGeometry)
+{
+    Chance t;
+    t.open(5);
+    testing_support::Pointer pointer(t.g.stage());
+    for (int k = 0; k < goal::kZones; ++k) {
+        const goal::Rect r = goal::ZonePixels(k);
+        const auto& zone = t.cs.Image16[k];
+        EXPECT_EQ(goal::Rect({zone.left(), zone.top(), zone.width(), zone.height()}), r) << k;
+    }
+    int checked = 0;
+    for (int y = 60; y < 300; ++y) {
+        for (int x = 50; x < 630; ++x) {
+            const int k = goal::ZoneAt(x, y);
+            platform::Control* hit = pointer.hit(x, y);
+            if (k < 0) {
+                EXPECT_TRUE(hit == nullptr || hit->name() != "Image16") << x << "," << y;
+            } else {
+                ASSERT_EQ(hit, &t.cs.Image16[k]) << x << "," << y;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    // The overlaps of the columns go to the later column.
+    const struct {
+        int x, y, zone;
+    } overlaps[] = {{205, 80, 3}, {338, 150, 7}, {470, 220, 11}, {202, 80, 0}, {340, 150, 7}};
+    for (const auto& o : overlaps) EXPECT_EQ(goal::ZoneAt(o.x, o.y), o.zone) << o.x;
+    EXPECT_EQ(goal::ZoneAt(62, 100), -1);
+    EXPECT_EQ(goal::ZoneAt(100, 287), -1);
+}
+
+}  // namespace

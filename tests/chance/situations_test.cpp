@@ -1,0 +1,106 @@
+// The situations of a chance: the draw of the match engine's evaluation
+// decides the title, text, code, highlighted skill and what the screen
+// offers; the dive penalty enters with a penalty.
+
+#include <gtest/gtest.h>
+
+#include "chance_fixture.h"
+
+using namespace chance_testing;
+
+namespace {
+
+TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
+{
+    using Pair = platform::ControlArray<platform::CommandButton> quindaro::ChanceScreen::*;
+    using quindaro::ChanceScreen;
+    struct Case {
+        double r;  // k = r x 22 rounded half to even
+        const char* title;
+        const char* text;
+        int code;
+        int redSkill;  // -1: none
+        bool zones;
+        Pair pair;
+    };
+    const char* freeKick = "Una excelente posición para un tiro libre, preparas el balón para tu tiro.";
+    const char* scoring =
+        "Tiro de gol - se desvía- estás en la posición perfecta! Esperemos que puedas confiar en tu instinto de gol.";
+    const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y anota.";
+    const char* counter = "Quieres intentar un tiro de media distancia o correr a la portería?";
+    const char* highBall = "Quieres cabecear o intentar una chilena?";
+    const char* wing = "Quieres intentar correr solo o dar un centro?";
+    const Case cases[] = {
+        {0.02, "Saque de meta salvado", "El estadio tiempla, los espectadores esperan un tiro picado.", 0, 0, true,
+         nullptr},
+        {0.03, "Tiro de penal", "Los espectadores esperan por el tiro penal.", 1, 4, true, nullptr},
+        {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
+        {3 / 22.0, "Tiro de esquina", "El tiro de esquina se tira, un defensa te barre.", 3, 2, true, nullptr},
+        {4 / 22.0, "Llevas el balón lejos del portero.", "Con un poco de astucia, anotas.", 4, 3, true, nullptr},
+        {5 / 22.0, "Oportunidad de anotar", scoring, 5, 2, true, nullptr},
+        {6 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
+        {7 / 22.0, "Espacio libre para tiro", "Tratas un tiro forzado. El timing es ahora crucial!", 7, 0, true,
+         nullptr},
+        {8 / 22.0, "Espacio libre para tiro", "Intentas un tiro forzado", 7, 0, true, nullptr},
+        {9 / 22.0, "Corres solo", "Quieres intentar un tiro de media distancia o continuar regateando?", 9, -1, false,
+         &ChanceScreen::los},
+        {10 / 22.0, "respuesta rápida", counter, 10, -1, false, &ChanceScreen::konter},
+        {11 / 22.0, "respuesta rápida", counter, 10, -1, false, &ChanceScreen::konter},
+        {12 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
+        {13 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
+        {14 / 22.0, "Oportunidad de anotar", scoring, 5, 2, true, nullptr},
+        {15 / 22.0, "Pase alto dentro del área de penal", highBall, 11, -1, false, &ChanceScreen::fall},
+        {16 / 22.0, "Pase alto dentro del área de penal", highBall, 11, -1, false, &ChanceScreen::fall},
+        {17 / 22.0, "Buena oportunidad para anothar desde el arco de penal", "Debiste haber disparado!", 7, 0, true,
+         nullptr},
+        {18 / 22.0, "Le ganas a un defensa por la banda.", wing, 18, -1, false, &ChanceScreen::fallfl},
+        {19 / 22.0, "Le ganas a un defensa por la banda.", wing, 18, -1, false, &ChanceScreen::fallfl},
+        {20 / 22.0, "Saque de banda cerca a la portería",
+         "Brincas tratando de cabezear. Ahora el tiempo y el instinto son cruciales.", 20, 2, true, nullptr},
+        {21 / 22.0, "El oponente está en offside.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
+         false, &ChanceScreen::losab},
+        {0.98, "Falta, tiro libre", "La defensa no ha situado la barrera. Te apresuras a tirar?", 22, -1, false,
+         &ChanceScreen::losfo},
+    };
+    const platform::Color grey = platform::Color::rgb(128, 128, 128);
+    const platform::Color red = platform::Color::rgb(255, 0, 0);
+    for (const auto& c : cases) {
+        Chance t;
+        t.ownChance();
+        t.m.start.click();
+        t.draws({kToTheScreen, c.r});
+        t.advance(1.1);
+
+        auto& cs = t.g.action.object();
+        EXPECT_EQ(cs.was.caption(), c.title) << c.r;
+        EXPECT_EQ(cs.erg.caption(), c.text) << c.r;
+        EXPECT_EQ(cs.wasi, c.code) << c.r;
+        for (int i = 0; i <= 6; ++i) {
+            // The goal kick shows the chip chosen: cleverness counts, shot power not.
+            platform::Color want = i == c.redSkill ? red : grey;
+            if (c.code == 0 && i == 0) want = kDarkGrey;
+            if (c.code == 0 && i == 3) want = red;
+            EXPECT_TRUE(cs.Label21[i].foreColor() == want) << c.r << " caption " << i;
+            EXPECT_TRUE(cs.nT[i].foreColor() == want) << c.r << " value " << i;
+        }
+        for (int i = 0; i <= 11; ++i) EXPECT_EQ(cs.Image16[i].enabled(), c.zones) << c.r << " zone " << i;
+        for (Pair p : {&ChanceScreen::los, &ChanceScreen::konter, &ChanceScreen::fall, &ChanceScreen::fallfl,
+                       &ChanceScreen::losab, &ChanceScreen::losfo}) {
+            EXPECT_EQ((cs.*p)[0].visible(), p == c.pair) << c.r;
+            EXPECT_EQ((cs.*p)[1].visible(), p == c.pair) << c.r;
+        }
+        EXPECT_EQ(cs.mau, c.code == 0) << c.r;
+        EXPECT_EQ(cs.Frame1.visible(), c.code == 0) << c.r;
+        EXPECT_EQ(cs.Check1.visible(), c.code == 1) << c.r;
+        EXPECT_EQ(cs.Check2.visible(), c.code == 3) << c.r;
+        EXPECT_EQ(cs.Option1[0].visible(), c.code == 0) << c.r;
+        EXPECT_EQ(cs.Option1[0].value(), true) << c.r;
+        EXPECT_TRUE(cs.isVisible()) << c.r;
+        EXPECT_FALSE(t.m.isVisible()) << c.r;
+        EXPECT_EQ(t.m.toran.caption(), "ningún gol") << c.r;
+        EXPECT_EQ(cs.nT[2].caption(), "60") << c.r;
+        EXPECT_EQ(cs.nT[6].caption(), "280") << c.r;
+    }
+}
+
+}  // namespace

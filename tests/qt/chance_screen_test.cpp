@@ -1,0 +1,90 @@
+// The chance screen on the real host: the power bar grows while the mouse
+// is held on a goal zone, and the release reaches the zone even when the
+// pointer has left it. With QUINDARO_SHOTS set to a folder, the screen in
+// the middle of a hold is saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "chance/chance_screen.h"
+#include "game/game.h"
+#include "platform/qt/qt_host.h"
+#include "support/test_host.h"
+
+namespace {
+
+// A point of the stage as the view shows it.
+QPoint OnView(platform::qt::QtHost& host, QGraphicsView* view, QPoint stagePoint)
+{
+    QGraphicsProxyWidget* proxy = host.stageWidget()->graphicsProxyWidget();
+    return view->mapFromScene(proxy->mapToScene(QPointF(stagePoint)));
+}
+
+TEST(ChanceScreenOnTheHost, AHoldLoadsTheBarAndAReleaseAnywhereShoots)
+{
+    platform::SystemClock clock;
+    platform::SystemRandom random{clock};
+    testing_support::RecordingSound sound;
+    testing_support::StubDisplay display;
+    testing_support::ScriptedFileDialog fileDialog;
+    testing_support::TempDir userDir;
+    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
+    host.quietErrors = true;
+    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
+                                      userDir.path()};
+    quindaro::Game g(services);
+    host.attach(g.stage());
+    host.dispatch([&] {
+        g.Formstart->show();
+        g.Formstart->Text1.setText("Nico Alcázar");
+        g.Formstart->Label1.click();
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+
+    quindaro::ChanceScreen& cs = g.action.object();
+    host.dispatch([&] {
+        auto& m = *g.Form2;
+        m.Label2[2].setCaption("FC Hollerau 1905");
+        m.aufg.setCaption("alineado");
+        m.show();
+        m.hide();
+        cs.Label1[1].setCaption("1");
+        cs.EnterSituation(5);  // a shot on goal
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_TRUE(cs.isVisible());
+
+    QGraphicsView* view = host.stageWidget()->graphicsProxyWidget()->scene()->views().first();
+    const QWidget* zone = host.widgetFor(cs.Image16[4]);
+    ASSERT_NE(zone, nullptr);
+    const QPoint pressAt = OnView(host, view, zone->geometry().center());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, pressAt);
+    QTest::qWait(320);
+    host.dispatch([] {});
+    EXPECT_GT(cs.Image8.widthTwips(), 15);  // the ticks have grown the bar
+    const QImage image = host.stageWidget()->grab().toImage();
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        image.save(QString::fromStdString((std::filesystem::path(shots) / "action_hold.png").string()));
+    }
+
+    // Released far from the goal: the zone pressed still gets it.
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, OnView(host, view, QPoint(900, 700)));
+    EXPECT_GE(cs.schu.value(), 25);
+    EXPECT_FALSE(cs.ergc.caption().empty());
+    for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        host.dispatch([] {});
+        host.stageWidget()->grab().toImage().save(
+            QString::fromStdString((std::filesystem::path(shots) / "action_shot.png").string()));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The mouse as the Qt host moves it: a press goes to the topmost control
+// under the pointer, and the release goes to the control that was pressed,
+// wherever the pointer is by then.
+
+#include "platform/form.h"
+
+namespace testing_support {
+
+class Pointer {
+public:
+    explicit Pointer(platform::Stage& stage) : stage_(stage) {}
+    // The control that takes the mouse at stage pixel x, y, or nullptr.
+    platform::Control* hit(int x, int y) const;
+    // Presses at x, y; returns the control pressed, or nullptr.
+    platform::Control* press(int x, int y, platform::MouseButton b = platform::MouseButton::Left);
+    // Releases at x, y: the pressed control receives it.
+    void release(int x, int y, platform::MouseButton b = platform::MouseButton::Left);
+
+private:
+    platform::Stage& stage_;
+    platform::Control* pressed_ = nullptr;
+};
+
+}  // namespace testing_support

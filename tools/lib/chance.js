@@ -1,0 +1,220 @@
+// The chance screen (action): its background with the goal, the keeper at
+// rest and catching the ball at each group of zones, the goal and the miss,
+// the power bar and the pointer over the goal zones. The goal's net and zone
+// lines are drawn from the numbers the game hit-tests with
+// (src/chance/goal_zones.h).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const S = require('./svg');
+const { C } = S;
+const SCR = require('./screens');
+
+const { W, H } = SCR;
+const TW = 15;  // twips to a pixel
+
+// --- the goal zones, read from the game's own header -------------------------------
+function zones() {
+    const src = fs.readFileSync(path.join(__dirname, '..', '..', 'src', 'chance', 'goal_zones.h'), 'utf8');
+    const arr = (name) => src.match(new RegExp(`${name}\\[\\d\\] = \\{([^}]*)\\}`))[1].split(',').map(Number);
+    const num = (name) => Number(src.match(new RegExp(`${name} = (\\d+);`))[1]);
+    const left = arr('kColumnLeft'), width = arr('kColumnWidth'), top = arr('kRowTop');
+    const rowH = num('kRowHeight'), wide = num('kWideZone'), wideW = num('kWideZoneWidth');
+    const out = [];
+    for (let k = 0; k < 12; k++) {
+        const col = Math.floor(k / 3);
+        const w = k === wide ? wideW : width[col];
+        let right = left[col] + w;
+        if (col < 3 && left[col + 1] < right) right = left[col + 1];
+        const l = Math.floor(left[col] / TW), t = Math.floor(top[k % 3] / TW);
+        out.push({ x: l, y: t, w: Math.floor(right / TW) - l, h: Math.floor((top[k % 3] + rowH) / TW) - t });
+    }
+    return out;
+}
+
+function rect(x, y, w, h, fill, extra = '') {
+    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
+}
+
+// A light panel behind the screen's dark grey texts.
+function panel(x, y, w, h, rx = 10) {
+    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" rx="${rx}" fill="#f4f6f8" fill-opacity="0.94" stroke="${C.line}" filter="url(#drop)"/>`;
+}
+
+function ball(cx, cy, r) {
+    let s = `<circle cx="${cx}" cy="${cy}" r="${r}" fill="#ffffff" stroke="#1b1b1b" stroke-width="${(r * 0.08).toFixed(3)}"/>`;
+    s += `<polygon points="${[0, 1, 2, 3, 4].map((i) => {
+        const a = -Math.PI / 2 + i * 2 * Math.PI / 5;
+        return `${(cx + Math.cos(a) * r * 0.38).toFixed(2)},${(cy + Math.sin(a) * r * 0.38).toFixed(2)}`;
+    }).join(' ')}" fill="#1b1b1b"/>`;
+    for (let i = 0; i < 5; i++) {
+        const a = -Math.PI / 2 + (i + 0.5) * 2 * Math.PI / 5;
+        s += `<circle cx="${(cx + Math.cos(a) * r * 0.86).toFixed(2)}" cy="${(cy + Math.sin(a) * r * 0.86).toFixed(2)}" r="${(r * 0.2).toFixed(2)}" fill="#1b1b1b"/>`;
+    }
+    return s;
+}
+
+// The keeper: yellow kit, long sleeves, gloves.
+const KEEPER = { kit: C.away, longSleeves: true, skin: C.skin[3], hair: C.hair[1] };
+function keeperFigure(pose) {
+    return S.figure(S.standing(pose), KEEPER);
+}
+const POSES = {
+    rest: { elL: [-0.16, -0.62], haL: [-0.2, -0.5], elR: [0.16, -0.62], haR: [0.2, -0.5],
+        knL: [-0.08, -0.25], knR: [0.08, -0.25], ftL: [-0.1, -0.03], ftR: [0.1, -0.03] },
+    reach: { elL: [-0.12, -0.92], haL: [-0.14, -1.06], elR: [0.1, -0.93], haR: [0.1, -1.07],
+        knL: [-0.05, -0.25], knR: [0.06, -0.24], ftL: [-0.06, -0.03], ftR: [0.08, -0.05] },
+    low: { elL: [-0.14, -0.5], haL: [-0.12, -0.36], elR: [0.14, -0.5], haR: [0.1, -0.36],
+        knL: [-0.1, -0.28], knR: [0.1, -0.28], ftL: [-0.08, -0.03], ftR: [0.08, -0.03] },
+    hold: { elL: [-0.13, -0.62], haL: [-0.03, -0.66], elR: [0.13, -0.62], haR: [0.03, -0.66],
+        knL: [-0.06, -0.25], knR: [0.06, -0.25], ftL: [-0.07, -0.03], ftR: [0.07, -0.03] },
+};
+
+// A keeper in a w x h picture: the pose, turned by angle (degrees), scaled
+// to fill the box; the ball at the gloves when `ball` is set.
+function keeperPicture(w, h, pose, angle, flip, withBall, ballAt) {
+    const fig = keeperFigure(POSES[pose]);
+    // the figure spans about -0.25..0.25 across and -1.1..0 up; turned, its
+    // long side follows the angle
+    const rad = Math.abs(angle) * Math.PI / 180;
+    const span = 1.15;
+    const across = 0.5;
+    const bw = Math.abs(Math.sin(rad)) * span + Math.abs(Math.cos(rad)) * across;
+    const bh = Math.abs(Math.cos(rad)) * span + Math.abs(Math.sin(rad)) * across;
+    const scale = Math.min(w / bw, h / bh) * 0.96;
+    let body = `<g transform="translate(${w / 2},${h / 2}) scale(${flip ? -1 : 1},1) rotate(${angle}) scale(${scale}) translate(0,0.55)">${fig}`;
+    if (withBall) body += ball(ballAt[0], ballAt[1], 0.07);
+    body += '</g>';
+    return S.doc(w, h, body);
+}
+
+// --- the background -----------------------------------------------------------------
+function background() {
+    const Z = zones();
+    const gx = Z[0].x, gy = Z[0].y;
+    const gr = Z[9].x + Z[9].w, gb = Z[2].y + Z[2].h;
+    const defs = SCR.gradDefs() +
+        `<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${C.navyDark}"/><stop offset="1" stop-color="${C.navyLight}"/></linearGradient>` +
+        `<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff8d8" stop-opacity="0.45"/><stop offset="1" stop-color="#fff8d8" stop-opacity="0"/></radialGradient>`;
+    let s = rect(0, 0, W, H, 'url(#sky)');
+    // floodlight glow and the stand behind the goal
+    s += rect(0, 40, W, 200, C.navy);
+    let k = 7;
+    for (let y = 46; y < 236; y += 8) {
+        for (let x = 4 + ((y / 8) % 2) * 4; x < W; x += 8) {
+            k = (k * 1103515245 + 12345) % 2147483648;
+            const c = ['#3a5a8a', '#2c4a78', '#4a6a9a', '#f4f6f8', '#2c4a78', '#d7263d', '#3a5a8a', '#f2b632'][(k >> 8) % 8];
+            s += `<circle cx="${x}" cy="${y}" r="2.3" fill="${c}" opacity="0.75"/>`;
+        }
+    }
+    // advertising boards and grass
+    s += rect(0, 240, W, 22, C.navyDark);
+    for (let x = 0; x < W; x += 128) s += rect(x + 4, 243, 120, 16, x % 256 ? C.green : C.navyLight, 'rx="3"');
+    s += rect(0, 262, W, H - 262, 'url(#pitchv)');
+    for (let i = 0; i < 10; i += 2) s += rect(0, 262 + i * 52, W, 52, '#ffffff', 'opacity="0.04"');
+    const line = 'stroke="#ffffff" stroke-width="3" fill="none" opacity="0.75"';
+    s += `<path d="M0,${gb + 1} H${W}" ${line}/>`;
+    s += `<path d="M${gx - 30},${gb + 1} L${gx - 50},${gb + 24} H${gr + 50} L${gr + 30},${gb + 1}" ${line}/>`;
+    // the net behind the goal mouth
+    s += rect(gx, gy, gr - gx, gb - gy, '#16284a', 'opacity="0.82"');
+    let net = '';
+    for (let x = gx; x <= gr; x += 12) net += `M${x},${gy} V${gb} `;
+    for (let y = gy; y <= gb; y += 12) net += `M${gx},${y} H${gr} `;
+    s += `<path d="${net}" stroke="#ffffff" stroke-width="1" opacity="0.22"/>`;
+    // the twelve zones: faint aiming lines where one zone meets the next
+    let zl = '';
+    for (const z of Z) zl += `M${z.x + 0.5},${z.y + 0.5} h${z.w - 1} v${z.h - 1} h${-(z.w - 1)} Z `;
+    s += `<path d="${zl}" stroke="#ffffff" stroke-width="1" stroke-dasharray="4 4" fill="none" opacity="0.45"/>`;
+    // posts and crossbar
+    s += `<path d="M${gx - 5},${gb + 2} V${gy - 5} H${gr + 5} V${gb + 2}" stroke="#ffffff" stroke-width="10" fill="none"/>`;
+    s += `<path d="M${gx - 10},${gb + 2} V${gy - 10} H${gr + 10} V${gb + 2}" stroke="#000" stroke-opacity="0.2" stroke-width="1.5" fill="none"/>`;
+    // the skill panel, the power bar's place, the answers and the texts
+    s += panel(738, 78, 192, 230);
+    s += rect(746, 86, 176, 2, C.gold, 'opacity="0.9"');
+    s += panel(104, 302, 460, 80);
+    s += panel(160, 398, 400, 58);
+    s += panel(44, 474, 620, 274, 14);
+    s += panel(740, 340, 188, 52, 12);
+    // right of the texts: the penalty spot and a ball waiting on it
+    s += `<ellipse cx="835" cy="560" rx="60" ry="14" fill="#000" opacity="0.18"/>`;
+    s += ball(835, 520, 40);
+    s += `<path d="M690,640 Q835,600 990,640" stroke="#ffffff" stroke-width="3" fill="none" opacity="0.5"/>`;
+    return S.doc(W, H, s, defs);
+}
+
+// --- the power bar --------------------------------------------------------------------
+function barFrame() {
+    const w = 417, h = 18;
+    let s = rect(0, 0, w, h, C.navyDark, 'rx="4"');
+    s += rect(1, 1, w - 2, h - 2, '#34507a', 'rx="3"');
+    // a tick every five power units, 125 twips a unit
+    for (let p = 5; p < 50; p += 5) {
+        const x = Math.round(p * 125 / TW);
+        s += rect(x, p % 10 ? 11 : 7, 1, h, '#ffffff', 'opacity="0.35"');
+    }
+    return S.doc(w, h, s);
+}
+
+function bar() {
+    const w = 417, h = 18;
+    const defs = `<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffe08a"/><stop offset="0.45" stop-color="${C.gold}"/><stop offset="1" stop-color="#c77f12"/></linearGradient>`;
+    return S.doc(w, h, rect(0, 1, w, h - 2, 'url(#g)', 'rx="3"') + rect(0, 3, w, 3, '#ffffff', 'opacity="0.35"'), defs);
+}
+
+// --- goal and miss --------------------------------------------------------------------
+function goalPicture() {
+    const w = 151, h = 98;
+    let s = rect(0, 0, w, h, '#ffffff', 'opacity="0"');
+    let net = '';
+    for (let x = 4; x < w; x += 10) net += `M${x},4 Q${x + (x - 75) * 0.15},${h / 2} ${x},${h - 4} `;
+    for (let y = 4; y < h; y += 10) net += `M4,${y} Q75,${y + 10} ${w - 4},${y} `;
+    s += `<path d="${net}" stroke="#ffffff" stroke-width="1.2" fill="none" opacity="0.85"/>`;
+    s += ball(75, 58, 17);
+    for (let i = 0; i < 8; i++) {
+        const a = i * Math.PI / 4;
+        s += `<path d="M${75 + Math.cos(a) * 22},${58 + Math.sin(a) * 22} L${75 + Math.cos(a) * 30},${58 + Math.sin(a) * 30}" stroke="${C.gold}" stroke-width="3" stroke-linecap="round"/>`;
+    }
+    s += S.text('GOL', 75, 26, 24, C.red, { bold: true, anchor: 'middle' });
+    return S.doc(w, h, s);
+}
+
+function missPicture() {
+    const w = 35, h = 100;
+    let s = '';
+    for (let i = 0; i < 4; i++) s += `<circle cx="${17 - i * 2}" cy="${88 - i * 18}" r="${3 + i}" fill="#ffffff" opacity="${0.15 + i * 0.12}"/>`;
+    s += ball(14, 16, 13);
+    return S.doc(w, h, s);
+}
+
+// --- the pointer over the goal zones ---------------------------------------------------
+function cursor() {
+    let s = `<circle cx="16" cy="16" r="11" fill="none" stroke="#000" stroke-width="4" opacity="0.45"/>`;
+    s += `<circle cx="16" cy="16" r="11" fill="none" stroke="${C.red}" stroke-width="2.5"/>`;
+    s += `<path d="M16,1 V9 M16,23 V31 M1,16 H9 M23,16 H31" stroke="${C.red}" stroke-width="2.5" stroke-linecap="round"/>`;
+    s += `<circle cx="16" cy="16" r="2.5" fill="${C.red}"/>`;
+    return S.doc(32, 32, s);
+}
+
+const pictures = {
+    'action.png': background,
+    'action_barframe.png': barFrame,
+    'action_bar.png': bar,
+    'action_keeper.png': () => keeperPicture(51, 143, 'rest', 0, false, false),
+    'action_zone01.png': () => keeperPicture(61, 145, 'reach', -18, false, true, [-0.15, -1.12]),
+    'action_zone2.png': () => keeperPicture(155, 66, 'reach', -80, false, true, [-0.15, -1.12]),
+    'action_zone34.png': () => keeperPicture(104, 167, 'reach', -12, false, true, [-0.15, -1.12]),
+    'action_zone5.png': () => keeperPicture(60, 80, 'low', 0, false, true, [-0.13, -0.3]),
+    'action_zone67.png': () => keeperPicture(104, 167, 'reach', -12, true, true, [-0.15, -1.12]),
+    'action_zone8.png': () => keeperPicture(60, 80, 'low', 0, true, true, [-0.13, -0.3]),
+    'action_zone9.png': () => keeperPicture(104, 167, 'reach', -30, true, true, [-0.15, -1.12]),
+    'action_zone10.png': () => keeperPicture(65, 140, 'reach', -22, true, true, [-0.15, -1.12]),
+    'action_zone11.png': () => keeperPicture(155, 66, 'reach', -80, true, true, [-0.15, -1.12]),
+    'action_goal.png': goalPicture,
+    'action_miss.png': missPicture,
+    'action_holds.png': () => keeperPicture(103, 145, 'hold', 0, false, true, [0, -0.7]),
+    'action_cursor.png': cursor,
+};
+
+const keepAlpha = Object.keys(pictures).filter((n) => n !== 'action.png' && n !== 'action_barframe.png' && n !== 'action_bar.png');
+
+module.exports = { pictures, keepAlpha };
