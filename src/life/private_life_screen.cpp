@@ -15,6 +15,7 @@ PrivateLifeScreen::PrivateLifeScreen(Game& g)
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1", {0}), Command3(*this, "Command3")
 {
     Label1.onChange = [this](int i) { Label1_Change(i); };
+    Command3.onClick = [this] { Command3_Click(); };
 }
 
 void PrivateLifeScreen::design()
@@ -89,6 +90,15 @@ void PrivateLifeScreen::Label1_Change(int)
     auto& score = *g_.Form6;
     score.scve.setCaption(platform::numText(platform::roundHalfEven(platform::val(Label1[9].caption()) / 10000)));
     score.totalscore();
+}
+
+void PrivateLifeScreen::Command3_Click()
+{
+    Command3.setEnabled(false);
+    auto& paid = *g_.geldpunkt;
+    paid.lq.setCaption(Label1[7].caption());
+    paid.Label4.setCaption(g_.Form10->Label41.caption());
+    paid.show();
 }
 
 }  // namespace quindaro

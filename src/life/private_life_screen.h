@@ -33,6 +33,8 @@ public:
     void frau(std::int16_t& z);
     // Every change of a Label1 caption: the fortune's score points.
     void Label1_Change(int index);
+    // "Acciones": the paid help, once a week.
+    void Command3_Click();
 
 protected:
     void design() override;

@@ -15,6 +15,7 @@ void MatchScreen::Command1_Click()
 
     // A new week: the next press of "JUEGO" prepares it again.
     weekPrepared = false;
+    g_.Form1->ResetWeek();
     if (ausf < 1) {
         g_.Form1->Command1.setEnabled(true);
         g_.Form5->verletzt[0].setCaption("sano");

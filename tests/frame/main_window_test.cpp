@@ -116,6 +116,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
+    rig.loadTraining();
     // Touch every screen so that each one is loaded.
     for (platform::Form* f : g.stage().forms()) f->ensureLoaded();
     g.uicup->Command1.setCaption("Copa");  // kept across a new game

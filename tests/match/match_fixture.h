@@ -21,6 +21,7 @@ struct Match {
 
     Match()
     {
+        rig.loadTraining();
         g.Form10->Label101.setCaption("Club A");
         m.Label2[0].setCaption("Partido");
         m.Label2[1].setCaption("3");

@@ -71,6 +71,10 @@ const coachMoods = ['angry', 'doubtful', 'neutral', 'pleased', 'delighted with t
 coachMoods.forEach((m, i) => {
     pictures[`national_coach${i + 1}.png`] = `national coach, ${m}; ${OWN}` + (i === 4 ? '; sparkles from Fluent Emoji (Microsoft), MIT' : '');
 });
+const clubCoach = ['clutching his head', 'pleased with a clipboard', 'cheering', 'shrugging with open hands'];
+clubCoach.forEach((m, i) => {
+    pictures[`form1_coach${i + 1}.png`] = `club coach, ${m}; ${OWN}` + (i === 2 ? '; sparkles from Fluent Emoji (Microsoft), MIT' : '');
+});
 const life = [
     ['a house', 'house'], ['a row of town houses', 'houses'], ['a villa with a pool', 'house with garden, house'],
     ['a castle', 'castle'], ['a small car', 'automobile'], ['a family car', 'minibus'], ['a sports car', 'racing car'],
