@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -39,8 +40,8 @@ int main(int argc, char** argv)
     platform::qt::QtSound sound;
     platform::qt::QtDisplay display(host);
     platform::qt::QtFileDialog fileDialog(host);
-    const platform::Services services{clock, random, sound, display, fileDialog, host, programDir,
-                                      userPath.toStdString()};
+    const platform::Services services{clock,      random, sound, display, fileDialog, host, programDir,
+                                      userPath.toStdString(), platform::qt::decimalSeparatorOf(QLocale::system())};
 
     quindaro::Game game(services);
     host.attach(game.stage());

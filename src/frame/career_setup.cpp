@@ -82,6 +82,7 @@ void CareerSetupScreen::design()
     caption(Label2[0], 49, 81, 210, "Nombre del Jugador");
     Text1.move(270, 77, 230, 29);
     Text1.setMaxLength(25);
+    Text1.setFileCharsOnly(true);  // the name goes into saved games as it is
     Text1.setFont(Font{"Arial", 12, true});
     Text1.setForeColor(kGrey);
     Text1.setBackColor(platform::colors::kWhite);

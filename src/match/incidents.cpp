@@ -135,7 +135,7 @@ void MatchScreen::Injury()
     auto& life = *g_.Form5;
     life.verletzt[0].setCaption("lastimado");
     auto& training = *g_.Form1;
-    ausf = static_cast<std::int16_t>(roundHalfEven(val(training.Label3[6].caption()) / 100));
+    ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(training.Label3[6].caption()) / 100));
     life.verletzt[1].setCaption(numText(ausf));
     training.Command1.setEnabled(false);
     for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);

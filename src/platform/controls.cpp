@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -96,23 +97,23 @@ bool takesInput(const Control& c)
 
 void Control::click()
 {
-    if (takesInput(*this) && onClick) onClick();
+    if (takesInput(*this) && onClick) form_->stage().dispatch(onClick);
 }
 void Control::dblClick()
 {
-    if (takesInput(*this) && onDblClick) onDblClick();
+    if (takesInput(*this) && onDblClick) form_->stage().dispatch(onDblClick);
 }
 void Control::mouseDown(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseDown) onMouseDown(b, shift, x, y);
+    if (takesInput(*this) && onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
 }
 void Control::mouseUp(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseUp) onMouseUp(b, shift, x, y);
+    if (takesInput(*this) && onMouseUp) form_->stage().dispatch([&] { onMouseUp(b, shift, x, y); });
 }
 void Control::mouseMove(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseMove) onMouseMove(b, shift, x, y);
+    if (takesInput(*this) && onMouseMove) form_->stage().dispatch([&] { onMouseMove(b, shift, x, y); });
 }
 
 // --- Label
@@ -270,7 +271,8 @@ const std::string& TextBox::text() const { touch(); return text_; }
 void TextBox::setText(const std::string& t)
 {
     touch();
-    const std::string cut = maxLength_ > 0 ? cutChars(t, maxLength_) : t;
+    const std::string kept = fileCharsOnly_ ? keepCp1252Printable(t) : t;
+    const std::string cut = maxLength_ > 0 ? cutChars(kept, maxLength_) : kept;
     if (cut == text_) return;
     text_ = cut;
     changed();
@@ -282,6 +284,8 @@ bool TextBox::locked() const { touch(); return locked_; }
 void TextBox::setLocked(bool l) { assign(locked_, l); }
 Align TextBox::alignment() const { touch(); return align_; }
 void TextBox::setAlignment(Align a) { assign(align_, a); }
+bool TextBox::fileCharsOnly() const { touch(); return fileCharsOnly_; }
+void TextBox::setFileCharsOnly(bool only) { assign(fileCharsOnly_, only); }
 
 // --- CheckBox, OptionButton
 
@@ -362,7 +366,7 @@ bool Timer::active() const
 }
 void Timer::tick()
 {
-    if (active() && onTimer) onTimer();
+    if (active() && onTimer) form().stage().dispatch(onTimer);
 }
 
 // --- ProgressBar, sliders and up-down arrows

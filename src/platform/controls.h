@@ -271,14 +271,25 @@ public:
     void setLocked(bool l);
     Align alignment() const;
     void setAlignment(Align a);
+    // Refuses, as typed, characters that the game's text files cannot hold.
+    bool fileCharsOnly() const;
+    void setFileCharsOnly(bool only);
     std::function<void()> onChange;
 
 private:
-    void resetOwn() override { text_.clear(); maxLength_ = 0; locked_ = false; align_ = Align::Left; }
+    void resetOwn() override
+    {
+        text_.clear();
+        maxLength_ = 0;
+        locked_ = false;
+        align_ = Align::Left;
+        fileCharsOnly_ = false;
+    }
     std::string text_;
     int maxLength_ = 0;
     bool locked_ = false;
     Align align_ = Align::Left;
+    bool fileCharsOnly_ = false;
 };
 
 class CheckBox : public Control {

@@ -20,7 +20,14 @@ bool Stage::acceptsInput(const Form& form) const
 void Stage::raise(Form& f, bool modal)
 {
     std::erase(zOrder_, &f);
-    zOrder_.push_back(&f);
+    const bool wasModal = std::find(modal_.begin(), modal_.end(), &f) != modal_.end();
+    if (modal || wasModal || modal_.empty()) {
+        zOrder_.push_back(&f);
+    } else {
+        // A screen shown modeless under a modal box stays below the box.
+        auto box = std::find(zOrder_.begin(), zOrder_.end(), modal_.front());
+        zOrder_.insert(box, &f);
+    }
     if (modal) {
         std::erase(modal_, &f);
         modal_.push_back(&f);
@@ -39,10 +46,51 @@ void Stage::remove(Form& f)
 
 void Stage::updateActive()
 {
-    Form* top = zOrder_.empty() ? nullptr : zOrder_.back();
-    if (top == active_) return;
-    active_ = top;
-    if (top && !ending_) top->activated();
+    // Inside an event the activation waits until the event has returned.
+    if (!inEvent()) settle();
+}
+
+void Stage::dispatch(const std::function<void()>& handler)
+{
+    ++levels_.back().depth;
+    try {
+        handler();
+    } catch (...) {
+        --levels_.back().depth;
+        throw;
+    }
+    if (--levels_.back().depth == 0) settle();
+}
+
+void Stage::settle()
+{
+    if (settling_ || ending_) return;
+    // A modal box closed by this event: its loop ends and its caller goes on.
+    const Form* modal = levels_.back().modal;
+    if (modal && !modal->isVisible()) return;
+    settling_ = true;
+    try {
+        // An activation that shows another screen activates that one next;
+        // the bound only stops two screens that keep showing each other.
+        for (int guard = 0; guard < 64 && !ending_; ++guard) {
+            Form* top = zOrder_.empty() ? nullptr : zOrder_.back();
+            if (top == active_) break;
+            active_ = top;
+            if (!top) break;
+            ++levels_.back().depth;
+            try {
+                top->activated();
+            } catch (...) {
+                --levels_.back().depth;
+                throw;
+            }
+            --levels_.back().depth;
+        }
+    } catch (...) {
+        settling_ = false;
+        throw;
+    }
+    settling_ = false;
 }
 
 Form::Form(Stage& stage, std::string name) : stage_(&stage), name_(std::move(name)) { stage.add(*this); }
@@ -89,8 +137,20 @@ void Form::showModal()
     ensureLoaded();
     visible_ = true;
     stage_->raise(*this, true);
-    if (visible_) stage_->host().runModal(*this);
+    if (visible_) {
+        // The box's own loop: it activates the box as it starts.
+        struct Loop {
+            Stage& s;
+            Loop(Stage& st, Form& f) : s(st) { s.enterModalLoop(f); }
+            ~Loop() { s.leaveModalLoop(); }
+        } loop(*stage_, *this);
+        stage_->settle();
+        if (visible_ && !stage_->ending()) stage_->host().runModal(*this);
+    }
     if (stage_->ending()) throw ProgramEnd{};
+    // Called outside any event (a test, the start): the screen below is
+    // activated now, as it would be back in the main loop.
+    if (!stage_->inEvent()) stage_->settle();
 }
 
 void Form::hide()
@@ -142,13 +202,13 @@ void Form::setBackColor(Color c)
 void Form::click()
 {
     if (!stage_->acceptsInput(*this)) return;
-    Form_Click();
+    stage_->dispatch([this] { Form_Click(); });
 }
 
 void Form::keyPress(int keyAscii)
 {
     if (!stage_->acceptsInput(*this) || !keyPreview_) return;
-    Form_KeyPress(keyAscii);
+    stage_->dispatch([this, keyAscii] { Form_KeyPress(keyAscii); });
 }
 
 std::vector<Control*> Form::takeDirty()

@@ -2,6 +2,7 @@
 // Screens, their stacking on the stage, and control arrays.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -36,6 +37,17 @@ public:
     // Bumped whenever a screen is loaded, unloaded, shown, hidden or raised.
     std::uint64_t layoutVersion() const { return layoutVersion_; }
 
+    // Runs one event (a click, a key, a timer tick) for the host or a test.
+    // When the outermost event of the running loop returns, the screen then
+    // on top is activated, once, if it changed; screens shown and hidden in
+    // between are never activated.
+    void dispatch(const std::function<void()>& handler);
+    // Control is back in an event loop: activate the screen on top if it
+    // changed. Runs at once when no event is running.
+    void settle();
+    // True while an event of the running loop is being handled.
+    bool inEvent() const { return levels_.back().depth > 0; }
+
     // The orderly end of the program has begun; no more handlers run.
     bool ending() const { return ending_; }
     void beginEnd() { ending_ = true; }
@@ -47,14 +59,25 @@ private:
     void remove(Form& f);
     void layoutChanged() { ++layoutVersion_; }
     void updateActive();
+    // A modal screen's own event loop, from its start to its end.
+    void enterModalLoop(Form& f) { levels_.push_back(Level{&f, 0}); }
+    void leaveModalLoop() { levels_.pop_back(); }
+
+    // One running event loop: the main one, then one per modal screen.
+    struct Level {
+        Form* modal = nullptr;
+        int depth = 0;  // events being handled
+    };
 
     Host& host_;
     std::vector<Form*> forms_;
     std::vector<Form*> zOrder_;
     std::vector<Form*> modal_;
+    std::vector<Level> levels_{Level{}};
     Form* active_ = nullptr;
     std::uint64_t layoutVersion_ = 1;
     bool ending_ = false;
+    bool settling_ = false;
 };
 
 class Form {

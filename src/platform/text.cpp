@@ -66,26 +66,27 @@ double val(std::string_view text)
     return std::strtod(digits.c_str(), nullptr);
 }
 
+namespace {
+// A whole-valued double as a whole number: not-a-number reads as 0, values
+// beyond the range of whole numbers stop at its ends.
+long long wholeClamped(double whole)
+{
+    constexpr double kTwo63 = 9223372036854775808.0;
+    if (std::isnan(whole)) return 0;
+    if (whole >= kTwo63) return std::numeric_limits<long long>::max();
+    if (whole < -kTwo63) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(whole);
+}
+}  // namespace
+
 long long roundHalfEven(double value)
 {
-    if (std::isnan(value)) return 0;
-    constexpr double kLimit = 9.2e18;
-    if (value > kLimit) return std::numeric_limits<long long>::max();
-    if (value < -kLimit) return std::numeric_limits<long long>::min();
-    return static_cast<long long>(std::nearbyint(value));  // default mode: to nearest, ties to even
+    return wholeClamped(std::nearbyint(value));  // default mode: to nearest, ties to even
 }
 
-long long fix(double value)
-{
-    if (std::isnan(value)) return 0;
-    return static_cast<long long>(std::trunc(value));
-}
+long long fix(double value) { return wholeClamped(std::trunc(value)); }
 
-long long floorInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    return static_cast<long long>(std::floor(value));
-}
+long long floorInt(double value) { return wholeClamped(std::floor(value)); }
 
 int compareNumbers(std::string_view a, std::string_view b)
 {
@@ -137,42 +138,58 @@ std::string cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+// The next character of UTF-8 text and its length in bytes; 0x110000 for a
+// character Windows-1252 cannot have in any case.
+char32_t nextUtf8(std::string_view text, std::size_t i, std::size_t& len)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    len = 1;
+    if (b < 0x80) return b;
+    if ((b & 0xE0) == 0xC0 && i + 1 < text.size()) {
+        len = 2;
+        return ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+    }
+    if ((b & 0xF0) == 0xE0 && i + 2 < text.size()) {
+        len = 3;
+        return ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+               (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+    }
+    if ((b & 0xF8) == 0xF0 && i + 3 < text.size()) len = 4;
+    return 0x110000;
+}
+
+// The Windows-1252 byte of a character, if it has one.
+std::optional<char> cp1252Byte(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t k = 0; k < kHigh.size(); ++k) {
+        if (kHigh[k] != 0 && kHigh[k] == cp) return static_cast<char>(0x80 + k);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string utf8ToCp1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0;
-        std::size_t len = 1;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0 && i + 1 < text.size()) {
-            cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-            len = 2;
-        } else if ((b & 0xF0) == 0xE0 && i + 2 < text.size()) {
-            cp = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                 (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            len = 3;
-        } else if ((b & 0xF8) == 0xF0 && i + 3 < text.size()) {
-            cp = 0x110000;  // outside Windows-1252 in any case
-            len = 4;
-        } else {
-            cp = 0x110000;
-        }
-        i += len;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (std::size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] != 0 && kHigh[k] == cp) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
-        }
-        out += mapped;
+    for (std::size_t i = 0, len = 1; i < text.size(); i += len) {
+        out += cp1252Byte(nextUtf8(text, i, len)).value_or('?');
+    }
+    return out;
+}
+
+std::string keepCp1252Printable(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0, len = 1; i < text.size(); i += len) {
+        const char32_t cp = nextUtf8(text, i, len);
+        if (cp < 0x20 || cp == 0x7F || !cp1252Byte(cp)) continue;
+        out.append(text.substr(i, len));
     }
     return out;
 }

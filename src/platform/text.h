@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,24 @@ std::string numText(double value, char decimalSep = '.');
 // first other character ends the number; no number reads as 0.
 double val(std::string_view text);
 
+// The three conversions of a number to a whole number are defined for every
+// input: not-a-number gives 0, infinities and values beyond the range of
+// long long stop at its ends.
 // Rounding half to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 long long roundHalfEven(double value);
 // Truncation towards zero.
 long long fix(double value);
 // Largest whole number not above the value.
 long long floorInt(double value);
+
+// A whole number into a narrower type, stopping at the type's ends.
+template <std::integral T>
+T clampTo(long long value)
+{
+    if (value < static_cast<long long>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (value > static_cast<long long>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(value);
+}
 
 // Whole-number compare of two numbers held as text.
 int compareNumbers(std::string_view a, std::string_view b);
@@ -40,6 +53,9 @@ int compareNumbers(std::string_view a, std::string_view b);
 // out as U+FFFD; characters outside it go out as '?'.
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view text);
+// UTF-8 text with every character dropped that a Windows-1252 file cannot
+// hold, and every control character.
+std::string keepCp1252Printable(std::string_view text);
 
 // Splits file content into lines. CRLF, CR and LF all end a line; a last
 // line without a line end reads the same.

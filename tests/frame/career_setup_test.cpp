@@ -131,6 +131,24 @@ TEST_F(Setup, RefusedWithoutName)
     EXPECT_FALSE(g.Form3.object().isVisible());
 }
 
+TEST_F(Setup, TheNameKeepsOnlyWhatSavedGamesCanHold)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Nico Alcázar", "Nico Alcázar"},
+        {"Zoë Œ€", "Zoë Œ€"},
+        {"Li 李 Wei", "Li  Wei"},
+        {"Tab\tand\nline", "Tabandline"},
+        {"😀Ana", "Ana"},
+    };
+    for (const auto& c : cases) {
+        s.Text1.setText(c.typed);
+        EXPECT_EQ(s.Text1.text(), c.kept) << c.typed;
+    }
+}
+
 TEST_F(Setup, StartWithOnlyAName)
 {
     s.Text1.setText("Rubén Alcázar");

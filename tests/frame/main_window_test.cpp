@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "frame/sound_service.h"
@@ -118,22 +119,29 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     rig.startCareer();
     rig.loadTraining();
     // Touch every screen so that each one is loaded.
-    for (platform::Form* f : g.stage().forms()) f->ensureLoaded();
+    std::map<std::string, int> loads;
+    for (platform::Form* f : g.stage().forms()) {
+        f->ensureLoaded();
+        loads[f->name()] = f->loadCount();
+    }
     g.uicup->Command1.setCaption("Copa");  // kept across a new game
     g.Form10->Label9.click();
 
-    const std::set<std::string> kept = {"start", "sound", "uicup", "Form11", "Formstart"};
+    // Every game screen was unloaded: it is either not loaded now or was
+    // loaded afresh by the new set-up screen (which loads the leagues into
+    // the season screen and the career record).
+    const std::set<std::string> kept = {"start", "sound", "uicup", "Form11"};
     for (platform::Form* f : g.stage().forms()) {
-        // The set-up screen is loaded again by the new game; the main window
-        // may be, by the activation of a screen beneath it on the way.
-        if (f->name() == "Formstart" || f->name() == "Form10") continue;
-        EXPECT_EQ(f->isLoaded(), kept.count(f->name()) == 1) << f->name();
+        const bool untouched = f->isLoaded() && f->loadCount() == loads[f->name()];
+        EXPECT_EQ(untouched, kept.count(f->name()) == 1) << f->name();
     }
-    EXPECT_EQ(g.Form10.object().loadCount(), 2);
-    EXPECT_EQ(g.Form10->Label41.caption(), "");
+    EXPECT_EQ(g.Formstart.object().loadCount(), loads["Formstart"] + 1);
+    EXPECT_FALSE(g.Form10.object().isLoaded());
     EXPECT_EQ(g.uicup.object().Command1.caption(), "Copa");
     EXPECT_TRUE(g.Formstart.object().isVisible());
+    EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_EQ(g.Formstart.object().Text1.text(), "");  // a fresh set-up screen
+    EXPECT_GT(g.Form3.object().List1.listCount(), 0);  // its league is loaded
 }
 
 TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)

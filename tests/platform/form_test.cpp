@@ -33,6 +33,7 @@ public:
     int ticks = 0;
     std::vector<int> clicked;
     std::function<void()> onGo;
+    std::function<void()> onActivate;
 
 protected:
     void design() override
@@ -42,7 +43,11 @@ protected:
         Names.addItem("uno");
     }
     void Form_Load() override { ++loads; }
-    void Form_Activate() override { ++activations; }
+    void Form_Activate() override
+    {
+        ++activations;
+        if (onActivate) onActivate();
+    }
 };
 
 struct Fixture : ::testing::Test {
@@ -120,6 +125,77 @@ TEST_F(Fixture, ActivationOnShowAndWhenAWindowAboveCloses)
     // Showing what is already on top does not activate it again.
     main->show();
     EXPECT_EQ(main->activations, 2);
+}
+
+// Activation waits until the event that changed the top screen returns.
+struct ThreeScreens : Fixture {
+    Screen<Board> third{stage, "third"};
+};
+
+TEST_F(ThreeScreens, AHandlerThatHidesTwoScreensActivatesOnlyTheTopOnceAtTheEnd)
+{
+    main->show();
+    box->show();
+    third->show();
+    const int mainBefore = main->activations;
+    const int boxBefore = box->activations;
+    third->onGo = [&] {
+        third->hide();
+        EXPECT_EQ(box->activations, boxBefore);  // not inside the handler
+        box->hide();
+        EXPECT_EQ(stage.activeForm(), &third.object());
+    };
+    third->Go.click();
+    EXPECT_EQ(box->activations, boxBefore);  // never on top once the event returned
+    EXPECT_EQ(main->activations, mainBefore + 1);
+    EXPECT_EQ(stage.activeForm(), &main.object());
+}
+
+TEST_F(ThreeScreens, AnActivationThatShowsAnotherScreenActivatesThatOneNext)
+{
+    main->show();
+    box->show();
+    main->onActivate = [&] { third->show(); };
+    box->onGo = [&] { box->hide(); };
+    box->Go.click();
+    EXPECT_EQ(main->activations, 2);
+    EXPECT_EQ(third->activations, 1);
+    EXPECT_EQ(stage.activeForm(), &third.object());
+}
+
+TEST_F(Fixture, AModelessScreenShownUnderAModalBoxStaysBelowIt)
+{
+    Screen<Board> other{stage, "other"};
+    main->show();
+    p.host.defaultResponder = [&](Form& f) {
+        other->show();
+        EXPECT_EQ(stage.zOrder().back(), &box.object());
+        EXPECT_EQ(stage.activeForm(), &box.object());
+        other->Go.click();  // no input until the box closes
+        f.unload();
+    };
+    int goes = 0;
+    other->onGo = [&] { ++goes; };
+    box->showModal();
+    EXPECT_EQ(goes, 0);
+    EXPECT_EQ(stage.activeForm(), &other.object());
+    other->Go.click();
+    EXPECT_EQ(goes, 1);
+}
+
+TEST_F(Fixture, AGameErrorInsideAnEventLeavesTheStageUsable)
+{
+    main->show();
+    box->show();
+    box->onGo = [&] {
+        box->hide();
+        throw GameError("falla");
+    };
+    EXPECT_THROW(box->Go.click(), GameError);
+    // The next event settles normally.
+    main->Go.click();
+    EXPECT_EQ(stage.activeForm(), &main.object());
+    EXPECT_FALSE(stage.inEvent());
 }
 
 TEST_F(Fixture, ModalScreenBlocksInputBeneath)

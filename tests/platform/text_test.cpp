@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "platform/text.h"
 #include "support/test_host.h"
@@ -15,6 +17,44 @@ TEST(Numbers, RoundHalfToEven)
     } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
                  {2.4999, 2}, {2.5001, 3}, {7.0, 7}, {-7.6, -8}};
     for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+}
+
+// Every input has a defined whole number: no conversion of a non-finite or
+// huge value is left to chance.
+TEST(Numbers, ConversionsAreDefinedForEveryInput)
+{
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double in;
+        long long round, trunc, floor;
+    } cases[] = {
+        {nan, 0, 0, 0},
+        {inf, kMax, kMax, kMax},
+        {-inf, kMin, kMin, kMin},
+        {1e300, kMax, kMax, kMax},
+        {-1e300, kMin, kMin, kMin},
+        {9.3e18, kMax, kMax, kMax},
+        {-9.3e18, kMin, kMin, kMin},
+        {9.2e18, 9200000000000000000LL, 9200000000000000000LL, 9200000000000000000LL},
+        {-9223372036854775808.0, kMin, kMin, kMin},
+        {2.5, 2, 2, 2},
+        {-2.5, -2, -2, -3},
+        {-0.4, 0, 0, -1},
+        {12345.678, 12346, 12345, 12345},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundHalfEven(c.in), c.round) << c.in;
+        EXPECT_EQ(fix(c.in), c.trunc) << c.in;
+        EXPECT_EQ(floorInt(c.in), c.floor) << c.in;
+    }
+    // Into the game's 16-bit fields.
+    EXPECT_EQ(clampTo<std::int16_t>(roundHalfEven(1e300)), 32767);
+    EXPECT_EQ(clampTo<std::int16_t>(roundHalfEven(-40000)), -32768);
+    EXPECT_EQ(clampTo<std::int16_t>(roundHalfEven(nan)), 0);
+    EXPECT_EQ(clampTo<std::int16_t>(-123), -123);
 }
 
 TEST(Numbers, TruncationAndFloorDifferBelowZero)

@@ -65,6 +65,18 @@ TEST_F(QtHostTest, TypingInTheTextBoxIsCutToItsLength)
     EXPECT_EQ(panel.log.back(), "Player Ana Sofía Nú");
 }
 
+TEST_F(QtHostTest, ANameFieldRefusesWhatTheGamesFilesCannotHold)
+{
+    host.dispatch([&] { panel.Player.setFileCharsOnly(true); });
+    auto* edit = qobject_cast<QLineEdit*>(widget(panel.Player));
+    ASSERT_NE(edit, nullptr);
+    type(edit, "Zoë 李Œ€");
+    EXPECT_EQ(panel.Player.text(), "Zoë Œ€");
+    EXPECT_EQ(edit->text().toStdString(), "Zoë Œ€");  // the refused sign is not shown either
+    type(edit, "x");
+    EXPECT_EQ(edit->text().toStdString(), "Zoë Œ€x");
+}
+
 TEST_F(QtHostTest, SliderAndUpDownChangeTheirValues)
 {
     auto* slider = qobject_cast<QSlider*>(widget(panel.Strength));

@@ -105,6 +105,26 @@ TEST_P(GameErrorTest, EndsTheHostCleanly)
     EXPECT_EQ(std::count(panel.log.begin(), panel.log.end(), "Title"), 0);
 }
 
+TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
+{
+    int messages = 0;
+    int ticksDuringMessage = -1;
+    host.showError = [&](const std::string&) {
+        ++messages;
+        const int before = panel.ticks;
+        QTest::qWait(300);  // the user reads the message; a 10 ms timer would tick 30 times
+        ticksDuringMessage = panel.ticks - before;
+    };
+    panel.onTick = [this] { (void)panel.Names.list(7); };
+    EXPECT_TRUE(QTest::qWaitFor([this] { return host.ended(); }, 5000));
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(ticksDuringMessage, 0);
+    // A second fault after the end shows nothing more.
+    host.fail("otra");
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(host.lastError, "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, GameErrorTest, ::testing::Values(Source::Click, Source::Tick, Source::InsideModal),
                          [](const auto& info) {
                              switch (info.param) {

@@ -146,7 +146,7 @@ void QtHost::dispatch(const std::function<void()>& handler)
     if (ended_ || !stage_ || stage_->ending()) return;
     ++dispatchDepth_;
     try {
-        handler();
+        stage_->dispatch(handler);
     } catch (const platform::ProgramEnd&) {
         endAll();
     } catch (const platform::GameError& e) {
@@ -165,9 +165,18 @@ void QtHost::dispatch(const std::function<void()>& handler)
 
 void QtHost::fail(const std::string& message)
 {
+    if (ended_ || failing_) return;  // one message, whatever follows
+    failing_ = true;
     lastError = message;
+    // The end first: no timer ticks and no handler runs behind the message.
+    if (stage_) stage_->beginEnd();
+    for (auto& [timer, qtimer] : timers_) qtimer->stop();
     setFullScreen(false);
-    if (!quietErrors) QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
+    if (showError) {
+        showError(message);
+    } else if (!quietErrors) {
+        QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
+    }
     endAll(1);
 }
 
@@ -280,13 +289,44 @@ void QtHost::sync()
     for (auto& [form, view] : views_) {
         if (form->isLoaded()) syncForm(*form, view);
     }
+    keepFocusOnTop();
+}
+
+platform::Form* QtHost::formOf(const QWidget* widget) const
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* fw = dynamic_cast<const FormWidget*>(w)) return &const_cast<FormWidget*>(fw)->form();
+    }
+    return nullptr;
+}
+
+bool QtHost::takesKeys(const QWidget* widget) const
+{
+    platform::Form* form = formOf(widget);
+    if (!form) return true;  // not a screen's widget (a dialog of the host)
+    const auto& z = stage_->zOrder();
+    return !z.empty() && z.back() == form && stage_->acceptsInput(*form);
+}
+
+void QtHost::keepFocusOnTop()
+{
+    // The keyboard belongs to a field of the screen on top, or to nothing.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !takesKeys(focus)) focus->clearFocus();
 }
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!stage_) return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    const bool keyEvent = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+                          type == QEvent::ShortcutOverride || type == QEvent::InputMethod;
+    // No key reaches a field of a screen that is hidden, covered or behind
+    // a modal box.
+    if (keyEvent && watched->isWidgetType() && !takesKeys(static_cast<QWidget*>(watched))) return true;
     // A key press travels from the window to the focused widget and up its
     // parents, passing this filter at every step: take it once, at the window.
-    if (event->type() != QEvent::KeyPress || !stage_ || watched != view_->windowHandle()) {
+    if (type != QEvent::KeyPress || watched != view_->windowHandle()) {
         return QObject::eventFilter(watched, event);
     }
     auto* key = static_cast<QKeyEvent*>(event);

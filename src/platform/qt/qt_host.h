@@ -63,6 +63,8 @@ public:
     // Shows the error to the user (unless quiet) and ends.
     void fail(const std::string& message);
     bool quietErrors = false;  // tests: no message window
+    // Shows the message in place of the standard box (tests).
+    std::function<void(const std::string&)> showError;
     std::string lastError;
 
 protected:
@@ -80,6 +82,11 @@ private:
     void syncControl(platform::Control& control, QWidget* widget);
     void endAll(int exitCode = 0);
     void fitView();
+    // The screen a widget draws, or nullptr.
+    platform::Form* formOf(const QWidget* widget) const;
+    // Whether keys typed into this widget may reach the game.
+    bool takesKeys(const QWidget* widget) const;
+    void keepFocusOnTop();
 
     platform::Stage* stage_ = nullptr;
     std::filesystem::path programDir_;
@@ -97,6 +104,7 @@ private:
     std::uint64_t seenLayout_ = 0;
     bool fullScreen_ = false;
     bool ended_ = false;
+    bool failing_ = false;
     int dispatchDepth_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QScreen>
@@ -14,6 +15,15 @@
 #include "platform/qt/qt_host.h"
 
 namespace platform::qt {
+
+char decimalSeparatorOf(const QLocale& locale)
+{
+    const QString point = locale.decimalPoint();
+    if (point.size() == 1 && point[0].unicode() > 32 && point[0].unicode() < 127) {
+        return static_cast<char>(point[0].unicode());
+    }
+    return '.';
+}
 
 QtSound::QtSound() { hasDevice_ = !QMediaDevices::audioOutputs().isEmpty(); }
 

@@ -9,11 +9,16 @@
 
 #include "platform/services.h"
 
+class QLocale;
 class QSoundEffect;
 
 namespace platform::qt {
 
 class QtHost;
+
+// The decimal separator of a locale, as the game writes it into numbers;
+// a separator outside plain ASCII falls back to the point.
+char decimalSeparatorOf(const QLocale& locale);
 
 class QtSound : public platform::Sound {
 public:

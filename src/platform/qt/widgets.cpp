@@ -71,6 +71,8 @@ public:
         auto* down = new QToolButton(this);
         up->setArrowType(Qt::UpArrow);
         down->setArrowType(Qt::DownArrow);
+        up->setFocusPolicy(Qt::NoFocus);
+        down->setFocusPolicy(Qt::NoFocus);
         up->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         down->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(up);
@@ -107,6 +109,7 @@ FormWidget::FormWidget(QtHost& host, platform::Form& form, QWidget* parent)
 void FormWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!form_.isLoaded()) return;  // painting never loads a screen
     p.fillRect(rect(), toQColor(form_.backColor()));
     if (!form_.picture().empty()) {
         const QPixmap& pm = host_.pixmap(form_.picture());
@@ -162,6 +165,7 @@ void LabelWidget::mouseDoubleClickEvent(QMouseEvent*)
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {
+    if (!control_.form().isLoaded()) return;  // painting never loads a screen
     auto& image = static_cast<platform::Image&>(control_);
     QPainter p(this);
     if (!image.transparent()) p.fillRect(rect(), toQColor(image.backColor()));
@@ -190,6 +194,7 @@ ShapeWidget::ShapeWidget(platform::Shape& shape, QWidget* parent) : QWidget(pare
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
+    if (!shape_.form().isLoaded()) return;  // painting never loads a screen
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int bw = shape_.borderWidth();
@@ -214,7 +219,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
 
 // --- creation
 
-QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
+static QWidget* createBareWidget(QtHost& host, platform::Control& control, QWidget* parent)
 {
     using platform::ControlKind;
     switch (control.kind()) {
@@ -254,8 +259,16 @@ QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
     case ControlKind::TextBox: {
         auto* w = new QLineEdit(parent);
         auto& box = static_cast<platform::TextBox&>(control);
-        QObject::connect(w, &QLineEdit::textEdited, w,
-                         [&host, &box](const QString& t) { host.dispatch([&] { box.setText(t.toStdString()); }); });
+        QObject::connect(w, &QLineEdit::textEdited, w, [&host, &box, w](const QString& t) {
+            host.dispatch([&] { box.setText(t.toStdString()); });
+            // What the field refused disappears as it is typed.
+            if (box.form().isLoaded() && w->text().toStdString() != box.text()) {
+                QSignalBlocker block(w);
+                const int cursor = w->cursorPosition();
+                w->setText(QString::fromStdString(box.text()));
+                w->setCursorPosition(std::min(cursor, static_cast<int>(w->text().size())));
+            }
+        });
         return w;
     }
     case ControlKind::CheckBox: {
@@ -308,6 +321,20 @@ QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
     case ControlKind::ImageList: return nullptr;
     }
     return nullptr;
+}
+
+QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
+{
+    QWidget* w = createBareWidget(host, control, parent);
+    if (!w) return nullptr;
+    // Buttons are pressed with the mouse only: a button keeps no keyboard
+    // focus that a later Space could press on another screen. Fields that
+    // take typing get the focus by a click, never by Tab from a screen below.
+    using platform::ControlKind;
+    const ControlKind k = control.kind();
+    const bool typed = k == ControlKind::TextBox || k == ControlKind::ListBox || k == ControlKind::ComboBox;
+    w->setFocusPolicy(typed ? Qt::ClickFocus : Qt::NoFocus);
+    return w;
 }
 
 void syncWidget(QtHost& host, platform::Control& control, QWidget* w)

@@ -1,0 +1,150 @@
+// A whole game on the real host, clicked as a user clicks: new careers in one
+// run, and keys that must not reach screens the user cannot see.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QWidget>
+
+#include "game/game.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_services.h"
+#include "support/test_host.h"
+
+namespace {
+
+struct QtGame : ::testing::Test {
+    QtGame()
+    {
+        host.quietErrors = true;
+        host.attach(g.stage());
+        host.showWindow();
+        host.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(host.window()));
+        host.dispatch([&] { g.Formstart->show(); });
+    }
+
+    QWidget* widget(const platform::Control& c)
+    {
+        QWidget* w = host.widgetFor(c);
+        EXPECT_NE(w, nullptr) << c.fullName();
+        return w;
+    }
+    void click(const platform::Control& c)
+    {
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        QWidget* w = widget(c);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << c.fullName();
+        QTest::mouseClick(w, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void key(int qtKey)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : host.stageWidget();
+        QTest::keyClick(target, static_cast<Qt::Key>(qtKey));
+        QCoreApplication::processEvents();
+    }
+    // The set-up screen with its offered league and club, and a name typed in.
+    void startCareer(const char* name)
+    {
+        ASSERT_TRUE(g.Formstart.object().isVisible());
+        auto* edit = qobject_cast<QLineEdit*>(widget(g.Formstart.object().Text1));
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, name);
+        click(g.Formstart.object().Label1);
+        ASSERT_FALSE(host.ended()) << host.lastError;
+    }
+    // The season screen's table is full: one row per club.
+    void expectFullTable()
+    {
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        auto& season = g.Form3.object();
+        EXPECT_TRUE(season.isVisible());
+        EXPECT_EQ(g.stage().activeForm(), &season);
+        EXPECT_EQ(season.List1.listCount(), g.ver.lastTeamIndex + 1);
+        EXPECT_EQ(season.List5.listCount(), g.ver.lastTeamIndex + 1);
+    }
+
+    platform::SystemClock clock;
+    platform::SystemRandom random{clock};
+    testing_support::RecordingSound sound;
+    testing_support::StubDisplay display;
+    testing_support::ScriptedFileDialog fileDialog;
+    testing_support::TempDir userDir;
+    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
+    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
+                                      userDir.path()};
+    quindaro::Game g{services};
+};
+
+}  // namespace
+
+TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
+{
+    startCareer("Nico");
+    expectFullTable();
+    for (const char* name : {"Teo", "Ugo"}) {
+        click(g.Form3.object().Image2000[0]);  // the main window
+        ASSERT_TRUE(g.Form10.object().isVisible());
+        click(g.Form10.object().Label9);  // "Partido Nuevo"
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        EXPECT_EQ(g.Formstart.object().Text1.text(), "");
+        startCareer(name);
+        expectFullTable();
+        EXPECT_EQ(g.Form10.object().Label41.caption(), name);
+    }
+}
+
+TEST_F(QtGame, ANewGameFromTheNewsPageStartsAFreshCareer)
+{
+    startCareer("Nico");
+    click(g.Form3.object().Image2000[4]);  // the news page
+    ASSERT_TRUE(g.erg.object().isVisible());
+    click(g.erg.object().Image2000[0]);
+    click(g.Form10.object().Label9);
+    startCareer("Teo");
+    expectFullTable();
+}
+
+TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
+{
+    startCareer("Nico");
+    // The match screen's next-week button at matchday 0, then the news page.
+    click(g.Form3.object().Image2000[8]);
+    ASSERT_TRUE(g.Form2.object().isVisible()) << host.lastError;
+    ASSERT_TRUE(g.Form2.object().Command1.visible());
+    click(g.Form2.object().Command1);
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    const int matchday = g.Form2.object().Spieltag;
+    const platform::Form* top = g.stage().activeForm();
+    for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_Space}) key(k);
+    EXPECT_EQ(g.Form2.object().Spieltag, matchday);
+    EXPECT_EQ(g.stage().activeForm(), top);
+
+    // The press screen's button, then the season screen: Space changes nothing.
+    click(g.erg.object().Image2000[5]);
+    ASSERT_TRUE(g.Form7.object().isVisible());
+    click(g.Form7.object().Command1[0]);
+    const auto resigned = g.Form2.object().rueck;
+    click(g.Form7.object().Image2000[9]);
+    ASSERT_TRUE(g.Form3.object().isVisible());
+    for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_X, Qt::Key_Space}) key(k);
+    EXPECT_EQ(g.Form2.object().Spieltag, matchday);
+    EXPECT_EQ(g.Form2.object().rueck, resigned);
+    EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
+}
+
+TEST(SystemLocale, TheDecimalSeparatorReachesTheGame)
+{
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::Spanish, QLocale::Spain)), ',');
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::German)), ',');
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
+    EXPECT_EQ(platform::qt::decimalSeparatorOf(QLocale(QLocale::Arabic, QLocale::Egypt)), '.');
+}
