@@ -54,6 +54,7 @@ function training() {
     s += card(640, 392, 360, 334, { accent: C.green });
     // frame behind the coach and the speech bubble beside him
     s += `<rect x="654" y="404" width="132" height="132" rx="8" fill="${C.panel}" stroke="${C.gold}" stroke-width="2"/>`;
+    s += S.icon('game-icons', 'whistle', 680, 430, 80, 80, C.navy, 'opacity="0.12"');
     s += `<path d="M800,406 H976 Q988,406 988,418 V524 Q988,536 976,536 H800 Q788,536 788,524 V478 L774,466 L788,460 V418 Q788,406 800,406 Z" fill="${C.paper}" stroke="${C.line}" stroke-width="1.5"/>`;
     s += `<rect x="656" y="552" width="328" height="72" rx="8" fill="${C.paper}"/>`;
     // tactics board: two lines of crosses and circles with an arrow

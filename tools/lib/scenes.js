@@ -409,9 +409,6 @@ function paidActions() {
     s += panel(524, 122, 480, 360, {});
     // the heading takes two lines here
     s += rect(540, 196, 440, 2, C.green, 'opacity="0.7"');
-    // quiet press corner in the advice column
-    s += S.icon('game-icons', 'microphone', 600, 220, 120, 120, C.navy, 'opacity="0.07"');
-    s += S.icon('game-icons', 'newspaper', 790, 250, 140, 140, C.navy, 'opacity="0.07"');
     // the desk
     s += rect(0, 560, W, 180, '#d6dee8');
     s += rect(0, 556, W, 8, C.navy);
