@@ -101,7 +101,7 @@ void PaidActionsScreen::design()
     layout::label(Label1, 40, 70, 200, "Balance de cuenta:", 12, true);
     layout::label(lq, 250, 70, 160, "0", 12, true);
     // What the last purchase brought, on the card beside the balance.
-    layout::text(Label2, 548, 24, 440, 84, "", platform::Font{"Arial", 10, true}, layout::kNavy);
+    layout::text(Label2, 548, 24, 372, 84, "", platform::Font{"Arial", 10, true}, layout::kNavy);
     Label2.setWordWrap(true);
     layout::heading(Label3[1], 40, 130, 440, "Aumentando popularidad");
     for (int i = 0; i < 5; ++i) {

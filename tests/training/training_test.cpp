@@ -338,3 +338,33 @@ TEST(Training, PointsAddedAfterEverythingWasSpentWaitForALoweredAllotment)
     EXPECT_EQ(week.allotted(1), "3");
     EXPECT_EQ(week.t->Label5[5].caption(), "0");
 }
+
+// A saved game is read after the first load of the training screen, so that
+// load may change nothing but the screen itself and the coach's rating.
+TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
+{
+    GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    auto& record = *g.Form4;
+    record.trbo.setCaption("5");
+    record.fabo.setCaption("6");
+    record.nabo.setCaption("7");
+    record.prbo.setCaption("8");
+    const auto* active = g.stage().activeForm();
+    rig.platform.random.push({0, 0, 0, 0, 0, 0});
+    g.Form1.object().ensureLoaded();
+    EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(g.stage().activeForm(), active);
+    EXPECT_FALSE(g.Form1.object().isVisible());
+    EXPECT_TRUE(rig.platform.sound.played.empty());
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(record.trbo.caption(), "4");
+    EXPECT_EQ(record.fabo.caption(), "6");
+    EXPECT_EQ(record.nabo.caption(), "7");
+    EXPECT_EQ(record.prbo.caption(), "8");
+    // What the loader then reads stands.
+    record.trbo.setCaption("5");
+    EXPECT_EQ(g.Form1->Label4.caption(), "No puede ser cierto, quieres jugar en nuestro equipo?");
+    EXPECT_EQ(record.trbo.caption(), "5");
+}

@@ -64,7 +64,7 @@ const pictures = {
     'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
     'depot.png': `share depot background: share cards and a price board; ${OWN}; chart increasing from Fluent Emoji (Microsoft), MIT`,
     'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,
-    'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
+    'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; ${GI('light-bulb')}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
     'wm.png': `tournament board background: bracket and newspaper box; ${OWN}; ${BALL}; ${GI('trophy-cup, soccer-ball, newspaper')}`,
 };
 const coachMoods = ['angry', 'doubtful', 'neutral', 'pleased', 'delighted with thumbs up'];

@@ -404,6 +404,7 @@ function paidActions() {
     s += `<circle cx="${W / 2}" cy="460" r="140" fill="none" stroke="${C.navy}" stroke-opacity="0.03" stroke-width="10"/>`;
     s += panel(20, 14, 500, 100, { accent: C.green });
     s += panel(524, 14, 480, 100, { accent: C.gold });
+    s += S.icon('game-icons', 'light-bulb', 930, 30, 64, 64, C.gold, 'opacity="0.35"');
     s += panel(20, 122, 484, 360, {});
     s += rect(40, 164, 440, 2, C.green, 'opacity="0.7"');
     s += panel(524, 122, 480, 360, {});
