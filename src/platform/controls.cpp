@@ -89,9 +89,18 @@ void Control::setToolTip(const std::string& t) { assign(c_.toolTip, t); }
 void Control::setTransparent(bool t) { assign(c_.transparent, t); }
 
 namespace {
-bool takesInput(const Control& c)
+// Input as a user gives it: only to a visible, enabled control of a screen
+// that takes input, at a point that no screen above covers. (x, y) lie in
+// the control; the middle when the input names no point.
+bool takesInput(const Control& c, int x = -1, int y = -1)
 {
-    return c.form().stage().acceptsInput(c.form()) && c.visible() && c.enabled();
+    const Form& f = c.form();
+    if (!f.stage().acceptsInput(f) || !c.visible() || !c.enabled()) return false;
+    if (x < 0 || y < 0) {
+        x = c.width() / 2;
+        y = c.height() / 2;
+    }
+    return !f.stage().coveredAt(f, f.left() + c.left() + x, f.top() + c.top() + y);
 }
 }  // namespace
 
@@ -105,15 +114,18 @@ void Control::dblClick()
 }
 void Control::mouseDown(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
+    if (takesInput(*this, x, y) && onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
 }
 void Control::mouseUp(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseUp) form_->stage().dispatch([&] { onMouseUp(b, shift, x, y); });
+    // The release goes to the control that was pressed, wherever the pointer is.
+    if (form_->stage().acceptsInput(*form_) && visible() && enabled() && onMouseUp) {
+        form_->stage().dispatch([&] { onMouseUp(b, shift, x, y); });
+    }
 }
 void Control::mouseMove(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this) && onMouseMove) form_->stage().dispatch([&] { onMouseMove(b, shift, x, y); });
+    if (takesInput(*this, x, y) && onMouseMove) form_->stage().dispatch([&] { onMouseMove(b, shift, x, y); });
 }
 
 // --- Label

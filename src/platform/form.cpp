@@ -17,6 +17,17 @@ bool Stage::acceptsInput(const Form& form) const
     return at != zOrder_.end() && at >= it;
 }
 
+bool Stage::coveredAt(const Form& form, int x, int y) const
+{
+    auto at = std::find(zOrder_.begin(), zOrder_.end(), &form);
+    if (at == zOrder_.end()) return false;
+    for (auto it = at + 1; it != zOrder_.end(); ++it) {
+        const Form& f = **it;
+        if (x >= f.left() && x < f.left() + f.width() && y >= f.top() && y < f.top() + f.height()) return true;
+    }
+    return false;
+}
+
 void Stage::raise(Form& f, bool modal)
 {
     std::erase(zOrder_, &f);

@@ -33,6 +33,8 @@ public:
     Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
     // Whether input to `form` is allowed while a modal screen is up.
     bool acceptsInput(const Form& form) const;
+    // Whether a shown screen above `form` covers the stage point (x, y).
+    bool coveredAt(const Form& form, int x, int y) const;
 
     // Bumped whenever a screen is loaded, unloaded, shown, hidden or raised.
     std::uint64_t layoutVersion() const { return layoutVersion_; }

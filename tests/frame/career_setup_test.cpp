@@ -42,9 +42,13 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_EQ(free(), 121);
     EXPECT_EQ(s.Slider1[5].max(), 90);
     EXPECT_TRUE(s.Image1[0].borderStyle() == 1 && s.Image10[0].borderStyle() == 1);
-    // The start jingle plays even with sounds off.
-    EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});
     EXPECT_EQ(g.Form4->List1[0].listCount(), 12);
+    // The start jingle plays as the screen loads, even with sounds off.
+    quindaro::Game fresh(rig.platform.services());
+    fresh.Form10.object().soundaus = 1;
+    rig.platform.sound.played.clear();
+    fresh.Formstart.object().ensureLoaded();
+    EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});
 }
 
 TEST_F(Setup, SkillBudget)

@@ -36,6 +36,7 @@ TEST(MainWindow, WaitTimeUsesTheSystemDecimalSeparator)
     auto services = rig.platform.services();
     services.decimalSeparator = ',';
     quindaro::Game g(services);
+    g.Formstart.object().ensureLoaded();
     g.Form10->show();
     g.Form10->Image1[0].click();
     EXPECT_EQ(g.Form10->Label4.caption(), "0,5");

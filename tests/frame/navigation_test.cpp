@@ -146,7 +146,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         life.zufrieden = c.satisfaction;
         g.Form1->show();
         g.Form4->show();
-        g.Form10->Image2000[3].click();
+        g.Form4->Image2000[3].click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
         EXPECT_EQ(life.zufrieden, c.clamped);
         EXPECT_EQ(life.zuf.caption(), c.mood);

@@ -22,9 +22,9 @@ TEST(Sound, NumbersToFiles)
 TEST(Sound, NumberOutsideTheTableRepeatsTheLastFile)
 {
     GameRig rig;
-    auto& g = rig.g();
+    quindaro::Game g(rig.platform.services());  // nothing played yet, not even the start jingle
     g.sound->song = 31;
-    g.sound->Command2_Click();  // nothing played yet: no file at all
+    g.sound->Command2_Click();  // no file at all
     EXPECT_TRUE(rig.platform.sound.played.empty());
     quindaro::PlaySoundAlways(g, 5);
     quindaro::PlaySoundAlways(g, -1);

@@ -25,7 +25,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     t.m.start.click();
     ASSERT_EQ(t.m.zeitgeht, 1);
 
-    t.advance(0.001);  // the next tick starts the wait
+    t.advance(0.01);  // the next tick starts the wait
     EXPECT_EQ(t.m.zeitgeht, 2);
     const double mark = t.m.clockMark;
     EXPECT_NEAR(mark, t.now(), 1e-9);
@@ -124,7 +124,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     t.ownChance();
     t.m.start.click();
     t.draws({kScene, 0.0, kNoGoal});  // scene 0, then the player misses
-    t.advance(3.01);
+    t.advance(3.035);
 
     auto& action = t.g.action.object();
     EXPECT_EQ(t.m.chance, 1);

@@ -163,6 +163,30 @@ TEST_F(ThreeScreens, AnActivationThatShowsAnotherScreenActivatesThatOneNext)
     EXPECT_EQ(stage.activeForm(), &third.object());
 }
 
+TEST_F(Fixture, AClickReachesOnlyWhatNoScreenAboveCovers)
+{
+    int goes = 0;
+    main->onGo = [&] { ++goes; };
+    main->move(0, 0, 1024, 768);
+    main->Go.move(10, 10, 80, 30);
+    main->show();
+    box->move(0, 0, 200, 200);
+    box->show();
+    main->Go.click();  // under the smaller screen
+    EXPECT_EQ(goes, 0);
+    main->Go.move(300, 10, 80, 30);
+    main->Go.click();  // beside it
+    EXPECT_EQ(goes, 1);
+    // Part of a control may lie under a screen: a press there is refused,
+    // the free part takes it.
+    int downs = 0;
+    main->Go.onMouseDown = [&](MouseButton, int, int, int) { ++downs; };
+    main->Go.move(150, 10, 200, 30);
+    main->Go.mouseDown(MouseButton::Left, 0, 10, 5);   // at 160: covered
+    main->Go.mouseDown(MouseButton::Left, 0, 100, 5);  // at 250: free
+    EXPECT_EQ(downs, 1);
+}
+
 TEST_F(Fixture, AModelessScreenShownUnderAModalBoxStaysBelowIt)
 {
     Screen<Board> other{stage, "other"};

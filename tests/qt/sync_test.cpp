@@ -105,6 +105,30 @@ TEST_P(GameErrorTest, EndsTheHostCleanly)
     EXPECT_EQ(std::count(panel.log.begin(), panel.log.end(), "Title"), 0);
 }
 
+class TwoClocks : public platform::Form {
+public:
+    TwoClocks(platform::Stage& s, std::vector<std::string>& log) : Form(s, "clocks"), A(*this, "A"), B(*this, "B")
+    {
+        A.onTimer = [&log] { log.push_back("A"); };
+        B.onTimer = [&log] { log.push_back("B"); };
+    }
+    platform::Timer A, B;
+};
+
+TEST_F(QtHostTest, TimersDueTogetherFireInTheOrderTheyWereStarted)
+{
+    std::vector<std::string> log;
+    TwoClocks clocks(stage, log);
+    host.dispatch([&] {
+        clocks.B.setInterval(20);
+        clocks.A.setInterval(20);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() >= 6; }, 3000));
+    host.dispatch([&] { clocks.unload(); });
+    log.resize(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "A", "B", "A", "B", "A"}));
+}
+
 TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
 {
     int messages = 0;

@@ -17,7 +17,14 @@ GameRig::GameRig()
     rebuild();
 }
 
-void GameRig::rebuild() { game_ = std::make_unique<quindaro::Game>(platform.services()); }
+void GameRig::rebuild()
+{
+    game_ = std::make_unique<quindaro::Game>(platform.services());
+    // As in the running game, the set-up screen is loaded before any other
+    // screen is shown (it shows itself as it loads): later screens lie above it.
+    game_->Formstart.object().ensureLoaded();
+    platform.sound.played.clear();
+}
 
 void GameRig::record(platform::Form& form)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <stdexcept>
 
@@ -35,11 +36,11 @@ void ManualClock::advance(double seconds)
     const double until = monotonic_ + seconds;
     double due = 0;
     while (platform::Timer* t = host_.nextDue(until, due)) {
-        step(due - monotonic_);
+        if (due > monotonic_) step(due - monotonic_);
         host_.fired(*t, due);
         t->tick();
     }
-    step(until - monotonic_);
+    if (until > monotonic_) step(until - monotonic_);
 }
 
 StubDisplay::StubDisplay() { setDesktop(1280, 1024); }
@@ -122,34 +123,24 @@ void TestHost::runModal(platform::Form& form)
     }
 }
 
-void TestHost::timerChanged(platform::Timer& timer)
-{
-    if (timer.active()) {
-        const double now = clock_ ? clock_->monotonic() : 0.0;
-        due_[&timer] = now + timer.interval() / 1000.0;
-    } else {
-        due_.erase(&timer);
-    }
-}
+namespace {
+// The manual clock in whole milliseconds, as the timer queue counts.
+std::int64_t toMs(double seconds) { return std::llround(seconds * 1000.0); }
+}  // namespace
+
+void TestHost::timerChanged(platform::Timer& timer) { timers_.changed(timer, toMs(clock_ ? clock_->monotonic() : 0.0)); }
 
 platform::Timer* TestHost::nextDue(double until, double& due)
 {
-    platform::Timer* best = nullptr;
-    for (auto it = due_.begin(); it != due_.end();) {
-        if (!it->first->active()) {
-            it = due_.erase(it);
-            continue;
-        }
-        if (it->second <= until && (!best || it->second < due)) {
-            best = it->first;
-            due = it->second;
-        }
-        ++it;
-    }
-    return best;
+    std::int64_t dueMs = 0;
+    // Only what falls due by `until` itself, never a little after it.
+    const auto untilMs = static_cast<std::int64_t>(std::floor(until * 1000.0 + 1e-6));
+    platform::Timer* t = timers_.nextDue(untilMs, dueMs);
+    if (t) due = static_cast<double>(dueMs) / 1000.0;
+    return t;
 }
 
-void TestHost::fired(platform::Timer& timer, double at) { due_[&timer] = at + timer.interval() / 1000.0; }
+void TestHost::fired(platform::Timer& timer, double at) { timers_.fired(timer, toMs(at)); }
 
 TempDir::TempDir()
 {

@@ -12,6 +12,7 @@
 
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/timer_queue.h"
 
 namespace testing_support {
 
@@ -100,7 +101,7 @@ public:
 
 private:
     std::deque<Responder> scripted_;
-    std::map<platform::Timer*, double> due_;
+    platform::TimerQueue timers_;
     ManualClock* clock_ = nullptr;
 };
 

@@ -20,9 +20,6 @@ namespace platform::qt {
 namespace {
 constexpr int kStageWidth = 1024;
 constexpr int kStageHeight = 768;
-// The match clock asks for the shortest interval; a tick every 10 ms keeps
-// it smooth at a few percent of one core.
-constexpr int kShortestInterval = 10;
 
 bool isWindowed(platform::ControlKind k)
 {
@@ -66,6 +63,11 @@ QtHost::QtHost(std::filesystem::path programDir) : programDir_(std::move(program
     view_->setFrameShape(QFrame::NoFrame);
     view_->setBackgroundBrush(Qt::black);
     view_->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    heartbeat_ = new QTimer(this);
+    heartbeat_->setSingleShot(true);
+    heartbeat_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(heartbeat_, &QTimer::timeout, this, [this] { fireTimers(); });
+    since_.start();
     qApp->installEventFilter(this);
 }
 
@@ -170,7 +172,8 @@ void QtHost::fail(const std::string& message)
     lastError = message;
     // The end first: no timer ticks and no handler runs behind the message.
     if (stage_) stage_->beginEnd();
-    for (auto& [timer, qtimer] : timers_) qtimer->stop();
+    heartbeat_->stop();
+    timerQueue_.clear();
     setFullScreen(false);
     if (showError) {
         showError(message);
@@ -185,7 +188,8 @@ void QtHost::endAll(int exitCode)
     if (ended_) return;
     ended_ = true;
     if (stage_) stage_->beginEnd();
-    for (auto& [timer, qtimer] : timers_) qtimer->stop();
+    heartbeat_->stop();
+    timerQueue_.clear();
     for (auto& l : loops_) l.loop->quit();
     setFullScreen(false);
     view_->hide();
@@ -204,19 +208,38 @@ void QtHost::runModal(platform::Form& form)
     if (ended_) stage_->beginEnd();
 }
 
+std::int64_t QtHost::now() const { return since_.elapsed(); }
+
 void QtHost::timerChanged(platform::Timer& timer)
 {
-    QTimer*& qt = timers_[&timer];
-    if (!qt) {
-        qt = new QTimer(this);
-        QObject::connect(qt, &QTimer::timeout, this, [this, &timer] { dispatch([&timer] { timer.tick(); }); });
+    if (ended_) return;
+    timerQueue_.changed(timer, now());
+    scheduleTimers();
+}
+
+void QtHost::scheduleTimers()
+{
+    std::int64_t due = 0;
+    if (ended_ || !timerQueue_.earliest(due)) {
+        heartbeat_->stop();
+        return;
     }
-    if (timer.active() && !ended_) {
-        const int interval = std::max(kShortestInterval, timer.interval());
-        if (!qt->isActive() || qt->interval() != interval) qt->start(interval);
-    } else {
-        qt->stop();
+    heartbeat_->start(static_cast<int>(std::clamp<std::int64_t>(due - now(), 0, 1000000)));
+}
+
+void QtHost::fireTimers()
+{
+    // Every timer due now fires once, in the queue's order; one that fell
+    // behind (a slow handler) goes on from now instead of catching up.
+    const std::int64_t until = now();
+    std::int64_t due = 0;
+    while (platform::Timer* t = timerQueue_.nextDue(until, due)) {
+        if (ended_) return;
+        timerQueue_.fired(*t, until);
+        scheduleTimers();  // timers keep ticking inside a modal box the tick opens
+        dispatch([t] { t->tick(); });
     }
+    scheduleTimers();
 }
 
 QtHost::FormView& QtHost::viewFor(platform::Form& form)

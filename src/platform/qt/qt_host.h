@@ -2,6 +2,7 @@
 // The Qt host: draws the screen model on one 1024 x 768 stage and feeds it
 // the user's input. The only place besides app/ that knows Qt.
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/timer_queue.h"
 
 class QEventLoop;
 class QGraphicsView;
@@ -87,6 +89,9 @@ private:
     // Whether keys typed into this widget may reach the game.
     bool takesKeys(const QWidget* widget) const;
     void keepFocusOnTop();
+    std::int64_t now() const;  // milliseconds since the host started
+    void scheduleTimers();
+    void fireTimers();
 
     platform::Stage* stage_ = nullptr;
     std::filesystem::path programDir_;
@@ -94,7 +99,9 @@ private:
     QGraphicsView* view_ = nullptr;
     QWidget* stageWidget_ = nullptr;
     std::unordered_map<platform::Form*, FormView> views_;
-    std::unordered_map<platform::Timer*, QTimer*> timers_;
+    platform::TimerQueue timerQueue_;
+    QTimer* heartbeat_ = nullptr;  // due at the queue's earliest timer
+    QElapsedTimer since_;
     struct Loop {
         QEventLoop* loop;
         platform::Form* form;
