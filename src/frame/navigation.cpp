@@ -126,6 +126,7 @@ void PrepareTrainingScreen(Game& g)
         training.punkte[7].setCaption("1");
         training.train.setCaption(numText(floorOf(training.punkte[7]) + floorOf(training.bonus[0])));
         training.Label5[5].setCaption(numText(floorOf(training.train)));
+        if (training.Command1.enabled()) training.FitAllotment();
     }
     RequestSound(g, 18);
     for (int i = 0; i <= 5; ++i) {

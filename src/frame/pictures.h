@@ -108,6 +108,12 @@ inline constexpr PictureSpec kCoachAttitude[5] = {
     {"national_coach1.png", 120, 120}, {"national_coach2.png", 120, 120}, {"national_coach3.png", 120, 120},
     {"national_coach4.png", 120, 120}, {"national_coach5.png", 120, 120},
 };
+// training: the club coach's verdict, kTrainingCoach[k - 1] is picture k:
+// 1 clutching his head, 2 pleased with a clipboard, 3 cheering, 4 shrugging
+inline constexpr PictureSpec kTrainingCoach[4] = {
+    {"form1_coach1.png", 120, 120}, {"form1_coach2.png", 120, 120},
+    {"form1_coach3.png", 120, 120}, {"form1_coach4.png", 120, 120},
+};
 // private life: kLifePictures[k - 1] is picture k: 1 house, 2 town houses,
 // 3 villa, 4 castle, 5 small car, 6 family car, 7 sports car, 8 plane,
 // 9 baby, 10..16 the partner from angry to happiest, 17 blank (one pixel),
@@ -158,6 +164,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kKeeperLowLeft,    pic::kKeeperUpLeft,     pic::kKeeperFeetLeft,   pic::kKeeperUpRight,
     pic::kKeeperFeetRight,  pic::kKeeperTopRight,   pic::kKeeperMidRight,   pic::kKeeperLowRight,
     pic::kGoal,             pic::kMiss,             pic::kKeeperHolds,      pic::kZoneCursor,
+    pic::kTrainingCoach[0], pic::kTrainingCoach[1], pic::kTrainingCoach[2], pic::kTrainingCoach[3],
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }

@@ -1,18 +1,94 @@
 #include "training/paid_actions_screen.h"
 
+#include <string>
+
 #include "frame/field_layout.h"
-#include "frame/screen_frame.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
+using platform::numText;
+
+const PopularityAction PopularityActionTable[5] = {
+    {"Organizar recepción para la prensa (Costo: 20.000)",
+     20000,
+     Rating::Press,
+     {{0.7, 2,
+       "La conferencia de prensa fue un éxito rotundo. Tu popularidad con la prensa incrementa considerablemente."},
+      {0.3, 1, "La conferencia de prensa fue un éxito. Tu popularidad con la prensa incrementa."},
+      {0.0, 0, "La conferencia de prensa fue un fracaso. Tu popularidad no cambia."}},
+     3},
+    {"Un pequeño regalo para el entrenador (Costo: 5.000)",
+     5000,
+     Rating::Coach,
+     {{0.6, 1,
+       "Al entrenador le gusta tu regalo. Por supuesto que no  puede ser sobornado, pero tu popularidad sube."},
+      {0.0, 0,
+       "El entrenador no está muy emocionado con tu regalo, tendrás que pensar en algo mejor la próxima vez."}},
+     2},
+    {"Un gran regalo para el entrenador (Costo: 10.000)",
+     10000,
+     Rating::Coach,
+     {{0.3, 1,
+       "Al entrenador le gusto tu regalo exclusivo. Por supuesto que no puede ser sobornado, pero tu popularidad "
+       "incrementa."},
+      {0.0, 0,
+       "El entrenado no está muy emocionado con tu regalo \"exagerado\", tendrás que pensar en algo mejor para la "
+       "próxima vez."}},
+     2},
+    {"Organizar evento para el Club de hinchas (Costo: 10.000)",
+     10000,
+     Rating::Fans,
+     {{0.7, 2, "El evento del Club de Fans fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+      {0.4, 1, "A los espectadores les gustó el evento. Tu popularidad aumenta."},
+      {0.0, -1, "Los espectadores están decepcionados con tu comportamiento en el evento del Club de Fans."}},
+     3},
+    {"Regalos para el entrenador nacional (Costo: 30.000)",
+     30000,
+     Rating::NationalCoach,
+     {{0.6, 1,
+       "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto que no puede ser "
+       "sobornado, pero tu popularidad incrementa."},
+      {0.0, -1,
+       "El entrenador de la selección nacional está horrorizado. De todos modos no se le puede sobornar. Tu "
+       "regalo es donado para caridad."}},
+     2},
+};
+
+const CelebrityAdviser CelebrityAdviserTable[5] = {
+    {"Ramiro Belcastro (Costo 3.000)", 3000, 0.6, 1,
+     "El espíritu de luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1",
+     "No es nuevo para ti que la confrontaciones hombre con hombre es algo de las cosas más importantes en el "
+     "fútbol."},
+    {"Teodoro Almansilla (Costo 5.000)", 5000, 0.4, 1,
+     "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1.",
+     "Ya sabías la definición de offside."},
+    {"Elías Montecarmelo (Costo 8.000)", 8000, 0.6, 2,
+     "Las historias acerca de fantásticas chilenas/tijeras te motiva tu entrenamiento bonus + 2.",
+     "También ya sabías que el balón es redondo y que los partidos duran 90 minutos."},
+    {"Bruno \"Capitán Roca\" Ferrocal (Costo 15.000)", 15000, 0.4, 2,
+     "La gran experiencia del Capitán Roca es de gran ayuda para ti (y la carga basica ya está cubierta). Bono de "
+     "entrenamiento +2.",
+     "Veamos. Ya sabíamos desde antes que el líbero no debe, de ser posible, meter autogoles!"},
+    {"Anselmo Tarrazuela (Costo 20.000)", 20000, 0.4, 3,
+     "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3.",
+     "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
+     "no te ayuda mucho."},
+};
+
 PaidActionsScreen::PaidActionsScreen(Game& g)
     : Form(g.stage(), "geldpunkt"), lq(*this, "lq"), Label1(*this, "Label1"), Label4(*this, "Label4"),
-      Label3(*this, "Label3", 2), Command2(*this, "Command2", 5), Command1(*this, "Command1"), g_(g)
+      Label2(*this, "Label2"), Label3(*this, "Label3", 2), Command2(*this, "Command2", 5),
+      Command3(*this, "Command3", 5), Command1(*this, "Command1"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this](int i) { Command2_Click(i); };
+    Command3.onClick = [this](int i) { Command3_Click(i); };
 }
 
 void PaidActionsScreen::design()
@@ -21,27 +97,113 @@ void PaidActionsScreen::design()
     setPicture(std::string(pic::kPaidActionsBack.file));
     setBackColor(platform::Color::rgb(224, 224, 224));
     setKeyPreview(true);
-    layout::label(Label4, 40, 30, 400, "", 16, true);
+    layout::label(Label4, 40, 30, 460, "", 16, true);
     layout::label(Label1, 40, 70, 200, "Balance de cuenta:", 12, true);
-    layout::label(lq, 250, 70, 120, "0", 12, true);
+    layout::label(lq, 250, 70, 160, "0", 12, true);
+    // What the last purchase brought, on the card beside the balance.
+    layout::text(Label2, 548, 24, 372, 84, "", platform::Font{"Arial", 10, true}, layout::kNavy);
+    Label2.setWordWrap(true);
     layout::heading(Label3[1], 40, 130, 440, "Aumentando popularidad");
-    for (int i = 0; i < 5; ++i) layout::button(Command2[i], 40, 180 + 60 * i, 440, 44, "");
+    for (int i = 0; i < 5; ++i) {
+        layout::button(Command2[i], 40, 180 + 60 * i, 440, 44, std::string(PopularityActionTable[i].caption));
+        Command2[i].setFont(platform::Font{"Arial", 10, true});
+    }
     layout::heading(Label3[0], 540, 130, 440, "Buscando consejos de celebridades        del fútbol");
     Label3[0].setHeight(60);  // the blanks break the heading into two lines
+    for (int i = 0; i < 5; ++i) {
+        layout::button(Command3[i], 540, 212 + 52 * i, 440, 40, std::string(CelebrityAdviserTable[i].caption));
+        Command3[i].setFont(platform::Font{"Arial", 10, true});
+    }
     layout::button(Command1, 824, 690, 160, 40, "Fin");
 }
 
 void PaidActionsScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
+// "Fin": the purchases are paid already; the buttons wait for next week.
 void PaidActionsScreen::Command1_Click()
 {
-    g_.Form5->Label1[7].setCaption(lq.caption());
+    Label2.setCaption("");
+    for (int i = 0; i <= 4; ++i) {
+        Command2[i].setEnabled(true);
+        Command3[i].setEnabled(true);
+    }
+    hide();
     g_.Form5->show();
 }
 
-void PaidActionsScreen::Command2_Click(int)
+bool PaidActionsScreen::pay(int cost)
 {
-    // The actions and their prices come with the paid help.
+    auto& life = *g_.Form5;
+    const long long bank = floorOf(life.Label1[7]);
+    if (bank < cost) {
+        ShowMessage(g_, std::string(kTooLittleMoney), std::string(kTooLittleMoneyTitle), 7);
+        return false;
+    }
+    life.Label1[7].setCaption(numText(bank - cost));
+    life.Label1[9].setCaption(numText(floorOf(life.vakt) + floorOf(life.Label1[8]) + floorOf(life.Label1[7])));
+    lq.setCaption(life.Label1[7].caption());
+    return true;
+}
+
+platform::Label& PaidActionsScreen::rating(Rating which)
+{
+    auto& record = *g_.Form4;
+    switch (which) {
+    case Rating::Press: return record.prbo;
+    case Rating::Coach: return record.trbo;
+    case Rating::Fans: return record.fabo;
+    case Rating::NationalCoach: break;
+    }
+    return record.nabo;
+}
+
+void PaidActionsScreen::Command2_Click(int index)
+{
+    if (index < 0 || index > 4) return;
+    const auto& action = PopularityActionTable[index];
+    if (!pay(action.cost)) return;
+    Command2[index].setEnabled(false);
+    g_.random().randomize();
+    const double r = g_.random().next();
+    const ActionOutcome* outcome = &action.outcomes[action.outcomeCount - 1];
+    for (int k = 0; k < action.outcomeCount; ++k) {
+        if (r >= action.outcomes[k].leastDraw) {
+            outcome = &action.outcomes[k];
+            break;
+        }
+    }
+    Label2.setCaption(std::string(outcome->text));
+    auto& value = rating(action.rating);
+    if (outcome->change > 0) {
+        // A success never takes a rating above 20, and brings one above 20
+        // down to it.
+        value.setCaption(valueOf(value) <= 20 - outcome->change ? numText(floorOf(value) + outcome->change) : "20");
+    } else if (outcome->change < 0 && valueOf(value) >= 0) {
+        // A failure stops at -1.
+        value.setCaption(numText(floorOf(value) - 1));
+    }
+}
+
+void PaidActionsScreen::Command3_Click(int index)
+{
+    auto& training = *g_.Form1;
+    if (!training.Command1.enabled()) {
+        Label2.setCaption(std::string(kAdviceTooLate));
+        return;
+    }
+    if (index < 0 || index > 4) return;
+    const auto& adviser = CelebrityAdviserTable[index];
+    if (!pay(adviser.cost)) return;
+    Command3[index].setEnabled(false);
+    g_.random().randomize();
+    if (g_.random().next() < adviser.leastDraw) {
+        Label2.setCaption(std::string(adviser.failure));
+        return;
+    }
+    Label2.setCaption(std::string(adviser.success));
+    for (platform::Label* points : {&training.bonus[0], &training.train, &training.Label5[5]}) {
+        points->setCaption(numText(floorOf(*points) + adviser.points));
+    }
 }
 
 }  // namespace quindaro

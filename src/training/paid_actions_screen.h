@@ -1,31 +1,77 @@
 #pragma once
 // Paid help: popularity actions and advice from football celebrities.
 
+#include <string_view>
+
 #include "platform/form.h"
 
 namespace quindaro {
 
 class Game;
 
+// Which popularity rating of the career record an action works on.
+enum class Rating { Press, Coach, Fans, NationalCoach };
+
+// One outcome of an action: from the least draw on, the rating moves by
+// `change` and the text tells how it went.
+struct ActionOutcome {
+    double leastDraw;
+    int change;
+    std::string_view text;
+};
+
+struct PopularityAction {
+    std::string_view caption;
+    int cost;
+    Rating rating;
+    ActionOutcome outcomes[3];  // best first; the last one starts at 0
+    int outcomeCount;
+};
+
+extern const PopularityAction PopularityActionTable[5];
+
+struct CelebrityAdviser {
+    std::string_view caption;
+    int cost;
+    double leastDraw;  // success from this draw on
+    int points;        // training points the advice adds
+    std::string_view success;
+    std::string_view failure;
+};
+
+extern const CelebrityAdviser CelebrityAdviserTable[5];
+
+inline constexpr std::string_view kTooLittleMoney = "Usted no tiene suficiente dinero.";
+inline constexpr std::string_view kTooLittleMoneyTitle = "No tienes suficiente dinero";
+inline constexpr std::string_view kAdviceTooLate =
+    "Sólo debes de buscar consejos cuando puedes usarlos en el entrenamiento.";
+
 class PaidActionsScreen : public platform::Form {
 public:
     explicit PaidActionsScreen(Game& g);
 
-    platform::Label lq;      // working copy of the bank balance
+    platform::Label lq;      // the bank balance, live
     platform::Label Label1;  // "Balance de cuenta:"
     platform::Label Label4;  // the player's name
-    platform::ControlArray<platform::Label> Label3;           // headings
+    platform::Label Label2;  // what the last purchase brought
+    platform::ControlArray<platform::Label> Label3;            // headings
     platform::ControlArray<platform::CommandButton> Command2;  // the popularity actions
+    platform::ControlArray<platform::CommandButton> Command3;  // the celebrity advisers
     platform::CommandButton Command1;                          // "Fin"
 
     void Command1_Click();           // back to the private-life screen
     void Command2_Click(int index);  // a popularity action
+    void Command3_Click(int index);  // a celebrity's advice
 
 protected:
     void design() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    // Takes the cost from the bank at once; false, with the message box,
+    // when the bank does not hold it.
+    bool pay(int cost);
+    platform::Label& rating(Rating which);
     Game& g_;
 };
 

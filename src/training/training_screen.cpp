@@ -1,6 +1,10 @@
+// The training screen's look, its first load and the binding of each spin
+// button to its allotment.
+
 #include "training/training_screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -9,23 +13,32 @@
 
 namespace quindaro {
 
-using platform::floorInt;
 using platform::numText;
-using platform::val;
 
 TrainingScreen::TrainingScreen(Game& g)
-    : FramedScreen(g, "Form1"), Label3(*this, "Label3", 7), nT(*this, "nT", 7), Label5(*this, "Label5", 6),
-      punkte(*this, "punkte", {7}), bonus(*this, "bonus", {0}), train(*this, "train"), Command1(*this, "Command1"),
-      UpDown1(*this, "UpDown1", 5), Frame1(*this, "Frame1"), schalb(*this, "schalb", 2), Label1(*this, "Label1", 5), Label2(*this, "Label2", 7)
+    : FramedScreen(g, "Form1"), Label3(*this, "Label3", 7), nT(*this, "nT", 7), nTb(*this, "nTb"),
+      Label5(*this, "Label5", 6), punkte(*this, "punkte", {7}), bonus(*this, "bonus", {0}), train(*this, "train"),
+      Label4(*this, "Label4"), Picture1(*this, "Picture1"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1"),
+      UpDown1(*this, "UpDown1", 5), Frame1(*this, "Frame1"), schalb(*this, "schalb", 2), Label1(*this, "Label1", 5),
+      Label2(*this, "Label2", 7)
 {
     Command1.onClick = [this] { Command1_Click(); };
+    UpDown1.onChange = [this](int i) { spinChanged(i); };
+    Label5.onChange = [this](int i) { labelChanged(i); };
 }
 
 void TrainingScreen::design()
 {
     designFrame(std::string(pic::kTrainingBack.file));
-    layout::heading(Label1[0], 60, 180, 300, "Marcadores");
-    layout::heading(Label1[4], 520, 180, 200, "Entrenamiento");
+    for (const auto& spec : pic::kTrainingCoach) ImageList1.add(std::string(spec.file));
+
+    layout::heading(Label1[0], 60, 176, 200, "Marcadores");
+    layout::label(nTb, 196, 188, 236, "Marcadores   (después de entrenar)", 9, true, layout::kDarkGrey, 18);
+    nTb.setAlignment(platform::Align::Right);  // ends over its column
+    nTb.hide();
+    layout::heading(Label1[4], 448, 178, 160, "Entrenamiento");
+    Label1[4].setFont(platform::Font{"Arial", 16, true});
+    Label1[4].setAlignment(platform::Align::Right);
     // Skill rows top to bottom; the caption labels do not follow the rows.
     const int captionOf[7] = {0, 3, 1, 4, 2, 5, 6};
     const char* rowText[7] = {"Potencia de disparo", "Velocidad",         "Insitnto de gol", "Astucia",
@@ -37,10 +50,13 @@ void TrainingScreen::design()
         Label3[row].setAlignment(platform::Align::Right);
         layout::label(nT[row], 380, y, 60, "0", 12, false, layout::kDarkGrey);
         nT[row].setAlignment(platform::Align::Right);
+        nT[row].hide();
         if (row < 5) {
             layout::label(Label5[row], 540, y, 40, "0", 12, true);
             Label5[row].setAlignment(platform::Align::Right);
             UpDown1[row].move(586, y, 20, 22);
+            UpDown1[row].setMin(0);
+            UpDown1[row].setMax(5);
         }
     }
     layout::label(Label5[5], 540, 220 + 32 * 5, 40, "0", 12, true);
@@ -52,16 +68,23 @@ void TrainingScreen::design()
     layout::label(bonus[0], 890, 252, 60, "0", 12, true);
     layout::label(Label1[3], 660, 284, 220, "Puntos de entrenamiento");
     layout::label(train, 890, 284, 60, "0", 12, true);
-    layout::button(Command1, 660, 460, 320, 44, "Empezar con el entrenamiento semanal");
+    layout::button(Command1, 660, 334, 320, 44, "Empezar con el entrenamiento semanal");
 
-    Frame1.move(660, 520, 320, 64);
+    // The coach and his word, in the speech bubble beside him.
+    Picture1.move(660, 410, pic::kTrainingCoach[0].width, pic::kTrainingCoach[0].height);
+    Picture1.hide();
+    layout::text(Label4, 804, 416, 176, 112, std::string(kAwaitingTraining), platform::Font{"Arial", 11, true},
+                 layout::kNavy);
+    Label4.setWordWrap(true);
+
+    Frame1.move(660, 556, 320, 64);
     Frame1.setCaption("Tirarse en el partido?");
     Frame1.setFont(platform::Font{"Arial", 10, true});
     Frame1.setForeColor(layout::kNavy);
     Frame1.setTransparent(true);
     const char* answers[2] = {"Si", "No"};
     for (int i = 0; i < 2; ++i) {
-        schalb[i].move(690 + 130 * i, 548, 100, 24);
+        schalb[i].move(690 + 130 * i, 584, 100, 24);
         schalb[i].setCaption(answers[i]);
         schalb[i].setFont(platform::Font{"Arial", 10, true});
         schalb[i].setGroup(1);
@@ -74,33 +97,42 @@ void TrainingScreen::Form_Load()
 {
     // The start skills of the set-up screen become the skills.
     auto& s = *g_.Formstart;
-    const std::int16_t start[7] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit, s.etotal};
-    for (int k = 0; k < 7; ++k) Label3[k].setCaption(numText(start[k]));
+    const std::int16_t start[6] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit};
+    for (int k = 0; k < 6; ++k) Label3[k].setCaption(numText(start[k]));
     efit = s.efit;
-    // One training without points closes the first week.
+    Label3[6].setCaption(numText(s.etotal));
+    nTb.hide();
+    for (int k = 0; k <= 6; ++k) nT[k].hide();
+    const int k = ConditionPoints(efit);
+    punkte[7].setCaption(numText(k));
+    bonusp = 2;
+    bonus[0].setCaption(numText(bonusp));
+    tottrain = static_cast<std::int16_t>(bonusp + k);
+    train.setCaption(numText(tottrain));
+    Label5[5].setCaption(numText(tottrain));
+    // One training without points closes the first week; it touches nothing
+    // beyond this screen and the coach's rating, so a saved game can be read
+    // after it.
     Command1_Click();
 }
 
 void TrainingScreen::Form_Activate() { ShowHeader(); }
 
-void TrainingScreen::Command1_Click()
+void TrainingScreen::labelChanged(int index)
 {
-    // Skills 0..4 take their allotted points (capped at 100), fitness stays
-    // within 10..100; the allotment itself comes with the training's points.
-    long long total = 0;
-    for (int k = 0; k < 5; ++k) {
-        const long long skill = std::min<long long>(100, floorInt(val(Label3[k].caption())) +
-                                                             floorInt(val(Label5[k].caption())));
-        nT[k].setCaption(numText(skill));
-        total += skill;
-    }
-    const long long fitness = std::clamp<long long>(floorInt(val(Label3[5].caption())), 10, 100);
-    nT[5].setCaption(numText(fitness));
-    nT[6].setCaption(numText(total + fitness));
-    const long long before = floorInt(val(Label3[6].caption())) - floorInt(val(Label3[5].caption()));
-    dif = static_cast<std::int16_t>(total - before);
-    Command1.setEnabled(false);
-    for (int k = 0; k <= 4; ++k) UpDown1[k].setEnabled(false);
+    if (index > 4 || binding_) return;
+    binding_ = true;
+    UpDown1[index].setValue(static_cast<int>(platform::floorInt(platform::val(Label5[index].caption()))));
+    binding_ = false;
+}
+
+void TrainingScreen::spinChanged(int index)
+{
+    if (binding_) return;
+    binding_ = true;
+    Label5[index].setCaption(numText(UpDown1[index].value()));
+    binding_ = false;
+    UpDown1_Change(index);
 }
 
 }  // namespace quindaro

@@ -16,6 +16,7 @@ struct Career {
     Career()
     {
         rig.showSetup();
+        rig.loadTraining();
         g.Form10->Label41.setCaption("Ana");
         g.Form10->Label51.setCaption("19");
         g.Form10->Label61.setCaption("300");
@@ -227,7 +228,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         const char* fitness;
         const char* points;
         const char* free;
-    } cases[] = {{"10", "1", "3"}, {"11", "6", "0"}};
+    } cases[] = {{"10", "1", "3"}, {"11", "6", "5"}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
@@ -235,6 +236,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         training.Label3[5].setCaption(c.fitness);
         training.punkte[7].setCaption("6");
         training.bonus[0].setCaption("2");
+        training.Label5[5].setCaption("5");
         career.rig.platform.random.push({0.9});
         g.Form10->Image2000[7].click();
         EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;

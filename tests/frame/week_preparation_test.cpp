@@ -14,6 +14,7 @@ struct Week {
 
     Week()
     {
+        rig.loadTraining();
         g.Form10->Label41.setCaption("Ana");
         g.Form10->Label101.setCaption("Club A");
         g.Form2->Spieltag = 3;

@@ -24,6 +24,7 @@ struct Casino {
 
     explicit Casino(const char* bank = "1000")
     {
+        rig.loadTraining();
         life.Label1[7].setCaption(bank);
         life.Label1[9].setCaption(bank);
         life.show();

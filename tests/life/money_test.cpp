@@ -90,6 +90,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
     };
     for (const auto& row : rows) {
         GameRig rig;
+        rig.loadTraining();
         Start(rig);
         row.run(rig);
         auto& life = *rig.g().Form5;
@@ -105,6 +106,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
 TEST(MoneyModel, LargeSumsDoNotWrap)
 {
     GameRig rig;
+    rig.loadTraining();
     auto& g = rig.g();
     auto& life = *g.Form5;
     life.Label1[7].setCaption("2147483000");

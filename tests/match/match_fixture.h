@@ -23,7 +23,7 @@ struct Match {
     {
         // The training screen's skills, which the chance screen reads, are
         // loaded in a running game long before a match.
-        g.Form1.object().ensureLoaded();
+        rig.loadTraining();
         g.Formstart->hide();
         rig.platform.sound.played.clear();
         g.Form10->Label101.setCaption("Club A");

@@ -110,7 +110,7 @@ struct Preseason {
     {
         // The skills are loaded first, as in a running game; their first
         // use would load the set-up screen over the values set here.
-        g.Form1.object().ensureLoaded();
+        rig.loadTraining();
         g.Formstart.object().land = land;
         auto& season = *g.Form3;
         season.tabver.clear();

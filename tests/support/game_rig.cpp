@@ -56,6 +56,18 @@ void GameRig::startCareer(const std::string& name)
     messages.clear();
 }
 
+void GameRig::loadTraining()
+{
+    // Loading reads the set-up screen (its jingle) and reseeds once: neither
+    // counts for the test that follows.
+    const auto sounds = platform.sound.played.size();
+    const int reseeds = platform.random.randomizeCalls;
+    platform.random.push({0, 0, 0, 0, 0, 0});
+    game_->Form1.object().ensureLoaded();
+    platform.sound.played.resize(sounds);
+    platform.random.randomizeCalls = reseeds;
+}
+
 void GameRig::answerNextWithEnd()
 {
     platform.host.pushResponder([this](platform::Form& form) {

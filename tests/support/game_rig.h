@@ -34,6 +34,9 @@ public:
     // A career started from the set-up screen with its defaults and this
     // name, then the main window on top; sounds and messages forgotten.
     void startCareer(const std::string& name = "Nico");
+    // Loads the training screen, whose first load runs one training without
+    // points: its six draws change no skill and leave the fitness as it is.
+    void loadTraining();
     // Builds the game (done by the constructor; again after changing the
     // platform's program folder).
     void rebuild();

@@ -30,6 +30,7 @@ struct Career {
         setup.Combo1.setListIndex(club);
         setup.Text1.setText("Nico");
         setup.Label1.click();
+        rig.loadTraining();  // the skills' screen, as the first "JUEGO" loads it
         g.Form10->show();
         rig.messages.clear();
     }

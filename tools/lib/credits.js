@@ -80,12 +80,16 @@ const pictures = {
     'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
     'depot.png': `share depot background: share cards and a price board; ${OWN}; ${GI('coins')}; chart increasing from Fluent Emoji (Microsoft), MIT`,
     'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,
-    'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; ${GI('microphone, newspaper')}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
+    'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; ${GI('light-bulb')}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
     'wm.png': `tournament board background: bracket and newspaper box; ${OWN}; ${BALL}; ${GI('trophy-cup, soccer-ball, newspaper')}`,
 };
 const coachMoods = ['angry', 'doubtful', 'neutral', 'pleased', 'delighted with thumbs up'];
 coachMoods.forEach((m, i) => {
     pictures[`national_coach${i + 1}.png`] = `national coach, ${m}; ${OWN}` + (i === 4 ? '; sparkles from Fluent Emoji (Microsoft), MIT' : '');
+});
+const clubCoach = ['clutching his head', 'pleased with a clipboard', 'cheering', 'shrugging with open hands'];
+clubCoach.forEach((m, i) => {
+    pictures[`form1_coach${i + 1}.png`] = `club coach, ${m}; ${OWN}` + (i === 2 ? '; sparkles from Fluent Emoji (Microsoft), MIT' : '');
 });
 const life = [
     ['a house', 'house'], ['a row of town houses', 'houses'], ['a villa with a pool', 'house with garden, house'],

@@ -37,18 +37,37 @@ function framedDoc(content, extraDefs = '') {
 }
 
 // --- training (Form1) -----------------------------------------------------------
-// Skills and allotment on the left card (rows from y 220, 32 apart), the
-// points on the right card, the start button at 660, 460; the coach's picture
-// and comment get the calm card below; a practice pitch with cones fills the
+// Skills and allotment on the left card (rows from y 220, 32 apart; headings
+// "Marcadores" at 60 and "Entrenamiento" ending at 608, the after-training
+// heading ending over its column at 436), the points on the right card, the
+// start button at 660, 334; below it the coach's card: his picture at 660,
+// 410 (120 x 120), his word in the bubble from 792, the dive option at 660,
+// 556 and a tactics board at the foot. A practice pitch with cones fills the
 // lower left.
 function training() {
     let s = card(36, 168, 584, 284);
-    s += underline(52, 211, 380) + underline(516, 211, 92);
+    s += underline(52, 211, 384) + underline(444, 211, 164);
     s += rows(48, 218, 560, 26, 32, 7);
     s += `<rect x="52" y="${220 + 32 * 6 - 5}" width="548" height="1.5" fill="${C.navy}" opacity="0.35"/>`;
     s += card(640, 168, 360, 150);
     s += rows(652, 218, 336, 26, 32, 3);
-    s += card(640, 520, 360, 206);
+    s += card(640, 392, 360, 334, { accent: C.green });
+    // frame behind the coach and the speech bubble beside him
+    s += `<rect x="654" y="404" width="132" height="132" rx="8" fill="${C.panel}" stroke="${C.gold}" stroke-width="2"/>`;
+    s += S.icon('game-icons', 'whistle', 680, 430, 80, 80, C.navy, 'opacity="0.12"');
+    s += `<path d="M800,406 H976 Q988,406 988,418 V524 Q988,536 976,536 H800 Q788,536 788,524 V478 L774,466 L788,460 V418 Q788,406 800,406 Z" fill="${C.paper}" stroke="${C.line}" stroke-width="1.5"/>`;
+    s += `<rect x="656" y="552" width="328" height="72" rx="8" fill="${C.paper}"/>`;
+    // tactics board: two lines of crosses and circles with an arrow
+    s += `<rect x="660" y="636" width="320" height="78" rx="6" fill="${C.greenDark}" opacity="0.9"/>`;
+    s += `<rect x="668" y="644" width="304" height="62" fill="none" stroke="#ffffff" stroke-width="1.5" opacity="0.6"/>`;
+    s += `<path d="M820,644 V706" stroke="#ffffff" stroke-width="1.5" opacity="0.6"/><circle cx="820" cy="675" r="12" fill="none" stroke="#ffffff" stroke-width="1.5" opacity="0.6"/>`;
+    for (const [x, y] of [[700, 660], [700, 690], [748, 675], [790, 660]]) {
+        s += `<circle cx="${x}" cy="${y}" r="6" fill="none" stroke="${C.gold}" stroke-width="2.2"/>`;
+    }
+    for (const [x, y] of [[868, 662], [868, 690], [920, 676], [950, 656]]) {
+        s += `<path d="M${x - 5},${y - 5} l10,10 M${x + 5},${y - 5} l-10,10" stroke="#ffffff" stroke-width="2.2" stroke-linecap="round"/>`;
+    }
+    s += `<path d="M756,675 Q800,640 850,668" stroke="${C.gold}" stroke-width="2" fill="none" stroke-dasharray="5 4"/><path d="M850,668 l-9,-1 l5,-7 Z" fill="${C.gold}"/>`;
     // practice pitch: slalom cones and the ball's path
     s += SCR.pitchStripes(36, 470, 584, 256, 10);
     s += `<rect x="36" y="470" width="584" height="256" fill="none" stroke="${C.line}"/>`;
@@ -63,7 +82,6 @@ function training() {
     }
     s += S.ball(130, 598, 14);
     s += S.icon('game-icons', 'whistle', 548, 652, 52, 52, '#ffffff', 'opacity="0.55"');
-    s += S.icon('game-icons', 'whistle', 880, 600, 100, 100, C.navy, 'opacity="0.05"');
     return framedDoc(s);
 }
 
@@ -261,6 +279,89 @@ function coach(k) {
     return S.doc(w, h, body, st.defs);
 }
 
+// --- the club coach's verdict on the training (120 x 120) ------------------------
+// 1 clutching his head, 2 pleased with a clipboard, 3 cheering, 4 shrugging
+// with open hands. A tracksuit and a whistle on its cord, on the practice
+// ground.
+const CLUB = { skin: C.skin[3], hair: '#2b1a10', suit: C.navy, trim: C.gold };
+const CLUB_EXPR = [
+    ['sad', { open: 0.5, curve: -0.7 }],
+    ['smile', {}],
+    ['delight', {}],
+    ['doubt', { lift: 0.35 }],
+];
+
+function hand(x, y, rr) {
+    return `<circle cx="${x}" cy="${y}" r="${rr}" fill="${CLUB.skin}" stroke="${S.shade(CLUB.skin, 0.75)}" stroke-width="1"/>`;
+}
+
+function sleeve(x0, y0, x1, y1, w) {
+    return `<path d="M${x0},${y0} L${x1},${y1}" stroke="${CLUB.suit}" stroke-width="${w}" stroke-linecap="round"/>` +
+        `<path d="M${x0},${y0} L${x1},${y1}" stroke="${CLUB.trim}" stroke-width="1.6" stroke-linecap="round" opacity="0.9"/>`;
+}
+
+function clubCoach(k) {
+    const w = COACH_SIZE, h = COACH_SIZE;
+    const st = S.stadium(w, h, 78, `cc${k}`);
+    const cx = 60, cy = k === 4 ? 46 : 50, r = 24;
+    let body = st.body;
+    // shrugging lifts the shoulders
+    const sy = k === 4 ? cy - 3 : cy;
+    body += F.shoulders(cx, sy, r, CLUB.skin, { color: CLUB.suit, collar: 'track', trim: CLUB.trim });
+    // the whistle on its cord
+    body += `<path d="M${cx - r * 0.38},${sy + r * 1.12} Q${cx - r * 0.1},${sy + r * 2.0} ${cx + r * 0.42},${sy + r * 1.95}" stroke="#d0d4da" stroke-width="1.3" fill="none"/>`;
+    body += `<rect x="${cx + r * 0.36}" y="${sy + r * 1.84}" width="${r * 0.5}" height="${r * 0.26}" rx="${r * 0.1}" fill="#c9ced6" stroke="#6b7177" stroke-width="0.8"/>`;
+    const [expr, tweak] = CLUB_EXPR[k - 1];
+    const head = F.face(cx, cy, r, { skin: CLUB.skin, hair: CLUB.hair, style: 'short', expr, tweak });
+    if (k === 1) {
+        // hands clutching both sides of the head
+        body += head;
+        body += sleeve(cx - r * 1.6, cy + r * 2.6, cx - r * 1.35, cy - r * 0.1, 11);
+        body += sleeve(cx + r * 1.6, cy + r * 2.6, cx + r * 1.35, cy - r * 0.1, 11);
+        body += hand(cx - r * 1.0, cy - r * 0.45, r * 0.3) + hand(cx + r * 1.0, cy - r * 0.45, r * 0.3);
+        body += `<path d="M${cx - r * 1.15},${cy - r * 0.7} l${r * 0.25},${r * 0.05} M${cx + r * 1.15},${cy - r * 0.7} l${-r * 0.25},${r * 0.05}" stroke="${S.shade(CLUB.skin, 0.7)}" stroke-width="1"/>`;
+        // sweat drops
+        body += `<path d="M${cx + r * 1.5},${cy - r * 1.05} q-4,7 0,9 q4,-2 0,-9 Z" fill="#7cc4f0"/>`;
+        body += `<path d="M${cx - r * 1.55},${cy - r * 0.95} q-3,6 0,7 q3,-1 0,-7 Z" fill="#7cc4f0"/>`;
+    } else if (k === 2) {
+        body += head;
+        // the clipboard held against the chest, ticked
+        const bx = cx + r * 0.15, by = cy + r * 1.45;
+        body += `<g transform="rotate(-8 ${bx + 18} ${by + 22})">` +
+            `<rect x="${bx}" y="${by}" width="36" height="44" rx="3" fill="#9c6b3c" stroke="#6e4a27" stroke-width="1"/>` +
+            `<rect x="${bx + 4}" y="${by + 6}" width="28" height="35" fill="#ffffff"/>` +
+            `<rect x="${bx + 12}" y="${by - 2}" width="12" height="6" rx="2" fill="#b0b6be" stroke="#6b7177" stroke-width="0.8"/>` +
+            `<path d="M${bx + 8},${by + 14} l3,3 l5,-6 M${bx + 8},${by + 24} l3,3 l5,-6 M${bx + 8},${by + 34} l3,3 l5,-6" stroke="${C.green}" stroke-width="2" fill="none" stroke-linecap="round"/>` +
+            `<path d="M${bx + 19},${by + 14} h9 M${bx + 19},${by + 24} h9 M${bx + 19},${by + 34} h9" stroke="#9aa3ad" stroke-width="1.5"/></g>`;
+        body += sleeve(cx - r * 1.55, cy + r * 2.9, bx - 2, by + 30, 11);
+        body += hand(bx + 2, by + 30, r * 0.26);
+        body += sleeve(cx + r * 1.6, cy + r * 2.9, bx + 38, by + 36, 11);
+        body += hand(bx + 36, by + 34, r * 0.26);
+    } else if (k === 3) {
+        // both fists raised high
+        body += sleeve(cx - r * 1.5, cy + r * 1.9, cx - r * 1.9, cy - r * 0.9, 11);
+        body += sleeve(cx + r * 1.5, cy + r * 1.9, cx + r * 1.9, cy - r * 0.9, 11);
+        body += head;
+        body += hand(cx - r * 1.95, cy - r * 1.15, r * 0.32) + hand(cx + r * 1.95, cy - r * 1.15, r * 0.32);
+        body += S.icon('fluent-emoji-flat', 'sparkles', 46, 2, 28, 28);
+    } else {
+        // elbows out, open palms up
+        body += head;
+        for (const side of [-1, 1]) {
+            const ex = cx + side * r * 1.95, ey = sy + r * 2.35;
+            const hx = cx + side * r * 2.0, hy = sy + r * 1.45;
+            body += sleeve(cx + side * r * 1.5, sy + r * 1.45, ex, ey, 10);
+            body += sleeve(ex, ey, hx, hy + 4, 10);
+            body += `<ellipse cx="${hx}" cy="${hy}" rx="8" ry="5" fill="${CLUB.skin}" stroke="${S.shade(CLUB.skin, 0.75)}" stroke-width="1"/>`;
+            // fingers flat and spread outwards, the thumb up on the inner side
+            body += `<path d="M${hx},${hy - 2} L${hx + side * 12},${hy - 6} L${hx + side * 12},${hy - 1} L${hx + side * 2},${hy + 3} Z" fill="${CLUB.skin}" stroke="${S.shade(CLUB.skin, 0.75)}" stroke-width="1" stroke-linejoin="round"/>`;
+            body += `<circle cx="${hx - side * 5}" cy="${hy - 5}" r="2.6" fill="${CLUB.skin}" stroke="${S.shade(CLUB.skin, 0.75)}" stroke-width="1"/>`;
+        }
+        body += S.text('?', cx + r * 1.3, cy - r * 0.75, 18, C.gold, { bold: true, stroke: C.navyDark, strokeWidth: 3 });
+    }
+    return S.doc(w, h, body, st.defs);
+}
+
 // --- private life pictures (160 x 160) ------------------------------------------
 const LIFE_SIZE = 160;
 
@@ -377,5 +478,6 @@ const pictures = {
 };
 for (let k = 1; k <= 5; k++) pictures[`national_coach${k}.png`] = () => coach(k);
 for (let k = 1; k <= 19; k++) pictures[`form5_${String(k).padStart(2, '0')}.png`] = LIFE[k] || (() => partner(k));
+for (let k = 1; k <= 4; k++) pictures[`form1_coach${k}.png`] = () => clubCoach(k);
 
 module.exports = { pictures, keepAlpha: ['form5_17.png'] };

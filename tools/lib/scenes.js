@@ -375,19 +375,20 @@ function studio() {
 }
 
 // --- the paid actions (geldpunkt) -------------------------------------------------
-// Name and balance at 40, 30..92; the popularity column at 40..480 (heading
-// 130, buttons 180..464); the advice column at 540..980; "Fin" at 824, 690.
+// Name and balance at 40, 30..92; what the last purchase brought at 548,
+// 24..108; the popularity column at 40..480 (heading 130, buttons 180..464);
+// the advice column at 540..980 (buttons 212..460); "Fin" at 824, 690.
 function paidActions() {
     let s = rect(0, 0, W, H, C.paper);
     s += `<circle cx="${W / 2}" cy="460" r="140" fill="none" stroke="${C.navy}" stroke-opacity="0.03" stroke-width="10"/>`;
     s += panel(20, 14, 500, 100, { accent: C.green });
+    s += panel(524, 14, 480, 100, { accent: C.gold });
+    s += S.icon('game-icons', 'light-bulb', 930, 30, 64, 64, C.gold, 'opacity="0.35"');
     s += panel(20, 122, 484, 360, {});
     s += rect(40, 164, 440, 2, C.green, 'opacity="0.7"');
     s += panel(524, 122, 480, 360, {});
-    s += rect(540, 164, 440, 2, C.green, 'opacity="0.7"');
-    // quiet press corner in the advice column
-    s += S.icon('game-icons', 'microphone', 600, 220, 120, 120, C.navy, 'opacity="0.07"');
-    s += S.icon('game-icons', 'newspaper', 790, 250, 140, 140, C.navy, 'opacity="0.07"');
+    // the heading takes two lines here
+    s += rect(540, 196, 440, 2, C.green, 'opacity="0.7"');
     // the desk
     s += rect(0, 560, W, 180, '#d6dee8');
     s += rect(0, 556, W, 8, C.navy);

@@ -1,0 +1,107 @@
+// The training screen and the paid help drawn on the real host: every coach
+// comment and every result text of the paid help fits its box. With
+// QUINDARO_SHOTS set to a folder, both screens are saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/game.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/widgets.h"
+#include "support/test_host.h"
+#include "training/paid_actions_screen.h"
+#include "training/training_screen.h"
+
+namespace {
+
+// The height the text takes, wrapped at the label's width.
+int wrappedHeight(const platform::Label& label, const std::string& text)
+{
+    const QFontMetrics metrics(platform::qt::toQFont(label.font()));
+    return metrics
+        .boundingRect(QRect(0, 0, label.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text))
+        .height();
+}
+
+void save(platform::qt::QtHost& host, const char* name)
+{
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        host.stageWidget()->grab().toImage().save(
+            QString::fromStdString((std::filesystem::path(shots) / name).string()));
+    }
+}
+
+}  // namespace
+
+TEST(TrainingScreens, TextsFitTheirBoxes)
+{
+    platform::SystemClock clock;
+    platform::SystemRandom random{clock};
+    testing_support::RecordingSound sound;
+    testing_support::StubDisplay display;
+    testing_support::ScriptedFileDialog fileDialog;
+    testing_support::TempDir userDir;
+    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
+    host.quietErrors = true;
+    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
+                                      userDir.path()};
+    quindaro::Game g(services);
+    host.attach(g.stage());
+    host.dispatch([&] {
+        g.Formstart->show();
+        g.Formstart->Text1.setText("Nico Alcázar");
+        g.Formstart->Label1.click();
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+
+    // A week with its points allotted, trained.
+    host.dispatch([&] {
+        g.Form3->Image2000[7].click();
+        auto& t = *g.Form1;
+        t.ResetWeek();
+        t.Command1.setEnabled(true);
+        for (int k = 0; k < 3; ++k) t.UpDown1[0].up();
+        t.UpDown1[3].up();
+        t.Command1.click();
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_EQ(g.stage().activeForm(), &g.Form1.object());
+    save(host, "Form1-trained.png");
+    auto& training = *g.Form1;
+    for (const auto& row : quindaro::TrainingVerdictTable) {
+        EXPECT_LE(wrappedHeight(training.Label4, std::string(row.comment)), training.Label4.height()) << row.comment;
+    }
+    EXPECT_LE(wrappedHeight(training.Label4, std::string(quindaro::kAwaitingTraining)), training.Label4.height());
+
+    // The paid help with the longest of its texts.
+    host.dispatch([&] {
+        g.Form5->Label1[7].setCaption("100000");
+        g.Form1->Image2000[3].click();
+        g.Form5->Command3.click();
+        g.geldpunkt->Label2.setCaption(std::string(quindaro::PopularityActionTable[4].outcomes[1].text));
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_EQ(g.stage().activeForm(), &g.geldpunkt.object());
+    save(host, "geldpunkt-result.png");
+    auto& paid = *g.geldpunkt;
+    for (const auto& action : quindaro::PopularityActionTable) {
+        for (int k = 0; k < action.outcomeCount; ++k) {
+            const std::string text(action.outcomes[k].text);
+            EXPECT_LE(wrappedHeight(paid.Label2, text), paid.Label2.height()) << text;
+        }
+    }
+    for (const auto& adviser : quindaro::CelebrityAdviserTable) {
+        for (const auto text : {adviser.success, adviser.failure}) {
+            EXPECT_LE(wrappedHeight(paid.Label2, std::string(text)), paid.Label2.height()) << text;
+        }
+    }
+    EXPECT_LE(wrappedHeight(paid.Label2, std::string(quindaro::kAdviceTooLate)), paid.Label2.height());
+}

@@ -1,0 +1,250 @@
+// The paid help: popularity actions and celebrity advice, paid from the bank
+// at once, and "Fin" back to the private-life screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/game_rig.h"
+#include "training/paid_actions_screen.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+// The private-life screen with known money, the paid help opened from it.
+struct PaidHelp {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::PaidActionsScreen* p = nullptr;
+
+    explicit PaidHelp(const char* bank = "100000")
+    {
+        rig.loadTraining();
+        g.Form10->Label41.setCaption("Ana");
+        auto& life = *g.Form5;
+        life.Label1[7].setCaption(bank);
+        life.Label1[8].setCaption("2000");
+        life.vakt.setCaption("1000");
+        auto& record = *g.Form4;
+        for (auto* rating : {&record.prbo, &record.trbo, &record.fabo, &record.nabo}) rating->setCaption("0");
+        life.show();
+        life.Command3.click();
+        p = &*g.geldpunkt;
+    }
+    std::string bank() { return g.Form5->Label1[7].caption(); }
+    std::string fortune() { return g.Form5->Label1[9].caption(); }
+    void openTraining(int points, int allotted)
+    {
+        auto& t = *g.Form1;
+        t.ResetWeek();
+        t.Command1.setEnabled(true);
+        t.train.setCaption(std::to_string(points));
+        t.Label5[5].setCaption(std::to_string(points));
+        t.show();
+        for (int k = 0; k < allotted; ++k) t.UpDown1[0].up();
+        p->show();
+    }
+};
+
+}  // namespace
+
+TEST(PaidActions, AccionesOpensThePaidHelpOnceAWeek)
+{
+    PaidHelp help("12345");
+    EXPECT_EQ(help.g.stage().activeForm(), help.p);
+    EXPECT_EQ(help.p->lq.caption(), "12345");
+    EXPECT_EQ(help.p->Label4.caption(), "Ana");
+    EXPECT_FALSE(help.g.Form5->Command3.enabled());
+}
+
+TEST(PaidActions, EachActionByItsDraw)
+{
+    using R = quindaro::Rating;
+    const struct {
+        int action;
+        double draw;
+        R rating;
+        const char* before;
+        const char* after;
+        const char* text;
+    } cases[] = {
+        {0, 0.7, R::Press, "18", "20",
+         "La conferencia de prensa fue un éxito rotundo. Tu popularidad con la prensa incrementa considerablemente."},
+        {0, 0.69, R::Press, "19", "20", "La conferencia de prensa fue un éxito. Tu popularidad con la prensa incrementa."},
+        {0, 0.3, R::Press, "5", "6", "La conferencia de prensa fue un éxito. Tu popularidad con la prensa incrementa."},
+        {0, 0.29, R::Press, "5", "5", "La conferencia de prensa fue un fracaso. Tu popularidad no cambia."},
+        {1, 0.6, R::Coach, "3", "4",
+         "Al entrenador le gusta tu regalo. Por supuesto que no  puede ser sobornado, pero tu popularidad sube."},
+        {1, 0.59, R::Coach, "3", "3",
+         "El entrenador no está muy emocionado con tu regalo, tendrás que pensar en algo mejor la próxima vez."},
+        {2, 0.3, R::Coach, "-4", "-3",
+         "Al entrenador le gusto tu regalo exclusivo. Por supuesto que no puede ser sobornado, pero tu popularidad "
+         "incrementa."},
+        {2, 0.29, R::Coach, "-4", "-4",
+         "El entrenado no está muy emocionado con tu regalo \"exagerado\", tendrás que pensar en algo mejor para la "
+         "próxima vez."},
+        {3, 0.7, R::Fans, "19", "20",
+         "El evento del Club de Fans fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+        {3, 0.4, R::Fans, "19", "20", "A los espectadores les gustó el evento. Tu popularidad aumenta."},
+        {3, 0.4, R::Fans, "20", "20", "A los espectadores les gustó el evento. Tu popularidad aumenta."},
+        {3, 0.95, R::Fans, "23", "20",
+         "El evento del Club de Fans fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+        {3, 0.39, R::Fans, "0", "-1",
+         "Los espectadores están decepcionados con tu comportamiento en el evento del Club de Fans."},
+        {3, 0.0, R::Fans, "-1", "-1",
+         "Los espectadores están decepcionados con tu comportamiento en el evento del Club de Fans."},
+        {4, 0.6, R::NationalCoach, "0", "1",
+         "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto que no puede ser "
+         "sobornado, pero tu popularidad incrementa."},
+        {4, 0.59, R::NationalCoach, "7", "6",
+         "El entrenador de la selección nacional está horrorizado. De todos modos no se le puede sobornar. Tu regalo "
+         "es donado para caridad."},
+    };
+    const int costs[5] = {20000, 5000, 10000, 10000, 30000};
+    for (const auto& c : cases) {
+        PaidHelp help;
+        auto& record = *help.g.Form4;
+        platform::Label* ratings[4] = {&record.prbo, &record.trbo, &record.fabo, &record.nabo};
+        auto& rating = *ratings[static_cast<int>(c.rating)];
+        rating.setCaption(c.before);
+        const int reseeds = help.rig.platform.random.randomizeCalls;
+        help.rig.platform.random.push({c.draw});
+        help.p->Command2[c.action].click();
+        SCOPED_TRACE(std::to_string(c.action) + " " + std::to_string(c.draw));
+        EXPECT_EQ(rating.caption(), c.after);
+        EXPECT_EQ(help.p->Label2.caption(), c.text);
+        EXPECT_EQ(help.rig.platform.random.randomizeCalls, reseeds + 1);
+        // Paid from the bank at once; the fortune follows from its parts.
+        const int bank = 100000 - costs[c.action];
+        EXPECT_EQ(help.bank(), std::to_string(bank));
+        EXPECT_EQ(help.p->lq.caption(), std::to_string(bank));
+        EXPECT_EQ(help.fortune(), std::to_string(bank + 2000 + 1000));
+        EXPECT_FALSE(help.p->Command2[c.action].enabled());
+        // Only the action's own rating moves.
+        for (auto* other : ratings) {
+            if (other != &rating) {
+                EXPECT_EQ(other->caption(), "0");
+            }
+        }
+    }
+}
+
+TEST(PaidActions, TheBankMustHoldTheWholeCost)
+{
+    const struct {
+        const char* bank;
+        bool bought;
+        const char* after;
+    } cases[] = {{"20000", true, "0"}, {"19999", false, "19999"}, {"-500", false, "-500"}};
+    for (const auto& c : cases) {
+        PaidHelp help(c.bank);
+        if (c.bought) help.rig.platform.random.push({0.9});
+        help.p->Command2[0].click();
+        SCOPED_TRACE(c.bank);
+        EXPECT_EQ(help.bank(), c.after);
+        EXPECT_EQ(help.p->lq.caption(), c.after);
+        EXPECT_EQ(help.p->Command2[0].enabled(), !c.bought);
+        if (c.bought) {
+            EXPECT_TRUE(help.rig.messages.empty());
+            EXPECT_EQ(help.g.Form4->prbo.caption(), "2");
+        } else {
+            ASSERT_EQ(help.rig.messages.size(), 1u);
+            EXPECT_EQ(help.rig.messages[0].text, "Usted no tiene suficiente dinero.");
+            EXPECT_EQ(help.rig.messages[0].title, "No tienes suficiente dinero");
+            EXPECT_EQ(help.rig.messages[0].picture, 7);
+            EXPECT_EQ(help.g.Form4->prbo.caption(), "0");
+        }
+    }
+    // Every action once: 75 000.
+    PaidHelp all("75000");
+    for (int i = 0; i < 5; ++i) {
+        all.rig.platform.random.push({0.5});
+        all.p->Command2[i].click();
+    }
+    EXPECT_EQ(all.bank(), "0");
+    EXPECT_TRUE(all.rig.messages.empty());
+}
+
+TEST(PaidActions, AdviceAddsTrainingPoints)
+{
+    const struct {
+        int adviser;
+        double draw;
+        int points;
+        const char* text;
+    } cases[] = {
+        {0, 0.6, 1, "El espíritu de luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1"},
+        {0, 0.59, 0,
+         "No es nuevo para ti que la confrontaciones hombre con hombre es algo de las cosas más importantes en el "
+         "fútbol."},
+        {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1."},
+        {1, 0.39, 0, "Ya sabías la definición de offside."},
+        {2, 0.6, 2, "Las historias acerca de fantásticas chilenas/tijeras te motiva tu entrenamiento bonus + 2."},
+        {2, 0.59, 0, "También ya sabías que el balón es redondo y que los partidos duran 90 minutos."},
+        {3, 0.4, 2,
+         "La gran experiencia del Capitán Roca es de gran ayuda para ti (y la carga basica ya está cubierta). Bono de "
+         "entrenamiento +2."},
+        {3, 0.39, 0, "Veamos. Ya sabíamos desde antes que el líbero no debe, de ser posible, meter autogoles!"},
+        {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3."},
+        {4, 0.39, 0,
+         "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a "
+         "ti no te ayuda mucho."},
+    };
+    const int costs[5] = {3000, 5000, 8000, 15000, 20000};
+    for (const auto& c : cases) {
+        PaidHelp help;
+        help.openTraining(6, 2);
+        auto& t = *help.g.Form1;
+        help.rig.platform.random.push({c.draw});
+        help.p->Command3[c.adviser].click();
+        SCOPED_TRACE(std::to_string(c.adviser) + " " + std::to_string(c.draw));
+        EXPECT_EQ(help.p->Label2.caption(), c.text);
+        EXPECT_EQ(help.bank(), std::to_string(100000 - costs[c.adviser]));
+        EXPECT_EQ(help.fortune(), std::to_string(100000 - costs[c.adviser] + 3000));
+        EXPECT_FALSE(help.p->Command3[c.adviser].enabled());
+        EXPECT_EQ(t.train.caption(), std::to_string(6 + c.points));
+        EXPECT_EQ(t.Label5[5].caption(), std::to_string(4 + c.points));
+        EXPECT_EQ(t.bonus[0].caption(), std::to_string(c.points));
+    }
+}
+
+TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
+{
+    PaidHelp closed;  // the first week's training has run
+    for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
+    EXPECT_EQ(closed.p->Label2.caption(), "Sólo debes de buscar consejos cuando puedes usarlos en el entrenamiento.");
+    EXPECT_EQ(closed.bank(), "100000");
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(closed.p->Command3[i].enabled());
+
+    PaidHelp poor("14999");
+    poor.openTraining(6, 0);
+    poor.p->Command3[3].click();
+    ASSERT_EQ(poor.rig.messages.size(), 1u);
+    EXPECT_EQ(poor.rig.messages[0].text, "Usted no tiene suficiente dinero.");
+    EXPECT_EQ(poor.rig.messages[0].picture, 7);
+    EXPECT_EQ(poor.bank(), "14999");
+    EXPECT_EQ(poor.g.Form1->train.caption(), "6");
+    EXPECT_TRUE(poor.p->Command3[3].enabled());
+}
+
+TEST(PaidActions, FinMovesNoMoneyAndReturnsToPrivateLife)
+{
+    PaidHelp help;
+    help.rig.platform.random.push({0.9, 0.9});
+    help.p->Command2[1].click();
+    help.openTraining(6, 0);
+    help.p->Command3[0].click();
+    // Money that moves elsewhere meanwhile stays moved.
+    help.g.Form5->Label1[7].setCaption("50000");
+    help.p->Label2.setCaption("x");
+    help.p->Command1.click();
+    EXPECT_EQ(help.bank(), "50000");
+    EXPECT_EQ(help.p->Label2.caption(), "");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(help.p->Command2[i].enabled());
+        EXPECT_TRUE(help.p->Command3[i].enabled());
+    }
+    EXPECT_FALSE(help.p->isVisible());
+    EXPECT_EQ(help.g.stage().activeForm(), &help.g.Form5.object());
+}

@@ -1,0 +1,373 @@
+// The training week: condition points, the allotment with the spin buttons,
+// the training run with its gains and fitness change, and the coach's verdict.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "frame/pictures.h"
+#include "support/game_rig.h"
+#include "training/training_screen.h"
+#include "week/weekly_cycle.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+std::string coachPicture(int k) { return std::string(quindaro::pic::kTrainingCoach[k - 1].file); }
+
+// A career whose start skills are known; the first load of the training
+// screen has run (its fitness draw given), the screen is shown.
+struct Training {
+    GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::TrainingScreen* t = nullptr;
+
+    explicit Training(int startFitness = 50, double firstFitnessDraw = 0)
+    {
+        auto& setup = *g.Formstart;
+        setup.eschuss = 50;
+        setup.eschnell = 40;
+        setup.etor = 30;
+        setup.eclever = 20;
+        setup.estandart = 10;
+        setup.efit = static_cast<std::int16_t>(startFitness);
+        setup.etotal = static_cast<std::int16_t>(150 + startFitness);
+        g.Form4->trbo.setCaption("3");
+        rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
+        t = &*g.Form1;
+        t->show();
+    }
+    // A new week as the weekly cycle opens it, with these skills 0..5.
+    void openWeek(std::array<int, 6> skills)
+    {
+        int total = 0;
+        for (int i = 0; i < 6; ++i) {
+            t->Label3[i].setCaption(std::to_string(skills[static_cast<std::size_t>(i)]));
+            total += skills[static_cast<std::size_t>(i)];
+        }
+        t->Label3[6].setCaption(std::to_string(total));
+        t->ResetWeek();
+        t->Command1.setEnabled(true);
+    }
+    void up(int skill, int steps = 1)
+    {
+        for (int k = 0; k < steps; ++k) t->UpDown1[skill].up();
+    }
+    void down(int skill) { t->UpDown1[skill].down(); }
+    // The training run with a draw per skill 0..4 and the fitness draw.
+    void run(std::array<double, 5> skillDraws, double fitnessDraw)
+    {
+        for (double d : skillDraws) rig.platform.random.push({d});
+        rig.platform.random.push({fitnessDraw});
+        t->Command1.click();
+    }
+    std::string allotted(int i) { return t->Label5[i].caption(); }
+    std::array<int, 5> maxima()
+    {
+        std::array<int, 5> m{};
+        for (int i = 0; i < 5; ++i) m[static_cast<std::size_t>(i)] = t->UpDown1[i].max();
+        return m;
+    }
+};
+
+}  // namespace
+
+TEST(Training, ConditionPointsByFitness)
+{
+    const struct {
+        double fitness;
+        int points;
+    } cases[] = {{20, 2}, {21, 3}, {30, 3}, {31, 4}, {50, 5}, {51, 6}, {70, 6}, {71, 7}, {90, 7}, {91, 8}};
+    for (const auto& c : cases) EXPECT_EQ(quindaro::ConditionPoints(c.fitness), c.points) << c.fitness;
+
+    // A new week takes the points of the fitness the player has.
+    Training week;
+    week.openWeek({50, 40, 30, 20, 10, 71});
+    EXPECT_EQ(week.t->punkte[7].caption(), "7");
+    EXPECT_EQ(week.t->bonus[0].caption(), "0");
+    EXPECT_EQ(week.t->train.caption(), "7");
+    EXPECT_EQ(week.t->Label5[5].caption(), "7");
+}
+
+TEST(Training, TheFirstWeekIsClosedAndCostsTheCoachsFavour)
+{
+    const struct {
+        int startFitness;
+        double draw;
+        const char* points;
+        const char* train;
+        const char* fitnessAfter;
+    } cases[] = {
+        {20, 0.0, "2", "4", "20"},
+        {91, 0.95, "8", "10", "100"},  // 91 + 9, capped
+        {50, 0.95, "5", "7", "59"},
+    };
+    for (const auto& c : cases) {
+        Training first(c.startFitness, c.draw);
+        auto& t = *first.t;
+        SCOPED_TRACE(c.startFitness);
+        EXPECT_EQ(t.punkte[7].caption(), c.points);
+        EXPECT_EQ(t.bonus[0].caption(), "2");
+        EXPECT_EQ(t.train.caption(), c.train);
+        EXPECT_EQ(t.Label5[5].caption(), c.train);
+        EXPECT_EQ(t.Label3[5].caption(), std::to_string(c.startFitness));
+        const char* unchanged[5] = {"50", "40", "30", "20", "10"};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(t.nT[i].caption(), unchanged[i]);
+        EXPECT_EQ(t.nT[5].caption(), c.fitnessAfter);
+        EXPECT_EQ(t.dif, 0);
+        EXPECT_EQ(t.Picture1.picture(), coachPicture(1));
+        EXPECT_TRUE(t.Picture1.visible());
+        EXPECT_TRUE(t.nTb.visible());
+        EXPECT_EQ(t.Label4.caption(), "No puede ser cierto, quieres jugar en nuestro equipo?");
+        EXPECT_EQ(first.g.Form4->trbo.caption(), "2");
+        EXPECT_FALSE(t.Command1.enabled());
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
+        // Its points cannot be spent.
+        first.up(0);
+        EXPECT_EQ(first.allotted(0), "0");
+    }
+}
+
+TEST(Training, TheNextWeekButtonOpensAFreshWeek)
+{
+    Training week(60);
+    week.t->Label4.setCaption("x");
+    week.g.Form2->ausf = 0;
+    // The next-week press's two steps for the training week.
+    quindaro::ResetWeekFlags(week.g);
+    quindaro::PrepareTrainingWeek(week.g);
+    auto& t = *week.t;
+    EXPECT_TRUE(t.Command1.enabled());
+    EXPECT_EQ(t.Label4.caption(), "Estoy esperando  tu desempeño en el entrenamiento!");
+    EXPECT_FALSE(t.Picture1.visible());
+    EXPECT_EQ(t.train.caption(), "6");
+    EXPECT_EQ(t.bonus[0].caption(), "0");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(t.UpDown1[i].enabled());
+        EXPECT_EQ(t.UpDown1[i].max(), 5);
+        EXPECT_EQ(week.allotted(i), "0");
+    }
+}
+
+TEST(Training, AllotmentFreezesWhenEveryPointIsSpent)
+{
+    Training week;
+    week.openWeek({50, 40, 30, 20, 10, 40});  // 4 points
+    week.up(0, 3);
+    EXPECT_EQ(week.t->Label5[5].caption(), "1");
+    EXPECT_EQ(week.maxima(), (std::array<int, 5>{5, 5, 5, 5, 5}));
+    week.up(1);
+    EXPECT_EQ(week.t->Label5[5].caption(), "0");
+    EXPECT_EQ(week.maxima(), (std::array<int, 5>{3, 1, 0, 0, 0}));
+    week.up(2);
+    week.up(0);
+    EXPECT_EQ(week.allotted(2), "0");
+    EXPECT_EQ(week.allotted(0), "3");
+    EXPECT_EQ(week.t->tfit, 4);
+    // Lowering one allotment frees every button.
+    week.down(1);
+    EXPECT_EQ(week.allotted(1), "0");
+    EXPECT_EQ(week.t->Label5[5].caption(), "1");
+    EXPECT_EQ(week.maxima(), (std::array<int, 5>{5, 5, 5, 5, 5}));
+    week.up(2);
+    EXPECT_EQ(week.allotted(2), "1");
+    EXPECT_EQ(week.t->tschuss, 3);
+    EXPECT_EQ(week.t->ttor, 1);
+
+    // No skill takes more than 5 points, however many are free.
+    Training rich;
+    rich.openWeek({50, 40, 30, 20, 10, 95});  // 8 points
+    rich.up(3, 7);
+    EXPECT_EQ(rich.allotted(3), "5");
+    EXPECT_EQ(rich.t->Label5[5].caption(), "3");
+}
+
+TEST(Training, GainsDrawnPerSkill)
+{
+    const struct {
+        int skill;
+        int points;
+        double draw;
+        int after;
+    } cases[] = {
+        {50, 0, 0.99, 50},  // no points, no gain
+        {50, 3, 0.1, 51},   // 0.8 -> 1
+        {50, 3, 0.99, 53},  // 3.47 -> 3
+        {50, 2, 0.5, 52},   // 1.5 -> 2, a half to the even neighbour
+        {50, 4, 0.5, 52},   // 2.5 -> 2
+        {50, 5, 0.92, 55},
+        {98, 5, 0.92, 100},  // capped
+    };
+    for (const auto& c : cases) {
+        Training week;
+        week.openWeek({c.skill, 40, 30, 20, 10, 50});
+        week.up(0, c.points);
+        const int reseeds = week.rig.platform.random.randomizeCalls;
+        week.run({c.draw, 0, 0, 0, 0}, 0);
+        EXPECT_EQ(week.t->nT[0].caption(), std::to_string(c.after)) << c.skill << " " << c.points << " " << c.draw;
+        EXPECT_EQ(week.t->dif, c.after - c.skill) << c.skill << " " << c.points << " " << c.draw;
+        // A capped skill reseeds once more before the next draw.
+        EXPECT_EQ(week.rig.platform.random.randomizeCalls - reseeds, c.after == 100 ? 2 : 1);
+        EXPECT_EQ(week.t->nT[6].caption(), std::to_string(c.after + 40 + 30 + 20 + 10 + 50));
+        EXPECT_EQ(week.t->Label3[0].caption(), std::to_string(c.skill));  // committed only when the week is played
+    }
+}
+
+TEST(Training, FitnessFollowsThePointsSpent)
+{
+    const struct {
+        int fitness;
+        std::array<int, 5> allot;
+        int free;  // points of the week beyond the allotment
+        double draw;
+        int after;
+    } cases[] = {
+        {50, {0, 0, 0, 0, 0}, 6, 0.95, 59},  // k 10
+        {96, {0, 0, 0, 0, 0}, 8, 0.5, 100},  // +5, capped at 100
+        {50, {4, 0, 0, 0, 0}, 2, 0.99, 51},  // k 2
+        {50, {5, 0, 0, 0, 0}, 1, 0.99, 50},  // k 1 never changes it
+        {50, {5, 1, 0, 0, 0}, 0, 0.5, 49},   // k -1
+        {50, {5, 5, 0, 0, 0}, 0, 0.0, 50},   // a draw of 0 spares him
+        {50, {5, 5, 0, 0, 0}, 0, 0.99, 42},  // k -8
+        {60, {5, 5, 1, 0, 0}, 0, 0.99, 50},  // k -10
+        {15, {5, 5, 1, 0, 0}, 0, 0.99, 10},  // not below 10
+    };
+    for (const auto& c : cases) {
+        Training week;
+        week.openWeek({50, 40, 30, 20, 10, c.fitness});
+        int spent = 0;
+        for (int v : c.allot) spent += v;
+        week.t->train.setCaption(std::to_string(spent + c.free));
+        for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(week.t->tfit, spent);
+        week.run({0, 0, 0, 0, 0}, c.draw);
+        EXPECT_EQ(week.t->nT[5].caption(), std::to_string(c.after)) << spent << " " << c.draw;
+    }
+}
+
+TEST(Training, TheCoachJudgesTheGain)
+{
+    const struct {
+        int points;  // all on shot power
+        double draw;
+        int gain;
+        int picture;
+        const char* comment;
+        const char* coach;  // from 3
+    } cases[] = {
+        {5, 0.92, 5, 3, "Eres el indicado para mi, gran entrenamiento.", "4"},
+        {5, 0.72, 4, 2, "Buen entrenamiento, sigue así!", "3"},
+        {5, 0.52, 3, 2, "Buen entrenamiento, sigue así!", "3"},
+        {5, 0.32, 2, 4, "Mal entrenamiento amigo.", "3"},
+        {5, 0.12, 1, 4, "Mal entrenamiento amigo.", "3"},
+        {0, 0.5, 0, 1, "No puede ser cierto, quieres jugar en nuestro equipo?", "2"},
+    };
+    for (const auto& c : cases) {
+        Training week;
+        week.openWeek({50, 40, 30, 20, 10, 50});
+        week.g.Form4->trbo.setCaption("3");
+        week.up(0, c.points);
+        week.run({c.draw, 0, 0, 0, 0}, 0);
+        auto& t = *week.t;
+        SCOPED_TRACE(c.gain);
+        EXPECT_EQ(t.dif, c.gain);
+        EXPECT_EQ(t.Picture1.picture(), coachPicture(c.picture));
+        EXPECT_EQ(t.Label4.caption(), c.comment);
+        EXPECT_EQ(week.g.Form4->trbo.caption(), c.coach);
+        EXPECT_FALSE(t.Command1.enabled());
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
+    }
+    // Beyond 20 too: the weekly cycle brings it back.
+    Training star;
+    star.openWeek({50, 40, 30, 20, 10, 50});
+    star.g.Form4->trbo.setCaption("20");
+    star.up(0, 5);
+    star.run({0.92, 0, 0, 0, 0}, 0);
+    EXPECT_EQ(star.g.Form4->trbo.caption(), "21");
+}
+
+TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
+{
+    const struct {
+        const char* bonus;
+        std::array<int, 5> allot;  // of 7 points at fitness 80
+        std::array<const char*, 5> after;
+        const char* free;
+    } cases[] = {
+        {"0", {3, 2, 0, 0, 0}, {"1", "0", "0", "0", "0"}, "0"},
+        {"2", {1, 1, 1, 1, 0}, {"1", "1", "1", "0", "0"}, "0"},
+        {"2", {0, 2, 0, 0, 0}, {"0", "2", "0", "0", "0"}, "1"},  // still fits
+    };
+    for (const auto& c : cases) {
+        Training week;
+        week.openWeek({50, 40, 30, 20, 10, 80});
+        week.t->bonus[0].setCaption(c.bonus);
+        for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
+        // A hard week drains him; the screen is opened again from the bar.
+        week.t->Label3[5].setCaption("10");
+        week.t->hide();
+        week.rig.platform.random.push({0.9});  // the decline of high skills
+        week.g.Form10->show();
+        week.g.Form10->Image2000[7].click();
+        auto& t = *week.t;
+        SCOPED_TRACE(c.bonus);
+        EXPECT_EQ(t.punkte[7].caption(), "1");
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(week.allotted(i), c.after[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(t.Label5[5].caption(), c.free);
+        week.run({0.99, 0.99, 0.99, 0.99, 0.99}, 0);
+        EXPECT_LE(t.tfit, std::stoi(t.train.caption()));
+        EXPECT_LE(t.dif, std::stoi(t.train.caption()));
+    }
+}
+
+TEST(Training, PointsAddedAfterEverythingWasSpentWaitForALoweredAllotment)
+{
+    Training week;
+    week.openWeek({50, 40, 30, 20, 10, 40});  // 4 points
+    week.up(0, 4);
+    ASSERT_EQ(week.maxima(), (std::array<int, 5>{4, 0, 0, 0, 0}));
+    // Advice adds points to the week and to the free points.
+    for (auto* points : {&week.t->train, &week.t->Label5[5]}) {
+        points->setCaption(std::to_string(std::stoi(points->caption()) + 2));
+    }
+    EXPECT_EQ(week.t->Label5[5].caption(), "2");
+    week.up(1);
+    EXPECT_EQ(week.allotted(1), "0");
+    week.down(0);
+    week.up(1, 3);
+    EXPECT_EQ(week.allotted(0), "3");
+    EXPECT_EQ(week.allotted(1), "3");
+    EXPECT_EQ(week.t->Label5[5].caption(), "0");
+}
+
+// A saved game is read after the first load of the training screen, so that
+// load may change nothing but the screen itself and the coach's rating.
+TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
+{
+    GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    auto& record = *g.Form4;
+    record.trbo.setCaption("5");
+    record.fabo.setCaption("6");
+    record.nabo.setCaption("7");
+    record.prbo.setCaption("8");
+    const auto* active = g.stage().activeForm();
+    rig.platform.random.push({0, 0, 0, 0, 0, 0});
+    g.Form1.object().ensureLoaded();
+    EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(g.stage().activeForm(), active);
+    EXPECT_FALSE(g.Form1.object().isVisible());
+    EXPECT_TRUE(rig.platform.sound.played.empty());
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(record.trbo.caption(), "4");
+    EXPECT_EQ(record.fabo.caption(), "6");
+    EXPECT_EQ(record.nabo.caption(), "7");
+    EXPECT_EQ(record.prbo.caption(), "8");
+    // What the loader then reads stands.
+    record.trbo.setCaption("5");
+    EXPECT_EQ(g.Form1->Label4.caption(), "No puede ser cierto, quieres jugar en nuestro equipo?");
+    EXPECT_EQ(record.trbo.caption(), "5");
+}
