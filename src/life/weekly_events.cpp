@@ -1,5 +1,4 @@
-// The week's life events. Here: what every week's end needs whatever the
-// events; the events themselves come with the private life.
+// The week's life events: the order of the steps and the two that frame them.
 
 #include "life/weekly_events.h"
 
@@ -7,11 +6,37 @@
 
 namespace quindaro {
 
+double FreshDraw(Game& g)
+{
+    g.random().randomize();
+    return g.random().next();
+}
+
 void RollWeeklyEvents(Game& g)
 {
-    auto& match = *g.Form2;
+    ResetPrivateNews(g);
+    const std::string status = g.Form2->Label1.caption();
+    if (status == "Casado con") {
+        RollMarriedEvent(g);
+    } else if (status == "-") {
+        RollSingleEvent(g);
+    }
+    RollSportNews(g);
+    ApplyYellowCardSuspension(g);
+    RollFinanceNews(g);
+    FinishWeeklyEvents(g);
+}
+
+void ResetPrivateNews(Game& g)
+{
+    g.erg->priv.setCaption("-");
+    g.erg->frau.setCaption("Nada ocurre");
+}
+
+void FinishWeeklyEvents(Game& g)
+{
     // The week's special match has been set; the next week starts without.
-    match.specialMatchThisWeek = 0;
+    g.Form2->specialMatchThisWeek = 0;
     g.Form10->Label61.setCaption(g.Form1->Label3[6].caption());
 }
 

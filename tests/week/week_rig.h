@@ -65,6 +65,17 @@ struct Career {
         }
     }
 
+    // The week's life events after the press (none when it opens the club
+    // cup): no private news, no sport news, no finance news.
+    void pushQuietLifeDraws()
+    {
+        auto& m = match();
+        if (m.Spieltag == 0 && m.Command1.caption() == "Copa Inter") return;
+        const std::string& status = m.Label1.caption();
+        if (status == "-" || status == "Casado con") rig.platform.random.push({0.0});
+        rig.platform.random.push({0.5, 0.0});
+    }
+
     // The match ends own : other and the next-week button is pressed.
     void finishWeek(int own = 0, int other = 0, const std::vector<double>& clubDraws = {})
     {
@@ -73,6 +84,7 @@ struct Career {
         m.ta.setCaption(std::to_string(other));
         m.ShowEndOfMatch();
         pushLeagueDraws(clubDraws);
+        pushQuietLifeDraws();
         m.Command1.click();
         // The week drew exactly what the league's week needs.
         EXPECT_EQ(rig.platform.random.remaining(), 0u);

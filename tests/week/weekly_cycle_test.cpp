@@ -209,6 +209,7 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
     }
     score.konig[0].setCaption("100");
     score.fuja[0].setCaption("100");
+    t.pushQuietLifeDraws();
     quindaro::CloseWeek(g);
     EXPECT_DOUBLE_EQ(score.nscore, 10 + 2 + 4 + 4 + 30);
 }

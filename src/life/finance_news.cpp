@@ -1,0 +1,204 @@
+// The finance line of the week: sponsors, speculation and the wife's spending.
+
+#include <cmath>
+#include <string>
+
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "life/money.h"
+#include "life/weekly_events.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+
+enum class When {
+    Always,
+    StrongSide,  // strength at least 45
+    WeakSide,    // below 45
+    UpTo45,
+    Above45,
+    RiskyBankAbove5000,
+    Risky,
+    RiskyBankFrom3000,
+    MarriedBankFrom1000Coin,
+    MarriedEarlySeason,  // season up to 2
+    MarriedLateSeason,
+    SingleBankFrom5000,
+    MarriedBankFrom5000,
+    SingleBankFrom7000,
+    BankFrom20000UpTo22,
+    BankFrom20000From23,
+};
+
+// The amount of a row.
+enum class Amount {
+    None,
+    Fixed,        // the row's d
+    Sponsor,      // half the weekly salary and 0 to 3, whole bank first
+    QuarterLoss,  // a quarter of the bank, rounded down
+    SmallGain,    // 1000 × (1 to 6)
+    LargeGain,    // 1000 × (4 to 9)
+    FixedWhole,   // the row's d on a whole bank
+};
+
+struct FinanceRow {
+    int x;
+    When when;
+    const char* before;
+    bool namesAmount;  // the amount between `before` and `after`
+    const char* after;
+    Amount amount;
+    double d;
+    int satisfaction;     // the wife's, with its sound
+    int sound;
+    bool partnerFirst;    // her mood changes before the money
+};
+
+// For each x the first row whose condition holds applies; none, no news.
+constexpr FinanceRow kFinanceNewsTable[] = {
+    {1, When::StrongSide, "Bono especial del patrocinador ", true, " .", Amount::Sponsor, 0, 0, 0, false},
+    {1, When::WeakSide, "Firmas un contrato privado de publicidad. Único pago de: ", true, ".", Amount::Sponsor, 0,
+     0, 0, false},
+    {2, When::UpTo45,
+     "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.", false, "",
+     Amount::Fixed, -2000, 0, 0, false},
+    {2, When::Above45, "El consejo del equipo acuerda dar un donativo para caridad de 2.000 por jugador.", false,
+     "", Amount::Fixed, -2000, 0, 0, false},
+    {3, When::RiskyBankAbove5000,
+     "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!", false, "",
+     Amount::QuarterLoss, 0, 0, 0, false},
+    {4, When::Risky, "Especulas con inversiones de bienes raíces y ganas. Quien lo hubiera pensado - ", true, ".",
+     Amount::SmallGain, 0, 0, 0, false},
+    {5, When::Risky,
+     "Especulas con panzas de cochino (Término de la bolsa de valores) y ganas - Sorpresa ", true, ".",
+     Amount::LargeGain, 0, 0, 0, false},
+    {6, When::RiskyBankFrom3000,
+     "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!", false, "",
+     Amount::Fixed, -3000, 0, 0, false},
+    {7, When::MarriedBankFrom1000Coin, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.", false,
+     "", Amount::Fixed, -5000, 1, 25, false},
+    {8, When::MarriedEarlySeason,
+     "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su pariente.",
+     false, "", Amount::Fixed, 10000, -1, 26, false},
+    {8, When::MarriedLateSeason,
+     "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.", false, "",
+     Amount::Fixed, -3000, -1, 26, true},
+    {9, When::SingleBankFrom5000,
+     "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. Costo: 5000.",
+     false, "", Amount::Fixed, -5000, 0, 0, false},
+    {9, When::MarriedBankFrom5000,
+     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.", false, "",
+     Amount::None, 0, 1, 27, false},
+    {10, When::SingleBankFrom7000,
+     "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar esposa!",
+     false, "", Amount::Fixed, -7000, 0, 0, false},
+    {11, When::BankFrom20000UpTo22, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.", false, "",
+     Amount::FixedWhole, -10000, 0, 0, false},
+    {11, When::BankFrom20000From23,
+     "Estás pensando en tu seguridad financiera después de tu carrera. Un pésimo seguro de vida te costó 10.000.",
+     false, "", Amount::FixedWhole, -10000, 0, 0, false},
+};
+
+class FinanceWeek {
+public:
+    explicit FinanceWeek(Game& g) : g_(g) {}
+
+    bool holds(When when)
+    {
+        switch (when) {
+        case When::Always: return true;
+        case When::StrongSide: return strength() >= 45;
+        case When::WeakSide: return strength() < 45;
+        case When::UpTo45: return strength() <= 45;
+        case When::Above45: return strength() > 45;
+        case When::RiskyBankAbove5000: return risky() && bank() > 5000;
+        case When::Risky: return risky();
+        case When::RiskyBankFrom3000: return risky() && bank() >= 3000;
+        case When::MarriedBankFrom1000Coin:
+            // The coin is thrown only for a married player who can pay.
+            return bank() >= 1000 && married() && roundHalfEven(FreshDraw(g_)) == 1;
+        case When::MarriedEarlySeason: return season() <= 2 && married();
+        case When::MarriedLateSeason: return season() > 2 && married();
+        case When::SingleBankFrom5000: return bank() >= 5000 && !married();
+        case When::MarriedBankFrom5000: return bank() >= 5000 && married();
+        case When::SingleBankFrom7000: return bank() >= 7000 && !married();
+        case When::BankFrom20000UpTo22: return bank() >= 20000 && age() <= 22;
+        case When::BankFrom20000From23: return bank() >= 20000 && age() > 22;
+        }
+        return false;
+    }
+
+private:
+    double bank() { return valueOf(g_.Form5->Label1[7]); }
+    double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
+    bool risky() { return g_.Form5->Check2.value() == 1; }
+    bool married() { return g_.Form2->Label1.caption() == "Casado con"; }
+    double season() { return valueOf(g_.Form4->saison); }
+    double age() { return valueOf(g_.Form10->Label51); }
+
+    Game& g_;
+};
+
+// Bank and fortune each rounded down to whole euros, then the amount.
+void BookCashOnWholeEuros(Game& g, double amount)
+{
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption(numText(MoneyDown(life.Label1[7]) + amount));
+    life.Label1[9].setCaption(numText(MoneyDown(life.Label1[9]) + amount));
+}
+
+void PartnerEffect(Game& g, int s, int sound, bool changeSatisfaction, bool restAfter)
+{
+    auto& life = *g.Form5;
+    if (changeSatisfaction) life.zufrieden = static_cast<std::int16_t>(life.zufrieden + s);
+    if (!restAfter) return;
+    RequestSound(g, sound);
+    life.frau(life.zufrieden);
+}
+
+}  // namespace
+
+void RollFinanceNews(Game& g)
+{
+    g.erg->fin.setCaption("No hay noticias");
+    const long long x = roundHalfEven(FreshDraw(g) * 26);
+    if (x < 1 || x > 11) return;
+
+    // The sponsor's amount is fixed before the side's strength is read.
+    double a = 0;
+    if (x == 1) a = static_cast<double>(roundHalfEven(valueOf(g.Form5->Label1[6]) * 0.5 + FreshDraw(g) * 3));
+
+    FinanceWeek week(g);
+    for (const auto& row : kFinanceNewsTable) {
+        if (row.x != x || !week.holds(row.when)) continue;
+        double d = row.d;
+        switch (row.amount) {
+        case Amount::Sponsor: d = a; break;
+        case Amount::QuarterLoss: d = -std::floor(valueOf(g.Form5->Label1[7]) / 4); break;
+        case Amount::SmallGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 1)); break;
+        case Amount::LargeGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 4)); break;
+        default: break;
+        }
+        std::string text = row.before;
+        if (row.namesAmount) text += numText(d) + row.after;
+        g.erg->fin.setCaption(text);
+        const bool partner = row.satisfaction != 0;
+        if (partner && row.partnerFirst) PartnerEffect(g, row.satisfaction, row.sound, true, false);
+        switch (row.amount) {
+        case Amount::None: break;
+        case Amount::Sponsor:
+        case Amount::FixedWhole: BookCashOnWholeEuros(g, d); break;
+        default: BookCash(g, d); break;
+        }
+        if (partner) PartnerEffect(g, row.satisfaction, row.sound, !row.partnerFirst, true);
+        return;
+    }
+}
+
+}  // namespace quindaro

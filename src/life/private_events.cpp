@@ -1,0 +1,197 @@
+// The private line of the week: married life with its births, single life
+// with its proposals.
+
+#include <cmath>
+
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "life/weekly_events.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::numText;
+
+namespace {
+
+// A skill change that only happens while the skill passes its test.
+enum class Test { None, Above, Below };
+
+struct SkillStep {
+    int skill = 0;  // SkillIndex; 0 with Test::None for no change
+    int step = 0;
+    Test test = Test::None;
+    int limit = 0;
+};
+
+void ApplySkillStep(Game& g, const SkillStep& s)
+{
+    if (s.test == Test::None) return;
+    auto& skills = g.Form1->Label3;
+    const double v = valueOf(skills[s.skill]);
+    const bool holds = s.test == Test::Above ? v > s.limit : v < s.limit;
+    if (!holds) return;
+    skills[s.skill].setCaption(numText(v + s.step));
+    skills[6].setCaption(numText(valueOf(skills[6]) + s.step));
+}
+
+void ChangeSatisfaction(Game& g, int s, int sound)
+{
+    auto& life = *g.Form5;
+    life.zufrieden = static_cast<std::int16_t>(life.zufrieden + s);
+    if (sound != 0) RequestSound(g, sound);
+    life.frau(life.zufrieden);
+}
+
+void WriteLines(Game& g, const char* frau, const char* priv)
+{
+    g.erg->frau.setCaption(frau);
+    g.erg->priv.setCaption(priv);
+}
+
+struct MarriedRow {
+    int x;
+    bool needsChildren;
+    const char* frau;
+    const char* priv;
+    int satisfaction;  // with its sound first
+    int sound;
+    SkillStep skill;
+};
+
+// Row 15 is the birth, handled on its own.
+constexpr MarriedRow kMarriedEventTable[] = {
+    {13, false, "Ves demasiada televisión con tu esposa ", "tu astucia disminuye.", 0, 0, {3, -5, Test::Above, 10}},
+    {14, false, "Tienes problemas en la cama ", "tu esposa está cada vez más insatisfechar.", -1, 26, {}},
+    {16, false, "Haces muy feliz a tu esposa", "pero tu condición física disminuye !", 1, 25,
+     {5, -5, Test::Above, 6}},
+    {17, true, "Juegas fútbol con tu hijo ", "tienes una fantástica idea para ejecutar un tiro libre.", 0, 0,
+     {4, 5, Test::Below, 90}},
+    {18, true, "Ayudando permanentemente con la tarea ", "es bueno para ti. Te vuelves más astuto.", 0, 0,
+     {3, 5, Test::Below, 90}},
+    {19, false, "Tu esposa cocina demasiado bien ", "engordas y te vuelves lento.", 0, 0, {1, -5, Test::Above, 10}},
+    {20, false, "Estás contento con tu matrimonio ", "y eso te hace mantenerte en forma.", 0, 0,
+     {5, 5, Test::Below, 95}},
+    {21, true, "Uno de tus hijos tiene problemas ", "los resuelves a costa de tu salud física y mental", 0, 0,
+     {5, -5, Test::Above, 10}},
+};
+
+void TryBirth(Game& g)
+{
+    auto& life = *g.Form5;
+    const double c = valueOf(life.Label1[15]);
+    // Each child makes the next one less likely; four is the most.
+    int k = 0;
+    if (c < 1) k = 1;
+    else if (c == 1) k = 2;
+    else if (c == 2) k = 3;
+    else if (c == 3) k = 4;
+    if (k == 0) return;
+    const double birth = std::floor(FreshDraw(g) * 10 * k * k);
+    if (birth > 6) return;
+    WriteLines(g, "Serás papá!", "Tu esposa está más contenta");
+    ChangeSatisfaction(g, 2, 28);
+    life.Label1[15].setCaption(numText(c + 1));
+    life.Picture1[3].setPicture(life.ImageList1.picture(9));
+    auto& score = *g.Form6;
+    score.scki.setCaption(numText(valueOf(score.scki) + 60));
+    score.totalscore();
+}
+
+struct SingleRow {
+    int x;
+    const char* frau;
+    const char* priv;
+    platform::Label CareerRecordScreen::*rating;  // lowered by 1, or none
+    SkillStep skill;
+};
+
+constexpr SingleRow kSingleEventTable[] = {
+    {15, "Tus seguidores ven que vas a bares todas las noches,",
+     " ellos piensan que te deberías concentrarte más en tu juego.", &CareerRecordScreen::fabo, {}},
+    {16, "Al entrenador no le gustan los solteros en el equipo nacional,",
+     " tus oportunidades en la selección nacional disminuyen!", &CareerRecordScreen::nabo, {}},
+    {17, "Tu loción de afeitar se cae. La salvas elegantemente con el pie",
+     " y te lastimas haciendo esto. Tirar a gol te duele!", nullptr, {0, -5, Test::Above, 10}},
+    {18, "Ves televisión todas las noches, ", "tu astucia disminuye.", nullptr, {3, -5, Test::Above, 10}},
+    {19, "Te involucras en una riña, ",
+     "por supuesto que les das una paliza, pero eso no te hace estar más en forma.", nullptr,
+     {5, -10, Test::Above, 20}},
+    {20, "No te hastías de fútbol, ",
+     "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física.", nullptr,
+     {5, 5, Test::Below, 95}},
+    {21, "Eres un bailador de disco nato, ",
+     "eres excelente bailador en la pista, pero te vuelves lento en los entrenamientos.", nullptr,
+     {1, -5, Test::Above, 10}},
+    {22, "Todas las noches vas a bares ", "el alcohol reperctue en tu intelecto negativamente.", nullptr,
+     {3, -5, Test::Above, 20}},
+    {23, "Pasas tu tiempo libre viendo fútbol ", "desarrollas algunos conceptos para una situación normal.",
+     nullptr, {4, 5, Test::Below, 90}},
+    {24, "Sales a emborracharte ", "esto tiene malas consecuencias en tu salud.", nullptr,
+     {5, -5, Test::Above, 20}},
+};
+
+void Propose(Game& g)
+{
+    const long long y = platform::roundHalfEven(2 * FreshDraw(g));
+    int candidate = 1;
+    if (y > 1) candidate = 2;
+    if (y >= 2) candidate = 3;
+    // A rich player draws richer women, whatever the draw said.
+    const double fortune = valueOf(g.Form5->Label1[9]);
+    if (fortune >= 300000) candidate = 3;
+    if (fortune >= 500000) candidate = 4;
+    if (fortune >= 800000) candidate = 5;
+    auto& news = *g.erg;
+    news.priv.setCaption("se quiere casar contigo !");
+    news.Command1.show();
+    news.frau.setCaption(std::string(PartnerCandidateTable[candidate - 1].name));
+}
+
+}  // namespace
+
+void RollMarriedEvent(Game& g)
+{
+    const int x = static_cast<int>(std::floor(FreshDraw(g) * 22));
+    if (x == 15) {
+        TryBirth(g);
+        return;
+    }
+    for (const auto& row : kMarriedEventTable) {
+        if (row.x != x) continue;
+        if (row.needsChildren && !(valueOf(g.Form5->Label1[15]) > 0)) return;
+        WriteLines(g, row.frau, row.priv);
+        if (row.satisfaction != 0) ChangeSatisfaction(g, row.satisfaction, row.sound);
+        ApplySkillStep(g, row.skill);
+        return;
+    }
+}
+
+void RollSingleEvent(Game& g)
+{
+    const long long x = platform::roundHalfEven(FreshDraw(g) * 30);
+    if (x >= 25) {
+        Propose(g);
+        return;
+    }
+    if (x < 15) {
+        auto& news = *g.erg;
+        news.priv.setCaption("-");
+        news.Command1.hide();
+        news.frau.setCaption("Nada ocurre");
+        return;
+    }
+    for (const auto& row : kSingleEventTable) {
+        if (row.x != x) continue;
+        WriteLines(g, row.frau, row.priv);
+        if (row.rating != nullptr) {
+            platform::Label& rating = (*g.Form4).*row.rating;
+            rating.setCaption(numText(floorOf(rating) - 1));
+        }
+        ApplySkillStep(g, row.skill);
+        return;
+    }
+}
+
+}  // namespace quindaro

@@ -1,0 +1,319 @@
+// The sport line of the week and the suspension after five yellow cards.
+
+#include <cmath>
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "life/weekly_events.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+
+constexpr const char* kNoNews = "No hay noticias";
+
+enum class When {
+    Always,
+    MidSeasonPlayed,  // available, played, not the first or the turning matchday
+    SecondDrawOne,
+    AgeUpTo22,
+    AgeFrom23,
+    AvailablePlayed,
+    PlayedManyGames,  // played, more than 28 games this season
+    Played,
+    AgeFrom26,
+    Available,
+    NewCoachMatchdays,  // matchday 25 to 32
+    BoycottDraw,        // a second draw, lifted by 0.2, rounds to 0
+};
+
+enum class Effect {
+    None,
+    LongInjury,   // weeks by the skill total / 300
+    ShortInjury,  // weeks by the skill total / 200
+    Cold,
+    Suspension,
+    TrainingBonus,
+    FansDown,
+    FansAndCoachUp,
+    GoalInstinct,
+    FitnessDown,
+    NewCoach,
+    PressBoycott,
+};
+
+// What goes between the two texts.
+enum class Insert { None, Weeks, OtherClub, OwnClub };
+
+struct SportRow {
+    int x;
+    When when;
+    const char* before;
+    Insert insert;
+    const char* after;
+    Effect effect;
+};
+
+constexpr const char* kInjured =
+    "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: ";
+
+// For each x the first row whose condition holds applies; no row, no news.
+constexpr SportRow kSportNewsTable[] = {
+    {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, " semanas)", Effect::LongInjury},
+    {1, When::MidSeasonPlayed,
+     "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes ", Insert::Weeks,
+     " semanas.", Effect::Suspension},
+    {2, When::SecondDrawOne,
+     "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de entrenamiento +1)",
+     Insert::None, "", Effect::TrainingBonus},
+    {2, When::Always,
+     "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono de "
+     "entrenamiento +1)",
+     Insert::None, "", Effect::TrainingBonus},
+    {3, When::Always, "En una entrevista muestras agrado por ", Insert::OtherClub,
+     " Tu espectadores se preguntan porqué.", Effect::FansDown},
+    {4, When::AgeUpTo22,
+     "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta (Bonus de "
+     "Entrenamiento + 1)",
+     Insert::None, "", Effect::TrainingBonus},
+    {4, When::AgeFrom23,
+     "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa (Bono de "
+     "entrenamiento +1)",
+     Insert::None, "", Effect::TrainingBonus},
+    {5, When::AvailablePlayed, kInjured, Insert::Weeks, " semanas)", Effect::ShortInjury},
+    {6, When::SecondDrawOne,
+     "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de gol.", Insert::None,
+     "", Effect::GoalInstinct},
+    {6, When::Always, "Te llevas muy bien con los volantes laterales. Eso incrementa tus oportunidades de gol.",
+     Insert::None, "", Effect::GoalInstinct},
+    {7, When::PlayedManyGames, "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa.",
+     Insert::None, "", Effect::FitnessDown},
+    {7, When::Played,
+     "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición disminuye.",
+     Insert::None, "", Effect::FitnessDown},
+    {8, When::Played,
+     "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días.",
+     Insert::None, "", Effect::FitnessDown},
+    {9, When::AgeUpTo22, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).",
+     Insert::None, "", Effect::TrainingBonus},
+    {9, When::AgeFrom26, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)", Insert::None,
+     "", Effect::TrainingBonus},
+    {9, When::Always, "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", Insert::None,
+     "", Effect::TrainingBonus},
+    {10, When::Played, "En una entrevista , comentas que te has convertido en un verdadero hombre ",
+     Insert::OwnClub, ". Eso es lo que tu entrenador y tus seguidores quieren escuchar.", Effect::FansAndCoachUp},
+    {34, When::Available, "Un fuerte resfriado te manda a la cama (Fuera de juego: ", Insert::Weeks,
+     " semanas)", Effect::Cold},
+    {35, When::NewCoachMatchdays,
+     "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.", Insert::None, "",
+     Effect::NewCoach},
+    {35, When::BoycottDraw,
+     "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la "
+     "siguiente pausa de temporada.",
+     Insert::None, "", Effect::PressBoycott},
+};
+
+class SportWeek {
+public:
+    explicit SportWeek(Game& g) : g_(g) {}
+
+    bool holds(When when)
+    {
+        auto& m = *g_.Form2;
+        switch (when) {
+        case When::Always: return true;
+        case When::MidSeasonPlayed:
+            return available() && played() && m.Spieltag > 1 && m.Spieltag != g_.ver.lastTeamIndex + 1;
+        case When::SecondDrawOne: return roundHalfEven(second()) == 1;
+        case When::AgeUpTo22: return age() <= 22;
+        case When::AgeFrom23: return age() >= 23;
+        case When::AvailablePlayed: return available() && played();
+        case When::PlayedManyGames: return played() && seasonGames() > 28;
+        case When::Played: return played();
+        case When::AgeFrom26: return age() >= 26;
+        case When::Available: return available();
+        case When::NewCoachMatchdays: return m.Spieltag >= 25 && m.Spieltag <= 32;
+        case When::BoycottDraw: return roundHalfEven(second() + 0.2) == 0;
+        }
+        return false;
+    }
+
+    // Weeks out of a row, by its effect.
+    long long weeks(Effect effect)
+    {
+        const double total = valueOf(g_.Form1->Label3[6]);
+        switch (effect) {
+        case Effect::LongInjury: return roundHalfEven(total / 300) + 1;
+        case Effect::ShortInjury: {
+            const long long w = roundHalfEven(total / 200);
+            return w < 1 ? 1 : w;
+        }
+        case Effect::Suspension: return 2;
+        default: return 1;
+        }
+    }
+
+    // The club the player praises: the one the matchday points at in the
+    // strength order, never his own.
+    std::string otherClub()
+    {
+        const int last = g_.ver.lastTeamIndex;
+        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.Form2->Spieltag) / last)) : 0;
+        if (entry(k) == g_.Form10->Label101.caption()) k = k < last ? k + 1 : k - 1;
+        return entry(k);
+    }
+
+private:
+    bool played() { return g_.Form2->aufg.caption() == "alineado"; }
+    bool available() { return g_.Form2->ausf < 1; }
+    double age() { return std::floor(valueOf(g_.Form10->Label51)); }
+    double seasonGames()
+    {
+        auto& spi = g_.Form4->spi;
+        return valueOf(spi[0]) + valueOf(spi[1]) + valueOf(spi[2]);
+    }
+    double second()
+    {
+        if (!drawn_) {
+            second_ = g_.random().next();
+            drawn_ = true;
+        }
+        return second_;
+    }
+    std::string entry(int k)
+    {
+        const auto& clubs = g_.Form3->List1;
+        return k >= 0 && k < clubs.listCount() ? clubs.list(k) : std::string();
+    }
+
+    Game& g_;
+    bool drawn_ = false;
+    double second_ = 0;
+};
+
+void Injure(Game& g, long long w)
+{
+    // The weeks and the row's text are already set.
+    auto& life = *g.Form5;
+    life.verletzt[0].setCaption("lastimado");
+    life.verletzt[1].setCaption(numText(w));
+    auto& training = *g.Form1;
+    training.Command1.setEnabled(false);
+    for (int k = 0; k <= 4; ++k) training.UpDown1[k].setEnabled(false);
+}
+
+void TrainingBonus(Game& g)
+{
+    auto& training = *g.Form1;
+    training.bonus[0].setCaption("1");
+    training.train.setCaption(numText(valueOf(training.train) + 1));
+    training.Label5[5].setCaption(numText(valueOf(training.Label5[5]) + 1));
+}
+
+void AddToRating(platform::Label& rating, int n) { rating.setCaption(numText(floorOf(rating) + n)); }
+
+void SkillStep(Game& g, int skill, int n, bool holds)
+{
+    if (!holds) return;
+    auto& skills = g.Form1->Label3;
+    skills[skill].setCaption(numText(valueOf(skills[skill]) + n));
+    skills[6].setCaption(numText(valueOf(skills[6]) + n));
+}
+
+void Apply(Game& g, SportWeek& week, const SportRow& row)
+{
+    auto& line = g.erg->sportl;
+    const long long w = week.weeks(row.effect);
+    std::string middle;
+    switch (row.insert) {
+    case Insert::None: break;
+    case Insert::Weeks: middle = numText(w); break;
+    case Insert::OtherClub: middle = week.otherClub(); break;
+    case Insert::OwnClub: middle = g.Form10->Label101.caption(); break;
+    }
+    const std::string text = std::string(row.before) + middle + row.after;
+    auto& life = *g.Form5;
+    auto& record = *g.Form4;
+    auto& skills = g.Form1->Label3;
+    switch (row.effect) {
+    case Effect::LongInjury:
+    case Effect::ShortInjury:
+    case Effect::Cold:
+        // The weeks are set before the line is written.
+        g.Form2->ausf = static_cast<std::int16_t>(w);
+        line.setCaption(text);
+        Injure(g, w);
+        return;
+    case Effect::Suspension:
+        line.setCaption(text);
+        g.Form2->ausf = 2;
+        life.verletzt[0].setCaption("suspendido");
+        life.verletzt[1].setCaption("2");
+        return;
+    default: break;
+    }
+    line.setCaption(text);
+    switch (row.effect) {
+    case Effect::TrainingBonus: TrainingBonus(g); break;
+    case Effect::FansDown: AddToRating(record.fabo, -1); break;
+    case Effect::FansAndCoachUp:
+        AddToRating(record.fabo, 1);
+        AddToRating(record.trbo, 1);
+        break;
+    case Effect::GoalInstinct: SkillStep(g, 2, 5, valueOf(skills[2]) < 95); break;
+    case Effect::FitnessDown: SkillStep(g, 5, -5, valueOf(skills[5]) > 15); break;
+    case Effect::NewCoach: record.trbo.setCaption("1"); break;
+    case Effect::PressBoycott:
+        for (int k = 1; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void RollSportNews(Game& g)
+{
+    g.erg->sportl.setCaption(kNoNews);
+    const long long x = roundHalfEven(g.random().next() * 35);
+    if (x >= 11 && x <= 33) {
+        // A quiet week: no bonus either.
+        g.Form1->bonus[0].setCaption("0");
+        return;
+    }
+    SportWeek week(g);
+    for (const auto& row : kSportNewsTable) {
+        if (row.x != x || !week.holds(row.when)) continue;
+        Apply(g, week, row);
+        return;
+    }
+}
+
+void ApplyYellowCardSuspension(Game& g)
+{
+    auto& life = *g.Form5;
+    auto& m = *g.Form2;
+    if (valueOf(life.karten) != 5) return;
+    if (m.Spielart != 0 && m.Spielart != 1) return;
+    if (m.aufg.caption() == "recién suspendido") return;
+    auto& line = g.erg->sportl;
+    if (line.caption() == kNoNews) {
+        line.setCaption("No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.");
+    } else {
+        line.setCaption(line.caption() +
+                        " No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ");
+    }
+    life.karten.setCaption("0");
+    if (m.ausf == 0) {
+        m.aufg.setCaption("suspendido");
+        life.verletzt[0].setCaption("suspendido");
+        m.ausf = 1;
+        life.verletzt[1].setCaption("1");
+    }
+}
+
+}  // namespace quindaro
