@@ -1,0 +1,42 @@
+#pragma once
+// A career at the end of a week, ready for its life events: the skills at
+// known values, the news page's lines as the week's start leaves them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "life/weekly_events.h"
+#include "support/game_rig.h"
+
+namespace life_testing {
+
+// The draw r that gives x = floor(r * n) or x = round(r * n).
+inline double below(int x, int n) { return (x + 0.5) / n; }
+inline double nearest(int x, int n) { return x / static_cast<double>(n); }
+
+struct WeekEnd {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+
+    explicit WeekEnd(const std::string& marker = "-")
+    {
+        rig.loadTraining();
+        auto& skills = g.Form1->Label3;
+        for (int k = 0; k < 6; ++k) skills[k].setCaption("50");
+        skills[6].setCaption("300");
+        g.Form2->Label1.setCaption(marker);
+        g.Form5->Label1[11].setCaption(marker == "Casado con" ? "Casado con" : "soltero");
+        g.erg->frau.setCaption("Nada ocurre");
+        g.erg->priv.setCaption("-");
+        rig.platform.sound.played.clear();
+    }
+    void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }
+    std::string skill(int k) { return g.Form1->Label3[k].caption(); }
+    std::vector<std::string>& sounds() { return rig.platform.sound.played; }
+    std::string frau() { return g.erg->frau.caption(); }
+    std::string priv() { return g.erg->priv.caption(); }
+};
+
+}  // namespace life_testing

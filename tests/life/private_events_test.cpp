@@ -1,0 +1,286 @@
+// The private line of the week: married life, births, single life and
+// the marriage proposals.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "life/life_events_rig.h"
+
+using life_testing::below;
+using life_testing::nearest;
+using life_testing::WeekEnd;
+
+namespace {
+
+// Married rows: texts first, then the skill test; rows about the children
+// need at least one child.
+TEST(MarriedEvents, EachRowByItsDraw)
+{
+    struct Case {
+        int x;
+        const char* children;
+        int skill;  // -1: no skill of interest
+        const char* before;
+        const char* after;
+        const char* frau;
+        const char* priv;
+        int satisfaction;  // change from 3
+        const char* sound;
+    } cases[] = {
+        {0, "2", -1, "", "", "Nada ocurre", "-", 0, ""},
+        {12, "2", -1, "", "", "Nada ocurre", "-", 0, ""},
+        {13, "0", 3, "11", "6", "Ves demasiada televisión con tu esposa ", "tu astucia disminuye.", 0, ""},
+        {13, "0", 3, "10", "10", "Ves demasiada televisión con tu esposa ", "tu astucia disminuye.", 0, ""},
+        {14, "0", -1, "", "", "Tienes problemas en la cama ", "tu esposa está cada vez más insatisfechar.", -1,
+         "26.wav"},
+        {16, "0", 5, "7", "2", "Haces muy feliz a tu esposa", "pero tu condición física disminuye !", 1, "25.wav"},
+        {16, "0", 5, "6", "6", "Haces muy feliz a tu esposa", "pero tu condición física disminuye !", 1, "25.wav"},
+        {17, "1", 4, "89", "94", "Juegas fútbol con tu hijo ",
+         "tienes una fantástica idea para ejecutar un tiro libre.", 0, ""},
+        {17, "1", 4, "90", "90", "Juegas fútbol con tu hijo ",
+         "tienes una fantástica idea para ejecutar un tiro libre.", 0, ""},
+        {17, "0", 4, "50", "50", "Nada ocurre", "-", 0, ""},
+        {18, "1", 3, "89", "94", "Ayudando permanentemente con la tarea ",
+         "es bueno para ti. Te vuelves más astuto.", 0, ""},
+        {18, "0", 3, "50", "50", "Nada ocurre", "-", 0, ""},
+        {19, "0", 1, "11", "6", "Tu esposa cocina demasiado bien ", "engordas y te vuelves lento.", 0, ""},
+        {19, "0", 1, "10", "10", "Tu esposa cocina demasiado bien ", "engordas y te vuelves lento.", 0, ""},
+        {20, "0", 5, "94", "99", "Estás contento con tu matrimonio ", "y eso te hace mantenerte en forma.", 0, ""},
+        {20, "0", 5, "95", "95", "Estás contento con tu matrimonio ", "y eso te hace mantenerte en forma.", 0, ""},
+        {21, "3", 5, "11", "6", "Uno de tus hijos tiene problemas ",
+         "los resuelves a costa de tu salud física y mental", 0, ""},
+        {21, "0", 5, "50", "50", "Nada ocurre", "-", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " children " << c.children << " skill " << c.before);
+        WeekEnd w("Casado con");
+        auto& life = *w.g.Form5;
+        life.Label1[15].setCaption(c.children);
+        life.zufrieden = 3;
+        if (c.skill >= 0) w.g.Form1->Label3[c.skill].setCaption(c.before);
+        const std::string total = w.skill(6);
+        w.draws({below(c.x, 22)});
+        quindaro::RollMarriedEvent(w.g);
+        EXPECT_EQ(w.frau(), c.frau);
+        EXPECT_EQ(w.priv(), c.priv);
+        if (c.skill >= 0) {
+            EXPECT_EQ(w.skill(c.skill), c.after);
+            EXPECT_EQ(std::stoi(w.skill(6)) - std::stoi(total), std::stoi(c.after) - std::stoi(c.before));
+        } else {
+            EXPECT_EQ(w.skill(6), total);
+        }
+        EXPECT_EQ(life.zufrieden, 3 + c.satisfaction);
+        EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+        EXPECT_EQ(life.Label1[15].caption(), c.children);
+        EXPECT_FALSE(w.g.erg->Command1.visible());
+        EXPECT_EQ(w.rig.platform.random.randomizeCalls, 1);
+    }
+}
+
+// The partner's mood follows every change, even below zero.
+TEST(MarriedEvents, MoodFollowsTheSatisfaction)
+{
+    struct Case {
+        int x;
+        int before, after;
+        const char* mood;
+    } cases[] = {
+        {14, 4, 3, "Contento"},
+        {16, 4, 5, "felíz"},
+        {14, 0, -1, "unchanged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        WeekEnd w("Casado con");
+        auto& life = *w.g.Form5;
+        life.zufrieden = static_cast<std::int16_t>(c.before);
+        life.zuf.setCaption("unchanged");
+        w.draws({below(c.x, 22)});
+        quindaro::RollMarriedEvent(w.g);
+        EXPECT_EQ(life.zufrieden, c.after);
+        EXPECT_EQ(life.zuf.caption(), c.mood);
+    }
+}
+
+// A birth: one more child, the baby's picture, 60 points for the score;
+// each child makes the next less likely, four is the most.
+TEST(MarriedEvents, Births)
+{
+    struct Case {
+        const char* children;
+        double draw;  // the birth value is draw * 10 * k * k, k = children + 1
+        bool born;
+    } cases[] = {
+        {"0", 0.69, true},   {"0", 0.7, false},   {"1", 0.174, true}, {"1", 0.175, false},
+        {"2", 0.077, true},  {"2", 0.078, false}, {"3", 0.043, true}, {"3", 0.044, false},
+        {"4", 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.children << " children, draw " << c.draw);
+        WeekEnd w("Casado con");
+        auto& life = *w.g.Form5;
+        life.Label1[15].setCaption(c.children);
+        life.zufrieden = 2;
+        w.g.Form6->scki.setCaption("60");
+        const bool fourChildren = std::string(c.children) == "4";
+        if (fourChildren) {
+            w.draws({below(15, 22)});
+        } else {
+            w.draws({below(15, 22), c.draw});
+        }
+        quindaro::RollMarriedEvent(w.g);
+        EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+        if (c.born) {
+            EXPECT_EQ(w.frau(), "Serás papá!");
+            EXPECT_EQ(w.priv(), "Tu esposa está más contenta");
+            EXPECT_EQ(life.Label1[15].caption(), std::to_string(std::stoi(c.children) + 1));
+            EXPECT_EQ(life.zufrieden, 4);
+            EXPECT_EQ(life.zuf.caption(), "muy contento");
+            EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
+            EXPECT_EQ(w.g.Form6->scki.caption(), "120");
+            EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});
+        } else {
+            EXPECT_EQ(w.frau(), "Nada ocurre");
+            EXPECT_EQ(w.priv(), "-");
+            EXPECT_EQ(life.Label1[15].caption(), c.children);
+            EXPECT_EQ(life.zufrieden, 2);
+            EXPECT_EQ(w.g.Form6->scki.caption(), "60");
+            EXPECT_TRUE(w.sounds().empty());
+        }
+    }
+}
+
+TEST(MarriedEvents, SoundsOffStillChangeEverythingElse)
+{
+    for (int x : {14, 15, 16}) {
+        SCOPED_TRACE(x);
+        WeekEnd w("Casado con");
+        w.g.Form10->soundaus = 1;
+        auto& life = *w.g.Form5;
+        life.zufrieden = 3;
+        w.draws({below(x, 22)});
+        if (x == 15) w.draws({0.0});
+        quindaro::RollMarriedEvent(w.g);
+        EXPECT_NE(life.zufrieden, 3);
+        EXPECT_TRUE(w.sounds().empty());
+    }
+}
+
+// Single rows: texts first, then a skill test or a rating down by one;
+// the marriage button keeps its state, except that a quiet week hides it.
+TEST(SingleEvents, EachRowByItsDraw)
+{
+    struct Case {
+        int x;
+        int skill;  // -1: none; 10: fans, 11: national coach
+        const char* before;
+        const char* after;
+        const char* frau;
+        const char* priv;
+    } cases[] = {
+        {0, -1, "", "", "Nada ocurre", "-"},
+        {14, -1, "", "", "Nada ocurre", "-"},
+        {15, 10, "-20", "-21", "Tus seguidores ven que vas a bares todas las noches,",
+         " ellos piensan que te deberías concentrarte más en tu juego."},
+        {16, 11, "3", "2", "Al entrenador no le gustan los solteros en el equipo nacional,",
+         " tus oportunidades en la selección nacional disminuyen!"},
+        {17, 0, "11", "6", "Tu loción de afeitar se cae. La salvas elegantemente con el pie",
+         " y te lastimas haciendo esto. Tirar a gol te duele!"},
+        {17, 0, "10", "10", "Tu loción de afeitar se cae. La salvas elegantemente con el pie",
+         " y te lastimas haciendo esto. Tirar a gol te duele!"},
+        {18, 3, "11", "6", "Ves televisión todas las noches, ", "tu astucia disminuye."},
+        {19, 5, "21", "11", "Te involucras en una riña, ",
+         "por supuesto que les das una paliza, pero eso no te hace estar más en forma."},
+        {19, 5, "20", "20", "Te involucras en una riña, ",
+         "por supuesto que les das una paliza, pero eso no te hace estar más en forma."},
+        {20, 5, "94", "99", "No te hastías de fútbol, ",
+         "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física."},
+        {20, 5, "95", "95", "No te hastías de fútbol, ",
+         "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física."},
+        {21, 1, "11", "6", "Eres un bailador de disco nato, ",
+         "eres excelente bailador en la pista, pero te vuelves lento en los entrenamientos."},
+        {22, 3, "21", "16", "Todas las noches vas a bares ", "el alcohol reperctue en tu intelecto negativamente."},
+        {22, 3, "20", "20", "Todas las noches vas a bares ", "el alcohol reperctue en tu intelecto negativamente."},
+        {23, 4, "89", "94", "Pasas tu tiempo libre viendo fútbol ",
+         "desarrollas algunos conceptos para una situación normal."},
+        {23, 4, "90", "90", "Pasas tu tiempo libre viendo fútbol ",
+         "desarrollas algunos conceptos para una situación normal."},
+        {24, 5, "21", "16", "Sales a emborracharte ", "esto tiene malas consecuencias en tu salud."},
+        {24, 5, "20", "20", "Sales a emborracharte ", "esto tiene malas consecuencias en tu salud."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " from " << c.before);
+        WeekEnd w;
+        auto& record = *w.g.Form4;
+        record.fabo.setCaption("5");
+        record.nabo.setCaption("5");
+        platform::Label* value = nullptr;
+        if (c.skill == 10) value = &record.fabo;
+        else if (c.skill == 11) value = &record.nabo;
+        else if (c.skill >= 0) value = &w.g.Form1->Label3[c.skill];
+        if (value) value->setCaption(c.before);
+        const std::string total = w.skill(6);
+        w.g.erg->Command1.show();
+        w.draws({nearest(c.x, 30)});
+        quindaro::RollSingleEvent(w.g);
+        EXPECT_EQ(w.frau(), c.frau);
+        EXPECT_EQ(w.priv(), c.priv);
+        if (value) {
+            EXPECT_EQ(value->caption(), c.after);
+        }
+        if (c.skill >= 0 && c.skill < 6) {
+            EXPECT_EQ(std::stoi(w.skill(6)) - std::stoi(total), std::stoi(c.after) - std::stoi(c.before));
+        } else {
+            EXPECT_EQ(w.skill(6), total);
+        }
+        if (c.skill != 10) {
+            EXPECT_EQ(record.fabo.caption(), "5");
+        }
+        if (c.skill != 11) {
+            EXPECT_EQ(record.nabo.caption(), "5");
+        }
+        EXPECT_EQ(w.g.erg->Command1.visible(), c.x >= 15);
+    }
+}
+
+// A proposal: the draw picks candidate 1 or 3, a fortune overrides it.
+TEST(SingleEvents, ProposalsByDrawAndFortune)
+{
+    const auto name = [](int k) { return std::string(quindaro::PartnerCandidateTable[k - 1].name); };
+    struct Case {
+        double x;  // the single-life draw
+        double y;  // the proposal's draw: y = round(2 r)
+        const char* fortune;
+        int candidate;
+    } cases[] = {
+        {nearest(25, 30), 0.0, "299999", 1},  {0.99, 0.5, "299999", 1},   {nearest(30, 30) - 0.001, 0.76, "0", 3},
+        {nearest(27, 30), 0.74, "299999", 1}, {nearest(27, 30), 0.75, "299999", 3}, {nearest(27, 30), 0.0, "300000", 3},
+        {nearest(27, 30), 0.0, "499999", 3},  {nearest(27, 30), 0.99, "500000", 4},
+        {nearest(27, 30), 0.0, "799999", 4},  {nearest(27, 30), 0.0, "800000", 5},
+        {nearest(27, 30), 0.99, "9000000", 5}, {nearest(27, 30), 0.99, "-400000", 3},
+        {nearest(27, 30), 0.1, "-900000", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y draw " << c.y << ", fortune " << c.fortune);
+        WeekEnd w;
+        w.g.Form5->Label1[9].setCaption(c.fortune);
+        w.draws({c.x, c.y});
+        quindaro::RollSingleEvent(w.g);
+        EXPECT_EQ(w.frau(), name(c.candidate));
+        EXPECT_EQ(w.priv(), "se quiere casar contigo !");
+        EXPECT_TRUE(w.g.erg->Command1.visible());
+        EXPECT_EQ(w.rig.platform.random.randomizeCalls, 2);
+    }
+}
+
+TEST(SingleEvents, CandidatesHaveFiveDifferentNames)
+{
+    for (int i = 0; i < 5; ++i) {
+        for (int j = i + 1; j < 5; ++j) {
+            EXPECT_NE(quindaro::PartnerCandidateTable[i].name, quindaro::PartnerCandidateTable[j].name);
+        }
+    }
+}
+
+}  // namespace
