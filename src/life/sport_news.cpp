@@ -268,7 +268,10 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::FitnessDown: SkillStep(g, 5, -5, valueOf(skills[5]) > 15); break;
     case Effect::NewCoach: record.trbo.setCaption("1"); break;
     case Effect::PressBoycott:
-        for (int k = 1; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
+        // Statement 0, leaving the national team, stays open.
+        for (int k = 1; k <= 5; ++k) {
+            if (g.Form7->Command1.exists(k)) g.Form7->Command1[k].setEnabled(false);
+        }
         break;
     default: break;
     }

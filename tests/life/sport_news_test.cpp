@@ -1,0 +1,367 @@
+// The sport line of the week and the suspension after five yellow cards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "life/life_events_rig.h"
+
+using life_testing::nearest;
+using life_testing::WeekEnd;
+
+namespace {
+
+const std::string kInjured =
+    "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: ";
+const std::string kFoul =
+    "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes ";
+const std::string kCold = "Un fuerte resfriado te manda a la cama (Fuera de juego: ";
+const std::string kCards = "No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.";
+
+// A league week in the middle of an 18-club season, the player fit and
+// on the pitch to the end.
+struct SportWeek : WeekEnd {
+    SportWeek()
+    {
+        g.ver.lastTeamIndex = 17;
+        auto& m = *g.Form2;
+        m.aufg.setCaption("alineado");
+        m.ausf = 0;
+        m.Spieltag = 10;
+        m.Spielart = 0;
+        g.Form10->Label51.setCaption("24");
+        g.Form10->Label101.setCaption("Club Propio");
+        auto& life = *g.Form5;
+        life.verletzt[0].setCaption("sano");
+        life.verletzt[1].setCaption("0");
+        life.karten.setCaption("0");
+        auto& t = *g.Form1;
+        t.bonus[0].setCaption("0");
+        t.train.setCaption("10");
+        t.Label5[5].setCaption("10");
+        t.Command1.setEnabled(true);
+        for (int k = 0; k <= 4; ++k) t.UpDown1[k].setEnabled(true);
+        g.Form4->trbo.setCaption("3");
+        g.Form4->fabo.setCaption("3");
+        g.erg->sportl.setCaption("No hay noticias");
+    }
+    std::string line() { return g.erg->sportl.caption(); }
+    bool trainingLocked()
+    {
+        auto& t = *g.Form1;
+        bool locked = !t.Command1.enabled();
+        for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.UpDown1[k].enabled(), !locked) << "spin button " << k;
+        return locked;
+    }
+    void roll(int x, double second = -1)
+    {
+        draws({nearest(x, 35)});
+        if (second >= 0) draws({second});
+        quindaro::RollSportNews(g);
+        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    }
+};
+
+// Weeks out: injuries and the cold lock the week's training, the foul
+// play suspension does not.
+TEST(SportNews, WeeksOut)
+{
+    struct Case {
+        const char* name;
+        int x;
+        const char* played;
+        int out;  // Form2.ausf before
+        int matchday;
+        const char* total;
+        std::string line;
+        int weeks;  // 0: nothing changes
+        const char* status;
+        bool locked;
+    } cases[] = {
+        {"row 0, total 150", 0, "alineado", 0, 10, "150", kInjured + "1 semanas)", 1, "lastimado", true},
+        {"row 0, total 151", 0, "alineado", 0, 10, "151", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 0, total 449", 0, "alineado", 0, 10, "449", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 0, total 450", 0, "alineado", 0, 10, "450", kInjured + "3 semanas)", 3, "lastimado", true},
+        {"row 0, matchday 1", 0, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
+        {"row 0, matchday 18", 0, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
+        {"row 0, matchday 2", 0, "alineado", 0, 2, "300", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 0, on the bench", 0, "en la banca", 0, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 0, already out", 0, "alineado", 1, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 1", 1, "alineado", 0, 10, "300", kFoul + "2 semanas.", 2, "suspendido", false},
+        {"row 1, matchday 1", 1, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
+        {"row 1, matchday 18", 1, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
+        {"row 1, sent off", 1, "recién suspendido", 0, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 5, total 100", 5, "alineado", 0, 10, "100", kInjured + "1 semanas)", 1, "lastimado", true},
+        {"row 5, total 299", 5, "alineado", 0, 10, "299", kInjured + "1 semanas)", 1, "lastimado", true},
+        {"row 5, total 300", 5, "alineado", 0, 10, "300", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 5, total 500", 5, "alineado", 0, 10, "500", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 5, total 501", 5, "alineado", 0, 10, "501", kInjured + "3 semanas)", 3, "lastimado", true},
+        {"row 5, matchday 1", 5, "alineado", 0, 1, "300", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 5, matchday 18", 5, "alineado", 0, 18, "300", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 5, substituted", 5, "sustituido", 0, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 34", 34, "en la banca", 0, 10, "300", kCold + "1 semanas)", 1, "lastimado", true},
+        {"row 34, already out", 34, "alineado", 2, 10, "300", "No hay noticias", 0, "sano", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SportWeek w;
+        auto& m = *w.g.Form2;
+        m.aufg.setCaption(c.played);
+        m.ausf = static_cast<std::int16_t>(c.out);
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        w.g.Form1->Label3[6].setCaption(c.total);
+        w.roll(c.x);
+        EXPECT_EQ(w.line(), c.line);
+        auto& life = *w.g.Form5;
+        EXPECT_EQ(life.verletzt[0].caption(), c.status);
+        if (c.weeks > 0) {
+            EXPECT_EQ(m.ausf, c.weeks);
+            EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks));
+        } else {
+            EXPECT_EQ(m.ausf, c.out);
+            EXPECT_EQ(life.verletzt[1].caption(), "0");
+        }
+        EXPECT_EQ(w.trainingLocked(), c.locked);
+        EXPECT_EQ(w.g.Form1->Label3[6].caption(), c.total);
+    }
+}
+
+// The bonus rows add a point to the coming week's training; quiet rows
+// clear the bonus and leave the points alone.
+TEST(SportNews, TrainingBonus)
+{
+    struct Case {
+        int x;
+        double second;
+        const char* age;
+        const char* line;
+        bool bonus;
+    } cases[] = {
+        {2, 0.51,
+         "24", "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de entrenamiento +1)",
+         true},
+        {2, 0.5, "24",
+         "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono de "
+         "entrenamiento +1)",
+         true},
+        {4, -1, "22",
+         "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta (Bonus de "
+         "Entrenamiento + 1)",
+         true},
+        {4, -1, "23",
+         "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa (Bono de "
+         "entrenamiento +1)",
+         true},
+        {9, -1, "22", "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).", true},
+        {9, -1, "23", "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", true},
+        {9, -1, "25", "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", true},
+        {9, -1, "25.9", "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", true},
+        {9, -1, "26", "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)", true},
+        {11, -1, "24", "No hay noticias", false},
+        {33, -1, "24", "No hay noticias", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
+        SportWeek w;
+        w.g.Form10->Label51.setCaption(c.age);
+        auto& t = *w.g.Form1;
+        t.bonus[0].setCaption(c.bonus ? "0" : "1");
+        w.roll(c.x, c.second);
+        EXPECT_EQ(w.line(), c.line);
+        EXPECT_EQ(t.bonus[0].caption(), c.bonus ? "1" : "0");
+        EXPECT_EQ(t.train.caption(), c.bonus ? "11" : "10");
+        EXPECT_EQ(t.Label5[5].caption(), c.bonus ? "11" : "10");
+        EXPECT_FALSE(w.trainingLocked());
+    }
+}
+
+// Goal instinct up, fitness down: the text in every case, the skill and
+// the total only while the skill passes its test.
+TEST(SportNews, SkillRows)
+{
+    struct Case {
+        int x;
+        double second;
+        const char* played;
+        int games[3];
+        int skill;
+        const char* before;
+        const char* after;
+        const char* line;
+    } cases[] = {
+        {6, 0.9, "alineado", {0, 0, 0}, 2, "94", "99",
+         "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de gol."},
+        {6, 0.2, "en la banca", {0, 0, 0}, 2, "95", "95",
+         "Te llevas muy bien con los volantes laterales. Eso incrementa tus oportunidades de gol."},
+        {7, -1, "alineado", {20, 5, 4}, 5, "16", "11",
+         "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa."},
+        {7, -1, "alineado", {20, 5, 3}, 5, "15", "15",
+         "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición disminuye."},
+        {7, -1, "sustituido", {20, 5, 4}, 5, "50", "50", "No hay noticias"},
+        {8, -1, "alineado", {0, 0, 0}, 5, "16", "11",
+         "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días."},
+        {8, -1, "alineado", {0, 0, 0}, 5, "15", "15",
+         "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días."},
+        {8, -1, "Alineado", {0, 0, 0}, 5, "50", "50", "No hay noticias"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " skill " << c.before);
+        SportWeek w;
+        w.g.Form2->aufg.setCaption(c.played);
+        for (int k = 0; k < 3; ++k) w.g.Form4->spi[k].setCaption(std::to_string(c.games[k]));
+        w.g.Form4->spi[3].setCaption("9");  // national-team games do not count
+        w.g.Form1->Label3[c.skill].setCaption(c.before);
+        w.roll(c.x, c.second);
+        EXPECT_EQ(w.line(), c.line);
+        EXPECT_EQ(w.skill(c.skill), c.after);
+        EXPECT_EQ(std::stoi(w.skill(6)) - 300, std::stoi(c.after) - std::stoi(c.before));
+    }
+}
+
+// Row 3 praises another club of the league, row 10 the own one; row 35
+// brings a new coach late in the season or, otherwise, may start a press
+// boycott.
+TEST(SportNews, ClubsCoachAndPress)
+{
+    struct Case {
+        const char* name;
+        int x;
+        double second;
+        int matchday;
+        const char* played;
+        const char* ownClub;
+        std::string line;
+        const char* fans;
+        const char* coach;
+        bool boycott;
+    } cases[] = {
+        {"row 3", 3, -1, 26, "alineado", "Club Propio",
+         "En una entrevista muestras agrado por Club 2 Tu espectadores se preguntan porqué.", "2", "3", false},
+        {"row 3, own club", 3, -1, 26, "alineado", "Club 2",
+         "En una entrevista muestras agrado por Club 3 Tu espectadores se preguntan porqué.", "2", "3", false},
+        {"row 3, first matchday", 3, -1, 0, "alineado", "Club Propio",
+         "En una entrevista muestras agrado por Club 0 Tu espectadores se preguntan porqué.", "2", "3", false},
+        {"row 3, own club last", 3, -1, 68, "alineado", "Club 4",
+         "En una entrevista muestras agrado por Club 5 Tu espectadores se preguntan porqué.", "2", "3", false},
+        {"row 10", 10, -1, 10, "alineado", "Club Propio",
+         "En una entrevista , comentas que te has convertido en un verdadero hombre Club Propio. Eso es lo que tu "
+         "entrenador y tus seguidores quieren escuchar.",
+         "4", "4", false},
+        {"row 10, on the bench", 10, -1, 10, "en la banca", "Club Propio", "No hay noticias", "3", "3", false},
+        {"row 35, matchday 25", 35, -1, 25, "alineado", "Club Propio",
+         "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.", "3", "1", false},
+        {"row 35, matchday 32", 35, -1, 32, "alineado", "Club Propio",
+         "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.", "3", "1", false},
+        {"row 35, matchday 24, boycott", 35, 0.3, 24, "alineado", "Club Propio",
+         "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la "
+         "siguiente pausa de temporada.",
+         "3", "3", true},
+        {"row 35, matchday 33, boycott", 35, 0.0, 33, "alineado", "Club Propio",
+         "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la "
+         "siguiente pausa de temporada.",
+         "3", "3", true},
+        {"row 35, matchday 24, quiet", 35, 0.31, 24, "alineado", "Club Propio", "No hay noticias", "3", "3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SportWeek w;
+        auto& clubs = w.g.Form3->List1;
+        clubs.clear();
+        for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
+        w.g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        w.g.Form2->aufg.setCaption(c.played);
+        w.g.Form10->Label101.setCaption(c.ownClub);
+        auto& press = *w.g.Form7;
+        for (int k = 0; k <= 5; ++k) {
+            if (press.Command1.exists(k)) press.Command1[k].setEnabled(true);
+        }
+        w.roll(c.x, c.second);
+        EXPECT_EQ(w.line(), c.line);
+        EXPECT_EQ(w.g.Form4->fabo.caption(), c.fans);
+        EXPECT_EQ(w.g.Form4->trbo.caption(), c.coach);
+        EXPECT_TRUE(press.Command1[0].enabled());
+        for (int k = 1; k <= 5; ++k) {
+            if (press.Command1.exists(k)) {
+                EXPECT_EQ(press.Command1[k].enabled(), !c.boycott) << "statement " << k;
+            }
+        }
+    }
+}
+
+TEST(SportNews, NewCoachWhateverTheRating)
+{
+    for (const char* rating : {"12", "-7"}) {
+        SportWeek w;
+        w.g.Form4->trbo.setCaption(rating);
+        w.g.Form2->Spieltag = 28;
+        w.roll(35);
+        EXPECT_EQ(w.g.Form4->trbo.caption(), "1");
+    }
+}
+
+// Five yellow cards before a league or cup match: out for one match,
+// unless already out; the line tells it alone or after the week's story.
+TEST(YellowCards, FiveCardsSuspend)
+{
+    struct Case {
+        const char* name;
+        const char* cards;
+        int kind;
+        const char* played;
+        int out;
+        const char* before;
+        std::string line;
+        const char* cardsAfter;
+        bool suspended;
+    } cases[] = {
+        {"league", "5", 0, "alineado", 0, "No hay noticias", kCards, "0", true},
+        {"cup", "5", 1, "alineado", 0, "No hay noticias", kCards, "0", true},
+        {"after a story", "5", 0, "en la banca", 0, "Algo pasó.", "Algo pasó. " + kCards + " ", "0", true},
+        {"European cup", "5", 2, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"national team", "5", 3, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"club cup", "5", 4, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"sent off", "5", 0, "recién suspendido", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"four cards", "4", 0, "alineado", 0, "No hay noticias", "No hay noticias", "4", false},
+        {"already out", "5", 0, "alineado", 2, "Algo pasó.", "Algo pasó. " + kCards + " ", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SportWeek w;
+        auto& m = *w.g.Form2;
+        auto& life = *w.g.Form5;
+        life.karten.setCaption(c.cards);
+        m.Spielart = static_cast<std::int16_t>(c.kind);
+        m.aufg.setCaption(c.played);
+        m.ausf = static_cast<std::int16_t>(c.out);
+        life.verletzt[1].setCaption(std::to_string(c.out));
+        w.g.erg->sportl.setCaption(c.before);
+        quindaro::ApplyYellowCardSuspension(w.g);
+        EXPECT_EQ(w.line(), c.line);
+        EXPECT_EQ(life.karten.caption(), c.cardsAfter);
+        if (c.suspended) {
+            EXPECT_EQ(m.aufg.caption(), "suspendido");
+            EXPECT_EQ(life.verletzt[0].caption(), "suspendido");
+            EXPECT_EQ(m.ausf, 1);
+            EXPECT_EQ(life.verletzt[1].caption(), "1");
+        } else {
+            EXPECT_EQ(m.aufg.caption(), c.played);
+            EXPECT_EQ(life.verletzt[0].caption(), "sano");
+            EXPECT_EQ(m.ausf, c.out);
+        }
+    }
+}
+
+// A cold in the week of the fifth card: both on the line, out one week.
+TEST(YellowCards, FifthCardInTheWeekOfACold)
+{
+    SportWeek w;
+    w.g.Form5->karten.setCaption("5");
+    w.roll(34);
+    quindaro::ApplyYellowCardSuspension(w.g);
+    EXPECT_EQ(w.line(), kCold + "1 semanas) " + kCards + " ");
+    EXPECT_EQ(w.g.Form5->karten.caption(), "0");
+    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(w.g.Form2->ausf, 1);
+}
+
+}  // namespace
