@@ -1,0 +1,177 @@
+// The finance line of the week: conditions, amounts, bank and fortune, and
+// the wife's moods.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "life/life_events_rig.h"
+
+using life_testing::nearest;
+using life_testing::WeekEnd;
+
+namespace {
+
+struct Case {
+    const char* name = "";
+    int x = 0;
+    std::vector<double> more = {};  // the row's own draws
+    const char* bank = "0";
+    bool married = false;
+    bool risky = false;
+    const char* strength = "50";
+    const char* season = "1";
+    const char* age = "24";
+    std::string line = {};
+    const char* bankAfter = "0";  // the fortune moves by the same amount
+    int satisfaction = 0;
+    const char* sound = "";
+};
+
+const std::string kNone = "No hay noticias";
+
+void Check(const Case& c)
+{
+    SCOPED_TRACE(c.name);
+    WeekEnd w(c.married ? "Casado con" : "-");
+    auto& life = *w.g.Form5;
+    life.Label1[6].setCaption("750");
+    life.Label1[7].setCaption(c.bank);
+    life.Label1[9].setCaption("100000");
+    life.Check2.setValue(c.risky ? 1 : 0);
+    life.zufrieden = 4;
+    w.g.Form3->Label1[3].setCaption(c.strength);
+    w.g.Form4->saison.setCaption(c.season);
+    w.g.Form10->Label51.setCaption(c.age);
+    w.draws({nearest(c.x, 26)});
+    for (double r : c.more) w.draws({r});
+    const int reseeds = w.rig.platform.random.randomizeCalls;
+    quindaro::RollFinanceNews(w.g);
+    EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(w.rig.platform.random.randomizeCalls - reseeds, 1 + static_cast<int>(c.more.size()));
+    EXPECT_EQ(w.g.erg->fin.caption(), c.line);
+    EXPECT_EQ(life.Label1[7].caption(), c.bankAfter);
+    const double moved = std::stod(c.bankAfter) - std::floor(std::stod(c.bank));
+    const bool whole = (c.x == 1 || c.x == 11) && c.line != kNone;
+    const double fortune = 100000 + (whole ? moved : std::stod(c.bankAfter) - std::stod(c.bank));
+    EXPECT_DOUBLE_EQ(std::stod(life.Label1[9].caption()), fortune);
+    EXPECT_EQ(life.zufrieden, 4 + c.satisfaction);
+    EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+}
+
+TEST(FinanceNews, SponsorsAndTheClub)
+{
+    const Case cases[] = {
+        {.name = "quiet 0", .x = 0, .bank = "10000", .line = kNone, .bankAfter = "10000"},
+        {.name = "quiet 12", .x = 12, .bank = "10000", .line = kNone, .bankAfter = "10000"},
+        {.name = "quiet 26", .x = 26, .bank = "10000", .line = kNone, .bankAfter = "10000"},
+        {.name = "sponsor 375", .x = 1, .more = {0.0}, .bank = "10000", .strength = "45",
+         .line = "Bono especial del patrocinador 375 .", .bankAfter = "10375"},
+        {.name = "sponsor 376", .x = 1, .more = {0.3}, .bank = "10000", .strength = "45.9",
+         .line = "Bono especial del patrocinador 376 .", .bankAfter = "10376"},
+        {.name = "sponsor 377", .x = 1, .more = {0.7}, .bank = "10000", .strength = "80",
+         .line = "Bono especial del patrocinador 377 .", .bankAfter = "10377"},
+        {.name = "advert 378, fraction dropped", .x = 1, .more = {0.99}, .bank = "10000.75", .strength = "44.9",
+         .line = "Firmas un contrato privado de publicidad. Único pago de: 378.", .bankAfter = "10378"},
+        {.name = "club in trouble", .x = 2, .bank = "500", .strength = "45",
+         .line = "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.",
+         .bankAfter = "-1500"},
+        {.name = "charity, fraction kept", .x = 2, .bank = "2500.5", .strength = "46",
+         .line = "El consejo del equipo acuerda dar un donativo para caridad de 2.000 por jugador.",
+         .bankAfter = "500.5"},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(FinanceNews, RiskyInvestments)
+{
+    const std::string lost = "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!";
+    const std::string won = "Especulas con inversiones de bienes raíces y ganas. Quien lo hubiera pensado - ";
+    const std::string pork = "Especulas con panzas de cochino (Término de la bolsa de valores) y ganas - Sorpresa ";
+    const std::string juice =
+        "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!";
+    const Case cases[] = {
+        {.name = "quarter, unticked", .x = 3, .bank = "90000", .line = kNone, .bankAfter = "90000"},
+        {.name = "quarter, bank 5000", .x = 3, .bank = "5000", .risky = true, .line = kNone, .bankAfter = "5000"},
+        {.name = "quarter, bank 5001", .x = 3, .bank = "5001", .risky = true, .line = lost, .bankAfter = "3751"},
+        {.name = "quarter, fraction kept", .x = 3, .bank = "5003.5", .risky = true, .line = lost,
+         .bankAfter = "3753.5"},
+        {.name = "land, unticked", .x = 4, .bank = "100", .line = kNone, .bankAfter = "100"},
+        {.name = "land 1000", .x = 4, .more = {0.09}, .bank = "100", .risky = true, .line = won + "1000.",
+         .bankAfter = "1100"},
+        {.name = "land 6000", .x = 4, .more = {0.95}, .bank = "100.25", .risky = true, .line = won + "6000.",
+         .bankAfter = "6100.25"},
+        {.name = "pork 4000", .x = 5, .more = {0.0}, .bank = "0", .risky = true, .line = pork + "4000.",
+         .bankAfter = "4000"},
+        {.name = "pork 9000", .x = 5, .more = {0.91}, .bank = "0", .risky = true, .line = pork + "9000.",
+         .bankAfter = "9000"},
+        {.name = "pork, unticked", .x = 5, .bank = "0", .line = kNone, .bankAfter = "0"},
+        {.name = "juice, bank 3000", .x = 6, .bank = "3000", .risky = true, .line = juice, .bankAfter = "0"},
+        {.name = "juice, bank 2999", .x = 6, .bank = "2999", .risky = true, .line = kNone, .bankAfter = "2999"},
+        {.name = "juice, unticked", .x = 6, .bank = "9000", .line = kNone, .bankAfter = "9000"},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(FinanceNews, TheWifeAndTheSingleLife)
+{
+    const std::string shopping = "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.";
+    const Case cases[] = {
+        {.name = "shopping, coin falls", .x = 7, .more = {0.5001}, .bank = "1000", .married = true,
+         .line = shopping, .bankAfter = "-4000", .satisfaction = 1, .sound = "25.wav"},
+        {.name = "shopping, coin stays", .x = 7, .more = {0.5}, .bank = "1000", .married = true, .line = kNone,
+         .bankAfter = "1000"},
+        {.name = "shopping, bank 999", .x = 7, .bank = "999", .married = true, .line = kNone, .bankAfter = "999"},
+        {.name = "shopping, single", .x = 7, .bank = "90000", .line = kNone, .bankAfter = "90000"},
+        {.name = "inheritance, season 2", .x = 8, .bank = "0", .married = true, .season = "2",
+         .line = "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su "
+                 "pariente.",
+         .bankAfter = "10000", .satisfaction = -1, .sound = "26.wav"},
+        {.name = "jealous, season 3", .x = 8, .bank = "0", .married = true, .season = "3",
+         .line = "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.",
+         .bankAfter = "-3000", .satisfaction = -1, .sound = "26.wav"},
+        {.name = "row 8, single", .x = 8, .bank = "0", .line = kNone, .bankAfter = "0"},
+        {.name = "night out", .x = 9, .bank = "5000",
+         .line = "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. "
+                 "Costo: 5000.",
+         .bankAfter = "0"},
+        {.name = "restaurant", .x = 9, .bank = "5000", .married = true,
+         .line = "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.",
+         .bankAfter = "5000", .satisfaction = 1, .sound = "27.wav"},
+        {.name = "row 9, bank 4999", .x = 9, .bank = "4999", .married = true, .line = kNone, .bankAfter = "4999"},
+        {.name = "lifestyle", .x = 10, .bank = "7000",
+         .line = "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar "
+                 "esposa!",
+         .bankAfter = "0"},
+        {.name = "lifestyle, married", .x = 10, .bank = "90000", .married = true, .line = kNone,
+         .bankAfter = "90000"},
+        {.name = "tax return, age 22", .x = 11, .bank = "20000", .age = "22",
+         .line = "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.", .bankAfter = "10000"},
+        {.name = "insurance, age 23, fraction dropped", .x = 11, .bank = "20000.9", .age = "23",
+         .line = "Estás pensando en tu seguridad financiera después de tu carrera. Un pésimo seguro de vida te "
+                 "costó 10.000.",
+         .bankAfter = "10000"},
+        {.name = "row 11, bank 19999.9", .x = 11, .bank = "19999.9", .line = kNone, .bankAfter = "19999.9"},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// The wife's mood follows; with the sounds off it still does.
+TEST(FinanceNews, WifeEventsWithTheSoundsOff)
+{
+    WeekEnd w("Casado con");
+    w.g.Form10->soundaus = 1;
+    auto& life = *w.g.Form5;
+    life.Label1[7].setCaption("9000");
+    life.zufrieden = 4;
+    life.zuf.setCaption("-");
+    w.draws({nearest(9, 26)});
+    quindaro::RollFinanceNews(w.g);
+    EXPECT_EQ(life.zufrieden, 5);
+    EXPECT_EQ(life.zuf.caption(), "felíz");
+    EXPECT_TRUE(w.sounds().empty());
+}
+
+}  // namespace
