@@ -1,0 +1,119 @@
+// The week's life events as a whole: the marital marker picks the private
+// table, every other step runs every week, in order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "life/life_events_rig.h"
+#include "week/week_rig.h"
+
+using life_testing::below;
+using life_testing::nearest;
+using life_testing::WeekEnd;
+
+namespace {
+
+TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
+{
+    struct Case {
+        const char* marker;
+        bool privateDraw;
+        const char* frau;  // after a private draw that tells the row's story
+        bool buttonAfter;  // the marriage button, shown before
+    } cases[] = {
+        {"Casado con", true, "Estás contento con tu matrimonio ", true},
+        {"-", true, "Pasas tu tiempo libre viendo fútbol ", true},
+        {"casado con", false, "Nada ocurre", true},
+        {"", false, "Nada ocurre", true},
+        {"Casado con ", false, "Nada ocurre", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("marker '") + c.marker + "'");
+        WeekEnd w(c.marker);
+        auto& news = *w.g.erg;
+        news.frau.setCaption("Lo de la semana pasada");
+        news.priv.setCaption("algo");
+        news.Command1.show();
+        w.g.Form1->Label3[4].setCaption("80");  // single row 23 raises set pieces
+        w.g.Form1->Label3[6].setCaption("330");
+        w.g.Form2->specialMatchThisWeek = 1;
+        w.g.Form10->Label61.setCaption("1");
+        // married row 20 is drawn by 0.93, single row 23 by 0.766
+        if (c.privateDraw) w.draws({std::string(c.marker) == "-" ? nearest(23, 30) : below(20, 22)});
+        w.draws({nearest(20, 35), 0.0});  // no sport news, no finance news
+        quindaro::RollWeeklyEvents(w.g);
+        EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(news.frau.caption(), c.frau);
+        EXPECT_EQ(news.Command1.visible(), c.buttonAfter);
+        if (!c.privateDraw) {
+            EXPECT_EQ(news.priv.caption(), "-");
+        }
+        EXPECT_EQ(news.sportl.caption(), "No hay noticias");
+        EXPECT_EQ(news.fin.caption(), "No hay noticias");
+        EXPECT_EQ(w.g.Form2->specialMatchThisWeek, 0);
+        // the header shows the total as the private step left it
+        EXPECT_EQ(w.g.Form10->Label61.caption(), w.g.Form1->Label3[6].caption());
+        EXPECT_EQ(w.g.Form10->Label61.caption(), c.privateDraw ? "335" : "330");
+    }
+}
+
+// The private step's skill change is what the sport step sees: a total of
+// 300 plus 5 makes row 0's injury two weeks either way, row 5's too; but
+// at 295 + 5 = 300 row 5 turns from one week to two.
+TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
+{
+    WeekEnd w("-");
+    w.g.ver.lastTeamIndex = 17;
+    w.g.Form2->Spieltag = 10;
+    w.g.Form2->aufg.setCaption("alineado");
+    w.g.Form2->ausf = 0;
+    w.g.Form2->Spielart = 0;
+    w.g.Form1->Label3[4].setCaption("50");
+    w.g.Form1->Label3[6].setCaption("295");
+    w.g.Form5->karten.setCaption("5");
+    w.draws({nearest(23, 30), nearest(5, 35), 0.0});
+    quindaro::RollWeeklyEvents(w.g);
+    EXPECT_EQ(w.g.Form1->Label3[6].caption(), "300");
+    EXPECT_EQ(w.g.Form2->ausf, 2);
+    EXPECT_EQ(w.g.erg->sportl.caption(),
+              "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: "
+              "2 semanas) No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ");
+    EXPECT_EQ(w.g.Form5->karten.caption(), "0");
+    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
+}
+
+// A played week of a season: the next-week press ends with all three
+// lines written, no special match and the header's strength in step.
+TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
+{
+    week_testing::Career t(6, 2);
+    auto& g = t.g;
+    t.playWeek();
+    auto& m = t.match();
+    ASSERT_NE(m.Command1.caption(), "Copa Inter");
+    m.tb.setCaption("1");
+    m.ta.setCaption("0");
+    m.ShowEndOfMatch();
+    t.pushLeagueDraws();
+    // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
+    g.Form3->Label1[3].setCaption("40");
+    g.Form5->Label1[9].setCaption("1000");
+    t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
+    m.specialMatchThisWeek = 1;
+    m.Command1.click();
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    auto& news = *g.erg;
+    EXPECT_TRUE(news.isVisible());
+    EXPECT_EQ(news.frau.caption(), quindaro::PartnerCandidateTable[0].name);
+    EXPECT_EQ(news.priv.caption(), "se quiere casar contigo !");
+    EXPECT_TRUE(news.Command1.visible());
+    EXPECT_EQ(news.sportl.caption(), "No hay noticias");
+    EXPECT_EQ(news.fin.caption(),
+              "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.");
+    EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
+    EXPECT_EQ(m.specialMatchThisWeek, 0);
+    EXPECT_EQ(g.Form10->Label61.caption(), g.Form1->Label3[6].caption());
+}
+
+}  // namespace
