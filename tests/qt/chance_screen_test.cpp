@@ -15,9 +15,7 @@
 #include <filesystem>
 
 #include "chance/chance_screen.h"
-#include "game/game.h"
-#include "platform/qt/qt_host.h"
-#include "support/test_host.h"
+#include "qt_game.h"
 
 namespace {
 
@@ -28,26 +26,9 @@ QPoint OnView(platform::qt::QtHost& host, QGraphicsView* view, QPoint stagePoint
     return view->mapFromScene(proxy->mapToScene(QPointF(stagePoint)));
 }
 
-TEST(ChanceScreenOnTheHost, AHoldLoadsTheBarAndAReleaseAnywhereShoots)
+TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
 {
-    platform::SystemClock clock;
-    platform::SystemRandom random{clock};
-    testing_support::RecordingSound sound;
-    testing_support::StubDisplay display;
-    testing_support::ScriptedFileDialog fileDialog;
-    testing_support::TempDir userDir;
-    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
-    host.quietErrors = true;
-    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
-                                      userDir.path()};
-    quindaro::Game g(services);
-    host.attach(g.stage());
-    host.dispatch([&] {
-        g.Formstart->show();
-        g.Formstart->Text1.setText("Nico Alcázar");
-        g.Formstart->Label1.click();
-    });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    startCareerDirectly();
 
     quindaro::ChanceScreen& cs = g.action.object();
     host.dispatch([&] {

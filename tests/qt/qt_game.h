@@ -58,6 +58,15 @@ struct QtGame : ::testing::Test {
         click(g.Formstart.object().Label1);
         ASSERT_FALSE(host.ended()) << host.lastError;
     }
+    // A career started in the model, as set-up leaves it, without clicks.
+    void startCareerDirectly(const char* name = "Nico Alcázar")
+    {
+        host.dispatch([&] {
+            g.Formstart->Text1.setText(name);
+            g.Formstart->Label1.click();
+        });
+        ASSERT_FALSE(host.ended()) << host.lastError;
+    }
     // The season screen's table is full: one row per club.
     void expectFullTable()
     {

@@ -13,10 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game.h"
-#include "platform/qt/qt_host.h"
 #include "platform/qt/widgets.h"
-#include "support/test_host.h"
+#include "qt_game.h"
 #include "training/paid_actions_screen.h"
 #include "training/training_screen.h"
 
@@ -41,26 +39,9 @@ void save(platform::qt::QtHost& host, const char* name)
 
 }  // namespace
 
-TEST(TrainingScreens, TextsFitTheirBoxes)
+TEST_F(QtGame, TrainingTextsFitTheirBoxes)
 {
-    platform::SystemClock clock;
-    platform::SystemRandom random{clock};
-    testing_support::RecordingSound sound;
-    testing_support::StubDisplay display;
-    testing_support::ScriptedFileDialog fileDialog;
-    testing_support::TempDir userDir;
-    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
-    host.quietErrors = true;
-    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
-                                      userDir.path()};
-    quindaro::Game g(services);
-    host.attach(g.stage());
-    host.dispatch([&] {
-        g.Formstart->show();
-        g.Formstart->Text1.setText("Nico Alcázar");
-        g.Formstart->Label1.click();
-    });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    startCareerDirectly();
 
     // A week with its points allotted, trained.
     host.dispatch([&] {

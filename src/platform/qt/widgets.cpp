@@ -343,10 +343,11 @@ QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent)
     if (!w) return nullptr;
     // Buttons are pressed with the mouse only: a button keeps no keyboard
     // focus that a later Space could press on another screen. Fields that
-    // take typing get the focus by a click, never by Tab from a screen below.
+    // take keys (typing, arrows) get the focus by a click, never by Tab.
     using platform::ControlKind;
     const ControlKind k = control.kind();
-    const bool typed = k == ControlKind::TextBox || k == ControlKind::ListBox || k == ControlKind::ComboBox;
+    const bool typed = k == ControlKind::TextBox || k == ControlKind::ListBox || k == ControlKind::ComboBox ||
+                       k == ControlKind::Slider;
     w->setFocusPolicy(typed ? Qt::ClickFocus : Qt::NoFocus);
     return w;
 }
