@@ -1,15 +1,128 @@
 // The match just played: the national-team standing, the fitness load of
-// the match and its rating. Filled by the match aftermath; until then
-// these phases leave the career as the match left it.
+// the match and its rating.
 
+#include <string_view>
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "match/match_screen.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
 
-void UpdateNationalStanding(Game& /*g*/) {}
+using platform::numText;
 
-void ApplyMatchFatigue(Game& /*g*/) {}
+namespace {
 
-void RateMatchPerformance(Game& /*g*/) {}
+enum class AgeTest { None, AtMost21, Over21, AtMost30, Over30 };
+
+struct LevelRow {
+    double below;  // the standing lies below this bound
+    AgeTest age;
+    std::string_view team;
+    std::int16_t kader;
+};
+
+constexpr LevelRow kLevels[] = {
+    {300, AgeTest::None, "Sin selección nacional", 0},
+    {350, AgeTest::AtMost21, "Selección nacional sub-21", 0},
+    {350, AgeTest::Over21, "jugador no nacional", 0},
+    {400, AgeTest::AtMost30, "Selección nacional B", 0},
+    {400, AgeTest::Over30, "jugador no nacional", 0},
+    {500, AgeTest::None, "en las reservas de la selección", 1},
+    {600, AgeTest::None, "en el equipo nacional", 2},
+    {700, AgeTest::None, "Jugador regular", 3},
+    {100000, AgeTest::None, "Jugador estrella", 4},
+};
+
+bool AgeHolds(AgeTest test, double age)
+{
+    switch (test) {
+    case AgeTest::None: return true;
+    case AgeTest::AtMost21: return age <= 21;
+    case AgeTest::Over21: return age > 21;
+    case AgeTest::AtMost30: return age <= 30;
+    case AgeTest::Over30: return age > 30;
+    }
+    return false;
+}
+
+constexpr double kFitnessLimit = 80;  // rest and the coach stop above this
+constexpr double kTiredLimit = 10;    // the match costs nothing below this
+
+// Fitness and skill total move together.
+void AddFitness(Game& g, long long points)
+{
+    auto& training = *g.Form1;
+    training.Label3[5].setCaption(numText(floorOf(training.Label3[5]) + points));
+    training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + points));
+}
+
+void AddToRating(platform::Label& rating, int step) { rating.setCaption(numText(floorOf(rating) + step)); }
+
+}  // namespace
+
+void NationalTeamLevel(Game& g)
+{
+    auto& match = *g.Form2;
+    const double standing = match.nat;
+    const double age = valueOf(g.Form10->Label51);
+    for (const LevelRow& row : kLevels) {
+        if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
+        g.national->team.setCaption(std::string(row.team));
+        match.kader = row.kader;
+        return;
+    }
+}
+
+void UpdateNationalStanding(Game& g)
+{
+    auto& match = *g.Form2;
+    if (match.rueck == 1) {
+        match.nat = 0.0;
+    } else {
+        auto& record = *g.Form4;
+        const long long goals = floorOf(record.Tor[0]) + floorOf(record.Tor[1]) + floorOf(record.Tor[2]);
+        match.nat = static_cast<double>(platform::floorInt(10 * valueOf(record.nabo))) +
+                    valueOf(g.Form1->Label3[6]) + static_cast<double>(6 * goals);
+    }
+    NationalTeamLevel(g);
+}
+
+void ApplyMatchFatigue(Game& g)
+{
+    auto& match = *g.Form2;
+    if (match.Spieltag > 0) {
+        g.erg->spa.setCaption("");
+        g.erg->spaz.setCaption("");
+    }
+    match.weiter.hide();
+    match.cok.hide();
+    auto& fitness = g.Form1->Label3[5];
+    const double f = valueOf(fitness);
+    if (match.aufg.caption() != "en la tribuna") {
+        if (f >= kTiredLimit) AddFitness(g, -2);
+    } else if (f <= kFitnessLimit) {
+        AddFitness(g, 1);
+    }
+    if (valueOf(fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
+}
+
+void RateMatchPerformance(Game& g)
+{
+    auto& match = *g.Form2;
+    auto& record = *g.Form4;
+    const int chances = match.chance;
+    const int goals = g.action->ntort;
+    int step = 0;
+    if (goals > 0 && static_cast<double>(goals) / chances * 100 > 40) {
+        step = 1;
+    } else if (goals == 0 && chances >= 2) {
+        step = -1;
+    }
+    if (step == 0) return;
+    for (platform::Label* rating : {&record.fabo, &record.trbo, &record.nabo, &record.prbo}) AddToRating(*rating, step);
+    if (match.Spielart == 3) AddToRating(record.nabo, step);
+}
 
 }  // namespace quindaro

@@ -17,6 +17,7 @@ NewsPage::NewsPage(Game& g)
       spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"), sportl(*this, "sportl"), fin(*this, "fin"),
       Command1(*this, "Command1"), Image2(*this, "Image2"), Shape3(*this, "Shape3", 3)
 {
+    Command1.onClick = [this] { erg_Command1_Click(); };
 }
 
 void NewsPage::design()

@@ -28,6 +28,8 @@ public:
     // club, its venue from the fixture list and its strength; the header
     // is copied.
     void erg_Form_Activate();
+    // The marriage button: the player marries the candidate named in frau.
+    void erg_Command1_Click();
 
 protected:
     void design() override;

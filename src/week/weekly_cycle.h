@@ -25,6 +25,9 @@ bool IsQualificationSeason(Game& g);
 
 // --- the match just played (match_aftermath.cpp, match_reports.cpp)
 void UpdateNationalStanding(Game& g);
+// The national-team level and status text from the standing Form2.nat;
+// a standing beyond every band keeps both.
+void NationalTeamLevel(Game& g);
 void ApplyMatchFatigue(Game& g);
 void RateMatchPerformance(Game& g);
 void ReportLeagueMatch(Game& g);

@@ -1,0 +1,31 @@
+// The marriage button of the news page: the player marries the woman who
+// proposed this week.
+
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "week/news_page.h"
+#include "week/partner_candidates.h"
+
+namespace quindaro {
+
+void NewsPage::erg_Command1_Click()
+{
+    RequestSound(g_, 21);
+    for (const PartnerCandidate& c : PartnerCandidateTable) {
+        if (frau.caption() != c.name) continue;
+        auto& life = *g_.Form5;
+        life.Label1[16].setCaption(std::string(c.name));
+        life.Label1[11].setCaption("Casado con");
+        g_.Form2->Label1.setCaption("Casado con");
+        life.zuf.setCaption(std::string(c.mood));
+        life.zufrieden = c.satisfaction;
+        life.Picture1[2].setPicture(life.ImageList1.picture(c.image));
+        auto& score = *g_.Form6;
+        score.scfr.setCaption(platform::numText(floorOf(score.scfr) + c.scorePoints));
+        score.totalscore();
+        Command1.hide();
+    }
+}
+
+}  // namespace quindaro

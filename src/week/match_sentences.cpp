@@ -1,0 +1,119 @@
+#include "week/match_sentences.h"
+
+#include <array>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "week/list_rows.h"
+
+namespace quindaro {
+
+namespace {
+
+struct StatusRow {
+    std::string_view key;
+    // League and shared wording: the text before the weeks, the text after
+    // them (only with weeks).
+    std::string_view league, leagueAfter;
+    std::string_view shared, sharedAfter;
+    bool weeks;
+    bool goalsFollow;
+};
+
+constexpr std::array<StatusRow, 7> kStatusRows = {{
+    {"sustituido", " fue remplazado. ", "", " fué sustituido.", "", false, true},
+    {"en la tribuna", " no fué llamado para el equipo. ", "", " no fué llamado para el equipo.", "", false, false},
+    {"lastimado", " desafortunadamente está lesionado todavía. ", "", " desafortunadamente está lesionado todavía.",
+     "", false, false},
+    {"recién lesionado", " está lesionado. Se recuperará aproximadamente en ", " semanas. ",
+     " está lesionado. Se recuperará aproximadamente en ", " semanas.", true, true},
+    {"recién suspendido", " le sacaron la tarjeta roja. Ha sido suspendido por ", " semanas. ",
+     " le sacaron la tarjeta roja. Ha sido suspendido por ", " semanas.", true, true},
+    {"suspendido", " será todavía suspendido por las siguientes ", " semanas. ",
+     " será todavía suspendido por las siguientes ", " semanas.", true, false},
+    {"en la banca", " no fué sustituido.", "", " no obtuvo la oportunidad de jugar.", "", false, false},
+}};
+
+struct GoalsRow {
+    std::string_view league;
+    std::string_view scorerBefore, scorerAfter;  // around the league goals
+    std::string_view shared;
+};
+
+// By goals: none with fewer than two chances, none with more, one, two,
+// three and more.
+constexpr std::array<GoalsRow, 5> kGoalsRows = {{
+    {" tuvo pocas oportunidades y no anotó. ", "En la lista de goleadores, el continua anotado con ", " .",
+     " tuvo pocas oportunidades y no anotó."},
+    {" tuvo algunas oportunidades y no anotó. ", "En la lista de goleadores, el continua anotado con ", " .",
+     " tuvo algunas oportunidades y no anotó."},
+    {" anotó. ", "En la lista de goleadores, el está ahora anotado con ", " .", " anotó."},
+    {" con gran desempeño y dos goles. ", "Eso lo ubica en la lista de goleadores ", " aciertos.",
+     " con gran desempeño y dos goles."},
+    {" mostró un desempeño espectacular. ", "En la lucha por ser el principal anotador, ahora tiene ",
+     " goles en su favor.", " mostró un desempeño espectacular."},
+}};
+
+const GoalsRow& GoalsRowFor(int goals, int chances)
+{
+    if (goals <= 0) return kGoalsRows[chances < 2 ? 0 : 1];
+    if (goals == 1) return kGoalsRows[2];
+    if (goals == 2) return kGoalsRows[3];
+    return kGoalsRows[4];
+}
+
+// The player is entry 12 of the league's goals list.
+constexpr int kPlayerScorerRow = 12;
+
+}  // namespace
+
+PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
+{
+    const std::string& status = g.Form2->aufg.caption();
+    const bool league = wording == ReportWording::League;
+    for (const StatusRow& row : kStatusRows) {
+        if (status != row.key) continue;
+        PlayerStatusLine line;
+        line.found = true;
+        line.goalsFollow = row.goalsFollow;
+        line.text = g.Form10->Label41.caption();
+        line.text += league ? row.league : row.shared;
+        if (row.weeks) {
+            line.text += g.Form5->verletzt[1].caption();
+            line.text += league ? row.leagueAfter : row.sharedAfter;
+        }
+        return line;
+    }
+    return {};
+}
+
+MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
+{
+    const GoalsRow& row = GoalsRowFor(g.action->ntort, g.Form2->chance);
+    MatchGoalsLine line;
+    line.text = g.Form10->Label41.caption();
+    if (wording == ReportWording::League) {
+        line.text += row.league;
+        line.scorerList = std::string(row.scorerBefore) + RowOrEmpty(g.Form4->List1[1], kPlayerScorerRow) +
+                          std::string(row.scorerAfter);
+    } else {
+        line.text += row.shared;
+    }
+    return line;
+}
+
+std::string MatchHeadline(Game& g, const ResultHeadline* rows, int count)
+{
+    auto& match = *g.Form2;
+    const long long d = floorOf(match.tb) - floorOf(match.ta);
+    for (int i = 0; i < count; ++i) {
+        const ResultHeadline& row = rows[i];
+        if (d < row.lowest || d > row.highest) continue;
+        return row.before + match.Label2[2].caption() + row.middle + match.Label2[3].caption() + row.con +
+               match.tb.caption() + " : " + match.ta.caption() + row.after;
+    }
+    return {};
+}
+
+}  // namespace quindaro

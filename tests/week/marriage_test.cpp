@@ -1,0 +1,95 @@
+// The news page's marriage button: each candidate's marriage, the sound,
+// and a press without a proposal.
+
+#include <gtest/gtest.h>
+
+#include "week/partner_candidates.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+void Propose(Career& t, const std::string& name)
+{
+    auto& news = *t.g.erg;
+    news.frau.setCaption(name);
+    news.priv.setCaption("se quiere casar contigo !");
+    news.Command1.show();
+    news.show();
+}
+
+TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
+{
+    struct Case {
+        int candidate;
+        const char* mood;
+        int satisfaction;
+        const char* picture;
+        const char* points;  // from "10"
+    } cases[] = {
+        {0, "insatisfecho", 1, "form5_11.png", "60"}, {1, "Contento", 3, "form5_12.png", "70"},
+        {2, "Felíz", 5, "form5_14.png", "80"},        {3, "normal", 2, "form5_11.png", "100"},
+        {4, "Enojado", 0, "form5_10.png", "110"},
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        const std::string name(quindaro::PartnerCandidateTable[static_cast<std::size_t>(c.candidate)].name);
+        g.Form6->scfr.setCaption("10");
+        Propose(t, name);
+        t.rig.platform.sound.played.clear();
+        g.erg->Command1.click();
+        auto& life = *g.Form5;
+        EXPECT_EQ(life.Label1[16].caption(), name);
+        EXPECT_EQ(life.Label1[11].caption(), "Casado con");
+        EXPECT_EQ(g.Form2->Label1.caption(), "Casado con");
+        EXPECT_EQ(life.zuf.caption(), c.mood) << name;
+        EXPECT_EQ(life.zufrieden, c.satisfaction) << name;
+        EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;
+        EXPECT_EQ(g.Form6->scfr.caption(), c.points) << name;
+        EXPECT_FALSE(g.erg->Command1.visible()) << name;
+        EXPECT_EQ(t.rig.platform.sound.played, std::vector<std::string>{"21.wav"}) << name;
+    }
+}
+
+TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
+{
+    struct Case {
+        const char* frau;
+        int soundaus;
+        std::vector<std::string> played;
+    } cases[] = {
+        {"Nada ocurre", 0, {"21.wav"}},
+        {"Nada ocurre", 1, {}},
+        {"sofía vidal", 0, {"21.wav"}},  // letter case counts
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        g.Form10->soundaus = static_cast<std::int16_t>(c.soundaus);
+        g.Form6->scfr.setCaption("10");
+        const std::string status = g.Form5->Label1[11].caption();
+        Propose(t, c.frau);
+        t.rig.platform.sound.played.clear();
+        g.erg->Command1.click();
+        EXPECT_EQ(g.Form5->Label1[11].caption(), status) << c.frau;
+        EXPECT_EQ(g.Form6->scfr.caption(), "10") << c.frau;
+        EXPECT_TRUE(g.erg->Command1.visible()) << c.frau;
+        EXPECT_EQ(t.rig.platform.sound.played, c.played) << c.frau;
+    }
+}
+
+TEST(Marriage, SoundsOffMarriesSilently)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    g.Form10->soundaus = 1;
+    Propose(t, std::string(quindaro::PartnerCandidateTable[2].name));
+    t.rig.platform.sound.played.clear();
+    g.erg->Command1.click();
+    EXPECT_EQ(g.Form5->Label1[11].caption(), "Casado con");
+    EXPECT_TRUE(t.rig.platform.sound.played.empty());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The match's aftermath: the national-team standing and its bands, the
+// fitness load of the week and the match's rating.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+TEST(MatchAftermath, NationalStandingAndItsBands)
+{
+    struct Case {
+        const char* rating;
+        const char* total;
+        const char* goals[3];
+        int resigned;
+        const char* age;
+        double standing;
+        const char* team;
+        int kader;
+    } cases[] = {
+        {"5", "300", {"3", "1", "0"}, 0, "25", 374, "Selección nacional B", 0},
+        {"5", "300", {"3", "1", "0"}, 0, "31", 374, "jugador no nacional", 0},
+        {"5", "300", {"3", "1", "0"}, 0, "30", 374, "Selección nacional B", 0},
+        {"0", "299", {"0", "0", "0"}, 0, "19", 299, "Sin selección nacional", 0},
+        {"0", "300", {"0", "0", "0"}, 0, "21", 300, "Selección nacional sub-21", 0},
+        {"0", "300", {"0", "0", "0"}, 0, "22", 300, "jugador no nacional", 0},
+        {"0", "400", {"0", "0", "0"}, 0, "25", 400, "en las reservas de la selección", 1},
+        {"0", "500", {"0", "0", "0"}, 0, "25", 500, "en el equipo nacional", 2},
+        {"0", "600", {"0", "0", "0"}, 0, "25", 600, "Jugador regular", 3},
+        {"0", "700", {"0", "0", "0"}, 0, "25", 700, "Jugador estrella", 4},
+        // a negative rating lowers the standing; the national goals of
+        // Tor(3) never count, fractions of the total stay
+        {"-3", "430.5", {"0", "0", "0"}, 0, "25", 400.5, "en las reservas de la selección", 1},
+        {"20", "400", {"10", "10", "10"}, 1, "25", 0, "Sin selección nacional", 0},
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& record = *g.Form4;
+        record.nabo.setCaption(c.rating);
+        g.Form1->Label3[6].setCaption(c.total);
+        for (int i = 0; i < 3; ++i) record.Tor[i].setCaption(c.goals[i]);
+        record.Tor[3].setCaption("9");
+        g.Form10->Label51.setCaption(c.age);
+        t.match().rueck = static_cast<std::int16_t>(c.resigned);
+        t.match().kader = 3;
+        quindaro::UpdateNationalStanding(g);
+        EXPECT_DOUBLE_EQ(t.match().nat, c.standing) << c.rating << " " << c.total;
+        EXPECT_EQ(g.national->team.caption(), c.team) << c.total << " at " << c.age;
+        EXPECT_EQ(t.match().kader, c.kader) << c.total << " at " << c.age;
+    }
+}
+
+TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    g.national->team.setCaption("Jugador regular");
+    t.match().kader = 3;
+    t.match().nat = 100000.0;
+    quindaro::NationalTeamLevel(g);
+    EXPECT_EQ(g.national->team.caption(), "Jugador regular");
+    EXPECT_EQ(t.match().kader, 3);
+}
+
+TEST(MatchAftermath, FitnessLoadOfTheWeek)
+{
+    struct Case {
+        const char* status;
+        const char* fitness;
+        int coach;
+        const char* after;
+        const char* total;  // from a total of 300
+    } cases[] = {
+        {"alineado", "10", 0, "8", "298"},
+        {"alineado", "9", 0, "9", "300"},
+        {"lastimado", "50", 0, "48", "298"},
+        {"suspendido", "50", 0, "48", "298"},
+        {"en la banca", "50", 0, "48", "298"},
+        {"en la tribuna", "80", 0, "81", "301"},
+        {"en la tribuna", "81", 0, "81", "300"},
+        {"en la tribuna", "79", 1, "81", "302"},
+        {"alineado", "82", 1, "81", "299"},
+        {"alineado", "85", 1, "83", "298"},
+        {"alineado", "50.7", 0, "48", "298"},
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& m = t.match();
+        m.Spieltag = 3;
+        m.aufg.setCaption(c.status);
+        g.Form1->Label3[5].setCaption(c.fitness);
+        g.Form1->Label3[6].setCaption("300");
+        g.Form5->fit = static_cast<std::int16_t>(c.coach);
+        g.erg->spa.setCaption("old");
+        g.erg->spaz.setCaption("old");
+        m.weiter.show();
+        m.cok.show();
+        quindaro::ApplyMatchFatigue(g);
+        EXPECT_EQ(g.Form1->Label3[5].caption(), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(g.Form1->Label3[6].caption(), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(g.erg->spa.caption(), "");
+        EXPECT_EQ(g.erg->spaz.caption(), "");
+        EXPECT_FALSE(m.weiter.visible());
+        EXPECT_FALSE(m.cok.visible());
+    }
+}
+
+TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
+{
+    Career t(6, 2);
+    t.match().Spieltag = 0;
+    t.g.erg->spa.setCaption("old");
+    quindaro::ApplyMatchFatigue(t.g);
+    EXPECT_EQ(t.g.erg->spa.caption(), "old");
+}
+
+TEST(MatchAftermath, RatingByGoalsPerChance)
+{
+    struct Case {
+        int chances;
+        int goals;
+        int kind;
+        int step;       // fans, coach, press
+        int nationalStep;
+    } cases[] = {
+        {1, 1, 0, 1, 1}, {2, 1, 0, 1, 1},  {5, 2, 0, 0, 0},  {3, 1, 0, 0, 0},
+        {1, 0, 0, 0, 0}, {2, 0, 0, -1, -1}, {1, 1, 3, 1, 2}, {3, 0, 3, -1, -2},
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& record = *g.Form4;
+        for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) r->setCaption("20");
+        t.match().chance = static_cast<std::int16_t>(c.chances);
+        t.match().Spielart = static_cast<std::int16_t>(c.kind);
+        g.action->ntort = static_cast<std::int16_t>(c.goals);
+        quindaro::RateMatchPerformance(g);
+        const std::string expected = std::to_string(20 + c.step);
+        EXPECT_EQ(record.fabo.caption(), expected) << c.goals << "/" << c.chances;
+        EXPECT_EQ(record.trbo.caption(), expected) << c.goals << "/" << c.chances;
+        EXPECT_EQ(record.prbo.caption(), expected) << c.goals << "/" << c.chances;
+        EXPECT_EQ(record.nabo.caption(), std::to_string(20 + c.nationalStep)) << c.goals << "/" << c.chances;
+    }
+}
+
+}  // namespace

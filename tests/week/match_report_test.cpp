@@ -1,0 +1,183 @@
+// The newspaper's report of the week's match: the headline by the score,
+// the player's line by his line-up status, his goals line by goals and
+// chances, in the league's wording and in the national paper's.
+
+#include <gtest/gtest.h>
+
+#include "week/match_sentences.h"
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+struct Match {
+    const char* own;
+    const char* other;
+    const char* status = "alineado";
+    int goals = 0;
+    int chances = 0;
+    const char* weeks = "3";
+};
+
+// The match screen and the career as the week's match left them; the news
+// page's lead lines emptied as the week's evaluation leaves them.
+void SetMatch(Career& t, const Match& m)
+{
+    auto& g = t.g;
+    auto& match = t.match();
+    match.Label2[2].setCaption("Rojos");
+    match.Label2[3].setCaption("Azules");
+    match.tb.setCaption(m.own);
+    match.ta.setCaption(m.other);
+    match.aufg.setCaption(m.status);
+    match.chance = static_cast<std::int16_t>(m.chances);
+    g.action->ntort = static_cast<std::int16_t>(m.goals);
+    g.Form10->Label41.setCaption("Nico");
+    g.Form5->verletzt[1].setCaption(m.weeks);
+    auto& scorers = g.Form4->List1[1];
+    while (scorers.listCount() < 13) scorers.addItem("");
+    scorers.setList(12, "7");
+    g.erg->spa.setCaption("");
+    g.erg->spaz.setCaption("");
+    g.erg->ueber.setCaption("old");
+}
+
+TEST(MatchReports, LeagueHeadlineByScore)
+{
+    struct Case {
+        const char* own;
+        const char* other;
+        const char* headline;
+    } cases[] = {
+        {"4", "1", "Gran Victoria para Rojos contra Azules con  4 : 1"},
+        {"3", "0", "Gran Victoria para Rojos contra Azules con  3 : 0"},
+        {"2", "0", "Clara vicotria para Rojos contra Azules con  2 : 0"},
+        {"10", "9", "Victoria reñida para Rojos contra Azules con  10 : 9"},
+        {"0", "0", "Rojos y Azules Termina empatado  0 : 0."},
+        {"1", "4", "Rojos es burlado por Azules con 1 : 4. "},
+        {"2", "4", "Rojos perdido contra Azules con 2 : 4"},
+        {"0", "1", "Rojos perdido contra Azules con 0 : 1"},
+    };
+    Career t(6, 2);
+    for (const Case& c : cases) {
+        SetMatch(t, {c.own, c.other});
+        quindaro::ReportLeagueMatch(t.g);
+        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+        EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
+    }
+}
+
+TEST(MatchReports, NationalHeadlineByScore)
+{
+    struct Case {
+        const char* own;
+        const char* other;
+        const char* headline;
+    } cases[] = {
+        {"3", "0", "Gran partido. Gran victoria para Rojos contra Azules con  3 : 0"},
+        {"4", "2", "Clara vicotria para Rojos contra Azules con  4 : 2"},
+        {"2", "1", "Rojos gana contra Azules con  2 : 1"},
+        {"10", "9", "Rojos gana contra Azules con  10 : 9"},
+        {"1", "1", "Rojos termina el marcador empatado en contra de Azules con 1 : 1"},
+        {"0", "2", "Rojos mala suerte para. Derrota cerrada en contra de Azules con 0 : 2"},
+        {"0", "3",
+         "Rojos se avergüenzan a sí mismos en un partido intrenacional. Clara derrota contra Azules con 0 : 3"},
+    };
+    Career t(6, 2);
+    for (const Case& c : cases) {
+        SetMatch(t, {c.own, c.other});
+        quindaro::ReportNationalMatch(t.g);
+        EXPECT_EQ(t.g.erg->Label2[0].caption(), "World Football");
+        EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
+    }
+}
+
+// The player's two lines by status, goals and chances: the league's spa and
+// spaz, then the national paper's.
+TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
+{
+    struct Case {
+        Match m;
+        const char* leagueSpa;
+        const char* leagueSpaz;
+        const char* nationalSpa;
+        const char* nationalSpaz;
+    } cases[] = {
+        {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "En la lista de goleadores, el continua anotado con 7 .", "Nico tuvo pocas oportunidades y no anotó.", ""},
+        {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "En la lista de goleadores, el continua anotado con 7 .", "Nico tuvo pocas oportunidades y no anotó.", ""},
+        {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas oportunidades y no anotó. ",
+         "En la lista de goleadores, el continua anotado con 7 .", "Nico tuvo algunas oportunidades y no anotó.",
+         ""},
+        {{"1", "0", "alineado", 1, 1}, "Nico anotó. ", "En la lista de goleadores, el está ahora anotado con 7 .",
+         "Nico anotó.", ""},
+        {{"1", "0", "sustituido", 2, 3}, "Nico con gran desempeño y dos goles. ",
+         "Nico fue remplazado. Eso lo ubica en la lista de goleadores 7 aciertos.",
+         "Nico con gran desempeño y dos goles.", "Nico fué sustituido."},
+        {{"5", "0", "alineado", 5, 6}, "Nico mostró un desempeño espectacular. ",
+         "En la lucha por ser el principal anotador, ahora tiene 7 goles en su favor.",
+         "Nico mostró un desempeño espectacular.", ""},
+        {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. "
+         "En la lista de goleadores, el continua anotado con 7 .",
+         "Nico tuvo pocas oportunidades y no anotó.",
+         "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
+        {{"1", "0", "recién suspendido", 1, 1, "2"}, "Nico anotó. ",
+         "Nico le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas. "
+         "En la lista de goleadores, el está ahora anotado con 7 .",
+         "Nico anotó.", "Nico le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas."},
+        // No part in the match: no goals line, whatever the goals say.
+        {{"1", "0", "en la banca", 2, 2}, "", "Nico no fué sustituido.", "", "Nico no obtuvo la oportunidad de jugar."},
+        {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fué llamado para el equipo. ", "",
+         "Nico no fué llamado para el equipo."},
+        {{"1", "0", "lastimado", 0, 0}, "", "Nico desafortunadamente está lesionado todavía. ", "",
+         "Nico desafortunadamente está lesionado todavía."},
+        {{"1", "0", "suspendido", 0, 0, "4"}, "", "Nico será todavía suspendido por las siguientes 4 semanas. ", "",
+         "Nico será todavía suspendido por las siguientes 4 semanas."},
+        // Letter case counts: no status sentence, the goals line follows.
+        {{"1", "0", "En la banca", 1, 1}, "Nico anotó. ", "En la lista de goleadores, el está ahora anotado con 7 .",
+         "Nico anotó.", ""},
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        SetMatch(t, c.m);
+        quindaro::ReportLeagueMatch(t.g);
+        EXPECT_EQ(t.g.erg->spa.caption(), c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.erg->spaz.caption(), c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.match().chance, 0) << "the league report reads the chances once";
+
+        SetMatch(t, c.m);
+        t.g.erg->spa.setCaption("stale");  // the national paper empties it without a goals line
+        quindaro::ReportNationalMatch(t.g);
+        EXPECT_EQ(t.g.erg->spa.caption(), c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.erg->spaz.caption(), c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.match().chance, c.m.chances) << "the national report leaves the chances";
+    }
+}
+
+// A played league week: the news page reports the match against the
+// opponent that the match screen showed.
+TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    t.playWeek();
+    t.finishWeek();
+    t.playWeek();
+    auto& m = t.match();
+    const std::string own = m.Label2[2].caption();
+    const std::string other = m.Label2[3].caption();
+    ASSERT_EQ(m.Spielart, 0);
+    ASSERT_GT(m.Spieltag, 0);
+    m.aufg.setCaption("en la banca");
+    t.finishWeek(3, 0);
+    EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(g.erg->ueber.caption(), "Gran Victoria para " + own + " contra " + other + " con  3 : 0");
+    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " no fué sustituido.");
+    EXPECT_EQ(g.erg->spa.caption(), "");
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The new training week: condition points by fitness, no bonus, nothing
+// allotted, the coach waiting and the spin buttons open again.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
+{
+    struct Case {
+        const char* fitness;
+        const char* points;
+    } cases[] = {{"8", "2"},  {"20", "2"}, {"20.9", "2"}, {"21", "3"}, {"30", "3"}, {"40", "4"}, {"41", "5"},
+                 {"50", "5"}, {"51", "6"}, {"70", "6"},   {"71", "7"}, {"90", "7"}, {"91", "8"}, {"100", "8"}};
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& tr = *t.g.Form1;
+        tr.Label3[5].setCaption(c.fitness);
+        tr.bonus[0].setCaption("4");
+        tr.train.setCaption("12");
+        for (int i = 0; i <= 4; ++i) {
+            tr.UpDown1[i].setMax(2);
+            tr.UpDown1[i].setEnabled(false);
+        }
+        tr.Label5[1].setCaption("2");
+        tr.tschnell = 2;
+        tr.tfit = 2;
+        tr.Picture1.show();
+        tr.Label4.setCaption("Bien hecho");
+        quindaro::PrepareTrainingWeek(t.g);
+        EXPECT_EQ(tr.punkte[7].caption(), c.points) << c.fitness;
+        EXPECT_EQ(tr.bonus[0].caption(), "0");
+        EXPECT_EQ(tr.train.caption(), c.points) << c.fitness;
+        EXPECT_EQ(tr.Label5[5].caption(), c.points) << c.fitness;
+        for (int i = 0; i <= 4; ++i) {
+            EXPECT_EQ(tr.Label5[i].caption(), "0") << i;
+            EXPECT_EQ(tr.UpDown1[i].max(), 5) << i;
+            EXPECT_TRUE(tr.UpDown1[i].enabled()) << i;
+        }
+        EXPECT_EQ(tr.tschuss + tr.tschnell + tr.ttor + tr.tclever + tr.tstandart, 0);
+        EXPECT_EQ(tr.tfit, 0);
+        EXPECT_FALSE(tr.Picture1.visible());
+        EXPECT_EQ(tr.Label4.caption(), "Estoy esperando  tu desempeño en el entrenamiento!");
+    }
+}
+
+// A played week: the match's load comes first, then the week's points; an
+// injured player gets his points but no training.
+TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
+{
+    struct Case {
+        int out;
+        bool trainingOpen;
+    } cases[] = {{0, true}, {2, false}};
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        t.playWeek();
+        t.finishWeek();
+        t.playWeek();
+        t.match().aufg.setCaption("alineado");
+        t.match().ausf = static_cast<std::int16_t>(c.out);
+        g.Form1->Label3[5].setCaption("22");  // 20 after the match: 2 points
+        g.Form1->bonus[0].setCaption("3");
+        t.finishWeek(1, 1);
+        EXPECT_EQ(g.Form1->Label3[5].caption(), "20");
+        EXPECT_EQ(g.Form1->punkte[7].caption(), "2");
+        EXPECT_EQ(g.Form1->train.caption(), "2");
+        EXPECT_EQ(g.Form1->bonus[0].caption(), "0");
+        EXPECT_TRUE(g.Form1->UpDown1[0].enabled());
+        EXPECT_EQ(g.Form1->Command1.enabled(), c.trainingOpen) << c.out;
+    }
+}
+
+}  // namespace
