@@ -2,8 +2,7 @@
 // The week's life events, the last step of every week: the private, sport
 // and finance lines of the news page and what they do to the career.
 
-#include <cstdint>
-#include <string_view>
+#include "week/partner_candidates.h"
 
 namespace quindaro {
 
@@ -28,20 +27,8 @@ void RollFinanceNews(Game& g);
 // No special match next week; the header's strength follows the skills.
 void FinishWeeklyEvents(Game& g);
 
-// The women who may propose, numbered 1 to 5. The news page's marriage
-// recognises each by her name.
-struct PartnerCandidate {
-    std::string_view name;
-    std::string_view mood;      // her mood on the private-life screen
-    std::int16_t satisfaction;  // how content she starts
-    int image;                  // her picture on the private-life screen
-    int points;                 // the career score for the wife
-};
-inline constexpr PartnerCandidate PartnerCandidateTable[5] = {
-    {"Lucía Ferrando", "insatisfecho", 1, 11, 50},  {"Marta Olivares", "Contento", 3, 12, 60},
-    {"Inés Carvajal", "Felíz", 5, 14, 70},          {"Paula Montalbán", "normal", 2, 11, 90},
-    {"Elena Sorribes", "Enojado", 0, 10, 100},
-};
+// The women who may propose, numbered 1 to 5, are the marriage's candidates
+// (week/partner_candidates.h): one table for the proposal and the button.
 
 // A fresh draw in [0, 1), the generator first stirred by the clock.
 double FreshDraw(Game& g);
