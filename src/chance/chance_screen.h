@@ -12,6 +12,7 @@
 namespace quindaro {
 
 class Game;
+struct InstinctShot;
 
 // The situation codes of wasi.
 namespace situation {
@@ -153,6 +154,26 @@ private:
     // A shot or a choice whose own resolution is not built yet: decided at
     // once as the match engine decides a chance (30 % goal).
     void ResolveAtOnce(int zone);
+    // The shots, by the situation of the release.
+    void ResolveShot(int zone);
+    void ResolveRoundTheKeeper();
+    void ResolveChip(int zone);
+    void ResolveNormalShot(int zone);
+    void ResolvePenalty(int zone);
+    void ResolveFreeKick(int zone);
+    void ResolveCornerHeader(int zone);
+    void JudgeDive();
+    void ResolveCrossHeader(int zone);
+    void ResolveOnInstinct(const InstinctShot& s, int zone);
+    void ResolveThrowInHeader(int zone);
+    void ResolveOneOnOneShot(int zone);
+    void ResolveForcedLongShot(int zone);
+    // A fresh draw after a reseed; a skill's whole value; the released
+    // power's deviation; a skill times round(draw + add), truncated.
+    double Draw();
+    int Skill(int i) const;
+    int Deviation() const;
+    int Scored(int skill, double add);
     void SetSkillColour(int i, platform::Color c);
 
     Game& g_;
