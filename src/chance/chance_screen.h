@@ -13,6 +13,7 @@ namespace quindaro {
 
 class Game;
 struct InstinctShot;
+struct RunTable;
 
 // The situation codes of wasi.
 namespace situation {
@@ -110,6 +111,9 @@ public:
     // A choice button: until each choice has its own resolution, the pair
     // goes and the chance is decided at once.
     void ChoiceClick(platform::ControlArray<platform::CommandButton>& pair);
+    void los_Click(int index);
+    void konter_Click(int index);
+    void torw_Click(int index);
     void fall_MouseMove(int index);
     void fallfl_MouseMove(int index);
     void konter_MouseMove(int index);
@@ -151,9 +155,11 @@ private:
     void HideOutcomePictures();
     bool SubstitutionDue();
     void Substitute();
-    // A shot or a choice whose own resolution is not built yet: decided at
-    // once as the match engine decides a chance (30 % goal).
+    // A choice whose own resolution is not built yet: decided at once as the match engine decides a chance (30 % goal).
     void ResolveAtOnce(int zone);
+    // A choice that becomes a shot: zones open, the new code, title and text.
+    void TurnIntoShot(int code, const char* title, const char* text);
+    void RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index);
     // The shots, by the situation of the release.
     void ResolveShot(int zone);
     void ResolveRoundTheKeeper();

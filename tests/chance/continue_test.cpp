@@ -126,9 +126,10 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     EXPECT_EQ(t.cs.ergc.caption(), "");
     EXPECT_TRUE(t.cs.los[0].visible());
     t.draws({kMiss});
-    t.cs.los[1].click();  // decided at once for now
+    t.cs.los[0].click();  // speed 50 gets past: the keeper's buttons
     EXPECT_FALSE(t.cs.los[0].visible());
-    EXPECT_EQ(t.cs.ergc.caption(), "ningún gol");
+    EXPECT_TRUE(t.cs.torw[1].visible());
+    EXPECT_EQ(t.cs.ergc.caption(), "Sólo te resta vencer al portero.");
     t.next();
 
     t.open(1);  // a penalty: the fool-the-keeper box only, no answers left over
@@ -136,6 +137,8 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     EXPECT_FALSE(t.cs.Check2.visible());
     EXPECT_FALSE(t.cs.los[0].visible());
     EXPECT_FALSE(t.cs.los[1].visible());
+    EXPECT_FALSE(t.cs.torw[0].visible());
+    EXPECT_FALSE(t.cs.torw[1].visible());
     EXPECT_FALSE(t.cs.Frame1.visible());
     EXPECT_FALSE(t.cs.mau);
 }
