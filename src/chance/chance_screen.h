@@ -114,6 +114,7 @@ public:
     void los_Click(int index);
     void konter_Click(int index);
     void torw_Click(int index);
+    void losfo_Click(int index);
     void fall_MouseMove(int index);
     void fallfl_MouseMove(int index);
     void konter_MouseMove(int index);

@@ -17,7 +17,7 @@ using platform::numText;
 using platform::roundHalfEven;
 
 namespace {
-constexpr int kSpeed = 1, kFitness = 5;
+constexpr int kSpeed = 1, kCleverness = 3, kFitness = 5;
 }  // namespace
 
 // Dribble or run past the defence, or the long shot.
@@ -124,6 +124,42 @@ void ChanceScreen::torw_Click(int index)
     }
     torw[0].hide();
     torw[1].hide();
+}
+
+// A free kick without a wall: shot at once on cleverness, or prepared as
+// a free kick with a wall.
+void ChanceScreen::losfo_Click(int index)
+{
+    losfo[0].hide();
+    losfo[1].hide();
+    if (index == 1) {
+        TurnIntoShot(situation::kFreeKick, "Tiro libre", "Con tranquilidad colocas el balón para preparar tu tiro");
+        erga.setCaption("");
+        ergb.setCaption("");
+        ergc.setCaption("");
+        Check1.hide();
+        return;
+    }
+    if (index != 0) return;
+    erga.setCaption("Paras el balón rápidamente y disparas");
+    const double r1 = Draw();
+    const double r2 = g_.random().next();  // the same sequence, no reseed
+    const long long v = Skill(kCleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
+    if (v < 60) {
+        ergc.setCaption("Tu tiró pasó nuevamente por fuera de la portería-los hinchas están enojados.");
+        Image3.show();
+        AddTo(g_.Form4->fabo, -1);
+        return;
+    }
+    if (Draw() <= 0.6) {
+        ergb.setCaption("El portero para el balón sin problemas");
+        ShowZonePicture(0);
+        return;
+    }
+    ergb.setCaption("El portero mira sorprendido. Goool!");
+    ergc.setCaption("Un goleador muy astuto. Goool!");
+    BookPlayerGoal();
+    RaiseSkill(kCleverness, 2, 90);
 }
 
 }  // namespace quindaro

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "chance_fixture.h"
 
@@ -174,6 +175,66 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         EXPECT_EQ(cs.ergc.caption(), "El balón está dentro de la portería-eres un verdadero goleador, gooool!");
         EXPECT_EQ(cs.ntort, 1) << fitness;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A free kick without a wall: at once on cleverness, or prepared.
+TEST(Choice, TheQuickFreeKick)
+{
+    struct Case {
+        int cleverness;
+        std::vector<double> draws;
+        const char* ergb;
+        const char* ergc;
+        bool goal, miss, zone0;
+        int clevernessAfter, fans;
+    };
+    const char* kWide = "Tu tiró pasó nuevamente por fuera de la portería-los hinchas están enojados.";
+    const Case cases[] = {
+        {60, {0.1, 0.21, 0.61}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 62, 0},
+        {60, {0.1, 0.2}, "", kWide, false, true, false, 60, -1},
+        {30, {0.5, 0.9, 0.9}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 32, 0},
+        {59, {0.49, 0.9}, "", kWide, false, true, false, 59, -1},
+        {90, {0.9, 0.9, 0.6}, "El portero para el balón sin problemas", "", false, false, true, 90, 0},
+        {89, {0.9, 0.9, 0.9}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 91, 0},
+    };
+    for (const auto& c : cases) {
+        Start s(22, 50);
+        auto& cs = s.t.cs;
+        s.t.g.Form1->Label3[3].setCaption(std::to_string(c.cleverness));
+        for (double d : c.draws) s.t.draws({d});
+        cs.losfo[0].click();
+        const std::string label = std::to_string(c.cleverness);
+        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
+        EXPECT_FALSE(cs.losfo[0].visible() || cs.losfo[1].visible()) << label;
+        EXPECT_EQ(cs.erga.caption(), "Paras el balón rápidamente y disparas") << label;
+        EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
+        EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
+        EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
+        EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
+        EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
+        EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.Form1->Label3[3].caption(), std::to_string(c.clevernessAfter)) << label;
+        EXPECT_EQ(s.t.g.Form4->fabo.caption(), std::to_string(c.fans)) << label;
+        EXPECT_EQ(cs.wasi, 22) << label;
+        s.zones(false);
+    }
+
+    Start s(22, 50);
+    auto& cs = s.t.cs;
+    cs.erga.setCaption("x");
+    cs.losfo[1].click();
+    EXPECT_EQ(cs.wasi, 2);
+    EXPECT_EQ(cs.was.caption(), "Tiro libre");
+    EXPECT_EQ(cs.erg.caption(), "Con tranquilidad colocas el balón para preparar tu tiro");
+    EXPECT_EQ(cs.erga.caption(), "");
+    EXPECT_FALSE(cs.Check1.visible());
+    s.zones(true);
+    s.t.shoot(0, 0.25, {0.1});
+    EXPECT_EQ(cs.erga.caption(), "El balón fue directo a la barrera.");
 }
 
 }  // namespace
