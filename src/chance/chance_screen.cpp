@@ -95,9 +95,13 @@ ChanceScreen::ChanceScreen(Game& g)
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };
     Option1.onClick = [this](int i) { Option1_Click(i); };
-    for (auto* pair : {&los, &konter, &fall, &fallfl, &losab, &losfo, &torw}) {
+    for (auto* pair : {&fall, &fallfl, &losab}) {
         pair->onClick = [this, pair](int) { ChoiceClick(*pair); };
     }
+    los.onClick = [this](int i) { los_Click(i); };
+    konter.onClick = [this](int i) { konter_Click(i); };
+    torw.onClick = [this](int i) { torw_Click(i); };
+    losfo.onClick = [this](int i) { losfo_Click(i); };
     using Move = void (ChanceScreen::*)(int);
     const std::pair<platform::ControlArray<platform::CommandButton>*, Move> hovers[] = {
         {&fall, &ChanceScreen::fall_MouseMove},     {&fallfl, &ChanceScreen::fallfl_MouseMove},

@@ -12,6 +12,8 @@
 namespace quindaro {
 
 class Game;
+struct InstinctShot;
+struct RunTable;
 
 // The situation codes of wasi.
 namespace situation {
@@ -109,6 +111,10 @@ public:
     // A choice button: until each choice has its own resolution, the pair
     // goes and the chance is decided at once.
     void ChoiceClick(platform::ControlArray<platform::CommandButton>& pair);
+    void los_Click(int index);
+    void konter_Click(int index);
+    void torw_Click(int index);
+    void losfo_Click(int index);
     void fall_MouseMove(int index);
     void fallfl_MouseMove(int index);
     void konter_MouseMove(int index);
@@ -150,9 +156,31 @@ private:
     void HideOutcomePictures();
     bool SubstitutionDue();
     void Substitute();
-    // A shot or a choice whose own resolution is not built yet: decided at
-    // once as the match engine decides a chance (30 % goal).
+    // A choice whose own resolution is not built yet: decided at once as the match engine decides a chance (30 % goal).
     void ResolveAtOnce(int zone);
+    // A choice that becomes a shot: zones open, the new code, title and text.
+    void TurnIntoShot(int code, const char* title, const char* text);
+    void RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index);
+    // The shots, by the situation of the release.
+    void ResolveShot(int zone);
+    void ResolveRoundTheKeeper();
+    void ResolveChip(int zone);
+    void ResolveNormalShot(int zone);
+    void ResolvePenalty(int zone);
+    void ResolveFreeKick(int zone);
+    void ResolveCornerHeader(int zone);
+    void JudgeDive();
+    void ResolveCrossHeader(int zone);
+    void ResolveOnInstinct(const InstinctShot& s, int zone);
+    void ResolveThrowInHeader(int zone);
+    void ResolveOneOnOneShot(int zone);
+    void ResolveForcedLongShot(int zone);
+    // A fresh draw after a reseed; a skill's whole value; the released
+    // power's deviation; a skill times round(draw + add), truncated.
+    double Draw();
+    int Skill(int i) const;
+    int Deviation() const;
+    int Scored(int skill, double add);
     void SetSkillColour(int i, platform::Color c);
 
     Game& g_;

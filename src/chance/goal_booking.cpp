@@ -32,6 +32,12 @@ int CounterRow(int kind)
     }
     return kind;
 }
+
+// Only the six skills change; the total moves with them.
+void CheckSkill(int i)
+{
+    if (i < 0 || i > 5) throw platform::GameError("Habilidad no válida: " + std::to_string(i));
+}
 }  // namespace
 
 void ChanceScreen::BookPlayerGoal()
@@ -70,6 +76,7 @@ void ChanceScreen::BookPlayerGoal()
 
 void ChanceScreen::RaiseSkill(int i, int amount, int ceiling)
 {
+    CheckSkill(i);
     auto& skills = g_.Form1->Label3;
     if (valueOf(skills[i]) >= ceiling) return;
     Add(skills[i], amount);
@@ -80,6 +87,7 @@ void ChanceScreen::RaiseSkill(int i, int amount, int ceiling)
 
 void ChanceScreen::LowerSkill(int i, Floor test, int amount)
 {
+    CheckSkill(i);
     auto& skills = g_.Form1->Label3;
     const double v = valueOf(skills[i]);
     bool passes = false;

@@ -63,7 +63,7 @@ void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, i
     schu.setValue(static_cast<int>(shotPower));
     Image8.setWidthTwips(schu.value() * kTwipsPerPower);
     EnableZones(false);
-    if (situation::IsShot(wasi)) ResolveAtOnce(index);
+    if (situation::IsShot(wasi)) ResolveShot(index);
 }
 
 void ChanceScreen::ChoiceClick(platform::ControlArray<platform::CommandButton>& pair)

@@ -78,7 +78,7 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     t.open(5);
     t.g.Form10.object().verzog = 4;
     const int minute = t.m.abc;
-    t.shoot(6, 0.25, {kGoal});
+    t.shoot(6, 0.25, {0.1, 0.9});  // past the keeper, instinct doubled
     t.advance(10);  // the screen waits for the user
     EXPECT_TRUE(t.cs.isVisible());
     EXPECT_EQ(t.m.abc, minute);
@@ -109,10 +109,10 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
 {
     Chance t;
     t.open(3);  // a corner: the dive box
-    t.cs.Check2.setValue(1);
-    EXPECT_EQ(t.cs.trickChosenValue(), 1);
-    t.shoot(2, 0.3, {kGoal});
+    t.shoot(2, 0.3, {0.1, 0.1, 0.1});  // past the keeper; 105 less 30 for the power
     EXPECT_TRUE(t.cs.Image2.visible());
+    t.cs.Check2.setValue(1);  // ticked too late for this corner
+    EXPECT_EQ(t.cs.trickChosenValue(), 1);
     t.next();
 
     t.open(9);  // running alone: a choice
@@ -126,9 +126,10 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     EXPECT_EQ(t.cs.ergc.caption(), "");
     EXPECT_TRUE(t.cs.los[0].visible());
     t.draws({kMiss});
-    t.cs.los[1].click();  // decided at once for now
+    t.cs.los[0].click();  // speed 50 gets past: the keeper's buttons
     EXPECT_FALSE(t.cs.los[0].visible());
-    EXPECT_EQ(t.cs.ergc.caption(), "ningún gol");
+    EXPECT_TRUE(t.cs.torw[1].visible());
+    EXPECT_EQ(t.cs.ergc.caption(), "Sólo te resta vencer al portero.");
     t.next();
 
     t.open(1);  // a penalty: the fool-the-keeper box only, no answers left over
@@ -136,6 +137,8 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     EXPECT_FALSE(t.cs.Check2.visible());
     EXPECT_FALSE(t.cs.los[0].visible());
     EXPECT_FALSE(t.cs.los[1].visible());
+    EXPECT_FALSE(t.cs.torw[0].visible());
+    EXPECT_FALSE(t.cs.torw[1].visible());
     EXPECT_FALSE(t.cs.Frame1.visible());
     EXPECT_FALSE(t.cs.mau);
 }
@@ -175,7 +178,7 @@ TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
 {
     Chance t;
     t.open(6);
-    t.shoot(7, 0.25, {kGoal});
+    t.shoot(7, 0.25, {0.1, 0.1, 0.9});  // past the keeper and the defender
     ASSERT_EQ(t.m.toran.caption(), "1. Gol de usted");
     t.g.Form1->Label3[0].setCaption("77");
     t.cs.keyPress(27);

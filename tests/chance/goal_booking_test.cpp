@@ -87,7 +87,7 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     t.m.Spielart = 4;
     t.open(7);
     EXPECT_EQ(t.m.Spielart, 2);
-    t.shoot(4, 0.25, {kGoal});
+    t.shoot(4, 0.25, {0.9, 0.1, 0.1});  // past the defence and the keeper
     EXPECT_EQ(t.g.Form4->Tor[2].caption(), "13");
     EXPECT_EQ(t.g.Form4->Torto[2].caption(), "23");
     EXPECT_EQ(t.g.Form6->scbu[2].caption(), "35");

@@ -62,15 +62,17 @@ TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
             EXPECT_GT(t.cs.schu.value(), 0) << c.seconds;  // the ticks have grown the bar
             EXPECT_EQ(t.cs.Image8.widthTwips(), t.cs.schu.value() * 125) << c.seconds;
         }
-        t.draws({kMiss});
+        // Within 22..28 the keeper holds; further off the shot hits the ground.
+        const bool onTarget = c.power >= 22 && c.power <= 28;
+        if (onTarget) t.draws({0.9, 0.9});
+        else t.draws({0.9});
         t.cs.Image16[5].mouseUp(platform::MouseButton::Right, 0, 1, 1);
         EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
         EXPECT_EQ(t.cs.releasedPower(), c.power) << c.seconds;
         EXPECT_EQ(t.cs.Image8.widthTwips(), c.barTwips) << c.seconds;
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled()) << c.seconds << " zone " << k;
-        EXPECT_EQ(t.cs.ergc.caption(), "ningún gol") << c.seconds;
-        EXPECT_TRUE(t.cs.Image19.visible()) << c.seconds;  // the keeper at zone 5
-        EXPECT_FALSE(t.cs.Image13.visible()) << c.seconds;
+        EXPECT_EQ(t.cs.Image19.visible(), onTarget) << c.seconds;  // the keeper at zone 5
+        EXPECT_EQ(t.cs.Image13.visible(), !onTarget) << c.seconds;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.seconds;
         // Ticks after the release change nothing; a second release cannot come.
         t.advance(0.5);
@@ -130,10 +132,11 @@ TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
         const goal::Rect zone = goal::ZonePixels(1);
         ASSERT_EQ(pointer.press(zone.left + 10, zone.top + 10), &t.cs.Image16[1]);
         t.advance(0.25);
-        t.draws({kGoal});
+        t.draws({0.1, 0.9});  // past the keeper, instinct doubled
         pointer.release(c.releaseX, c.releaseY);
         EXPECT_EQ(t.cs.schu.value(), 25) << c.releaseX;
-        EXPECT_EQ(t.cs.ergc.caption(), "GOL") << c.releaseX;
+        EXPECT_EQ(t.cs.ergc.caption(), "El balón está dentro de la portería-eres un verdadero goleador, gooool!")
+            << c.releaseX;
         EXPECT_EQ(t.cs.ntort, 1) << c.releaseX;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.releaseX;
     }

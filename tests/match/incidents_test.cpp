@@ -355,9 +355,10 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.m.start.hide();
 
         // The penalty is scored; "Continuar" hands back.
+        t.g.Form1->Label3[4].setCaption("45");  // his set pieces
         cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
         t.advance(0.25);
-        t.draws({0.8});
+        t.draws({0.1, 0.9});  // past the keeper, the skill doubled
         cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
         EXPECT_EQ(t.m.tb.caption(), "1");
         EXPECT_EQ(cs.ntort, 1);

@@ -59,7 +59,7 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     // Released far from the goal: the zone pressed still gets it.
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, OnView(host, view, QPoint(900, 700)));
     EXPECT_GE(cs.schu.value(), 25);
-    EXPECT_FALSE(cs.ergc.caption().empty());
+    EXPECT_FALSE(cs.ergb.caption().empty());  // the keeper, whatever he did
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
         host.dispatch([] {});

@@ -1,0 +1,165 @@
+// The choices: two buttons that either decide the chance at once or turn
+// it into a shot. Running alone and the quick counter differ only in the
+// constants of their table; a good run leads to the keeper.
+
+#include <string>
+
+#include "chance/chance_screen.h"
+#include "chance/goal_zones.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::fix;
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+constexpr int kSpeed = 1, kCleverness = 3, kFitness = 5;
+}  // namespace
+
+// Dribble or run past the defence, or the long shot.
+struct RunTable {
+    double drawTimes;     // factor = round(drawTimes × r + 1)
+    int needs;            // the speed score must exceed it
+    const char* success;
+    bool lightsTheStand;  // fans and coach + 1
+    int gain;
+    const char* failure;
+    const char* longShotTitle;
+};
+namespace {
+constexpr RunTable kRunningAlone{1.0, 40, "Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.", true, 2,
+                            "Gran barrida del defensa!",
+                            "Libre para un tiro de media distancia, después de una escapada individual!"};
+constexpr RunTable kQuickCounter{2.0, 45, "Vas más rapido con el balón que la defensa sin él.", false, 1,
+                            "Un defensa te alcanza y te quita el balón!",
+                            "Libre para un tiro de media distancia- dispara!"};
+
+void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
+}  // namespace
+
+void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
+{
+    EnableZones(true);
+    wasi = static_cast<std::int16_t>(code);
+    was.setCaption(title);
+    erg.setCaption(text);
+}
+
+void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index)
+{
+    if (index == 1) {
+        TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un tiro forzado");
+        pair[0].hide();
+        pair[1].hide();
+        return;
+    }
+    if (index != 0) return;
+    const double r = Draw();
+    const long long factor = roundHalfEven(run.drawTimes * r + 1.0);
+    const long long v = fix(static_cast<double>(Skill(kSpeed)) * static_cast<double>(factor));
+    pair[0].hide();
+    pair[1].hide();
+    if (v > run.needs) {
+        ergb.setCaption(run.success);
+        ergc.setCaption("Sólo te resta vencer al portero.");
+        if (run.lightsTheStand) {
+            AddTo(g_.Form4->fabo, 1);
+            AddTo(g_.Form4->trbo, 1);
+        }
+        RaiseSkill(kSpeed, run.gain, 90);
+        torw[0].show();
+        torw[1].show();
+    } else {
+        ergb.setCaption(run.failure);
+        LowerSkill(kSpeed, Floor::Above10);
+        EnableZones(false);
+    }
+}
+
+void ChanceScreen::los_Click(int index) { RunChoice(kRunningAlone, los, index); }
+void ChanceScreen::konter_Click(int index) { RunChoice(kQuickCounter, konter, index); }
+
+// Alone before the keeper: round him on speed, if the breath lasts, or
+// shoot on instinct.
+void ChanceScreen::torw_Click(int index)
+{
+    if (index == 1) {
+        TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero, luego de tu escapada individual.",
+                     "Tiene que entrar la Pildora!");
+        erga.setCaption("Ojalá pueda confiar en sus instintos");
+        ergb.setCaption("");
+        ergc.setCaption("");
+        torw[0].hide();
+        torw[1].hide();
+        return;
+    }
+    if (index != 0) return;
+    if (Skill(kFitness) < 40) {
+        ergc.setCaption("Te quedas sin aliento, dispara!");
+        torw[0].hide();
+        return;
+    }
+    const double r = Draw();
+    const long long score = fix(static_cast<double>(Skill(kSpeed)) * static_cast<double>(roundHalfEven(r + 0.3)));
+    was.setCaption("Magnifica escapada");
+    if (score > 40) {
+        erg.setCaption("Tu haces sudar al portero");
+        erga.setCaption("Empujas el balón hacia la portería");
+        ergb.setCaption("El estadio tiembla, el entrenador te abraza");
+        ergc.setCaption("Excelente gol!");
+        AddTo(g_.Form4->trbo, 2);
+        AddTo(g_.Form4->fabo, 1);
+        BookPlayerGoal();
+        RaiseSkill(kSpeed, 2, 90);
+    } else {
+        erg.setCaption("El portero atrapó el balón.");
+        erga.setCaption("Usted quiere que se lo trague la tierra");
+        ergb.setCaption("");
+        ergc.setCaption("");
+        LowerSkill(kSpeed, Floor::Above10);
+    }
+    torw[0].hide();
+    torw[1].hide();
+}
+
+// A free kick without a wall: shot at once on cleverness, or prepared as
+// a free kick with a wall.
+void ChanceScreen::losfo_Click(int index)
+{
+    losfo[0].hide();
+    losfo[1].hide();
+    if (index == 1) {
+        TurnIntoShot(situation::kFreeKick, "Tiro libre", "Con tranquilidad colocas el balón para preparar tu tiro");
+        erga.setCaption("");
+        ergb.setCaption("");
+        ergc.setCaption("");
+        Check1.hide();
+        return;
+    }
+    if (index != 0) return;
+    erga.setCaption("Paras el balón rápidamente y disparas");
+    const double r1 = Draw();
+    const double r2 = g_.random().next();  // the same sequence, no reseed
+    const long long v = Skill(kCleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
+    if (v < 60) {
+        ergc.setCaption("Tu tiró pasó nuevamente por fuera de la portería-los hinchas están enojados.");
+        Image3.show();
+        AddTo(g_.Form4->fabo, -1);
+        return;
+    }
+    if (Draw() <= 0.6) {
+        ergb.setCaption("El portero para el balón sin problemas");
+        ShowZonePicture(0);
+        return;
+    }
+    ergb.setCaption("El portero mira sorprendido. Goool!");
+    ergc.setCaption("Un goleador muy astuto. Goool!");
+    BookPlayerGoal();
+    RaiseSkill(kCleverness, 2, 90);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,240 @@
+// The choices: a run decided at once on speed, the long shot and the shot
+// before the keeper turning the chance into a shot, and rounding the keeper.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chance_fixture.h"
+
+using namespace chance_testing;
+
+namespace {
+
+struct Start {
+    Chance t;
+    explicit Start(int row, int speed, int fitness = 55)
+    {
+        auto& skills = t.g.Form1->Label3;
+        skills[1].setCaption(std::to_string(speed));
+        skills[5].setCaption(std::to_string(fitness));
+        skills[6].setCaption("300");
+        t.g.Form4->fabo.setCaption("0");
+        t.g.Form4->trbo.setCaption("0");
+        t.open(row);
+    }
+    platform::ControlArray<platform::CommandButton>& pair() { return t.cs.wasi == 9 ? t.cs.los : t.cs.konter; }
+    void zones(bool on)
+    {
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(t.cs.Image16[k].enabled(), on) << "zone " << k;
+    }
+};
+
+TEST(Choice, TheRunIsDecidedOnSpeed)
+{
+    struct Case {
+        int row;  // 9: running alone, 10: the quick counter
+        int speed;
+        double draw;
+        bool past;
+        int speedAfter, ratingsDelta;
+    };
+    const Case cases[] = {
+        {9, 41, 0.1, true, 43, 1},   {9, 40, 0.49, false, 39, 0}, {9, 40, 0.5, true, 42, 1},
+        {9, 21, 0.5, true, 23, 1},   {9, 20, 0.9, false, 19, 0},  {9, 89, 0.0, true, 91, 1},
+        {9, 90, 0.9, true, 90, 1},   {9, 10, 0.1, false, 10, 0},
+        {10, 46, 0.0, true, 47, 0},  {10, 45, 0.24, false, 44, 0}, {10, 45, 0.25, true, 46, 0},
+        {10, 16, 0.75, false, 15, 0}, {10, 16, 0.76, true, 17, 0}, {10, 15, 0.99, false, 14, 0},
+        {10, 89, 0.9, true, 90, 0},  {10, 11, 0.0, false, 10, 0},
+    };
+    for (const auto& c : cases) {
+        Start s(c.row, c.speed);
+        auto& cs = s.t.cs;
+        const int code = cs.wasi;
+        s.t.draws({c.draw});
+        s.pair()[0].click();
+        const std::string label = std::to_string(c.row) + "/" + std::to_string(c.speed) + "/" + std::to_string(c.draw);
+        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
+        EXPECT_EQ(cs.wasi, code) << label;
+        EXPECT_FALSE(s.pair()[0].visible()) << label;
+        EXPECT_FALSE(s.pair()[1].visible()) << label;
+        EXPECT_EQ(cs.torw[0].visible(), c.past) << label;
+        EXPECT_EQ(cs.torw[1].visible(), c.past) << label;
+        s.zones(false);
+        const char* past = code == 9 ? "Mareas a toda la defensa! Los aficionados y el entrenador se emocionan."
+                                     : "Vas más rapido con el balón que la defensa sin él.";
+        const char* stopped = code == 9 ? "Gran barrida del defensa!" : "Un defensa te alcanza y te quita el balón!";
+        EXPECT_EQ(cs.ergb.caption(), c.past ? past : stopped) << label;
+        EXPECT_EQ(cs.ergc.caption(), c.past ? "Sólo te resta vencer al portero." : "") << label;
+        EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
+        EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter)) << label;
+        EXPECT_EQ(s.t.g.Form1->Label3[6].caption(), std::to_string(300 + c.speedAfter - c.speed)) << label;
+        EXPECT_EQ(s.t.g.Form4->fabo.caption(), std::to_string(c.ratingsDelta)) << label;
+        EXPECT_EQ(s.t.g.Form4->trbo.caption(), std::to_string(c.ratingsDelta)) << label;
+    }
+}
+
+// The long shot draws nothing and opens the goal as code 7, which the
+// release then decides.
+TEST(Choice, TheLongShotBecomesAForcedLongShot)
+{
+    struct Case {
+        int row;
+        const char* title;
+    };
+    const Case cases[] = {
+        {9, "Libre para un tiro de media distancia, después de una escapada individual!"},
+        {10, "Libre para un tiro de media distancia- dispara!"},
+    };
+    for (const auto& c : cases) {
+        Start s(c.row, 50);
+        auto& cs = s.t.cs;
+        cs.ergb.setCaption("antes");
+        s.pair()[1].click();
+        EXPECT_EQ(cs.wasi, 7) << c.row;
+        EXPECT_EQ(cs.was.caption(), c.title) << c.row;
+        EXPECT_EQ(cs.erg.caption(), "Intentas un tiro forzado") << c.row;
+        EXPECT_EQ(cs.ergb.caption(), "antes") << c.row;
+        EXPECT_FALSE(cs.los[1].visible() || cs.konter[1].visible()) << c.row;
+        s.zones(true);
+        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << c.row;
+        s.t.shoot(3, 0.25, {0.1});  // the defence blocks
+        EXPECT_EQ(cs.erga.caption(), "Magnífico Tiro.") << c.row;
+        EXPECT_EQ(cs.ergb.caption(), " La defensa detiene su tiro") << c.row;
+    }
+}
+
+// Alone before the keeper: round him on speed with breath enough, or shoot.
+TEST(Choice, OneOnOneWithTheKeeper)
+{
+    struct Case {
+        int speed, fitness;
+        double draw;  // -1: no draw
+        const char* was;
+        const char* erga;
+        const char* ergb;
+        const char* ergc;
+        bool goal;
+        int speedAfter;
+    };
+    const char* kRun = "Corres solo";
+    const char* kPast = "Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.";
+    const Case cases[] = {
+        {50, 39, -1, kRun, "", kPast, "Te quedas sin aliento, dispara!", false, 52},
+        {50, 40, 0.21, "Magnifica escapada", "Empujas el balón hacia la portería",
+         "El estadio tiembla, el entrenador te abraza", "Excelente gol!", true, 54},
+        {41, 40, 0.2, "Magnifica escapada", "Usted quiere que se lo trague la tierra", "", "", false, 42},
+        {89, 60, 0.9, "Magnifica escapada", "Empujas el balón hacia la portería",
+         "El estadio tiembla, el entrenador te abraza", "Excelente gol!", true, 91},  // 91 after the run: no more
+    };
+    for (const auto& c : cases) {
+        Start s(9, c.speed, c.fitness);
+        auto& cs = s.t.cs;
+        s.t.draws({0.9});  // the run gets past
+        cs.los[0].click();
+        ASSERT_TRUE(cs.torw[0].visible());
+        if (c.draw >= 0) s.t.draws({c.draw});
+        cs.torw[0].click();
+        const std::string label = std::to_string(c.speed) + "/" + std::to_string(c.fitness);
+        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
+        EXPECT_EQ(cs.was.caption(), c.was) << label;
+        EXPECT_EQ(cs.erga.caption(), c.erga) << label;
+        EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
+        EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
+        EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
+        EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
+        EXPECT_EQ(s.t.g.Form4->trbo.caption(), c.goal ? "3" : "1") << label;  // the run's + 1 first
+        EXPECT_EQ(s.t.g.Form4->fabo.caption(), c.goal ? "2" : "1") << label;
+        EXPECT_FALSE(cs.torw[0].visible()) << label;
+        EXPECT_EQ(cs.torw[1].visible(), c.draw < 0) << label;  // out of breath: the shot is left
+        EXPECT_EQ(cs.wasi, 9) << label;
+        s.zones(false);
+    }
+}
+
+TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
+{
+    for (int fitness : {55, 39}) {
+        Start s(10, 50, fitness);
+        auto& cs = s.t.cs;
+        s.t.draws({0.9});
+        cs.konter[0].click();
+        if (fitness < 40) cs.torw[0].click();  // out of breath first
+        cs.torw[1].click();
+        EXPECT_EQ(cs.wasi, 5) << fitness;
+        EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero, luego de tu escapada individual.") << fitness;
+        EXPECT_EQ(cs.erg.caption(), "Tiene que entrar la Pildora!") << fitness;
+        EXPECT_EQ(cs.erga.caption(), "Ojalá pueda confiar en sus instintos") << fitness;
+        EXPECT_EQ(cs.ergb.caption(), "") << fitness;
+        EXPECT_EQ(cs.ergc.caption(), "") << fitness;
+        EXPECT_FALSE(cs.torw[0].visible() || cs.torw[1].visible()) << fitness;
+        s.zones(true);
+        s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
+        EXPECT_EQ(cs.ergc.caption(), "El balón está dentro de la portería-eres un verdadero goleador, gooool!");
+        EXPECT_EQ(cs.ntort, 1) << fitness;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A free kick without a wall: at once on cleverness, or prepared.
+TEST(Choice, TheQuickFreeKick)
+{
+    struct Case {
+        int cleverness;
+        std::vector<double> draws;
+        const char* ergb;
+        const char* ergc;
+        bool goal, miss, zone0;
+        int clevernessAfter, fans;
+    };
+    const char* kWide = "Tu tiró pasó nuevamente por fuera de la portería-los hinchas están enojados.";
+    const Case cases[] = {
+        {60, {0.1, 0.21, 0.61}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 62, 0},
+        {60, {0.1, 0.2}, "", kWide, false, true, false, 60, -1},
+        {30, {0.5, 0.9, 0.9}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 32, 0},
+        {59, {0.49, 0.9}, "", kWide, false, true, false, 59, -1},
+        {90, {0.9, 0.9, 0.6}, "El portero para el balón sin problemas", "", false, false, true, 90, 0},
+        {89, {0.9, 0.9, 0.9}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 91, 0},
+    };
+    for (const auto& c : cases) {
+        Start s(22, 50);
+        auto& cs = s.t.cs;
+        s.t.g.Form1->Label3[3].setCaption(std::to_string(c.cleverness));
+        for (double d : c.draws) s.t.draws({d});
+        cs.losfo[0].click();
+        const std::string label = std::to_string(c.cleverness);
+        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
+        EXPECT_FALSE(cs.losfo[0].visible() || cs.losfo[1].visible()) << label;
+        EXPECT_EQ(cs.erga.caption(), "Paras el balón rápidamente y disparas") << label;
+        EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
+        EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
+        EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
+        EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
+        EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
+        EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.Form1->Label3[3].caption(), std::to_string(c.clevernessAfter)) << label;
+        EXPECT_EQ(s.t.g.Form4->fabo.caption(), std::to_string(c.fans)) << label;
+        EXPECT_EQ(cs.wasi, 22) << label;
+        s.zones(false);
+    }
+
+    Start s(22, 50);
+    auto& cs = s.t.cs;
+    cs.erga.setCaption("x");
+    cs.losfo[1].click();
+    EXPECT_EQ(cs.wasi, 2);
+    EXPECT_EQ(cs.was.caption(), "Tiro libre");
+    EXPECT_EQ(cs.erg.caption(), "Con tranquilidad colocas el balón para preparar tu tiro");
+    EXPECT_EQ(cs.erga.caption(), "");
+    EXPECT_FALSE(cs.Check1.visible());
+    s.zones(true);
+    s.t.shoot(0, 0.25, {0.1});
+    EXPECT_EQ(cs.erga.caption(), "El balón fue directo a la barrera.");
+}
+
+}  // namespace

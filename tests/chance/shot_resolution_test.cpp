@@ -1,0 +1,292 @@
+// Every shot situation decided from skills, power and scripted draws: the
+// result lines, the picture, the booking and the skills that move.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+
+#include "chance_fixture.h"
+
+using namespace chance_testing;
+
+namespace {
+
+enum class Pic { None, Goal, Miss, Zone, Takes };
+enum class Kind { Plain, Chip, Normal, Trick };
+
+constexpr const char* kKeeperHasIt = "El portero tiene el balón";
+constexpr const char* kBeaten = "El portero está vencido.";
+
+struct Case {
+    const char* name;
+    int row;                          // the situation row that opens the chance
+    Kind kind;
+    std::array<int, 6> skills;        // shot power, speed, instinct, cleverness, set pieces, fitness
+    double seconds;                   // the hold: 0.25 is the optimal power
+    std::vector<double> draws;        // every draw of the shot, in order
+    const char* erga;                 // "" when not written
+    const char* ergb;
+    const char* ergc;
+    Pic pic;
+    std::array<int, 7> skillDelta;    // the total last
+    int fansDelta;
+    int coachDelta;
+};
+
+constexpr std::array<int, 6> kBase = {40, 50, 60, 30, 45, 55};
+
+std::array<int, 6> With(int i, int v, int j = -1, int w = 0)
+{
+    auto s = kBase;
+    s[static_cast<std::size_t>(i)] = v;
+    if (j >= 0) s[static_cast<std::size_t>(j)] = w;
+    return s;
+}
+
+const std::array<int, 7> kNone{};
+std::array<int, 7> D(int i, int d, int j = -1, int e = 0)
+{
+    std::array<int, 7> a{};
+    a[static_cast<std::size_t>(i)] = d;
+    a[6] = d;
+    if (j >= 0) {
+        a[static_cast<std::size_t>(j)] = e;
+        a[6] += e;
+    }
+    return a;
+}
+
+constexpr int SP = 0, IN = 2, CL = 3, SE = 4;
+
+void Play(const Case& c)
+{
+    Chance t;
+    auto& record = *t.g.Form4;
+    record.fabo.setCaption("0");
+    record.trbo.setCaption("20");
+    auto& skills = t.g.Form1->Label3;
+    int total = 0;
+    for (int i = 0; i < 6; ++i) {
+        skills[i].setCaption(std::to_string(c.skills[static_cast<std::size_t>(i)]));
+        total += c.skills[static_cast<std::size_t>(i)];
+    }
+    skills[6].setCaption(std::to_string(total));
+    t.open(c.row);
+    if (c.kind == Kind::Normal) t.cs.Option1_Click(1);
+    if (c.kind == Kind::Trick) {
+        t.cs.Check1.setValue(1);
+        t.cs.Check1_Click();
+    }
+    SCOPED_TRACE(c.name);
+    t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
+    t.advance(c.seconds);
+    for (double d : c.draws) t.draws({d});
+    t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.cs.erga.caption(), c.erga);
+    EXPECT_EQ(t.cs.ergb.caption(), c.ergb);
+    EXPECT_EQ(t.cs.ergc.caption(), c.ergc);
+    EXPECT_EQ(t.cs.Image2.visible(), c.pic == Pic::Goal);
+    EXPECT_EQ(t.cs.Image3.visible(), c.pic == Pic::Miss);
+    EXPECT_EQ(t.cs.Image20.visible(), c.pic == Pic::Zone);  // zone 0's keeper
+    EXPECT_EQ(t.cs.Image22.visible(), c.pic == Pic::Takes);
+    EXPECT_EQ(t.cs.Image13.visible(), c.pic == Pic::None || c.pic == Pic::Miss);
+    EXPECT_EQ(t.cs.ntort, c.pic == Pic::Goal ? 1 : 0);
+    for (int i = 0; i < 7; ++i) {
+        const int before = i < 6 ? c.skills[static_cast<std::size_t>(i)] : total;
+        const std::string want = std::to_string(before + c.skillDelta[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(skills[i].caption(), want) << "skill " << i;
+        if (c.skillDelta[static_cast<std::size_t>(i)] != 0) {
+            EXPECT_EQ(t.cs.nT[i].caption(), want) << "skill " << i;
+        }
+    }
+    EXPECT_EQ(record.fabo.caption(), std::to_string(c.fansDelta));
+    EXPECT_EQ(record.trbo.caption(), std::to_string(20 + c.coachDelta));
+    EXPECT_FALSE(t.cs.Image16[5].enabled());
+}
+
+TEST(ShotResolution, RoundTheKeeperAndGoalKick)
+{
+    constexpr const char* kGoal4 = "Por supuesto que ese tiro fue gol-GOOOOL!!";
+    constexpr const char* kWide4 = "El balón pasa a un lado de la portería.  Cómo pudiste regalar esa oportunidad?";
+    constexpr const char* kTaken = "El portero corrige su error y te quita el balón del pie.";
+    constexpr const char* kChipGoal = "El balón está dentro de la portería, los hinchas gritan GOOOOOL!";
+    constexpr const char* kOver = "El balón vuela sobre el portero";
+    constexpr const char* kShotGoal =
+        "El balón está dentro de la portería (sin embargo, un tiro picado se hubiera visto mejor). Goool!!";
+    constexpr const char* kShotWide = "El balón se siguió de largo, debiste intentar un tiro picado";
+    const Case cases[] = {
+        {"4: cleverness 45 scores with factor 1", 4, Kind::Plain, With(CL, 45), 0.25, {0.1, 0.9}, "", "", kGoal4, Pic::Goal, D(CL, 2), 0, 0},
+        {"4: cleverness 23 scores with factor 2", 4, Kind::Plain, With(CL, 23), 0.25, {0.5, 0.31}, "", "", kGoal4, Pic::Goal, D(CL, 2), 0, 0},
+        {"4: power 24 costs 6", 4, Kind::Plain, With(CL, 23), 0.24, {0.5, 0.9}, "", "", kWide4, Pic::Miss, D(CL, -1), 0, 0},
+        {"4: keeper recovers at 0.3", 4, Kind::Plain, With(CL, 45), 0.25, {0.9, 0.3}, "", "", kTaken, Pic::Takes, D(CL, -1), 0, 0},
+        {"4: cleverness 10 still falls", 4, Kind::Plain, With(CL, 10), 0.25, {0.9, 0.3}, "", "", kTaken, Pic::Takes, D(CL, -1), 0, 0},
+        {"4: cleverness 9 stays", 4, Kind::Plain, With(CL, 9), 0.25, {0.9, 0.3}, "", "", kTaken, Pic::Takes, kNone, 0, 0},
+        {"4: cleverness 90 gains nothing", 4, Kind::Plain, With(CL, 90), 0.25, {0.1, 0.9}, "", "", kGoal4, Pic::Goal, kNone, 0, 0},
+        {"chip at 27 flies over", 0, Kind::Chip, With(CL, 30), 0.27, {0.1}, kOver, "", kChipGoal, Pic::Goal, D(CL, 2), 1, 0},
+        {"chip at 28 is held", 0, Kind::Chip, With(CL, 30), 0.28, {}, kKeeperHasIt, "", "", Pic::Zone, D(CL, -1), 0, 0},
+        {"chip at 22 is held", 0, Kind::Chip, With(CL, 30), 0.22, {}, kKeeperHasIt, "", "", Pic::Zone, D(CL, -1), 0, 0},
+        {"chip: cleverness 15 needs factor 2", 0, Kind::Chip, With(CL, 15), 0.25, {0.5}, kOver, "", kChipGoal, Pic::Goal, D(CL, 2), 1, 0},
+        {"chip: cleverness 14 never", 0, Kind::Chip, With(CL, 14), 0.25, {0.9}, kOver, "", "El balón pasó fuera de la portería.", Pic::Miss, D(CL, -1), 0, 0},
+        {"normal: shot power 40 scores", 0, Kind::Normal, With(SP, 40), 0.25, {0.5, 0.3}, "Tú disparas al arco!", kBeaten, kShotGoal, Pic::Goal, D(SP, 1), 0, 0},
+        {"normal: power 23 costs 12", 0, Kind::Normal, With(SP, 40), 0.23, {0.5, 0.3}, "Tú disparas al arco!", kBeaten, kShotWide, Pic::Miss, D(SP, -1), 0, 0},
+        {"normal: a factor draw of 0", 0, Kind::Normal, With(SP, 40), 0.25, {0.5, 0.0}, "Tú disparas al arco!", kBeaten, kShotWide, Pic::Miss, D(SP, -1), 0, 0},
+        {"normal: held costs cleverness", 0, Kind::Normal, With(CL, 11), 0.25, {0.51}, "Tú disparas al arco!", kKeeperHasIt, "", Pic::Zone, D(CL, -1), 0, 0},
+        {"normal: shot power 80 is the ceiling", 0, Kind::Normal, With(SP, 80), 0.25, {0.1, 0.3}, "Tú disparas al arco!", kBeaten, kShotGoal, Pic::Goal, kNone, 0, 0},
+        {"normal: shot power 79 reaches it", 0, Kind::Normal, With(SP, 79), 0.25, {0.1, 0.3}, "Tú disparas al arco!", kBeaten, kShotGoal, Pic::Goal, D(SP, 1), 0, 0},
+    };
+    for (const auto& c : cases) Play(c);
+}
+
+TEST(ShotResolution, PenaltyAndFreeKick)
+{
+    constexpr const char* kIn = "El balón esta dentro de la portería - Gooool.";
+    constexpr const char* kOverWall = "El balón pasó por sobre la barrera!";
+    const Case cases[] = {
+        {"penalty past the keeper", 1, Kind::Plain, With(SE, 45), 0.25, {0.69, 0.1}, "", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"penalty held at 0.7", 1, Kind::Plain, With(SE, 45), 0.25, {0.7}, "", kKeeperHasIt, "", Pic::Zone, D(SE, -1), 0, 0},
+        {"penalty: 29 needs factor 2", 1, Kind::Plain, With(SE, 29), 0.25, {0.1, 0.1}, "", kBeaten, "El balón pasó fuera de la portería.", Pic::Miss, D(SE, -1), 0, 0},
+        {"penalty: 15 with factor 2", 1, Kind::Plain, With(SE, 15), 0.25, {0.1, 0.9}, "", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"penalty: the keeper fooled", 1, Kind::Trick, With(SE, 45), 0.25, {0.31, 0.1}, "Burlaste al portero", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"penalty: the trick fails", 1, Kind::Trick, With(SE, 89), 0.25, {0.3, 0.1, 0.1}, "No pudiste burlar al portero", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"penalty: trick fails, keeper holds", 1, Kind::Trick, With(SE, 10), 0.25, {0.3, 0.8}, "No pudiste burlar al portero", kKeeperHasIt, "", Pic::Zone, kNone, 0, 0},
+        {"free kick into the wall", 2, Kind::Plain, With(SE, 45), 0.25, {0.1}, "El balón fue directo a la barrera.", "", "", Pic::None, D(SE, -1), 0, 0},
+        {"free kick saved", 2, Kind::Plain, With(SE, 45), 0.25, {0.11, 0.31}, kOverWall, "El portero salta y ataja el balón.", "", Pic::Zone, D(SE, -1), 0, 0},
+        {"free kick: 45 scores", 2, Kind::Plain, With(SE, 45), 0.25, {0.5, 0.3, 0.1}, kOverWall, kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"free kick: 44 misses", 2, Kind::Plain, With(SE, 44), 0.25, {0.5, 0.3, 0.1}, kOverWall, kBeaten, "El balón voló fuera de la portería", Pic::Miss, D(SE, -1), 0, 0},
+        {"free kick: 23 doubled at 0.5", 2, Kind::Plain, With(SE, 23), 0.25, {0.5, 0.3, 0.5}, kOverWall, kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"free kick: power 24 costs 8", 2, Kind::Plain, With(SE, 52), 0.24, {0.5, 0.3, 0.1}, kOverWall, kBeaten, "El balón voló fuera de la portería", Pic::Miss, D(SE, -1), 0, 0},
+    };
+    for (const auto& c : cases) Play(c);
+}
+
+TEST(ShotResolution, Headers)
+{
+    constexpr const char* kHeader = "Hermoso cabezazo hacia la portería!";
+    constexpr const char* kCornerIn = "El balón está dentro de la portería- excelente gol!!!";
+    constexpr const char* kPost = "El balón pasa cerca del poste- qué lástima!!";
+    constexpr const char* kCrossBeaten = "El portero salta pero no llega a atajarlo.";
+    constexpr const char* kThrow = "Cabeceas hacia la portería";
+    const Case cases[] = {
+        {"corner: 40 together scores", 3, Kind::Plain, With(IN, 20, SE, 20), 0.25, {0.5, 0.1, 0.1}, kHeader, kBeaten, kCornerIn, Pic::Goal, D(SE, 1, IN, 1), 0, 0},
+        {"corner: 39 misses, both fall", 3, Kind::Plain, With(IN, 20, SE, 19), 0.25, {0.5, 0.1, 0.1}, kHeader, kBeaten, kPost, Pic::Miss, D(SE, -1, IN, -1), 0, 0},
+        {"corner: miss with set pieces 10", 3, Kind::Plain, With(IN, 11, SE, 10), 0.25, {0.5, 0.1, 0.1}, kHeader, kBeaten, kPost, Pic::Miss, kNone, 0, 0},
+        {"corner: a factor draw of 0", 3, Kind::Plain, With(IN, 60, SE, 45), 0.25, {0.5, 0.1, 0.0}, kHeader, kBeaten, kCornerIn, Pic::Goal, D(SE, 1, IN, 1), 0, 0},
+        {"corner: set pieces at 90", 3, Kind::Plain, With(IN, 89, SE, 90), 0.25, {0.5, 0.1, 0.1}, kHeader, kBeaten, kCornerIn, Pic::Goal, D(IN, 1), 0, 0},
+        {"corner: held", 3, Kind::Plain, With(IN, 60), 0.25, {0.51}, kHeader, kKeeperHasIt, "", Pic::Zone, D(IN, -1), 0, 0},
+        {"cross: 25 reaches the line", 6, Kind::Plain, With(IN, 25), 0.25, {0.5, 0.1, 0.31}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería TOOOOR ", Pic::Goal, D(IN, 1), 0, 0},
+        {"cross: cleared on the line", 6, Kind::Plain, With(IN, 25), 0.25, {0.5, 0.1, 0.3}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería Un defensa rechaza sobre la línea de meta.", Pic::None, D(IN, -1), 0, 0},
+        {"cross: 24 grazes", 6, Kind::Plain, With(IN, 24), 0.25, {0.5, 0.1}, kHeader, kCrossBeaten, "El balón roza la portería", Pic::Miss, D(IN, -1), 0, 0},
+        {"cross: held", 6, Kind::Plain, With(IN, 25), 0.25, {0.9}, kHeader, "El portero salta y ataja el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
+        {"throw-in: 40 and a goal", 20, Kind::Plain, With(IN, 40), 0.25, {0.4, 0.1, 0.31}, kThrow, "El portero no reacciona", "El balón vuela hacia la portería Hermoso cabezazo, gooool!! ", Pic::Goal, D(IN, 1), 0, 0},
+        {"throw-in: 39 grazes", 20, Kind::Plain, With(IN, 39), 0.25, {0.4, 0.1}, kThrow, "El portero no reacciona", "El balón roza la portería", Pic::Miss, D(IN, -1), 0, 0},
+        {"throw-in: 48 at power 26, cleared", 20, Kind::Plain, With(IN, 48), 0.26, {0.4, 0.1, 0.3}, kThrow, "El portero no reacciona", "El balón vuela hacia la portería Un defensa rechaza sobre la línea de meta.", Pic::None, D(IN, -1), 0, 0},
+        {"throw-in: 47 at power 24", 20, Kind::Plain, With(IN, 47), 0.24, {0.4, 0.9}, kThrow, "El portero no reacciona", "El balón roza la portería", Pic::Miss, D(IN, -1), 0, 0},
+        {"throw-in: held", 20, Kind::Plain, With(IN, 10), 0.25, {0.41}, kThrow, "El portero para el balón sin problemas", "", Pic::Zone, kNone, 0, 0},
+        {"throw-in: instinct 90 stays", 20, Kind::Plain, With(IN, 90), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona", "El balón vuela hacia la portería Hermoso cabezazo, gooool!! ", Pic::Goal, kNone, 0, 0},
+        {"throw-in: 89 ends at 90", 20, Kind::Plain, With(IN, 89), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona", "El balón vuela hacia la portería Hermoso cabezazo, gooool!! ", Pic::Goal, D(IN, 1), 0, 0},
+        {"alone: 15 with factor 2", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.5}, "", "El portero no tiene ninguna chance", "El balón está dentro de la portería-eres un verdadero goleador, gooool!", Pic::Goal, D(IN, 2), 0, 0},
+        {"alone: 15 with factor 1", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.4}, "", "El portero no tiene ninguna chance", "El balón vuela sobre la portería, debiste de haber anotado en esta ocasión.", Pic::Miss, D(IN, -1), 0, 0},
+        {"alone: held", 5, Kind::Plain, With(IN, 60), 0.25, {0.51}, "", "El portero es rápido y agarra el balón", "", Pic::Zone, D(IN, -1), 0, 0},
+        {"alone: 89 ends at 91", 5, Kind::Plain, With(IN, 89), 0.25, {0.1, 0.1}, "", "El portero no tiene ninguna chance", "El balón está dentro de la portería-eres un verdadero goleador, gooool!", Pic::Goal, D(IN, 2), 0, 0},
+    };
+    for (const auto& c : cases) Play(c);
+}
+
+TEST(ShotResolution, ForcedLongShot)
+{
+    const Case cases[] = {
+        {"a goal moves the coach", 7, Kind::Plain, With(SP, 30), 0.25, {0.31, 0.39, 0.1}, "Magnífico Tiro.", "El balón se acerca a la porteríaEl portero no tiene ninguna chance", "El balón está dentro de la portería, el entrenador se emociona. Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"blocked", 7, Kind::Plain, With(SP, 30), 0.25, {0.3}, "Magnífico Tiro.", " La defensa detiene su tiro", "", Pic::None, D(SP, -1), 0, 0},
+        {"held", 7, Kind::Plain, With(SP, 10), 0.22, {0.9, 0.41}, "Magnífico Tiro.", "El balón se acerca a la porteríaEl portero tiene el balón. Mala suerte", "", Pic::Zone, kNone, 0, 0},
+        {"power 28: 48 needed", 7, Kind::Plain, With(SP, 24), 0.28, {0.9, 0.1, 0.5}, "Magnífico Tiro.", "El balón se acerca a la porteríaEl portero no tiene ninguna chance", "El balón está dentro de la portería, el entrenador se emociona. Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"power 28: 46 misses", 7, Kind::Plain, With(SP, 23), 0.28, {0.9, 0.1, 0.5}, "Magnífico Tiro.", "El balón se acerca a la porteríaEl portero no tiene ninguna chance", "El balón se va rozando el poste, por un pelo!!!", Pic::Miss, D(SP, -1), 0, 0},
+        {"power 29 kicks the ground", 7, Kind::Plain, With(SP, 6), 0.29, {0.15}, "Pateas el suelo. Los fanáticos se burlan de ti", "", "", Pic::None, D(SP, -1), -1, 0},
+        {"power 21 kicks the ground, fans calm", 7, Kind::Plain, With(SP, 5), 0.21, {0.16}, "Pateas el suelo. Los fanáticos se burlan de ti", "", "", Pic::None, kNone, 0, 0},
+        {"shot power 89 reaches 90", 7, Kind::Plain, With(SP, 89), 0.25, {0.9, 0.1, 0.1}, "Magnífico Tiro.", "El balón se acerca a la porteríaEl portero no tiene ninguna chance", "El balón está dentro de la portería, el entrenador se emociona. Goool!", Pic::Goal, D(SP, 1), 0, 1},
+    };
+    for (const auto& c : cases) Play(c);
+}
+
+// The mis-kick is heard only with the sounds on; the rest happens anyway.
+TEST(ShotResolution, TheMisKickSoundFollowsTheSoundSwitch)
+{
+    for (int off : {0, 1}) {
+        Chance t;
+        t.g.Form10.object().soundaus = static_cast<std::int16_t>(off);
+        t.open(7);
+        const std::vector<std::string> before = t.sounds();
+        t.shoot(0, 0.40, {0.9});
+        EXPECT_EQ(t.cs.erga.caption(), "Pateas el suelo. Los fanáticos se burlan de ti");
+        std::vector<std::string> heard(t.sounds().begin() + static_cast<std::ptrdiff_t>(before.size()), t.sounds().end());
+        EXPECT_EQ(heard, off == 0 ? std::vector<std::string>{"16.wav"} : std::vector<std::string>{});
+    }
+}
+
+// A dive at the corner: refused, the fans are angry; awarded, the chance
+// becomes a penalty whose release decides it.
+TEST(ShotResolution, TheDiveAtACorner)
+{
+    {
+        Chance t;
+        t.g.Form4->fabo.setCaption("-20");
+        t.open(3);
+        t.cs.Check2.setValue(1);
+        t.cs.Check2_Click();
+        t.shoot(0, 0.40, {0.51});
+        EXPECT_EQ(t.cs.erga.caption(), "El arbitro te dice que te levantes. Los fanáticos se enojan.");
+        EXPECT_EQ(t.g.Form4->fabo.caption(), "-21");
+        EXPECT_EQ(t.cs.trickChosenValue(), 0);
+        EXPECT_EQ(t.cs.Check2.value(), 0);
+        EXPECT_TRUE(t.cs.Check2.visible());
+        EXPECT_EQ(t.cs.wasi, 3);
+        for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled());
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+    {
+        Chance t;
+        t.g.Form4->fabo.setCaption("0");
+        t.open(3);
+        t.cs.Check2.setValue(1);
+        t.cs.Check2_Click();
+        t.shoot(4, 0.40, {0.5});  // exactly 0.5: a penalty
+        EXPECT_EQ(t.cs.erga.caption(), "El arbitro marca tiro penal");
+        EXPECT_EQ(t.cs.wasi, 1);
+        EXPECT_EQ(t.cs.was.caption(), "Tiro Penal (aunque fue simulado)");
+        EXPECT_EQ(t.cs.erg.caption(), "Los espectadores esperan por el tiro penal.");
+        EXPECT_TRUE(t.cs.Check1.visible());
+        EXPECT_FALSE(t.cs.Check2.visible());
+        EXPECT_EQ(t.cs.schu.value(), 0);
+        EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
+        EXPECT_FALSE(t.cs.Command1.enabled());
+        EXPECT_EQ(t.cs.Label21[4].foreColor(), kRed);
+        EXPECT_EQ(t.cs.Label21[2].foreColor(), kGrey);
+        EXPECT_EQ(t.cs.nT[2].foreColor(), kGrey);
+        for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled());
+        EXPECT_EQ(t.g.Form4->fabo.caption(), "0");
+
+        t.shoot(0, 0.25, {0.1, 0.1});  // the penalty
+        EXPECT_EQ(t.cs.ergb.caption(), kBeaten);
+        EXPECT_EQ(t.cs.ergc.caption(), "El balón esta dentro de la portería - Gooool.");
+        EXPECT_TRUE(t.cs.Command1.enabled());
+        EXPECT_EQ(t.cs.ntort, 1);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+// A zone index from outside the twelve is refused, not read past the end.
+TEST(ShotResolution, AZoneOutsideTheGoalIsAGameError)
+{
+    Chance t;
+    t.open(7);
+    EXPECT_THROW(t.cs.Image16_MouseUp(12, platform::MouseButton::Left, 0, 0, 0), platform::GameError);
+    EXPECT_THROW(t.cs.RaiseSkill(6, 1, 90), platform::GameError);
+    EXPECT_THROW(t.cs.LowerSkill(-1, quindaro::ChanceScreen::Floor::Above10), platform::GameError);
+}
+
+}  // namespace
