@@ -30,7 +30,7 @@ void NationalCoachAttitude(NationalTeamScreen& national, long long n)
 
 NationalTeamScreen::NationalTeamScreen(Game& g)
     : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), nast(*this, "nast"),
-      wmem(*this, "wmem"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
+      team(*this, "team"),       wmem(*this, "wmem"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1"), freund(*this, "freund"),
       punktena(*this, "punktena"), nagegner(*this, "nagegner", 2)
 {
@@ -46,6 +46,7 @@ void NationalTeamScreen::design()
     layout::label(nation, 112, 180, 400, "", 18, true, layout::kDarkGrey, 30);
     layout::label(wmem, 60, 230, 460, "Calificación del C. Europeo", 14, true);
     layout::label(nast, 60, 264, 80, "68", 14, true);
+    layout::label(team, 160, 264, 360, "", 12, true);
     Picture2.move(60, 330, 120, 120);
     layout::label(butrainer, 200, 330, 560,
                   "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 12, false,

@@ -11,6 +11,8 @@ class TvStudioScreen : public platform::Form {
 public:
     explicit TvStudioScreen(Game& g);
 
+    platform::Label Label1;  // the headline
+    platform::Label Label2;  // the question
     // 0 first answer, 1 second answer, 2 leave the studio.
     platform::ControlArray<platform::CommandButton> Command1;
     // (5): the journalist; the wall's targets join it.
