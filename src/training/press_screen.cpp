@@ -156,6 +156,7 @@ void PressScreen::TvAppearance()
     auto& studio = *g_.ferns;
     studio.Label1.setCaption("Hoy quisieramos dar la bienvenida  al Sr " + g_.Form10->Label41.caption() + " de " +
                              g_.Form10->Label101.caption() + ".");
+    studio.Open();
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);
     studio.show();
