@@ -44,5 +44,8 @@ mkdir -p "$BUILD"
 
 bash "$HERE/lib/sounds.sh" "$CACHE" "$ASSETS" "$BUILD/sound"
 node "$HERE/lib/render.js" "$ASSETS" "$BUILD/svg"
+# the shot practice's target: a white ring on green
+convert -size 96x96 xc:'#2e8b3e' -fill none -stroke white -strokewidth 8 -draw "circle 48,48 48,14" \
+    -stroke white -strokewidth 4 -draw "circle 48,48 48,36" "$ASSETS/tor_target.png"
 node "$HERE/lib/credits.js" "$ASSETS"
 echo "make-assets: done"

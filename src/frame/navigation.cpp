@@ -83,13 +83,7 @@ void PrepareCareerScoreScreen(Game& g)
 {
     RequestSound(g, 20);
     auto& page = *g.Form6;
-    platform::Label* parts[] = {&page.scfr,     &page.scki,     &page.scve,     &page.scbu[0],  &page.scbu[1],
-                                &page.scbu[2],  &page.scbu[3],  &page.wm[0],    &page.euro[0],  &page.champ[0],
-                                &page.uefa[0],  &page.meis[0],  &page.pok[0],   &page.konig[0], &page.fuja[0]};
-    long long sum = 0;
-    for (auto* part : parts) sum += roundHalfEven(val(part->caption()));
-    page.score.setCaption(numText(sum));
-    page.Label1[20].setCaption(CareerClass(floorOf(page.score)));
+    page.RecomputeScore();
     page.CopyHeaderTexts();
     page.show();
 }

@@ -76,6 +76,7 @@ inline constexpr PictureSpec kTitleBack{"titel.png", 1024, 768};
 inline constexpr PictureSpec kAwardsBack{"form8.png", 1024, 768};
 inline constexpr PictureSpec kCasinoBack{"frmcasino.png", 1024, 768};
 inline constexpr PictureSpec kShotPracticeBack{"tor.png", 1024, 768};
+inline constexpr PictureSpec kShotTarget{"tor_target.png", 96, 96};
 inline constexpr PictureSpec kDepotBack{"depot.png", 1024, 768};
 inline constexpr PictureSpec kStudioBack{"ferns.png", 1024, 768};
 inline constexpr PictureSpec kPaidActionsBack{"geldpunkt.png", 1024, 768};
@@ -158,7 +159,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kLifePictures[16], pic::kLifePictures[17], pic::kLifePictures[18],
     pic::kSharePictures[0], pic::kSharePictures[1], pic::kSharePictures[2], pic::kSharePictures[3],
     pic::kChanceBack,       pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
-    pic::kCasinoBack,       pic::kShotPracticeBack, pic::kDepotBack,        pic::kStudioBack,
+    pic::kCasinoBack,       pic::kShotPracticeBack, pic::kShotTarget, pic::kDepotBack,        pic::kStudioBack,
     pic::kPaidActionsBack,  pic::kTournamentBack,
     pic::kBarFrame,         pic::kBar,              pic::kKeeperRest,       pic::kKeeperTopLeft,
     pic::kKeeperLowLeft,    pic::kKeeperUpLeft,     pic::kKeeperFeetLeft,   pic::kKeeperUpRight,

@@ -30,7 +30,7 @@ void NationalCoachAttitude(NationalTeamScreen& national, long long n)
 
 NationalTeamScreen::NationalTeamScreen(Game& g)
     : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), nast(*this, "nast"),
-      wmem(*this, "wmem"), team(*this, "team"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
+      team(*this, "team"), wmem(*this, "wmem"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1"), freund(*this, "freund"),
       punktena(*this, "punktena"), nagegner(*this, "nagegner", 2)
 {

@@ -13,8 +13,8 @@ public:
     platform::Image Picture1;      // the nation's flag
     platform::Label nation;        // the nation
     platform::Label nast;          // the national team's strength
-    platform::Label wmem;          // the competition of the season
     platform::Label team;          // the player's standing in the national team
+    platform::Label wmem;          // the competition of the season
     platform::Label butrainer;     // the national coach's opinion
     platform::Image Picture2;      // its picture
     platform::ImageList ImageList1;  // 1..5 the coach's attitude, 5 the best

@@ -1,5 +1,9 @@
 #pragma once
-// The career score page's best-of entry.
+// The career score page's best-of table and its file.
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace quindaro {
 
@@ -8,5 +12,15 @@ class Game;
 // The week's score is high enough for a new best-of entry: the page's
 // button becomes available.
 void EnableBestOfEntry(Game& g);
+
+// The twenty lines of the best-of table from the lines of its file: a row
+// the file cannot give (missing, or a score that is not a whole number)
+// reads as an empty name with "0".
+std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines);
+
+// The best-of file in the user's folder; copied there from the shipped one
+// when it is not there yet. Empty when neither exists.
+std::vector<std::string> ReadBestOfFile(const std::filesystem::path& userFile,
+                                        const std::filesystem::path& shippedFile);
 
 }  // namespace quindaro

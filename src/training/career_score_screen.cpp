@@ -1,5 +1,7 @@
 #include "training/career_score_screen.h"
 
+#include <cstdint>
+
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -29,9 +31,10 @@ CareerScoreScreen::CareerScoreScreen(Game& g)
       scbu(*this, "scbu", 4), wm(*this, "wm", 2), euro(*this, "euro", 2), champ(*this, "champ", 2),
       uefa(*this, "uefa", 2), meis(*this, "meis", 2), pok(*this, "pok", 2), konig(*this, "konig", 2),
       fuja(*this, "fuja", 2), score(*this, "score"), staver(*this, "staver"), Label10(*this, "Label10"),
-      Label1(*this, "Label1", 23)
+      Label1(*this, "Label1", 23), endb(*this, "endb"), Label2(*this, "Label2", 22), Command1(*this, "Command1")
 {
     Label10.onClick = [this] { Label10_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
 }
 
 void CareerScoreScreen::design()
@@ -76,13 +79,41 @@ void CareerScoreScreen::design()
     layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
     layout::label(Label1[20], 180, y + 8, 420, "Lavaplatos", 12, true, platform::Color::rgb(192, 0, 0));
     layout::label(Label1[21], 560, 170, 400, "El mejor de todos los tiempos", 14, true);
+    for (int r = 0; r < 11; ++r) {
+        layout::label(Label2[2 * r], 560, 204 + 28 * r, 320, "", 12);
+        value(Label2[2 * r + 1], 890, 204 + 28 * r);
+    }
+    Label2[20].hide();
+    Label2[21].hide();
+    layout::button(Command1, 560, 510, 400, 36, "Actualización del mejor marcador");
+    layout::label(endb, 60, y + 44, 460, "", 12, true, platform::Color::rgb(192, 0, 0), 60);
+    endb.setWordWrap(true);
+    endb.hide();
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
     layout::label(staver, 560, 584, 420, "", 11, false, layout::kNavy, 60);
     layout::label(Label10, 560, 660, 420, "Spielende zum Neustart hier klicken", 12, true);
     Label10.hide();
 }
 
-void CareerScoreScreen::Form_Activate() { ShowHeader(); }
+void CareerScoreScreen::Form_Activate()
+{
+    ShowHeader();
+    // However the page came up, it shows the score of the current parts.
+    RecomputeScore();
+}
+
+void CareerScoreScreen::RecomputeScore()
+{
+    platform::Label* parts[] = {&scfr,    &scki,     &scve,     &scbu[0], &scbu[1], &scbu[2], &scbu[3], &wm[0],
+                                &euro[0], &champ[0], &uefa[0],  &meis[0], &pok[0],  &konig[0], &fuja[0]};
+    std::int32_t sum = 0;
+    for (auto* part : parts) {
+        sum = static_cast<std::int32_t>(static_cast<std::int64_t>(sum) +
+                                        platform::roundHalfEven(platform::val(part->caption())));
+    }
+    score.setCaption(std::to_string(sum));
+    totalscore();
+}
 
 void CareerScoreScreen::totalscore()
 {

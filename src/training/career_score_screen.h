@@ -22,16 +22,25 @@ public:
     platform::Label Label10; // restart link after a career end
     // Fixed captions; (20) the verdict.
     platform::ControlArray<platform::Label> Label1;
+    platform::Label endb;  // the end-of-career message
+    // The best-of table: row r is (2r) name and (2r + 1) score; (20) and
+    // (21) take the row pushed out by an entry.
+    platform::ControlArray<platform::Label> Label2;
+    platform::CommandButton Command1;  // "Actualización del mejor marcador"
 
     double nscore = 0;  // the score as the weekly cycle last summed it
     double ascore = 0;  // the score at the last best-of entry
 
     // The verdict from the score.
     void totalscore();
+    // The score summed from its fifteen parts, with its verdict.
+    void RecomputeScore();
     void Label10_Click();  // new game
+    void Command1_Click();  // enter the career into the best-of table
 
 protected:
     void design() override;
+    void Form_Load() override;
     void Form_Activate() override;
 };
 

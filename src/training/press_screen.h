@@ -1,6 +1,6 @@
 #pragma once
-// The press and television screen: statements and the resignation from the
-// national team.
+// The press and television screen: six statements, each once per half
+// season, and the report of the last one.
 
 #include "frame/screen_frame.h"
 
@@ -10,14 +10,23 @@ class PressScreen : public FramedScreen {
 public:
     explicit PressScreen(Game& g);
 
-    // (0): resign from the national team, or take the resignation back.
+    // (0) resign from the national team or take it back, (1) complain about
+    // the coach, (2) praise the coach, (3) praise the fans, (4) criticise
+    // the fans, (5) appear on television.
     platform::ControlArray<platform::CommandButton> Command1;
+    platform::Label Label1;  // the press report
+    platform::Label Label2;  // the once-per-half notice
 
     void Command1_Click(int index);
 
 protected:
     void design() override;
     void Form_Activate() override;
+
+private:
+    void Resignation();
+    void PressStatement(int index);
+    void TvAppearance();
 };
 
 // The resignation button's caption for the resignation state `rueck`.

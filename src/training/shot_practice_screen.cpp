@@ -1,17 +1,28 @@
 #include "training/shot_practice_screen.h"
 
 #include "frame/field_layout.h"
-#include "frame/screen_frame.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
+#include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
 
 namespace quindaro {
 
+namespace {
+void Count(platform::Label& counter) { counter.setCaption(std::to_string(floorOf(counter) + 1)); }
+}  // namespace
+
 ShotPracticeScreen::ShotPracticeScreen(Game& g)
     : Form(g.stage(), "Tor"), Label1(*this, "Label1"), treffer(*this, "treffer"), Versuche(*this, "Versuche"),
-      Label21(*this, "Label21", {3, 4}), Command1(*this, "Command1"), g_(g)
+      Label21(*this, "Label21", {1, 2, 3, 4}), ere(*this, "ere"), Command1(*this, "Command1"),
+      Image1(*this, "Image1", 2), Image9(*this, "Image9"), Image8(*this, "Image8"), schu(*this, "schu"),
+      Timer1(*this, "Timer1"), bar(g, schu, Image8, ShotBarStyle{0, false}), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
+    Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
+    Image1.onMouseUp = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseUp(i); };
+    Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
 void ShotPracticeScreen::design()
@@ -25,16 +36,59 @@ void ShotPracticeScreen::design()
     layout::label(treffer, 190, 90, 60, "0", 12, true, layout::kWhite);
     layout::label(Label21[3], 40, 120, 140, "Pruebas", 12, true, layout::kWhite);
     layout::label(Versuche, 190, 120, 60, "0", 12, true, layout::kWhite);
+    layout::label(ere, 40, 160, 400, "", 14, true, layout::kWhite, 26);
+    // The targets, at two places of the wall.
+    Image1[0].move(300, 220, 96, 96);
+    Image1[1].move(640, 380, 96, 96);
+    for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
+    // The bar: 2730, 5145 twips; track 6255 twips long.
+    layout::label(Label21[1], 182, 320, 100, "Tiro", 12, true, layout::kWhite);
+    Image9.move(182, 343, 417, 18);
+    Image9.setPicture(std::string(pic::kBarFrame.file));
+    Image8.move(182, 343, 1, 18);
+    Image8.setPicture(std::string(pic::kBar.file));
+    layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Optimo", 11, true, layout::kWhite);
+    schu.setMin(0);
+    schu.setMax(50);
+    schu.hide();
+    Timer1.setInterval(100);
+    Timer1.setTimerEnabled(true);
     layout::button(Command1, 744, 690, 260, 40, "Terminando el entrenamiento");
+    held_[0] = held_[1] = false;
 }
 
 void ShotPracticeScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+void ShotPracticeScreen::Image1_MouseDown(int index)
+{
+    if (held(index)) return;
+    bar.press();
+    // Held, the target takes no other press; the control stays enabled so
+    // that its release always arrives.
+    held_[index == 0 ? 0 : 1] = true;
+}
+
+void ShotPracticeScreen::Image1_MouseUp(int index)
+{
+    if (!held(index)) return;
+    Count(Versuche);
+    if (bar.release()) {
+        ere.setCaption("Anotó!");
+        RequestSound(g_, 29);
+        Count(treffer);
+    } else {
+        ere.setCaption("Pasó de largo!");
+    }
+    held_[index == 0 ? 0 : 1] = false;
+    bar.booked();
+}
 
 void ShotPracticeScreen::Command1_Click()
 {
     g_.Form10->show();
     treffer.setCaption("0");
     Versuche.setCaption("0");
+    bar.reset(0, 0);
 }
 
 }  // namespace quindaro

@@ -1,7 +1,9 @@
 #pragma once
-// Shot practice: shooting at the wall with the power bar.
+// Shot practice: shooting at two targets with the power bar; nothing of the
+// career changes.
 
 #include "platform/form.h"
+#include "training/shot_power_bar.h"
 
 namespace quindaro {
 
@@ -13,10 +15,23 @@ public:
 
     platform::Label Label1;            // "Entrenando"
     platform::Label treffer, Versuche; // hits and attempts
-    platform::ControlArray<platform::Label> Label21;  // captions: (3) attempts, (4) hits
+    // Captions: (1) "Tiro", (2) "Optimo", (3) attempts, (4) hits.
+    platform::ControlArray<platform::Label> Label21;
+    platform::Label ere;               // the last shot's result
     platform::CommandButton Command1;  // "Terminando el entrenamiento"
+    platform::ControlArray<platform::Image> Image1;  // the two targets
+    platform::Image Image9;            // the bar's track
+    platform::Image Image8;            // the bar
+    platform::ProgressBar schu;        // the power as a number
+    platform::Timer Timer1;            // the bar's tick
+    ShotPowerBar bar;
 
     void Command1_Click();  // back to the main menu
+    void Image1_MouseDown(int index);
+    void Image1_MouseUp(int index);
+    void Timer1_Timer() { bar.tick(); }
+    // The target is held: it takes no other press until its release.
+    bool held(int index) const { return held_[index == 0 ? 0 : 1]; }
 
 protected:
     void design() override;
@@ -24,6 +39,7 @@ protected:
 
 private:
     Game& g_;
+    bool held_[2] = {false, false};
 };
 
 }  // namespace quindaro

@@ -1,17 +1,29 @@
 #include "training/tv_studio_screen.h"
 
 #include "frame/field_layout.h"
-#include "frame/screen_frame.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
+#include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
 
 namespace quindaro {
 
+namespace {
+void Move(platform::Label& rating, int change) { rating.setCaption(std::to_string(floorOf(rating) + change)); }
+}  // namespace
+
 TvStudioScreen::TvStudioScreen(Game& g)
-    : Form(g.stage(), "ferns"), Command1(*this, "Command1", 3), Image1(*this, "Image1", {5}), g_(g)
+    : Form(g.stage(), "ferns"), Label1(*this, "Label1"), Label2(*this, "Label2"), Command1(*this, "Command1", 3),
+      Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), treffer(*this, "treffer"),
+      Versuche(*this, "Versuche"), ere(*this, "ere"), Label21(*this, "Label21", {1, 2, 3, 4}), Image9(*this, "Image9"),
+      Image8(*this, "Image8"), schu(*this, "schu"), Timer1(*this, "Timer1"),
+      bar(g, schu, Image8, ShotBarStyle{1, true}), g_(g)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
-    Image1.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image1_MouseUp(i, b, s, x, y); };
+    Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
+    Image1.onMouseUp = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseUp(i); };
+    Timer1.onTimer = [this] { bar.tick(); };
 }
 
 void TvStudioScreen::design()
@@ -21,26 +33,118 @@ void TvStudioScreen::design()
     setBackColor(platform::Color::rgb(0, 32, 96));
     setKeyPreview(true);
     Image1[5].move(700, 160, 260, 360);
+    layout::label(Label1, 60, 160, 560, "", 16, true, layout::kWhite, 60);
+    Label1.setWordWrap(true);
+    layout::label(Label2, 60, 240, 560, "", 14, false, layout::kWhite, 200);
+    Label2.setWordWrap(true);
     layout::button(Command1[0], 60, 560, 560, 40, "");
     layout::button(Command1[1], 60, 610, 560, 40, "");
-    layout::button(Command1[2], 744, 690, 260, 40, "Regresar");
+    layout::button(Command1[2], 60, 560, 560, 90, "Dejando el estudio");
+    Command1[2].hide();
+    // The wall, covering the journalist once shown.
+    Frame1.move(560, 150, 440, 420);
+    layout::label(Label21[3], 580, 170, 120, "Intentos", 12, true, layout::kWhite);
+    layout::label(Versuche, 700, 170, 50, "0", 12, true, layout::kWhite);
+    layout::label(Label21[4], 780, 170, 120, "acierto", 12, true, layout::kWhite);
+    layout::label(treffer, 900, 170, 50, "0", 12, true, layout::kWhite);
+    Image1[0].move(740, 210, 96, 96);
+    Image1[1].move(740, 320, 96, 96);
+    for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
+    layout::label(Label21[1], 574, 450, 100, "Tiro", 12, true, layout::kWhite);
+    Image9.move(574, 476, 417, 18);
+    Image9.setPicture(std::string(pic::kBarFrame.file));
+    Image8.move(574, 476, 1, 18);
+    Image8.setPicture(std::string(pic::kBar.file));
+    layout::label(Label21[2], 574 + 3125 / 15 - 30, 496, 80, "Optimo", 11, true, layout::kWhite);
+    layout::label(ere, 580, 526, 400, "", 13, true, layout::kWhite, 26);
+    schu.setMin(1);
+    schu.setMax(50);
+    schu.hide();
+    Timer1.setInterval(1);
+    Timer1.setTimerEnabled(true);
+    ShowWall(false);
+}
+
+void TvStudioScreen::ShowWall(bool visible)
+{
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Frame1, &Label21[1], &Label21[2], &Label21[3], &Label21[4], &treffer, &Versuche, &ere, &Image1[0],
+             &Image1[1], &Image9, &Image8}) {
+        c->setVisible(visible);
+    }
+    Image1[5].setVisible(!visible);
 }
 
 void TvStudioScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void TvStudioScreen::frage()
+void TvStudioScreen::Open()
 {
-    // The questions come with the studio's interview.
+    // However the studio was left, the interview starts afresh.
+    questionCounter = 0;
+    treffer.setCaption("0");
+    Versuche.setCaption("0");
+    ShowWall(false);
+    Command1[2].hide();
 }
 
 void TvStudioScreen::Command1_Click(int index)
 {
-    if (index == 2) hide();
+    if (index == 0 || index == 1) {
+        Answer(index);
+    } else if (index == 2) {
+        Command1[2].hide();
+        questionCounter = 0;
+        treffer.setCaption("0");
+        Versuche.setCaption("0");
+        ShowWall(false);
+        g_.Form7->show();
+    }
 }
 
-void TvStudioScreen::Image1_MouseUp(int, platform::MouseButton, int, int, int)
+void TvStudioScreen::SetUpWall()
 {
-    // The shooting wall resolves its shots here.
+    Label2.setCaption("3 goles abajo y tres goles arriba");
+    bar.reset(1, 15);
+    ere.setCaption("3 goles abajo y tres goles arriba");
+    ShowWall(true);
+    Image1[1].setEnabled(true);
+    Image1[0].setEnabled(false);
+}
+
+void TvStudioScreen::Image1_MouseDown(int index)
+{
+    if (index == 0 || index == 1) bar.press();
+}
+
+void TvStudioScreen::Image1_MouseUp(int index)
+{
+    if ((index != 0 && index != 1) || !bar.charging()) return;
+    Versuche.setCaption(std::to_string(floorOf(Versuche) + 1));
+    if (bar.release()) {
+        ere.setCaption("acertado!");
+        RequestSound(g_, 29);
+        treffer.setCaption(std::to_string(floorOf(treffer) + 1));
+    } else {
+        ere.setCaption("Pasó de largo!");
+    }
+    const long long shots = floorOf(Versuche);
+    if (shots == 3) {
+        Image1[1].setEnabled(false);
+        Image1[0].setEnabled(true);
+    }
+    if (shots == 6) {
+        Image1[0].setEnabled(false);
+        Image1[1].setEnabled(false);
+        const long long h = floorOf(treffer);
+        auto& rec = *g_.Form4;
+        const int change = h <= 1 ? -1 : h == 2 ? 0 : h == 6 ? 2 : 1;
+        Move(rec.nabo, change);
+        Move(rec.fabo, change);
+        if (h != 1) Move(rec.trbo, change);
+        ere.setCaption(h <= 2 ? "Muchas gracias - y más éxito para el futuro"
+                              : "Muchas gracias - por el excelente desempeño");
+        Command1[2].setEnabled(true);
+    }
 }
 
 }  // namespace quindaro

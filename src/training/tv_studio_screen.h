@@ -2,6 +2,7 @@
 // The television studio: the interview and the shooting wall.
 
 #include "platform/form.h"
+#include "training/shot_power_bar.h"
 
 namespace quindaro {
 
@@ -11,20 +12,40 @@ class TvStudioScreen : public platform::Form {
 public:
     explicit TvStudioScreen(Game& g);
 
+    platform::Label Label1;  // the headline
+    platform::Label Label2;  // the question
     // 0 first answer, 1 second answer, 2 leave the studio.
     platform::ControlArray<platform::CommandButton> Command1;
-    // (5): the journalist; the wall's targets join it.
+    // (0) upper and (1) lower target of the wall, (5) the journalist.
     platform::ControlArray<platform::Image> Image1;
+    // The wall: its frame, counters, result text and power bar.
+    platform::Frame Frame1;
+    platform::Label treffer, Versuche, ere;
+    // Captions: (1) "Tiro", (2) "Optimo", (3) "Intentos", (4) "acierto".
+    platform::ControlArray<platform::Label> Label21;
+    platform::Image Image9, Image8;
+    platform::ProgressBar schu;
+    platform::Timer Timer1;
+    ShotPowerBar bar;
 
+    int questionCounter = 0;  // answers given in this interview
+    int lastQuestion = -1;    // the question last put
+
+    // The press screen opens the studio: a fresh interview.
+    void Open();
     void frage();  // the next question
     void Command1_Click(int index);
-    void Image1_MouseUp(int index, platform::MouseButton button, int shift, int x, int y);
+    void Image1_MouseDown(int index);
+    void Image1_MouseUp(int index);
 
 protected:
     void design() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    void Answer(int index);
+    void SetUpWall();
+    void ShowWall(bool visible);
     Game& g_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
+#include "training/press_screen.h"
+#include "training/tv_studio_screen.h"
 
 using testing_support::GameRig;
 
@@ -56,7 +58,120 @@ TEST(PressScreen, ResignationButtonToggles)
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Renuncia a la renuncia");
+    press.Command1[0].setEnabled(true);  // each use waits for the next half season
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciando la rencuncia de la Selección Nacional");
+}
+
+TEST(PressScreen, StatementsByTheirDraw)
+{
+    const struct {
+        int index;
+        double u;
+        const char* reportStart;
+        int coach, fans, press;
+    } cases[] = {
+        {1, 0.3, " El entrenador toma la crítica", 2, 1, 0},
+        {1, 0.31, " El entrenador está enojado", -1, 0, 1},
+        {2, 0.5, " Al entrenador no le gustan", -1, 0, 1},
+        {2, 0.51, " El entrenador está contento", 1, 0, -1},
+        {3, 0.3, " Los espectadores están impresionados", 0, -1, 1},
+        {3, 0.9, " Los espectadores sienten", 0, 2, 1},
+        {4, 0.7, " Tu seguidores están enojados", 0, -2, -1},
+        {4, 0.71, " Los espectadores prometen", 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.startCareer();
+        auto& g = rig.g();
+        auto& rec = *g.Form4;
+        rec.trbo.setCaption("20");  // no clamping here
+        rec.fabo.setCaption("-20");
+        rec.prbo.setCaption("3.5");
+        rec.nabo.setCaption("7");
+        auto& press = *g.Form7;
+        press.show();
+        rig.platform.random.push({c.u});
+        press.Command1[c.index].click();
+        EXPECT_EQ(press.Label1.caption().rfind(c.reportStart, 0), 0u) << c.index << " " << c.u;
+        EXPECT_EQ(rec.trbo.caption(), std::to_string(20 + c.coach)) << c.index << " " << c.u;
+        EXPECT_EQ(rec.fabo.caption(), std::to_string(-20 + c.fans)) << c.index << " " << c.u;
+        EXPECT_EQ(rec.prbo.caption(), c.press == 0 ? "3.5" : std::to_string(3 + c.press)) << c.index << " " << c.u;
+        EXPECT_EQ(rec.nabo.caption(), "7");
+        EXPECT_FALSE(press.Command1[c.index].enabled());
+        for (int i = 0; i < 6; ++i) {
+            if (i != c.index) {
+                EXPECT_TRUE(press.Command1[i].enabled()) << i;
+            }
+        }
+        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    }
+}
+
+TEST(PressScreen, ResignationAndItsWithdrawal)
+{
+    GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    auto& press = *g.Form7;
+    g.Form4->nabo.setCaption("2");
+    press.show();
+    press.Command1[0].click();
+    EXPECT_EQ(g.Form2->rueck, 1);
+    EXPECT_EQ(press.Command1[0].caption(), "Renuncia a la renuncia");
+    EXPECT_FALSE(press.Command1[0].enabled());
+    EXPECT_EQ(g.national->team.caption(), "Ningún equipo Nacional");
+    EXPECT_EQ(g.Form4->nabo.caption(), "-3");
+    EXPECT_EQ(press.Label1.caption(), "El entrenador nacional acepta tu renuncia!");
+    press.Command1[0].setEnabled(true);  // the next half season
+    press.Command1[0].click();
+    EXPECT_EQ(g.Form2->rueck, 0);
+    EXPECT_EQ(press.Command1[0].caption(), "Anunciando la rencuncia de la Selección Nacional");
+    EXPECT_FALSE(press.Command1[0].enabled());
+    EXPECT_EQ(g.Form4->nabo.caption(), "-4");
+    EXPECT_EQ(press.Label1.caption(), "El entrenador nacional está informado sobre tu renuncia.");
+}
+
+TEST(PressScreen, TelevisionInvitation)
+{
+    const struct {
+        const char* press;
+        const char* goals;
+        const char* refusal;  // nullptr: the studio opens
+    } cases[] = {
+        {"4", "20", "No le agradas mucho a la prensa. Ninguna televisora quiere invitarte."},
+        {"5", "8", "La audiencia no se da cuenta de que existes. Tienes que anotar más."},
+        {"5", "9", nullptr},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.startCareer("Ñico");
+        auto& g = rig.g();
+        g.Form4->prbo.setCaption(c.press);
+        g.Form4->Tor[0].setCaption(c.goals);
+        auto& press = *g.Form7;
+        press.show();
+        rig.messages.clear();
+        rig.platform.random.push({0.0});  // the first question's draw
+        press.Command1[5].click();
+        EXPECT_EQ(press.Label1.caption(), "-") << c.press << "/" << c.goals;
+        if (c.refusal != nullptr) {
+            ASSERT_EQ(rig.messages.size(), 1u);
+            EXPECT_EQ(rig.messages[0].title, "No hay invitación");
+            EXPECT_EQ(rig.messages[0].text, c.refusal);
+            EXPECT_EQ(rig.messages[0].picture, 9);
+            EXPECT_TRUE(press.Command1[5].enabled());
+            continue;
+        }
+        EXPECT_TRUE(rig.messages.empty());
+        EXPECT_FALSE(press.Command1[5].enabled());
+        auto& studio = *g.ferns;
+        EXPECT_TRUE(studio.isVisible());
+        EXPECT_TRUE(press.isVisible());
+        EXPECT_EQ(studio.Label1.caption(),
+                  "Hoy quisieramos dar la bienvenida  al Sr Ñico de " + g.Form10->Label101.caption() + ".");
+        EXPECT_TRUE(studio.Command1[0].enabled());
+        EXPECT_TRUE(studio.Command1[1].enabled());
+    }
 }

@@ -1,0 +1,66 @@
+#include "training/shot_power_bar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+namespace {
+constexpr double kMaxPower = 50;
+constexpr int kTwipsPerPower = 125;
+constexpr int kTwipsPerPixel = 15;
+
+// Hundredths of a second, read to the microsecond so that 0.235 s comes to
+// 23.5 and not to a hair below it.
+double Hundredths(double seconds) { return std::round(seconds * 100.0 * 1e6) / 1e6; }
+}  // namespace
+
+void ShotPowerBar::press()
+{
+    shotPressTime = g_.clock().monotonic();
+    shotCharging = 1;
+}
+
+void ShotPowerBar::tick()
+{
+    if (shotCharging != 1) return;
+    shotNow = g_.clock().monotonic();
+    shotPower = std::clamp(Hundredths(shotNow - shotPressTime), 1.0, kMaxPower);
+    draw(static_cast<int>(platform::roundHalfEven(shotPower)));
+}
+
+bool ShotPowerBar::release()
+{
+    shotCharging = 0;
+    shotNow = g_.clock().monotonic();
+    shotPower = std::clamp(static_cast<double>(platform::roundHalfEven(Hundredths(shotNow - shotPressTime))), 1.0,
+                           kMaxPower);
+    draw(static_cast<int>(shotPower));
+    const int deviation = 2 * std::abs(schu_.value() - kOptimalPower);
+    return deviation <= 4;
+}
+
+void ShotPowerBar::booked()
+{
+    if (!style_.powerKeptAfterRelease) shotPower = 0;
+}
+
+void ShotPowerBar::reset(int value, int twips)
+{
+    schu_.setValue(value);
+    twips_ = twips;
+    bar_.setVisible(twips > 0);
+    if (twips > 0) bar_.move(bar_.left(), bar_.top(), std::max(1, twips / kTwipsPerPixel), bar_.height());
+}
+
+void ShotPowerBar::draw(int value)
+{
+    schu_.setValue(value);
+    reset(value, schu_.value() * kTwipsPerPower);
+}
+
+}  // namespace quindaro

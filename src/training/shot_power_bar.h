@@ -1,0 +1,51 @@
+#pragma once
+// The press-and-hold shot of the studio wall and of the shot practice: the
+// time held, in hundredths of a second, is the power 1..50; 23..27 hits.
+// Holds are timed on the monotonic clock.
+
+#include "platform/form.h"
+
+namespace quindaro {
+
+class Game;
+
+// What differs between the screens that own a bar.
+struct ShotBarStyle {
+    int minimum;           // the bar's lowest value
+    bool powerKeptAfterRelease;  // false: the power returns to 0 after the booking
+};
+
+class ShotPowerBar {
+public:
+    ShotPowerBar(Game& g, platform::ProgressBar& schu, platform::Image& bar, ShotBarStyle style)
+        : g_(g), schu_(schu), bar_(bar), style_(style) {}
+
+    void press();
+    void tick();
+    // Ends the hold; true for a hit.
+    bool release();
+    // After the screen has booked the shot.
+    void booked();
+    // The bar at rest: `value`, drawn `twips` wide.
+    void reset(int value, int twips);
+
+    int widthTwips() const { return twips_; }
+    double power() const { return shotPower; }
+    bool charging() const { return shotCharging == 1; }
+
+    static constexpr int kOptimalPower = 25;
+
+private:
+    void draw(int value);
+    Game& g_;
+    platform::ProgressBar& schu_;
+    platform::Image& bar_;
+    ShotBarStyle style_;
+    double shotPressTime = 0.0;  // monotonic seconds
+    double shotNow = 0.0;
+    double shotPower = 0.0;
+    int shotCharging = 0;
+    int twips_ = 15;
+};
+
+}  // namespace quindaro

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "support/game_rig.h"
+#include "training/best_of_entry.h"
+#include "training/career_score_screen.h"
+
+using testing_support::GameRig;
+using testing_support::TempDir;
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+// Ten rows "P0" 1000, "P1" 900, ... "P9" 100 as file bytes.
+std::string TenRows()
+{
+    std::string bytes;
+    for (int r = 0; r < 10; ++r) bytes += "P" + std::to_string(r) + "\r\n" + std::to_string(1000 - 100 * r) + "\r\n";
+    return bytes;
+}
+
+// A game whose program folder holds `shipped` (none when empty) and whose
+// user folder holds `user` (none when empty); the page loaded.
+struct BestOf {
+    explicit BestOf(const std::string& shipped, const std::string& user = "")
+    {
+        rig.platform.programDir = program.path();
+        for (const auto& f : std::filesystem::directory_iterator(QUINDARO_ASSETS_DIR)) {
+            const auto name = f.path().filename().string();
+            if (name.starts_with("fussball.") || name.starts_with("torj.")) {
+                std::filesystem::copy_file(f.path(), program.path() / name);
+            }
+        }
+        if (!shipped.empty()) WriteBytes(program.path() / "score.high", shipped);
+        if (!user.empty()) WriteBytes(userFile(), user);
+        rig.rebuild();
+        rig.g().Form10->Label41.setCaption("Ñico Peláez");
+        page().show();
+    }
+    std::filesystem::path userFile() const { return rig.platform.userDir.path() / "score.high"; }
+    quindaro::CareerScoreScreen& page() { return *rig.g().Form6; }
+    std::vector<std::string> table()
+    {
+        std::vector<std::string> t;
+        for (int i = 0; i < 20; ++i) t.push_back(page().Label2[i].caption());
+        return t;
+    }
+    void enter(const std::string& score)
+    {
+        page().score.setCaption(score);
+        page().Command1.click();
+    }
+    TempDir program;
+    GameRig rig;
+};
+
+}  // namespace
+
+TEST(BestOfTable, EntryFindsItsRow)
+{
+    const struct {
+        const char* score;
+        int row;  // -1: no row beaten
+    } cases[] = {
+        {"1001", 0}, {"1000", 1},  // equal scores go below
+        {"999.9", 1},              // the whole part counts
+        {"101", 9}, {"100", -1}, {"-3", -1},
+    };
+    for (const auto& c : cases) {
+        BestOf t(TenRows());
+        const auto before = t.table();
+        t.enter(c.score);
+        const auto after = t.table();
+        const auto v = static_cast<long long>(std::floor(std::stod(c.score)));
+        EXPECT_DOUBLE_EQ(t.page().ascore, static_cast<double>(v)) << c.score;
+        EXPECT_DOUBLE_EQ(t.page().nscore, static_cast<double>(v)) << c.score;
+        if (c.row < 0) {
+            EXPECT_EQ(after, before) << c.score;
+            EXPECT_TRUE(t.page().Command1.enabled()) << c.score;
+            EXPECT_EQ(ReadBytes(t.userFile()), TenRows()) << c.score;
+            continue;
+        }
+        EXPECT_FALSE(t.page().Command1.enabled()) << c.score;
+        for (int r = 0; r < 10; ++r) {
+            const auto i = static_cast<std::size_t>(2 * r);
+            if (r < c.row) {
+                EXPECT_EQ(after[i], before[i]) << c.score;
+            } else if (r == c.row) {
+                EXPECT_EQ(after[i], "Ñico Peláez") << c.score;
+                EXPECT_EQ(after[i + 1], std::to_string(v)) << c.score;
+            } else {
+                EXPECT_EQ(after[i], before[i - 2]) << c.score;
+                EXPECT_EQ(after[i + 1], before[i - 1]) << c.score;
+            }
+        }
+        // The file holds the page's twenty lines, Windows-1252 with CRLF.
+        std::string expected;
+        for (const auto& line : after) expected += platform::utf8ToCp1252(line) + "\r\n";
+        EXPECT_EQ(ReadBytes(t.userFile()), expected) << c.score;
+    }
+}
+
+TEST(BestOfTable, GateOpensTheButtonAgain)
+{
+    BestOf t(TenRows());
+    t.enter("950");
+    ASSERT_FALSE(t.page().Command1.enabled());
+    quindaro::EnableBestOfEntry(t.rig.g());
+    EXPECT_TRUE(t.page().Command1.enabled());
+}
+
+TEST(BestOfTable, FilesMissingOrDamaged)
+{
+    const std::string rows = TenRows();
+    const struct {
+        const char* what;
+        std::string shipped, user;
+        std::vector<std::string> table;  // the rows as the page reads them
+    } cases[] = {
+        {"shipped copied on first use", rows, "", {}},
+        {"user file wins", "X\r\n5\r\n", rows, {}},
+        {"neither file", "", "", std::vector<std::string>{"", "0", "", "0", "", "0", "", "0", "", "0",
+                                                          "", "0", "", "0", "", "0", "", "0", "", "0"}},
+        {"short file", "", "Ana\r\n700\r\nBeto\r\n",
+         {"Ana", "700", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0"}},
+        {"scores not whole numbers", "", "Ana\r\n7x\r\nBeto\r\n600\r\nCiro\r\n5.5\r\nDani\r\n\r\nEva\r\n 40\r\n",
+         {"", "0", "Beto", "600", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0"}},
+    };
+    for (const auto& c : cases) {
+        BestOf t(c.shipped, c.user);
+        auto expected = c.table;
+        if (expected.empty()) {
+            for (int r = 0; r < 10; ++r) {
+                expected.push_back("P" + std::to_string(r));
+                expected.push_back(std::to_string(1000 - 100 * r));
+            }
+        }
+        EXPECT_EQ(t.table(), expected) << c.what;
+        if (!c.shipped.empty() && c.user.empty()) {
+            EXPECT_EQ(ReadBytes(t.userFile()), c.shipped) << c.what;
+        }
+        // The next entry writes the whole table.
+        t.enter("650");
+        const auto lines = platform::readTextLines(t.userFile());
+        ASSERT_TRUE(lines.has_value()) << c.what;
+        EXPECT_EQ(*lines, t.table()) << c.what;
+        EXPECT_EQ(lines->size(), 20u) << c.what;
+    }
+}
+
+TEST(BestOfTable, ShippedFileHasTenRows)
+{
+    const auto lines = platform::readTextLines(std::filesystem::path(QUINDARO_ASSETS_DIR) / "score.high");
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 20u);
+    EXPECT_EQ(quindaro::BestOfRows(*lines), *lines);
+    const std::string bytes = ReadBytes(std::filesystem::path(QUINDARO_ASSETS_DIR) / "score.high");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST(CareerScore, PageShowsTheCurrentScoreHoweverItIsShown)
+{
+    GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    auto& page = *g.Form6;
+    page.konig[0].setCaption("80");
+    page.scbu[0].setCaption("30");
+    page.wm[1].setCaption("3");  // a title count, not points
+    rig.platform.sound.played.clear();
+    page.show();  // as the season start shows it
+    EXPECT_EQ(page.score.caption(), "110");
+    EXPECT_EQ(page.Label1[20].caption(), "Pie de hierro");
+    EXPECT_TRUE(rig.platform.sound.played.empty());
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/game_rig.h"
+#include "training/shot_practice_screen.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+struct Practice {
+    Practice()
+    {
+        rig.startCareer();
+        rig.loadTraining();
+        screen().show();
+        rig.platform.sound.played.clear();
+    }
+    quindaro::ShotPracticeScreen& screen() { return *rig.g().Tor; }
+    // A press on target `index` held for `seconds`, then released.
+    void shoot(int index, double seconds)
+    {
+        screen().Image1[index].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+        rig.platform.clock.advance(seconds);
+        screen().Image1[index].mouseUp(platform::MouseButton::Left, 0, 5, 5);
+    }
+    GameRig rig;
+};
+
+}  // namespace
+
+TEST(ShotPractice, PowersHitsAndMisses)
+{
+    Practice t;
+    auto& tor = t.screen();
+    const struct {
+        double seconds;
+        int power;
+        bool hit;
+    } cases[] = {
+        {0.25, 25, true}, {0.22, 22, false}, {0.27, 27, true}, {0.28, 28, false}, {0.23, 23, true},
+        {0.50, 50, false}, {0.01, 1, false}, {0.235, 24, true}, {0.265, 26, true}, {0.30, 30, false},
+        {0.225, 22, false}, {0.275, 28, false}, {2.0, 50, false},
+    };
+    int hits = 0, shots = 0;
+    for (const auto& c : cases) {
+        t.shoot(shots % 2, c.seconds);
+        ++shots;
+        hits += c.hit ? 1 : 0;
+        EXPECT_EQ(tor.schu.value(), c.power) << c.seconds;
+        EXPECT_EQ(tor.bar.widthTwips(), c.power * 125) << c.seconds;
+        EXPECT_EQ(tor.ere.caption(), c.hit ? "Anotó!" : "Pasó de largo!") << c.seconds;
+        EXPECT_EQ(tor.Versuche.caption(), std::to_string(shots));
+        EXPECT_EQ(tor.treffer.caption(), std::to_string(hits));
+        EXPECT_EQ(tor.bar.power(), 0.0);
+    }
+    EXPECT_EQ(std::count(t.rig.platform.sound.played.begin(), t.rig.platform.sound.played.end(), "29.wav"), hits);
+}
+
+TEST(ShotPractice, HeldTargetAndTheBarWhileHeld)
+{
+    Practice t;
+    auto& tor = t.screen();
+    tor.Image1[1].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+    EXPECT_TRUE(tor.held(1));
+    EXPECT_FALSE(tor.held(0));
+    t.rig.platform.clock.advance(0.35);  // three ticks of 100 ms
+    EXPECT_EQ(tor.schu.value(), 30);
+    EXPECT_TRUE(tor.bar.charging());
+    // The release reaches the pressed target even with the pointer elsewhere.
+    tor.Image1[1].mouseUp(platform::MouseButton::Left, 0, 500, 500);
+    EXPECT_FALSE(tor.held(1));
+    EXPECT_TRUE(tor.Image1[1].enabled());
+    EXPECT_FALSE(tor.bar.charging());
+    EXPECT_EQ(tor.Versuche.caption(), "1");
+    const int value = tor.schu.value();
+    t.rig.platform.clock.advance(1.0);  // idle ticks change nothing
+    EXPECT_EQ(tor.schu.value(), value);
+}
+
+TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
+{
+    Practice t;
+    auto& tor = t.screen();
+    auto& g = t.rig.g();
+    const auto skills = g.Form1->Label3[6].caption();
+    const auto coach = g.Form4->trbo.caption();
+    t.shoot(0, 0.25);
+    t.shoot(1, 0.4);
+    tor.Command1.click();
+    EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+    EXPECT_TRUE(tor.isVisible());
+    EXPECT_EQ(tor.treffer.caption(), "0");
+    EXPECT_EQ(tor.Versuche.caption(), "0");
+    EXPECT_EQ(tor.schu.value(), 0);
+    EXPECT_EQ(tor.bar.widthTwips(), 0);
+    EXPECT_FALSE(tor.Image8.visible());
+    EXPECT_EQ(tor.ere.caption(), "Pasó de largo!");
+    EXPECT_EQ(g.Form1->Label3[6].caption(), skills);
+    EXPECT_EQ(g.Form4->trbo.caption(), coach);
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "support/game_rig.h"
+#include "training/press_screen.h"
+#include "training/tv_studio_screen.h"
+
+using testing_support::GameRig;
+
+namespace {
+struct Studio {
+    Studio()
+    {
+        rig.startCareer();
+        auto& rec = *rig.g().Form4;
+        rec.prbo.setCaption("20");
+        rec.Tor[0].setCaption("9");
+        rec.fabo.setCaption("20");
+        rec.trbo.setCaption("0");
+        rec.nabo.setCaption("0");
+        rig.g().Form7->show();
+    }
+    void open(double draw)
+    {
+        rig.platform.random.push({draw});
+        rig.g().Form7->Command1[5].setEnabled(true);
+        rig.g().Form7->Command1[5].click();
+    }
+    void shoot(int target, double seconds)
+    {
+        auto& s = *rig.g().ferns;
+        s.Image1[target].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+        rig.platform.clock.advance(seconds);
+        s.Image1[target].mouseUp(platform::MouseButton::Left, 0, 5, 5);
+    }
+    GameRig rig;
+};
+}  // namespace
+
+TEST(TvStudio, InterviewAndWallByHits)
+{
+    const struct {
+        int hits;
+        int nabo, fabo, trbo;
+        const char* thanks;
+    } cases[] = {
+        {0, -1, -1, -1, "Muchas gracias - y más éxito para el futuro"},
+        {1, -1, -1, 0, "Muchas gracias - y más éxito para el futuro"},
+        {2, 0, 0, 0, "Muchas gracias - y más éxito para el futuro"},
+        {3, 1, 1, 1, "Muchas gracias - por el excelente desempeño"},
+        {6, 2, 2, 2, "Muchas gracias - por el excelente desempeño"},
+    };
+    for (const auto& c : cases) {
+        Studio t;
+        auto& s = *t.rig.g().ferns;
+        t.open(0.05);  // question 0
+        EXPECT_EQ(s.lastQuestion, 0);
+        // Three answers: each draw 0.5 (no second effect), next question draw.
+        t.rig.platform.random.push({0.5, 0.95});  // answer, question 5 + 5 = 10
+        s.Command1[0].click();
+        EXPECT_EQ(s.lastQuestion, 10);
+        t.rig.platform.random.push({0.5, 0.5});  // answer, question 12
+        s.Command1[0].click();
+        EXPECT_EQ(s.lastQuestion, 12);
+        EXPECT_EQ(s.Label1.caption(), "Muchas gracias por la entrevista");
+        t.rig.platform.random.push({0.5});
+        s.Command1[1].click();
+        EXPECT_EQ(s.Label2.caption(), "3 goles abajo y tres goles arriba");
+        EXPECT_FALSE(s.Command1[0].enabled());
+        EXPECT_TRUE(s.Command1[2].visible());
+        EXPECT_FALSE(s.Command1[2].enabled());
+        auto& rec = *t.rig.g().Form4;
+        EXPECT_EQ(rec.prbo.caption(), "19");  // -1 -1 +1, never clamped
+        for (int shot = 0; shot < 6; ++shot) t.shoot(shot < 3 ? 1 : 0, shot < c.hits ? 0.25 : 0.4);
+        EXPECT_EQ(s.Versuche.caption(), "6");
+        EXPECT_EQ(s.treffer.caption(), std::to_string(c.hits));
+        EXPECT_EQ(rec.nabo.caption(), std::to_string(c.nabo)) << c.hits;
+        EXPECT_EQ(rec.fabo.caption(), std::to_string(20 + c.fabo)) << c.hits;
+        EXPECT_EQ(rec.trbo.caption(), std::to_string(c.trbo)) << c.hits;
+        EXPECT_EQ(s.ere.caption(), c.thanks);
+        EXPECT_TRUE(s.Command1[2].enabled());
+        // A seventh shot is not taken.
+        t.shoot(0, 0.25);
+        EXPECT_EQ(s.Versuche.caption(), "6");
+        s.Command1[2].click();
+        EXPECT_EQ(t.rig.g().stage().activeForm(), &t.rig.g().Form7.object());
+        EXPECT_EQ(s.questionCounter, 0);
+        EXPECT_EQ(s.treffer.caption(), "0");
+    }
+}
+
+TEST(TvStudio, EveryOpeningStartsAfresh)
+{
+    Studio t;
+    auto& s = *t.rig.g().ferns;
+    t.open(0.05);
+    t.rig.platform.random.push({0.5, 0.5});
+    s.Command1[0].click();
+    EXPECT_EQ(s.questionCounter, 1);
+    t.rig.g().Form7->show();  // left mid-interview by another way
+    t.open(0.5);
+    EXPECT_EQ(s.questionCounter, 0);
+    EXPECT_EQ(s.lastQuestion, 2);
+    EXPECT_FALSE(s.Frame1.visible());
+}
