@@ -258,12 +258,9 @@ function shotPractice() {
         for (let x = off; x < W; x += 120) s += `<path d="M${x},${y} V${y + 37}" stroke="#aab6c4" stroke-width="2"/>`;
     }
     s += rect(0, 160, W, 14, C.navy);
-    // painted goal and targets
+    // painted goal; the targets are the screen's own pictures
     s += `<path d="M252,540 V250 H772 V540" stroke="#ffffff" stroke-width="14" fill="none"/>`;
     s += rect(259, 257, 506, 283, C.navy, 'opacity="0.12"');
-    for (const [x, y] of [[322, 316], [702, 316], [322, 480], [702, 480]]) {
-        for (const [r, col] of [[40, C.red], [28, '#ffffff'], [16, C.red], [6, '#ffffff']]) s += `<circle cx="${x}" cy="${y}" r="${r}" fill="${col}"/>`;
-    }
     // grass
     s += rect(0, 540, W, H - 540, 'url(#pitchv)');
     for (let i = 0; i < 8; i += 2) s += rect(0, 540 + i * 30, W, 30, '#ffffff', 'opacity="0.04"');
