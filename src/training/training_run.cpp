@@ -69,24 +69,6 @@ void TrainingScreen::FitAllotment()
     UpDown1_Change(0);
 }
 
-void TrainingScreen::ResetWeek()
-{
-    const int points = ConditionPoints(valueOf(Label3[5]));
-    punkte[7].setCaption(numText(points));
-    bonus[0].setCaption("0");
-    train.setCaption(numText(points));
-    Label5[5].setCaption(numText(points));
-    Picture1.hide();
-    Label4.setCaption(std::string(kAwaitingTraining));
-    for (int i = 0; i <= 4; ++i) Label5[i].setCaption("0");
-    tschuss = tschnell = ttor = tclever = tstandart = 0;
-    tfit = 0;
-    for (int i = 0; i <= 4; ++i) {
-        UpDown1[i].setMax(5);
-        UpDown1[i].setEnabled(true);
-    }
-}
-
 void TrainingScreen::Command1_Click()
 {
     Picture1.show();

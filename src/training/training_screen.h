@@ -91,9 +91,6 @@ public:
     // The week's points fell below the allotment: lower the allotments, last
     // skill first, until they fit, and count the points again.
     void FitAllotment();
-    // A new week: its condition points, no bonus, nothing allotted, the
-    // coach waiting.
-    void ResetWeek();
 
 protected:
     void design() override;

@@ -17,6 +17,7 @@
 #include "qt_game.h"
 #include "training/paid_actions_screen.h"
 #include "training/training_screen.h"
+#include "week/weekly_cycle.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
     host.dispatch([&] {
         g.Form3->Image2000[7].click();
         auto& t = *g.Form1;
-        t.ResetWeek();
+        quindaro::PrepareTrainingWeek(g);
         t.Command1.setEnabled(true);
         for (int k = 0; k < 3; ++k) t.UpDown1[0].up();
         t.UpDown1[3].up();

@@ -7,6 +7,7 @@
 
 #include "support/game_rig.h"
 #include "training/paid_actions_screen.h"
+#include "week/weekly_cycle.h"
 
 using testing_support::GameRig;
 
@@ -37,7 +38,7 @@ struct PaidHelp {
     void openTraining(int points, int allotted)
     {
         auto& t = *g.Form1;
-        t.ResetWeek();
+        quindaro::PrepareTrainingWeek(g);
         t.Command1.setEnabled(true);
         t.train.setCaption(std::to_string(points));
         t.Label5[5].setCaption(std::to_string(points));

@@ -48,7 +48,7 @@ struct Training {
             total += skills[static_cast<std::size_t>(i)];
         }
         t->Label3[6].setCaption(std::to_string(total));
-        t->ResetWeek();
+        quindaro::PrepareTrainingWeek(g);
         t->Command1.setEnabled(true);
     }
     void up(int skill, int steps = 1)
