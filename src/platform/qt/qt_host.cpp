@@ -193,8 +193,7 @@ void QtHost::fail(const std::string& message)
     lastError = message;
     // The end first: no timer ticks and no handler runs behind the message.
     if (stage_) stage_->beginEnd();
-    heartbeat_->stop();
-    timerQueue_.clear();
+    stopTimers();
     setFullScreen(false);
     if (showError) {
         showError(message);
@@ -210,8 +209,7 @@ void QtHost::endAll(int exitCode)
     if (ended_) return;
     ended_ = true;
     if (stage_) stage_->beginEnd();
-    heartbeat_->stop();
-    timerQueue_.clear();
+    stopTimers();
     for (auto& l : loops_) l.loop->quit();
     setFullScreen(false);
     view_->hide();
@@ -231,6 +229,12 @@ void QtHost::runModal(platform::Form& form)
 }
 
 std::int64_t QtHost::now() const { return since_.elapsed(); }
+
+void QtHost::stopTimers()
+{
+    heartbeat_->stop();
+    timerQueue_.clear();
+}
 
 void QtHost::timerChanged(platform::Timer& timer)
 {
@@ -340,7 +344,7 @@ void QtHost::sync()
 platform::Form* QtHost::formOf(const QWidget* widget) const
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* fw = dynamic_cast<const FormWidget*>(w)) return &const_cast<FormWidget*>(fw)->form();
+        if (auto* fw = dynamic_cast<const FormWidget*>(w)) return &fw->form();
     }
     return nullptr;
 }

@@ -93,6 +93,7 @@ private:
     void keepFocusOnTop();
     std::int64_t now() const;  // milliseconds since the host started
     void scheduleTimers();
+    void stopTimers();
     void fireTimers();
 
     platform::Stage* stage_ = nullptr;

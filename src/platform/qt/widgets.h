@@ -20,7 +20,7 @@ QColor toQColor(platform::Color c);
 class FormWidget : public QWidget {
 public:
     FormWidget(QtHost& host, platform::Form& form, QWidget* parent);
-    platform::Form& form() { return form_; }
+    platform::Form& form() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
