@@ -1,0 +1,57 @@
+#pragma once
+// The steps of the season turnover (the break screen's button) and of the
+// season start (the title screen's button), in the order they run. Each is
+// a free procedure on the game; the two buttons only call them.
+
+#include <string_view>
+
+#include "platform/form.h"
+
+namespace quindaro {
+
+class Game;
+
+// --- the break screen's button ---------------------------------------------
+
+// At both breaks: the screen and its offer go, the strength is kept, the
+// player heals and the chosen break training runs.
+void ApplyBreakTraining(Game& g);
+// True at the winter break: the news page is back and the turnover ends.
+bool ResumeAfterWinterBreak(Game& g);
+
+void ResetSeasonCounters(Game& g);
+void DecideSeasonTitles(Game& g);
+// The three career ends: true when the career has ended.
+bool CheckRelegationEnd(Game& g);
+bool ApplyBoardVerdict(Game& g);
+void ExchangeRelegatedClubs(Game& g);
+void DriftClubStrengths(Game& g);
+void ResetCompetitions(Game& g);
+bool AgePlayer(Game& g);
+void AssignEuropeanPlaces(Game& g);
+// Advances the season number and shows the title screen.
+void AdvanceSeasonNumber(Game& g);
+// The nation's tournament after a qualified season, over the title screen.
+void SetupNationalTournament(Game& g);
+
+// The one way a career ends, and what still runs after a relegation or a
+// board end.
+void MarkCareerEnd(Game& g, std::string_view message);
+void FinishAfterCareerEnd(Game& g);
+
+// --- the title screen's button ----------------------------------------------
+
+void ApplySeasonCompetition(Game& g);
+void ResetSeasonStart(Game& g);
+void CountSeasonTitles(Game& g);
+void TurnOverOtherLeagues(Game& g);
+void ApplyAcceptedMove(Game& g);
+void ShowPlayerLeagueOutcome(Game& g);
+void SettlePendingMove(Game& g);
+void FinishSeasonStart(Game& g);
+
+// A won title on the score page: element 1 counts the titles, element 0
+// holds the points they brought.
+void BookTrophy(platform::ControlArray<platform::Label>& pair, int points);
+
+}  // namespace quindaro
