@@ -11,6 +11,9 @@ class AwardsScreen : public platform::Form {
 public:
     explicit AwardsScreen(Game& g);
 
+    // 5 the title, 1 the player of the year, 2 the champion, 3 the cup
+    // winner, 4 "1"
+    platform::Label Label1, Label2, Label3, Label4, Label5;
 
 protected:
     void design() override;

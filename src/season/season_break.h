@@ -1,6 +1,12 @@
 #pragma once
 // The season-break screen, shown at the winter break and at the season end.
-// Here: the final table and the best scorers that the season end adds.
+// A small newspaper, the board's verdict and the break salary, transfer
+// news and offers, the break training, and at the season end the final
+// table and the best scorers.
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include "platform/form.h"
 
@@ -12,6 +18,7 @@ class SeasonBreakScreen : public platform::Form {
 public:
     explicit SeasonBreakScreen(Game& g);
 
+
     // Final table: club names and points, leader first.
     platform::ListBox tabver, punkteso;
     // The five best scorers: 3 names, 2 goals.
@@ -21,15 +28,43 @@ public:
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
 
+    // Career state that outlives the break.
+    std::string veralt;            // the club that takes the player next season; empty = none
+    std::string starke;            // the club strength, kept while other matches use the record
+    std::int16_t letztechance = 0;  // 1 = the board's second chance is used
+    std::int16_t wechsleja = 0;     // 1 = an offer was accepted in this break
+
+    // The screen's own state (kept by the turnover's steps).
+    std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none
+    std::array<int, 11> salaryByLevel{};   // weekly salary by level 0..10
+    int offerCountry = 0;
+    int offerTierOffset = 0;
+
+    // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Cambios"
+    platform::ControlArray<platform::Label> Label2;
+    platform::Label ueber, spa;                      // headline and text
+    platform::ControlArray<platform::Label> frau;    // the break training's offer
+    platform::Frame Frame1;
+    platform::ControlArray<platform::OptionButton> Option1;  // 0 private coach, 1 none
+    platform::Label fin, gehaltab, gehalt;           // the board's verdict, break salary
+    platform::ControlArray<platform::Label> we;      // transfer news and the offer
+    platform::Label Steig;                           // "1" = the offer brings a salary step
+    platform::CommandButton wechsel;                 // "Cambios": take the offer
+    platform::ControlArray<platform::Image> Image1;  // the countries' flags, for an offer abroad
+    platform::Image Image2;
+    platform::Shape Shape3;
+
     // The season turnover. Here: after the winter break the news page comes
     // back; at the season end the match screen's season counters, the
     // Champions-league group points and the clubs' points go back for the
     // new season, and the news page comes back; the rest of the turnover
     // comes with the seasons.
     void Command1_Click();
+    void Option1_Click(int index);
 
 protected:
     void design() override;
+    void Form_Load() override;
 
     Game& g_;
 };

@@ -122,6 +122,7 @@ TEST(SeasonTurnover, ResetsTheMatchScreensSeasonCounters)
     m.bue = 4;
     m.cu = 6;
     g.HZ->champpunkt = 9;
+    g.saison->Command1.setCaption("Empezando las nuevas temporadas");
     g.saison->Command1_Click();
     EXPECT_EQ(m.Spieltag, 0);
     EXPECT_EQ(m.Runde, 0);

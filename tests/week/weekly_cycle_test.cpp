@@ -189,9 +189,10 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
     }
     t.playWeek();
     m.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
+    g.saison->Command1.setCaption("sin receso");
     t.finishWeek();
     EXPECT_EQ(m.Spieltag, 19);
-    EXPECT_NE(g.saison->Command1.caption(), "Empezando la segunda parte de la temporada");
+    EXPECT_EQ(g.saison->Command1.caption(), "sin receso");
 }
 
 TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
