@@ -3,10 +3,11 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_BENCH?= build-bench
+BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize bench fuzz clean
 
 all: build
 
@@ -39,5 +40,13 @@ bench: deps
 	  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" ./bench/quindaro_startup_ratio; \
 	else QT_QPA_PLATFORM=offscreen ./bench/quindaro_startup_ratio; fi
 
+# The saved-game fuzzer for a minute, the fixtures as its first corpus.
+fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQUINDARO_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_savegame
+	mkdir -p $(BUILD_FUZZ)/corpus && cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/
+	cd $(BUILD_FUZZ) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  ./tests/fuzz_savegame -max_total_time=60 -max_len=1100000 -rss_limit_mb=4096 corpus
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)

@@ -21,6 +21,11 @@ void LoadLeague(Game& g, const std::string& land);
 // season, but the points lists keep their entries.
 void LoadDefaultLeague(Game& g);
 
+// The six international pools from the default league's file, as the
+// set-up screen fills them (a loaded game refills them the same way).
+struct LeagueFileData;
+void FillInternationalPools(Game& g, const LeagueFileData& data);
+
 // The same for a move abroad: the first 30 clubs come from the country's
 // record in g.ver.worldLeagues, the further cup clubs from its file.
 void ReloadLeague(Game& g, const std::string& land);

@@ -118,6 +118,12 @@ void LoadDefaultLeague(Game& g)
         store.pokal.addItem(data.names[k]);
         store.pokalst.addItem(data.strengths[k]);
     }
+    FillInternationalPools(g, data);
+}
+
+void FillInternationalPools(Game& g, const LeagueFileData& data)
+{
+    auto& store = *g.Form3;
     // pairs 45..277: European clubs, national teams of the world, of Europe
     // and of America, the two club pools of the international club cup
     struct Pool {

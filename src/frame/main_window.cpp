@@ -9,6 +9,7 @@
 #include "frame/start_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "savegame/save_load.h"
 
 namespace quindaro {
 
@@ -133,11 +134,9 @@ void MainWindow::Label9_Click()
     g_.Formstart->show();
 }
 
-// Loading and saving a game belong to the saved games; until they exist the
-// two entries do nothing.
-void MainWindow::Label10_Click() {}
+void MainWindow::Label10_Click() { LoadCareer(g_); }
 
-void MainWindow::Label17_Click() {}
+void MainWindow::Label17_Click() { SaveCareer(g_); }
 
 void MainWindow::Label24_Click() { g_.Tor->show(); }
 

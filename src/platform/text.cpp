@@ -9,6 +9,10 @@
 #include <limits>
 #include <system_error>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform {
 
 std::string numText(double value, char decimalSep)
@@ -225,27 +229,37 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 
 bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += utf8ToCp1252(line);
+        bytes += "\r\n";
+    }
     std::filesystem::path temp = file;
     temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const auto& line : lines) {
-            out << utf8ToCp1252(line) << "\r\n";
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
+    // Written and synced to the disk before it takes the old file's place.
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
     }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
     std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
+    if (ok) std::filesystem::rename(temp, file, ec);
+    if (!ok || ec) {
         std::filesystem::remove(temp, ec);
         return false;
+    }
+    // The rename itself reaches the disk with its folder.
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

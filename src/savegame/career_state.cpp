@@ -1,0 +1,372 @@
+// The career's fields paired with the saved record, in file order. One walk
+// serves both ways: capturing copies field to record, storing record to
+// field (and runs the change handlers a store runs).
+
+#include "savegame/career_state.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+namespace {
+
+// What the load rebuilds at its points of the walk.
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, CoachPicture, Possessions, Jewels };
+
+struct Capture {
+    void text(std::string& r, const platform::Label& l) { r = l.caption(); }
+    void text(std::string& r, const std::string& v) { r = v; }
+    void whole(std::int16_t& r, std::int16_t v) { r = v; }
+    void decimal(double& r, double v) { r = v; }
+    void flag(bool& r, bool v) { r = v; }
+    void mixed(SavedMixed& r, const Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
+    void mixed(SavedMixed& r, double v) { r = v; }
+    void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
+    void visible(bool& r, const platform::Control& c) { r = c.visible(); }
+    void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
+    void checked(std::int16_t& r, const platform::CheckBox& c) { r = static_cast<std::int16_t>(c.value()); }
+    void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
+    void rebuild(Rebuild) {}
+};
+
+struct Store {
+    Game& g;
+    bool firstGeneration = false;
+    void text(const std::string& r, platform::Label& l) { l.setCaption(r); }
+    void text(const std::string& r, std::string& v) { v = r; }
+    void whole(std::int16_t r, std::int16_t& v) { v = r; }
+    void decimal(double r, double& v) { v = r; }
+    void flag(bool r, bool& v) { v = r; }
+    void mixed(const SavedMixed& r, Variant& v) { v = r ? Variant(*r) : Variant(); }
+    void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
+    void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
+    void visible(bool r, platform::Control& c) { c.setVisible(r); }
+    void selected(bool r, platform::OptionButton& o) { o.setValue(r); }
+    void checked(std::int16_t r, platform::CheckBox& c) { c.setValue(r); }
+    // Entry i replaces the list's entry i, or is appended when the list
+    // holds exactly i entries.
+    void entry(const std::string& r, platform::ListControl& l, int i)
+    {
+        if (i < l.listCount()) {
+            l.setList(i, r);
+        } else if (i == l.listCount()) {
+            l.addItem(r);
+        }
+    }
+    void rebuild(Rebuild step);
+};
+
+// Image k of a list, or nothing when the list has no such image.
+void setImage(platform::Image& box, const platform::ImageList& list, int k)
+{
+    if (k >= 1 && k <= list.count()) box.setPicture(list.picture(k));
+}
+
+int CoachImage(int dif)
+{
+    if (dif <= 0) return 1;
+    if (dif <= 2) return 4;
+    if (dif <= 4) return 2;
+    return 3;
+}
+
+void Store::rebuild(Rebuild step)
+{
+    switch (step) {
+    case Rebuild::TablePositions: {
+        auto& positions = g.Form3->List5;
+        positions.clear();
+        for (int i = 1; i <= g.ver.lastTeamIndex + 1; ++i) positions.addItem(platform::numText(i));
+        break;
+    }
+    case Rebuild::Flags: {
+        const std::string flag = g.Formstart->flagPicture();
+        g.Form10->Picture3.setPicture(flag);
+        g.national->Picture1.setPicture(flag);
+        break;
+    }
+    case Rebuild::ChampionsPoints:
+        g.HZ->champpunkt = platform::clampTo<std::int16_t>(platform::roundHalfEven(platform::val(g.Form3->chpu.caption())));
+        break;
+    case Rebuild::CoachPicture: setImage(g.Form1->Picture1, g.Form1->ImageList1, CoachImage(g.Form1->dif)); break;
+    case Rebuild::Possessions: {
+        auto& life = *g.Form5;
+        setImage(life.Picture1[4], life.ImageList1, life.flug > 0 ? 8 : 17);
+        static constexpr int kCar[] = {17, 5, 6, 7};
+        static constexpr int kHome[] = {17, 2, 1, 3, 4};
+        if (life.auto_ >= 0 && life.auto_ <= 3) setImage(life.Picture1[0], life.ImageList1, kCar[life.auto_]);
+        if (life.haus >= 0 && life.haus <= 4) setImage(life.Picture1[1], life.ImageList1, kHome[life.haus]);
+        if (platform::val(life.Label1[15].caption()) >= 1) setImage(life.Picture1[3], life.ImageList1, 9);
+        break;
+    }
+    case Rebuild::Jewels: {
+        auto& life = *g.Form5;
+        setImage(life.Picture2[0], life.ImageList1, life.schmuck > 0 && !firstGeneration ? 19 : 17);
+        setImage(life.Picture2[1], life.ImageList1, life.uhr > 0 && !firstGeneration ? 18 : 17);
+        break;
+    }
+    }
+}
+
+// The walk: every line of the file paired with its field, in file order.
+template <class B>
+void Walk(Game& g, SavedGame& s, B& b)
+{
+    auto& setup = *g.Formstart;
+    auto& store = *g.Form3;
+    auto& main = *g.Form10;
+    auto& national = *g.national;
+    auto& news = *g.erg;
+    auto& press = *g.Form7;
+    auto& score = *g.Form6;
+    auto& record = *g.Form4;
+    auto& training = *g.Form1;
+    auto& match = *g.Form2;
+    auto& life = *g.Form5;
+    auto& depot = *g.depot;
+
+    for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
+        auto& league = g.ver.worldLeagues[k];
+        auto& saved = s.worldLeagues[k];
+        b.text(saved.name, league.name);
+        b.whole(saved.spare, league.spare);
+        b.whole(saved.lastTeamIndex, league.lastTeamIndex);
+        for (std::size_t j = 0; j < league.teams.size(); ++j) {
+            b.text(saved.teams[j], league.teams[j]);
+            b.whole(saved.strengths[j], league.strengths[j]);
+        }
+    }
+    b.whole(s.lastTeamIndex, g.ver.lastTeamIndex);
+    const int n = std::clamp(s.lastTeamIndex + 1, 0, 30);
+    s.List3.resize(static_cast<std::size_t>(n));
+    s.List4.resize(static_cast<std::size_t>(n));
+    s.table.resize(static_cast<std::size_t>(n));
+    b.text(s.nast, national.nast);
+    b.whole(s.americanNation, g.ver.americanNation);
+    for (int i = 0; i < n; ++i) {
+        b.entry(s.List3[static_cast<std::size_t>(i)], store.List3, i);
+        b.entry(s.List4[static_cast<std::size_t>(i)], store.List4, i);
+    }
+    b.rebuild(Rebuild::TablePositions);
+    b.text(s.land, setup.land);
+    b.whole(s.letztechance, g.saison->letztechance);
+    b.text(s.Label41, main.Label41);
+    b.text(s.Label51, main.Label51);
+    b.text(s.Label81, main.Label81);
+    b.text(s.Label101, main.Label101);
+    b.text(s.Label61, main.Label61);
+    b.whole(s.landnr, setup.landnr);
+    b.rebuild(Rebuild::Flags);
+    b.whole(s.nr, setup.nr);
+    b.text(s.nation, national.nation);
+    std::string none;  // fields this game does not keep yet
+    b.text(s.team, none);
+    b.text(s.qual, none);
+    b.text(s.wmem, national.wmem);
+    b.text(s.freund, national.freund);
+    b.text(s.tel, none);
+    b.text(s.nagegner[0], national.nagegner[0]);
+    b.text(s.nagegner[1], national.nagegner[1]);
+    b.text(s.punktena, national.punktena);
+    b.text(s.butrainer, national.butrainer);
+    for (bool& e : s.nationalCommand1Enabled) b.enabled(e, national.Command1);
+
+    b.text(s.ergTitle, news.Label2[0]);
+    b.text(s.ueber, news.ueber);
+    b.text(s.spa, news.spa);
+    b.text(s.spaz, news.spaz);
+    b.visible(s.proposalVisible, news.Command1);
+    b.text(s.frau, news.frau);
+    b.text(s.priv, news.priv);
+    b.text(s.fin, news.fin);
+    b.text(s.sportl, news.sportl);
+    for (int i = 0; i < 6; ++i) b.enabled(s.pressEnabled[static_cast<std::size_t>(i)], press.Command1[i]);
+    b.text(s.pressResult, press.Label1);
+
+    b.text(s.score, score.score);
+    b.text(s.scfr, score.scfr);
+    b.text(s.scki, score.scki);
+    b.text(s.scve, score.scve);
+    for (int i = 0; i < 4; ++i) b.text(s.scbu[static_cast<std::size_t>(i)], score.scbu[i]);
+    platform::ControlArray<platform::Label>* trophies[] = {&score.wm,   &score.euro, &score.champ, &score.uefa,
+                                                          &score.meis, &score.pok,  &score.konig, &score.fuja};
+    for (int i = 0; i < 2; ++i) {
+        for (std::size_t t = 0; t < 8; ++t) b.text(s.trophies[static_cast<std::size_t>(i)][t], (*trophies[t])[i]);
+    }
+    b.text(s.verdict, score.Label1[20]);
+    b.enabled(s.bestOfEnabled, score.Command1);
+    b.decimal(s.ascore, score.ascore);
+    b.decimal(s.nscore, score.nscore);
+
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        b.text(s.spi[k], record.spi[i]);
+        b.text(s.spito[k], record.spito[i]);
+        b.text(s.Tor[k], record.Tor[i]);
+        b.text(s.Torto[k], record.Torto[i]);
+    }
+    b.text(s.saison, record.saison);
+    b.text(s.prbo, record.prbo);
+    b.text(s.nabo, record.nabo);
+    b.text(s.trbo, record.trbo);
+    b.text(s.fabo, record.fabo);
+    for (int i = 0; i < 13; ++i) {
+        auto& row = s.scorers[static_cast<std::size_t>(i)];
+        for (int c = 0; c < 4; ++c) b.entry(row[static_cast<std::size_t>(c)], record.List1[3 - c], i);
+    }
+
+    for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i]);
+    b.text(s.wetin, store.wetin);
+    b.text(s.wetpo, store.wetpo);
+    b.visible(s.chpulVisible, store.chpul);
+    b.visible(s.chpuVisible, store.chpu);
+    b.text(s.chpu, store.chpu);
+    b.rebuild(Rebuild::ChampionsPoints);
+    for (int i = 0; i < 7; ++i) {
+        b.text(s.pogegner[static_cast<std::size_t>(i)], store.pogegner[i]);
+        b.text(s.intgegner[static_cast<std::size_t>(i)], store.intgegner[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        auto& row = s.table[static_cast<std::size_t>(i)];
+        b.entry(row.tabver, store.tabver, i);
+        b.entry(row.punkteso, store.punkteso, i);
+        b.entry(row.punkte, store.punkte, i);
+        b.entry(row.List1, store.List1, i);
+        b.entry(row.List2, store.List2, i);
+    }
+    for (int i = 0; i < 45; ++i) {
+        b.entry(s.pokal[static_cast<std::size_t>(i)], store.pokal, i);
+        b.entry(s.pokalst[static_cast<std::size_t>(i)], store.pokalst, i);
+    }
+
+    b.whole(s.efit, training.efit);
+    b.whole(s.tottrain, training.tottrain);
+    b.whole(s.bonusp, training.bonusp);
+    b.whole(s.tschuss, training.tschuss);
+    b.whole(s.tschnell, training.tschnell);
+    b.whole(s.ttor, training.ttor);
+    b.whole(s.tclever, training.tclever);
+    b.whole(s.tstandart, training.tstandart);
+    b.whole(s.tfit, training.tfit);
+    b.whole(s.dif, training.dif);
+    b.visible(s.nTbVisible, training.nTb);
+    for (int i = 0; i < 7; ++i) {
+        b.text(s.nT[static_cast<std::size_t>(i)], training.nT[i]);
+        b.visible(s.nTVisible[static_cast<std::size_t>(i)], training.nT[i]);
+    }
+    for (int i = 0; i < 5; ++i) b.enabled(s.upDownEnabled[static_cast<std::size_t>(i)], training.UpDown1[i]);
+    b.enabled(s.trainingOpen, training.Command1);
+    for (int i = 0; i < 2; ++i) b.selected(s.schalb[static_cast<std::size_t>(i)], training.schalb[i]);
+    b.text(s.punkte7, training.punkte[7]);
+    b.text(s.bonus0, training.bonus[0]);
+    b.text(s.train, training.train);
+    b.text(s.coachComment, training.Label4);
+    for (int i = 0; i < 7; ++i) b.text(s.skills[static_cast<std::size_t>(i)], training.Label3[i]);
+    for (int i = 0; i < 6; ++i) b.text(s.Label5[static_cast<std::size_t>(i)], training.Label5[i]);
+    b.rebuild(Rebuild::CoachPicture);
+
+    for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i]);
+    b.mixed(s.altst, match.altst);
+    b.text(s.maritalMarker, match.Label1);
+    b.text(s.aufg, match.aufg);
+    b.text(s.tb, match.tb);
+    b.flag(s.vera, match.vera);
+    using Pair = std::pair<std::int16_t*, std::int16_t*>;
+    for (auto [saved, field] : std::initializer_list<Pair>{
+             {&s.Spieltag, &match.Spieltag}, {&s.a, &match.a}, {&s.kader, &match.kader},
+                                {&s.rueck, &match.rueck}, {&s.Spielart, &match.Spielart}, {&s.Runde, &match.Runde},
+                                {&s.Rundeue, &match.Rundeue}, {&s.gewp, &match.gewp}, {&s.ausf, &match.ausf},
+                                {&s.gesu, &match.gesu}, {&s.b, &match.b}, {&s.bue, &match.bue}, {&s.cu, &match.cu},
+                                {&s.gewue, &match.gewue}}) {
+        b.whole(*saved, *field);
+    }
+    b.mixed(s.nat, match.nat);
+    b.whole(s.gewna, match.gewna);
+
+    for (int i = 0; i < 4; ++i) b.text(s.money[static_cast<std::size_t>(i)], life.Label1[6 + i]);
+    b.text(s.marital, life.Label1[11]);
+    b.text(s.age, life.Label1[12]);
+    b.text(s.children, life.Label1[15]);
+    b.text(s.partner, life.Label1[16]);
+    b.text(s.karten, life.karten);
+    b.text(s.verletzt[0], life.verletzt[0]);
+    b.text(s.verletzt[1], life.verletzt[1]);
+    b.text(s.zuf, life.zuf);
+    b.checked(s.Check1, life.Check1);
+    b.checked(s.Check2, life.Check2);
+    b.decimal(s.bank, life.bank);
+    b.whole(s.haus, life.haus);
+    b.whole(s.auto_, life.auto_);
+    b.whole(s.flug, life.flug);
+    b.whole(s.zufrieden, life.zufrieden);
+    b.whole(s.fit, life.fit);
+    b.mixed(s.fitge, life.fitge);
+    for (int i = 0; i < 9; ++i) b.enabled(s.shopEnabled[static_cast<std::size_t>(i)], life.Command1[i]);
+    b.text(s.staver, score.staver);
+    b.rebuild(Rebuild::Possessions);
+
+    // The second generation's block.
+    b.enabled(s.shopEnabledLate[0], life.Command1[9]);
+    b.enabled(s.shopEnabledLate[1], life.Command1[10]);
+    b.whole(s.schmuck, life.schmuck);
+    b.whole(s.uhr, life.uhr);
+    b.rebuild(Rebuild::Jewels);
+    b.text(s.vakt, life.vakt);
+    for (int i = 0; i < 4; ++i) {
+        auto& share = s.depot[static_cast<std::size_t>(i)];
+        b.text(share[0], depot.stuck[i]);
+        b.text(share[1], depot.tkurs[i]);
+        b.text(share[2], depot.mkurs[i]);
+        b.text(share[3], depot.lkurs[i]);
+    }
+    b.mixed(s.uefavar, match.uefavar);
+    b.enabled(s.paidActionsEnabled, life.Command3);
+}
+
+// The fields a first-generation file lacks, as a file of that time leaves
+// them: shop open, no jewels or watch shown, no shares at the start prices.
+// The jewels, the watch and the second legs keep what they hold.
+SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
+{
+    auto& life = *g.Form5;
+    s.shopEnabledLate = {true, true};
+    s.schmuck = life.schmuck;
+    s.uhr = life.uhr;
+    s.vakt = "0";
+    static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
+    for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
+    const Variant& legs = g.Form2->uefavar;
+    s.uefavar = legs.empty() ? SavedMixed() : SavedMixed(legs.value());
+    return s;
+}
+
+}  // namespace
+
+SavedGame CaptureCareer(Game& g)
+{
+    SavedGame s;
+    Capture capture;
+    Walk(g, s, capture);
+    return s;
+}
+
+void StoreCareer(Game& g, const SavedGame& saved)
+{
+    // The nine lists the file fills from empty; the set-up's club box stays empty.
+    auto& store = *g.Form3;
+    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
+                                 &store.pokalst, &store.punkteso}) {
+        l->clear();
+    }
+    g.Formstart->Combo1.clear();
+    SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
+    Store storing{g, saved.generation == 1};
+    Walk(g, s, storing);
+}
+
+}  // namespace quindaro

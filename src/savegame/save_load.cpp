@@ -1,0 +1,150 @@
+// Saving and loading a career: the dialogs, the file, the messages. A file
+// is read and checked whole before the running career is touched.
+
+#include "savegame/save_load.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "career/league.h"
+#include "career/league_files.h"
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "platform/text.h"
+#include "savegame/career_state.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr const char* kSaveTitle = "Guardando el Juego";
+constexpr const char* kLoadTitle = "Cargando el Juego";
+constexpr const char* kFilter = "Juego (*.kvq)";
+constexpr int kThreePlayers = 8;  // message box pictures
+constexpr int kPlainPicture = 9;
+
+// The screens a load discards: those of a new game but the main window
+// (its settings stay) and the set-up screen (it may lie beneath), and the
+// club cup's screen besides.
+constexpr const char* kCareerScreens[] = {
+    "action", "depot", "erg",  "ferns",     "Form1",     "Form17", "Form2",  "Form3", "Form4", "Form5", "Form6",
+    "Form7",  "Form8", "national", "frmcasino", "geldpunkt", "HZ",     "saison", "titel", "Tor",   "wm",    "uicup",
+};
+
+void DiscardCareerScreens(Game& g)
+{
+    for (const char* name : kCareerScreens) {
+        for (platform::Form* form : g.stage().forms()) {
+            if (form->name() == name) form->unload();
+        }
+    }
+}
+
+// Each screen the load writes into runs its own initialisation now, so
+// that nothing it does later overwrites a loaded value.
+void InitialiseScreens(Game& g)
+{
+    platform::Form* screens[] = {&g.Form1.object(), &g.Form2.object(), &g.Form3.object(), &g.Form4.object(),
+                                 &g.Form5.object(), &g.Form6.object(), &g.Form7.object(), &g.erg.object(),
+                                 &g.saison.object(), &g.national.object(), &g.depot.object(), &g.HZ.object()};
+    for (platform::Form* form : screens) form->ensureLoaded();
+}
+
+void Defect(Game& g) { ShowMessage(g, "Defecto", "Defecto", kPlainPicture); }
+
+void Refuse(Game& g, const std::string& path, const SaveRefusal& refusal)
+{
+    std::string where = refusal.line > 0 ? ", línea " + std::to_string(refusal.line) : "";
+    ShowMessage(g, "El archivo " + path + where + ": " + refusal.reason + ". No se ha cargado nada.", "Defecto",
+                kPlainPicture);
+}
+
+platform::FileDialogRequest Request(Game& g, const char* title, std::string fileName)
+{
+    platform::FileDialogRequest r;
+    r.title = title;
+    r.filter = kFilter;
+    r.defaultExt = "kvq";
+    r.fileName = std::move(fileName);
+    r.initialDir = g.services().userDir;
+    return r;
+}
+
+}  // namespace
+
+std::string DefaultSaveName(const std::string& playerName)
+{
+    std::string name;
+    for (char c : playerName) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unfit = u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        name += unfit ? '_' : c;
+    }
+    if (name.find_first_not_of(' ') == std::string::npos) return "juego.kvq";
+    return name + ".kvq";
+}
+
+void SaveCareer(Game& g)
+{
+    auto& news = *g.erg;
+    if (news.spa.caption().empty()) news.spa.setCaption("-");
+    if (news.spaz.caption().empty()) news.spaz.setCaption("-");
+
+    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.Form10->Label41.caption())));
+    if (!path) return;
+    const std::string shown = path->string();
+    // Told only once the file stands complete on the disk.
+    if (platform::writeTextLinesAtomic(*path, SavedGameLines(CaptureCareer(g)))) {
+        ShowMessage(g, "Información guardada como " + shown + ".", kSaveTitle, kThreePlayers);
+    } else {
+        ShowMessage(g, "No se pudo guardar el juego en " + shown + ".", kSaveTitle, kPlainPicture);
+    }
+}
+
+void LoadCareer(Game& g)
+{
+    const auto path = g.services().fileDialog.open(Request(g, kLoadTitle, ""));
+    if (!path) return Defect(g);
+    const std::string shown = path->string();
+
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*path, ec);
+    if (ec) return Defect(g);
+    if (size > kMaxSavedGameBytes) return Refuse(g, shown, SaveRefusal{0, "es demasiado grande para un juego"});
+    std::string bytes;
+    {
+        std::ifstream in(*path, std::ios::binary);
+        if (!in) return Defect(g);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return Defect(g);
+    }
+    auto decoded = DecodeSavedGame(bytes);
+    if (const auto* refusal = std::get_if<SaveRefusal>(&decoded)) {
+        if (refusal->line == 1) return Defect(g);
+        return Refuse(g, shown, *refusal);
+    }
+    const SavedGame& saved = std::get<SavedGame>(decoded);
+    // The fixed pools come from the default league's file, read before
+    // anything changes.
+    const LeagueFileData pools = ReadLeagueFile(g, kLeagueCountries[0].leagueFile);
+
+    DiscardCareerScreens(g);
+    InitialiseScreens(g);
+    FillInternationalPools(g, pools);
+    StoreCareer(g, saved);
+    g.Form2->weekPrepared = false;
+    g.saison->wechsleja = 0;
+    g.saison->veralt.clear();
+
+    ShowMessage(g, "Información de " + shown + " cargando.", " Cargado", kPlainPicture);
+
+    auto& season = *g.saison;
+    auto& store = *g.Form3;
+    const int own = g.ver.lastTeamIndex - g.Formstart->nr;
+    if (own >= 0 && own < store.List4.listCount()) season.starke = store.List4.list(own);
+    store.Label1[3].setCaption(season.starke);
+    g.Form10->show();
+}
+
+}  // namespace quindaro

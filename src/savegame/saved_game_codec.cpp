@@ -1,0 +1,440 @@
+// The .kvq file, line by line: one walk over the record in file order,
+// used by the writer and by the reader.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+#include "career/league_files.h"
+#include "platform/text.h"
+#include "savegame/saved_game.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr const char* kFirstLine = "KWP";
+constexpr const char* kExtension = "neue Version";
+constexpr double kMoneyLimit = 1e12;
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// A whole number's allowed values.
+struct Range {
+    int lo = std::numeric_limits<std::int16_t>::min();
+    int hi = std::numeric_limits<std::int16_t>::max();
+};
+constexpr Range kAny{};
+constexpr Range kFlag{0, 1};
+
+// Entry i of a block that has N entries; the writer reads past a short
+// list as empty entries.
+template <class Vec>
+auto& entry(Vec& v, std::size_t i)
+{
+    if constexpr (std::is_const_v<Vec>) {
+        static const typename std::remove_const_t<Vec>::value_type kEmpty{};
+        return i < v.size() ? v[i] : kEmpty;
+    } else {
+        if (v.size() <= i) v.resize(i + 1);
+        return v[i];
+    }
+}
+
+// Every line of the file in its order. S is SavedGame or const SavedGame.
+template <class S, class V>
+void Visit(S& s, V& v, int generation)
+{
+    v.marker(kFirstLine);
+    for (auto& league : s.worldLeagues) {
+        v.text(league.name);
+        v.whole(league.spare, kAny);
+        v.whole(league.lastTeamIndex, kAny);
+        for (std::size_t j = 0; j < league.teams.size(); ++j) {
+            v.text(league.teams[j]);
+            v.whole(league.strengths[j], kAny);
+        }
+    }
+    v.whole(s.lastTeamIndex, Range{9, 19});
+    if (!v.ok()) return;
+    const std::size_t n = static_cast<std::size_t>(std::clamp<int>(s.lastTeamIndex + 1, 0, 30));
+    v.text(s.nast);
+    v.whole(s.americanNation, kFlag);
+    for (std::size_t i = 0; i < n; ++i) {
+        v.text(entry(s.List3, i));
+        v.text(entry(s.List4, i));
+    }
+    v.text(s.land);
+    v.whole(s.letztechance, kAny);
+    for (auto* t : {&s.Label41, &s.Label51, &s.Label81, &s.Label101, &s.Label61}) v.text(*t);
+    v.whole(s.landnr, Range{1, 13});
+    v.whole(s.nr, Range{0, static_cast<int>(n) - 1});
+    for (auto* t : {&s.nation, &s.team, &s.qual, &s.wmem, &s.freund, &s.tel, &s.nagegner[0], &s.nagegner[1],
+                    &s.punktena, &s.butrainer}) {
+        v.text(*t);
+    }
+    for (auto& e : s.nationalCommand1Enabled) v.truth(e);
+
+    for (auto* t : {&s.ergTitle, &s.ueber, &s.spa, &s.spaz}) v.text(*t);
+    v.truth(s.proposalVisible);
+    for (auto* t : {&s.frau, &s.priv, &s.fin, &s.sportl}) v.text(*t);
+    for (auto& e : s.pressEnabled) v.truth(e);
+    v.text(s.pressResult);
+
+    for (auto* t : {&s.score, &s.scfr, &s.scki, &s.scve}) v.text(*t);
+    for (auto& t : s.scbu) v.text(t);
+    for (auto& row : s.trophies) {
+        for (auto& t : row) v.text(t);
+    }
+    v.text(s.verdict);
+    v.truth(s.bestOfEnabled);
+    v.decimal(s.ascore, kNoLimit);
+    v.decimal(s.nscore, kNoLimit);
+
+    for (std::size_t i = 0; i < 4; ++i) {
+        v.text(s.spi[i]);
+        v.text(s.spito[i]);
+        v.text(s.Tor[i]);
+        v.text(s.Torto[i]);
+    }
+    for (auto* t : {&s.saison, &s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.text(*t);
+    for (auto& row : s.scorers) {
+        for (auto& t : row) v.text(t);
+    }
+
+    for (auto& t : s.nextMatch) v.text(t);
+    v.text(s.wetin);
+    v.text(s.wetpo);
+    v.truth(s.chpulVisible);
+    v.truth(s.chpuVisible);
+    v.text(s.chpu);
+    for (std::size_t i = 0; i < 7; ++i) {
+        v.text(s.pogegner[i]);
+        v.text(s.intgegner[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        auto& row = entry(s.table, i);
+        for (auto* t : {&row.tabver, &row.punkteso, &row.punkte, &row.List1, &row.List2}) v.text(*t);
+    }
+    for (std::size_t i = 0; i < 45; ++i) {
+        v.text(s.pokal[i]);
+        v.text(s.pokalst[i]);
+    }
+
+    for (auto* w : {&s.efit, &s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart,
+                    &s.tfit, &s.dif}) {
+        v.whole(*w, kAny);
+    }
+    v.truth(s.nTbVisible);
+    for (std::size_t i = 0; i < 7; ++i) {
+        v.text(s.nT[i]);
+        v.truth(s.nTVisible[i]);
+    }
+    for (auto& e : s.upDownEnabled) v.truth(e);
+    v.truth(s.trainingOpen);
+    for (auto& e : s.schalb) v.truth(e);
+    for (auto* t : {&s.punkte7, &s.bonus0, &s.train, &s.coachComment}) v.text(*t);
+    for (auto& t : s.skills) v.roundedDown(t, kNoLimit);
+    for (auto& t : s.Label5) v.text(t);
+
+    for (auto& t : s.matchHeader) v.text(t);
+    v.mixed(s.altst);
+    v.text(s.maritalMarker);
+    v.text(s.aufg);
+    v.text(s.tb);
+    v.truth(s.vera);
+    v.whole(s.Spieltag, kAny);
+    v.whole(s.a, kAny);
+    v.whole(s.kader, Range{0, 4});
+    v.whole(s.rueck, kAny);
+    v.whole(s.Spielart, Range{0, 4});
+    for (auto* w : {&s.Runde, &s.Rundeue, &s.gewp, &s.ausf}) v.whole(*w, kAny);
+    v.whole(s.gesu, Range{0, 10});
+    for (auto* w : {&s.b, &s.bue, &s.cu, &s.gewue}) v.whole(*w, kAny);
+    v.mixed(s.nat);
+    v.whole(s.gewna, kAny);
+
+    for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
+    for (auto* t : {&s.marital, &s.age, &s.children, &s.partner, &s.karten, &s.verletzt[0], &s.verletzt[1], &s.zuf}) {
+        v.text(*t);
+    }
+    v.whole(s.Check1, kFlag);
+    v.whole(s.Check2, kFlag);
+    v.decimal(s.bank, kMoneyLimit);
+    v.whole(s.haus, Range{0, 4});
+    v.whole(s.auto_, Range{0, 3});
+    v.whole(s.flug, kFlag);
+    v.whole(s.zufrieden, kAny);
+    v.whole(s.fit, kFlag);
+    v.mixed(s.fitge);
+    for (auto& e : s.shopEnabled) v.truth(e);
+    v.text(s.staver);
+
+    if (generation == 1) {
+        v.truth(s.paidActionsEnabled);
+        return;
+    }
+    v.marker(kExtension);
+    for (auto& e : s.shopEnabledLate) v.truth(e);
+    v.whole(s.schmuck, kFlag);
+    v.whole(s.uhr, kFlag);
+    v.text(s.vakt);
+    for (auto& share : s.depot) {
+        for (auto& t : share) v.text(t);
+    }
+    v.mixed(s.uefavar);
+    if (generation == 2) return;
+    v.marker(kExtension);
+    v.truth(s.paidActionsEnabled);
+}
+
+// ---------------------------------------------------------------- writing
+
+std::string framed(const std::string& number) { return (number[0] == '-' ? number : " " + number) + " "; }
+
+class Writer {
+public:
+    std::vector<std::string> lines;
+    bool ok() const { return true; }
+    void marker(const char* text) { lines.emplace_back(text); }
+    void text(const std::string& t)
+    {
+        // A line end inside a value would shift every later line.
+        std::string line = t;
+        std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        lines.push_back(std::move(line));
+    }
+    void whole(std::int16_t w, Range) { lines.push_back(framed(std::to_string(w))); }
+    void decimal(double d, double) { lines.push_back(framed(SavedDecimalText(d))); }
+    void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
+    void mixed(const SavedMixed& m) { lines.push_back(m ? framed(SavedDecimalText(*m)) : std::string()); }
+    void roundedDown(const std::string& t, double) { text(t); }
+};
+
+// ---------------------------------------------------------------- reading
+
+// A line quoted in a message: short, and only its printable part.
+std::string quoted(const std::string& line)
+{
+    std::string shown = platform::keepCp1252Printable(line);
+    if (shown.size() > 24) shown = shown.substr(0, 24) + "…";
+    return "«" + shown + "»";
+}
+
+class Reader {
+public:
+    explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
+    std::optional<SaveRefusal> refusal;
+    bool ok() const { return !refusal; }
+
+    void marker(const char* text)
+    {
+        const std::string* line = next();
+        if (line && *line != text) refuse("se esperaba «" + std::string(text) + "» y dice " + quoted(*line));
+    }
+    void text(std::string& t)
+    {
+        if (const std::string* line = next()) t = *line;
+    }
+    void whole(std::int16_t& w, Range r)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        const auto d = platform::parseDecimal(*line);
+        if (!d) return refuse(quoted(*line) + " no es un número");
+        const long long rounded = platform::roundHalfEven(*d);
+        if (rounded < r.lo || rounded > r.hi) {
+            return refuse(quoted(*line) + " está fuera del rango de " + std::to_string(r.lo) + " a " +
+                          std::to_string(r.hi));
+        }
+        w = static_cast<std::int16_t>(rounded);
+    }
+    void decimal(double& d, double limit)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        const auto value = number(*line, limit);
+        if (value) d = *value;
+    }
+    void truth(bool& b)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        std::string lower = *line;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+        if (lower == "true") {
+            b = true;
+        } else if (lower == "false") {
+            b = false;
+        } else if (const auto d = platform::parseDecimal(*line)) {
+            b = *d != 0;
+        } else {
+            refuse(quoted(*line) + " no es «True» ni «False»");
+        }
+    }
+    void mixed(SavedMixed& m)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        if (line->empty()) {
+            m.reset();
+        } else if (const auto value = number(*line, kNoLimit)) {
+            m = *value;
+        }
+    }
+    void roundedDown(std::string& t, double limit)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        if (const auto value = number(*line, limit)) t = platform::numText(platform::floorInt(*value));
+    }
+
+    int lineNumber() const { return static_cast<int>(at_); }
+
+private:
+    const std::string* next()
+    {
+        if (refusal) return nullptr;
+        if (at_ >= lines_.size()) {
+            refusal = SaveRefusal{static_cast<int>(at_) + 1, "el archivo termina antes de tiempo"};
+            return nullptr;
+        }
+        return &lines_[at_++];
+    }
+    std::optional<double> number(const std::string& line, double limit)
+    {
+        const auto d = platform::parseDecimal(line);
+        if (!d) {
+            refuse(quoted(line) + " no es un número");
+            return std::nullopt;
+        }
+        if (std::fabs(*d) > limit) {
+            refuse(quoted(line) + " es una cantidad demasiado grande");
+            return std::nullopt;
+        }
+        return d;
+    }
+    void refuse(const std::string& reason)
+    {
+        if (!refusal) refusal = SaveRefusal{static_cast<int>(at_), reason};
+    }
+
+    const std::vector<std::string>& lines_;
+    std::size_t at_ = 0;
+};
+
+// What the line walk cannot see: names and indexes that must match the
+// game's own tables.
+std::optional<SaveRefusal> CheckTables(const SavedGame& s)
+{
+    const int n = s.lastTeamIndex + 1;
+    const int p = SavedP(n);
+    for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
+        const auto& league = s.worldLeagues[k];
+        const int base = 2 + 63 * static_cast<int>(k);
+        if (league.name != kLeagueCountries[k].text) {
+            return SaveRefusal{base, quoted(league.name) + " no es el país " + std::string(kLeagueCountries[k].text)};
+        }
+        if (league.lastTeamIndex != 9 && league.lastTeamIndex != 17 && league.lastTeamIndex != 19) {
+            return SaveRefusal{base + 2, "una liga tiene 10, 18 o 20 equipos"};
+        }
+    }
+    if (s.lastTeamIndex != 9 && s.lastTeamIndex != 17 && s.lastTeamIndex != 19) {
+        return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
+    }
+    if (LeagueCountryIndex(s.land) < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
+    if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string SavedDecimalText(double value)
+{
+    constexpr double kLargest = 999999999999999.0;  // 15 digits: what the reader takes
+    if (!std::isfinite(value)) value = 0;
+    value = std::clamp(value, -kLargest, kLargest);
+    auto digits = [](const std::string& s) { return std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    char buf[512];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    std::string text(buf, r.ptr);
+    if (digits(text) > 15) {
+        const auto point = text.find('.');
+        const long whole = digits(text.substr(0, point));
+        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, static_cast<int>(std::max(0L, 15 - whole)));
+        text.assign(buf, r.ptr);
+        if (text.find('.') != std::string::npos) {
+            while (text.back() == '0') text.pop_back();
+            if (text.back() == '.') text.pop_back();
+        }
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+std::vector<std::string> SavedGameLines(const SavedGame& game)
+{
+    Writer w;
+    Visit(game, w, 3);
+    return std::move(w.lines);
+}
+
+std::string EncodeSavedGame(const SavedGame& game)
+{
+    std::string bytes;
+    for (const auto& line : SavedGameLines(game)) {
+        bytes += platform::utf8ToCp1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::string>& lines)
+{
+    if (lines.empty() || lines[0] != kFirstLine) return SaveRefusal{1, "la primera línea no es «KWP»"};
+    if (lines.size() < 632) {
+        return SaveRefusal{static_cast<int>(lines.size()) + 1, "el archivo termina antes de tiempo"};
+    }
+    // The league size fixes the length of every later block.
+    SavedGame game;
+    {
+        std::vector<std::string> one{lines[631]};
+        Reader r(one);
+        r.whole(game.lastTeamIndex, Range{9, 19});
+        if (r.refusal) return SaveRefusal{632, r.refusal->reason};
+        if (game.lastTeamIndex != 9 && game.lastTeamIndex != 17 && game.lastTeamIndex != 19) {
+            return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
+        }
+    }
+    const int n = game.lastTeamIndex + 1;
+    const int count = static_cast<int>(lines.size());
+    if (count == SavedLines(n, 3)) {
+        game.generation = 3;
+    } else if (count == SavedLines(n, 2)) {
+        game.generation = 2;
+    } else if (count == SavedLines(n, 1)) {
+        game.generation = 1;
+    } else {
+        return SaveRefusal{std::min(count, SavedLines(n, 3)) + 1,
+                           "el archivo tiene " + std::to_string(count) + " líneas; un juego de " + std::to_string(n) +
+                               " equipos tiene " + std::to_string(SavedLines(n, 1)) + ", " +
+                               std::to_string(SavedLines(n, 2)) + " o " + std::to_string(SavedLines(n, 3))};
+    }
+    Reader reader(lines);
+    Visit(game, reader, game.generation);
+    if (reader.refusal) return *reader.refusal;
+    if (auto refusal = CheckTables(game)) return *refusal;
+    return game;
+}
+
+std::variant<SavedGame, SaveRefusal> DecodeSavedGame(std::string_view bytes)
+{
+    if (bytes.size() > kMaxSavedGameBytes) return SaveRefusal{0, "el archivo es demasiado grande"};
+    auto lines = platform::splitLines(bytes);
+    for (auto& line : lines) line = platform::cp1252ToUtf8(line);
+    return ParseSavedGameLines(lines);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,48 @@
+// Saved games from the fuzzer: never a crash or a stop of the game; a file
+// that is taken re-saves the same and leaves every navigation icon working.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <variant>
+
+#include "savegame/career_rig.h"
+#include "savegame/free_rig.h"
+#include "savegame/saved_game.h"
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static savegame_test::FreeRig rig;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    auto decoded = quindaro::DecodeSavedGame(bytes);
+    if (std::holds_alternative<quindaro::SaveRefusal>(decoded)) return 0;
+    const std::string again = quindaro::EncodeSavedGame(std::get<quindaro::SavedGame>(decoded));
+    auto back = quindaro::DecodeSavedGame(again);
+    Check(std::holds_alternative<quindaro::SavedGame>(back));
+    Check(quindaro::EncodeSavedGame(std::get<quindaro::SavedGame>(back)) == again);
+
+    const auto file = rig.dir() / "fuzz.kvq";
+    const auto first = rig.dir() / "first.kvq";
+    const auto second = rig.dir() / "second.kvq";
+    try {
+        savegame_test::WriteBytes(file, bytes);
+        rig.load(file);
+        rig.save(first);
+        rig.load(first);
+        rig.save(second);
+        Check(savegame_test::ReadBytes(first) == savegame_test::ReadBytes(second));
+        for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+    } catch (const platform::GameError&) {
+        std::abort();
+    }
+    return 0;
+}

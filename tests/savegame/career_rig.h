@@ -1,0 +1,108 @@
+#pragma once
+// A career on the test host that saves and loads through the main window's
+// entries, the file dialog answered by the test.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game/game.h"
+#include "support/game_rig.h"
+
+namespace savegame_test {
+
+inline std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class CareerRig : public testing_support::GameRig {
+public:
+    std::filesystem::path dir() const { return platform.userDir.path(); }
+
+    // A fresh career in league `country` (set-up flag 0..9), its training
+    // screen loaded.
+    void begin(int country = 0, const std::string& name = "Nico")
+    {
+        showSetup();
+        g().Formstart->Image1[country].click();
+        startCareer(name);
+        loadTraining();
+    }
+    // "Guardando el Juego" into `file` (nothing for a cancel).
+    void save(const std::optional<std::filesystem::path>& file)
+    {
+        platform.fileDialog.answers.push_back(file);
+        g().Form10->Label17.click();
+    }
+    // "Cargando el Juego" from the main window; the training screen's own
+    // first run draws six times.
+    void load(const std::optional<std::filesystem::path>& file)
+    {
+        platform.random.push({0, 0, 0, 0, 0, 0});
+        platform.fileDialog.answers.push_back(file);
+        g().Form10->Label10.click();
+    }
+    // The same from the set-up screen, right after the program started.
+    void loadAtSetup(const std::filesystem::path& file)
+    {
+        showSetup();
+        platform.random.push({0, 0, 0, 0, 0, 0});
+        platform.fileDialog.answers.push_back(file);
+        g().Formstart->Label10.click();
+    }
+};
+
+// A career with something in every corner: married with children, a home,
+// a car, a plane and jewels, shares, injured, the coach hired, a rating
+// below zero, numbers set on the match screen.
+inline void MakeRich(quindaro::Game& g)
+{
+    auto& life = *g.Form5;
+    life.Label1[11].setCaption("Casado con");
+    g.Form2->Label1.setCaption("Casado con");
+    life.Label1[16].setCaption("Ana");
+    life.zuf.setCaption("Contento");
+    life.zufrieden = 3;
+    life.Label1[15].setCaption("2");
+    g.Form6->scki.setCaption("120");
+    life.haus = 2;
+    life.auto_ = 1;
+    life.flug = 1;
+    life.schmuck = 1;
+    for (int i : {1, 4, 6, 9}) life.Command1[i].setEnabled(false);
+    life.Label1[6].setCaption("1500");
+    life.Label1[7].setCaption("25000");
+    life.Label1[8].setCaption("90000");
+    life.vakt.setCaption("140");
+    life.Label1[9].setCaption("115140");
+    g.depot->stuck[0].setCaption("10");
+    life.verletzt[0].setCaption("lastimado");
+    life.verletzt[1].setCaption("3");
+    g.Form2->ausf = 3;
+    life.Check1.setValue(1);
+    life.Command3.setEnabled(false);
+    g.Form4->trbo.setCaption("-3");
+    g.Form4->saison.setCaption("3");
+    g.erg->spa.setCaption("");
+    g.erg->Command1.show();
+    g.erg->frau.setCaption("Lucía");
+    g.Form2->nat = 412;
+    g.Form2->altst = 61;
+    g.Form2->Spieltag = 5;
+    g.Form6->nscore = 345;
+    g.Form6->ascore = 120.5;
+    g.Form1->dif = 4;
+    g.Form7->Command1[2].setEnabled(false);
+    g.Form3->chpu.setCaption("7");
+}
+
+}  // namespace savegame_test

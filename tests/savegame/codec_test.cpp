@@ -1,0 +1,295 @@
+// The .kvq file: its layout as written, its three generations, the
+// conversions of the reader and the files it refuses.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "savegame/saved_game.h"
+#include "savegame/sample_game.h"
+
+namespace {
+
+using quindaro::SavedGame;
+using quindaro::SaveRefusal;
+using savegame_test::SampleGame;
+
+std::vector<std::string> Lines(const SavedGame& s) { return quindaro::SavedGameLines(s); }
+
+SavedGame Parsed(const std::vector<std::string>& lines)
+{
+    auto result = quindaro::ParseSavedGameLines(lines);
+    if (auto* refusal = std::get_if<SaveRefusal>(&result)) {
+        ADD_FAILURE() << "refused at line " << refusal->line << ": " << refusal->reason;
+        return {};
+    }
+    return std::get<SavedGame>(result);
+}
+
+SaveRefusal Refused(const std::vector<std::string>& lines)
+{
+    auto result = quindaro::ParseSavedGameLines(lines);
+    if (!std::holds_alternative<SaveRefusal>(result)) {
+        ADD_FAILURE() << "the file was taken";
+        return {};
+    }
+    return std::get<SaveRefusal>(result);
+}
+
+// Line k (from 1) of a file of N clubs, named by its anchor.
+struct Anchors {
+    int n, p, q;
+    explicit Anchors(int clubs) : n(clubs), p(quindaro::SavedP(clubs)), q(quindaro::SavedQ(clubs)) {}
+};
+
+TEST(SavedGameLayout, LengthAndMarkersFollowTheLeagueSize)
+{
+    struct Row {
+        int clubs, lines, q;
+    } rows[] = {{10, 1096, 872}, {18, 1152, 928}, {20, 1166, 942}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.clubs);
+        const auto lines = Lines(SampleGame(r.clubs));
+        ASSERT_EQ(static_cast<int>(lines.size()), r.lines);
+        EXPECT_EQ(lines[0], "KWP");
+        EXPECT_EQ(lines[631], r.clubs == 10 ? " 9 " : r.clubs == 18 ? " 17 " : " 19 ");
+        EXPECT_EQ(lines[static_cast<std::size_t>(r.q + 199)], "neue Version");
+        EXPECT_EQ(lines[static_cast<std::size_t>(r.q + 222)], "neue Version");
+        EXPECT_EQ(lines[static_cast<std::size_t>(r.q + 198)], "* Season 3 * ");  // staver just before
+        EXPECT_EQ(lines.back(), "False");                                       // paid actions closed
+    }
+}
+
+TEST(SavedGameLayout, EachKindIsWrittenInItsFrame)
+{
+    SavedGame s = SampleGame(18);
+    s.Spieltag = 0;
+    s.ausf = -1;
+    s.Check1 = 1;
+    s.Check2 = 0;
+    s.nscore = 120.5;
+    s.bank = -0.25;
+    s.altst.reset();
+    const Anchors a(18);
+    const auto lines = Lines(s);
+    auto line = [&](int k) { return lines[static_cast<std::size_t>(k - 1)]; };
+    struct Row {
+        int line;
+        const char* text;
+    } rows[] = {
+        {a.p + 84, "-3"},            // a rating held as text stays as it is
+        {a.q + 153, " 0 "},          // matchday 0
+        {a.q + 161, "-1 "},          // weeks out -1
+        {a.q + 181, " 1 "},          // ticked
+        {a.q + 182, " 0 "},          // unticked
+        {a.p + 21, "False"},         // a disabled contact
+        {a.p + 20, "True"},
+        {a.p + 66, " 120.5 "},       // a decimal with its fraction
+        {a.q + 183, "-0.25 "},
+        {a.q + 148, ""},             // a number never set
+        {a.q + 167, " 412 "},        // a number set, written as a decimal
+        {a.p + 9, " 3 "},            // club index
+        {a.p + 3, "Nicolás Díaz"},
+        {a.p + 172, "Strong 0"},     // strength order block, entry 0
+        {a.p + 170, "0"},            // table points, entry 0
+        {a.p + 171, " 0"},           // a list entry keeps its blank
+    };
+    for (const auto& r : rows) EXPECT_EQ(line(r.line), r.text) << "line " << r.line;
+}
+
+TEST(SavedGameLayout, BytesAreWindows1252WithCrLf)
+{
+    const std::string bytes = quindaro::EncodeSavedGame(SampleGame(18));
+    EXPECT_EQ(bytes.substr(0, 5), "KWP\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 7), "False\r\n");
+    EXPECT_NE(bytes.find("Nicol\xE1" "s D\xED" "az\r\n"), std::string::npos);  // "á" in one byte
+    std::size_t crlf = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) crlf += bytes[i] == '\r' && bytes[i + 1] == '\n';
+    EXPECT_EQ(crlf, 1152u);
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+}
+
+TEST(SavedGameLayout, LineEndsInsideAValueBecomeBlanks)
+{
+    SavedGame s = SampleGame(18);
+    s.sportl = "uno\r\ndos\nres";
+    const auto lines = Lines(s);
+    EXPECT_EQ(lines.size(), 1152u);
+    EXPECT_EQ(lines[static_cast<std::size_t>(Anchors(18).p + 30)], "uno  dos res");
+}
+
+TEST(SavedGameDecimals, ShortestDigitsThatReadBack)
+{
+    struct Row {
+        double value;
+        const char* text;
+    } rows[] = {
+        {750, "750"}, {0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {-250.5, "-250.5"}, {1.0 / 3, "0.33333333333333"},
+        {123456789012.345, "123456789012.345"}, {1e300, "999999999999999"}, {1e-30, "0"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(quindaro::SavedDecimalText(r.value), r.text) << r.value;
+        // whatever is written reads back and writes the same again
+        const auto back = platform::parseDecimal(r.text);
+        ASSERT_TRUE(back.has_value()) << r.text;
+        EXPECT_EQ(quindaro::SavedDecimalText(*back), r.text);
+    }
+}
+
+TEST(SavedGameReading, AFileReadsBackAsItWasWritten)
+{
+    for (int clubs : {10, 18, 20}) {
+        SCOPED_TRACE(clubs);
+        const SavedGame s = SampleGame(clubs);
+        const std::string bytes = quindaro::EncodeSavedGame(s);
+        auto result = quindaro::DecodeSavedGame(bytes);
+        ASSERT_TRUE(std::holds_alternative<SavedGame>(result));
+        const SavedGame& back = std::get<SavedGame>(result);
+        EXPECT_EQ(back.generation, 3);
+        EXPECT_EQ(back.Label41, "Nicolás Díaz");
+        EXPECT_EQ(back.table.size(), static_cast<std::size_t>(clubs));
+        EXPECT_EQ(back.nat, 412.0);
+        EXPECT_FALSE(back.paidActionsEnabled);
+        EXPECT_EQ(quindaro::EncodeSavedGame(back), bytes);
+    }
+}
+
+TEST(SavedGameReading, OlderGenerationsByTheirMarkers)
+{
+    const Anchors a(18);
+    auto full = Lines(SampleGame(18));
+
+    auto second = full;
+    second.resize(static_cast<std::size_t>(a.q + 222));
+    SavedGame g2 = Parsed(second);
+    EXPECT_EQ(g2.generation, 2);
+    EXPECT_TRUE(g2.paidActionsEnabled);  // not in the file: open
+    EXPECT_EQ(g2.schmuck, 1);
+
+    auto first = full;
+    first.resize(static_cast<std::size_t>(a.q + 199));
+    first.push_back("False");
+    SavedGame g1 = Parsed(first);
+    EXPECT_EQ(g1.generation, 1);
+    EXPECT_FALSE(g1.paidActionsEnabled);
+    EXPECT_EQ(g1.schmuck, 0);  // not in the file: the record's own value
+    first.back() = "true";
+    EXPECT_TRUE(Parsed(first).paidActionsEnabled);
+}
+
+TEST(SavedGameReading, EachKindConverts)
+{
+    const Anchors a(18);
+    struct Row {
+        int line;
+        const char* text;
+        std::function<std::string(const SavedGame&)> field;
+        const char* expected;
+    } rows[] = {
+        {a.q + 153, "2.5", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "2"},
+        {a.q + 153, "3.5", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "4"},
+        {a.q + 153, "  -7  ", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "-7"},
+        {a.q + 161, "-1", [](const SavedGame& s) { return std::to_string(s.ausf); }, "-1"},
+        {a.p + 20, "FALSE", [](const SavedGame& s) { return std::to_string(s.nationalCommand1Enabled[0]); }, "0"},
+        {a.p + 21, "tRuE", [](const SavedGame& s) { return std::to_string(s.nationalCommand1Enabled[1]); }, "1"},
+        {a.p + 21, " -1 ", [](const SavedGame& s) { return std::to_string(s.nationalCommand1Enabled[1]); }, "1"},
+        {a.p + 20, "0", [](const SavedGame& s) { return std::to_string(s.nationalCommand1Enabled[0]); }, "0"},
+        {a.q + 128, " 61 ", [](const SavedGame& s) { return s.skills[0]; }, "61"},
+        {a.q + 128, "61.5", [](const SavedGame& s) { return s.skills[0]; }, "61"},
+        {a.q + 170, "-250.5", [](const SavedGame& s) { return s.money[1]; }, "-251"},
+        {a.q + 167, " 412 ", [](const SavedGame& s) { return std::to_string(s.nat.value_or(-1)); }, "412.000000"},
+        {a.q + 148, "", [](const SavedGame& s) { return std::to_string(s.altst.has_value()); }, "0"},
+        {a.p + 65, "17,5", [](const SavedGame& s) { return std::to_string(s.ascore); }, "17.500000"},
+        {a.p + 84, "  text  ", [](const SavedGame& s) { return s.prbo; }, "  text  "},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        auto lines = Lines(SampleGame(18));
+        lines[static_cast<std::size_t>(r.line - 1)] = r.text;
+        EXPECT_EQ(r.field(Parsed(lines)), r.expected) << "line text «" << r.text << "»";
+    }
+}
+
+TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
+{
+    const Anchors a(18);
+    const std::string huge(100000, '7');
+    struct Row {
+        int line;           // the line changed
+        std::string text;   // its new text
+        int refusedAt;      // the line the refusal names
+        const char* reason; // part of the reason
+    } rows[] = {
+        {1, "KWP ", 1, "KWP"},
+        {1, "kwp", 1, "KWP"},
+        {632, " 16 ", 632, "10, 18 o 20"},
+        {632, "abc", 632, "no es un número"},
+        {3, "abc", 3, "no es un número"},
+        {6, "99999", 6, "fuera del rango"},
+        {6, "1e3", 6, "no es un número"},
+        {a.q + 153, "nan", a.q + 153, "no es un número"},
+        {a.q + 153, huge, a.q + 153, "no es un número"},
+        {a.q + 157, " 5 ", a.q + 157, "0 a 4"},            // match kind
+        {a.q + 155, "-1", a.q + 155, "0 a 4"},             // national-team level
+        {a.q + 162, " 11 ", a.q + 162, "0 a 10"},          // salary level
+        {a.q + 184, " 5 ", a.q + 184, "0 a 4"},            // home
+        {a.q + 185, " 4 ", a.q + 185, "0 a 3"},            // car
+        {a.q + 186, " 2 ", a.q + 186, "0 a 1"},            // plane
+        {a.q + 181, " 2 ", a.q + 181, "0 a 1"},            // private coach box
+        {a.q + 204, " 2 ", a.q + 204, "0 a 1"},            // watch
+        {a.p + 9, " 18 ", a.p + 9, "0 a 17"},              // club index beyond the league
+        {a.p + 8, " 6 ", a.p + 8, "número 6"},
+        {a.p + 8, " 14 ", a.p + 8, "1 a 13"},
+        {634, " 2 ", 634, "0 a 1"},                        // American nation
+        {a.p + 1, "Narnia", a.p + 1, "país"},
+        {2 + 63, "Alemania", 2 + 63, "Inglaterra"},        // records out of order
+        {4, " 12 ", 4, "10, 18 o 20"},
+        {a.q + 170, "1e999", a.q + 170, "no es un número"},
+        {a.q + 170, "1000000000001", a.q + 170, "demasiado grande"},
+        {a.q + 183, "-2000000000000", a.q + 183, "demasiado grande"},
+        {a.q + 167, "abc", a.q + 167, "no es un número"},
+        {a.p + 20, "Si", a.p + 20, "True"},
+        {a.q + 200, "neue version", a.q + 200, "neue Version"},
+        {a.q + 223, "", a.q + 223, "neue Version"},
+    };
+    for (const auto& r : rows) {
+        auto lines = Lines(SampleGame(18));
+        lines[static_cast<std::size_t>(r.line - 1)] = r.text;
+        const SaveRefusal refusal = Refused(lines);
+        EXPECT_EQ(refusal.line, r.refusedAt) << "line " << r.line << " «" << r.text.substr(0, 20) << "»";
+        EXPECT_NE(refusal.reason.find(r.reason), std::string::npos) << refusal.reason;
+    }
+}
+
+TEST(SavedGameReading, AFileOfTheWrongLengthIsRefused)
+{
+    const auto full = Lines(SampleGame(18));
+    for (std::size_t keep : {0ul, 1ul, 300ul, 631ul, 632ul, 1127ul, 1129ul, 1151ul}) {
+        auto cut = full;
+        cut.resize(keep);
+        EXPECT_FALSE(std::holds_alternative<SavedGame>(quindaro::ParseSavedGameLines(cut))) << keep;
+    }
+    auto longer = full;
+    longer.push_back("");
+    const SaveRefusal refusal = Refused(longer);
+    EXPECT_NE(refusal.reason.find("1153 líneas"), std::string::npos) << refusal.reason;
+
+    // a generation-1 file whose last line is a marker is no file at all
+    auto first = full;
+    first.resize(1128);
+    EXPECT_EQ(Refused(first).line, 1128);
+}
+
+TEST(SavedGameReading, TooLargeIsNotRead)
+{
+    std::string bytes = quindaro::EncodeSavedGame(SampleGame(18));
+    bytes += std::string(quindaro::kMaxSavedGameBytes, ' ');
+    auto result = quindaro::DecodeSavedGame(bytes);
+    ASSERT_TRUE(std::holds_alternative<SaveRefusal>(result));
+    EXPECT_EQ(std::get<SaveRefusal>(result).line, 0);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// A game on the test host whose draws come from a plain generator, so the
+// navigation may draw as often as it likes; message boxes are answered.
+
+#include <filesystem>
+#include <string>
+
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "support/test_host.h"
+
+namespace savegame_test {
+
+class FreeRig {
+public:
+    FreeRig()
+        : random_(tp_.clock),
+          game_(platform::Services{tp_.clock, random_, tp_.sound, tp_.display, tp_.fileDialog, tp_.host,
+                                   tp_.programDir, tp_.userDir.path()})
+    {
+        tp_.host.defaultResponder = [](platform::Form& form) {
+            auto& box = dynamic_cast<quindaro::MessageBox&>(form);
+            lastTitle() = box.Label1.caption();
+            if (box.Label3.visible()) {
+                box.Label3.click();
+            } else {
+                box.Label5.click();
+            }
+        };
+        game_.Formstart.object().ensureLoaded();
+    }
+    static std::string& lastTitle()
+    {
+        static std::string title;
+        return title;
+    }
+    quindaro::Game& g() { return game_; }
+    std::filesystem::path dir() const { return tp_.userDir.path(); }
+    void load(const std::filesystem::path& file)
+    {
+        tp_.fileDialog.answers.push_back(file);
+        game_.Form10->Label10_Click();
+    }
+    void save(const std::filesystem::path& file)
+    {
+        tp_.fileDialog.answers.push_back(file);
+        game_.Form10->Label17_Click();
+    }
+
+private:
+    testing_support::TestPlatform tp_;
+    platform::SystemRandom random_;
+    quindaro::Game game_;
+};
+
+
+}  // namespace savegame_test

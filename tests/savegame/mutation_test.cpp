@@ -1,0 +1,107 @@
+// Damaged saved games, made from the fixtures by a fixed recipe: every
+// truncation, every line replaced by junk, and seeded byte flips. None may
+// crash or stop the game; a file that is taken re-saves the same, and
+// every icon of the navigation bar still works after it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/free_rig.h"
+#include "savegame/saved_game.h"
+#include "savegame/save_load.h"
+
+namespace {
+
+using quindaro::SavedGame;
+using quindaro::SaveRefusal;
+
+const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+
+std::string Join(const std::vector<std::string>& lines, std::size_t keep)
+{
+    std::string out;
+    for (std::size_t i = 0; i < keep && i < lines.size(); ++i) out += lines[i] + "\r\n";
+    return out;
+}
+
+// Every damaged variant of one file, as bytes.
+std::vector<std::string> Mutants(const std::string& bytes)
+{
+    const auto lines = platform::splitLines(bytes);
+    std::vector<std::string> out;
+    for (std::size_t keep = 0; keep < lines.size(); ++keep) out.push_back(Join(lines, keep));
+    const std::string junk[] = {"", "abc", "nan", "1e999", "99999", std::string(100000, 'x')};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& j : junk) {
+            auto l = lines;
+            l[i] = j;
+            out.push_back(Join(l, l.size()));
+        }
+    }
+    std::mt19937 flips(20261213);
+    for (int k = 0; k < 400; ++k) {
+        std::string b = bytes;
+        const int count = 1 + k % 3;
+        for (int f = 0; f < count; ++f) {
+            const std::size_t at = flips() % b.size();
+            b[at] = static_cast<char>(b[at] ^ (1u << (flips() % 8)));
+        }
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+TEST(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
+{
+    savegame_test::FreeRig rig;
+    const auto file = rig.dir() / "mutant.kvq";
+    const auto first = rig.dir() / "first.kvq";
+    const auto second = rig.dir() / "second.kvq";
+    int taken = 0;
+    int refused = 0;
+    for (const char* fixture : {"clubs10.kvq", "clubs18.kvq", "clubs20.kvq"}) {
+        SCOPED_TRACE(fixture);
+        const std::string bytes = savegame_test::ReadBytes(kSaves / fixture);
+        ASSERT_FALSE(bytes.empty());
+        int index = 0;
+        for (const std::string& mutant : Mutants(bytes)) {
+            ++index;
+            auto decoded = quindaro::DecodeSavedGame(mutant);
+            if (std::holds_alternative<SaveRefusal>(decoded)) {
+                ++refused;
+                continue;
+            }
+            ++taken;
+            // the codec reads back what it writes (the long-line files one in ten)
+            if (mutant.size() > 50000 && taken % 10 != 0) continue;
+            const std::string again = quindaro::EncodeSavedGame(std::get<SavedGame>(decoded));
+            auto back = quindaro::DecodeSavedGame(again);
+            ASSERT_TRUE(std::holds_alternative<SavedGame>(back)) << "mutant " << index;
+            ASSERT_EQ(quindaro::EncodeSavedGame(std::get<SavedGame>(back)), again) << "mutant " << index;
+            // one in 50 through the whole game: load, save, load, save, the bar
+            if (taken % 50 != 0) continue;
+            savegame_test::WriteBytes(file, mutant);
+            try {
+                rig.load(file);
+                ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
+                rig.save(first);
+                rig.load(first);
+                rig.save(second);
+                ASSERT_EQ(savegame_test::ReadBytes(first), savegame_test::ReadBytes(second)) << "mutant " << index;
+                for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+            } catch (const platform::GameError& e) {
+                FAIL() << "mutant " << index << ": " << e.what();
+            }
+        }
+    }
+    EXPECT_GT(taken, 1000);
+    EXPECT_GT(refused, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+// Saving and loading through the main window: the dialogs, the messages,
+// the file on the disk and the career that comes back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/career_state.h"
+#include "savegame/save_load.h"
+
+namespace {
+
+using savegame_test::CareerRig;
+using savegame_test::ReadBytes;
+using savegame_test::WriteBytes;
+
+std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
+
+TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
+{
+    CareerRig rig;
+    rig.begin(0, "Nico");
+    rig.g().erg->spa.setCaption("");
+    const auto file = rig.dir() / "Nico.kvq";
+    rig.save(file);
+
+    ASSERT_EQ(rig.platform.fileDialog.requests.size(), 1u);
+    const auto& r = rig.platform.fileDialog.requests[0];
+    EXPECT_EQ(r.title, "Guardando el Juego");
+    EXPECT_EQ(r.filter, "Juego (*.kvq)");
+    EXPECT_EQ(r.fileName, "Nico.kvq");
+    EXPECT_EQ(r.initialDir, rig.dir());
+
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, "Guardando el Juego");
+    EXPECT_EQ(rig.messages[0].text, "Información guardada como " + file.string() + ".");
+    EXPECT_EQ(rig.messages[0].picture, 8);
+
+    const auto lines = platform::splitLines(ReadBytes(file));
+    EXPECT_EQ(lines.size(), 1152u);
+    EXPECT_EQ(lines[670 + 25 - 1], "-");             // the empty lead line is written "-"
+    EXPECT_EQ(rig.g().erg->spa.caption(), "-");      // and the page keeps it
+    EXPECT_FALSE(std::filesystem::exists(rig.dir() / "Nico.kvq.tmp"));
+    EXPECT_TRUE(rig.g().Form10->isVisible());
+}
+
+TEST(SavingAGame, ACancelWritesNothingAndSaysNothing)
+{
+    CareerRig rig;
+    rig.begin();
+    rig.save(std::nullopt);
+    EXPECT_TRUE(rig.messages.empty());
+    for (const auto& e : std::filesystem::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".kvq");
+}
+
+TEST(SavingAGame, AFailedWriteSaysSoAndKeepsTheOldFile)
+{
+    CareerRig rig;
+    rig.begin();
+    // the old file stays when the new one cannot be written beside it
+    const auto old = rig.dir() / "old.kvq";
+    WriteBytes(old, "old career\r\n");
+    std::filesystem::create_directory(rig.dir() / "old.kvq.tmp");
+    // and a folder that cannot take a file at all
+    WriteBytes(rig.dir() / "plain", "");
+    const auto nowhere = rig.dir() / "plain" / "x.kvq";
+    for (const auto& target : {old, nowhere}) {
+        rig.messages.clear();
+        rig.save(target);
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + target.string() + ".");
+    }
+    EXPECT_EQ(ReadBytes(old), "old career\r\n");
+    // a save right after it works
+    rig.messages.clear();
+    rig.save(rig.dir() / "new.kvq");
+    EXPECT_EQ(rig.messages.at(0).title, "Guardando el Juego");
+    EXPECT_EQ(rig.messages.at(0).picture, 8);
+}
+
+TEST(SavingAGame, TheProposedNameIsThePlayersName)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+    } rows[] = {
+        {"Nico", "Nico.kvq"},
+        {"Juan Pérez", "Juan Pérez.kvq"},    // blanks and accents stay
+        {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j.kvq"},
+        {"tab\there", "tab_here.kvq"},
+        {"", "juego.kvq"},
+        {"   ", "juego.kvq"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(quindaro::DefaultSaveName(r.name), r.file) << r.name;
+}
+
+TEST(LoadingAGame, ARichCareerComesBackByteForByte)
+{
+    CareerRig first;
+    first.begin(0, "Nicolás");
+    savegame_test::MakeRich(first.g());
+    const auto saved = first.dir() / "rich.kvq";
+    first.save(saved);
+    const std::string bytes = ReadBytes(saved);
+
+    CareerRig second;  // right after the program started
+    second.loadAtSetup(saved);
+    ASSERT_EQ(second.messages.size(), 1u);
+    EXPECT_EQ(second.messages[0].title, " Cargado");
+    EXPECT_EQ(second.messages[0].text, "Información de " + saved.string() + " cargando.");
+    EXPECT_EQ(second.messages[0].picture, 9);
+    auto& g = second.g();
+    EXPECT_TRUE(g.Form10->isVisible());
+    EXPECT_TRUE(g.Formstart->isVisible());  // the set-up stays beneath
+    EXPECT_EQ(g.stage().zOrder().back(), &g.Form10.object());
+
+    // what the file does not hold but follows from it
+    auto& life = *g.Form5;
+    EXPECT_EQ(life.Picture1[1].picture(), life.ImageList1.picture(1));  // home 2
+    EXPECT_EQ(life.Picture1[0].picture(), life.ImageList1.picture(5));  // car 1
+    EXPECT_EQ(life.Picture1[4].picture(), life.ImageList1.picture(8));  // plane
+    EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));  // children
+    EXPECT_EQ(life.Picture2[0].picture(), life.ImageList1.picture(19)); // jewels
+    EXPECT_EQ(life.Picture2[1].picture(), life.ImageList1.picture(17)); // no watch
+    EXPECT_EQ(g.Form1->Picture1.picture(), g.Form1->ImageList1.picture(2));  // gain 4
+    EXPECT_EQ(g.HZ->champpunkt, 7);
+    ASSERT_EQ(g.Form3->List5.listCount(), 18);
+    EXPECT_EQ(g.Form3->List5.list(0), "1");
+    EXPECT_EQ(g.Form3->List5.list(17), "18");
+    const std::string own = g.Form3->List4.list(17 - g.Formstart->nr);
+    EXPECT_EQ(g.saison->starke, own);
+    EXPECT_EQ(g.Form3->Label1[3].caption(), own);
+    EXPECT_EQ(g.Form10->Picture3.picture(), g.Formstart->flagPicture());
+    EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
+    // numbers held as they were
+    EXPECT_EQ(g.Form2->nat.value(), 412);
+    EXPECT_EQ(g.Form5->fitge, -700);
+    EXPECT_EQ(g.Form4->trbo.caption(), "-3");  // the training's first run came before
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(g.Form2->ausf, 3);
+
+    second.save(second.dir() / "again.kvq");
+    EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), bytes);
+}
+
+TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
+{
+    CareerRig first;
+    first.begin(6, "Otto");  // a league of ten
+    savegame_test::MakeRich(first.g());
+    const auto saved = first.dir() / "otto.kvq";
+    first.save(saved);
+
+    CareerRig rig;
+    rig.begin(1, "Nico");  // twenty clubs
+    auto& g = *&rig.g();
+    g.saison->wechsleja = 1;
+    g.saison->veralt = "Club X";
+    g.Form2->weekPrepared = true;
+    g.Form4->List1[0].addItem("extra");
+    g.Form10->verzog = 3;
+    g.Form10->soundaus = 1;
+    g.uicup->Command1.setCaption("Fin");
+    rig.messages.clear();
+    rig.load(saved);
+
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, " Cargado");
+    EXPECT_EQ(g.ver.lastTeamIndex, 9);
+    EXPECT_EQ(g.Form10->Label41.caption(), "Otto");
+    EXPECT_EQ(g.saison->wechsleja, 0);
+    EXPECT_EQ(g.saison->veralt, "");
+    EXPECT_FALSE(g.Form2->weekPrepared);
+    EXPECT_EQ(g.Form4->List1[0].listCount(), 13);
+    EXPECT_EQ(g.Form3->List5.listCount(), 10);
+    EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
+    EXPECT_EQ(g.Form3->na.listCount(), 54);
+    EXPECT_NE(g.uicup->Command1.caption(), "Fin");  // the club cup starts afresh
+    EXPECT_EQ(g.Form10->verzog, 3);
+    EXPECT_EQ(g.Form10->soundaus, 1);
+
+    rig.save(rig.dir() / "again.kvq");
+    EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(saved));
+}
+
+TEST(LoadingAGame, ARefusedFileChangesNothing)
+{
+    CareerRig source;
+    source.begin();
+    const auto good = source.dir() / "good.kvq";
+    source.save(good);
+    const std::string bytes = ReadBytes(good);
+    auto lines = platform::splitLines(bytes);
+
+    CareerRig rig;
+    rig.begin(3, "Paco");
+    const auto dir = rig.dir();
+    auto variant = [&](const std::string& name, std::vector<std::string> l) {
+        std::string out;
+        for (const auto& line : l) out += line + "\r\n";
+        WriteBytes(dir / name, out);
+        return dir / name;
+    };
+    auto changed = [&](int line, const std::string& text) {
+        auto l = lines;
+        l[static_cast<std::size_t>(line - 1)] = text;
+        return l;
+    };
+    auto cut = [&](std::size_t keep) {
+        auto l = lines;
+        l.resize(keep);
+        return l;
+    };
+    WriteBytes(dir / "huge.kvq", bytes + std::string(1100000, 'x'));
+    struct Row {
+        std::optional<std::filesystem::path> file;
+        std::string text;  // the message, or a part of it
+    } rows[] = {
+        {std::nullopt, "Defecto"},
+        {dir / "missing.kvq", "Defecto"},
+        {variant("blank.kvq", changed(1, "KWP ")), "Defecto"},
+        {variant("lower.kvq", changed(1, "kwp")), "Defecto"},
+        {dir / "huge.kvq", "demasiado grande"},
+        {variant("short.kvq", cut(700)), "línea 701"},
+        {variant("kind.kvq", changed(928 + 157, " 7 ")), "línea 1085"},
+        {variant("word.kvq", changed(928 + 153, "abc")), "línea 1081"},
+        {variant("money.kvq", changed(928 + 171, "1e999")), "línea 1099"},
+    };
+    const auto before = SaveLines(rig.g());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        rig.messages.clear();
+        rig.platform.fileDialog.answers.push_back(r.file);
+        rig.g().Form10->Label10.click();
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].title, "Defecto");
+        EXPECT_EQ(rig.messages[0].picture, 9);
+        if (r.text == "Defecto") {
+            EXPECT_EQ(rig.messages[0].text, "Defecto");
+        } else {
+            EXPECT_NE(rig.messages[0].text.find(r.text), std::string::npos) << rig.messages[0].text;
+            EXPECT_NE(rig.messages[0].text.find(r.file->string()), std::string::npos);
+            EXPECT_NE(rig.messages[0].text.find("No se ha cargado nada."), std::string::npos);
+        }
+        EXPECT_EQ(SaveLines(rig.g()), before);
+    }
+    // the good file loads right after
+    rig.messages.clear();
+    rig.load(good);
+    EXPECT_EQ(rig.messages.at(0).title, " Cargado");
+}
+
+TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
+{
+    CareerRig source;
+    source.begin();
+    savegame_test::MakeRich(source.g());
+    const auto file = source.dir() / "rich.kvq";
+    source.save(file);
+    const auto lines = platform::splitLines(ReadBytes(file));
+    constexpr std::size_t q = 928;
+
+    auto write = [&](std::vector<std::string> l) {
+        std::string out;
+        for (const auto& line : l) out += line + "\r\n";
+        WriteBytes(file, out);
+    };
+    {
+        CareerRig rig;
+        write({lines.begin(), lines.begin() + q + 222});
+        rig.loadAtSetup(file);
+        EXPECT_TRUE(rig.g().Form5->Command3.enabled());  // closed in the career, open in the file
+        EXPECT_EQ(rig.g().Form5->schmuck, 1);
+        EXPECT_EQ(rig.g().depot->stuck[0].caption(), "10");
+    }
+    {
+        CareerRig rig;
+        auto l = std::vector<std::string>(lines.begin(), lines.begin() + q + 199);
+        l.push_back("False");
+        write(l);
+        rig.loadAtSetup(file);
+        auto& g = rig.g();
+        ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+        EXPECT_FALSE(g.Form5->Command3.enabled());
+        EXPECT_TRUE(g.Form5->Command1[9].enabled());
+        EXPECT_TRUE(g.Form5->Command1[10].enabled());
+        EXPECT_EQ(g.Form5->vakt.caption(), "0");
+        const char* prices[] = {"14", "40", "70", "120"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(g.depot->stuck[i].caption(), "0");
+            for (auto* price : {&g.depot->tkurs[i], &g.depot->mkurs[i], &g.depot->lkurs[i]}) {
+                EXPECT_EQ(price->caption(), prices[i]);
+            }
+        }
+        EXPECT_EQ(g.Form5->Picture2[0].picture(), g.Form5->ImageList1.picture(17));
+        EXPECT_EQ(g.Form5->Picture2[1].picture(), g.Form5->ImageList1.picture(17));
+        EXPECT_EQ(g.Form5->schmuck, 0);  // not in the file: the fresh screen's value
+    }
+}
+
+TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
+{
+    CareerRig source;
+    source.begin();
+    const auto file = source.dir() / "coach.kvq";
+    source.save(file);
+    auto lines = platform::splitLines(ReadBytes(file));
+    struct Row {
+        const char* dif;
+        int image;
+    } rows[] = {{"-1 ", 1}, {" 0 ", 1}, {" 2 ", 4}, {" 4 ", 2}, {" 5 ", 3}};
+    for (const auto& r : rows) {
+        lines[928 + 100 - 1] = r.dif;
+        std::string out;
+        for (const auto& line : lines) out += line + "\r\n";
+        WriteBytes(file, out);
+        CareerRig rig;
+        rig.loadAtSetup(file);
+        EXPECT_EQ(rig.g().Form1->Picture1.picture(), rig.g().Form1->ImageList1.picture(r.image)) << r.dif;
+    }
+}
+
+TEST(LoadingAGame, TheLoadedWeekIsPlayed)
+{
+    CareerRig source;
+    source.begin();
+    const auto file = source.dir() / "week.kvq";
+    source.save(file);
+
+    CareerRig rig;
+    rig.loadAtSetup(file);
+    auto& g = rig.g();
+    rig.platform.random.push(std::initializer_list<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
+                                                           0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    g.Form10->Image2000[8].click();
+    EXPECT_TRUE(g.Form2->weekPrepared);
+    EXPECT_TRUE(g.Form2->isVisible());
+}
+
+}  // namespace
