@@ -37,6 +37,8 @@ SeasonBreakScreen::SeasonBreakScreen(Game& g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Option1.onClick = [this](int i) { Option1_Click(i); };
+    Image1.onClick = [this](int i) { Image1_Click(i); };
+    wechsel.onClick = [this] { wechsel_Click(); };
 }
 
 void SeasonBreakScreen::design()
@@ -107,7 +109,7 @@ void SeasonBreakScreen::Form_Load()
     letztechance = 0;
     veralt.clear();
     wechsleja = 0;
-    offerCountry = 0;
+    offerCountry.clear();
     offerTierOffset = 0;
     salaryByLevel = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
     breakTrainingChoice = Option1[1].value() ? 1 : 0;

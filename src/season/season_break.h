@@ -37,8 +37,11 @@ public:
     // The screen's own state (kept by the turnover's steps).
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none
     std::array<int, 11> salaryByLevel{};   // weekly salary by level 0..10
-    int offerCountry = 0;
+    std::string offerCountry;  // the league country of the flag clicked for the offer; empty = none
     int offerTierOffset = 0;
+    // The clubs promoted in place of titel.tab(0..2), kept by the season
+    // start for a move that falls through.
+    std::array<std::string, 3> promotedInPlace{};
 
     // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Cambios"
     platform::ControlArray<platform::Label> Label2;
@@ -61,6 +64,11 @@ public:
     // comes with the seasons.
     void Command1_Click();
     void Option1_Click(int index);
+    // Transfer offers: a flag moves the offer abroad, "Cambios" accepts it,
+    // and the season start carries the move out.
+    void Image1_Click(int index);
+    void wechsel_Click();
+    void wechsela();
 
 protected:
     void design() override;

@@ -1,0 +1,31 @@
+#pragma once
+// Which table places of each league lead into Europe, and the European
+// competition of the player's club that follows from a place or a title.
+
+#include <string>
+#include <string_view>
+
+namespace quindaro {
+
+class Game;
+
+// The last table place (0 = champion) that reaches the Champions league and
+// the last that reaches the UEFA cup; -1 where the league has none.
+struct EuropeanPlace {
+    std::string_view land;
+    int country;  // league-country index, also the title screen's flag
+    int championsLast;
+    int uefaLast;
+};
+
+// The row of league country `land`; nullptr for any other text.
+const EuropeanPlace* EuropeanPlaces(std::string_view land);
+
+// The leagues without European places: the club is never in Europe.
+bool OutsideEurope(std::string_view land);
+
+// A cup, UEFA-cup or Champions-league title of `club` gives it a European
+// competition when it has none or a lower one; a place is never lowered.
+void GrantTitlePlaces(Game& g, const std::string& club);
+
+}  // namespace quindaro

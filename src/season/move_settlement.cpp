@@ -1,0 +1,179 @@
+// The season start carries out an accepted move: the player joins his new
+// club (in a new country if need be) with its European competition, or, when
+// the new club has just gone down, stays where he can play.
+
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "season/european_places.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+namespace {
+
+// Season-order entry of `club` in the player's league; -1 when it does not
+// play there.
+int seasonEntry(Game& g, const std::string& club)
+{
+    auto& store = *g.Form3;
+    int found = -1;
+    for (int k = 0; k <= g.ver.lastTeamIndex; ++k) {
+        if (store.List3.list(k) == club) found = k;
+    }
+    return found;
+}
+
+// The strength of the player's club into the next-match record.
+void takeClubStrength(Game& g)
+{
+    auto& move = *g.saison;
+    auto& store = *g.Form3;
+    move.starke = store.List4.list(g.ver.lastTeamIndex - g.Formstart->nr);
+    store.Label1[3].setCaption(move.starke);
+}
+
+void placeAt(Game& g, int entry)
+{
+    g.Formstart->nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    takeClubStrength(g);
+}
+
+void enterChampions(SeasonScreen& store)
+{
+    store.wetin.setCaption("Champions league");
+    store.chpu.setCaption("0");
+    store.chpu.show();
+    store.chpul.show();
+}
+
+void leaveEurope(SeasonScreen& store)
+{
+    store.wetin.setCaption("No está dentro");
+    store.chpu.setCaption("0");
+    store.chpu.hide();
+    store.chpul.hide();
+}
+
+// The European competition of a club the player joins: its table place,
+// then its titles, each later rule over the earlier ones.
+void settleNewClubPlaces(Game& g, const std::string& club)
+{
+    auto& store = *g.Form3;
+    auto& titles = *g.titel;
+    store.wetin.setCaption("No está dentro");
+    if (const EuropeanPlace* place = EuropeanPlaces(g.Formstart->land)) {
+        for (int k = 0; k <= place->uefaLast; ++k) {
+            if (store.tabver.list(k) != club) continue;
+            if (k <= place->championsLast) {
+                enterChampions(store);
+            } else {
+                store.wetin.setCaption("Copa UEFA");
+            }
+        }
+    }
+    if (titles.tch.caption() == club) enterChampions(store);
+    if (titles.tue.caption() == club) store.wetin.setCaption("Copa UEFA");
+    if (titles.tpo.caption() == club) store.wetin.setCaption("Copa UEFA");
+}
+
+// The player plays for `club` from now on.
+void joinClub(Game& g, const std::string& club)
+{
+    auto& header = *g.Form10;
+    auto& store = *g.Form3;
+    header.Label101.setCaption(club);
+    const int entry = seasonEntry(g, club);
+    if (entry >= 0) g.Formstart->nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    takeClubStrength(g);
+    store.Label1[2].setCaption(header.Label101.caption());
+    auto& career = g.Form6->staver;
+    career.setCaption(career.caption() + club + " * ");
+    settleNewClubPlaces(g, club);
+}
+
+// The club promoted in place of `club` this season, or of `old` when `club`
+// went down in another league; empty when neither went down here.
+std::string promotedInPlaceOf(Game& g, const std::string& club, const std::string& old)
+{
+    auto& titles = *g.titel;
+    auto& move = *g.saison;
+    for (const std::string* gone : {&club, &old}) {
+        for (int k = 0; k < 3; ++k) {
+            if (titles.tab[k].caption() == *gone) return move.promotedInPlace[static_cast<std::size_t>(k)];
+        }
+    }
+    return {};
+}
+
+// The new club has gone down: the move is off. The player stays at his club,
+// or, when that went down too, plays for the club promoted in its place.
+void callOffMove(Game& g, const std::string& club)
+{
+    auto& store = *g.Form3;
+    g.saison->veralt.clear();
+    const std::string old = g.Form10->Label101.caption();
+    const int oldEntry = seasonEntry(g, old);
+    if (oldEntry < 0) {
+        const std::string successor = promotedInPlaceOf(g, club, old);
+        if (seasonEntry(g, successor) >= 0) {
+            joinClub(g, successor);
+            ShowMessage(g,
+                        "Tu nuevo equipo cayó a la segunda división, y tu equipo anterior también. Juegas ahora con " +
+                            successor + ", que ascendió a la primera división.",
+                        "segunda división", 4);
+            return;
+        }
+    }
+    store.Label1[2].setCaption(old);
+    if (oldEntry >= 0) placeAt(g, oldEntry);
+    ShowMessage(g, "Puedes jugar con tu equipo anterioro, ya que tu nuevo equipo cayó a la segunda división!",
+                "segunda división", 4);
+    // He stays: his club's cup titles now count for Europe.
+    GrantTitlePlaces(g, old);
+    store.chpu.hide();
+    store.chpul.hide();
+}
+
+}  // namespace
+
+void ApplyAcceptedMove(Game& g)
+{
+    auto& move = *g.saison;
+    if (move.wechsleja != 1) {
+        move.offerCountry.clear();
+        return;
+    }
+    move.wechsleja = 0;
+    move.wechsela();
+    const int entry = seasonEntry(g, move.veralt);
+    if (entry >= 0) g.Formstart->nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+}
+
+void ShowPlayerLeagueOutcome(Game& g)
+{
+    const std::string& land = g.Formstart->land;
+    const EuropeanPlace* place = EuropeanPlaces(land);
+    if (!place) return;
+    g.titel->Image1_Click(place->country);
+    if (OutsideEurope(land)) leaveEurope(*g.Form3);
+}
+
+void SettlePendingMove(Game& g)
+{
+    auto& move = *g.saison;
+    if (!move.veralt.empty()) {
+        const std::string club = move.veralt;
+        bool wentDown = false;
+        for (int k = 0; k < 3; ++k) wentDown = wentDown || g.titel->tab[k].caption() == club;
+        // A club that plays in no first division the player could join
+        // (gone down abroad, so no league was loaded) is off as well.
+        if (wentDown || seasonEntry(g, club) < 0) {
+            callOffMove(g, club);
+        } else {
+            joinClub(g, club);
+        }
+    }
+    if (OutsideEurope(g.Formstart->land)) leaveEurope(*g.Form3);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,35 @@
+// The season's titles on the score page at the season start, and the
+// European place a cup title earns the club.
+
+#include "game/game.h"
+#include "season/european_places.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+void CountSeasonTitles(Game& g)
+{
+    auto& titles = *g.titel;
+    auto& score = *g.Form6;
+    const std::string& player = g.Form10->Label41.caption();
+    const std::string& club = g.Form10->Label101.caption();
+    const struct {
+        const platform::Label& holder;
+        const std::string& who;
+        platform::ControlArray<platform::Label>& pair;
+        int points;
+    } kTitles[] = {
+        {titles.ttor, player, score.konig, 80}, {titles.tfu, player, score.fuja, 50},
+        {titles.tme, club, score.meis, 30},     {titles.tpo, club, score.pok, 20},
+        {titles.tue, club, score.uefa, 25},     {titles.tch, club, score.champ, 35},
+    };
+    for (const auto& t : kTitles) {
+        if (t.holder.caption() == t.who) BookTrophy(t.pair, t.points);
+    }
+    // With a move pending the new club's place is settled with the move.
+    if (g.saison->veralt.empty()) GrantTitlePlaces(g, club);
+    g.Form3->chpu.hide();
+    g.Form3->chpul.hide();
+}
+
+}  // namespace quindaro

@@ -1,0 +1,105 @@
+// Transfer offers on the break screen: a flag moves the offer to a club of
+// that country, "Cambios" accepts it (with its salary step), and at the
+// season start the move takes the player to his new league.
+
+#include <algorithm>
+#include <array>
+
+#include "career/league.h"
+#include "career/league_files.h"
+#include "game/game.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "season/season_break.h"
+
+namespace quindaro {
+
+namespace {
+
+// The offset taken off the offer row on a flag click, by flag and by the
+// offer row at the click (10 and more share the last column).
+constexpr std::array<std::array<int, 11>, kLeagueCountryCount> OfferTierOffsets{{
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Alemania
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Inglaterra
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Francia
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Espana
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Italia
+    {0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6},   // Holanda
+    {0, 1, 2, 3, 4, 4, 4, 4, 7, 5, 9},   // Austria
+    {0, 1, 2, 3, 4, 4, 4, 4, 7, 5, 9},   // Suiza
+    {0, 1, 2, 3, 4, 4, 4, 4, 6, 3, 10},  // USA
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},  // Argentina
+}};
+
+// Whether `club` plays in the first division of the country's world table.
+bool inFirstDivision(const LeagueRecord& league, const std::string& club)
+{
+    const auto end = league.teams.begin() + std::clamp<int>(league.lastTeamIndex + 1, 0, 30);
+    return std::find(league.teams.begin(), end, club) != end;
+}
+
+}  // namespace
+
+void SeasonBreakScreen::Image1_Click(int index)
+{
+    if (index < 0 || index >= kLeagueCountryCount) return;
+    const auto k = static_cast<std::size_t>(index);
+    auto& match = *g_.Form2;
+    offerCountry = std::string(kLeagueCountries[k].text);
+    offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(match.swe, 0, 10))];
+    if (match.swe == 0) match.swe = 1;
+    const int row = match.swe - offerTierOffset;
+    if (g_.Formstart->land == offerCountry) {
+        auto& store = *g_.Form3;
+        we[1].setCaption(store.List1.list(row));
+        we[2].setCaption(store.List2.list(row));
+    } else {
+        const LeagueRecord& league = g_.ver.worldLeagues[k];
+        if (row < 0 || row >= static_cast<int>(league.teams.size())) {
+            throw platform::GameError("Oferta fuera de la tabla de " + offerCountry + ": fila " + std::to_string(row));
+        }
+        we[1].setCaption(league.teams[static_cast<std::size_t>(row)]);
+        we[2].setCaption(platform::numText(league.strengths[static_cast<std::size_t>(row)]));
+    }
+    we[3].setCaption(" te quieren contratar");
+}
+
+void SeasonBreakScreen::wechsel_Click()
+{
+    for (int i = 0; i < 10; ++i) Image1[i].hide();
+    we[2].hide();
+    we[3].hide();
+    wechsel.hide();
+    wechsleja = 1;
+    auto& match = *g_.Form2;
+    const int level = match.gesu + 1;  // a step from level 9 at most
+    if (platform::val(Steig.caption()) == 1 && level >= 0 && level < static_cast<int>(salaryByLevel.size())) {
+        match.gesu = static_cast<std::int16_t>(level);
+        const long long s = salaryByLevel[static_cast<std::size_t>(level)];
+        auto& money = g_.Form5->Label1;
+        money[6].setCaption(platform::numText(s));
+        gehalt.setCaption(platform::numText(10 * s));
+        money[7].setCaption(platform::numText(platform::floorInt(platform::val(money[7].caption())) + s));
+        money[9].setCaption(platform::numText(platform::floorInt(platform::val(money[9].caption())) + s));
+    }
+    Steig.setCaption("0");
+    veralt = we[1].caption();
+}
+
+void SeasonBreakScreen::wechsela()
+{
+    g_.Form4->fabo.setCaption("1");
+    g_.Form4->trbo.setCaption("2");
+    auto& setup = *g_.Formstart;
+    const int c = LeagueCountryIndex(offerCountry);
+    // A club that has just gone down abroad loads no league: the season
+    // start calls the move off.
+    if (c >= 0 && offerCountry != setup.land &&
+        inFirstDivision(g_.ver.worldLeagues[static_cast<std::size_t>(c)], veralt)) {
+        ReloadLeague(g_, offerCountry);
+        setup.land = offerCountry;
+    }
+    offerCountry.clear();
+}
+
+}  // namespace quindaro

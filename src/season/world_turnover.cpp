@@ -1,0 +1,84 @@
+// The season start in the world tables: every other league swaps its
+// relegated and promoted clubs and puts its champion first; the player's
+// league takes the promotions and relegations of its season end.
+
+#include <algorithm>
+#include <utility>
+
+#include "game/game.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr int kWorldEntries = 30;
+
+bool isEntry(int row) { return row >= 0 && row < kWorldEntries; }
+
+void turnOverOther(LeagueRecord& league, const TitleScreen& titles, std::size_t c)
+{
+    const std::pair<int, int> exchanges[] = {
+        {titles.promotedRow1[c], titles.relegatedRow1[c]},
+        {titles.promotedRow2[c], titles.relegatedRow2[c]},
+        {titles.promotedRow3[c], titles.relegatedRow3[c]},
+    };
+    for (const auto& [up, down] : exchanges) {
+        // Only the names change places: each takes over the other's strength.
+        if (isEntry(up) && isEntry(down)) {
+            std::swap(league.teams[static_cast<std::size_t>(up)], league.teams[static_cast<std::size_t>(down)]);
+        }
+    }
+    const int champion = titles.championRow[c];
+    if (isEntry(champion)) {
+        const auto at = static_cast<std::size_t>(champion);
+        std::swap(league.teams[0], league.teams[at]);
+        std::swap(league.strengths[0], league.strengths[at]);
+    }
+}
+
+void turnOverOwn(LeagueRecord& league, TitleScreen& titles, int last)
+{
+    last = std::min(last, kWorldEntries - 1);
+    for (int k = 0; k < 3; ++k) {
+        const std::string down = titles.tab[k].caption();
+        const std::string up = titles.tauf[k].caption();
+        bool found = false;
+        for (int j = 0; j <= last; ++j) {
+            auto& name = league.teams[static_cast<std::size_t>(j)];
+            if (name == down) {
+                name = up;
+                found = true;
+            }
+        }
+        if (!found) continue;
+        for (int j = last + 1; j < kWorldEntries; ++j) {
+            auto& name = league.teams[static_cast<std::size_t>(j)];
+            if (name == up) name = down;
+        }
+    }
+}
+
+}  // namespace
+
+void TurnOverOtherLeagues(Game& g)
+{
+    auto& titles = *g.titel;
+    const std::string& land = g.Formstart->land;
+    for (std::size_t c = 0; c < g.ver.worldLeagues.size(); ++c) {
+        LeagueRecord& league = g.ver.worldLeagues[c];
+        if (league.name != land) {
+            turnOverOther(league, titles, c);
+        } else {
+            turnOverOwn(league, titles, g.ver.lastTeamIndex);
+        }
+    }
+    // The move at this season start still needs to know who took whose place.
+    auto& move = *g.saison;
+    for (int k = 0; k < 3; ++k) {
+        move.promotedInPlace[static_cast<std::size_t>(k)] = titles.tauf[k].caption();
+        titles.tauf[k].setCaption("");
+    }
+}
+
+}  // namespace quindaro

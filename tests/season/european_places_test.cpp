@@ -1,0 +1,81 @@
+// The European place of the player's club from the final table at the
+// season end: by country and table place.
+
+#include <gtest/gtest.h>
+
+#include "season/season_turnover.h"
+#include "support/game_rig.h"
+
+namespace {
+
+TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
+{
+    struct Case {
+        const char* land;
+        int place;           // 0 = champion
+        const char* before;  // the club's competition in the season just ended
+        const char* after;
+        const char* points;  // Champions-league group points afterwards
+        bool pointsShown;
+    };
+    const Case cases[] = {
+        {"Alemania", 0, "Copa UEFA", "Champions league", "0", true},
+        {"Alemania", 2, "No está dentro", "Champions league", "0", true},
+        {"Alemania", 3, "Champions league", "Copa UEFA", "5", true},  // the points are not this step's
+        {"Alemania", 5, "No está dentro", "Copa UEFA", "5", true},
+        {"Alemania", 6, "Copa UEFA", "Copa UEFA", "5", true},  // no place: as it was
+        {"Alemania", 6, "No está dentro", "No está dentro", "5", true},
+        {"Inglaterra", 6, "No está dentro", "Copa UEFA", "5", true},
+        {"Espana", 6, "No está dentro", "Copa UEFA", "5", true},
+        {"Italia", 6, "No está dentro", "Copa UEFA", "5", true},
+        {"Francia", 1, "No está dentro", "Champions league", "0", true},
+        {"Francia", 2, "Champions league", "Copa UEFA", "5", true},
+        {"Francia", 6, "No está dentro", "No está dentro", "5", true},
+        {"Holanda", 1, "No está dentro", "Champions league", "0", true},
+        {"Holanda", 3, "No está dentro", "Copa UEFA", "5", true},
+        {"Holanda", 4, "No está dentro", "No está dentro", "5", true},
+        {"Austria", 0, "No está dentro", "Champions league", "0", true},
+        {"Austria", 1, "Champions league", "Copa UEFA", "5", true},
+        {"Suiza", 2, "No está dentro", "Copa UEFA", "5", true},
+        {"Suiza", 3, "Copa UEFA", "Copa UEFA", "5", true},
+        {"USA", 0, "Champions league", "No está dentro", "0", false},
+        {"Argentina", 1, "Copa UEFA", "No está dentro", "0", false},
+        {"Atlantida", 0, "Copa UEFA", "Copa UEFA", "5", true},  // no league of the game
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig rig;
+        rig.startCareer();
+        auto& g = rig.g();
+        auto& store = *g.Form3;
+        g.Formstart->land = c.land;
+        g.Form10->Label101.setCaption(store.tabver.list(c.place));
+        store.wetin.setCaption(c.before);
+        store.chpu.setCaption("5");
+        store.chpu.show();
+        store.chpul.show();
+
+        quindaro::AssignEuropeanPlaces(g);
+
+        SCOPED_TRACE(std::string(c.land) + " place " + std::to_string(c.place + 1));
+        EXPECT_EQ(store.wetin.caption(), c.after);
+        EXPECT_EQ(store.chpu.caption(), c.points);
+        EXPECT_EQ(store.chpu.visible(), c.pointsShown);
+        EXPECT_EQ(store.chpul.visible(), c.pointsShown);
+    }
+}
+
+TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
+{
+    testing_support::GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    auto& store = *g.Form3;
+    g.Form10->Label101.setCaption(store.tabver.list(0) + " ");
+    store.wetin.setCaption("No está dentro");
+
+    quindaro::AssignEuropeanPlaces(g);
+
+    EXPECT_EQ(store.wetin.caption(), "No está dentro");
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+// An accepted offer at the season start: the player joins his new club,
+// in its league and with its European competition, or stays where he can
+// play when the new club has just gone down.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "season/season_turnover.h"
+#include "support/game_rig.h"
+
+namespace {
+
+constexpr int kNone = quindaro::TitleScreen::kNoClub;
+const char* const kCalledOff =
+    "Puedes jugar con tu equipo anterioro, ya que tu nuevo equipo cayó a la segunda división!";
+
+// A career in Alemania at its season end: nothing won, nobody relegated,
+// the other leagues without outcome, the break screen open with an offer.
+struct Move : ::testing::Test {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    std::string own;  // the player's club
+
+    void SetUp() override
+    {
+        rig.startCareer();
+        own = g.Form10->Label101.caption();
+        auto& t = *g.titel;
+        for (auto* rows : {&t.championRow, &t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
+                           &t.promotedRow2, &t.promotedRow3}) {
+            rows->fill(kNone);
+        }
+        for (int k = 0; k < 3; ++k) {
+            t.tab[k].setCaption("ningún Equipo descendente");
+            t.tauf[k].setCaption("ningún Equipo ascendente");
+        }
+        g.Form3->wetin.setCaption("No está dentro");
+        g.Form4->fabo.setCaption("9");
+        g.Form4->trbo.setCaption("9");
+        // A mark that only a league load removes.
+        g.Form3->pokal.setList(40, "sin recargar");
+    }
+
+    auto& store() { return *g.Form3; }
+    int last() { return g.ver.lastTeamIndex; }
+    std::string playersClubInStore() { return store().List3.list(last() - g.Formstart->nr); }
+
+    // The break screen with the offer of the club at strength row `swe`.
+    quindaro::SeasonBreakScreen& open(int swe)
+    {
+        auto& s = *g.saison;
+        g.Form2->swe = static_cast<std::int16_t>(swe);
+        s.we[1].setCaption(store().List1.list(swe));
+        s.we[2].setCaption(store().List2.list(swe));
+        s.we[3].setCaption(" te quieren contratar");
+        s.wechsel.show();
+        for (int i = 0; i < 10; ++i) s.Image1[i].show();
+        s.show();
+        return s;
+    }
+    // Accepts the offer on display, and the break screen's button hides it.
+    void accept()
+    {
+        auto& s = *g.saison;
+        s.wechsel.click();
+        s.hide();
+    }
+    // The club at table place `place` gone down, `up` promoted in its place,
+    // as the season end leaves the store and the title screen.
+    void relegate(int k, const std::string& down, const std::string& up)
+    {
+        for (auto* list : {&store().List1, &store().List3, &store().tabver}) {
+            for (int j = 0; j < list->listCount(); ++j) {
+                if (list->list(j) == down) list->setList(j, up);
+            }
+        }
+        g.titel->tab[k].setCaption(down);
+        g.titel->tauf[k].setCaption(up);
+    }
+    // The season start's steps from the titles to the move.
+    void startSeason()
+    {
+        rig.messages.clear();
+        quindaro::CountSeasonTitles(g);
+        quindaro::TurnOverOtherLeagues(g);
+        quindaro::ApplyAcceptedMove(g);
+        quindaro::ShowPlayerLeagueOutcome(g);
+        quindaro::SettlePendingMove(g);
+    }
+    void expectPlayerAt(const std::string& club)
+    {
+        EXPECT_EQ(g.Form10->Label101.caption(), club);
+        EXPECT_EQ(playersClubInStore(), club);
+        EXPECT_EQ(store().Label1[2].caption(), club);
+        EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.Formstart->nr));
+        EXPECT_EQ(store().Label1[3].caption(), g.saison->starke);
+    }
+};
+
+TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
+{
+    struct Case {
+        int place;          // the new club's place in the final table
+        const char* title;  // a cup the new club won: tch, tue, tpo or ""
+        const char* europe;
+        bool pointsShown;
+    };
+    const Case cases[] = {
+        {1, "", "Champions league", true},
+        {1, "tue", "Copa UEFA", true},  // the later rule wins, the points stay shown
+        {4, "", "Copa UEFA", false},
+        {12, "", "No está dentro", false},
+        {12, "tch", "Champions league", true},
+        {12, "tpo", "Copa UEFA", false},
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig fresh;
+        fresh.startCareer();
+        auto& game = fresh.g();
+        auto& st = *game.Form3;
+        const std::string club = st.tabver.list(c.place);
+        const std::string before = game.Form6->staver.caption();
+        st.wetin.setCaption("Champions league");  // the old club's place
+        const std::string title = c.title;
+        if (!title.empty()) (title == "tch" ? game.titel->tch : title == "tue" ? game.titel->tue : game.titel->tpo).setCaption(club);
+        auto& s = *game.saison;
+        s.we[1].setCaption(club);
+        s.wechsel.show();
+        s.show();
+        s.wechsel.click();
+        s.hide();
+
+        quindaro::CountSeasonTitles(game);
+        quindaro::TurnOverOtherLeagues(game);
+        quindaro::ApplyAcceptedMove(game);
+        quindaro::ShowPlayerLeagueOutcome(game);
+        quindaro::SettlePendingMove(game);
+
+        SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
+        EXPECT_EQ(game.Form10->Label101.caption(), club);
+        const int last = game.ver.lastTeamIndex;
+        EXPECT_EQ(st.List3.list(last - game.Formstart->nr), club);
+        EXPECT_EQ(game.saison->starke, st.List4.list(last - game.Formstart->nr));
+        EXPECT_EQ(st.Label1[2].caption(), club);
+        EXPECT_EQ(st.Label1[3].caption(), game.saison->starke);
+        EXPECT_EQ(game.Form6->staver.caption(), before + club + " * ");
+        EXPECT_EQ(st.wetin.caption(), c.europe);
+        EXPECT_EQ(st.chpu.visible(), c.pointsShown);
+        EXPECT_EQ(st.chpul.visible(), c.pointsShown);
+        EXPECT_EQ(game.Form4->fabo.caption(), "1");
+        EXPECT_EQ(game.Form4->trbo.caption(), "2");
+        EXPECT_EQ(game.saison->wechsleja, 0);
+        EXPECT_TRUE(fresh.messages.empty());
+    }
+}
+
+TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
+{
+    auto& s = open(3);
+    s.Image1[1].click();  // Inglaterra, row 2: third in the order the league is loaded
+    const std::string club = s.we[1].caption();
+    ASSERT_EQ(club, g.ver.worldLeagues[1].teams[2]);
+    accept();
+
+    startSeason();
+
+    EXPECT_EQ(g.Formstart->land, "Inglaterra");
+    EXPECT_EQ(last(), 19);
+    EXPECT_EQ(store().tabver.list(2), club);
+    expectPlayerAt(club);
+    EXPECT_EQ(store().wetin.caption(), "Champions league");
+    EXPECT_TRUE(store().chpu.visible());
+    EXPECT_EQ(g.saison->offerCountry, "");
+    EXPECT_TRUE(rig.messages.empty());
+}
+
+TEST_F(Move, AbroadToAmericaLeavesEurope)
+{
+    auto& s = open(1);
+    s.Image1[8].click();  // USA, row 0
+    const std::string club = s.we[1].caption();
+    store().wetin.setCaption("Champions league");
+    accept();
+
+    startSeason();
+
+    EXPECT_EQ(g.Formstart->land, "USA");
+    expectPlayerAt(club);
+    EXPECT_EQ(store().wetin.caption(), "No está dentro");
+    EXPECT_EQ(store().chpu.caption(), "0");
+    EXPECT_FALSE(store().chpu.visible());
+    EXPECT_FALSE(store().chpul.visible());
+}
+
+TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
+{
+    // A flag clicked for an offer that was not taken is forgotten...
+    auto& s = open(4);
+    s.Image1[1].click();
+    s.hide();
+    startSeason();
+    EXPECT_EQ(g.saison->offerCountry, "");
+    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(g.Form4->fabo.caption(), "9");
+
+    // ...so the next season's offer from the own league stays at home.
+    open(4);
+    const std::string club = g.saison->we[1].caption();
+    accept();
+    startSeason();
+    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(store().pokal.list(40), "sin recargar");
+    expectPlayerAt(club);
+
+    // The own country's flag takes the club from the store: no load either.
+    open(6).Image1[0].click();
+    const std::string second = g.saison->we[1].caption();
+    accept();
+    startSeason();
+    EXPECT_EQ(store().pokal.list(40), "sin recargar");
+    expectPlayerAt(second);
+}
+
+TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
+{
+    auto& s = open(2);
+    s.we[1].setCaption("");
+    accept();
+
+    startSeason();
+
+    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(playersClubInStore(), own);
+    EXPECT_EQ(g.Form4->fabo.caption(), "1");
+    EXPECT_EQ(g.Form4->trbo.caption(), "2");
+    EXPECT_TRUE(rig.messages.empty());
+}
+
+TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
+{
+    open(16);
+    const std::string club = g.saison->we[1].caption();
+    accept();
+    relegate(0, club, g.ver.worldLeagues[0].teams[18]);
+    // The old club won the cup: staying, it plays the UEFA cup.
+    g.titel->tpo.setCaption(own);
+    g.titel->ttor.setCaption(g.Form10->Label41.caption());
+    g.titel->championRow[5] = 3;
+    const std::string dutchChampion = g.ver.worldLeagues[5].teams[3];
+    const std::string before = g.Form6->staver.caption();
+
+    startSeason();
+
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, "segunda división");
+    EXPECT_EQ(rig.messages[0].text, kCalledOff);
+    EXPECT_EQ(rig.messages[0].picture, 4);
+    expectPlayerAt(own);
+    EXPECT_EQ(g.saison->veralt, "");
+    EXPECT_EQ(g.Form6->staver.caption(), before);
+    EXPECT_EQ(g.Form4->fabo.caption(), "1");  // the new club's start stays
+    EXPECT_EQ(g.Form4->trbo.caption(), "2");
+    EXPECT_EQ(store().wetin.caption(), "Copa UEFA");
+    EXPECT_FALSE(store().chpu.visible());
+    // Titles booked and tables turned once.
+    EXPECT_EQ(g.Form6->konig[1].caption(), "1");
+    EXPECT_EQ(g.Form6->pok[1].caption(), "1");
+    EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
+}
+
+TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
+{
+    open(15);
+    const std::string club = g.saison->we[1].caption();
+    accept();
+    const std::string up = g.ver.worldLeagues[0].teams[18];
+    relegate(0, own, g.ver.worldLeagues[0].teams[19]);
+    relegate(1, club, up);
+    const std::string before = g.Form6->staver.caption();
+
+    startSeason();
+
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, "segunda división");
+    EXPECT_NE(rig.messages[0].text.find(up), std::string::npos) << rig.messages[0].text;
+    EXPECT_EQ(rig.messages[0].picture, 4);
+    expectPlayerAt(up);
+    EXPECT_EQ(g.Form6->staver.caption(), before + up + " * ");
+    EXPECT_EQ(store().wetin.caption(), "No está dentro");
+    EXPECT_EQ(g.saison->veralt, "");
+}
+
+TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
+{
+    auto& s = open(3);
+    s.Image1[1].click();  // Inglaterra row 2, which goes down this season
+    const std::string club = s.we[1].caption();
+    accept();
+    g.titel->relegatedRow1[1] = 2;
+    g.titel->promotedRow1[1] = 22;
+
+    startSeason();
+
+    EXPECT_EQ(g.ver.worldLeagues[1].teams[22], club);
+    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(last(), 17);
+    EXPECT_EQ(store().pokal.list(40), "sin recargar");
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].text, kCalledOff);
+    expectPlayerAt(own);
+    EXPECT_EQ(g.saison->offerCountry, "");
+}
+
+TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
+{
+    auto& s = open(3);
+    s.Image1[1].click();
+    accept();
+    g.titel->relegatedRow1[1] = 2;
+    g.titel->promotedRow1[1] = 22;
+    const std::string up = g.ver.worldLeagues[0].teams[20];
+    relegate(2, own, up);
+
+    startSeason();
+
+    EXPECT_EQ(g.Formstart->land, "Alemania");
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_NE(rig.messages[0].text.find(up), std::string::npos) << rig.messages[0].text;
+    expectPlayerAt(up);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The season's titles on the score page at the season start, and the
+// European place a cup title earns the player's club.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "season/season_turnover.h"
+#include "support/game_rig.h"
+
+namespace {
+
+struct SeasonTitles : ::testing::Test {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    std::string player, club;
+
+    void SetUp() override
+    {
+        rig.startCareer("Nico");
+        player = g.Form10->Label41.caption();
+        club = g.Form10->Label101.caption();
+    }
+    std::string count(platform::ControlArray<platform::Label>& pair) { return pair[1].caption(); }
+    std::string points(platform::ControlArray<platform::Label>& pair) { return pair[0].caption(); }
+};
+
+TEST_F(SeasonTitles, TopScorerAndPlayerOfTheYearBring130Points)
+{
+    auto& score = *g.Form6;
+    g.titel->ttor.setCaption(player);
+    g.titel->tfu.setCaption(player);
+    g.titel->tme.setCaption("FC Otro");
+
+    quindaro::CountSeasonTitles(g);
+
+    EXPECT_EQ(count(score.konig), "1");
+    EXPECT_EQ(points(score.konig), "80");
+    EXPECT_EQ(count(score.fuja), "1");
+    EXPECT_EQ(points(score.fuja), "50");
+    EXPECT_EQ(count(score.meis), "0");
+    EXPECT_EQ(count(score.pok), "0");
+}
+
+TEST_F(SeasonTitles, EachClubTitleIsBookedWithItsPoints)
+{
+    auto& score = *g.Form6;
+    auto& titles = *g.titel;
+    const struct {
+        platform::Label& title;
+        platform::ControlArray<platform::Label>& pair;
+        const char* points;
+    } cases[] = {
+        {titles.tme, score.meis, "30"},
+        {titles.tpo, score.pok, "20"},
+        {titles.tue, score.uefa, "25"},
+        {titles.tch, score.champ, "35"},
+    };
+    for (const auto& c : cases) c.title.setCaption(club);
+
+    quindaro::CountSeasonTitles(g);
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.pair[1].caption(), "1") << c.title.name();
+        EXPECT_EQ(c.pair[0].caption(), c.points) << c.title.name();
+    }
+    EXPECT_EQ(count(score.konig), "0");
+}
+
+TEST_F(SeasonTitles, NameMustMatchExactly)
+{
+    auto& score = *g.Form6;
+    std::string lower = club;
+    for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    ASSERT_NE(lower, club);
+    g.titel->ttor.setCaption(player + " ");
+    g.titel->tfu.setCaption(" " + player);
+    g.titel->tme.setCaption(lower);
+    g.titel->tpo.setCaption("");
+    g.Form3->wetin.setCaption("No está dentro");
+
+    quindaro::CountSeasonTitles(g);
+
+    for (auto* pair : {&score.konig, &score.fuja, &score.meis, &score.pok, &score.uefa, &score.champ}) {
+        EXPECT_EQ((*pair)[1].caption(), "0") << pair->name();
+        EXPECT_EQ((*pair)[0].caption(), "0") << pair->name();
+    }
+    EXPECT_EQ(g.Form3->wetin.caption(), "No está dentro");
+}
+
+TEST_F(SeasonTitles, CupTitleRaisesButNeverLowersTheEuropeanPlace)
+{
+    struct Case {
+        const char* cup;     // tpo, tue or tch
+        const char* before;  // the place from the final table
+        const char* pending; // a move pending to this club, or ""
+        const char* after;
+        const char* pointsAfter;
+    };
+    const Case cases[] = {
+        {"tpo", "No está dentro", "", "Copa UEFA", "7"},
+        {"tpo", "Copa UEFA", "", "Copa UEFA", "7"},
+        {"tpo", "Champions league", "", "Champions league", "7"},
+        {"tue", "No está dentro", "", "Copa UEFA", "7"},
+        {"tue", "Champions league", "", "Champions league", "7"},
+        {"tch", "Copa UEFA", "", "Champions league", "0"},
+        {"tch", "No está dentro", "", "Champions league", "0"},
+        {"tch", "Champions league", "", "Champions league", "7"},
+        // A pending move: the title counts, the place is the new club's business.
+        {"tpo", "No está dentro", "FC Nuevo", "No está dentro", "7"},
+        {"tch", "Copa UEFA", "FC Nuevo", "Copa UEFA", "7"},
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig fresh;
+        fresh.startCareer();
+        auto& game = fresh.g();
+        auto& titles = *game.titel;
+        auto& store = *game.Form3;
+        const std::string own = game.Form10->Label101.caption();
+        const std::string cup = c.cup;
+        (cup == "tpo" ? titles.tpo : cup == "tue" ? titles.tue : titles.tch).setCaption(own);
+        store.wetin.setCaption(c.before);
+        store.chpu.setCaption("7");
+        store.chpu.show();
+        store.chpul.show();
+        game.saison->veralt = c.pending;
+
+        quindaro::CountSeasonTitles(game);
+
+        SCOPED_TRACE(cup + " with " + c.before + (*c.pending ? " and a move pending" : ""));
+        EXPECT_EQ(store.wetin.caption(), c.after);
+        EXPECT_EQ(store.chpu.caption(), c.pointsAfter);
+        EXPECT_FALSE(store.chpu.visible());
+        EXPECT_FALSE(store.chpul.visible());
+        auto& score = *game.Form6;
+        auto& pair = cup == "tpo" ? score.pok : cup == "tue" ? score.uefa : score.champ;
+        EXPECT_EQ(pair[1].caption(), "1");
+    }
+}
+
+}  // namespace

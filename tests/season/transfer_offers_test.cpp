@@ -1,0 +1,184 @@
+// The season-end offer on the break screen: the flags move it to a club of
+// another country, "Cambios" accepts it with its salary step.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/game_rig.h"
+
+namespace {
+
+// A career in Alemania at its season end, the break screen open with an
+// offer from the club at row `swe` of the strength order.
+struct Offer : ::testing::Test {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+
+    void SetUp() override { rig.startCareer(); }
+
+    quindaro::SeasonBreakScreen& open(int swe, const char* step = "0")
+    {
+        auto& s = *g.saison;
+        auto& store = *g.Form3;
+        g.Form2->swe = static_cast<std::int16_t>(swe);
+        s.we[0].setCaption(" Una oferta llegó.");
+        s.we[1].setCaption(store.List1.list(swe));
+        s.we[2].setCaption(store.List2.list(swe));
+        s.we[3].setCaption(" te quieren contratar");
+        s.Steig.setCaption(step);
+        s.wechsel.show();
+        for (int i = 0; i < 10; ++i) s.Image1[i].show();
+        s.show();
+        return s;
+    }
+    const quindaro::LeagueRecord& world(int c) { return g.ver.worldLeagues[static_cast<std::size_t>(c)]; }
+};
+
+TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
+{
+    struct Case {
+        const char* land;  // the player's league
+        int flag;
+        int swe;
+        int row;  // in that country's world table
+        int sweAfter;
+    };
+    const Case cases[] = {
+        {"Inglaterra", 0, 0, 0, 1},  // row 0 counts as 1, then one row better
+        {"Alemania", 1, 5, 4, 5},
+        {"Alemania", 4, 12, 11, 12},
+        {"Alemania", 5, 0, 1, 1},  // Holanda: 0 counts as 1, no shift
+        {"Alemania", 5, 7, 1, 7},
+        {"Alemania", 6, 8, 1, 8},  // Austria
+        {"Alemania", 6, 9, 4, 9},
+        {"Alemania", 6, 12, 3, 12},
+        {"Alemania", 7, 10, 1, 10},  // Suiza
+        {"Alemania", 8, 9, 6, 9},    // USA
+        {"Alemania", 8, 8, 2, 8},
+        {"Alemania", 8, 15, 5, 15},
+        {"Alemania", 9, 0, 1, 1},  // Argentina
+        {"Alemania", 9, 13, 3, 13},
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig fresh;
+        fresh.startCareer();
+        auto& game = fresh.g();
+        game.Formstart->land = c.land;
+        auto& s = *game.saison;
+        game.Form2->swe = static_cast<std::int16_t>(c.swe);
+        s.we[0].setCaption(" Una oferta llegó.");
+        s.Steig.setCaption("1");
+        for (int i = 0; i < 10; ++i) s.Image1[i].show();
+        s.show();
+
+        s.Image1[c.flag].click();
+
+        SCOPED_TRACE(std::string("flag ") + std::to_string(c.flag) + " at row " + std::to_string(c.swe));
+        const auto& league = game.ver.worldLeagues[static_cast<std::size_t>(c.flag)];
+        EXPECT_EQ(s.we[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
+        EXPECT_EQ(s.we[2].caption(), std::to_string(league.strengths[static_cast<std::size_t>(c.row)]));
+        EXPECT_EQ(s.we[3].caption(), " te quieren contratar");
+        EXPECT_EQ(game.Form2->swe, c.sweAfter);
+        EXPECT_EQ(s.offerCountry, league.name);
+        EXPECT_EQ(s.we[0].caption(), " Una oferta llegó.");
+        EXPECT_EQ(s.Steig.caption(), "1");
+    }
+}
+
+TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
+{
+    auto& store = *g.Form3;
+    store.List1.setList(4, "FC Vivo");
+    store.List2.setList(4, "99");
+    auto& s = open(5);
+
+    s.Image1[0].click();
+
+    EXPECT_EQ(s.we[1].caption(), "FC Vivo");
+    EXPECT_EQ(s.we[2].caption(), "99");
+    EXPECT_EQ(s.offerCountry, "Alemania");
+}
+
+TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
+{
+    auto& s = open(0);
+    s.Image1[5].click();  // Holanda, row 0 taken as 1
+    EXPECT_EQ(s.we[1].caption(), world(5).teams[1]);
+    s.Image1[5].click();  // the row stays 1: now the strongest club
+    EXPECT_EQ(s.we[1].caption(), world(5).teams[0]);
+    s.Image1[6].click();
+    EXPECT_EQ(s.we[1].caption(), world(6).teams[0]);
+    EXPECT_EQ(s.offerCountry, "Austria");
+    EXPECT_EQ(s.offerTierOffset, 1);
+}
+
+TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
+{
+    struct Case {
+        int level;
+        const char* step;
+        int levelAfter;
+        const char* salary;  // weekly salary afterwards
+        const char* shown;   // break salary shown afterwards
+        const char* bank;
+        const char* fortune;
+    };
+    const Case cases[] = {
+        {8, "1", 9, "20000", "200000", "21500", "110000"},
+        {9, "1", 10, "40000", "400000", "41500", "130000"},
+        {2, "1", 3, "1500", "15000", "3000", "91500"},
+        {8, "0", 8, "3000", "30000", "1500.9", "90000"},  // no step: no money
+        {10, "1", 10, "3000", "30000", "1500.9", "90000"},  // no level above the top
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig fresh;
+        fresh.startCareer();
+        auto& game = fresh.g();
+        auto& money = game.Form5->Label1;
+        money[6].setCaption("3000");
+        money[7].setCaption("1500.9");
+        money[9].setCaption("90000");
+        game.Form2->gesu = static_cast<std::int16_t>(c.level);
+        auto& s = *game.saison;
+        s.gehalt.setCaption("30000");
+        s.Steig.setCaption(c.step);
+        s.we[1].setCaption("FC Nuevo");
+        s.wechsel.show();
+        s.show();
+
+        s.wechsel.click();
+
+        SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " step " + c.step);
+        EXPECT_EQ(game.Form2->gesu, c.levelAfter);
+        EXPECT_EQ(money[6].caption(), c.salary);
+        EXPECT_EQ(s.gehalt.caption(), c.shown);
+        EXPECT_EQ(money[7].caption(), c.bank);
+        EXPECT_EQ(money[9].caption(), c.fortune);
+        EXPECT_EQ(s.Steig.caption(), "0");
+    }
+}
+
+TEST_F(Offer, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
+{
+    auto& s = open(6, "0");
+    s.Image1[2].click();
+    const std::string club = s.we[1].caption();
+
+    s.wechsel.click();
+
+    EXPECT_EQ(s.wechsleja, 1);
+    EXPECT_EQ(s.veralt, club);
+    EXPECT_EQ(s.offerCountry, "Francia");
+    EXPECT_FALSE(s.wechsel.visible());
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(s.Image1[i].visible()) << i;
+    EXPECT_TRUE(s.we[0].visible());
+    EXPECT_TRUE(s.we[1].visible());
+    EXPECT_FALSE(s.we[2].visible());
+    EXPECT_FALSE(s.we[3].visible());
+    // The flags are gone: the offer can no longer change.
+    s.Image1[4].click();
+    EXPECT_EQ(s.offerCountry, "Francia");
+}
+
+}  // namespace
