@@ -32,7 +32,8 @@ NationalTeamScreen::NationalTeamScreen(Game& g)
     : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), nast(*this, "nast"),
       team(*this, "team"), wmem(*this, "wmem"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1"), freund(*this, "freund"),
-      punktena(*this, "punktena"), nagegner(*this, "nagegner", 2)
+      punktena(*this, "punktena"), nagegner(*this, "nagegner", 2),
+      qual(*this, "qual")
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -56,6 +57,8 @@ void NationalTeamScreen::design()
     layout::label(nagegner[0], 60, 500, 300, "-", 12, true, layout::kNavy);
     layout::label(nagegner[1], 370, 500, 80, "-", 12, false, layout::kNavy);
     layout::label(punktena, 60, 530, 80, "0", 14, true);
+    layout::label(qual, 160, 530, 300, "*", 14, true);
+    qual.hide();
     // The contacts come with the national team's own buttons.
     layout::button(Command1, 700, 600, 280, 40, "");
     Command1.hide();

@@ -24,6 +24,9 @@ public:
     // (0) and strength (1), "-" when there is none.
     platform::Label freund, punktena;
     platform::ControlArray<platform::Label> nagegner;
+    // The season's qualification: "*" while open, "conseguido" or
+    // " no conseguido" once judged.
+    platform::Label qual;
 
     void Command1_Click();
 
