@@ -164,17 +164,16 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);
     b.text(s.nation, national.nation);
-    std::string none;  // fields this game does not keep yet
-    b.text(s.team, none);
-    b.text(s.qual, none);
+    b.text(s.team, national.team);
+    b.text(s.qual, national.qual);
     b.text(s.wmem, national.wmem);
     b.text(s.freund, national.freund);
-    b.text(s.tel, none);
+    b.text(s.tel, national.tel);
     b.text(s.nagegner[0], national.nagegner[0]);
     b.text(s.nagegner[1], national.nagegner[1]);
     b.text(s.punktena, national.punktena);
     b.text(s.butrainer, national.butrainer);
-    for (bool& e : s.nationalCommand1Enabled) b.enabled(e, national.Command1);
+    for (int i = 0; i < 3; ++i) b.enabled(s.nationalCommand1Enabled[static_cast<std::size_t>(i)], national.Command1[i]);
 
     b.text(s.ergTitle, news.Label2[0]);
     b.text(s.ueber, news.ueber);

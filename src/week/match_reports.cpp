@@ -1,5 +1,4 @@
-// The newspaper's report of the match just played, by competition, and the
-// national team's qualification verdict.
+// The newspaper's report of a league match and of a national-team match.
 
 #include <climits>
 
@@ -54,20 +53,12 @@ void ReportLeagueMatch(Game& g)
     g.Form2->chance = 0;
 }
 
-void ReportCupMatch(Game& /*g*/) {}
-
-void ReportEuropeanMatch(Game& /*g*/) {}
-
-void JudgeNationalQualification(Game& /*g*/) {}
-
 void ReportNationalMatch(Game& g)
 {
     auto& news = *g.erg;
     news.Label2[0].setCaption("World Football");
     news.ueber.setCaption(Headline(g, kNationalHeadlines));
-    const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::Shared);
-    if (status.found) news.spaz.setCaption(status.text);
-    news.spa.setCaption(status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string());
+    WriteSharedPlayerLines(g);
 }
 
 }  // namespace quindaro

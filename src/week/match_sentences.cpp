@@ -103,6 +103,14 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
     return line;
 }
 
+void WriteSharedPlayerLines(Game& g)
+{
+    auto& news = *g.erg;
+    const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::Shared);
+    if (status.found) news.spaz.setCaption(status.text);
+    news.spa.setCaption(status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string());
+}
+
 std::string MatchHeadline(Game& g, const ResultHeadline* rows, int count)
 {
     auto& match = *g.Form2;

@@ -29,6 +29,11 @@ struct MatchGoalsLine {
 // The goals line by the player's goals and chances in the match.
 MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording);
 
+// The player's two lines of a cup, European or national report on the news
+// page: the status line, and the goals line where the status lets it follow
+// (else the goals line is empty).
+void WriteSharedPlayerLines(Game& g);
+
 // The result headline's pieces: before + own + middle + opponent + con +
 // own goals + " : " + opponent goals + after.
 struct ResultHeadline {

@@ -1,14 +1,292 @@
-// The winter break and the season end, at their league matchdays. The
-// break's newspaper, the board's verdict, the salary and the transfer news
-// come with the season's breaks; until then the winter break only sets the
-// break screen's button, and the season end shows the final table and the
-// best scorers with the button that starts the next season.
+// The winter break and the season end on the season-break screen: the
+// break newspaper, the board's verdict on the player's goals with the
+// salary level it sets, the break salary, and the transfer news (interest
+// at every break, an offer at the season end).
+
+#include <array>
+#include <climits>
+#include <vector>
 
 #include "career/league.h"
+#include "career/league_files.h"
+#include "frame/pictures.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
+
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+
+// The board's four bands by the season's goals, their upper bounds, and
+// the verdict texts of one break.
+struct BoardVerdictTexts {
+    std::array<int, 4> upperBounds;  // not satisfied, weak, very content, thrilled
+    const char* notSatisfied;
+    const char* cut;  // + the new salary
+    const char* weak;
+    const char* raise;  // + the new salary
+    const char* content;
+    const char* raiseTwo;     // + the new salary
+    const char* raiseToNine;  // + the new salary
+    const char* thrilled;
+};
+
+constexpr BoardVerdictTexts kWinterVerdict{
+    {5, 9, 15, 100},
+    "El consejo administrativo no está satisfecho por tu desempeño.",
+    "El consejo administrativo no está satisfecho por tu desempeño y reducen tu salario: ",
+    "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.",
+    "El consejo administrativo está muy contento con tu desempeño. Te suben el salario: ",
+    "El consejo administrativo está muy contento con tu desempeño.",
+    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta consideralmente: ",
+    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta: ",
+    "El consejo administrativo está emocionado con tu actuación.",
+};
+
+constexpr BoardVerdictTexts kSeasonEndVerdict{
+    {8, 14, 22, 1000},
+    kWinterVerdict.notSatisfied,
+    kWinterVerdict.cut,
+    "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario. ",
+    "El consejo administrativo está muy contento con tu desempeño. Te suben el salario:",
+    kWinterVerdict.content,
+    kWinterVerdict.raiseTwo,
+    kWinterVerdict.raiseToNine,
+    kWinterVerdict.thrilled,
+};
+
+// Interest of other clubs by the rating (each bound excluded).
+struct InterestBand {
+    int below;
+    const char* text;
+};
+
+constexpr InterestBand kTransferInterestBands[] = {
+    {8, " Algunos equipos del último tercio de la tabla están interesados en usted."},
+    {15, " Algunos equipos de media-tabla están interesados en usted."},
+    {20, " Algunos de los primeros equipos están interesados en usted."},
+    {100, " Todos los priemero equipos están interesados en usted."},
+};
+
+constexpr const char* kNobodyInterested = " No hay nadie interesado";
+
+// The season end's offer by the rating: the news line, whether it brings
+// a salary step, and the strength-order row drawn (D(scale) + offset) in a
+// league of ten clubs and in a larger one.
+struct OfferBand {
+    int lowest, highest;
+    const char* news;
+    bool salaryStep;
+    int smallScale, smallOffset;
+    int largeScale, largeOffset;
+};
+
+constexpr const char* kOfferSameSalary =
+    " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario.";
+constexpr const char* kOffer = " Tienes una proposición para cambiar a otro equipo.";
+
+constexpr OfferBand kTransferOfferBands[] = {
+    {11, 15, kOfferSameSalary, false, 5, 10, 5, 10},
+    {16, 22, kOfferSameSalary, false, 8, 5, 6, 5},
+    {23, 27, kOffer, true, 4, 3, 4, 3},
+    {28, INT_MAX, kOffer, true, 4, 1, 4, 0},
+};
+
+// No offer at all up to this rating.
+constexpr int kNoOfferRating = 10;
+// Levels below this draw neither interest nor offers.
+constexpr int kLowestInterestedLevel = 3;
+// The board raises no level beyond this.
+constexpr int kHighestBoardLevel = 9;
+
+long long SalaryAt(Game& g, int level)
+{
+    auto& table = g.Form2->salaryByLevel;
+    if (level < 0 || level >= static_cast<int>(table.size())) {
+        throw platform::GameError("Nivel de salario fuera de rango: " + std::to_string(level));
+    }
+    return platform::floorInt(table[static_cast<std::size_t>(level)].value());
+}
+
+// D(k): a fresh draw after reseeding, times k, rounded half to even.
+int Draw(Game& g, int scale)
+{
+    g.random().randomize();
+    return static_cast<int>(roundHalfEven(g.random().next() * scale));
+}
+
+// The player's goals of the season in league, cup and club cups.
+void RateSeasonGoals(Game& g)
+{
+    auto& record = *g.Form4;
+    g.Form2->seasonGoalsRating =
+        platform::clampTo<std::int16_t>(floorOf(record.Tor[0]) + floorOf(record.Tor[1]) + floorOf(record.Tor[2]));
+}
+
+// The board's verdict: the text, then the level, then the new salary
+// where the row names it.
+void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
+{
+    auto& match = *g.Form2;
+    auto& fin = g.saison->fin;
+    const int r = match.seasonGoalsRating;
+    const int level = match.gesu;
+    auto change = [&](const char* text, int newLevel) {
+        fin.setCaption(text);
+        match.gesu = static_cast<std::int16_t>(newLevel);
+        fin.setCaption(fin.caption() + numText(SalaryAt(g, newLevel)));
+    };
+    if (r <= texts.upperBounds[0]) {
+        if (level == 0) {
+            fin.setCaption(texts.notSatisfied);
+        } else {
+            change(texts.cut, level - 1);
+        }
+    } else if (r <= texts.upperBounds[1]) {
+        fin.setCaption(texts.weak);
+    } else if (r <= texts.upperBounds[2]) {
+        if (level <= kHighestBoardLevel - 1) {
+            change(texts.raise, level + 1);
+        } else {
+            fin.setCaption(texts.content);
+        }
+    } else if (r <= texts.upperBounds[3]) {
+        if (level <= kHighestBoardLevel - 2) {
+            change(texts.raiseTwo, level + 2);
+        } else if (level == kHighestBoardLevel - 1) {
+            change(texts.raiseToNine, kHighestBoardLevel);
+        } else {
+            fin.setCaption(texts.thrilled);
+        }
+    }
+    // Beyond every band the board says nothing.
+}
+
+// Ten weeks' salary at once; the new weekly salary from now on.
+void PayBreakSalary(Game& g)
+{
+    auto& life = *g.Form5;
+    auto& screen = *g.saison;
+    const long long salary = SalaryAt(g, g.Form2->gesu);
+    life.Label1[6].setCaption(numText(salary));
+    screen.gehalt.setCaption(numText(10 * salary));
+    life.Label1[7].setCaption(numText(floorOf(life.Label1[7]) + floorOf(screen.gehalt)));
+    life.Label1[9].setCaption(numText(floorOf(life.Label1[9]) + floorOf(screen.gehalt)));
+}
+
+// How much other clubs care, by the last break's rating.
+void WriteInterestLine(Game& g)
+{
+    auto& screen = *g.saison;
+    const int r = g.Form2->seasonGoalsRating;
+    if (g.Form2->gesu >= kLowestInterestedLevel && r < 100) {
+        for (const InterestBand& band : kTransferInterestBands) {
+            if (r < band.below) {
+                screen.we[0].setCaption(band.text);
+                break;
+            }
+        }
+        screen.wechsel.hide();
+        return;
+    }
+    screen.we[0].setCaption(kNobodyInterested);
+    for (int i = 1; i <= 3; ++i) screen.we[i].hide();
+}
+
+// The fans' vote, from a rating of 8.
+bool FansVoteForPlayer(Game& g) { return valueOf(g.Form4->fabo) >= 8; }
+
+// The strength-order row whose club makes the offer. A row beyond a small
+// league's last club stands for one of the league's weaker clubs: it is
+// taken round the lower half of the other clubs.
+int OfferedRow(Game& g, int drawn)
+{
+    auto& store = *g.Form3;
+    const int last = g.ver.lastTeamIndex;
+    if (drawn <= last) return drawn;
+    std::vector<int> others;
+    for (int k = 0; k <= last && k < store.List1.listCount(); ++k) {
+        if (store.List1.list(k) != g.Form10->Label101.caption()) others.push_back(k);
+    }
+    if (others.empty()) return drawn;
+    const int half = static_cast<int>(others.size()) / 2;
+    const int span = static_cast<int>(others.size()) - half;
+    return others[static_cast<std::size_t>(half + (drawn - last - 1) % span)];
+}
+
+void ShowCountryFlags(Game& g)
+{
+    auto& screen = *g.saison;
+    for (int k = 0; k < kLeagueCountryCount; ++k) {
+        const int flag = kLeagueCountries[static_cast<std::size_t>(k)].flag;
+        screen.Image1[k].setPicture(std::string(pic::kFlags[flag - 1].file));
+        screen.Image1[k].show();
+    }
+}
+
+// The season end's transfer offer.
+void DrawTransferOffer(Game& g, bool smallLeague)
+{
+    auto& match = *g.Form2;
+    auto& store = *g.Form3;
+    auto& screen = *g.saison;
+    screen.we[0].setCaption(kNobodyInterested);
+    const int r = match.seasonGoalsRating;
+    if (match.gesu < kLowestInterestedLevel || r <= kNoOfferRating) return;
+    const OfferBand* band = nullptr;
+    for (const OfferBand& row : kTransferOfferBands) {
+        if (r >= row.lowest && r <= row.highest) band = &row;
+    }
+    if (band == nullptr) return;
+
+    const std::string& ownClub = g.Form10->Label101.caption();
+    do {
+        screen.we[0].setCaption(band->news);
+        if (band->salaryStep && match.gesu <= kHighestBoardLevel - 1) {
+            screen.we[0].setCaption(screen.we[0].caption() + " El salario aumenta.");
+            screen.Steig.setCaption("1");
+        }
+        const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
+                                      : Draw(g, band->largeScale) + band->largeOffset;
+        // The other countries' offers are derived from the row as drawn.
+        match.swe = static_cast<std::int16_t>(drawn);
+        const int row = OfferedRow(g, drawn);
+        screen.we[1].setCaption(RowOrEmpty(store.List1, row));
+        screen.we[2].setCaption(RowOrEmpty(store.List2, row));
+        screen.we[3].setCaption(" te quieren contratar");
+        screen.wechsel.show();
+        for (int i = 1; i <= 3; ++i) screen.we[i].show();
+    } while (screen.we[1].caption() == ownClub);
+    ShowCountryFlags(g);
+}
+
+void EndSeason(Game& g, bool smallLeague)
+{
+    auto& screen = *g.saison;
+    ShowSeasonEndTables(g);
+    screen.show();
+    screen.Label2[4].setCaption("Fin de la temporada");
+    screen.Command1.setCaption("Empezando las nuevas temporadas");
+    screen.ueber.setCaption("El campeón es " + RowOrEmpty(g.Form3->tabver, 0));
+    screen.spa.setCaption("El goleador es " + RowOrEmpty(g.Form4->List1[3], 0) + ". ");
+    if (FansVoteForPlayer(g)) {
+        screen.spa.setCaption(screen.spa.caption() + g.Form10->Label41.caption() +
+                              " fue elegido el mejor jugador por los espectadores.");
+    }
+    RateSeasonGoals(g);
+    BoardVerdict(g, kSeasonEndVerdict);
+    PayBreakSalary(g);
+    DrawTransferOffer(g, smallLeague);
+}
+
+}  // namespace
 
 bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 {
@@ -17,24 +295,27 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 
 void StartWinterBreak(Game& g)
 {
-    if (!IsWinterBreakMatchday(g.ver.lastTeamIndex, g.Form2->Spieltag)) return;
-    g.saison->Command1.setCaption("Empezando la segunda parte de la temporada");
+    if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.Form2->Spieltag)) {
+        auto& screen = *g.saison;
+        screen.Label2[4].setCaption("Receso de invierno");
+        screen.show();
+        screen.Command1.setCaption("Empezando la segunda parte de la temporada");
+        screen.ueber.setCaption("El Campeón de Otoño es " + RowOrEmpty(g.Form3->tabver, 0));
+        const std::string scorer = " " + RowOrEmpty(g.Form4->List1[3], 0) + " liderea la lista del mejor goleador. ";
+        screen.spa.setCaption(scorer);
+        if (FansVoteForPlayer(g)) {
+            screen.spa.setCaption("  " + scorer + g.Form10->Label41.caption() +
+                                  " fue elegido el mejor jugador por los espectadores.");
+        }
+        RateSeasonGoals(g);
+        BoardVerdict(g, kWinterVerdict);
+        PayBreakSalary(g);
+    }
+    WriteInterestLine(g);
 }
 
-namespace {
+void EndSeasonSmallLeague(Game& g) { EndSeason(g, true); }
 
-void EndSeason(Game& g)
-{
-    auto& screen = *g.saison;
-    screen.Command1.setCaption("Empezando las nuevas temporadas");
-    ShowSeasonEndTables(g);
-    screen.show();
-}
-
-}  // namespace
-
-void EndSeasonSmallLeague(Game& g) { EndSeason(g); }
-
-void EndSeasonLargeLeague(Game& g) { EndSeason(g); }
+void EndSeasonLargeLeague(Game& g) { EndSeason(g, false); }
 
 }  // namespace quindaro

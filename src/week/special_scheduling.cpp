@@ -1,19 +1,144 @@
-// The national cup, the national team and the European cups in their
-// weeks. Until their draws exist every week is a league week.
+// The national cup and the European cups in their weeks: on a fixed league
+// matchday the club's next tie is drawn and set as the week's match, in
+// place of the league match.
+
+#include <array>
 
 #include "game/game.h"
+#include "platform/text.h"
+#include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
 
-void ScheduleCupMatch(Game& g)
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+
+// One cup round: the matchday it follows, the draw r * scale rounded +
+// offset into the cup field, and how many beaten clubs it must avoid.
+struct CupRoundDraw {
+    int matchday;
+    int scale;
+    int offset;
+    int beatenChecked;
+};
+
+constexpr std::array<CupRoundDraw, 6> kCupRoundDraws = {{
+    {1, 34, 10, 0},
+    {5, 20, 12, 1},
+    {15, 15, 6, 2},
+    {17, 18, 0, 3},
+    {27, 15, 0, 4},
+    {29, 10, 0, 5},
+}};
+
+// The European pool is drawn from entries 0 to 24.
+constexpr int kEuropeanDrawScale = 24;
+// Earlier European opponents the draw avoids.
+constexpr int kEuropeanMetChecked = 6;
+
+// A fresh draw after reseeding: r * scale rounded half to even.
+int DrawRow(Game& g, int scale)
 {
-    // A league week unless a cup tie is drawn.
-    g.Form2->Spielart = 0;
+    g.random().randomize();
+    return static_cast<int>(roundHalfEven(g.random().next() * scale));
 }
 
-void ScheduleNationalMatch(Game& /*g*/) {}
+// The opponent at entry i of a pool into the next-match record.
+void TakeOpponent(Game& g, platform::ListBox& names, platform::ListBox& strengths, int i)
+{
+    auto& store = *g.Form3;
+    g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(i);
+    store.Label1[4].setCaption(RowOrEmpty(names, i));
+    store.Label1[8].setCaption(RowOrEmpty(strengths, i));
+}
 
-void ScheduleEuropeanMatch(Game& /*g*/) {}
+// True when the drawn name stands in entries 0 .. count-1 of `met`.
+bool AlreadyMet(platform::ControlArray<platform::Label>& met, int count, const std::string& name)
+{
+    for (int e = 0; e < count; ++e) {
+        if (met[e].caption() == name) return true;
+    }
+    return false;
+}
+
+void FlipVenue(Game& g)
+{
+    auto& venue = g.Form3->Label1[9];
+    venue.setCaption(venue.caption() == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+}
+
+}  // namespace
+
+void ScheduleCupMatch(Game& g)
+{
+    auto& match = *g.Form2;
+    auto& store = *g.Form3;
+    match.Spielart = 0;
+    const CupRoundDraw* round = nullptr;
+    for (const CupRoundDraw& row : kCupRoundDraws) {
+        if (row.matchday == match.Spieltag) round = &row;
+    }
+    if (round == nullptr || match.gewp != 1) return;
+
+    FlipVenue(g);
+    match.Spielart = 1;
+    match.specialMatchThisWeek = 1;
+    match.Runde = static_cast<std::int16_t>(match.Runde + 1);
+    match.start.show();
+    match.Label2[1].setCaption(numText(match.Runde));
+    store.Label1[6].setCaption("Partido de Copa");
+    match.Label2[0].setCaption("Partido de Copa");
+    store.Label1[7].setCaption(numText(match.Runde));
+
+    const std::string own = store.Label1[2].caption();
+    for (;;) {
+        int i = DrawRow(g, round->scale) + round->offset;
+        TakeOpponent(g, store.pokal, store.pokalst, i);
+        // The own club drawn: the next entry plays instead.
+        if (store.Label1[4].caption() == own) TakeOpponent(g, store.pokal, store.pokalst, ++i);
+        if (!AlreadyMet(store.pogegner, round->beatenChecked, store.Label1[4].caption())) break;
+    }
+    match.tb.setCaption("0");
+    match.ta.setCaption("0");
+}
+
+void ScheduleEuropeanMatch(Game& g)
+{
+    auto& match = *g.Form2;
+    auto& store = *g.Form3;
+    if (match.gewue != 1) return;
+    if (store.wetin.caption() == "No está dentro") return;
+
+    const bool tieDue = match.cu >= 0 && match.cu < static_cast<int>(match.euroMatchdays.size()) &&
+                        match.euroMatchdays[static_cast<std::size_t>(match.cu)].value() == match.Spieltag;
+    if (tieDue) {
+        match.uefavar = 1.0;
+        match.cu = static_cast<std::int16_t>(match.cu + 1);
+        match.Spielart = 2;
+        match.specialMatchThisWeek = 1;
+        match.Rundeue = static_cast<std::int16_t>(match.Rundeue + 1);
+        match.start.show();
+        match.Label2[1].setCaption(numText(match.Rundeue));
+        store.Label1[6].setCaption(store.wetin.caption());
+        match.Label2[0].setCaption(store.wetin.caption());
+        store.Label1[7].setCaption(numText(match.Rundeue));
+
+        for (;;) {
+            int i = DrawRow(g, kEuropeanDrawScale);
+            TakeOpponent(g, store.int_, store.intst, i);
+            if (store.Label1[4].caption() == store.Label1[2].caption()) {
+                TakeOpponent(g, store.int_, store.intst, ++i);
+            }
+            if (AlreadyMet(store.intgegner, kEuropeanMetChecked, store.Label1[4].caption())) continue;
+            if (store.Label1[2].caption() == store.Label1[4].caption()) continue;
+            break;
+        }
+    }
+    match.tb.setCaption("0");
+    match.ta.setCaption("0");
+}
 
 }  // namespace quindaro

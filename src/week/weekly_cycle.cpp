@@ -161,11 +161,4 @@ void CloseWeek(Game& g)
     RollWeeklyEvents(g);
 }
 
-bool IsQualificationSeason(Game& g)
-{
-    const std::string& competition = g.national->wmem.caption();
-    return competition == "Calificación del C. Mundial" || competition == "Calificación del C. Europeo" ||
-           competition == "Copa-Clasificación";
-}
-
 }  // namespace quindaro

@@ -19,11 +19,8 @@ void ResetMatchCounters(Game& g);
 void ShowWeeklyNews(Game& g);
 void CloseWeek(Game& g);
 
-// A qualification season of the national team: its competition is one of
-// the three qualification texts.
-bool IsQualificationSeason(Game& g);
-
-// --- the match just played (match_aftermath.cpp, match_reports.cpp)
+// --- the match just played (match_aftermath.cpp, match_reports.cpp,
+// cup_reports.cpp; the qualification verdict in national_scheduling.cpp)
 void UpdateNationalStanding(Game& g);
 // The national-team level and status text from the standing Form2.nat;
 // a standing beyond every band keeps both.
@@ -48,8 +45,12 @@ void SimulateLeagueRound(Game& g);
 // 3, 1 or 0 points.
 int DrawnLeagueResult(double strength, double r);
 
-// --- the next match (special_scheduling.cpp, league_scheduling.cpp)
+// --- the next match (special_scheduling.cpp, national_scheduling.cpp,
+// league_scheduling.cpp)
 void ScheduleCupMatch(Game& g);
+// A qualification season of the national team: its competition is one of
+// the three qualification texts.
+bool IsQualificationSeason(Game& g);
 void ScheduleNationalMatch(Game& g);
 void ScheduleEuropeanMatch(Game& g);
 // Advances the matchday and sets the next league match; false when a cup,

@@ -130,6 +130,7 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
 TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
 {
     Round r;
+    r.m.gewp = 1;
     r.m.Label2[6].setCaption("-");
     r.m.Spielart = 1;
     r.m.tb.setCaption("0");

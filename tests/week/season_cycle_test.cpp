@@ -73,13 +73,18 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         EXPECT_FALSE(m.Command1.visible());
         EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(m.leagueOpponentIndex));
         EXPECT_EQ(g.Form3->List3.list(m.leagueOpponentIndex), m.Label2[3].caption());
-        // The winter break's phase runs in the week it is due, not before.
-        EXPECT_NE(g.saison.object().isLoaded() ? g.saison.object().Command1.caption() : "", winterCaption);
         t.finishWeek(1, 0);
         EXPECT_EQ(m.Spieltag, matchday + 1);
+        // The winter break opens over the news page in the week it is due;
+        // its button leads back into the season.
         if (m.Spieltag == c.winterBreak) {
-            EXPECT_EQ(g.saison->Command1.caption(), winterCaption);
-            g.saison->Command1.setCaption("");
+            auto& breakScreen = g.saison.object();
+            ASSERT_TRUE(breakScreen.isVisible());
+            EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
+            EXPECT_EQ(breakScreen.Label2[4].caption(), "Receso de invierno");
+            EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
+            EXPECT_EQ(breakScreen.ueber.caption(), "El Campeón de Otoño es " + g.Form10->Label101.caption());
+            breakScreen.Command1.click();
         }
         if (m.Spieltag == c.seasonEnd) break;
         EXPECT_FALSE(g.saison.object().isVisible());
@@ -94,6 +99,8 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezando las nuevas temporadas");
+    EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
+    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + g.Form10->Label101.caption());
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
     EXPECT_EQ(breakScreen.tabver.list(0), g.Form10->Label101.caption());
@@ -114,5 +121,104 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
 
 INSTANTIATE_TEST_SUITE_P(Leagues, Season, ::testing::ValuesIn(kSeasons),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A season of a ten-club league with the national cup and the UEFA cup,
+// every match won 1 : 0 and the player never called up: six cup weeks and
+// seven European weeks fit between the league matchdays, the
+// qualification is judged after matchday 34, the winter break and the
+// season end come at their counters, and the next season begins.
+TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& m = t.match();
+    auto& store = *g.Form3;
+    m.gewp = 1;
+    m.gewue = 1;
+    store.wetin.setCaption("Copa UEFA");
+    g.national->wmem.setCaption("Calificación del C. Europeo");
+
+    // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
+    const double cupDraws[] = {0.0, 0.0, 0.0, 0.0, 0.2, 0.5};
+    const int cupDays[] = {1, 5, 15, 17, 27, 29};
+    const int europeanDays[] = {3, 9, 13, 19, 23, 25, 31};
+
+    t.playWeek();
+    t.finishWeek();
+    int cupWeeks = 0;
+    int europeanWeeks = 0;
+    int leagueWeeks = 0;
+    bool winterBreak = false;
+    for (int week = 0; week < 60 && !g.saison.object().isVisible(); ++week) {
+        const int c = m.Spieltag;
+        SCOPED_TRACE("press at counter " + std::to_string(c));
+        t.playWeek();
+        if (m.Spielart == 0) {
+            EXPECT_EQ(m.Label2[1].caption(), std::to_string(c));
+        }
+        // The scheduling draws of this press, in phase order.
+        std::vector<double> draws;
+        for (int r = 0; r < 6; ++r) {
+            if (cupDays[r] == c) draws.push_back(cupDraws[r]);
+        }
+        const bool qualifierDay = c == 11 || c == 21 || c == 33;
+        if (c == 7 || qualifierDay) draws.push_back(week_testing::kNotCalledUp);
+        if (qualifierDay) draws.push_back(0.0);
+        for (int k = 0; k < 7; ++k) {
+            if (europeanDays[k] == c && m.cu == k) draws.push_back(3.0 * (k + 1) / 24);
+        }
+        t.schedulingDraws = draws;
+        t.finishWeek(1, 0);
+        if (m.Spielart == 1) {
+            ++cupWeeks;
+            EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
+            EXPECT_EQ(m.Spieltag, c + 1);
+            EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
+        } else if (m.Spielart == 2) {
+            ++europeanWeeks;
+            EXPECT_EQ(store.Label1[6].caption(), "Copa UEFA");
+        } else {
+            ++leagueWeeks;
+            EXPECT_EQ(store.Label1[6].caption(), "Partido");
+        }
+        if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Receso de invierno") {
+            EXPECT_EQ(m.Spieltag, 19);
+            winterBreak = true;
+            g.saison->Command1.click();
+        }
+    }
+    EXPECT_TRUE(winterBreak);
+    EXPECT_EQ(cupWeeks, 6);
+    EXPECT_EQ(europeanWeeks, 7);
+    ASSERT_TRUE(g.saison.object().isVisible());
+    EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
+    EXPECT_EQ(m.Spieltag, 37);
+    EXPECT_EQ(m.Runde, 6);
+    EXPECT_EQ(m.b, 6);
+    EXPECT_EQ(m.Rundeue, 7);
+    EXPECT_EQ(m.bue, 7);
+    EXPECT_EQ(m.cu, 7);
+    EXPECT_EQ(store.pogegner[5].caption(), store.pokal.list(5));
+    EXPECT_EQ(store.intgegner[6].caption(), store.int_.list(21));
+    // Two points from the qualifiers without the player: not qualified.
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
+    EXPECT_EQ(g.national->qual.caption(), " no conseguido");
+    EXPECT_EQ(g.national->punktena.caption(), "2");
+
+    // The next season's first week.
+    g.saison->Command1.click();
+    EXPECT_EQ(m.Spieltag, 0);
+    t.playWeek();
+    t.finishWeek();
+    EXPECT_EQ(m.Spieltag, 1);
+    t.playWeek();
+    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_TRUE(m.start.visible());
+}
 
 }  // namespace

@@ -10,11 +10,14 @@
 
 #include "career/league_files.h"
 #include "support/game_rig.h"
+#include "week/weekly_cycle.h"
 
 namespace week_testing {
 
 // A draw that leaves a computer scorer's goals as they are.
 inline constexpr double kScorerStays = 0.7;
+// A call-up draw that lowers the national-team level by one.
+inline constexpr double kNotCalledUp = 0.9;
 
 struct Career {
     testing_support::GameRig rig;
@@ -33,6 +36,9 @@ struct Career {
         rig.loadTraining();  // the skills' screen, as the first "JUEGO" loads it
         g.Form10->show();
         rig.messages.clear();
+        // The league alone unless a test enters the cups.
+        g.Form2->gewp = 0;
+        g.Form2->gewue = 0;
     }
 
     int last() { return g.ver.lastTeamIndex; }
@@ -65,6 +71,28 @@ struct Career {
         }
     }
 
+    // Draws of the week's cup, national and European scheduling. Set by a
+    // test before the press; when none are set, a national-team day (the
+    // player is not called up at level 0 or 1) draws the call-up and, for a
+    // qualifier, the nation's points.
+    std::vector<double> schedulingDraws;
+
+    void pushSchedulingDraws()
+    {
+        auto& m = match();
+        if (!schedulingDraws.empty()) {
+            for (double r : schedulingDraws) rig.platform.random.push({r});
+            schedulingDraws.clear();
+            return;
+        }
+        const bool qualification = quindaro::IsQualificationSeason(g);
+        const int c = m.Spieltag;
+        const bool friendly = c == 7 || (c == 21 && !qualification);
+        const bool qualifier = qualification && (c == 11 || c == 21 || c == 33);
+        if (friendly || qualifier) rig.platform.random.push({kNotCalledUp});
+        if (qualifier) rig.platform.random.push({0.0});
+    }
+
     // The week's life events after the press (none when it opens the club
     // cup): no private news, no sport news, no finance news.
     void pushQuietLifeDraws()
@@ -84,6 +112,7 @@ struct Career {
         m.ta.setCaption(std::to_string(other));
         m.ShowEndOfMatch();
         pushLeagueDraws(clubDraws);
+        pushSchedulingDraws();
         pushQuietLifeDraws();
         m.Command1.click();
         // The week drew exactly what the league's week needs.

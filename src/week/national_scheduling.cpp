@@ -1,0 +1,184 @@
+// The national team in the league calendar: friendlies after matchdays 7
+// and 21, qualifiers after 11, 21 and 33 in a qualification season. A
+// call-up draw on the player's level decides whether he plays; a qualifier
+// without him gets its points drawn at once. After matchday 34 the
+// qualification is judged.
+
+#include <array>
+
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+#include "week/list_rows.h"
+#include "week/weekly_cycle.h"
+
+namespace quindaro {
+
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+
+enum class Pool { World, Continental };
+
+// One national match day: what is played, its number, the pool, the row
+// drawn (r * scale rounded + offset), and for a qualifier the points draw
+// (r * pointsScale rounded + pointsOffset) of a day without the player.
+struct NationalMatchDay {
+    bool qualifier;
+    int number;
+    Pool pool;
+    int scale, offset;
+    bool stepRepeats;  // the step past the own nation repeats until the names differ
+    int pointsScale, pointsOffset;
+};
+
+constexpr NationalMatchDay kFriendly1{false, 1, Pool::World, 53, 0, true, 0, 0};
+constexpr NationalMatchDay kFriendly2{false, 2, Pool::World, 30, 0, false, 0, 0};
+constexpr NationalMatchDay kQualifier1{true, 1, Pool::Continental, 10, 14, false, 3, 1};
+constexpr NationalMatchDay kQualifier2{true, 2, Pool::Continental, 10, 10, false, 3, 1};
+constexpr NationalMatchDay kQualifier3{true, 3, Pool::Continental, 10, 0, false, 4, 0};
+
+// Points of a qualifier day played without the player, by the drawn q.
+constexpr std::array<int, 5> kSimulatedQualifierPoints = {0, 1, 3, 4, 6};
+
+const NationalMatchDay* MatchDayFor(int matchday, bool qualificationSeason)
+{
+    switch (matchday) {
+    case 7: return &kFriendly1;
+    case 11: return qualificationSeason ? &kQualifier1 : nullptr;
+    case 21: return qualificationSeason ? &kQualifier2 : &kFriendly2;
+    case 33: return qualificationSeason ? &kQualifier3 : nullptr;
+    default: return nullptr;
+    }
+}
+
+double Draw(Game& g)
+{
+    g.random().randomize();
+    return g.random().next();
+}
+
+struct PoolLists {
+    platform::ListBox& names;
+    platform::ListBox& strengths;
+};
+
+PoolLists PoolOf(Game& g, Pool pool)
+{
+    auto& store = *g.Form3;
+    if (pool == Pool::World) return {store.na, store.nast};
+    if (g.ver.americanNation == 1) return {store.naa, store.naast};
+    return {store.nae, store.naest};
+}
+
+// The opponent at `row` of the pool into the record and the national
+// screen's next opponent.
+void TakeNationalOpponent(Game& g, PoolLists pool, int row)
+{
+    auto& store = *g.Form3;
+    auto& national = *g.national;
+    g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(row);
+    store.Label1[4].setCaption(RowOrEmpty(pool.names, row));
+    store.Label1[8].setCaption(RowOrEmpty(pool.strengths, row));
+    national.nagegner[0].setCaption(store.Label1[4].caption());
+    national.nagegner[1].setCaption(store.Label1[8].caption());
+}
+
+// The national match is set as the week's match: texts, opponent, the
+// nation as the own side.
+void SetNationalMatch(Game& g, const NationalMatchDay& day)
+{
+    auto& match = *g.Form2;
+    auto& store = *g.Form3;
+    auto& national = *g.national;
+    if (!day.qualifier) {
+        auto& venue = store.Label1[9];
+        venue.setCaption(venue.caption() == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+    }
+    match.Spielart = 3;
+    match.specialMatchThisWeek = 1;
+    if (day.qualifier) match.uefavar = 1.0;
+    match.start.show();
+    const std::string title = day.qualifier ? "Califi" : "Partido Internacional";
+    match.Label2[1].setCaption(numText(day.number));
+    store.Label1[6].setCaption(title);
+    match.Label2[0].setCaption(title);
+    national.freund.setCaption(day.qualifier ? "Partido de clasificación" : "Partido amistoso");
+    store.Label1[7].setCaption(numText(day.number));
+
+    const PoolLists pool = PoolOf(g, day.pool);
+    int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
+    TakeNationalOpponent(g, pool, row);
+    match.altst = valueOf(store.Label1[3]);
+    store.Label1[2].setCaption(national.nation.caption());
+    store.Label1[3].setCaption(national.nast.caption());
+
+    // The own nation drawn: the next row plays. The step stays inside the
+    // pool, going round to its first row past the last.
+    const int rows = pool.names.listCount();
+    do {
+        if (store.Label1[4].caption() != store.Label1[2].caption() || rows == 0) break;
+        row = (row + 1) % rows;
+        TakeNationalOpponent(g, pool, row);
+    } while (day.stepRepeats);
+
+    match.tb.setCaption("0");
+    match.ta.setCaption("0");
+}
+
+// A qualifier day without the player: the nation's points are drawn.
+void SimulateQualifier(Game& g, const NationalMatchDay& day)
+{
+    auto& points = g.national->punktena;
+    const auto q = static_cast<std::size_t>(roundHalfEven(Draw(g) * day.pointsScale) + day.pointsOffset);
+    points.setCaption(numText(floorOf(points) + kSimulatedQualifierPoints.at(q)));
+}
+
+}  // namespace
+
+bool IsQualificationSeason(Game& g)
+{
+    const std::string& competition = g.national->wmem.caption();
+    return competition == "Calificación del C. Mundial" || competition == "Calificación del C. Europeo" ||
+           competition == "Copa-Clasificación";
+}
+
+void ScheduleNationalMatch(Game& g)
+{
+    auto& match = *g.Form2;
+    const NationalMatchDay* day = MatchDayFor(match.Spieltag, IsQualificationSeason(g));
+    if (day == nullptr) return;
+
+    // The call-up: the level drops by the rounded draw; above 0 he plays.
+    match.kader = static_cast<std::int16_t>(match.kader - roundHalfEven(Draw(g)));
+    if (match.kader > 0) {
+        SetNationalMatch(g, *day);
+    } else if (day->qualifier) {
+        SimulateQualifier(g, *day);
+    }
+}
+
+void JudgeNationalQualification(Game& g)
+{
+    auto& national = *g.national;
+    const std::string points = national.punktena.caption();
+    if (floorOf(national.punktena) >= 9) {
+        ShowMessage(g,
+                    "La selección nacional alcanzó " + points +
+                        " puntos en la clasifiación. Entran en la siguiente ronda.",
+                    "Clasificación", 6);
+        national.qual.setCaption("conseguido");
+    } else {
+        ShowMessage(g,
+                    "La selección nacional alcanzó " + points +
+                        " puntos en la clasificación. Verán los siguientes partidos desde la tribuna. El "
+                        "entrenador de la selección nacional ha sido reemplazado.",
+                    "Clasificación", 6);
+        national.qual.setCaption(" no conseguido");
+        g.Form4->nabo.setCaption("1");
+    }
+}
+
+}  // namespace quindaro

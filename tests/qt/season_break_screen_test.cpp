@@ -1,0 +1,95 @@
+// The season-break screen drawn on the real host at the winter break and
+// at the season end with an offer: the board's verdict, the transfer line
+// and the newspaper fit their boxes, and the flags show. With
+// QUINDARO_SHOTS set to a folder, both screens are saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/qt/widgets.h"
+#include "qt_game.h"
+#include "season/season_break.h"
+#include "week/weekly_cycle.h"
+
+namespace {
+
+// The height the caption takes, wrapped at the label's width when it wraps.
+int captionHeight(const platform::Label& label)
+{
+    const QFontMetrics metrics(platform::qt::toQFont(label.font()));
+    const QString text = QString::fromStdString(label.caption());
+    if (!label.wordWrap()) return metrics.horizontalAdvance(text) <= label.width() ? metrics.height() : 10000;
+    return metrics.boundingRect(QRect(0, 0, label.width(), 10000), Qt::TextWordWrap, text).height();
+}
+
+void expectFits(const platform::Label& label)
+{
+    EXPECT_LE(captionHeight(label), label.height()) << label.fullName() << ": " << label.caption();
+}
+
+void save(platform::qt::QtHost& host, const char* name)
+{
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        host.stageWidget()->grab().toImage().save(
+            QString::fromStdString((std::filesystem::path(shots) / name).string()));
+    }
+}
+
+// The season's goals: 10 in the league, 4 in the cup, 2 in Europe.
+void setGoals(quindaro::Game& g)
+{
+    g.Form4->Tor[0].setCaption("10");
+    g.Form4->Tor[1].setCaption("4");
+    g.Form4->Tor[2].setCaption("2");
+}
+
+}  // namespace
+
+TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
+{
+    startCareerDirectly();
+
+    // The winter break with the fans' vote and the longest raise.
+    host.dispatch([&] {
+        setGoals(g);
+        g.Form4->fabo.setCaption("12");
+        g.Form2->gesu = 3;
+        g.Form2->Spieltag = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
+        quindaro::StartWinterBreak(g);
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    auto& screen = g.saison.object();
+    ASSERT_TRUE(screen.isVisible());
+    EXPECT_EQ(g.Form2->gesu, 5);
+    for (const platform::Label* label : {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0]}) expectFits(*label);
+    save(host, "saison-winter.png");
+
+    // The season end with an offer from a top club.
+    host.dispatch([&] {
+        screen.Command1.click();
+        g.Form4->Tor[0].setCaption("30");
+        g.Form2->gesu = 5;
+        quindaro::EndSeasonLargeLeague(g);
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_TRUE(screen.isVisible());
+    EXPECT_TRUE(screen.wechsel.visible());
+    for (const platform::Label* label :
+         {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0], &screen.we[1], &screen.we[3]}) {
+        expectFits(*label);
+    }
+    for (int i = 0; i < 10; ++i) {
+        QWidget* flag = widget(screen.Image1[i]);
+        ASSERT_NE(flag, nullptr);
+        EXPECT_TRUE(flag->isVisible()) << i;
+    }
+    save(host, "saison-end.png");
+}

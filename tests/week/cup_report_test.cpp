@@ -1,0 +1,233 @@
+// The newspaper's report of a national-cup tie and of a European tie, and
+// the club's records: opponents met, ties won, the Champions-league group
+// with its verdict, and the winner of a lost final.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+// A tie just played: Rojos against Azules, the player lined up without a
+// goal. The drawn index points at another club, so a record that reads
+// it instead of the match shows.
+void SetTie(Career& t, const char* own, const char* other)
+{
+    auto& g = t.g;
+    auto& m = t.match();
+    m.Spieltag = 6;
+    m.Label2[2].setCaption("Rojos");
+    m.Label2[3].setCaption("Azules");
+    m.tb.setCaption(own);
+    m.ta.setCaption(other);
+    m.aufg.setCaption("alineado");
+    m.chance = 3;
+    g.action->ntort = 0;
+    m.drawnOpponentIndex = 4;
+    g.Form10->Label41.setCaption("Nico");
+    g.erg->spa.setCaption("");
+    g.erg->spaz.setCaption("");
+}
+
+TEST(CupReport, HeadlineAndRecordByResult)
+{
+    struct Case {
+        int round;
+        const char* own;
+        const char* other;
+        const char* headline;
+        bool won;
+    } cases[] = {
+        {3, "4", "1", "Victoria evidente en la lucha por el Campeonato de Rojos en contra de Azules con  4 : 1.", true},
+        {3, "2", "0", "Victoria evidente en la lucha por la Copa de Rojos en contra de Azules con  2 : 0.", true},
+        {1, "10", "9", "Rojos entra en la siguiente ronda contra Azules con  10 : 9.", true},
+        {2, "1", "1", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 1 : 1.", false},
+        {2, "1", "5",
+         "Rojos se averguenzan a si mismos en la lucha por la copa. Clara derrota contra Azules con 1 : 5.", false},
+        {4, "0", "2", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 0 : 2.", false},
+        {6, "3", "0", "Rojos muestra un desempeño mágico en la final de la copa y gana con Azules con  3 : 0.", true},
+        {6, "2", "0", "Rojos gana el campeonato. Gran desempeño y victoria contra Azules con  2 : 0.", true},
+        // The one-goal final joins "contra" and the opponent without a blank.
+        {6, "1", "0", "Rojos gana la copa contraAzules con  1 : 0.", true},
+        {6, "0", "1", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 0 : 1.", false},
+        {6, "2", "2", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 2 : 2.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + ":" + c.other + " round " + std::to_string(c.round));
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& m = t.match();
+        auto& store = *g.Form3;
+        SetTie(t, c.own, c.other);
+        m.Spielart = 1;
+        m.Runde = static_cast<std::int16_t>(c.round);
+        m.b = static_cast<std::int16_t>(c.round - 1);
+        g.titel->tpo.setCaption("");
+        store.wetpo.setCaption("Aún en competencia");
+
+        quindaro::ReportCupMatch(g);
+
+        EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Noticias de la Copa");
+        EXPECT_EQ(g.erg->ueber.caption(), c.headline);
+        EXPECT_EQ(store.pogegner[c.round - 1].caption(), "Azules");
+        EXPECT_EQ(m.b, c.won ? c.round : c.round - 1);
+        EXPECT_EQ(store.wetpo.caption(), c.won ? "Aún en competencia" : "fuera");
+        EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Azules" : "");
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+        EXPECT_EQ(g.erg->spaz.caption(), "");
+    }
+}
+
+TEST(CupReport, BenchedPlayerHasNoGoalsLine)
+{
+    Career t(6, 2);
+    SetTie(t, "2", "1");
+    t.match().Spielart = 1;
+    t.match().Runde = 1;
+    t.match().aufg.setCaption("en la banca");
+    t.g.action->ntort = 2;
+    quindaro::ReportCupMatch(t.g);
+    EXPECT_EQ(t.g.erg->spaz.caption(), "Nico no obtuvo la oportunidad de jugar.");
+    EXPECT_EQ(t.g.erg->spa.caption(), "");
+}
+
+TEST(EuropeanReport, HeadlineAndRecordByResult)
+{
+    struct Case {
+        const char* competition;
+        int tie;
+        const char* own;
+        const char* other;
+        const char* headline;
+        const char* champions;  // titel.tch after the report
+        const char* uefa;       // titel.tue
+    } cases[] = {
+        {"Copa UEFA", 2, "4", "1", "Victoria evidente de Rojos contra Azules con  4 : 1", "", ""},
+        {"Copa UEFA", 2, "3", "1", "Clara vicotria para Rojos contra Azules con  3 : 1", "", ""},
+        {"Copa UEFA", 4, "10", "9", "Rojos gana contra Azules con  10 : 9", "", ""},
+        {"Champions league", 5, "1", "1", "Rojos termina el marcador empatado en contra de Azules con 1 : 1", "", ""},
+        {"Copa UEFA", 5, "0", "3",
+         "Rojos se averguenzan a sí mismos internacionalmente. Clara derrota contra Azules con 0 : 3", "", ""},
+        {"Copa UEFA", 6, "1", "2", "Rojos en una mala racha. Derrota cerrada contra Azules con 1 : 2", "", ""},
+        {"Copa UEFA", 7, "2", "1", "Rojos gana la copa contra Azules con  2 : 1", "", ""},
+        {"Champions league", 7, "5", "1", "Rojos gana la copa contra Azules con  5 : 1", "", ""},
+        {"Copa UEFA", 7, "0", "3",
+         "Rojos se averguenzan a sí mismos internacionalmente. Clara derrota contra Azules con 0 : 3", "", "Azules"},
+        {"Champions league", 7, "1", "2", "Rojos en una mala racha. Derrota cerrada contra Azules con 1 : 2",
+         "Azules", ""},
+        {"Champions league", 7, "2", "2", "Rojos termina el marcador empatado en contra de Azules con 2 : 2", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.competition) + " " + c.own + ":" + c.other + " tie " + std::to_string(c.tie));
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& m = t.match();
+        auto& store = *g.Form3;
+        SetTie(t, c.own, c.other);
+        m.Spielart = 2;
+        store.wetin.setCaption(c.competition);
+        m.Rundeue = static_cast<std::int16_t>(c.tie);
+        m.Label2[1].setCaption(std::to_string(c.tie));
+        m.bue = static_cast<std::int16_t>(c.tie - 1);
+        store.chpu.setCaption("9");
+        g.titel->tch.setCaption("");
+        g.titel->tue.setCaption("");
+
+        quindaro::ReportEuropeanMatch(g);
+
+        EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Continental");
+        EXPECT_EQ(g.erg->ueber.caption(), c.headline);
+        EXPECT_EQ(store.intgegner[c.tie - 1].caption(), "Azules");
+        EXPECT_EQ(m.bue, c.tie);
+        EXPECT_EQ(g.titel->tch.caption(), c.champions);
+        EXPECT_EQ(g.titel->tue.caption(), c.uefa);
+        // Knock-out ties book no group points and give no verdict.
+        EXPECT_EQ(store.chpu.caption(), "9");
+        EXPECT_TRUE(t.rig.messages.empty());
+        EXPECT_EQ(store.wetin.caption(), c.competition);
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+    }
+}
+
+// The group's six legs: the between-periods screen books each first leg,
+// the report each second leg; the third tie's report gives the verdict.
+TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
+{
+    struct Leg {
+        int firstLegPoints;
+        const char* own;
+        const char* other;
+    };
+    struct Case {
+        const char* name;
+        Leg ties[3];
+        int points;
+        const char* message;
+        bool through;
+    } cases[] = {
+        {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
+         "Haz logrado 9 puntos en la Champions league. Entras a la siguiente ronda.", true},
+        {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
+         "Haz logrado 10 puntos en la Champions league. Entras a la siguiente ronda.", true},
+        {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
+         "Haz logrado 8 puntos en la Champions League. Estas fuera.", false},
+        {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
+         "Haz logrado 0 puntos en la Champions League. Estas fuera.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& m = t.match();
+        auto& store = *g.Form3;
+        store.wetin.setCaption("Champions league");
+        store.chpu.setCaption("0");
+        g.HZ->champpunkt = 0;
+        m.bue = 0;
+        for (int tie = 1; tie <= 3; ++tie) {
+            const Leg& leg = c.ties[tie - 1];
+            g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + leg.firstLegPoints);
+            store.chpu.setCaption(std::to_string(std::stoi(store.chpu.caption()) + leg.firstLegPoints));
+            SetTie(t, leg.own, leg.other);
+            m.Spielart = 2;
+            m.Rundeue = static_cast<std::int16_t>(tie);
+            m.Label2[1].setCaption(std::to_string(tie));
+            quindaro::ReportEuropeanMatch(g);
+            if (tie < 3) {
+                EXPECT_TRUE(t.rig.messages.empty()) << "tie " << tie;
+            }
+        }
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+        EXPECT_EQ(t.rig.messages[0].title, "Champions league");
+        EXPECT_EQ(t.rig.messages[0].text, c.message);
+        EXPECT_EQ(t.rig.messages[0].picture, 6);
+        EXPECT_EQ(g.HZ->champpunkt, 0);
+        EXPECT_EQ(store.chpu.caption(), std::to_string(c.points));
+        EXPECT_EQ(store.wetin.caption(), c.through ? "Champions league" : "No está dentro");
+        EXPECT_EQ(m.bue, 3);
+    }
+}
+
+// In the UEFA cup the first three ties book no points, whatever the tie
+// number says.
+TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& m = t.match();
+    SetTie(t, "2", "0");
+    m.Spielart = 2;
+    g.Form3->wetin.setCaption("Copa UEFA");
+    g.Form3->chpu.setCaption("0");
+    m.Rundeue = 3;
+    m.Label2[1].setCaption("3");
+    quindaro::ReportEuropeanMatch(g);
+    EXPECT_EQ(g.Form3->chpu.caption(), "0");
+    EXPECT_EQ(g.HZ->champpunkt, 0);
+    EXPECT_TRUE(t.rig.messages.empty());
+}
+
+}  // namespace

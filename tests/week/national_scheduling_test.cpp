@@ -1,0 +1,257 @@
+// The national team's weeks: the call-up draw on the player's level,
+// friendlies and qualifiers with their opponents, the points of a
+// qualifier played without the player, and the qualification verdict.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+constexpr const char* kQualification = "Calificación del C. Europeo";
+constexpr const char* kNoQualification = "Campeonato Europeo";
+
+// A career whose club stands in the next-match record with strength 80.
+void SetClubRecord(Career& t)
+{
+    auto& store = *t.g.Form3;
+    store.Label1[2].setCaption(t.g.Form10->Label101.caption());
+    store.Label1[3].setCaption("80");
+    store.Label1[9].setCaption("Partido en casa");
+    t.g.national->punktena.setCaption("7");
+}
+
+TEST(NationalScheduling, CallUpByLevel)
+{
+    struct Case {
+        int level;
+        double r;
+        bool calledUp;
+        int levelAfter;
+    } cases[] = {
+        {2, 0.9, true, 1}, {2, 0.1, true, 2}, {4, 0.7, true, 3},   {1, 0.5, true, 1},
+        {1, 0.51, false, 0}, {0, 0.6, false, -1}, {0, 0.5, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " r " + std::to_string(c.r));
+        Career t(6, 2);
+        auto& m = t.match();
+        SetClubRecord(t);
+        t.g.national->wmem.setCaption(kNoQualification);
+        m.Spieltag = 7;
+        m.kader = static_cast<std::int16_t>(c.level);
+        t.rig.platform.random.push({c.r});
+        if (c.calledUp) t.rig.platform.random.push({0.5});
+        quindaro::ScheduleNationalMatch(t.g);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(m.kader, c.levelAfter);
+        EXPECT_EQ(m.Spielart, c.calledUp ? 3 : 0);
+        EXPECT_EQ(m.specialMatchThisWeek, c.calledUp ? 1 : 0);
+        EXPECT_EQ(t.g.national->punktena.caption(), "7");
+    }
+}
+
+struct MatchCase {
+    const char* name;
+    int matchday;
+    const char* competition;
+    int american;
+    double rowDraw;
+    int row;              // of the pool below
+    bool world;           // world pool, else the continental one
+    bool qualifier;
+    const char* number;
+};
+
+TEST(NationalScheduling, FriendliesAndQualifiers)
+{
+    const MatchCase cases[] = {
+        {"friendly 1", 7, kQualification, 0, 0.5, 26, true, false, "1"},
+        {"friendly 2", 21, kNoQualification, 0, 0.9999, 30, true, false, "2"},
+        {"qualifier 1, Europe", 11, kQualification, 0, 0.0, 14, false, true, "1"},
+        {"qualifier 1, highest row", 11, kQualification, 0, 0.9999, 24, false, true, "1"},
+        {"qualifier 2, America", 21, "Calificación del C. Mundial", 1, 0.35, 14, false, true, "2"},
+        {"qualifier 3", 33, "Copa-Clasificación", 1, 0.25, 2, false, true, "3"},  // 2.5 rounds to 2
+    };
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& m = t.match();
+        auto& store = *g.Form3;
+        auto& national = *g.national;
+        SetClubRecord(t);
+        g.ver.americanNation = static_cast<std::int16_t>(c.american);
+        national.wmem.setCaption(c.competition);
+        national.nation.setCaption("Nación");
+        national.nast.setCaption("120");
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        m.kader = 3;
+        m.uefavar = 0.0;
+        t.rig.platform.random.push({0.0, c.rowDraw});
+
+        quindaro::ScheduleNationalMatch(g);
+
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        auto& names = c.world ? store.na : c.american == 1 ? store.naa : store.nae;
+        auto& strengths = c.world ? store.nast : c.american == 1 ? store.naast : store.naest;
+        EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
+        EXPECT_EQ(store.Label1[8].caption(), strengths.list(c.row));
+        EXPECT_EQ(national.nagegner[0].caption(), names.list(c.row));
+        EXPECT_EQ(national.nagegner[1].caption(), strengths.list(c.row));
+        EXPECT_EQ(store.Label1[2].caption(), "Nación");
+        EXPECT_EQ(store.Label1[3].caption(), "120");
+        EXPECT_DOUBLE_EQ(m.altst.value(), 80);
+        const char* title = c.qualifier ? "Califi" : "Partido Internacional";
+        EXPECT_EQ(m.Label2[0].caption(), title);
+        EXPECT_EQ(store.Label1[6].caption(), title);
+        EXPECT_EQ(m.Label2[1].caption(), c.number);
+        EXPECT_EQ(store.Label1[7].caption(), c.number);
+        EXPECT_EQ(national.freund.caption(), c.qualifier ? "Partido de clasificación" : "Partido amistoso");
+        // A friendly takes the other venue; a qualifier keeps it.
+        EXPECT_EQ(store.Label1[9].caption(), c.qualifier ? "Partido en casa" : "partido fuera de casa");
+        EXPECT_DOUBLE_EQ(m.uefavar.value(), c.qualifier ? 1.0 : 0.0);
+        EXPECT_EQ(m.Spielart, 3);
+        EXPECT_EQ(m.specialMatchThisWeek, 1);
+        EXPECT_TRUE(m.start.visible());
+        EXPECT_EQ(m.tb.caption(), "0");
+        EXPECT_EQ(m.ta.caption(), "0");
+        EXPECT_EQ(national.punktena.caption(), "7");
+    }
+}
+
+// The own nation drawn: the next row plays. After matchday 7 the step
+// repeats; past the world pool's last row it goes round to row 0.
+TEST(NationalScheduling, OwnNationDrawn)
+{
+    struct Case {
+        const char* name;
+        int matchday;
+        const char* competition;
+        int ownRow;     // of the drawn pool
+        double rowDraw;
+        int row;
+    } cases[] = {
+        {"friendly 1", 7, kNoQualification, 26, 0.5, 27},
+        {"friendly 1, own nation last in the pool", 7, kNoQualification, 53, 0.9999, 0},
+        {"friendly 2", 21, kNoQualification, 15, 0.5, 16},
+        {"qualifier", 11, kQualification, 19, 0.5, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& store = *g.Form3;
+        SetClubRecord(t);
+        g.ver.americanNation = 0;
+        g.national->wmem.setCaption(c.competition);
+        const bool world = c.matchday != 11;
+        auto& names = world ? store.na : store.nae;
+        ASSERT_EQ(store.na.listCount(), 54);
+        g.national->nation.setCaption(names.list(c.ownRow));
+        t.match().Spieltag = static_cast<std::int16_t>(c.matchday);
+        t.match().kader = 4;
+        t.rig.platform.random.push({0.0, c.rowDraw});
+        quindaro::ScheduleNationalMatch(g);
+        EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
+        EXPECT_EQ(g.national->nagegner[0].caption(), names.list(c.row));
+        EXPECT_NE(store.Label1[4].caption(), store.Label1[2].caption());
+    }
+}
+
+// A qualifier day without the player: the nation's points are drawn.
+TEST(NationalScheduling, QualifierWithoutThePlayer)
+{
+    struct Case {
+        int matchday;
+        double r;
+        const char* points;
+    } cases[] = {
+        {11, 0.0, "8"},     // q = 1
+        {11, 0.5, "11"},    // 1.5 rounds to 2, q = 3: 4 points
+        {21, 0.9999, "13"}, // q = 4: 6 points
+        {21, 0.2, "10"},    // 0.6 rounds to 1, q = 2: 3 points
+        {33, 0.0, "7"},     // q = 0
+        {33, 0.9999, "13"}, // q = 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.matchday) + " " + std::to_string(c.r));
+        Career t(6, 2);
+        auto& m = t.match();
+        SetClubRecord(t);
+        t.g.national->wmem.setCaption(kQualification);
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        m.kader = 0;
+        t.rig.platform.random.push({0.9, c.r});
+        quindaro::ScheduleNationalMatch(t.g);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.g.national->punktena.caption(), c.points);
+        EXPECT_EQ(m.Spielart, 0);
+        EXPECT_EQ(m.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.Form10->Label101.caption());
+    }
+}
+
+// Days without a national match change nothing, the level included.
+TEST(NationalScheduling, NoMatchDays)
+{
+    struct Case {
+        int matchday;
+        const char* competition;
+    } cases[] = {{11, "Copa Mundial"}, {33, "Copa America"}, {8, kQualification}, {34, kQualification}};
+    for (const auto& c : cases) {
+        Career t(6, 2);
+        auto& m = t.match();
+        SetClubRecord(t);
+        t.g.national->wmem.setCaption(c.competition);
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        m.kader = 1;
+        quindaro::ScheduleNationalMatch(t.g);
+        EXPECT_EQ(m.kader, 1) << c.matchday;
+        EXPECT_EQ(t.g.national->punktena.caption(), "7");
+    }
+}
+
+TEST(QualificationVerdict, NinePointsQualify)
+{
+    struct Case {
+        const char* points;
+        const char* text;
+        const char* state;
+        const char* coach;
+    } cases[] = {
+        {"9", "La selección nacional alcanzó 9 puntos en la clasifiación. Entran en la siguiente ronda.",
+         "conseguido", "-4"},
+        {"12", "La selección nacional alcanzó 12 puntos en la clasifiación. Entran en la siguiente ronda.",
+         "conseguido", "-4"},
+        {"8",
+         "La selección nacional alcanzó 8 puntos en la clasificación. Verán los siguientes partidos desde la "
+         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         " no conseguido", "1"},
+        {"0",
+         "La selección nacional alcanzó 0 puntos en la clasificación. Verán los siguientes partidos desde la "
+         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         " no conseguido", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        Career t(6, 2);
+        auto& g = t.g;
+        g.national->punktena.setCaption(c.points);
+        g.national->qual.setCaption("*");
+        g.Form4->nabo.setCaption("-4");
+        quindaro::JudgeNationalQualification(g);
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+        EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
+        EXPECT_EQ(t.rig.messages[0].text, c.text);
+        EXPECT_EQ(t.rig.messages[0].picture, 6);
+        EXPECT_EQ(g.national->qual.caption(), c.state);
+        EXPECT_EQ(g.Form4->nabo.caption(), c.coach);
+        EXPECT_EQ(g.national->punktena.caption(), c.points);
+    }
+}
+
+}  // namespace

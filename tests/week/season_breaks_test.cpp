@@ -1,0 +1,359 @@
+// The winter break and the season end on the break screen: their
+// matchdays, the break newspaper, the board's verdict with the salary level
+// and the break salary, the interest of other clubs and the season end's
+// transfer offer.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+constexpr int kAustria = 6;     // 10 clubs
+constexpr int kAlemania = 0;    // 18 clubs
+constexpr int kInglaterra = 1;  // 20 clubs
+
+// The season's goals of the player: league, cup and club cups make the
+// rating; the national team's goals do not count.
+void SetGoals(Career& t, int rating)
+{
+    auto& record = *t.g.Form4;
+    record.Tor[0].setCaption(std::to_string(rating - rating / 2 - rating / 4));
+    record.Tor[1].setCaption(std::to_string(rating / 2));
+    record.Tor[2].setCaption(std::to_string(rating / 4));
+    record.Tor[3].setCaption("40");
+}
+
+void SetMoney(Career& t)
+{
+    auto& life = *t.g.Form5;
+    life.Label1[7].setCaption("-500");
+    life.Label1[9].setCaption("10000.75");
+}
+
+TEST(SeasonBreaks, WinterBreakMatchdays)
+{
+    struct Case {
+        int last;
+        int matchday;
+        bool winterBreak;
+    } cases[] = {{9, 19, true}, {9, 10, false},  {9, 20, false}, {17, 18, true},
+                 {17, 35, false}, {19, 20, true}, {19, 39, false}, {19, 21, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(quindaro::IsWinterBreakMatchday(c.last, c.matchday), c.winterBreak) << c.last << " " << c.matchday;
+    }
+}
+
+struct VerdictCase {
+    int rating;
+    int level;
+    int levelAfter;
+    const char* verdict;  // empty: the board says nothing
+};
+
+constexpr const char* kCut = "El consejo administrativo no está satisfecho por tu desempeño y reducen tu salario: ";
+constexpr const char* kNotSatisfied = "El consejo administrativo no está satisfecho por tu desempeño.";
+constexpr const char* kContent = "El consejo administrativo está muy contento con tu desempeño.";
+constexpr const char* kRaiseTwo =
+    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta consideralmente: ";
+constexpr const char* kRaiseToNine = "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta: ";
+constexpr const char* kThrilled = "El consejo administrativo está emocionado con tu actuación.";
+
+std::string WithSalary(const char* text, long long salary) { return std::string(text) + std::to_string(salary); }
+
+const std::vector<long long> kSalaries = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
+
+void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
+{
+    auto& g = t.g;
+    auto& screen = *g.saison;
+    EXPECT_EQ(g.Form2->gesu, c.levelAfter);
+    EXPECT_EQ(screen.fin.caption(), *c.verdict ? std::string(c.verdict) : std::string("antes"));
+    EXPECT_EQ(g.Form2->seasonGoalsRating, c.rating);
+    // Ten weeks of the new salary at once, into bank and fortune.
+    const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
+    EXPECT_EQ(g.Form5->Label1[6].caption(), std::to_string(salary));
+    EXPECT_EQ(screen.gehalt.caption(), std::to_string(10 * salary));
+    EXPECT_EQ(g.Form5->Label1[7].caption(), std::to_string(10 * salary - 500));
+    EXPECT_EQ(g.Form5->Label1[9].caption(), std::to_string(10 * salary + 10000));
+}
+
+TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
+{
+    const std::string weak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.";
+    const std::string raise = "El consejo administrativo está muy contento con tu desempeño. Te suben el salario: ";
+    const VerdictCase cases[] = {
+        {5, 3, 2, nullptr},  {6, 3, 3, nullptr},  {9, 3, 3, nullptr},   {10, 3, 4, nullptr},
+        {15, 3, 4, nullptr}, {16, 3, 5, nullptr}, {100, 3, 5, nullptr}, {101, 3, 3, ""},
+        {0, 0, 0, kNotSatisfied}, {10, 8, 9, nullptr}, {10, 9, 9, kContent}, {10, 10, 10, kContent},
+        {16, 7, 9, nullptr}, {16, 8, 9, nullptr}, {16, 9, 9, kThrilled}, {16, 10, 10, kThrilled},
+    };
+    for (VerdictCase c : cases) {
+        SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
+        std::string expected;
+        if (c.verdict == nullptr) {
+            const std::string salary = std::to_string(kSalaries[static_cast<std::size_t>(c.levelAfter)]);
+            if (c.rating <= 5) {
+                expected = kCut + salary;
+            } else if (c.rating <= 9) {
+                expected = weak;
+            } else if (c.rating <= 15) {
+                expected = raise + salary;
+            } else {
+                expected = (c.levelAfter - c.level == 2 ? kRaiseTwo : kRaiseToNine) + salary;
+            }
+            c.verdict = expected.c_str();
+        }
+        Career t(kAustria, 2);
+        auto& g = t.g;
+        SetGoals(t, c.rating);
+        SetMoney(t);
+        g.Form2->gesu = static_cast<std::int16_t>(c.level);
+        g.saison->fin.setCaption("antes");
+        g.Form2->Spieltag = 19;
+        quindaro::StartWinterBreak(g);
+        EXPECT_TRUE(g.saison.object().isVisible());
+        EXPECT_EQ(g.saison->Label2[4].caption(), "Receso de invierno");
+        EXPECT_EQ(g.saison->Command1.caption(), "Empezando la segunda parte de la temporada");
+        CheckVerdictAndSalary(t, c);
+    }
+}
+
+TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
+{
+    const char* weak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario. ";
+    const char* raise = "El consejo administrativo está muy contento con tu desempeño. Te suben el salario:";
+    const std::string cutToZero = WithSalary(kCut, 700);
+    const std::string raiseToThree = WithSalary(raise, 1500);
+    const std::string raiseToNine = WithSalary(raise, 20000);
+    const std::string twoToNine = WithSalary(kRaiseTwo, 20000);
+    const std::string eightToNine = WithSalary(kRaiseToNine, 20000);
+    const std::string twoFromZero = WithSalary(kRaiseTwo, 1000);
+    const VerdictCase cases[] = {
+        {8, 0, 0, kNotSatisfied},        {8, 1, 0, cutToZero.c_str()},     {9, 5, 5, weak},
+        {14, 5, 5, weak},                {15, 2, 3, raiseToThree.c_str()}, {22, 8, 9, raiseToNine.c_str()},
+        {22, 9, 9, kContent},            {22, 10, 10, kContent},           {23, 7, 9, twoToNine.c_str()},
+        {23, 8, 9, eightToNine.c_str()}, {23, 9, 9, kThrilled},            {1000, 0, 2, twoFromZero.c_str()},
+        {1001, 4, 4, ""},
+    };
+    for (const VerdictCase& c : cases) {
+        SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
+        Career t(kAlemania, 3);
+        auto& g = t.g;
+        SetGoals(t, c.rating);
+        SetMoney(t);
+        g.Form2->gesu = static_cast<std::int16_t>(c.level);
+        g.saison->fin.setCaption("antes");
+        // An offer, when one comes, from the strongest club but one.
+        g.Form10->Label101.setCaption("Club Propio");
+        t.rig.platform.random.push({0.25});
+        quindaro::EndSeasonLargeLeague(g);
+        EXPECT_TRUE(g.saison.object().isVisible());
+        EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
+        EXPECT_EQ(g.saison->Command1.caption(), "Empezando las nuevas temporadas");
+        CheckVerdictAndSalary(t, c);
+    }
+}
+
+// The break newspaper: the leader, the best scorer and, from a fans'
+// rating of 8, the fans' vote for the player.
+TEST(SeasonBreaks, BreakNewspaper)
+{
+    struct Case {
+        const char* fans;
+        bool seasonEnd;
+        const char* text;
+    } cases[] = {
+        {"7", false, " Goleador liderea la lista del mejor goleador. "},
+        {"8", false,
+         "   Goleador liderea la lista del mejor goleador. Nico fue elegido el mejor jugador por los espectadores."},
+        {"7", true, "El goleador es Goleador. "},
+        {"8", true, "El goleador es Goleador. Nico fue elegido el mejor jugador por los espectadores."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter"));
+        Career t(kAustria, 2);
+        auto& g = t.g;
+        g.Form4->fabo.setCaption(c.fans);
+        g.Form10->Label41.setCaption("Nico");
+        g.Form4->List1[3].setList(0, "Goleador");
+        g.Form3->tabver.setList(0, "Primero");
+        SetGoals(t, 0);
+        if (c.seasonEnd) {
+            quindaro::EndSeasonSmallLeague(g);
+            EXPECT_EQ(g.saison->ueber.caption(), "El campeón es Primero");
+            EXPECT_EQ(g.saison->tabver.list(0), "Primero");
+        } else {
+            g.Form2->Spieltag = 19;
+            quindaro::StartWinterBreak(g);
+            EXPECT_EQ(g.saison->ueber.caption(), "El Campeón de Otoño es Primero");
+        }
+        EXPECT_EQ(g.saison->spa.caption(), c.text);
+    }
+}
+
+// Outside the breaks the interest line is rewritten on the hidden screen
+// from the last break's rating; nothing else changes.
+TEST(SeasonBreaks, InterestLine)
+{
+    constexpr const char* kNobody = " No hay nadie interesado";
+    struct Case {
+        int level;
+        int rating;
+        const char* line;
+    } cases[] = {
+        {2, 50, kNobody},
+        {3, 7, " Algunos equipos del último tercio de la tabla están interesados en usted."},
+        {3, 8, " Algunos equipos de media-tabla están interesados en usted."},
+        {10, 14, " Algunos equipos de media-tabla están interesados en usted."},
+        {3, 15, " Algunos de los primeros equipos están interesados en usted."},
+        {3, 19, " Algunos de los primeros equipos están interesados en usted."},
+        {3, 20, " Todos los priemero equipos están interesados en usted."},
+        {3, 99, " Todos los priemero equipos están interesados en usted."},
+        {3, 100, kNobody},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " rating " + std::to_string(c.rating));
+        Career t(kAustria, 2);
+        auto& g = t.g;
+        auto& screen = *g.saison;
+        screen.wechsel.show();
+        for (int i = 1; i <= 3; ++i) screen.we[i].show();
+        screen.gehalt.setCaption("123");
+        g.Form2->gesu = static_cast<std::int16_t>(c.level);
+        g.Form2->seasonGoalsRating = static_cast<std::int16_t>(c.rating);
+        SetGoals(t, 30);
+        g.Form2->Spieltag = 12;
+        quindaro::StartWinterBreak(g);
+        const bool nobody = std::string(c.line) == kNobody;
+        EXPECT_EQ(screen.we[0].caption(), c.line);
+        EXPECT_EQ(screen.wechsel.visible(), nobody);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen.we[i].visible(), !nobody) << i;
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_EQ(g.Form2->seasonGoalsRating, c.rating);
+        EXPECT_EQ(g.Form2->gesu, c.level);
+        EXPECT_EQ(screen.gehalt.caption(), "123");
+    }
+}
+
+// Every offer names a real club of the league that is not the own club:
+// each league size, each band, each drawn row, the own club strongest,
+// in the middle and weakest. In a league of ten clubs a row beyond the
+// last club stands for one of the weaker other clubs.
+TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
+{
+    struct Band {
+        int rating;
+        int levelBefore;
+        int smallScale, smallOffset, largeScale, largeOffset;
+        const char* line;
+    } bands[] = {
+        {11, 5, 5, 10, 5, 10,
+         " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario."},
+        {16, 5, 8, 5, 6, 5, " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario."},
+        {23, 5, 4, 3, 4, 3, " Tienes una proposición para cambiar a otro equipo. El salario aumenta."},
+        {28, 5, 4, 1, 4, 0, " Tienes una proposición para cambiar a otro equipo. El salario aumenta."},
+    };
+    for (int country : {kAustria, kAlemania, kInglaterra}) {
+        for (double ownAt : {0.0, 0.5, 1.0}) {
+            for (const Band& band : bands) {
+                Career probe(country, 0);
+                const int last = probe.last();
+                const bool small = last <= 9;
+                const int scale = small ? band.smallScale : band.largeScale;
+                const int offset = small ? band.smallOffset : band.largeOffset;
+                for (int j = 0; j <= scale; ++j) {
+                    const int club = static_cast<int>(ownAt * last);
+                    SCOPED_TRACE("country " + std::to_string(country) + " club " + std::to_string(club) + " rating " +
+                                 std::to_string(band.rating) + " draw " + std::to_string(j));
+                    Career t(country, club);
+                    auto& g = t.g;
+                    auto& store = *g.Form3;
+                    auto& screen = *g.saison;
+                    const std::string own = g.Form10->Label101.caption();
+                    SetGoals(t, band.rating);
+                    g.Form2->gesu = static_cast<std::int16_t>(band.levelBefore);
+                    screen.Steig.setCaption("0");
+                    // A draw on the own club is drawn again: the next row.
+                    const int drawn = j + offset;
+                    const bool ownDrawn = drawn <= last && store.List1.list(drawn) == own;
+                    const int again = (j + 1) % (scale + 1);
+                    t.rig.platform.random.push({static_cast<double>(j) / scale});
+                    if (ownDrawn) t.rig.platform.random.push({static_cast<double>(again) / scale});
+                    if (small) {
+                        quindaro::EndSeasonSmallLeague(g);
+                    } else {
+                        quindaro::EndSeasonLargeLeague(g);
+                    }
+                    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+                    EXPECT_EQ(g.Form2->swe, ownDrawn ? again + offset : drawn);
+                    const std::string& offered = screen.we[1].caption();
+                    EXPECT_NE(offered, "");
+                    EXPECT_NE(offered, own);
+                    int row = -1;
+                    for (int k = 0; k <= last; ++k) {
+                        if (store.List1.list(k) == offered) row = k;
+                    }
+                    ASSERT_GE(row, 0) << offered;
+                    EXPECT_EQ(screen.we[2].caption(), store.List2.list(row));
+                    EXPECT_EQ(screen.we[3].caption(), " te quieren contratar");
+                    EXPECT_EQ(screen.we[0].caption(), band.line);
+                    EXPECT_EQ(screen.Steig.caption(), band.rating >= 23 ? "1" : "0");
+                    EXPECT_TRUE(screen.wechsel.visible());
+                    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(screen.we[i].visible());
+                    for (int i = 0; i < 10; ++i) EXPECT_TRUE(screen.Image1[i].visible());
+                    // A drawn row within the league is the club offered.
+                    if (!ownDrawn && drawn <= last) {
+                        EXPECT_EQ(row, drawn);
+                    }
+                    // Beyond a small league: one of the weaker half of the others.
+                    if (drawn > last) {
+                        EXPECT_GE(row, last / 2);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// No offer: a low level or a poor season; the offer's fields stay as they
+// were. Level 7 raised to 9 by the board gets an offer without a raise.
+TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
+{
+    struct Case {
+        int rating;
+        int level;
+        bool offer;
+        const char* line;
+    } cases[] = {
+        {10, 3, false, " No hay nadie interesado"},
+        {16, 2, true, " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario."},
+        {11, 2, false, " No hay nadie interesado"},
+        {25, 7, true, " Tienes una proposición para cambiar a otro equipo."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
+        Career t(kInglaterra, 4);
+        auto& g = t.g;
+        auto& screen = *g.saison;
+        g.Form10->Label101.setCaption("Club Propio");
+        SetGoals(t, c.rating);
+        g.Form2->gesu = static_cast<std::int16_t>(c.level);
+        g.Form2->swe = 77;
+        screen.Steig.setCaption("0");
+        screen.we[1].setCaption("antes");
+        if (c.offer) t.rig.platform.random.push({0.5});
+        quindaro::EndSeasonLargeLeague(g);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(screen.we[0].caption(), c.line);
+        EXPECT_EQ(screen.Steig.caption(), "0");
+        EXPECT_EQ(g.Form2->swe, c.offer ? (c.rating >= 23 ? 5 : 8) : 77);
+        EXPECT_EQ(screen.we[1].caption() != "antes", c.offer);
+        EXPECT_EQ(screen.Image1[0].visible(), c.offer);
+    }
+}
+
+}  // namespace

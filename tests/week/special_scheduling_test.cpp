@@ -1,0 +1,228 @@
+// The national cup's and the European cups' weeks: which matchdays bring a
+// tie, the opponent drawn from its pool, the own club and clubs already met
+// drawn again, and the next-match record the tie leaves.
+
+#include <gtest/gtest.h>
+
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+using week_testing::Career;
+
+namespace {
+
+// Austria, ten clubs: the own club is entry `club` of the cup field.
+constexpr int kAustria = 6;
+
+struct CupCase {
+    const char* name;
+    int matchday;
+    int ownEntry;                 // the club's place in the file order
+    std::vector<int> beaten;      // cup-field entries beaten in earlier rounds
+    std::vector<double> draws;
+    int entry;                    // the cup-field entry that plays
+};
+
+TEST(CupScheduling, DrawsTheRoundsOpponent)
+{
+    const CupCase cases[] = {
+        {"round 1, lowest entry", 1, 2, {}, {0.0}, 10},
+        {"round 1, highest entry", 1, 2, {}, {0.9999}, 44},
+        {"round 1 never looks at beaten clubs", 1, 2, {27}, {0.5}, 27},
+        {"round 2", 5, 2, {40}, {0.25}, 17},
+        {"round 3, half to even", 15, 2, {40, 30}, {0.1}, 8},  // 1.5 rounds to 2
+        {"round 6, half to even down", 29, 2, {40, 30, 20, 18, 15}, {0.05}, 0},
+        {"own club drawn: the next entry", 17, 2, {40, 30, 20}, {2.0 / 18}, 3},
+        {"beaten club drawn again", 5, 2, {17}, {0.25, 0.4}, 20},
+        {"own-club shift onto a beaten club", 17, 2, {40, 3, 20}, {2.0 / 18, 5.0 / 18}, 5},
+        {"last beaten entry checked in the final", 29, 9, {12, 13, 14, 15, 4}, {0.4, 0.0}, 0},
+    };
+    for (const CupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(kAustria, c.ownEntry);
+        auto& g = t.g;
+        auto& m = t.match();
+        auto& store = *g.Form3;
+        ASSERT_EQ(store.pokal.listCount(), 45);
+        ASSERT_EQ(store.pokal.list(c.ownEntry), store.Label1[2].caption());
+        m.gewp = 1;
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        m.Runde = static_cast<std::int16_t>(c.beaten.size());
+        for (std::size_t k = 0; k < c.beaten.size(); ++k) {
+            store.pogegner[static_cast<int>(k)].setCaption(store.pokal.list(c.beaten[k]));
+        }
+        store.Label1[9].setCaption("Partido en casa");
+        m.start.hide();
+        m.tb.setCaption("2");
+        for (double r : c.draws) t.rig.platform.random.push({r});
+
+        quindaro::ScheduleCupMatch(g);
+
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(m.drawnOpponentIndex, c.entry);
+        EXPECT_EQ(store.Label1[4].caption(), store.pokal.list(c.entry));
+        EXPECT_EQ(store.Label1[8].caption(), store.pokalst.list(c.entry));
+        const std::string round = std::to_string(c.beaten.size() + 1);
+        EXPECT_EQ(m.Runde, static_cast<int>(c.beaten.size()) + 1);
+        EXPECT_EQ(m.Label2[1].caption(), round);
+        EXPECT_EQ(store.Label1[7].caption(), round);
+        EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
+        EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
+        EXPECT_EQ(store.Label1[9].caption(), "partido fuera de casa");
+        EXPECT_EQ(m.Spielart, 1);
+        EXPECT_EQ(m.specialMatchThisWeek, 1);
+        EXPECT_TRUE(m.start.visible());
+        EXPECT_EQ(m.tb.caption(), "0");
+        EXPECT_EQ(m.ta.caption(), "0");
+    }
+}
+
+// Weeks without a cup tie: only the kind of match goes back to the league.
+TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
+{
+    struct Case {
+        int matchday;
+        int stillIn;
+    } cases[] = {{2, 1}, {16, 1}, {30, 1}, {0, 1}, {1, 0}, {29, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matchday);
+        Career t(kAustria, 2);
+        auto& m = t.match();
+        auto& store = *t.g.Form3;
+        m.gewp = static_cast<std::int16_t>(c.stillIn);
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        m.Spielart = 1;
+        m.Runde = 2;
+        store.Label1[4].setCaption("Rival");
+        store.Label1[9].setCaption("Partido en casa");
+        m.tb.setCaption("3");
+        quindaro::ScheduleCupMatch(t.g);
+        EXPECT_EQ(m.Spielart, 0);
+        EXPECT_EQ(m.Runde, 2);
+        EXPECT_EQ(m.specialMatchThisWeek, 0);
+        EXPECT_EQ(store.Label1[4].caption(), "Rival");
+        EXPECT_EQ(store.Label1[9].caption(), "Partido en casa");
+        EXPECT_EQ(m.tb.caption(), "3");
+    }
+}
+
+// The venue of the cup tie is the other one than the record holds.
+TEST(CupScheduling, VenueFlips)
+{
+    for (const char* venue : {"Partido en casa", "partido fuera de casa", "Estadio"}) {
+        Career t(kAustria, 2);
+        auto& m = t.match();
+        m.gewp = 1;
+        m.Spieltag = 1;
+        t.g.Form3->Label1[9].setCaption(venue);
+        t.rig.platform.random.push({0.0});
+        quindaro::ScheduleCupMatch(t.g);
+        EXPECT_EQ(t.g.Form3->Label1[9].caption(),
+                  std::string(venue) == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+    }
+}
+
+struct EuropeanCase {
+    const char* name;
+    const char* competition;
+    int matchday;
+    int tiesBefore;               // Form2.cu and Form2.Rundeue before the step
+    int ownEntry;                 // -1: the club is not in the pool
+    std::vector<int> met;         // pool entries met in earlier ties
+    std::vector<double> draws;
+    int entry;
+};
+
+TEST(EuropeanScheduling, DrawsTheTiesOpponent)
+{
+    const EuropeanCase cases[] = {
+        {"UEFA cup tie 1", "Copa UEFA", 3, 0, -1, {}, {0.0}, 0},
+        {"Champions league tie 2", "Champions league", 9, 1, -1, {20}, {0.5}, 12},
+        {"half to even", "Copa UEFA", 13, 2, -1, {1, 3}, {0.0625}, 2},  // 1.5 rounds to 2
+        {"highest entry", "Copa UEFA", 19, 3, -1, {1, 2, 3}, {0.9999}, 24},
+        {"own club drawn: the next entry", "Copa UEFA", 3, 0, 5, {}, {5.0 / 24}, 6},
+        {"own club as the last drawable entry", "Copa UEFA", 3, 0, 24, {}, {0.9999}, 25},
+        {"a club met before drawn again", "Copa UEFA", 23, 4, -1, {1, 9, 3, 4}, {9.0 / 24, 10.0 / 24}, 10},
+        {"shift onto a club met before", "Champions league", 31, 6, 5, {0, 6, 1, 2, 3, 4}, {5.0 / 24, 7.0 / 24}, 7},
+    };
+    for (const EuropeanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(kAustria, 2);
+        auto& g = t.g;
+        auto& m = t.match();
+        auto& store = *g.Form3;
+        ASSERT_EQ(store.int_.listCount(), 30);
+        m.gewue = 1;
+        store.wetin.setCaption(c.competition);
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        m.cu = static_cast<std::int16_t>(c.tiesBefore);
+        m.Rundeue = static_cast<std::int16_t>(c.tiesBefore);
+        if (c.ownEntry >= 0) store.Label1[2].setCaption(store.int_.list(c.ownEntry));
+        for (std::size_t k = 0; k < c.met.size(); ++k) {
+            store.intgegner[static_cast<int>(k)].setCaption(store.int_.list(c.met[k]));
+        }
+        store.Label1[9].setCaption("Partido en casa");
+        m.uefavar = 0.0;
+        for (double r : c.draws) t.rig.platform.random.push({r});
+
+        quindaro::ScheduleEuropeanMatch(g);
+
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(m.drawnOpponentIndex, c.entry);
+        EXPECT_EQ(store.Label1[4].caption(), store.int_.list(c.entry));
+        EXPECT_EQ(store.Label1[8].caption(), store.intst.list(c.entry));
+        const std::string tie = std::to_string(c.tiesBefore + 1);
+        EXPECT_EQ(m.cu, c.tiesBefore + 1);
+        EXPECT_EQ(m.Rundeue, c.tiesBefore + 1);
+        EXPECT_EQ(m.Label2[1].caption(), tie);
+        EXPECT_EQ(store.Label1[7].caption(), tie);
+        EXPECT_EQ(m.Label2[0].caption(), c.competition);
+        EXPECT_EQ(store.Label1[6].caption(), c.competition);
+        EXPECT_EQ(m.Spielart, 2);
+        EXPECT_EQ(m.specialMatchThisWeek, 1);
+        EXPECT_DOUBLE_EQ(m.uefavar.value(), 1.0);
+        EXPECT_TRUE(m.start.visible());
+        // The venue is left to the week's alternation.
+        EXPECT_EQ(store.Label1[9].caption(), "Partido en casa");
+    }
+}
+
+TEST(EuropeanScheduling, NoTieOffTheCalendar)
+{
+    struct Case {
+        const char* name;
+        int inEurope;
+        const char* competition;
+        int matchday;
+        int cu;
+        bool goalsReset;  // the club is in Europe: the goal labels go to 0
+    } cases[] = {
+        {"out of Europe", 0, "Copa UEFA", 3, 0, false},
+        {"not in a competition", 1, "No está dentro", 3, 0, false},
+        {"not this tie's matchday", 1, "Copa UEFA", 4, 0, true},
+        {"a later tie's matchday", 1, "Champions league", 9, 0, true},
+        {"after the final", 1, "Copa UEFA", 31, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(kAustria, 2);
+        auto& m = t.match();
+        auto& store = *t.g.Form3;
+        m.gewue = static_cast<std::int16_t>(c.inEurope);
+        store.wetin.setCaption(c.competition);
+        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        m.cu = static_cast<std::int16_t>(c.cu);
+        m.Rundeue = static_cast<std::int16_t>(c.cu);
+        store.Label1[4].setCaption("Rival");
+        m.tb.setCaption("3");
+        quindaro::ScheduleEuropeanMatch(t.g);
+        EXPECT_EQ(m.cu, c.cu);
+        EXPECT_EQ(m.Rundeue, c.cu);
+        EXPECT_EQ(m.Spielart, 0);
+        EXPECT_EQ(m.specialMatchThisWeek, 0);
+        EXPECT_EQ(store.Label1[4].caption(), "Rival");
+        EXPECT_EQ(m.tb.caption(), c.goalsReset ? "0" : "3");
+    }
+}
+
+}  // namespace
