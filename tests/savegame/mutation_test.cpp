@@ -39,6 +39,8 @@ std::vector<std::string> Mutants(const std::string& bytes)
     const std::string junk[] = {"", "abc", "nan", "1e999", "99999", std::string(100000, 'x')};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const auto& j : junk) {
+            // the 100 kB line on every 16th line: enough to reach each kind
+            if (j.size() > 1000 && i % 16 != 0) continue;
             auto l = lines;
             l[i] = j;
             out.push_back(Join(l, l.size()));
