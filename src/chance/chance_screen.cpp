@@ -172,7 +172,7 @@ void ChanceScreen::design()
     placePicture(Image2, pic::kGoal, 3780, 3255, 2265, 1470, false);
     placePicture(Image3, pic::kMiss, 9765, 3885, 525, 1500, false);
     placePicture(Image22, pic::kKeeperHolds, 4200, 2625, 1545, 2175, false);
-    placePicture(scene, pic::kSceneWall, 10575, 6300, 4500, 3300, false);
+    placePicture(scene, pic::kSceneWall, 10290, 6270, 4740, 3390, false);
 
     // The goal zones: transparent, above the pictures.
     for (int k = 0; k < goal::kZones; ++k) {

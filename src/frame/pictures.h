@@ -104,9 +104,9 @@ inline constexpr PictureSpec kKeeperHolds{"action_holds.png", 103, 145};
 inline constexpr PictureSpec kZoneCursor{"action_cursor.png", 32, 32};
 // chance screen: the scene beside the texts, the wall of a free kick, the
 // bicycle kick under a high ball, the run down the wing
-inline constexpr PictureSpec kSceneWall{"action_wall.png", 300, 220};
-inline constexpr PictureSpec kSceneBicycleKick{"action_bicycle.png", 300, 220};
-inline constexpr PictureSpec kSceneWing{"action_wing.png", 300, 220};
+inline constexpr PictureSpec kSceneWall{"action_wall.png", 316, 226};
+inline constexpr PictureSpec kSceneBicycleKick{"action_bicycle.png", 316, 226};
+inline constexpr PictureSpec kSceneWing{"action_wing.png", 316, 226};
 
 // national team: the coach's attitude, kCoachAttitude[k - 1] is picture k,
 // 1 angry .. 5 delighted

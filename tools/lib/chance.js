@@ -197,7 +197,7 @@ function cursor() {
 
 
 // --- the scenes beside the texts: the wall, the bicycle kick, the wing ---------------
-const SCENE_W = 300, SCENE_H = 220;
+const SCENE_W = 316, SCENE_H = 226;
 const OPPONENT = { shirt: C.red, sleeve: C.red, trim: '#ffffff', shorts: '#ffffff', socks: C.red, boots: '#111111' };
 
 // A night stadium with a framed edge, the scene drawn on top.
@@ -205,7 +205,9 @@ function scene(idp, horizon, body) {
     const st = S.stadium(SCENE_W, SCENE_H, horizon, idp);
     const edge = `<rect x="1.5" y="1.5" width="${SCENE_W - 3}" height="${SCENE_H - 3}" fill="none" stroke="${C.white}" stroke-width="3"/>` +
         `<rect x="4.5" y="4.5" width="${SCENE_W - 9}" height="${SCENE_H - 9}" fill="none" stroke="${C.navyDark}" stroke-width="1.5" opacity="0.7"/>`;
-    return S.doc(SCENE_W, SCENE_H, st.body + body + edge, st.defs);
+    // the scenes are drawn for 300 x 220, centred
+    const inner = `<g transform="translate(${(SCENE_W - 300) / 2},${(SCENE_H - 220) / 2})">${body}</g>`;
+    return S.doc(SCENE_W, SCENE_H, st.body + inner + edge, st.defs);
 }
 
 // A goal seen from the front: posts, bar and net, x, y its top left.
@@ -280,7 +282,7 @@ function bicycleScene() {
 function wingScene() {
     let s = '';
     // the touchline and the corner flag
-    s += `<path d="M0,196 L300,186" stroke="#ffffff" stroke-width="3" opacity="0.8"/>`;
+    s += `<path d="M-8,196 L308,186" stroke="#ffffff" stroke-width="3" opacity="0.8"/>`;
     s += `<path d="M268,188 V128" stroke="#dddddd" stroke-width="2.5"/>`;
     s += `<path d="M269,128 L292,134 L269,141 Z" fill="${C.gold}"/>`;
     // the beaten defender, slid in from behind and on the ground
