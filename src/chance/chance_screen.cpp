@@ -82,7 +82,7 @@ ChanceScreen::ChanceScreen(Game& g)
       schu(*this, "schu"), Timer1(*this, "Timer1"), Image13(*this, "Image13"), Image20(*this, "Image20"),
       Image24(*this, "Image24"), Image29(*this, "Image29"), Image19(*this, "Image19"), Image30(*this, "Image30"),
       Image28(*this, "Image28"), Image1(*this, "Image1"), Image18(*this, "Image18"), Image23(*this, "Image23"),
-      Image2(*this, "Image2"), Image3(*this, "Image3"), Image22(*this, "Image22"), Image16(*this, "Image16", 12),
+      Image2(*this, "Image2"), Image3(*this, "Image3"), Image22(*this, "Image22"), scene(*this, "scene"), Image16(*this, "Image16", 12),
       los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
       losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
@@ -95,9 +95,9 @@ ChanceScreen::ChanceScreen(Game& g)
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };
     Option1.onClick = [this](int i) { Option1_Click(i); };
-    for (auto* pair : {&fall, &fallfl, &losab}) {
-        pair->onClick = [this, pair](int) { ChoiceClick(*pair); };
-    }
+    fall.onClick = [this](int i) { fall_Click(i); };
+    fallfl.onClick = [this](int i) { fallfl_Click(i); };
+    losab.onClick = [this](int i) { losab_Click(i); };
     los.onClick = [this](int i) { los_Click(i); };
     konter.onClick = [this](int i) { konter_Click(i); };
     torw.onClick = [this](int i) { torw_Click(i); };
@@ -172,6 +172,7 @@ void ChanceScreen::design()
     placePicture(Image2, pic::kGoal, 3780, 3255, 2265, 1470, false);
     placePicture(Image3, pic::kMiss, 9765, 3885, 525, 1500, false);
     placePicture(Image22, pic::kKeeperHolds, 4200, 2625, 1545, 2175, false);
+    placePicture(scene, pic::kSceneWall, 10290, 6270, 4740, 3390, false);
 
     // The goal zones: transparent, above the pictures.
     for (int k = 0; k < goal::kZones; ++k) {
@@ -306,6 +307,18 @@ void ChanceScreen::HideOutcomePictures()
     Image13.show();
 }
 
+void ChanceScreen::ShowScene(Scene s)
+{
+    scene_ = s;
+    switch (s) {
+    case Scene::Wall: scene.setPicture(std::string(pic::kSceneWall.file)); break;
+    case Scene::BicycleKick: scene.setPicture(std::string(pic::kSceneBicycleKick.file)); break;
+    case Scene::Wing: scene.setPicture(std::string(pic::kSceneWing.file)); break;
+    case Scene::None: break;
+    }
+    scene.setVisible(s != Scene::None);
+}
+
 void ChanceScreen::ShowZonePicture(int zone)
 {
     for (platform::Image* p :
@@ -330,6 +343,7 @@ void ChanceScreen::Command1_Click()
     ShowShotKinds(false);
     mau = false;
     HideChoicePairs();
+    ShowScene(Scene::None);
 
     if (SubstitutionDue()) Substitute();
 

@@ -14,6 +14,8 @@ namespace quindaro {
 class Game;
 struct InstinctShot;
 struct RunTable;
+struct PassTable;
+struct DashTable;
 
 // The situation codes of wasi.
 namespace situation {
@@ -82,6 +84,10 @@ public:
     // The keeper catching the ball at a group of zones.
     platform::Image Image20, Image24, Image29, Image19, Image30, Image28, Image1, Image18, Image23;
     platform::Image Image2, Image3, Image22;  // goal, miss, the keeper takes the ball
+    // The scene beside the texts: the wall, the bicycle kick, the wing.
+    platform::Image scene;
+    enum class Scene { None, Wall, BicycleKick, Wing };
+    Scene shownScene() const { return scene_; }
     // The twelve goal zones, above the pictures so that a press on the
     // keeper still reaches the zone beneath him.
     platform::ControlArray<platform::Image> Image16;
@@ -108,12 +114,12 @@ public:
     void Image16_MouseDown(int index, platform::MouseButton button, int shift, int x, int y);
     void Image16_MouseUp(int index, platform::MouseButton button, int shift, int x, int y);
     void Timer1_Timer();
-    // A choice button: until each choice has its own resolution, the pair
-    // goes and the chance is decided at once.
-    void ChoiceClick(platform::ControlArray<platform::CommandButton>& pair);
     void los_Click(int index);
     void konter_Click(int index);
     void torw_Click(int index);
+    void fall_Click(int index);
+    void fallfl_Click(int index);
+    void losab_Click(int index);
     void losfo_Click(int index);
     void fall_MouseMove(int index);
     void fallfl_MouseMove(int index);
@@ -135,6 +141,11 @@ public:
     // Skill i falls by amount when it passes the test.
     enum class Floor { Above10, AtLeast10, Above5, AtLeast15 };
     void LowerSkill(int i, Floor test, int amount = 1);
+    // A team-mate scores after the player's pass: ratings, the outcome line,
+    // picture, score and sound, none of the player's counters.
+    void BookTeammateGoal(const std::string& outcome);
+    // A pass gives the chance back.
+    void ReturnChance();
 
     // The released power of the last shot (1..50), 0 before any.
     int releasedPower() const { return static_cast<int>(shotPower); }
@@ -156,11 +167,14 @@ private:
     void HideOutcomePictures();
     bool SubstitutionDue();
     void Substitute();
-    // A choice whose own resolution is not built yet: decided at once as the match engine decides a chance (30 % goal).
-    void ResolveAtOnce(int zone);
     // A choice that becomes a shot: zones open, the new code, title and text.
     void TurnIntoShot(int code, const char* title, const char* text);
     void RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index);
+    // Pass to a team-mate, or run on alone to the keeper.
+    void PassChoice(const PassTable& pass);
+    void StartDash(const DashTable& dash);
+    void FinishDash(const DashTable& dash, long long score);
+    void CoachAngry();
     // The shots, by the situation of the release.
     void ResolveShot(int zone);
     void ResolveRoundTheKeeper();
@@ -182,6 +196,7 @@ private:
     int Deviation() const;
     int Scored(int skill, double add);
     void SetSkillColour(int i, platform::Color c);
+    void ShowScene(Scene s);
 
     Game& g_;
     std::int16_t trickChosen = 0;
@@ -192,6 +207,7 @@ private:
     // The activation steps are due: set by the entries, so a box closing
     // over the screen does not run them again.
     bool entryPending_ = false;
+    Scene scene_ = Scene::None;
 };
 
 }  // namespace quindaro

@@ -138,6 +138,7 @@ void ChanceScreen::losfo_Click(int index)
         ergb.setCaption("");
         ergc.setCaption("");
         Check1.hide();
+        ShowScene(Scene::Wall);
         return;
     }
     if (index != 0) return;

@@ -66,27 +66,4 @@ void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, i
     if (situation::IsShot(wasi)) ResolveShot(index);
 }
 
-void ChanceScreen::ChoiceClick(platform::ControlArray<platform::CommandButton>& pair)
-{
-    pair[0].hide();
-    pair[1].hide();
-    EnableZones(false);
-    ResolveAtOnce(-1);
-}
-
-// Decided as the match engine decides a chance at once: a goal three times
-// in ten, booked as the player's; a miss shows the keeper at the zone.
-void ChanceScreen::ResolveAtOnce(int zone)
-{
-    auto& random = g_.random();
-    random.randomize();
-    if (platform::floorInt(random.next() + 0.3) == 1) {
-        ergc.setCaption("GOL");
-        BookPlayerGoal();
-    } else {
-        ergc.setCaption("ningún gol");
-        if (zone >= 0) ShowZonePicture(zone);
-    }
-}
-
 }  // namespace quindaro

@@ -105,6 +105,10 @@ void ChanceScreen::EnterSituation(int r)
     case Offer::None: break;
     }
     if (s.code == situation::kThrowInHeader) EnableZones(true);
+    ShowScene(s.code == situation::kFreeKick    ? Scene::Wall
+              : s.code == situation::kHighBall ? Scene::BicycleKick
+              : s.code == situation::kWing     ? Scene::Wing
+                                               : Scene::None);
     for (int i : {2, 3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
     entryPending_ = true;
     show();
@@ -124,6 +128,7 @@ void ChanceScreen::EnterDivePenalty()
     Label1[1].setCaption(numText(match.chance));
     HighlightSkill(4);
     EnableZones(true);
+    ShowScene(Scene::None);
     for (int i : {3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
     entryPending_ = true;
     show();

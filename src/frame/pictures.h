@@ -102,6 +102,11 @@ inline constexpr PictureSpec kGoal{"action_goal.png", 151, 98};
 inline constexpr PictureSpec kMiss{"action_miss.png", 35, 100};
 inline constexpr PictureSpec kKeeperHolds{"action_holds.png", 103, 145};
 inline constexpr PictureSpec kZoneCursor{"action_cursor.png", 32, 32};
+// chance screen: the scene beside the texts, the wall of a free kick, the
+// bicycle kick under a high ball, the run down the wing
+inline constexpr PictureSpec kSceneWall{"action_wall.png", 316, 226};
+inline constexpr PictureSpec kSceneBicycleKick{"action_bicycle.png", 316, 226};
+inline constexpr PictureSpec kSceneWing{"action_wing.png", 316, 226};
 
 // national team: the coach's attitude, kCoachAttitude[k - 1] is picture k,
 // 1 angry .. 5 delighted
@@ -165,6 +170,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kKeeperLowLeft,    pic::kKeeperUpLeft,     pic::kKeeperFeetLeft,   pic::kKeeperUpRight,
     pic::kKeeperFeetRight,  pic::kKeeperTopRight,   pic::kKeeperMidRight,   pic::kKeeperLowRight,
     pic::kGoal,             pic::kMiss,             pic::kKeeperHolds,      pic::kZoneCursor,
+    pic::kSceneWall,        pic::kSceneBicycleKick, pic::kSceneWing,
     pic::kTrainingCoach[0], pic::kTrainingCoach[1], pic::kTrainingCoach[2], pic::kTrainingCoach[3],
 };
 

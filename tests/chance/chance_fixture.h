@@ -10,8 +10,7 @@
 namespace chance_testing {
 
 inline constexpr double kToTheScreen = 0.5;  // the chance goes to the chance screen
-inline constexpr double kGoal = 0.8;         // a choice decided at once: a goal
-inline constexpr double kMiss = 0.1;         // ... a miss; a long shot: the defence blocks
+inline constexpr double kMiss = 0.1;         // a run gets past; a long shot: the defence blocks
 inline constexpr double kStays = 0.1;        // "Continuar" does not substitute
 inline constexpr double kOff = 0.9;          // ... or does, when due
 

@@ -100,7 +100,46 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         EXPECT_EQ(t.m.toran.caption(), "ningún gol") << c.r;
         EXPECT_EQ(cs.nT[2].caption(), "60") << c.r;
         EXPECT_EQ(cs.nT[6].caption(), "280") << c.r;
+        // The scene beside the texts: the wall, the bicycle kick, the wing.
+        const char* scene = c.code == 2 ? "action_wall.png" : c.code == 11 ? "action_bicycle.png"
+                            : c.code == 18 ? "action_wing.png" : "";
+        EXPECT_EQ(cs.scene.visible(), *scene != 0) << c.r;
+        if (*scene != 0) {
+            EXPECT_EQ(cs.scene.picture(), scene) << c.r;
+        }
     }
+}
+
+// The scene follows the chance: the wall is built when the free kick is
+// prepared, the bicycle kick goes with the header, "Continuar" clears it.
+TEST(ChanceSituations, TheSceneFollowsTheChance)
+{
+    Chance t;
+    auto& cs = t.cs;
+    t.open(22);  // a free kick without a wall
+    EXPECT_FALSE(cs.scene.visible());
+    cs.losfo[1].click();
+    EXPECT_TRUE(cs.scene.visible());
+    EXPECT_EQ(cs.scene.picture(), "action_wall.png");
+    t.shoot(4, 0.25, {0.1});  // into the wall
+    EXPECT_TRUE(cs.scene.visible());
+    t.next();
+    EXPECT_FALSE(cs.scene.visible());
+
+    t.open(16);  // a high ball
+    EXPECT_EQ(cs.scene.picture(), "action_bicycle.png");
+    cs.fall[1].click();  // the header
+    EXPECT_FALSE(cs.scene.visible());
+    t.next();
+
+    t.open(19);  // the wing: the scene stays with the outcome
+    t.draws({0.1});
+    cs.fallfl[1].click();  // the cross goes out
+    EXPECT_TRUE(cs.scene.visible());
+    EXPECT_EQ(cs.scene.picture(), "action_wing.png");
+    t.next();
+    t.cs.EnterDivePenalty();
+    EXPECT_FALSE(cs.scene.visible());
 }
 
 }  // namespace

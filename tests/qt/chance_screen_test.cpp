@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "chance/chance_screen.h"
 #include "qt_game.h"
@@ -65,6 +66,74 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
         host.dispatch([] {});
         host.stageWidget()->grab().toImage().save(
             QString::fromStdString((std::filesystem::path(shots) / "action_shot.png").string()));
+    }
+}
+
+// The choices decided at once and the free kick, each from its entry to
+// "Continuar", clicked on the real host; with QUINDARO_SHOTS set, the screen
+// is saved as offered and as decided.
+TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
+{
+    startCareerDirectly();
+    quindaro::ChanceScreen& cs = g.action.object();
+    auto save = [&](const std::string& name) {
+        if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+            host.dispatch([] {});
+            host.stageWidget()->grab().toImage().save(
+                QString::fromStdString((std::filesystem::path(shots) / name).string()));
+        }
+    };
+    struct Case {
+        int row;
+        const char* name;
+        platform::ControlArray<platform::CommandButton>* pair;  // none: a shot
+        int button;
+    };
+    const Case cases[] = {
+        {2, "wall", nullptr, 0},
+        {15, "bicycle", &cs.fall, 0},
+        {18, "wing", &cs.fallfl, 0},
+        {21, "offside", &cs.losab, 1},
+        {16, "header", &cs.fall, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.dispatch([&] {
+            auto& m = *g.Form2;
+            m.Label2[2].setCaption("FC Hollerau 1905");
+            m.aufg.setCaption("alineado");
+            m.show();
+            m.hide();
+            cs.Label1[1].setCaption("1");
+            cs.EnterSituation(c.row);
+        });
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_TRUE(cs.isVisible());
+        save(std::string("action_") + c.name + ".png");
+        if (c.pair != nullptr) {
+            click((*c.pair)[c.button]);
+            EXPECT_FALSE((*c.pair)[0].visible());
+            EXPECT_FALSE((*c.pair)[1].visible());
+        }
+        if (cs.Image16[4].enabled()) {
+            // a shot: a short press and release on a zone
+            QWidget* zone = widget(cs.Image16[4]);
+            ASSERT_NE(zone, nullptr);
+            QTest::mousePress(zone, Qt::LeftButton);
+            QTest::qWait(150);
+            QTest::mouseRelease(zone, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        EXPECT_FALSE(cs.ergb.caption().empty() && cs.erga.caption().empty()) << "no outcome";
+        for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+        save(std::string("action_") + c.name + "_done.png");
+        cs.Label1[1].setCaption("1");  // no substitution box
+        click(cs.Command1);
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        EXPECT_FALSE(cs.isVisible());
+        EXPECT_TRUE(g.Form2->isVisible());
+        EXPECT_FALSE(cs.scene.visible());
     }
 }
 

@@ -195,6 +195,124 @@ function cursor() {
     return S.doc(32, 32, s);
 }
 
+
+// --- the scenes beside the texts: the wall, the bicycle kick, the wing ---------------
+const SCENE_W = 316, SCENE_H = 226;
+const OPPONENT = { shirt: C.red, sleeve: C.red, trim: '#ffffff', shorts: '#ffffff', socks: C.red, boots: '#111111' };
+
+// A night stadium with a framed edge, the scene drawn on top.
+function scene(idp, horizon, body) {
+    const st = S.stadium(SCENE_W, SCENE_H, horizon, idp);
+    const edge = `<rect x="1.5" y="1.5" width="${SCENE_W - 3}" height="${SCENE_H - 3}" fill="none" stroke="${C.white}" stroke-width="3"/>` +
+        `<rect x="4.5" y="4.5" width="${SCENE_W - 9}" height="${SCENE_H - 9}" fill="none" stroke="${C.navyDark}" stroke-width="1.5" opacity="0.7"/>`;
+    // the scenes are drawn for 300 x 220, centred
+    const inner = `<g transform="translate(${(SCENE_W - 300) / 2},${(SCENE_H - 220) / 2})">${body}</g>`;
+    return S.doc(SCENE_W, SCENE_H, st.body + inner + edge, st.defs);
+}
+
+// A goal seen from the front: posts, bar and net, x, y its top left.
+function farGoal(x, y, w, h) {
+    let net = '';
+    for (let xx = x + 5; xx < x + w; xx += 5) net += `M${xx},${y} V${y + h} `;
+    for (let yy = y + 5; yy < y + h; yy += 5) net += `M${x},${yy} H${x + w} `;
+    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="#16284a" opacity="0.6"/>` +
+        `<path d="${net}" stroke="#ffffff" stroke-width="0.6" opacity="0.35"/>` +
+        `<path d="M${x},${y + h} V${y} H${x + w} V${y + h}" stroke="#ffffff" stroke-width="3" fill="none"/>`;
+}
+
+// Hands crossed low in front, ready for the ball: a player in the wall.
+function wallPose(lean) {
+    return S.standing({
+        head: [lean, -0.905], neck: [lean * 0.8, -0.8],
+        shL: [-0.08 + lean * 0.5, -0.765], shR: [0.08 + lean * 0.5, -0.765],
+        elL: [-0.1, -0.6], elR: [0.1, -0.6], haL: [0.02, -0.5], haR: [-0.02, -0.5],
+        knL: [-0.045, -0.245], knR: [0.045, -0.245], ftL: [-0.05, -0.035], ftR: [0.05, -0.035],
+    });
+}
+
+// The free kick: the wall of four, the keeper behind it, the ball in front.
+function wallScene() {
+    let s = farGoal(96, 54, 128, 44);
+    s += S.place(keeperFigure(POSES.rest), 168, 99, 40);
+    const faces = [[0, 1, 0], [2, 0, 1], [1, 3, 2], [3, 1, 0]];
+    for (let i = 0; i < 4; i++) {
+        const x = 112 + i * 27;
+        const [skin, hair, lean] = faces[i];
+        s += S.shadowUnder(x, 166, 14);
+        s += S.place(S.figure(wallPose((lean - 1) * 0.01), { kit: OPPONENT, skin: C.skin[skin], hair: C.hair[hair], mouth: i === 2 ? 'open' : 'neutral', armsFront: true }), x, 168, 92);
+    }
+    // the ten paces, chalked on the grass
+    s += `<path d="M60,180 Q150,170 240,180" stroke="#ffffff" stroke-width="2" stroke-dasharray="6 5" fill="none" opacity="0.55"/>`;
+    s += `<ellipse cx="150" cy="204" rx="18" ry="4" fill="#000" opacity="0.3"/>`;
+    s += ball(150, 193, 12);
+    return scene('w', 100, s);
+}
+
+// The bicycle kick: the player upside down in the air, the ball leaving his
+// boot over his head towards the goal behind him.
+function bicycleScene() {
+    let s = farGoal(22, 60, 104, 38);
+    s += S.place(keeperFigure(POSES.reach), 84, 99, 36);
+    const kicker = S.figure({
+        view: 'back', head: [-0.4, -0.2], neck: [-0.31, -0.26],
+        shL: [-0.29, -0.31], shR: [-0.26, -0.22], hip: [0, -0.47], hiL: [-0.01, -0.5], hiR: [0.01, -0.44],
+        elL: [-0.38, -0.46], haL: [-0.5, -0.52], elR: [-0.24, -0.07], haR: [-0.19, 0.04],
+        knL: [0.2, -0.42], ftL: [0.3, -0.23], toeL: [0.34, -0.19],
+        knR: [0.1, -0.74], ftR: [0.06, -1.0], toeR: [0.02, -1.04],
+    }, { skin: C.skin[1], hair: C.hair[1], number: '9' });
+    s += S.shadowUnder(196, 200, 34);
+    s += S.place(kicker, 196, 168, 120);
+    // the ball's flight back over his head, towards the goal
+    s += `<path d="M190,40 Q130,14 84,70" stroke="#ffffff" stroke-width="2" stroke-dasharray="5 4" fill="none" opacity="0.7"/>`;
+    s += `<path d="M200,34 l10,-8 M204,44 l12,-2 M196,26 l4,-11" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" opacity="0.7"/>`;
+    s += ball(192, 40, 10);
+    // a defender too late, watching it go
+    const defender = S.figure(S.standing({
+        view: 'left', head: [-0.02, -0.92], neck: [0, -0.81],
+        elL: [-0.14, -0.84], haL: [-0.12, -1.0], elR: [0.12, -0.66], haR: [0.16, -0.54],
+        knL: [-0.05, -0.25], knR: [0.08, -0.26], ftL: [-0.08, -0.03], ftR: [0.12, -0.06],
+    }), { kit: OPPONENT, skin: C.skin[0], hair: C.hair[2] });
+    s += S.shadowUnder(262, 206, 18);
+    s += S.place(defender, 262, 208, 104);
+    return scene('b', 100, s);
+}
+
+// The wing: past the defender on the ground, the player runs along the
+// touchline with the ball towards the corner flag.
+function wingScene() {
+    let s = '';
+    // the touchline and the corner flag
+    s += `<path d="M-8,196 L308,186" stroke="#ffffff" stroke-width="3" opacity="0.8"/>`;
+    s += `<path d="M268,188 V128" stroke="#dddddd" stroke-width="2.5"/>`;
+    s += `<path d="M269,128 L292,134 L269,141 Z" fill="${C.gold}"/>`;
+    // the beaten defender, slid in from behind and on the ground
+    const defender = S.figure({
+        view: 'left', head: [0.16, -0.5], neck: [0.13, -0.42],
+        shL: [0.11, -0.4], shR: [0.13, -0.39], hip: [0, -0.1], hiL: [0.0, -0.11], hiR: [0.01, -0.1],
+        elL: [0.02, -0.5], haL: [-0.07, -0.56], elR: [0.2, -0.24], haR: [0.24, -0.07],
+        knL: [-0.12, -0.22], ftL: [0.02, -0.06], toeL: [-0.03, -0.05],
+        knR: [-0.2, -0.07], ftR: [-0.38, -0.05], toeR: [-0.4, -0.11],
+    }, { kit: OPPONENT, skin: C.skin[2], hair: C.hair[1] });
+    s += S.shadowUnder(72, 190, 40);
+    s += S.place(defender, 78, 192, 96, true);
+    const dust = [[100, 188, 6], [112, 186, 4], [90, 190, 4]]
+        .map(([x, y, r]) => `<circle cx="${x}" cy="${y}" r="${r}" fill="#d9e8c8" opacity="0.45"/>`).join('');
+    s += dust;
+    // the player running away with the ball
+    const runner = S.figure({
+        view: 'right', head: [0.08, -0.9], neck: [0.06, -0.8],
+        shL: [0.02, -0.77], shR: [0.07, -0.76], hip: [0, -0.47], hiL: [-0.01, -0.47], hiR: [0.01, -0.46],
+        elL: [-0.1, -0.66], haL: [-0.15, -0.55], elR: [0.15, -0.63], haR: [0.21, -0.73],
+        knL: [-0.07, -0.26], ftL: [-0.22, -0.17], toeL: [-0.18, -0.13],
+        knR: [0.15, -0.3], ftR: [0.12, -0.04], toeR: [0.18, -0.03],
+    }, { skin: C.skin[0], hair: C.hair[0] });
+    s += S.shadowUnder(176, 190, 26);
+    s += S.place(runner, 176, 190, 132);
+    s += `<path d="M146,120 h-16 M150,134 h-20 M146,148 h-16" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" opacity="0.55"/>`;
+    s += ball(206, 180, 9);
+    return scene('f', 96, s);
+}
+
 const pictures = {
     'action.png': background,
     'action_barframe.png': barFrame,
@@ -213,8 +331,12 @@ const pictures = {
     'action_miss.png': missPicture,
     'action_holds.png': () => keeperPicture(103, 145, 'hold', 0, false, true, [0, -0.7]),
     'action_cursor.png': cursor,
+    'action_wall.png': wallScene,
+    'action_bicycle.png': bicycleScene,
+    'action_wing.png': wingScene,
 };
 
-const keepAlpha = Object.keys(pictures).filter((n) => n !== 'action.png' && n !== 'action_barframe.png' && n !== 'action_bar.png');
+const opaque = ['action.png', 'action_barframe.png', 'action_bar.png', 'action_wall.png', 'action_bicycle.png', 'action_wing.png'];
+const keepAlpha = Object.keys(pictures).filter((n) => !opaque.includes(n));
 
 module.exports = { pictures, keepAlpha };

@@ -1,0 +1,81 @@
+// A high ball into the box: the bicycle kick, decided at once on the whole
+// of the player's skill, or the header, which becomes a corner header with
+// the dive on offer.
+
+#include "chance/chance_screen.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::fix;
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+constexpr int kTotal = 6;
+constexpr int kNeeds = 700;         // the kick's score must exceed it
+constexpr double kKeeperAdd = 0.2;  // beaten when round(r + 0.2) >= 1
+constexpr int kCeiling = 90;
+constexpr int kRatingGain = 2;
+// The four skills the kick raises together, or not at all.
+constexpr int kKickSkills[] = {1, 2, 3, 4};
+
+void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
+}  // namespace
+
+void ChanceScreen::fall_Click(int index)
+{
+    fall[1].hide();
+    fall[0].hide();
+    if (index == 1) {
+        EnableZones(true);
+        wasi = situation::kCornerHeader;
+        was.setCaption("Oportunidad para cabecear");
+        erg.setCaption("Saltas para cabecear, un defensa te coge de la camiseta!");
+        erga.setCaption("");
+        ergb.setCaption("");
+        ergc.setCaption("");
+        Check2.show();
+        ShowScene(Scene::None);
+        return;
+    }
+    if (index != 0) return;
+
+    const long long factor = roundHalfEven(2.0 * Draw() + 1.0);
+    const long long score = fix(static_cast<double>(Skill(kTotal)) * static_cast<double>(factor));
+    if (score <= kNeeds) {
+        ergb.setCaption("Usted pierde el balón!");
+        ergc.setCaption("Ese tipo de gol está todavía muy por arriba de tu nivel");
+        return;
+    }
+    erga.setCaption("Hermosa Chilena!");
+    if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
+        ergb.setCaption("El portero salva la pelota con una gran parada.");
+        ergc.setCaption("Lástima - ningún gol");
+        ShowZonePicture(0);
+        return;
+    }
+    ergb.setCaption("El portero no tiene ninguna chance");
+    ergc.setCaption("Los espectadores y el entrenador se vuelven locos. Goool!!");
+    auto& record = *g_.Form4;
+    AddTo(record.trbo, kRatingGain);
+    AddTo(record.fabo, kRatingGain);
+    AddTo(record.nabo, kRatingGain);
+    BookPlayerGoal();
+
+    // One joint test: all four below the ceiling, or no gain at all.
+    for (int i : kKickSkills) {
+        if (Skill(i) >= kCeiling) return;
+    }
+    auto& skills = g_.Form1->Label3;
+    for (int i : kKickSkills) {
+        AddTo(skills[i], 1);
+        nT[i].setCaption(skills[i].caption());
+    }
+    AddTo(skills[kTotal], 4);
+    nT[kTotal].setCaption(skills[kTotal].caption());
+}
+
+}  // namespace quindaro

@@ -1,0 +1,207 @@
+// Through on the wing or past the offside trap: pass to a team-mate or run
+// on alone. Both choices are decided at once; the wing and the offside trap
+// differ only in the constants of their tables.
+
+#include "chance/chance_screen.h"
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "match/match_screen.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::fix;
+using platform::numText;
+using platform::roundHalfEven;
+
+namespace {
+constexpr int kShotPower = 0, kSpeed = 1, kCleverness = 3;
+constexpr int kNationalTeam = 3;
+constexpr int kTeammateGoalSound = 2;
+
+void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
+}  // namespace
+
+// The pass: the skill times round(2r + 1) must exceed `needs`; then the
+// team-mate scores when round(1.4 r') >= 1.
+struct PassTable {
+    int skill;
+    int needs;
+    const char* tooFar;
+    const char* tooFarVerdict;
+    bool fansAngry;  // otherwise the coach is
+    const char* good;
+    const char* teammateScores;
+    const char* outcome;  // the match screen's line
+    const char* teammateMisses;
+};
+
+// The run: a score from the skills and draws against a target, then the
+// keeper, who saves when the draw is at most 0.6.
+struct DashTable {
+    const char* title;
+    const char* text;
+    int needs;  // the score must reach it
+    const char* caught;
+    const char* caughtVerdict;
+    bool losesSpeed;  // otherwise the coach is angry
+    const char* past;
+    const char* keeperSaves;
+    bool keeperAtZone0;  // otherwise the keeper takes the ball
+    const char* goal;
+};
+
+namespace {
+constexpr PassTable kCross{kShotPower, 70, "El pase se va fuera de la cancha!", "El entrenador no está impresionado",
+                           false, "Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. Gooool!!!",
+                           "Gol después del centro!", "Tu compañero no puede anotar con tu centro."};
+constexpr PassTable kChipPass{kCleverness, 60, "Tu pase es demasiado largo. El portero salva el gol.",
+                              "Los espectadores están enojados", true, "Excelente centro",
+                              "Tu compañero anota. Gooool!!", "Gol después de un centro",
+                              "Tu compañero desperdicia la oportunidad"};
+constexpr DashTable kBreakaway{"Entras regateando al área.", "Entras al área por el costado.", 72,
+                               "Un defensa te barre.", "El entrenador está enojado, debiste haber pasado el balón.",
+                               false, "Burlaste al defensa, todavía te falta el portero",
+                               "El portero la salva con una excelente reacción", true,
+                               "El portero no tiene chance. Grandioso gol!"};
+constexpr DashTable kDribble{"La trampa del offside es vencida.", "Repentinamente corres muy rápido", 120,
+                             "Los contrarios no son engañados por tus amagues y eres alcanzado.",
+                             "Debiste haber pasado el balón", true,
+                             "Eres muy rápido para el defesna. El portero es el único que falta",
+                             "El portero cierra el ángulo y salva la sitación", false,
+                             "El portero no tiene ninguna chance TOOOR!"};
+}  // namespace
+
+void ChanceScreen::fallfl_Click(int index)
+{
+    fallfl[0].hide();
+    fallfl[1].hide();
+    if (index == 0) {
+        StartDash(kBreakaway);
+        auto& random = g_.random();
+        random.randomize();
+        const double r1 = random.next();
+        const double r2 = random.next();
+        const long long score = fix(static_cast<double>(Skill(kSpeed)) * static_cast<double>(roundHalfEven(r1 + 1.0))) *
+                                roundHalfEven(r2 + 0.3);
+        FinishDash(kBreakaway, score);
+    } else if (index == 1) {
+        PassChoice(kCross);
+    }
+}
+
+void ChanceScreen::losab_Click(int index)
+{
+    losab[0].hide();
+    losab[1].hide();
+    if (index == 0) {
+        PassChoice(kChipPass);
+    } else if (index == 1) {
+        StartDash(kDribble);
+        auto& random = g_.random();
+        random.randomize();
+        const double r1 = random.next();
+        const double r2 = random.next();
+        const double r3 = random.next();
+        const double m1 = static_cast<double>(roundHalfEven(r1 + 1.0));
+        const double m2 = static_cast<double>(roundHalfEven(r2 + 1.0));
+        const double z = static_cast<double>(roundHalfEven(r3 + 0.2));
+        const double clever = static_cast<double>(fix(static_cast<double>(Skill(kCleverness)) * m2));
+        const long long score = fix(clever * z + static_cast<double>(Skill(kSpeed)) * m1);
+        FinishDash(kDribble, score);
+    }
+}
+
+void ChanceScreen::PassChoice(const PassTable& pass)
+{
+    const long long m = roundHalfEven(2.0 * Draw() + 1.0);
+    const long long score = fix(static_cast<double>(Skill(pass.skill)) * static_cast<double>(m));
+    if (score <= pass.needs) {
+        ergb.setCaption(pass.tooFar);
+        if (pass.fansAngry) {
+            Image13.hide();
+            Image22.show();
+        }
+        ergc.setCaption(pass.tooFarVerdict);
+        if (pass.fansAngry) AddTo(g_.Form4->fabo, -1);
+        else CoachAngry();
+        return;
+    }
+    ergb.setCaption(pass.good);
+    if (roundHalfEven(1.4 * Draw()) >= 1) {
+        ergc.setCaption(pass.teammateScores);
+        BookTeammateGoal(pass.outcome);
+    } else {
+        ergc.setCaption(pass.teammateMisses);
+    }
+    ReturnChance();
+}
+
+void ChanceScreen::StartDash(const DashTable& dash)
+{
+    was.setCaption(dash.title);
+    erg.setCaption(dash.text);
+    erga.setCaption("");
+    ergb.setCaption("");
+    ergc.setCaption("");
+}
+
+void ChanceScreen::FinishDash(const DashTable& dash, long long score)
+{
+    if (score < dash.needs) {
+        ergb.setCaption(dash.caught);
+        ergc.setCaption(dash.caughtVerdict);
+        if (dash.losesSpeed) LowerSkill(kSpeed, Floor::AtLeast15, 2);
+        else CoachAngry();
+        return;
+    }
+    ergb.setCaption(dash.past);
+    // The keeper's draw is judged in single precision.
+    if (static_cast<float>(Draw()) <= 0.6F) {
+        ergc.setCaption(dash.keeperSaves);
+        if (dash.keeperAtZone0) {
+            ShowZonePicture(0);
+        } else {
+            Image13.hide();
+            Image22.show();
+        }
+        return;
+    }
+    ergc.setCaption(dash.goal);
+    BookPlayerGoal();
+    RaiseSkill(kSpeed, 2, 90);
+}
+
+// The club coach, or the national coach in a national-team match.
+void ChanceScreen::CoachAngry()
+{
+    auto& record = *g_.Form4;
+    AddTo(g_.Form2->Spielart == kNationalTeam ? record.nabo : record.trbo, -1);
+}
+
+void ChanceScreen::BookTeammateGoal(const std::string& outcome)
+{
+    auto& record = *g_.Form4;
+    auto& match = *g_.Form2;
+    if (match.Spielart != kNationalTeam) {
+        AddTo(record.trbo, 1);
+        AddTo(record.fabo, 1);
+    } else {
+        AddTo(record.nabo, 1);
+    }
+    match.toran.setCaption(outcome);
+    Image13.hide();
+    Image2.show();
+    AddTo(match.tb, 1);
+    RequestSound(g_, kTeammateGoalSound);
+}
+
+void ChanceScreen::ReturnChance()
+{
+    auto& match = *g_.Form2;
+    match.chance = static_cast<std::int16_t>(match.chance - 1);
+    Label1[1].setCaption(numText(match.chance));
+}
+
+}  // namespace quindaro

@@ -1,0 +1,187 @@
+// A high ball into the box: the bicycle kick decided at once on the total
+// skill, and the header that becomes a corner header with the dive.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "chance_fixture.h"
+#include "real_draws.h"
+
+using namespace chance_testing;
+
+namespace {
+
+constexpr int kHighBallRow = 15;
+
+TEST(HighBall, TheBicycleKick)
+{
+    enum class End { Beyond, Saved, Goal };
+    struct Case {
+        const char* name;
+        int total;
+        std::array<int, 4> four;  // speed, goal instinct, cleverness, set pieces
+        bool national;
+        std::vector<double> draws;
+        End end;
+        bool skillsRise;
+    };
+    const std::array<int, 4> kLow{50, 60, 30, 45};
+    const Case cases[] = {
+        {"350 doubled is not enough", 350, kLow, false, {0.75}, End::Beyond, false},
+        {"350 tripled, keeper at 0.3", 350, kLow, false, {0.76, 0.3}, End::Saved, false},
+        {"351 doubled scores", 351, kLow, false, {0.25, 0.31}, End::Goal, true},
+        {"600 once is not enough", 600, kLow, false, {0.24}, End::Beyond, false},
+        {"233 never gets there", 233, kLow, false, {0.99}, End::Beyond, false},
+        {"234 tripled", 234, kLow, false, {0.8, 0.9}, End::Goal, true},
+        {"speed 89 rises with the others", 400, {89, 89, 89, 89}, false, {0.5, 0.9}, End::Goal, true},
+        {"set pieces 90: no skill moves", 400, {50, 60, 30, 90}, false, {0.5, 0.9}, End::Goal, false},
+        {"speed 90: no skill moves", 400, {90, 10, 10, 10}, false, {0.5, 0.9}, End::Goal, false},
+        // the national coach: 2 here and 1 more from the booking's draw
+        {"national", 400, kLow, true, {0.5, 0.9, 0.81}, End::Goal, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chance t;
+        t.m.Spielart = c.national ? 3 : 0;
+        auto& record = *t.g.Form4;
+        record.trbo.setCaption("5");
+        record.fabo.setCaption("-20");
+        record.nabo.setCaption("0");
+        auto& skills = t.g.Form1->Label3;
+        for (int i = 0; i < 4; ++i) skills[i + 1].setCaption(std::to_string(c.four[static_cast<std::size_t>(i)]));
+        skills[6].setCaption(std::to_string(c.total));
+        t.open(kHighBallRow);
+        auto& cs = t.cs;
+        ASSERT_EQ(cs.wasi, 11);
+        cs.erga.setCaption("antes");
+        for (double d : c.draws) t.draws({d});
+        cs.fall[0].click();
+
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_FALSE(cs.fall[0].visible());
+        EXPECT_FALSE(cs.fall[1].visible());
+        EXPECT_EQ(cs.wasi, 11);
+        EXPECT_EQ(cs.was.caption(), "Pase alto dentro del área de penal");
+        EXPECT_EQ(cs.erg.caption(), "Quieres cabecear o intentar una chilena?");
+        switch (c.end) {
+        case End::Beyond:
+            EXPECT_EQ(cs.erga.caption(), "antes");
+            EXPECT_EQ(cs.ergb.caption(), "Usted pierde el balón!");
+            EXPECT_EQ(cs.ergc.caption(), "Ese tipo de gol está todavía muy por arriba de tu nivel");
+            break;
+        case End::Saved:
+            EXPECT_EQ(cs.erga.caption(), "Hermosa Chilena!");
+            EXPECT_EQ(cs.ergb.caption(), "El portero salva la pelota con una gran parada.");
+            EXPECT_EQ(cs.ergc.caption(), "Lástima - ningún gol");
+            break;
+        case End::Goal:
+            EXPECT_EQ(cs.erga.caption(), "Hermosa Chilena!");
+            EXPECT_EQ(cs.ergb.caption(), "El portero no tiene ninguna chance");
+            EXPECT_EQ(cs.ergc.caption(), "Los espectadores y el entrenador se vuelven locos. Goool!!");
+            break;
+        }
+        const bool goal = c.end == End::Goal;
+        EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved);  // the keeper at zone 0
+        EXPECT_EQ(cs.Image2.visible(), goal);
+        EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
+        EXPECT_EQ(cs.ntort, goal ? 1 : 0);
+        EXPECT_EQ(t.m.tb.caption(), goal ? "1" : "0");
+        EXPECT_EQ(record.trbo.caption(), goal ? "7" : "5");
+        EXPECT_EQ(record.fabo.caption(), goal ? "-18" : "-20");
+        EXPECT_EQ(record.nabo.caption(), !goal ? "0" : c.national ? "3" : "2");
+        const int gain = c.skillsRise ? 1 : 0;
+        for (int i = 0; i < 4; ++i) {
+            const std::string want = std::to_string(c.four[static_cast<std::size_t>(i)] + gain);
+            EXPECT_EQ(skills[i + 1].caption(), want) << "skill " << i + 1;
+            EXPECT_EQ(cs.nT[i + 1].caption(), c.skillsRise ? want : std::to_string(c.four[static_cast<std::size_t>(i)]))
+                << "skill " << i + 1;
+        }
+        EXPECT_EQ(skills[6].caption(), std::to_string(c.total + 4 * gain));
+        EXPECT_EQ(skills[0].caption(), "40");  // shot power and fitness take no part
+        EXPECT_EQ(skills[5].caption(), "55");
+        for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+    }
+}
+
+// The header draws nothing: the chance becomes a corner header with the
+// dive offered, and the release resolves it as one.
+TEST(HighBall, TheHeaderBecomesACornerHeader)
+{
+    Chance t;
+    t.open(kHighBallRow);
+    auto& cs = t.cs;
+    cs.Check2.setValue(1);  // a tick the box still has
+    cs.erga.setCaption("a");
+    cs.ergb.setCaption("b");
+    cs.ergc.setCaption("c");
+    const auto instinctColour = cs.Label21[2].foreColor();
+    cs.fall[1].click();
+
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(cs.wasi, 3);
+    EXPECT_EQ(cs.was.caption(), "Oportunidad para cabecear");
+    EXPECT_EQ(cs.erg.caption(), "Saltas para cabecear, un defensa te coge de la camiseta!");
+    EXPECT_EQ(cs.erga.caption(), "");
+    EXPECT_EQ(cs.ergb.caption(), "");
+    EXPECT_EQ(cs.ergc.caption(), "");
+    EXPECT_FALSE(cs.fall[0].visible());
+    EXPECT_FALSE(cs.fall[1].visible());
+    EXPECT_TRUE(cs.Check2.visible());
+    EXPECT_EQ(cs.Check2.value(), 1);
+    EXPECT_EQ(cs.Label21[2].foreColor(), instinctColour);
+    EXPECT_EQ(t.g.Form1->Label3[6].caption(), "280");
+    for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
+
+    // Still ticked: the release is a dive, which the referee waves away.
+    t.shoot(7, 0.25, {0.9});
+    EXPECT_EQ(cs.erga.caption(), "El arbitro te dice que te levantes. Los fanáticos se enojan.");
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    t.next();
+
+    // Unticked: a header, held by the keeper.
+    t.open(kHighBallRow);
+    cs.fall[1].click();
+    EXPECT_EQ(cs.Check2.value(), 0);
+    t.shoot(7, 0.25, {0.9});
+    EXPECT_EQ(cs.erga.caption(), "Hermoso cabezazo hacia la portería!");
+    EXPECT_EQ(cs.ergb.caption(), "El portero tiene el balón");
+    EXPECT_TRUE(cs.Image30.visible());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+// A click of another index takes the buttons away and decides nothing.
+TEST(HighBall, AnotherIndexOnlyHidesTheButtons)
+{
+    Chance t;
+    t.open(kHighBallRow);
+    t.cs.fall_Click(2);
+    EXPECT_FALSE(t.cs.fall[0].visible());
+    EXPECT_FALSE(t.cs.fall[1].visible());
+    EXPECT_EQ(t.cs.wasi, 11);
+    EXPECT_EQ(t.cs.ergc.caption(), "");
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+// The keeper is beaten seven times in ten once the kick is good enough.
+TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
+{
+    RealDraws real;
+    auto& cs = *real.g.action;
+    auto& skills = real.g.Form1->Label3;
+    constexpr int kKicks = 20000;
+    int reached = 0, goals = 0;
+    for (int i = 0; i < kKicks; ++i) {
+        skills[6].setCaption("351");
+        cs.fall_Click(0);
+        if (cs.erga.caption() == "Hermosa Chilena!") ++reached;
+        if (cs.ergb.caption() == "El portero no tiene ninguna chance") ++goals;
+        cs.erga.setCaption("");
+    }
+    EXPECT_NEAR(static_cast<double>(reached) / kKicks, 0.75, 0.015);  // factor 2 or 3
+    EXPECT_NEAR(static_cast<double>(goals) / reached, 0.7, 0.015);
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// Through on the wing or past the offside trap: the pass to a team-mate and
+// the run to the keeper, each decided at once from a skill and scripted draws.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chance_fixture.h"
+#include "real_draws.h"
+
+using namespace chance_testing;
+
+namespace {
+
+constexpr int kWing = 18, kOffside = 21;
+constexpr const char* kWingTitle = "Le ganas a un defensa por la banda.";
+constexpr const char* kOffsideTitle = "El oponente está en offside.";
+
+// A chance at row `row` in a league or a national-team match, the ratings
+// at known values, the sounds of the kick-off forgotten.
+struct Through {
+    Chance t;
+    Through(int row, bool national, int skill, int value)
+    {
+        t.m.Spielart = national ? 3 : 0;
+        t.m.tb.setCaption("2");
+        auto& record = *t.g.Form4;
+        record.trbo.setCaption("-20");  // no bound on the chance screen
+        record.fabo.setCaption("0");
+        record.nabo.setCaption("0");
+        record.prbo.setCaption("4");
+        t.g.Form1->Label3[skill].setCaption(std::to_string(value));
+        t.open(row);
+        t.rig.platform.sound.played.clear();
+    }
+};
+
+TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
+{
+    enum class End { Out, Scores, Misses };
+    struct Case {
+        const char* name;
+        int row;
+        bool national;
+        int skill;  // shot power on the wing, cleverness at the offside trap
+        std::vector<double> draws;
+        End end;
+        const char* ergb;
+        const char* ergc;
+        int trbo, fabo, nabo;
+    };
+    constexpr const char* kOut = "El pase se va fuera de la cancha!";
+    constexpr const char* kUnimpressed = "El entrenador no está impresionado";
+    constexpr const char* kCross = "Gran pase cruzado!";
+    constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. Gooool!!!";
+    constexpr const char* kCantScore = "Tu compañero no puede anotar con tu centro.";
+    constexpr const char* kTooLong = "Tu pase es demasiado largo. El portero salva el gol.";
+    constexpr const char* kAngry = "Los espectadores están enojados";
+    constexpr const char* kChip = "Excelente centro";
+    constexpr const char* kScores = "Tu compañero anota. Gooool!!";
+    constexpr const char* kWastes = "Tu compañero desperdicia la oportunidad";
+    const Case cases[] = {
+        {"cross: 71 once is enough", kWing, false, 71, {0.1, 0.36}, End::Scores, kCross, kHeads, -19, 1, 0},
+        {"cross: 70 once is out", kWing, false, 70, {0.24}, End::Out, kOut, kUnimpressed, -21, 0, 0},
+        {"cross: 35 twice is out", kWing, false, 35, {0.25}, End::Out, kOut, kUnimpressed, -21, 0, 0},
+        {"cross: 36 twice, 0.35 misses", kWing, false, 36, {0.75, 0.35}, End::Misses, kCross, kCantScore, -20, 0, 0},
+        {"cross: 24 three times", kWing, false, 24, {0.76, 0.99}, End::Scores, kCross, kHeads, -19, 1, 0},
+        {"cross: 23 three times is out", kWing, false, 23, {0.99}, End::Out, kOut, kUnimpressed, -21, 0, 0},
+        {"cross, national: the national coach", kWing, true, 71, {0.1, 0.9}, End::Scores, kCross, kHeads, -20, 0, 1},
+        {"cross, national: out", kWing, true, 70, {0.1}, End::Out, kOut, kUnimpressed, -20, 0, -1},
+        {"chip: 61 once is enough", kOffside, false, 61, {0.1, 0.36}, End::Scores, kChip, kScores, -19, 1, 0},
+        {"chip: 60 once is too long", kOffside, false, 60, {0.1}, End::Out, kTooLong, kAngry, -20, -1, 0},
+        {"chip: 31 twice, 0.35 misses", kOffside, false, 31, {0.5, 0.35}, End::Misses, kChip, kWastes, -20, 0, 0},
+        {"chip: 30 twice is too long", kOffside, false, 30, {0.5}, End::Out, kTooLong, kAngry, -20, -1, 0},
+        {"chip: 21 three times", kOffside, false, 21, {0.8, 0.5}, End::Scores, kChip, kScores, -19, 1, 0},
+        {"chip: 20 three times is too long", kOffside, false, 20, {0.8}, End::Out, kTooLong, kAngry, -20, -1, 0},
+        {"chip, national: the fans still", kOffside, true, 20, {0.8}, End::Out, kTooLong, kAngry, -20, -1, 0},
+        {"chip, national: the national coach", kOffside, true, 61, {0.1, 0.9}, End::Scores, kChip, kScores, -20, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool wing = c.row == kWing;
+        Through s(c.row, c.national, wing ? 0 : 3, 0);
+        auto& t = s.t;
+        auto& cs = t.cs;
+        t.g.Form1->Label3[wing ? 0 : 3].setCaption(std::to_string(c.skill));
+        auto& pair = wing ? cs.fallfl : cs.losab;
+        const int passButton = wing ? 1 : 0;
+        const std::string goalsBefore = t.g.Form4->Tor[c.national ? 3 : 0].caption();
+        for (double d : c.draws) t.draws({d});
+        pair[passButton].click();
+
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_FALSE(pair[0].visible());
+        EXPECT_FALSE(pair[1].visible());
+        EXPECT_EQ(cs.wasi, c.row);
+        EXPECT_EQ(cs.was.caption(), wing ? kWingTitle : kOffsideTitle);
+        EXPECT_EQ(cs.erga.caption(), "");
+        EXPECT_EQ(cs.ergb.caption(), c.ergb);
+        EXPECT_EQ(cs.ergc.caption(), c.ergc);
+        const bool scores = c.end == End::Scores;
+        EXPECT_EQ(cs.Image2.visible(), scores);
+        EXPECT_EQ(cs.Image22.visible(), c.end == End::Out && !wing);  // the keeper takes the long chip
+        EXPECT_EQ(cs.Image13.visible(), c.end == End::Misses || (c.end == End::Out && wing));
+        EXPECT_EQ(t.m.tb.caption(), scores ? "3" : "2");
+        EXPECT_EQ(t.m.toran.caption(), !scores ? "ningún gol"
+                                       : wing  ? "Gol después del centro!"
+                                               : "Gol después de un centro");
+        EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
+        // A pass that arrives gives the chance back.
+        const int chanceAfter = c.end == End::Out ? 1 : 0;
+        EXPECT_EQ(t.m.chance, chanceAfter);
+        EXPECT_EQ(cs.Label1[1].caption(), std::to_string(chanceAfter));
+        // A team-mate's goal is none of the player's.
+        EXPECT_EQ(cs.ntort, 0);
+        EXPECT_EQ(t.g.Form4->Tor[c.national ? 3 : 0].caption(), goalsBefore);
+        EXPECT_EQ(t.g.Form4->trbo.caption(), std::to_string(c.trbo));
+        EXPECT_EQ(t.g.Form4->fabo.caption(), std::to_string(c.fabo));
+        EXPECT_EQ(t.g.Form4->nabo.caption(), std::to_string(c.nabo));
+        EXPECT_EQ(t.g.Form4->prbo.caption(), "4");
+        EXPECT_EQ(t.g.Form1->Label3[wing ? 0 : 3].caption(), std::to_string(c.skill));
+        for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+    }
+}
+
+TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
+{
+    enum class End { Caught, Saved, Goal };
+    struct Case {
+        const char* name;
+        int row;
+        bool national;
+        int speed, cleverness;
+        std::vector<double> draws;
+        End end;
+        int speedAfter;
+        int trbo, nabo;
+    };
+    const Case cases[] = {
+        {"breakaway: 71 once is caught", kWing, false, 71, 30, {0.49, 0.9}, End::Caught, 71, -21, 0},
+        {"breakaway: 71 twice, keeper at 0.6", kWing, false, 71, 30, {0.5, 0.21, 0.6}, End::Saved, 71, -20, 0},
+        {"breakaway: 72 once is enough", kWing, false, 72, 30, {0.1, 0.5, 0.61}, End::Goal, 74, -20, 0},
+        {"breakaway: a bad second draw stops anyone", kWing, false, 100, 30, {0.9, 0.2}, End::Caught, 100, -21, 0},
+        {"breakaway: 36 twice", kWing, false, 36, 30, {0.5, 0.9, 0.9}, End::Goal, 38, -20, 0},
+        {"breakaway: 35 twice is caught", kWing, false, 35, 30, {0.5, 0.9}, End::Caught, 35, -21, 0},
+        {"breakaway: 89 rises past the ceiling", kWing, false, 89, 30, {0.1, 0.9, 0.9}, End::Goal, 91, -20, 0},
+        {"breakaway: 90 stays", kWing, false, 90, 30, {0.1, 0.9, 0.9}, End::Goal, 90, -20, 0},
+        {"breakaway, national: the national coach", kWing, true, 71, 30, {0.1, 0.9}, End::Caught, 71, -20, -1},
+        // 0.60000001 is 0.6 in single precision: still the keeper's
+        {"breakaway: keeper just above 0.6", kWing, false, 80, 30, {0.1, 0.9, 0.60000001}, End::Saved, 80, -20, 0},
+        {"dribble: cleverness out, 60 twice", kOffside, false, 60, 90, {0.5, 0.9, 0.3, 0.6}, End::Saved, 60, -20, 0},
+        {"dribble: cleverness out, 59 twice", kOffside, false, 59, 90, {0.5, 0.9, 0.3}, End::Caught, 57, -20, 0},
+        {"dribble: 40 and 40 once", kOffside, false, 40, 40, {0.1, 0.1, 0.31}, End::Caught, 38, -20, 0},
+        {"dribble: 40 once, 40 twice", kOffside, false, 40, 40, {0.5, 0.1, 0.31, 0.61}, End::Goal, 42, -20, 0},
+        {"dribble: 15 falls by two", kOffside, false, 15, 20, {0.1, 0.1, 0.9}, End::Caught, 13, -20, 0},
+        {"dribble: 14 stays", kOffside, false, 14, 20, {0.1, 0.1, 0.9}, End::Caught, 14, -20, 0},
+        {"dribble: 89 rises", kOffside, false, 89, 40, {0.1, 0.1, 0.9, 0.9}, End::Goal, 91, -20, 0},
+        {"dribble: 90 stays", kOffside, false, 90, 40, {0.1, 0.1, 0.9, 0.9}, End::Goal, 90, -20, 0},
+        {"dribble, national: no rating", kOffside, true, 40, 40, {0.1, 0.1, 0.9}, End::Caught, 38, -20, 0},
+        {"dribble: keeper just above 0.6", kOffside, false, 70, 70, {0.9, 0.1, 0.1, 0.60000001}, End::Saved, 70, -20, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool wing = c.row == kWing;
+        Through s(c.row, c.national, 1, c.speed);
+        auto& t = s.t;
+        auto& cs = t.cs;
+        auto& skills = t.g.Form1->Label3;
+        skills[3].setCaption(std::to_string(c.cleverness));
+        skills[6].setCaption("300");
+        cs.erga.setCaption("antes");
+        auto& pair = wing ? cs.fallfl : cs.losab;
+        const int runButton = wing ? 0 : 1;
+        for (double d : c.draws) t.draws({d});
+        pair[runButton].click();
+
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_FALSE(pair[0].visible());
+        EXPECT_FALSE(pair[1].visible());
+        EXPECT_EQ(cs.wasi, c.row);
+        EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área." : "La trampa del offside es vencida.");
+        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por el costado." : "Repentinamente corres muy rápido");
+        EXPECT_EQ(cs.erga.caption(), "");
+        const char* past = wing ? "Burlaste al defensa, todavía te falta el portero"
+                                : "Eres muy rápido para el defesna. El portero es el único que falta";
+        const char* caught = wing ? "Un defensa te barre."
+                                  : "Los contrarios no son engañados por tus amagues y eres alcanzado.";
+        EXPECT_EQ(cs.ergb.caption(), c.end == End::Caught ? caught : past);
+        const char* verdict = nullptr;
+        switch (c.end) {
+        case End::Caught:
+            verdict = wing ? "El entrenador está enojado, debiste haber pasado el balón." : "Debiste haber pasado el balón";
+            break;
+        case End::Saved:
+            verdict = wing ? "El portero la salva con una excelente reacción"
+                           : "El portero cierra el ángulo y salva la sitación";
+            break;
+        case End::Goal:
+            verdict = wing ? "El portero no tiene chance. Grandioso gol!" : "El portero no tiene ninguna chance TOOOR!";
+            break;
+        }
+        EXPECT_EQ(cs.ergc.caption(), verdict);
+        const bool goal = c.end == End::Goal;
+        EXPECT_EQ(cs.Image2.visible(), goal);
+        EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved && wing);   // the keeper at zone 0
+        EXPECT_EQ(cs.Image22.visible(), c.end == End::Saved && !wing);  // the keeper takes the ball
+        EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
+        EXPECT_EQ(cs.ntort, goal ? 1 : 0);
+        EXPECT_EQ(t.m.tb.caption(), goal ? "3" : "2");
+        EXPECT_EQ(t.m.toran.caption(), goal ? "1. Gol de usted" : "ningún gol");
+        EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
+        EXPECT_EQ(skills[1].caption(), std::to_string(c.speedAfter));
+        EXPECT_EQ(skills[6].caption(), std::to_string(300 + c.speedAfter - c.speed));
+        if (c.speedAfter != c.speed) {
+            EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter));
+            EXPECT_EQ(cs.nT[6].caption(), skills[6].caption());
+        } else {
+            EXPECT_NE(cs.nT[6].caption(), "300");  // the copies are not rewritten
+        }
+        EXPECT_EQ(skills[3].caption(), std::to_string(c.cleverness));
+        EXPECT_EQ(t.g.Form4->trbo.caption(), std::to_string(c.trbo));
+        EXPECT_EQ(t.g.Form4->fabo.caption(), "0");
+        EXPECT_EQ(t.g.Form4->nabo.caption(), std::to_string(c.nabo));
+        EXPECT_EQ(t.m.chance, 1);  // only a pass gives it back
+        for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+    }
+}
+
+// The odds with the real generator: the keeper saves six runs in ten, and
+// a team-mate scores nine good passes in fourteen.
+TEST(PassOrRun, TheOddsHoldWithARealGenerator)
+{
+    RealDraws real;
+    auto& cs = *real.g.action;
+    auto& skills = real.g.Form1->Label3;
+    skills[0].setCaption("80");  // every cross arrives
+    constexpr int kRuns = 20000;
+    int saves = 0, beaten = 0, scored = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        skills[1].setCaption("100");  // past the defender whenever the second draw allows
+        cs.fallfl_Click(0);
+        if (cs.ergb.caption() == "Burlaste al defensa, todavía te falta el portero") {
+            ++beaten;
+            if (cs.ergc.caption() == "El portero la salva con una excelente reacción") ++saves;
+        }
+        cs.fallfl_Click(1);
+        if (cs.ergc.caption() == "Tu compañero cabecea el balón a la portería. Gooool!!!") ++scored;
+    }
+    EXPECT_NEAR(static_cast<double>(beaten) / kRuns, 0.8, 0.015);  // the second draw above 0.2
+    EXPECT_NEAR(static_cast<double>(saves) / beaten, 0.6, 0.015);
+    EXPECT_NEAR(static_cast<double>(scored) / kRuns, 9.0 / 14.0, 0.015);
+}
+
+}  // namespace
