@@ -28,12 +28,12 @@ void frame(platform::Shape& s, int x, int y, int w, int h)
 }  // namespace
 
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
-    : Form(g.stage(), "saison"), tabver(*this, "tabver"), punkteso(*this, "punkteso"), List1(*this, "List1", {2, 3}),
+    : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), tabver(*this, "tabver"), punkteso(*this, "punkteso"), List1(*this, "List1", {2, 3}),
       Label1(*this, "Label1", {1}), Torl(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
       Label2(*this, "Label2", 5), ueber(*this, "ueber"), spa(*this, "spa"), frau(*this, "frau", 2), Frame1(*this, "Frame1"),
       Option1(*this, "Option1", 2), fin(*this, "fin"), gehaltab(*this, "gehaltab"), gehalt(*this, "gehalt"),
       we(*this, "we", 4), Steig(*this, "Steig"), wechsel(*this, "wechsel"), Image1(*this, "Image1", 10),
-      Image2(*this, "Image2"), Shape3(*this, "Shape3"), g_(g)
+      Image2(*this, "Image2"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Option1.onClick = [this](int i) { Option1_Click(i); };

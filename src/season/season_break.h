@@ -19,6 +19,8 @@ public:
     explicit SeasonBreakScreen(Game& g);
 
 
+    // The newspaper's panel, beneath every text of the left half.
+    platform::Shape Shape3;
     // Final table: club names and points, leader first.
     platform::ListBox tabver, punkteso;
     // The five best scorers: 3 names, 2 goals.
@@ -55,7 +57,6 @@ public:
     platform::CommandButton wechsel;                 // "Cambios": take the offer
     platform::ControlArray<platform::Image> Image1;  // the countries' flags, for an offer abroad
     platform::Image Image2;
-    platform::Shape Shape3;
 
     // The season turnover. Here: after the winter break the news page comes
     // back; at the season end the match screen's season counters, the
