@@ -7,8 +7,9 @@ namespace quindaro {
 
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
     : TournamentScreen(g, "wm", {"Octavos de Final", "Cuartos de Final", "Semifinal", "Final"}),
-      Picture1(*this, "Picture1"), fit(*this, "fit"), tot(*this, "tot"), eins(*this, "eins", {0}), ein(*this, "ein"),
-      Frame1(*this, "Frame1"), Label4(*this, "Label4", 5)
+      Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fit(*this, "fit"), tot(*this, "tot"), eins(*this, "eins", {0}), ein(*this, "ein"),
+      Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3),
+      Label6(*this, "Label6", 3)
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -25,28 +26,39 @@ void NationalTournamentScreen::design()
     Picture1.setStretch(true);
     nation.move(80, 104, 290, 34);
 
+    // The group rows' separators, where the knock-out rows have theirs.
+    for (int r = 0; r < kFirstKnockOutRow; ++r) {
+        layout::label(Label5[r], bo[r].left() + 224, bo[r].top(), 16, "-", 11, true, kNavy);
+        layout::label(Label6[r], tb[r].left() + 44, tb[r].top(), 12, ":", 11, true, kNavy);
+    }
+
     // The training before each match, under the rows.
-    Frame1.move(400, 448, 600, 88);
-    Frame1.setCaption("Entrenamiento");
-    Frame1.setFont(platform::Font{"Arial", 10, true});
-    Frame1.setForeColor(kDarkGrey);
-    Frame1.setTransparent(false);
-    layout::label(Label4[0], 414, 472, 250, "Ejercitar con acción completa?", 11, true, kDarkGrey);
-    eins[0].move(676, 470, 70, 24);
+    layout::frame(Shape1, 400, 446, 600, 90);
+    Shape1.setFilled(true);
+    Shape1.setFillColor(platform::Color::rgb(244, 246, 248));
+    layout::label(Label4[0], 414, 452, 300, "Entrenamiento", 12, true, kCaptionBlue);
+    layout::label(Label4[1], 414, 480, 250, "Ejercitar con acción completa?", 11, true, kDarkGrey);
+    Frame1.move(670, 474, 170, 30);
+    Frame1.setTransparent(true);
+    eins[0].move(676, 478, 70, 22);
     eins[0].setCaption("Si");
     eins[0].setTransparent(true);
+    eins[0].setFont(platform::Font{"Arial", 11, true});
+    eins[0].setForeColor(kNavy);
     eins[0].setValue(true);
-    ein.move(756, 470, 70, 24);
+    ein.move(756, 478, 70, 22);
     ein.setCaption("No");
     ein.setTransparent(true);
-    layout::label(Label4[1], 414, 504, 80, "Valores", 11, true, kDarkGrey);
-    layout::label(Label4[2], 510, 504, 140, "condición física:", 11, false, kDarkGrey);
-    layout::label(fit, 650, 504, 50, "0", 11, true, kNavy);
-    layout::label(Label4[3], 740, 504, 60, "Total:", 11, false, kDarkGrey);
-    layout::label(tot, 800, 504, 60, "0", 11, true, kNavy);
+    ein.setFont(platform::Font{"Arial", 11, true});
+    ein.setForeColor(kNavy);
+    layout::label(Label4[2], 414, 508, 80, "Valores", 11, true, kDarkGrey);
+    layout::label(Label4[3], 510, 508, 140, "condición física:", 11, false, kDarkGrey);
+    layout::label(fit, 650, 508, 50, "0", 11, true, kNavy);
+    layout::label(Label4[4], 740, 508, 60, "Total:", 11, false, kDarkGrey);
+    layout::label(tot, 800, 508, 60, "0", 11, true, kNavy);
 
     // The newspaper under its title.
-    layout::label(Label4[4], 30, 560, 400, "World Sport", 14, true, kCaptionBlue, 24);
+    layout::label(Label4[5], 30, 560, 400, "World Sport", 14, true, kCaptionBlue, 24);
     ueber.move(30, 588, 900, 40);
     spa.move(30, 630, 900, 40);
 }

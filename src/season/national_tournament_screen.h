@@ -13,6 +13,7 @@ class NationalTournamentScreen : public TournamentScreen {
 public:
     explicit NationalTournamentScreen(Game& g);
 
+    platform::Shape Shape1;    // the panel of the training box
     platform::Image Picture1;  // the nation's flag
     // The player's fitness and skill total during the tournament, copies of
     // the training screen's skills 5 and 6.
@@ -21,10 +22,12 @@ public:
     // default) or ein "No"; one of the two is selected.
     platform::ControlArray<platform::OptionButton> eins;
     platform::OptionButton ein;
-    platform::Frame Frame1;  // "Entrenamiento"
-    // Captions: (0) "Ejercitar con acción completa?", (1) "Valores",
-    // (2) "condición física:", (3) "Total:", (4) "World Sport".
-    platform::ControlArray<platform::Label> Label4;
+    platform::Frame Frame1;  // groups the two options
+    // Captions: (0) "Entrenamiento", (1) "Ejercitar con acción completa?",
+    // (2) "Valores", (3) "condición física:", (4) "Total:", (5) "World
+    // Sport"; and the separators of the group rows, "-" (Label5) and ":"
+    // (Label6), rows 0 to 2.
+    platform::ControlArray<platform::Label> Label4, Label5, Label6;
 
     // "Siguiente partido": the next match onto the match screen; "Fin":
     // the tournament is closed.
