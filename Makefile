@@ -3,10 +3,12 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_BENCH?= build-bench
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize bench fuzz clean
 
 all: build
 
@@ -39,5 +41,17 @@ bench: deps
 	  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" ./bench/quindaro_startup_ratio; \
 	else QT_QPA_PLATFORM=offscreen ./bench/quindaro_startup_ratio; fi
 
+fuzz: deps
+	@./scripts/install-deps clang
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARO_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_league_file fuzz_scorer_file fuzz_best_of
+	mkdir -p $(BUILD_FUZZ)/corpus/league_file $(BUILD_FUZZ)/corpus/scorer_file $(BUILD_FUZZ)/corpus/best_of
+	cp assets/fussball.aust $(BUILD_FUZZ)/corpus/league_file/
+	cp assets/torj.usa $(BUILD_FUZZ)/corpus/scorer_file/
+	cp assets/score.high $(BUILD_FUZZ)/corpus/best_of/
+	cd $(BUILD_FUZZ) && for t in league_file scorer_file best_of; do \
+	  ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)
