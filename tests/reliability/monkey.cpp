@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -58,11 +57,23 @@ struct Watchdog {
 
 std::string describe(const platform::Control& c) { return c.form().name() + "." + c.fullName(); }
 
+}  // namespace
+
 bool readsAsBadNumber(const std::string& text)
 {
-    static const std::regex bad(R"((^|[^A-Za-z])-?(nan|inf)($|[^A-Za-z]))", std::regex::icase);
-    return std::regex_search(text, bad);
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        const std::string word{lower(text[i]), lower(text[i + 1]), lower(text[i + 2])};
+        if (word != "nan" && word != "inf") continue;
+        const bool before = i == 0 || !letter(text[i - 1]);
+        const bool after = i + 3 == text.size() || !letter(text[i + 3]);
+        if (before && after) return true;
+    }
+    return false;
 }
+
+namespace {
 
 const char* const kTyped[] = {"Nico", "", "7", "123456", "-5", "abc", "1e9", "2,5", "  ", "ñandú", "99999999999999999999",
                               "x;y", "../../etc", "Zoë"};

@@ -17,6 +17,9 @@
 
 namespace reliability {
 
+// "nan" or "inf" as a word of its own, in any case: a number gone wrong.
+bool readsAsBadNumber(const std::string& text);
+
 // File dialogs as a hurried user answers them: cancelled, a good file, a
 // missing file, a damaged one.
 class MonkeyFileDialog : public platform::FileDialog {

@@ -21,6 +21,20 @@ long actionsPerSeed()
 #endif
 }
 
+TEST(MonkeyChecks, BrokenNumbersAreSeenInCaptions)
+{
+    struct Case {
+        const char* caption;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"nan", true},          {"-nan", true},    {"inf", true},         {"-INF €", true},
+        {"Fortuna: nan", true}, {"0", false},      {"Información", false}, {"infeliz", false},
+        {"Nando", false},       {"banana", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reliability::readsAsBadNumber(c.caption), c.broken) << c.caption;
+}
+
 class MonkeyRun : public testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeyRun, NothingBreaks)
