@@ -4,6 +4,7 @@ BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_BENCH?= build-bench
 BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 
@@ -34,19 +35,28 @@ test-sanitize: deps
 
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUINDARO_BENCH=ON
-	cmake --build $(BUILD_BENCH) -j $(JOBS) --target quindaro_bench quindaro_startup_ratio
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target quindaro_bench quindaro_startup_ratio quindaro_handler_timings
 	cd $(BUILD_BENCH) && QT_QPA_PLATFORM=offscreen ./bench/quindaro_bench
+	cd $(BUILD_BENCH) && ./bench/quindaro_handler_timings
 	cd $(BUILD_BENCH) && if command -v xvfb-run >/dev/null; then \
 	  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" ./bench/quindaro_startup_ratio; \
 	else QT_QPA_PLATFORM=offscreen ./bench/quindaro_startup_ratio; fi
 
-# The saved-game fuzzer for a minute, the fixtures as its first corpus.
+# The file readers under random bytes, each for a minute (clang's libFuzzer).
 fuzz: deps
-	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQUINDARO_FUZZ=ON
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_savegame
-	mkdir -p $(BUILD_FUZZ)/corpus && cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/
-	cd $(BUILD_FUZZ) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-	  ./tests/fuzz_savegame -max_total_time=60 -max_len=1100000 -rss_limit_mb=4096 corpus
+	@./scripts/install-deps clang
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARO_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_league_file fuzz_scorer_file fuzz_best_of fuzz_savegame
+	mkdir -p $(BUILD_FUZZ)/corpus/league_file $(BUILD_FUZZ)/corpus/scorer_file $(BUILD_FUZZ)/corpus/best_of $(BUILD_FUZZ)/corpus/savegame
+	cp assets/fussball.aust $(BUILD_FUZZ)/corpus/league_file/
+	cp assets/torj.usa $(BUILD_FUZZ)/corpus/scorer_file/
+	cp assets/score.high $(BUILD_FUZZ)/corpus/best_of/
+	cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/savegame/
+	cd $(BUILD_FUZZ) && for t in league_file scorer_file best_of; do \
+	  ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) corpus/$$t || exit 1; \
+	done
+	cd $(BUILD_FUZZ) && ASAN_OPTIONS=detect_leaks=0 ./tests/fuzz_savegame -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=1100000 -rss_limit_mb=4096 corpus/savegame
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)

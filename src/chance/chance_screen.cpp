@@ -109,8 +109,9 @@ ChanceScreen::ChanceScreen(Game& g)
         {&losab, &ChanceScreen::losab_MouseMove},   {&losfo, &ChanceScreen::losfo_MouseMove},
         {&torw, &ChanceScreen::torw_MouseMove},
     };
-    for (const auto& [pair, handler] : hovers) {
-        pair->onMouseMove = [this, handler](int i, platform::MouseButton, int, int, int) { (this->*handler)(i); };
+    for (const auto& hover : hovers) {
+        const auto handler = hover.second;
+        hover.first->onMouseMove = [this, handler](int i, platform::MouseButton, int, int, int) { (this->*handler)(i); };
     }
 }
 

@@ -80,12 +80,15 @@ private:
 void Stage::dispatch(const std::function<void()>& handler)
 {
     bool outermost = false;
+    const auto start = std::chrono::steady_clock::now();
     {
         EventScope event(*this);
         handler();
         outermost = event.outermost();
     }
     if (outermost) settle();
+    slowestEvent_ = std::max(slowestEvent_, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                std::chrono::steady_clock::now() - start));
 }
 
 void Stage::settle()

@@ -1,6 +1,7 @@
 #pragma once
 // Screens, their stacking on the stage, and control arrays.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -49,6 +50,14 @@ public:
     void settle();
     // True while an event of the running loop is being handled.
     bool inEvent() const { return levels_.back().depth > 0; }
+    // The longest single event since the last call (an event that waits in
+    // a modal box counts the wait too): how long a click can stall a frame.
+    std::chrono::nanoseconds takeSlowestEvent()
+    {
+        const auto s = slowestEvent_;
+        slowestEvent_ = {};
+        return s;
+    }
 
     // The orderly end of the program has begun; no more handlers run.
     bool ending() const { return ending_; }
@@ -81,6 +90,7 @@ private:
     std::uint64_t layoutVersion_ = 1;
     bool ending_ = false;
     bool settling_ = false;
+    std::chrono::nanoseconds slowestEvent_{};
 };
 
 class Form {

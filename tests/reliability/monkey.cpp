@@ -1,0 +1,407 @@
+#include "reliability/monkey.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace reliability {
+
+namespace {
+
+struct Broken {
+    std::string why;
+};
+
+// The watchdog: a handler that never returns stops the run with the log.
+struct Watchdog {
+    std::atomic<long> progress{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::string lastReport;
+    std::thread thread;
+
+    explicit Watchdog(int seconds)
+    {
+        thread = std::thread([this, seconds] {
+            long seen = -1;
+            int still = 0;
+            while (!stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                const long now = progress.load();
+                still = now == seen ? still + 1 : 0;
+                seen = now;
+                if (still >= seconds * 4) {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    std::fprintf(stderr, "no action returned within %d s (a hang)\n%s\n", seconds, lastReport.c_str());
+                    std::fflush(stderr);
+                    std::_Exit(3);
+                }
+            }
+        });
+    }
+    ~Watchdog()
+    {
+        stop = true;
+        thread.join();
+    }
+};
+
+std::string describe(const platform::Control& c) { return c.form().name() + "." + c.fullName(); }
+
+}  // namespace
+
+bool readsAsBadNumber(const std::string& text)
+{
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        const std::string word{lower(text[i]), lower(text[i + 1]), lower(text[i + 2])};
+        if (word != "nan" && word != "inf") continue;
+        const bool before = i == 0 || !letter(text[i - 1]);
+        const bool after = i + 3 == text.size() || !letter(text[i + 3]);
+        if (before && after) return true;
+    }
+    return false;
+}
+
+namespace {
+
+const char* const kTyped[] = {"Nico", "", "7", "123456", "-5", "abc", "1e9", "2,5", "  ", "ñandú", "99999999999999999999",
+                              "x;y", "../../etc", "Zoë"};
+
+}  // namespace
+
+// --- file dialogs
+
+std::optional<std::filesystem::path> MonkeyFileDialog::open(const platform::FileDialogRequest&)
+{
+    std::vector<std::filesystem::path> saved;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+        if (e.path().extension() == ".kvq") saved.push_back(e.path());
+    }
+    std::sort(saved.begin(), saved.end());
+    switch (rng_() % 4) {
+    case 0:
+        lastAnswer = "cancelled";
+        return std::nullopt;
+    case 1:
+        if (!saved.empty()) {
+            auto p = saved[rng_() % saved.size()];
+            lastAnswer = "good " + p.filename().string();
+            return p;
+        }
+        [[fallthrough]];
+    case 2:
+        lastAnswer = "missing";
+        return dir_ / "no_such_game.kvq";
+    default:
+        lastAnswer = "damaged";
+        return damagedCopy();
+    }
+}
+
+std::optional<std::filesystem::path> MonkeyFileDialog::save(const platform::FileDialogRequest&)
+{
+    if (rng_() % 4 == 0) {
+        lastAnswer = "cancelled";
+        return std::nullopt;
+    }
+    ++saves_;
+    auto p = dir_ / ("juego" + std::to_string(saves_ % 3) + ".kvq");
+    lastAnswer = "save " + p.filename().string();
+    return p;
+}
+
+std::filesystem::path MonkeyFileDialog::damagedCopy()
+{
+    std::string bytes;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+        if (e.path().extension() != ".kvq") continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        break;
+    }
+    if (bytes.empty()) bytes = "KWP\r\n1\r\n";
+    switch (rng_() % 3) {
+    case 0:  // cut short
+        bytes.resize(rng_() % bytes.size());
+        break;
+    case 1:  // bytes flipped
+        for (int k = 0; k < 8; ++k) bytes[rng_() % bytes.size()] = static_cast<char>(rng_() % 256);
+        break;
+    default: {  // a line replaced
+        auto at = bytes.find('\n', rng_() % bytes.size());
+        if (at != std::string::npos) bytes.insert(at + 1, "xx\r\n");
+        break;
+    }
+    }
+    auto p = dir_ / "damaged.kvq.bad";
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+    return p;
+}
+
+// --- the monkey
+
+namespace {
+Watchdog* watchdog = nullptr;
+}
+
+Monkey::Monkey(std::uint64_t seed) : seed_(seed), rng_(seed) {}
+
+Monkey::~Monkey() = default;
+
+void Monkey::newGame()
+{
+    // A fresh platform with each game: the host's timers belong to the old one.
+    game_.reset();
+    platform_ = std::make_unique<testing_support::TestPlatform>();
+    ++games_;
+    gameRandom_ = std::make_unique<platform::SystemRandom>(platform_->clock, seed_ * 7919 + static_cast<std::uint64_t>(games_));
+    dialog_ = std::make_unique<MonkeyFileDialog>(rng_, saves_.path());
+    platform_->host.defaultResponder = [this](platform::Form& f) { respond(f); };
+    platform::Services s{platform_->clock, *gameRandom_, platform_->sound, platform_->display, *dialog_, platform_->host,
+                         platform_->programDir, platform_->userDir.path()};
+    game_ = std::make_unique<quindaro::Game>(s);
+    note("new game");
+    game_->begin();
+}
+
+void Monkey::note(std::string what)
+{
+    log_.push_back(std::to_string(done_) + ": " + std::move(what));
+    if (log_.size() > 50) log_.pop_front();
+    if (watchdog) {
+        std::lock_guard<std::mutex> lock(watchdog->mutex);
+        watchdog->lastReport = report("hang");
+        ++watchdog->progress;
+    }
+}
+
+std::string Monkey::report(const std::string& why) const
+{
+    std::ostringstream out;
+    out << "monkey seed " << seed_ << ", action " << done_ << ", game " << games_ << ": " << why
+        << "\nlast actions:\n";
+    for (const auto& l : log_) out << "  " << l << "\n";
+    return out.str();
+}
+
+void Monkey::fail(const std::string& why) { throw Broken{why}; }
+
+platform::Form* Monkey::topScreen() const
+{
+    const auto& z = game_->stage().zOrder();
+    return z.empty() ? nullptr : z.back();
+}
+
+void Monkey::respond(platform::Form& modal)
+{
+    // The quit question: a user mostly goes on playing.
+    if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal);
+        box && box->Label4.visible() && box->Label5.visible() && rng_() % 10 != 0) {
+        ++done_;
+        note("go on playing");
+        box->Label5.click();
+    }
+    int inside = 0;
+    while (modal.isVisible() && !modal.stage().ending()) {
+        if (++inside > 3000) fail("the modal screen " + modal.name() + " could not be closed by any input");
+        platform::Form* top = topScreen();
+        if (!top) fail("a modal screen is up but nothing is shown");
+        act(*top);
+        check();
+    }
+}
+
+void Monkey::act(platform::Form& top)
+{
+    ++done_;
+    ++screens_[top.name()];
+    std::vector<platform::Control*> candidates;
+    for (auto* c : top.controls()) {
+        if (!c->visible() || !c->enabled()) continue;
+        switch (c->kind()) {
+        case platform::ControlKind::Shape:
+        case platform::ControlKind::Timer:
+        case platform::ControlKind::ImageList:
+        case platform::ControlKind::ProgressBar:
+        case platform::ControlKind::Frame:
+            continue;
+        case platform::ControlKind::Label:
+        case platform::ControlKind::Image:
+            if (!c->onClick && !c->onMouseDown && !c->onMouseUp && !c->onDblClick) continue;
+            break;
+        default:
+            break;
+        }
+        candidates.push_back(c);
+    }
+    const unsigned roll = static_cast<unsigned>(rng_() % 100);
+    if (roll < 8 || candidates.empty()) {
+        // the clock runs: the match minutes, the power bar, waits
+        const double seconds = (rng_() % 2 == 0) ? 0.05 * static_cast<double>(1 + rng_() % 20) : 1.0 + rng_() % 6;
+        note("wait " + platform::numText(seconds) + " s on " + top.name());
+        platform_->clock.advance(seconds);
+        return;
+    }
+    if (roll < 14) {
+        static const int keys[] = {27, 13, 32, '1', '5', '9', 'a', 'Z', 8};
+        const int k = keys[rng_() % std::size(keys)];
+        note("key " + std::to_string(k) + " on " + top.name());
+        top.keyPress(k);
+        return;
+    }
+    auto* c = candidates[rng_() % candidates.size()];
+    auto& stage = top.stage();
+    switch (c->kind()) {
+    case platform::ControlKind::TextBox: {
+        auto& t = static_cast<platform::TextBox&>(*c);
+        const std::string text = kTyped[rng_() % std::size(kTyped)];
+        note("type \"" + text + "\" into " + describe(*c));
+        if (stage.acceptsInput(top) && !t.locked()) stage.dispatch([&] { t.setText(text); });
+        return;
+    }
+    case platform::ControlKind::ListBox:
+    case platform::ControlKind::ComboBox: {
+        auto& l = static_cast<platform::ListControl&>(*c);
+        if (l.listCount() == 0 || rng_() % 3 == 0) {
+            note("click " + describe(*c));
+            c->click();
+            return;
+        }
+        const int i = static_cast<int>(rng_() % static_cast<unsigned>(l.listCount()));
+        note("choose " + std::to_string(i) + " in " + describe(*c));
+        if (stage.acceptsInput(top)) stage.dispatch([&] { l.setListIndex(i); });
+        if (rng_() % 4 == 0) c->dblClick();
+        return;
+    }
+    case platform::ControlKind::CheckBox: {
+        auto& b = static_cast<platform::CheckBox&>(*c);
+        note("tick " + describe(*c));
+        if (stage.acceptsInput(top)) stage.dispatch([&] { b.setValue(b.value() ? 0 : 1); });
+        return;
+    }
+    case platform::ControlKind::OptionButton: {
+        auto& o = static_cast<platform::OptionButton&>(*c);
+        note("choose " + describe(*c));
+        if (stage.acceptsInput(top)) stage.dispatch([&] { o.setValue(true); });
+        return;
+    }
+    case platform::ControlKind::Slider:
+    case platform::ControlKind::UpDown: {
+        auto& r = static_cast<platform::RangeControl&>(*c);
+        const int span = std::max(1, r.max() - r.min() + 1);
+        const int v = r.min() + static_cast<int>(rng_() % static_cast<unsigned>(span));
+        note("set " + describe(*c) + " to " + std::to_string(v));
+        if (stage.acceptsInput(top)) stage.dispatch([&] { r.setValue(v); });
+        return;
+    }
+    default:
+        break;
+    }
+    const int x = static_cast<int>(rng_() % static_cast<unsigned>(std::max(1, c->width())));
+    const int y = static_cast<int>(rng_() % static_cast<unsigned>(std::max(1, c->height())));
+    if (c->onMouseDown && rng_() % 2 == 0) {
+        // press, hold a while, release: goal zones and power bars
+        const double hold = 0.05 * static_cast<double>(rng_() % 40);
+        note("hold " + describe(*c) + " " + platform::numText(hold) + " s");
+        c->mouseDown(platform::MouseButton::Left, 0, x, y);
+        if (c->form().isVisible()) c->mouseMove(platform::MouseButton::Left, 0, x, y);
+        platform_->clock.advance(hold);
+        c->mouseUp(platform::MouseButton::Left, 0, x, y);
+        return;
+    }
+    note("click " + describe(*c));
+    c->click();
+}
+
+void Monkey::check()
+{
+    auto& g = *game_;
+    auto& stage = g.stage();
+    for (auto* f : stage.zOrder()) {
+        if (!f->isLoaded()) fail("the shown screen " + f->name() + " is not loaded");
+        if (!f->isVisible()) fail("the screen " + f->name() + " is in the order of shown screens but hidden");
+    }
+    if (auto* m = stage.modalForm()) {
+        if (!m->isVisible()) fail("the modal screen " + m->name() + " is hidden but still modal");
+        if (stage.zOrder().empty() || stage.zOrder().back() != m)
+            fail("the modal screen " + m->name() + " is not on top");
+    }
+    for (auto* f : stage.zOrder()) {
+        for (auto* c : f->controls()) {
+            if (c->kind() == platform::ControlKind::Label) {
+                const auto& text = static_cast<platform::Label*>(c)->caption();
+                if (readsAsBadNumber(text)) fail(describe(*c) + " reads \"" + text + "\"");
+            } else if (c->kind() == platform::ControlKind::ListBox) {
+                for (const auto& item : static_cast<platform::ListBox*>(c)->items()) {
+                    if (readsAsBadNumber(item)) fail(describe(*c) + " holds \"" + item + "\"");
+                }
+            }
+        }
+    }
+    if (g.Form3.object().isLoaded()) {
+        const auto& store = g.Form3.object();
+        const int clubs = g.ver.lastTeamIndex + 1;
+        if (clubs > 1 && store.List3.listCount() > 0) {
+            // the points list keeps the entries of earlier loads behind the league's
+            for (const platform::ListBox* l : {&store.List3, &store.List4, &store.tabver, &store.punkteso, &store.punkte}) {
+                const bool fits = l == &store.punkte ? l->listCount() >= clubs : l->listCount() == clubs;
+                if (!fits)
+                    fail("the league of " + std::to_string(clubs) + " clubs has " + std::to_string(l->listCount()) +
+                         " rows in " + l->name());
+            }
+        }
+    }
+    if (g.Form5.object().isLoaded()) {
+        for (int k : {7, 9}) {
+            const auto& text = g.Form5.object().Label1[k].caption();
+            if (readsAsBadNumber(text) || !std::isfinite(platform::val(text))) fail("money reads \"" + text + "\"");
+        }
+    }
+    if (g.Form4.object().isLoaded()) {
+        maxSeason_ = std::max(maxSeason_, static_cast<int>(platform::val(g.Form4.object().saison.caption())));
+    }
+}
+
+std::string Monkey::run(long actions)
+{
+    budget_ = actions;
+    Watchdog dog(60);
+    watchdog = &dog;
+    std::string failure;
+    try {
+        newGame();
+        while (done_ < budget_) {
+            try {
+                platform::Form* top = topScreen();
+                if (!top) fail("no screen is shown");
+                act(*top);
+                check();
+            } catch (const platform::ProgramEnd&) {
+                note("the game ended");
+                newGame();
+            }
+        }
+    } catch (const Broken& b) {
+        failure = report(b.why);
+    } catch (const platform::GameError& e) {
+        failure = report(std::string("game error: ") + e.what());
+    } catch (const std::exception& e) {
+        failure = report(std::string("exception: ") + e.what());
+    }
+    watchdog = nullptr;
+    game_.reset();
+    return failure;
+}
+
+}  // namespace reliability

@@ -1,0 +1,74 @@
+#pragma once
+// A sensible player on the test host with a real, seeded generator: trains
+// every week, plays every match, shoots at every chance, answers every box
+// with "go on", and walks through the breaks and the season start.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "game/game.h"
+#include "support/test_host.h"
+
+namespace reliability {
+
+class SoakPlayer {
+public:
+    // A new career in league `country` (its flag's index), club `club`.
+    SoakPlayer(std::uint64_t seed, int country, int club);
+    ~SoakPlayer();
+
+    quindaro::Game& g() { return *game_; }
+    testing_support::TestPlatform& platform() { return platform_; }
+    int season() const;
+    // One sensible action on the top screen.
+    void step();
+    // Plays until the season number reaches `season`; false when it takes
+    // more than `maxSteps` actions (the failure names the screen).
+    bool playUntilSeason(int season, long maxSteps);
+
+    // Called after every league week the player has finished and after
+    // every season end (before the title screen's button).
+    std::function<void()> onWeekEnd;
+    // Called when the league's matchday counter has moved on.
+    std::function<void()> onLeagueWeek;
+    std::function<void()> onSeasonEnd;
+
+    std::string lastActions() const;
+    // Opens the career score page from the navigation bar, as a player
+    // looks at his score.
+    void visitScorePage();
+    long steps() const { return steps_; }
+    // The slowest single event the player's actions ran, and the action.
+    long slowestStepMicros() const { return slowest_; }
+    std::string slowestStep() const { return slowestWhat_; }
+    // The slowest single event by kind of action, in microseconds.
+    const std::map<std::string, long>& slowestByAction() const { return slowestBy_; }
+
+private:
+    void respond(platform::Form& modal);
+    void note(const std::string& what);
+    void timed(const std::string& what, const std::function<void()>& action, const std::string& detail = "");
+    void onFramedScreen();
+    void onMatch();
+    void onChance();
+    void navigate(int icon);
+
+    std::mt19937_64 rng_;
+    testing_support::TestPlatform platform_;
+    platform::SystemRandom random_;
+    std::unique_ptr<quindaro::Game> game_;
+    std::deque<std::string> log_;
+    long steps_ = 0;
+    long slowest_ = 0;
+    std::string slowestWhat_;
+    std::map<std::string, long> slowestBy_;
+    int lastMatchday_ = -1;
+    int lastSeason_ = 1;
+};
+
+}  // namespace reliability
