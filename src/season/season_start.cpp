@@ -58,6 +58,7 @@ void ApplySeasonCompetition(Game& g)
     if (!competition) return;
     auto& national = *g.national;
     national.wmem.setCaption(std::string(competition->name));
+    if (competition->qualification) national.qual.setCaption("*");
 }
 
 void ResetSeasonStart(Game& g)

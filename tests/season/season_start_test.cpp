@@ -71,14 +71,15 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         const char* season;
         int american;
         const char* wmem;
+        const char* qual;
     };
     const Case cases[] = {
-        {"2", 0, "Campeonato Europeo"},
-        {"2", 1, "Copa America"},
-        {"5", 1, "Copa-Clasificación"},
-        {"3", 1, "Calificación del C. Mundial"},
-        {"25", 0, "Copa Mundial"},  // stays as season 24 left it
-        {" 3", 0, "Copa Mundial"},
+        {"2", 0, "Campeonato Europeo", "conseguido"},
+        {"2", 1, "Copa America", "conseguido"},
+        {"5", 1, "Copa-Clasificación", "*"},
+        {"3", 1, "Calificación del C. Mundial", "*"},
+        {"25", 0, "Copa Mundial", "conseguido"},  // stays as season 24 left it
+        {" 3", 0, "Copa Mundial", "conseguido"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.season) + (c.american ? " America" : " Europa"));
@@ -87,8 +88,10 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
         g.Form4->saison.setCaption(c.season);
         g.national->wmem.setCaption("Copa Mundial");
+        g.national->qual.setCaption("conseguido");
         t.press();
         EXPECT_EQ(g.national->wmem.caption(), c.wmem);
+        EXPECT_EQ(g.national->qual.caption(), c.qual);
     }
 }
 
