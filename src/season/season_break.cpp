@@ -24,7 +24,7 @@ void list(platform::ListBox& l, int x, int y, int w, int h)
 
 void heading(platform::Label& l, int x, int y, const char* text)
 {
-    layout::text(l, x, y, 300, 26, text, 14.25, layout::kCaptionBlue);
+    layout::text(l, x, y, 300, 26, text, 14.25, layout::kWhite);
     l.hide();
 }
 
@@ -68,15 +68,15 @@ void SeasonBreakScreen::design()
     setPicture(std::string(pic::kSeasonBreakBack.file));
     setBackColor(platform::Color::rgb(10, 26, 51));
     // right, over the stadium at the season end: the five best scorers and
-    // the final table
-    panel(Shape1[1], 624, 16, 390, 150);
-    heading(Torl[0], 640, 24, "Tabla de goleadores");
-    list(List1[3], 640, 56, 290, 100);
-    list(List1[2], 934, 56, 64, 100);
-    panel(Shape1[0], 624, 178, 390, 574);
-    heading(Label1[1], 640, 186, "Tabla");
-    list(tabver, 640, 218, 290, 524);
-    list(punkteso, 934, 218, 64, 524);
+    // the final table on light panels, their headings on the sky above
+    heading(Torl[0], 632, 16, "Tabla de goleadores");
+    panel(Shape1[1], 624, 46, 390, 120);
+    list(List1[3], 640, 54, 290, 104);
+    list(List1[2], 934, 54, 64, 104);
+    heading(Label1[1], 632, 176, "Tabla");
+    panel(Shape1[0], 624, 206, 390, 546);
+    list(tabver, 640, 214, 290, 530);
+    list(punkteso, 934, 214, 64, 530);
 
     // left: the break's title under the crest
     layout::text(Label2[4], 130, 34, 460, 56, "Receso de invierno", 24, layout::kWhite);

@@ -72,8 +72,8 @@ function bottomBar() {
 // finances (16, 420 x 588 x 108) and the transfer news (16, 538 x 588 x
 // 136) with the ten flags at 28..472 x 626..656; the button at
 // 60, 694 stands on a dark band. Right: the stadium at dusk, which the
-// season end covers with the scorers (624, 16 x 390 x 150) and the table
-// (624, 178 x 390 x 574).
+// season end covers with the scorers (624, 46 x 390 x 120) and the table
+// (624, 206 x 390 x 546), their white headings on the sky above.
 function seasonBreak() {
     const d = defs(`<linearGradient id="dusk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#142a52"/><stop offset="0.45" stop-color="#4b4a7c"/><stop offset="0.75" stop-color="#c9738a"/><stop offset="1" stop-color="#f3b36b"/></linearGradient>` +
         `<linearGradient id="column" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${C.navyDark}"/><stop offset="1" stop-color="${C.navy}"/></linearGradient>`);
@@ -87,7 +87,7 @@ function seasonBreak() {
     s += `<path d="M${X0},470 L${X0},360 Q${cx},312 ${W},360 L${W},470 Z" fill="${C.navy}"/>`;
     s += `<path d="M${X0},360 Q${cx},312 ${W},360" stroke="${C.navyLight}" stroke-width="10" fill="none"/>`;
     for (let x = X0 + 14; x < W - 20; x += 40) s += rect(x, 380 + Math.abs(cx - x) / 24, 24, 7, '#fff1c4', 'rx="2" opacity="0.75"');
-    s += floodlight(X0 + 70, 190, 170) + floodlight(W - 70, 190, 170);
+    s += floodlight(X0 + 70, 96, 264) + floodlight(W - 70, 96, 264);
     s += rect(X0, 470, W - X0, H - 470, 'url(#pitchv)');
     for (let i = -4; i < 4; i += 2) {
         s += `<path d="M${cx + i * 50},470 L${cx + (i + 1) * 50},470 L${cx + (i + 1) * 150},${H} L${cx + i * 150},${H} Z" fill="#ffffff" opacity="0.05"/>`;
