@@ -1,0 +1,56 @@
+// The break screen at the season end with its tables, and the title screen
+// its button leads to, drawn on the real host at 1024 x 768. With
+// QUINDARO_SHOTS set to a folder, the screens are saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "career/league.h"
+#include "qt_game.h"
+
+namespace {
+
+void save(platform::qt::QtHost& host, const char* name)
+{
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        host.stageWidget()->grab().toImage().save(QString::fromStdString((std::filesystem::path(shots) / name).string()));
+    }
+}
+
+}  // namespace
+
+TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
+{
+    startCareerDirectly();
+    host.dispatch([&] {
+        g.erg->show();
+        auto& screen = *g.saison;
+        screen.Label2[4].setCaption("Fin de la temporada");
+        screen.Command1.setCaption("Empezando las nuevas temporadas");
+        quindaro::ShowSeasonEndTables(g);
+        screen.show();
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    auto& screen = g.saison.object();
+    const platform::Control* shownControls[] = {&screen.tabver, &screen.List1[3], &screen.Command1, &screen.Image2};
+    for (const platform::Control* shown : shownControls) {
+        QWidget* w = widget(*shown);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << shown->fullName();
+    }
+    save(host, "saison-season-end.png");
+
+    click(screen.Command1);
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.titel.object());
+    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    save(host, "titel-season-end.png");
+}
