@@ -108,7 +108,7 @@ void PrepareNationalScreen(Game& g)
     RequestSound(g, 17);
     g.Form7->Command1[0].setCaption(ResignationCaption(g.Form2->rueck));
     auto& national = *g.national;
-    NationalCoachAttitude(national, floorOf(g.Form4->nabo));
+    NationalCoachOpinion(national, floorOf(g.Form4->nabo));
     national.CopyHeaderTexts();
     national.show();
 }

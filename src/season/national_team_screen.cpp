@@ -3,26 +3,57 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/label_numbers.h"
 
 namespace quindaro {
 
-void NationalCoachAttitude(NationalTeamScreen& national, long long n)
+using platform::numText;
+
+namespace {
+// The coach's opinion, tested from the top.
+struct OpinionBand {
+    long long from;
+    const char* text;
+    int image;
+};
+constexpr OpinionBand kOpinions[] = {
+    {9, "Al entrenador le gustan los jugadores de su clase.", 5},
+    {7, "Al entrenador le gusta como juega usted futbol.", 4},
+    {5, "El entrenador lo apoya a usted.", 3},
+    {3, "El entrenador dificilmente lo toma en cuenta a usted.", 2},
+    {1, "Al entrenador no le gusta como juega usted futbol.", 1},
+};
+
+// A contact's two answers: the likely one (seven times in ten) and the
+// other, each with its change of the national coach's rating.
+struct ContactAnswer {
+    const char* text;
+    int change;
+};
+struct Contact {
+    const char* caption;
+    ContactAnswer likely, other;
+};
+constexpr Contact kContacts[3] = {
+    {"Llamando en entranador nacional",
+     {"El entrenador de la selección nacional agradece que quisieras jugar en su equipo.", +1},
+     {"El entrenador de la selección nacional está enojado porque todo el mundo lo llama.", -1}},
+    {"Abiertamente plantear exigencias/ reclamar privilegios",
+     {"El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.", -1},
+     {"El entrenador de la selección nacional está contento de que quieras jugar para tu país.", +1}},
+    {"Dejar que el entrenador del club le hable al entrenador nacional",
+     {"El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.", -1},
+     {"El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
+      +2}},
+};
+}  // namespace
+
+void NationalCoachOpinion(NationalTeamScreen& national, long long n)
 {
-    static const struct {
-        long long from;
-        const char* text;
-        int image;
-    } rows[] = {
-        {9, "Al entrenador le gustan los jugadores de su clase.", 5},
-        {7, "Al entrenador le gusta como juega usted futbol.", 4},
-        {5, "El entrenador lo apoya a usted.", 3},
-        {3, "El entrenador dificilmente lo toma en cuenta a usted.", 2},
-        {1, "Al entrenador no le gusta como juega usted futbol.", 1},
-    };
-    for (const auto& row : rows) {
-        if (n >= row.from) {
-            national.butrainer.setCaption(row.text);
-            national.Picture2.setPicture(national.ImageList1.picture(row.image));
+    for (const auto& band : kOpinions) {
+        if (n >= band.from) {
+            national.butrainer.setCaption(band.text);
+            national.Picture2.setPicture(national.ImageList1.picture(band.image));
             return;
         }
     }
@@ -30,42 +61,88 @@ void NationalCoachAttitude(NationalTeamScreen& national, long long n)
 
 NationalTeamScreen::NationalTeamScreen(Game& g)
     : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), nast(*this, "nast"),
-      team(*this, "team"), wmem(*this, "wmem"), butrainer(*this, "butrainer"), Picture2(*this, "Picture2"),
-      ImageList1(*this, "ImageList1"), Command1(*this, "Command1"), freund(*this, "freund"),
-      punktena(*this, "punktena"), nagegner(*this, "nagegner", 2)
+      team(*this, "team"), wmem(*this, "wmem"), qual(*this, "qual"), butrainer(*this, "butrainer"),
+      Picture2(*this, "Picture2"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 3), tel(*this, "tel"),
+      freund(*this, "freund"), punktena(*this, "punktena"), nagegner(*this, "nagegner", 2), Label1(*this, "Label1", 5),
+      Label3(*this, "Label3", 1)
 {
-    Command1.onClick = [this] { Command1_Click(); };
+    Command1.onClick = [this](int i) { Command1_Click(i); };
 }
 
 void NationalTeamScreen::design()
 {
+    using layout::kCaptionBlue;
+    using layout::kDarkGrey;
+    using layout::kNavy;
     designFrame(std::string(pic::kNationalBack.file));
-    // the coach's attitude pictures, worst to best
+    // the coach's opinion pictures, worst to best
     for (const auto& spec : pic::kCoachAttitude) ImageList1.add(std::string(spec.file));
+    auto heading = [](platform::Label& l, int x, int y, int w, const char* text) {
+        layout::label(l, x, y, w, text, 14, true, kDarkGrey, 26);
+    };
+
+    // The nation, its strength, the season's competition and the
+    // qualification.
     Picture1.move(60, 180, 40, 30);
-    layout::label(nation, 112, 180, 400, "", 18, true, layout::kDarkGrey, 30);
-    layout::label(wmem, 60, 230, 460, "Calificación del C. Europeo", 14, true);
-    layout::label(nast, 60, 264, 80, "68", 14, true);
-    layout::label(team, 160, 264, 400, "Sin selección nacional", 14, true);
+    Picture1.setStretch(true);
+    heading(Label1[0], 116, 182, 480, "Selección nacional");
+    layout::label(nation, 60, 228, 380, "", 16, true, kCaptionBlue, 26);
+    layout::label(nast, 520, 228, 80, "68", 16, true, kNavy, 26);
+    nast.setAlignment(platform::Align::Right);
+    layout::label(wmem, 60, 260, 360, "Calificación del C. Europeo", 12, true, kNavy);
+    layout::label(qual, 430, 260, 170, "*", 12, true, kNavy);
+    qual.setAlignment(platform::Align::Right);
+
+    // The player's standing.
+    heading(Label1[1], 656, 176, 330, "Su condición");
+    layout::label(team, 656, 218, 210, "No hay jovenes valores", 14, true, kNavy, 80);
+    team.setWordWrap(true);
+
+    // The national coach: picture, opinion and his answer to the last
+    // contact.
     Picture2.move(60, 330, 120, 120);
-    layout::label(butrainer, 200, 330, 560,
-                  "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 12, false,
-                  layout::kNavy, 60);
-    // The qualification: this week's match, the next opponent, the points.
-    layout::label(freund, 60, 470, 400, "-", 14, true);
-    layout::label(nagegner[0], 60, 500, 300, "-", 12, true, layout::kNavy);
-    layout::label(nagegner[1], 370, 500, 80, "-", 12, false, layout::kNavy);
-    layout::label(punktena, 60, 530, 80, "0", 14, true);
-    // The contacts come with the national team's own buttons.
-    layout::button(Command1, 700, 600, 280, 40, "");
-    Command1.hide();
+    heading(Label1[2], 208, 332, 548, "El entrenador nacional");
+    layout::label(butrainer, 208, 358, 548,
+                  "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 11, false,
+                  kNavy, 34);
+    butrainer.setWordWrap(true);
+    layout::label(tel, 208, 404, 770, "-", 11, true, kCaptionBlue, 50);
+    tel.setWordWrap(true);
+
+    // The contacts, each once a season.
+    heading(Label3[0], 56, 486, 548, "Todas las acciones solo 1 vez por temporada");
+    Label3[0].setFontSize(12);
+    for (int i = 0; i < 3; ++i) {
+        layout::button(Command1[i], 56, 534 + 60 * i, 548, 44, kContacts[i].caption);
+        Command1[i].setFontSize(10);
+    }
+
+    // The next national match and the qualification points.
+    heading(Label1[3], 656, 486, 330, "El próximo partido:");
+    layout::label(freund, 656, 530, 330, "Partido amistoso", 12, true, kDarkGrey);
+    layout::label(nagegner[0], 656, 560, 250, "No hay partido esta semana", 12, true, kNavy, 44);
+    nagegner[0].setWordWrap(true);
+    layout::label(nagegner[1], 920, 560, 60, "-", 12, false, kNavy);
+    nagegner[1].setAlignment(platform::Align::Right);
+    heading(Label1[4], 656, 640, 160, "Puntos:");
+    layout::label(punktena, 830, 642, 150, "0", 14, true, kNavy, 26);
+    punktena.setAlignment(platform::Align::Right);
 }
 
 void NationalTeamScreen::Form_Activate() { ShowHeader(); }
 
-void NationalTeamScreen::Command1_Click()
+void NationalTeamScreen::Command1_Click(int index)
 {
-    // The contacts with the national coach come with the national team.
+    auto& random = g_.random();
+    random.randomize();
+    const double u = random.next();
+    const Contact& contact = kContacts[Command1[index].index()];
+    const ContactAnswer& answer = platform::roundHalfEven(u + 0.2) >= 1 ? contact.likely : contact.other;
+    tel.setCaption(answer.text);
+    auto& nabo = g_.Form4->nabo;
+    nabo.setCaption(numText(floorOf(nabo) + answer.change));
+    Command1[index].setEnabled(false);
+    NationalCoachOpinion(*this, floorOf(nabo));
 }
 
 }  // namespace quindaro

@@ -1,6 +1,7 @@
 #pragma once
-// The national-team screen: the nation, its strength and competition, and
-// what the national coach thinks of the player.
+// The national-team screen: the nation, its strength and competition, the
+// qualification, the next national match, what the national coach thinks
+// of the player, and the three contacts with him, each once a season.
 
 #include "frame/screen_frame.h"
 
@@ -15,25 +16,37 @@ public:
     platform::Label nast;          // the national team's strength
     platform::Label team;          // the player's standing in the national team
     platform::Label wmem;          // the competition of the season
+    // The qualification: "*" (no result yet), "conseguido" or
+    // " no conseguido" (with its leading blank).
+    platform::Label qual;
     platform::Label butrainer;     // the national coach's opinion
     platform::Image Picture2;      // its picture
-    platform::ImageList ImageList1;  // 1..5 the coach's attitude, 5 the best
-    platform::CommandButton Command1;  // contact with the national coach
+    platform::ImageList ImageList1;  // 1..5 the coach's opinion, 5 the best
+    // The three contacts: (0) a call, (1) demands in the open, (2) the club
+    // coach speaks for the player; enabled while still open this season.
+    platform::ControlArray<platform::CommandButton> Command1;
+    platform::Label tel;           // the national coach's answer to the last contact
     // This week's national match: "Partido amistoso" or "Partido de
     // clasificación"; the qualification points; the next opponent's name
     // (0) and strength (1), "-" when there is none.
     platform::Label freund, punktena;
     platform::ControlArray<platform::Label> nagegner;
+    // Headings: (0) "Selección nacional", (1) "Su condición", (2) "El
+    // entrenador nacional", (3) "El próximo partido:", (4) "Puntos:"; and
+    // Label3(0) over the contacts.
+    platform::ControlArray<platform::Label> Label1, Label3;
 
-    void Command1_Click();
+    // A contact with the national coach: his answer, the rating, the
+    // button closed for the season.
+    void Command1_Click(int index);
 
 protected:
     void design() override;
     void Form_Activate() override;
 };
 
-// The national coach's attitude for the rating n (floor of the national
-// coach's popularity): text and picture; below 1 nothing changes.
-void NationalCoachAttitude(NationalTeamScreen& national, long long n);
+// The national coach's opinion for the rating n (floor of the national
+// coach's popularity): text and picture; at 0 or below nothing changes.
+void NationalCoachOpinion(NationalTeamScreen& national, long long n);
 
 }  // namespace quindaro

@@ -1,55 +1,63 @@
 #include "season/national_tournament_screen.h"
 
+#include "frame/field_layout.h"
 #include "game/game.h"
-#include "platform/text.h"
 
 namespace quindaro {
 
-using platform::floorInt;
-using platform::numText;
-using platform::val;
-
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
-    : TournamentScreen(g, "wm", {"Octavos de Final", "Cuartos de Final", "Semifinal", "Final"})
+    : TournamentScreen(g, "wm", {"Octavos de Final", "Cuartos de Final", "Semifinal", "Final"}),
+      Picture1(*this, "Picture1"), fit(*this, "fit"), tot(*this, "tot"), eins(*this, "eins", {0}), ein(*this, "ein"),
+      Frame1(*this, "Frame1"), Label4(*this, "Label4", 5)
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
 
+void NationalTournamentScreen::design()
+{
+    using layout::kCaptionBlue;
+    using layout::kDarkGrey;
+    using layout::kNavy;
+    TournamentScreen::design();
+
+    // The flag beside the nation.
+    Picture1.move(30, 106, 40, 30);
+    Picture1.setStretch(true);
+    nation.move(80, 104, 290, 34);
+
+    // The training before each match, under the rows.
+    Frame1.move(400, 448, 600, 88);
+    Frame1.setCaption("Entrenamiento");
+    Frame1.setFont(platform::Font{"Arial", 10, true});
+    Frame1.setForeColor(kDarkGrey);
+    Frame1.setTransparent(false);
+    layout::label(Label4[0], 414, 472, 250, "Ejercitar con acción completa?", 11, true, kDarkGrey);
+    eins[0].move(676, 470, 70, 24);
+    eins[0].setCaption("Si");
+    eins[0].setTransparent(true);
+    eins[0].setValue(true);
+    ein.move(756, 470, 70, 24);
+    ein.setCaption("No");
+    ein.setTransparent(true);
+    layout::label(Label4[1], 414, 504, 80, "Valores", 11, true, kDarkGrey);
+    layout::label(Label4[2], 510, 504, 140, "condición física:", 11, false, kDarkGrey);
+    layout::label(fit, 650, 504, 50, "0", 11, true, kNavy);
+    layout::label(Label4[3], 740, 504, 60, "Total:", 11, false, kDarkGrey);
+    layout::label(tot, 800, 504, 60, "0", 11, true, kNavy);
+
+    // The newspaper under its title.
+    layout::label(Label4[4], 30, 560, 400, "World Sport", 14, true, kCaptionBlue, 24);
+    ueber.move(30, 588, 900, 40);
+    spa.move(30, 630, 900, 40);
+}
+
 void NationalTournamentScreen::Command1_Click()
 {
-    auto& match = *g_.Form2;
     if (Command1.caption() == "Fin") {
-        // Closing the tournament: the title, the news and the trophy come
-        // with the seasons; here the screen and the match screen are put
-        // back for the next tournament.
-        Command1.setCaption("Siguiente partido");
-        match.gewna = 1;
-        spnr.setCaption("1");
-        wmp.setCaption("0");
-        tore.setCaption("0");
-        tur.setCaption("");
-        welt.setCaption("");
-        welt.hide();
-        we[7].hide();
-        match.Command1.show();
-        return;
+        CloseNationalTournament();
+    } else {
+        PrepareTournamentMatch();
     }
-    // The next match, from row spnr - 1. (The line-up decision and the
-    // training before the match come with the seasons.)
-    const bool european = tur.caption() == "Campeonato Europeo";
-    const int row = static_cast<int>(floorInt(val(spnr.caption()))) - 1;
-    match.Label2[0].setCaption(european ? "Partido del C. europeo" : "Partido del C. mundial");
-    match.Label2[4].setCaption(european ? "Estadio del C. europeo" : "Estadio del C. mundial");
-    match.Label2[1].setCaption(spnr.caption());
-    match.Label2[2].setCaption(bo[row].caption());
-    match.Label2[3].setCaption(geg[row].caption());
-    match.Label2[5].setCaption(nast.caption());
-    match.Label2[6].setCaption(gegst[row].caption());
-    match.Spielart = 3;
-    match.halbzeit = 45;
-    match.start.show();
-    match.show();
-    spnr.setCaption(numText(floorInt(val(spnr.caption())) + 1));
 }
 
 }  // namespace quindaro

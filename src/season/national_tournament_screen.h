@@ -3,6 +3,8 @@
 // cup. Rows 0 to 2 are the group, then the last sixteen, the quarter-final,
 // the semi-final and the final (row 6).
 
+#include <string>
+
 #include "season/tournament_screen.h"
 
 namespace quindaro {
@@ -11,9 +13,35 @@ class NationalTournamentScreen : public TournamentScreen {
 public:
     explicit NationalTournamentScreen(Game& g);
 
+    platform::Image Picture1;  // the nation's flag
+    // The player's fitness and skill total during the tournament, copies of
+    // the training screen's skills 5 and 6.
+    platform::Label fit, tot;
+    // The training before each match: eins(0) "Si" (full action, the
+    // default) or ein "No"; one of the two is selected.
+    platform::ControlArray<platform::OptionButton> eins;
+    platform::OptionButton ein;
+    platform::Frame Frame1;  // "Entrenamiento"
+    // Captions: (0) "Ejercitar con acción completa?", (1) "Valores",
+    // (2) "condición física:", (3) "Total:", (4) "World Sport".
+    platform::ControlArray<platform::Label> Label4;
+
     // "Siguiente partido": the next match onto the match screen; "Fin":
     // the tournament is closed.
     void Command1_Click();
+    // The player's line-up, his weeks out, the training's cost and the
+    // match header; then the match screen in front.
+    void PrepareTournamentMatch();
+    // The title, the winner, the news, the club back in the next-match
+    // record, the screen reset; then the title screen in front.
+    void CloseNationalTournament();
+
+protected:
+    void design() override;
 };
+
+// The player's line-up status in a tournament match by his selection score
+// and his national-team level (2 or more: in the squad).
+std::string NationalTournamentStatus(double score, int kader);
 
 }  // namespace quindaro

@@ -48,66 +48,6 @@ TEST(TournamentScreens, DesignState)
     }
 }
 
-TEST(TournamentScreens, NationalTournamentButton)
-{
-    testing_support::GameRig rig;
-    auto& g = rig.g();
-    auto& wm = *g.wm;
-    wm.tur.setCaption("Campeonato Europeo");
-    wm.nast.setCaption("71");
-    for (int i = 0; i <= 6; ++i) {
-        wm.bo[i].setCaption("Patria");
-        wm.geg[i].setCaption("Rival" + std::to_string(i));
-        wm.gegst[i].setCaption(std::to_string(60 + i));
-    }
-    wm.spnr.setCaption("5");
-    wm.show();
-    wm.Command1.click();
-    auto& m = *g.Form2;
-    EXPECT_EQ(m.Label2[0].caption(), "Partido del C. europeo");
-    EXPECT_EQ(m.Label2[4].caption(), "Estadio del C. europeo");
-    EXPECT_EQ(m.Label2[1].caption(), "5");
-    EXPECT_EQ(m.Label2[2].caption(), "Patria");
-    EXPECT_EQ(m.Label2[3].caption(), "Rival4");
-    EXPECT_EQ(m.Label2[5].caption(), "71");
-    EXPECT_EQ(m.Label2[6].caption(), "64");
-    EXPECT_EQ(m.Spielart, 3);
-    EXPECT_EQ(m.halbzeit, 45);
-    EXPECT_TRUE(m.start.visible());
-    EXPECT_TRUE(m.isVisible());
-    EXPECT_EQ(wm.spnr.caption(), "6");
-
-    // "Fin" closes the tournament for the next one.
-    m.gewna = 0;
-    wm.Command1.setCaption("Fin");
-    wm.wmp.setCaption("7");
-    wm.tore.setCaption("2");
-    wm.welt.setCaption("Rival6");
-    wm.welt.show();
-    wm.we[7].show();
-    wm.show();
-    wm.Command1.click();
-    EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
-    EXPECT_EQ(m.gewna, 1);
-    EXPECT_EQ(wm.spnr.caption(), "1");
-    EXPECT_EQ(wm.wmp.caption(), "0");
-    EXPECT_EQ(wm.tore.caption(), "0");
-    EXPECT_EQ(wm.tur.caption(), "");
-    EXPECT_EQ(wm.welt.caption(), "");
-    EXPECT_FALSE(wm.welt.visible());
-    EXPECT_FALSE(wm.we[7].visible());
-}
-
-TEST(NationalTeamScreen, QualificationFields)
-{
-    testing_support::GameRig rig;
-    auto& national = *rig.g().national;
-    EXPECT_EQ(national.punktena.caption(), "0");
-    EXPECT_EQ(national.nagegner[0].caption(), "-");
-    EXPECT_EQ(national.nagegner[1].caption(), "-");
-    EXPECT_FALSE(national.nagegner.exists(2));
-}
-
 TEST(SeasonTurnover, ResetsTheMatchScreensSeasonCounters)
 {
     testing_support::GameRig rig;

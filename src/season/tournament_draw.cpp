@@ -1,0 +1,48 @@
+// The opponents of the national tournament. The own nation is skipped once;
+// the third group row is compared with the second only; a knock-out row
+// moves on until no earlier row holds its name.
+
+#include "season/tournament_draw.h"
+
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const platform::ListBox& strengths,
+                             const TournamentDrawPots& pots)
+{
+    auto& wm = *g.wm;
+    const std::string own = wm.nation.caption();
+    auto take = [&](int row, long long k) {
+        const int at = static_cast<int>(k);
+        wm.geg[row].setCaption(names.list(at));
+        wm.gegst[row].setCaption(strengths.list(at));
+    };
+    // The first earlier row holding row r's name, or -1.
+    auto repeated = [&](int r) {
+        for (int j = 0; j < r; ++j) {
+            if (wm.geg[r].caption() == wm.geg[j].caption()) return j;
+        }
+        return -1;
+    };
+
+    for (int r = 0; r < 7; ++r) {
+        const DrawPot& pot = pots[static_cast<std::size_t>(r)];
+        g.random().randomize();
+        long long k = pot.offset + platform::roundHalfEven(g.random().next() * pot.width);
+        take(r, k);
+        // The own nation: the next entry, k stays.
+        if (wm.geg[r].caption() == own) take(r, k + 1);
+        if (r == 2) {
+            if (wm.geg[2].caption() == wm.geg[1].caption()) take(r, k + 1);
+        } else if (r >= 3) {
+            while (repeated(r) >= 0) {
+                take(r, k + 1);
+                k = k + 1;
+            }
+        }
+    }
+}
+
+}  // namespace quindaro

@@ -1,0 +1,31 @@
+#pragma once
+// The draw of a national tournament's seven opponents: rows 0 to 2 the
+// group, 3 the last sixteen, 4 the quarter-final, 5 the semi-final, 6 the
+// final. Each row draws a position from its own pot of the pool.
+
+#include <array>
+
+#include "platform/controls.h"
+
+namespace quindaro {
+
+class Game;
+
+// A row's pot: positions offset .. offset + width, drawn as
+// offset + round(u * width), halves to even.
+struct DrawPot {
+    int width;
+    int offset;
+};
+using TournamentDrawPots = std::array<DrawPot, 7>;
+
+// The continental championships (34 or 35 nations) and the World Cup (54).
+inline constexpr TournamentDrawPots kContinentalPots{{{12, 20}, {12, 8}, {12, 0}, {12, 4}, {8, 3}, {8, 2}, {6, 0}}};
+inline constexpr TournamentDrawPots kWorldCupPots{{{16, 30}, {14, 15}, {12, 7}, {20, 15}, {14, 4}, {16, 0}, {7, 0}}};
+
+// Fills wm.geg(0..6) and wm.gegst(0..6) from the pool of names and the
+// parallel pool of strengths; wm.nation must hold the own nation.
+void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const platform::ListBox& strengths,
+                             const TournamentDrawPots& pots);
+
+}  // namespace quindaro

@@ -1,0 +1,80 @@
+// "Fin": the national tournament is over. The title for the player when his
+// nation won with him in the squad, the winner onto the title screen, the
+// new season's news, the club back in the next match, the screen ready for
+// the next tournament, and the title screen in front.
+
+#include "game/game.h"
+#include "season/national_tournament_screen.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+void NationalTournamentScreen::CloseNationalTournament()
+{
+    Game& g = g_;
+    auto& match = *g.Form2;
+    for (int r = 0; r <= finalRow(); ++r) {
+        tb[r].setCaption("");
+        ta[r].setCaption("");
+    }
+    auto& record = *g.Form4;
+    record.Tor[3].setCaption("0");
+    record.spi[3].setCaption("0");
+    Command1.setCaption("Siguiente partido");
+
+    auto& title = *g.titel;
+    title.welt.setCaption(welt.caption());
+    title.weltu.setCaption(tur.caption());
+    title.welt.show();
+    title.weltu.show();
+
+    auto& news = *g.erg;
+    news.ueber.setCaption("La nueva temporada comienza!");
+    news.Label2[0].setCaption("Gol - Revista Deportiva");
+    news.spa.setCaption(g.Form10->Label41.caption() + " está ansioso para la nueva temporada.");
+    news.spaz.setCaption("-");
+
+    auto& national = *g.national;
+    national.nagegner[0].setCaption("-");
+    national.nagegner[1].setCaption("-");
+    auto& season = *g.Form3;
+    season.Label1[3].setCaption(g.saison->starke);
+    season.Label1[2].setCaption(g.Form10->Label101.caption());
+
+    if (match.kader >= 2 && welt.caption() == nation.caption()) {
+        auto& score = *g.Form6;
+        if (tur.caption() == "Campeonato Europeo") {
+            BookTrophy(score.euro, 40);
+        } else {
+            BookTrophy(score.wm, 60);
+        }
+    }
+
+    match.Command1.show();
+    match.gewna = 1;
+
+    tur.setCaption("");
+    spnr.setCaption("1");
+    we[7].hide();
+    welt.hide();
+    for (int r = kFirstKnockOutRow; r <= finalRow(); ++r) {
+        ru[r].hide();
+        bo[r].hide();
+        st[r].hide();
+        geg[r].hide();
+        tb[r].hide();
+        ta[r].hide();
+        put[r].hide();
+    }
+
+    match.Label2[0].setCaption("Partido");
+    national.qual.setCaption("*");
+    match.Label2[1].setCaption("0");
+    match.Label2[4].setCaption("-");
+    welt.setCaption("");
+    tore.setCaption("0");
+    wmp.setCaption("0");
+    title.show();
+}
+
+}  // namespace quindaro

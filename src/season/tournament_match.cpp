@@ -1,0 +1,79 @@
+// "Siguiente partido": the next match of the national tournament, from the
+// line-up to the match screen.
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+#include "season/national_tournament_screen.h"
+#include "season/tournament_selection.h"
+#include "season/weeks_out.h"
+
+namespace quindaro {
+
+using platform::numText;
+
+namespace {
+void AddTo(platform::Label& l, long long by) { l.setCaption(numText(floorOf(l) + by)); }
+}  // namespace
+
+std::string NationalTournamentStatus(double score, int kader)
+{
+    if (kader < 2) return "Espectadores";
+    if (score >= 8) return "alineado";
+    if (score >= 3) return "en la banca";
+    return "en la tribuna";
+}
+
+void NationalTournamentScreen::PrepareTournamentMatch()
+{
+    Game& g = g_;
+    auto& match = *g.Form2;
+    auto& record = *g.Form4;
+    auto& training = *g.Form1;
+    match.Command1.hide();
+    const double score = TournamentSelectionScore(g, record.nabo.caption());
+    match.halbzeit = 45;
+    match.aufg.setCaption(NationalTournamentStatus(score, match.kader));
+
+    // An injury or a suspension keeps him out and counts down.
+    auto& health = g.Form5->verletzt;
+    if (health[0].caption() == "lastimado") ServeWeekOut(g, "lastimado");
+    if (health[0].caption() == "suspendido") ServeWeekOut(g, "suspendido");
+    // A game counts only when he is still in the team.
+    if (match.aufg.caption() == "alineado") {
+        AddTo(record.spi[3], 1);
+        AddTo(record.spito[3], 1);
+    }
+    match.start.show();
+
+    // The training before the match costs fitness, in the squad and from
+    // fitness 10 up; the skills themselves pay, the screen shows them.
+    if (match.kader >= 2 && valueOf(training.Label3[5]) >= 10) {
+        const long long cost = eins[0].value() ? 5 : 2;
+        for (int k : {5, 6}) {
+            AddTo(training.Label3[k], -cost);
+            AddTo(training.nT[k], -cost);
+        }
+        fit.setCaption(training.Label3[5].caption());
+        tot.setCaption(training.Label3[6].caption());
+    }
+
+    // The match header, from this match's row.
+    const bool european = tur.caption() == "Campeonato Europeo";
+    const int row = static_cast<int>(floorOf(spnr)) - 1;
+    match.Label2[0].setCaption(european ? "Partido del C. europeo" : "Partido del C. mundial");
+    match.Label2[4].setCaption(european ? "Estadio del C. europeo" : "Estadio del C. mundial");
+    match.Label2[1].setCaption(spnr.caption());
+    match.Label2[2].setCaption(bo[row].caption());
+    match.Label2[3].setCaption(geg[row].caption());
+    match.Label2[5].setCaption(nast.caption());
+    match.Label2[6].setCaption(gegst[row].caption());
+
+    hide();
+    g.erg->hide();
+    match.Spielart = 3;
+    match.show();
+    AddTo(spnr, 1);
+}
+
+}  // namespace quindaro

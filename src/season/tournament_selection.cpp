@@ -1,0 +1,17 @@
+#include "season/tournament_selection.h"
+
+#include <cmath>
+
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+double TournamentSelectionScore(Game& g, const std::string& rating)
+{
+    auto& training = *g.Form1;
+    return std::floor(platform::val(rating) / 2) + std::floor(platform::val(training.nT[6].caption()) / 100) +
+           training.dif;
+}
+
+}  // namespace quindaro

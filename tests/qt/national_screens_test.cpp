@@ -1,0 +1,114 @@
+// The national-team screen and the tournament screen drawn on the real
+// host: the contacts' captions fit their buttons, the coach's texts fit
+// their boxes, and a tournament in its knock-out rounds looks finished.
+// With QUINDARO_SHOTS set to a folder, the pictures are saved there.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "match/tournament_booking.h"
+#include "platform/qt/widgets.h"
+#include "qt_game.h"
+#include "season/season_turnover.h"
+
+namespace {
+
+int wrappedHeight(const platform::Control& control, const std::string& text)
+{
+    const QFontMetrics metrics(platform::qt::toQFont(control.font()));
+    return metrics
+        .boundingRect(QRect(0, 0, control.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text))
+        .height();
+}
+
+int lineWidth(const platform::Control& control, const std::string& text)
+{
+    return QFontMetrics(platform::qt::toQFont(control.font())).horizontalAdvance(QString::fromStdString(text));
+}
+
+void save(platform::qt::QtHost& host, const char* name)
+{
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        host.stageWidget()->grab().toImage().save(
+            QString::fromStdString((std::filesystem::path(shots) / name).string()));
+    }
+}
+
+}  // namespace
+
+TEST_F(QtGame, NationalScreenTextsFit)
+{
+    startCareerDirectly();
+    host.dispatch([&] {
+        g.Form4->nabo.setCaption("7");
+        g.Form3->Image2000[6].click();
+        g.national->Command1[2].click();
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    auto& national = g.national.object();
+    ASSERT_EQ(g.stage().activeForm(), &national);
+    save(host, "national-contact.png");
+    for (int i = 0; i < 3; ++i) {
+        const auto& button = national.Command1[i];
+        EXPECT_LE(lineWidth(button, button.caption()) + 16, button.width()) << button.caption();
+    }
+    const char* answers[] = {
+        "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
+        "El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.",
+    };
+    for (const char* text : answers) EXPECT_LE(wrappedHeight(national.tel, text), national.tel.height()) << text;
+    const char* opinions[] = {
+        "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
+        "El entrenador dificilmente lo toma en cuenta a usted.",
+    };
+    for (const char* text : opinions) {
+        EXPECT_LE(wrappedHeight(national.butrainer, text), national.butrainer.height()) << text;
+    }
+    EXPECT_LE(wrappedHeight(national.nagegner[0], "No hay partido esta semana"), national.nagegner[0].height());
+}
+
+TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
+{
+    startCareerDirectly();
+    // The verdict after the group closes with its "continuar".
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto& box = g.Form17.object();
+        if (box.isVisible()) QTest::mouseClick(widget(box.Label3), Qt::LeftButton);
+    });
+    closer.start(50);
+    host.dispatch([&] {
+        g.national->qual.setCaption("conseguido");
+        g.Form4->saison.setCaption("5");
+        g.Form2->kader = 3;
+        g.titel->show();
+        quindaro::SetupNationalTournament(g);
+        // Three group matches and the last sixteen played and booked.
+        const char* scores[4][2] = {{"2", "1"}, {"1", "1"}, {"3", "0"}, {"2", "1"}};
+        for (const auto& s : scores) {
+            g.wm->Command1.click();
+            g.Form2->tb.setCaption(s[0]);
+            g.Form2->ta.setCaption(s[1]);
+            quindaro::BookTournamentMatch(g, g.wm.object(), quindaro::NationalTournamentRules(),
+                                          quindaro::MatchEnd::FullTime);
+        }
+    });
+    closer.stop();
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    auto& wm = g.wm.object();
+    ASSERT_EQ(g.stage().activeForm(), &wm);
+    EXPECT_TRUE(wm.bo[4].visible());
+    EXPECT_EQ(wm.spnr.caption(), "5");
+    save(host, "wm-knockout.png");
+    EXPECT_LE(wrappedHeight(wm.ueber, wm.ueber.caption()), wm.ueber.height()) << wm.ueber.caption();
+    EXPECT_LE(wrappedHeight(wm.spa, wm.spa.caption()), wm.spa.height()) << wm.spa.caption();
+}

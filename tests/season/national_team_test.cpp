@@ -1,0 +1,128 @@
+// The national-team screen: its record at the start, and the three
+// contacts with the national coach.
+
+#include <gtest/gtest.h>
+
+#include "support/game_rig.h"
+
+namespace {
+
+TEST(NationalTeamScreen, DesignState)
+{
+    testing_support::GameRig rig;
+    auto& national = *rig.g().national;
+    EXPECT_EQ(national.qual.caption(), "*");
+    EXPECT_EQ(national.nast.caption(), "68");
+    EXPECT_EQ(national.team.caption(), "No hay jovenes valores");
+    EXPECT_EQ(national.freund.caption(), "Partido amistoso");
+    EXPECT_EQ(national.punktena.caption(), "0");
+    EXPECT_EQ(national.nagegner[0].caption(), "No hay partido esta semana");
+    EXPECT_EQ(national.nagegner[1].caption(), "-");
+    EXPECT_FALSE(national.nagegner.exists(2));
+    EXPECT_EQ(national.tel.caption(), "-");
+    const char* contacts[] = {"Llamando en entranador nacional",
+                              "Abiertamente plantear exigencias/ reclamar privilegios",
+                              "Dejar que el entrenador del club le hable al entrenador nacional"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(national.Command1[i].caption(), contacts[i]);
+        EXPECT_TRUE(national.Command1[i].enabled());
+        EXPECT_TRUE(national.Command1[i].visible());
+    }
+    EXPECT_FALSE(national.Command1.exists(3));
+    EXPECT_EQ(national.Label3[0].caption(), "Todas las acciones solo 1 vez por temporada");
+}
+
+TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
+{
+    // A draw above 0.3 gives the likely answer, 0.3 itself the other one.
+    const struct {
+        int index;
+        double u;
+        const char* answer;
+        const char* nabo;  // from 4
+    } cases[] = {
+        {0, 0.31, "El entrenador de la selección nacional agradece que quisieras jugar en su equipo.", "5"},
+        {0, 0.3, "El entrenador de la selección nacional está enojado porque todo el mundo lo llama.", "3"},
+        {1, 0.31, "El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.",
+         "3"},
+        {1, 0.3, "El entrenador de la selección nacional está contento de que quieras jugar para tu país.", "5"},
+        {2, 0.31, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.", "3"},
+        {2, 0.3,
+         "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
+         "6"},
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig rig;
+        auto& g = rig.g();
+        auto& national = *g.national;
+        national.show();
+        g.Form4->nabo.setCaption("4");
+        rig.platform.random.push({c.u});
+        const int reseeds = rig.platform.random.randomizeCalls;
+        national.Command1[c.index].click();
+        EXPECT_EQ(national.tel.caption(), c.answer) << c.index << " at " << c.u;
+        EXPECT_EQ(g.Form4->nabo.caption(), c.nabo) << c.index << " at " << c.u;
+        EXPECT_GT(rig.platform.random.randomizeCalls, reseeds);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(national.Command1[i].enabled(), i != c.index) << c.index;
+        // Once a season: a second click is not taken.
+        national.Command1[c.index].click();
+        EXPECT_EQ(g.Form4->nabo.caption(), c.nabo) << c.index;
+    }
+}
+
+TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
+{
+    const char* kDesign = "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.";
+    const struct {
+        const char* nabo;  // before contact 0 pleases the coach (+1)
+        const char* after;
+        const char* text;
+        int image;  // 0: the picture stays empty
+    } cases[] = {
+        {"8", "9", "Al entrenador le gustan los jugadores de su clase.", 5},
+        {"-1", "0", kDesign, 0},
+        {"20", "21", "Al entrenador le gustan los jugadores de su clase.", 5},
+        {"2.5", "3", "El entrenador dificilmente lo toma en cuenta a usted.", 2},
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig rig;
+        auto& g = rig.g();
+        auto& national = *g.national;
+        national.show();
+        g.Form4->nabo.setCaption(c.nabo);
+        rig.platform.random.push({0.9});
+        national.Command1[0].click();
+        EXPECT_EQ(g.Form4->nabo.caption(), c.after) << c.nabo;
+        EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
+        EXPECT_EQ(national.Picture2.picture(), c.image ? national.ImageList1.picture(c.image) : "") << c.nabo;
+    }
+}
+
+TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
+{
+    testing_support::GameRig rig;
+    auto& g = rig.g();
+    auto& national = *g.national;
+    national.show();
+    g.Form4->nabo.setCaption("5");
+    rig.platform.random.push({0.9, 0.9});
+    national.Command1[1].click();  // 5 - 1 = 4
+    EXPECT_EQ(national.butrainer.caption(), "El entrenador dificilmente lo toma en cuenta a usted.");
+    g.Form4->nabo.setCaption("1");
+    national.Command1[2].click();  // 1 - 1 = 0: unchanged
+    EXPECT_EQ(g.Form4->nabo.caption(), "0");
+    EXPECT_EQ(national.butrainer.caption(), "El entrenador dificilmente lo toma en cuenta a usted.");
+    EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(2));
+}
+
+TEST(NationalTeamScreen, ReachedFromTheNavigationBar)
+{
+    testing_support::GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    g.Form10->Image2000[6].click();
+    EXPECT_TRUE(g.national.object().isVisible());
+    EXPECT_EQ(g.national.object().Label41.caption(), "Nico");
+}
+
+}  // namespace

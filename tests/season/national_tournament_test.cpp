@@ -1,0 +1,600 @@
+// The national tournament: which one follows a season, the draw of its
+// opponents, the line-up and training before each match, and its end.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "season/season_turnover.h"
+#include "season/tournament_draw.h"
+#include "season/tournament_selection.h"
+#include "match/full_time_fixture.h"
+#include "support/game_rig.h"
+
+namespace {
+
+using quindaro::NationalTournamentStatus;
+using quindaro::SetupNationalTournament;
+using quindaro::TournamentSelectionScore;
+
+// A game at the season end: the title screen open, the nation qualified.
+struct SeasonEnd {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::NationalTournamentScreen& wm = g.wm.object();
+
+    SeasonEnd()
+    {
+        rig.loadTraining();
+        g.Formstart->hide();
+        g.Form10->Label41.setCaption("Nico");
+        g.Form10->Label101.setCaption("Club A");
+        g.national->nation.setCaption("Patria");
+        g.national->nast.setCaption("71");
+        g.national->Picture1.setPicture("flag05.png");
+        g.national->qual.setCaption("conseguido");
+        g.Form4->saison.setCaption("3");
+        g.Form2->kader = 3;
+        g.titel->show();
+    }
+    // Seven draws, each the first position of its pot.
+    void lowestDraws() { rig.platform.random.push({0, 0, 0, 0, 0, 0, 0}); }
+    bool inFront(const platform::Form& f) { return g.stage().activeForm() == &f; }
+};
+
+TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament)
+{
+    const struct {
+        const char* qual;
+        const char* season;
+        int american;
+        const char* tournament;  // "" for none
+    } cases[] = {
+        {"conseguido", "3", 0, "Campeonato Europeo"},
+        {"conseguido", "23", 0, "Campeonato Europeo"},
+        {"conseguido", "7", 1, "Copa America"},
+        {"conseguido", "9", 0, "Copa Mundial"},
+        {"conseguido", "9", 1, "Copa Mundial"},
+        {"conseguido", "25", 0, "Copa Mundial"},
+        {"conseguido", "4", 0, ""},
+        {"conseguido", "27", 0, ""},
+        {"conseguido", "1", 0, ""},
+        {" no conseguido", "3", 0, ""},
+        {"*", "5", 0, ""},
+        {"Conseguido", "3", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SeasonEnd t;
+        auto& g = t.g;
+        g.ver.americanNation = static_cast<std::int16_t>(c.american);
+        g.national->qual.setCaption(c.qual);
+        g.Form4->saison.setCaption(c.season);
+        const bool plays = *c.tournament != '\0';
+        if (plays) t.lowestDraws();  // no tournament draws nothing
+        SetupNationalTournament(g);
+        const std::string at = std::string(c.qual) + " before season " + c.season;
+        EXPECT_EQ(t.wm.tur.caption(), c.tournament) << at;
+        EXPECT_EQ(t.wm.isVisible(), plays) << at;
+        EXPECT_TRUE(g.titel.object().isVisible()) << at;
+        EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titel.object())) << at;
+        EXPECT_EQ(g.national->qual.caption(), c.qual) << at;
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
+        if (!plays) continue;
+        // Row 0 from its pool's first position of the group's first pot.
+        auto& pools = *g.Form3;
+        const std::string tournament = c.tournament;
+        auto& names = tournament == "Copa America" ? pools.naa : tournament == "Copa Mundial" ? pools.na : pools.nae;
+        auto& strengths =
+            tournament == "Copa America" ? pools.naast : tournament == "Copa Mundial" ? pools.nast : pools.naest;
+        const int first = tournament == "Copa Mundial" ? 30 : 20;
+        EXPECT_EQ(t.wm.geg[0].caption(), names.list(first)) << at;
+        EXPECT_EQ(t.wm.gegst[0].caption(), strengths.list(first)) << at;
+    }
+}
+
+TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
+{
+    for (int kader : {2, 1}) {
+        SeasonEnd t;
+        auto& g = t.g;
+        g.Form2->kader = static_cast<std::int16_t>(kader);
+        g.Form1->Label3[5].setCaption("55");
+        g.Form1->Label3[6].setCaption("412");
+        t.lowestDraws();
+        SetupNationalTournament(g);
+        auto& wm = t.wm;
+        EXPECT_EQ(wm.Picture1.picture(), "flag05.png");
+        EXPECT_EQ(wm.nation.caption(), "Patria");
+        EXPECT_EQ(wm.nast.caption(), "71");
+        for (int r = 0; r < 7; ++r) EXPECT_EQ(wm.bo[r].caption(), "Patria");
+        EXPECT_EQ(wm.spnr.caption(), "1");
+        EXPECT_EQ(wm.nsp.caption(), wm.geg[0].caption());
+        EXPECT_EQ(wm.nspst.caption(), wm.gegst[0].caption());
+        EXPECT_EQ(wm.fit.caption(), "55");
+        EXPECT_EQ(wm.tot.caption(), "412");
+        EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro.");
+        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en el equipo." : "Nico no es el equipo.");
+        EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+    }
+}
+
+// The draw on a small pool E0..E33, strengths 100 + position; a case may
+// rename entries. Each row's draw is given as the position it hits.
+TEST(TournamentDraw, OwnNationAndRepeats)
+{
+    struct Rename {
+        int at;
+        const char* name;
+    };
+    const struct {
+        const char* what;
+        const char* nation;
+        std::array<int, 7> drawn;
+        std::vector<Rename> renames;
+        std::array<const char*, 7> expected;
+    } cases[] = {
+        {"row 0 at 32 on the own nation reads 33", "E32", {32, 8, 0, 4, 3, 2, 0}, {},
+         {"E33", "E8", "E0", "E4", "E3", "E2", "E1"}},
+        {"rows 0 and 1 may hold the same nation", "Patria", {20, 20, 0, 4, 3, 2, 1}, {},
+         {"E20", "E20", "E0", "E4", "E3", "E2", "E1"}},
+        {"row 2 moves once past row 1", "Patria", {20, 10, 10, 4, 3, 2, 0}, {},
+         {"E20", "E10", "E11", "E4", "E3", "E2", "E0"}},
+        {"row 2 is not compared with row 0", "Patria", {20, 8, 5, 4, 3, 2, 0}, {{20, "E5"}},
+         {"E5", "E8", "E5", "E4", "E3", "E2", "E0"}},
+        {"row 2 off the own nation onto row 1's keeps it", "E11", {20, 12, 11, 4, 3, 2, 0}, {},
+         {"E20", "E12", "E12", "E4", "E3", "E2", "E0"}},
+        {"a knock-out row moves past two earlier names", "Patria", {20, 9, 10, 9, 3, 2, 0}, {},
+         {"E20", "E9", "E10", "E11", "E3", "E2", "E0"}},
+        {"a knock-out row moved onto the own nation keeps it", "E5", {20, 8, 4, 4, 3, 2, 0}, {},
+         {"E20", "E8", "E4", "E5", "E3", "E2", "E0"}},
+        {"own nation, then an earlier name: two on", "E6", {20, 10, 7, 6, 3, 2, 0}, {},
+         {"E20", "E10", "E7", "E8", "E3", "E2", "E0"}},
+        // positions 0 to 4 all hold earlier rows' names (1 renamed as row 0's)
+        {"the final walks past five earlier rows", "Patria", {20, 8, 0, 4, 3, 2, 0}, {{1, "E20"}},
+         {"E20", "E8", "E0", "E4", "E3", "E2", "E5"}},
+    };
+    for (const auto& c : cases) {
+        testing_support::GameRig rig;
+        auto& g = rig.g();
+        auto& names = g.Form3->nae;
+        auto& strengths = g.Form3->naest;
+        names.clear();
+        strengths.clear();
+        for (int k = 0; k < 34; ++k) {
+            names.addItem("E" + std::to_string(k));
+            strengths.addItem(std::to_string(100 + k));
+        }
+        for (const auto& r : c.renames) names.setList(r.at, r.name);
+        g.wm->nation.setCaption(c.nation);
+        for (int r = 0; r < 7; ++r) {
+            const auto& pot = quindaro::kContinentalPots[static_cast<std::size_t>(r)];
+            rig.platform.random.push({static_cast<double>(c.drawn[static_cast<std::size_t>(r)] - pot.offset) /
+                                      pot.width});
+        }
+        const int reseeds = rig.platform.random.randomizeCalls;
+        quindaro::DrawTournamentOpponents(g, names, strengths, quindaro::kContinentalPots);
+        EXPECT_EQ(rig.platform.random.randomizeCalls - reseeds, 7) << c.what;
+        for (int r = 0; r < 7; ++r) {
+            EXPECT_EQ(g.wm->geg[r].caption(), c.expected[static_cast<std::size_t>(r)]) << c.what << ", row " << r;
+            // The strength from the same position as the name.
+            const std::string& name = g.wm->geg[r].caption();
+            int at = -1;
+            for (int k = 0; k < 34 && at < 0; ++k) {
+                if (names.list(k) == name && k >= c.drawn[static_cast<std::size_t>(r)]) at = k;
+            }
+            EXPECT_EQ(g.wm->gegst[r].caption(), std::to_string(100 + at)) << c.what << ", row " << r;
+        }
+    }
+}
+
+TEST(TournamentDraw, UpperEndOfThePots)
+{
+    // u just below 1 reaches each pot's last position; the own nation there
+    // reads one further, still inside the pools.
+    const struct {
+        const quindaro::TournamentDrawPots& pots;
+        int poolSize;
+        int last;
+    } cases[] = {{quindaro::kContinentalPots, 34, 32}, {quindaro::kWorldCupPots, 54, 46}};
+    for (const auto& c : cases) {
+        testing_support::GameRig rig;
+        auto& g = rig.g();
+        auto& names = g.Form3->na;
+        auto& strengths = g.Form3->nast;
+        names.clear();
+        strengths.clear();
+        for (int k = 0; k < c.poolSize; ++k) {
+            names.addItem("N" + std::to_string(k));
+            strengths.addItem(std::to_string(k));
+        }
+        g.wm->nation.setCaption("N" + std::to_string(c.last));
+        rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
+        quindaro::DrawTournamentOpponents(g, names, strengths, c.pots);
+        EXPECT_EQ(g.wm->geg[0].caption(), "N" + std::to_string(c.last + 1));
+        EXPECT_EQ(g.wm->gegst[0].caption(), std::to_string(c.last + 1));
+    }
+}
+
+TEST(TournamentSelection, ScoreAndNationalBands)
+{
+    const struct {
+        const char* rating;
+        const char* total;
+        int dif;
+        double score;
+    } scores[] = {
+        {"-3", "450", 0, 2},  // Int(-1.5) is -2
+        {"9", "399", 1, 8},
+        {"20", "0", 0, 10},
+        {"-20", "1000", 3, 3},
+        {"5.9", "299.9", -1, 3},
+    };
+    for (const auto& c : scores) {
+        testing_support::GameRig rig;
+        rig.loadTraining();
+        auto& g = rig.g();
+        g.Form1->nT[6].setCaption(c.total);
+        g.Form1->dif = static_cast<std::int16_t>(c.dif);
+        EXPECT_EQ(TournamentSelectionScore(g, c.rating), c.score) << c.rating << " " << c.total;
+    }
+    const struct {
+        double score;
+        int kader;
+        const char* status;
+    } bands[] = {
+        {8, 2, "alineado"},       {7.5, 2, "en la banca"}, {3, 4, "en la banca"},
+        {2, 2, "en la tribuna"},  {-4, 3, "en la tribuna"}, {8, 1, "Espectadores"},
+        {3, 1, "Espectadores"},   {2, 0, "Espectadores"},
+    };
+    for (const auto& b : bands) {
+        EXPECT_EQ(NationalTournamentStatus(b.score, b.kader), b.status) << b.score << " kader " << b.kader;
+    }
+}
+
+// A tournament set up and shown, before the first press.
+struct RunningTournament : SeasonEnd {
+    RunningTournament()
+    {
+        g.Form4->nabo.setCaption("16");  // 8 + total/100 + dif: plays
+        g.Form1->nT[6].setCaption("250");
+        g.Form1->dif = 0;
+        g.Form1->Label3[5].setCaption("60");
+        g.Form1->Label3[6].setCaption("400");
+        g.Form1->nT[5].setCaption("60");
+        lowestDraws();
+        SetupNationalTournament(g);
+    }
+    quindaro::MatchScreen& m = *g.Form2;
+};
+
+TEST(TournamentMatch, LineupAndWeeksOut)
+{
+    const struct {
+        const char* what;
+        const char* health;
+        const char* weeks;
+        int ausf;
+        const char* status;  // the match's line-up status
+        const char* healthAfter;
+        const char* weeksAfter;
+        int ausfAfter;
+        const char* games;  // national-team games this season and career
+    } cases[] = {
+        {"fit", "sano", "0", 0, "alineado", "sano", "0", 0, "1"},
+        {"injured for three", "lastimado", "3", 3, "lastimado", "lastimado", "2", 2, "0"},
+        {"last week of an injury", "lastimado", "1", 1, "lastimado", "sano", "0", 0, "0"},
+        {"suspended for one", "suspendido", "1", 1, "suspendido", "sano", "0", 0, "0"},
+        {"suspended for two", "suspendido", "2", 2, "suspendido", "suspendido", "1", 1, "0"},
+        // weeks already run out: the countdown ends it at once
+        {"injured at 0 weeks", "lastimado", "0", 0, "lastimado", "sano", "0", 0, "0"},
+        {"out of step copies", "lastimado", "1", 4, "lastimado", "sano", "0", 0, "0"},
+    };
+    for (const auto& c : cases) {
+        RunningTournament t;
+        auto& health = t.g.Form5->verletzt;
+        health[0].setCaption(c.health);
+        health[1].setCaption(c.weeks);
+        t.m.ausf = static_cast<std::int16_t>(c.ausf);
+        t.g.Form4->spi[3].setCaption("0");
+        t.g.Form4->spito[3].setCaption("0");
+        t.wm.Command1.click();
+        EXPECT_EQ(t.m.aufg.caption(), c.status) << c.what;
+        EXPECT_EQ(health[0].caption(), c.healthAfter) << c.what;
+        EXPECT_EQ(health[1].caption(), c.weeksAfter) << c.what;
+        EXPECT_EQ(t.m.ausf, c.ausfAfter) << c.what;
+        EXPECT_EQ(t.g.Form4->spi[3].caption(), c.games) << c.what;
+        EXPECT_EQ(t.g.Form4->spito[3].caption(), c.games) << c.what;
+    }
+}
+
+TEST(TournamentMatch, TrainingCost)
+{
+    const struct {
+        const char* what;
+        int kader;
+        bool full;
+        const char* fitness;
+        const char* fitnessAfter;
+        const char* totalAfter;  // from 400
+    } cases[] = {
+        {"full action", 2, true, "10", "5", "395"},
+        {"light", 2, false, "10", "8", "398"},
+        {"too tired", 2, true, "9", "9", "400"},
+        {"not in the squad", 1, true, "60", "60", "400"},
+    };
+    for (const auto& c : cases) {
+        RunningTournament t;
+        auto& skills = t.g.Form1->Label3;
+        auto& trained = t.g.Form1->nT;
+        t.m.kader = static_cast<std::int16_t>(c.kader);
+        skills[5].setCaption(c.fitness);
+        trained[5].setCaption(c.fitness);
+        trained[6].setCaption("400");
+        if (!c.full) t.wm.ein.setValue(true);
+        EXPECT_NE(t.wm.eins[0].value(), t.wm.ein.value());
+        t.wm.Command1.click();
+        EXPECT_EQ(skills[5].caption(), c.fitnessAfter) << c.what;
+        EXPECT_EQ(skills[6].caption(), c.totalAfter) << c.what;
+        // The week's commit of the trained skills keeps the cost.
+        EXPECT_EQ(trained[5].caption(), c.fitnessAfter) << c.what;
+        EXPECT_EQ(trained[6].caption(), c.totalAfter) << c.what;
+        if (c.fitness != std::string(c.fitnessAfter)) {
+            EXPECT_EQ(t.wm.fit.caption(), c.fitnessAfter) << c.what;
+            EXPECT_EQ(t.wm.tot.caption(), c.totalAfter) << c.what;
+        }
+    }
+}
+
+TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
+{
+    RunningTournament t;
+    auto& skills = t.g.Form1->Label3;
+    t.wm.Command1.click();  // 60 / 400 -> 55 / 395
+    EXPECT_EQ(skills[6].caption(), "395");
+    // A chance in the match raised a skill: the total follows.
+    skills[2].setCaption(std::to_string(std::stoi(skills[2].caption()) + 3));
+    skills[6].setCaption("398");
+    t.wm.show();
+    t.wm.Command1.click();
+    EXPECT_EQ(skills[5].caption(), "50");
+    EXPECT_EQ(skills[6].caption(), "393");
+    EXPECT_EQ(t.wm.fit.caption(), "50");
+    EXPECT_EQ(t.wm.tot.caption(), "393");
+}
+
+TEST(TournamentMatch, HeaderAndMatchNumber)
+{
+    const struct {
+        const char* tournament;
+        const char* title;
+        const char* venue;
+    } cases[] = {
+        {"Campeonato Europeo", "Partido del C. europeo", "Estadio del C. europeo"},
+        {"Copa America", "Partido del C. mundial", "Estadio del C. mundial"},
+        {"Copa Mundial", "Partido del C. mundial", "Estadio del C. mundial"},
+    };
+    for (const auto& c : cases) {
+        RunningTournament t;
+        auto& wm = t.wm;
+        wm.tur.setCaption(c.tournament);
+        t.g.erg->show();
+        for (int r = 0; r < 7; ++r) {
+            wm.geg[r].setCaption("Rival" + std::to_string(r));
+            wm.gegst[r].setCaption(std::to_string(60 + r));
+        }
+        for (int n = 1; n <= 7; ++n) {
+            wm.show();
+            wm.Command1.click();
+            EXPECT_EQ(t.m.Label2[0].caption(), c.title);
+            EXPECT_EQ(t.m.Label2[4].caption(), c.venue);
+            EXPECT_EQ(t.m.Label2[1].caption(), std::to_string(n));
+            EXPECT_EQ(t.m.Label2[2].caption(), "Patria");
+            EXPECT_EQ(t.m.Label2[3].caption(), "Rival" + std::to_string(n - 1));
+            EXPECT_EQ(t.m.Label2[5].caption(), "71");
+            EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
+            EXPECT_EQ(wm.spnr.caption(), std::to_string(n + 1));
+        }
+        EXPECT_EQ(t.m.Spielart, 3);
+        EXPECT_EQ(t.m.halbzeit, 45);
+        EXPECT_FALSE(t.m.Command1.visible());
+        EXPECT_TRUE(t.m.start.visible());
+        EXPECT_TRUE(t.m.isVisible());
+        EXPECT_FALSE(wm.isVisible());
+        EXPECT_FALSE(t.g.erg.object().isVisible());
+        EXPECT_TRUE(t.inFront(t.m));
+    }
+}
+
+// The tournament over: the match engine has set "Fin" and the winner.
+struct FinishedTournament : RunningTournament {
+    void finish(const std::string& tournament, const std::string& winner)
+    {
+        wm.tur.setCaption(tournament);
+        for (int r = 0; r < 7; ++r) {
+            wm.tb[r].setCaption("1");
+            wm.ta[r].setCaption("0");
+            wm.ShowRow(r);
+        }
+        wm.wmp.setCaption("7");
+        wm.tore.setCaption("4");
+        wm.spnr.setCaption("8");
+        wm.welt.setCaption(winner);
+        wm.welt.show();
+        wm.we[7].show();
+        wm.Command1.setCaption("Fin");
+        m.gewna = 0;
+        m.Command1.hide();
+        m.Label2[0].setCaption("Partido del C. mundial");
+        m.Label2[1].setCaption("7");
+        m.Label2[4].setCaption("Estadio del C. mundial");
+        g.saison->starke = "58";
+        g.Form3->Label1[2].setCaption("Patria");
+        g.Form3->Label1[3].setCaption("71");
+        g.national->nagegner[0].setCaption("Rival");
+        g.national->nagegner[1].setCaption("60");
+        g.Form4->Tor[3].setCaption("4");
+        g.Form4->Torto[3].setCaption("9");
+        g.Form4->spi[3].setCaption("7");
+        g.Form4->spito[3].setCaption("20");
+        wm.show();
+    }
+};
+
+TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
+{
+    const struct {
+        const char* tournament;
+        const char* winner;
+        int kader;
+        const char* euro;  // count, points
+        const char* euroPoints;
+        const char* world;
+        const char* worldPoints;
+    } cases[] = {
+        {"Campeonato Europeo", "Patria", 2, "1", "40", "0", "0"},
+        {"Copa Mundial", "Patria", 4, "0", "0", "1", "60"},
+        {"Copa America", "Patria", 2, "0", "0", "1", "60"},
+        {"Copa Mundial", "Patria", 1, "0", "0", "0", "0"},
+        {"Campeonato Europeo", "Rival6", 3, "0", "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        FinishedTournament t;
+        t.m.kader = static_cast<std::int16_t>(c.kader);
+        t.finish(c.tournament, c.winner);
+        t.wm.Command1.click();
+        auto& score = *t.g.Form6;
+        const std::string at = std::string(c.tournament) + " won by " + c.winner;
+        EXPECT_EQ(score.euro[1].caption(), c.euro) << at;
+        EXPECT_EQ(score.euro[0].caption(), c.euroPoints) << at;
+        EXPECT_EQ(score.wm[1].caption(), c.world) << at;
+        EXPECT_EQ(score.wm[0].caption(), c.worldPoints) << at;
+        // The title screen names the winner either way.
+        EXPECT_EQ(t.g.titel->welt.caption(), c.winner) << at;
+        EXPECT_EQ(t.g.titel->weltu.caption(), c.tournament) << at;
+        EXPECT_TRUE(t.g.titel->welt.visible()) << at;
+        EXPECT_TRUE(t.g.titel->weltu.visible()) << at;
+    }
+}
+
+TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
+{
+    FinishedTournament t;
+    t.finish("Copa Mundial", "Rival6");
+    t.wm.Command1.click();
+    auto& g = t.g;
+    auto& wm = t.wm;
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(wm.tb[r].caption(), "") << r;
+        EXPECT_EQ(wm.ta[r].caption(), "") << r;
+        EXPECT_EQ(wm.bo[r].visible(), r < 3) << r;
+        EXPECT_EQ(wm.geg[r].visible(), r < 3) << r;
+        EXPECT_EQ(wm.tb[r].visible(), r < 3) << r;
+        EXPECT_EQ(wm.ta[r].visible(), r < 3) << r;
+    }
+    for (int r = 3; r < 7; ++r) {
+        EXPECT_FALSE(wm.ru[r].visible()) << r;
+        EXPECT_FALSE(wm.st[r].visible()) << r;
+        EXPECT_FALSE(wm.put[r].visible()) << r;
+    }
+    EXPECT_EQ(g.Form4->Tor[3].caption(), "0");
+    EXPECT_EQ(g.Form4->spi[3].caption(), "0");
+    EXPECT_EQ(g.Form4->Torto[3].caption(), "9");
+    EXPECT_EQ(g.Form4->spito[3].caption(), "20");
+    EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+    EXPECT_EQ(g.erg->ueber.caption(), "La nueva temporada comienza!");
+    EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(g.erg->spa.caption(), "Nico está ansioso para la nueva temporada.");
+    EXPECT_EQ(g.erg->spaz.caption(), "-");
+    EXPECT_EQ(g.national->nagegner[0].caption(), "-");
+    EXPECT_EQ(g.national->nagegner[1].caption(), "-");
+    EXPECT_EQ(g.national->qual.caption(), "*");
+    EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
+    EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.m.gewna, 1);
+    EXPECT_EQ(t.m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(t.m.Label2[1].caption(), "0");
+    EXPECT_EQ(t.m.Label2[4].caption(), "-");
+    EXPECT_EQ(wm.tur.caption(), "");
+    EXPECT_EQ(wm.spnr.caption(), "1");
+    EXPECT_EQ(wm.welt.caption(), "");
+    EXPECT_FALSE(wm.welt.visible());
+    EXPECT_FALSE(wm.we[7].visible());
+    EXPECT_EQ(wm.tore.caption(), "0");
+    EXPECT_EQ(wm.wmp.caption(), "0");
+    EXPECT_TRUE(g.titel.object().isVisible());
+    EXPECT_TRUE(t.inFront(g.titel.object()));
+
+    // The next tournament starts clean.
+    g.national->qual.setCaption("conseguido");
+    g.Form4->saison.setCaption("5");
+    t.lowestDraws();
+    SetupNationalTournament(g);
+    EXPECT_EQ(wm.tur.caption(), "Copa Mundial");
+    EXPECT_EQ(wm.spnr.caption(), "1");
+    EXPECT_EQ(wm.wmp.caption(), "0");
+    EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+    EXPECT_FALSE(wm.bo[3].visible());
+    EXPECT_FALSE(wm.welt.visible());
+    EXPECT_TRUE(t.inFront(wm));
+}
+
+}  // namespace
+
+namespace {
+
+// A whole European championship through the match engine: set up at the
+// season end, seven matches won, the title booked, the title screen back.
+TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
+{
+    match_testing::Ending t;
+    auto& g = t.g;
+    auto& m = t.m;
+    m.hide();
+    m.Spieltag = 0;
+    g.Form10->Label41.setCaption("Nico");
+    g.national->nation.setCaption("Patria");
+    g.national->nast.setCaption("71");
+    g.national->qual.setCaption("conseguido");
+    g.Form4->saison.setCaption("3");
+    g.Form4->nabo.setCaption("16");
+    g.Form1->nT[6].setCaption("250");
+    g.Form1->Label3[5].setCaption("60");
+    g.saison->starke = "58";
+    m.kader = 3;
+    g.titel->show();
+    t.draws({0, 0, 0, 0, 0, 0, 0});
+    SetupNationalTournament(g);
+
+    auto& wm = *g.wm;
+    const char* results[7][2] = {{"2", "0"}, {"1", "1"}, {"1", "0"}, {"2", "1"}, {"1", "0"}, {"3", "1"}, {"2", "0"}};
+    for (int n = 0; n < 7; ++n) {
+        ASSERT_TRUE(t.inFront(wm)) << "before match " << n + 1;
+        EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+        wm.Command1.click();
+        ASSERT_TRUE(t.inFront(m)) << "match " << n + 1;
+        EXPECT_EQ(m.aufg.caption(), "alineado");
+        t.playLastMinute(results[n][0], results[n][1]);
+        EXPECT_EQ(wm.tb[n].caption(), results[n][0]) << n;
+        EXPECT_EQ(wm.ta[n].caption(), results[n][1]) << n;
+    }
+    EXPECT_EQ(wm.wmp.caption(), "7");
+    ASSERT_TRUE(t.inFront(wm));
+    EXPECT_EQ(wm.Command1.caption(), "Fin");
+    EXPECT_EQ(wm.welt.caption(), "Patria");
+    EXPECT_EQ(g.Form4->spito[3].caption(), "7");
+
+    wm.Command1.click();
+    EXPECT_TRUE(t.inFront(g.titel.object()));
+    EXPECT_EQ(g.titel->welt.caption(), "Patria");
+    EXPECT_EQ(g.titel->weltu.caption(), "Campeonato Europeo");
+    EXPECT_EQ(g.Form6->euro[1].caption(), "1");
+    EXPECT_EQ(g.Form6->euro[0].caption(), "40");
+    EXPECT_EQ(g.Form4->spi[3].caption(), "0");
+    EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
+    EXPECT_EQ(g.national->qual.caption(), "*");
+    EXPECT_TRUE(m.Command1.visible());
+}
+
+}  // namespace
