@@ -8,7 +8,9 @@ namespace quindaro {
 
 void ResetCompetitions(Game& g)
 {
-    g.national->punktena.setCaption("0");
+    auto& national = *g.national;
+    national.punktena.setCaption("0");
+    for (int k = 0; k <= 2; ++k) national.Command1[k].setEnabled(true);
     g.HZ->champpunkt = 0;
     g.Form3->chpu.setCaption("0");
     g.Form3->wetpo.setCaption("Aún en competencia");

@@ -230,6 +230,7 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     rig.startCareer();
     auto& g = rig.g();
     g.national->punktena.setCaption("7");
+    for (int k = 0; k <= 2; ++k) g.national->Command1[k].setEnabled(false);
     g.HZ->champpunkt = 9;
     g.Form3->chpu.setCaption("9");
     g.Form3->wetpo.setCaption("fuera");
@@ -237,6 +238,7 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     inOnePress(g, [&] { quindaro::ResetCompetitions(g); });
 
     EXPECT_EQ(g.national->punktena.caption(), "0");
+    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.national->Command1[k].enabled()) << "contact " << k;
     EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_EQ(g.Form3->chpu.caption(), "0");
     EXPECT_EQ(g.Form3->wetpo.caption(), "Aún en competencia");
