@@ -24,7 +24,8 @@ bool CloseSeason(Game& g);
 
 void ResetSeasonCounters(Game& g);
 void DecideSeasonTitles(Game& g);
-// The three career ends: true when the career has ended.
+// The three career ends: true when the career has ended and the turnover
+// stops. A relegation or a board end has run FinishAfterCareerEnd itself.
 bool CheckRelegationEnd(Game& g);
 bool ApplyBoardVerdict(Game& g);
 void ExchangeRelegatedClubs(Game& g);

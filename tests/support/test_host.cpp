@@ -15,6 +15,10 @@ void ScriptedRandom::push(std::initializer_list<double> values)
 
 double ScriptedRandom::next()
 {
+    if (queue_.empty() && cycleAfterScript) {
+        cycle_ = (cycle_ + 1) % 10;
+        return 0.05 + 0.1 * cycle_;
+    }
     if (queue_.empty()) {
         ADD_FAILURE() << "the scripted random draws ran out";
         throw std::logic_error("the scripted random draws ran out");

@@ -23,9 +23,13 @@ public:
     void randomize() override { ++randomizeCalls; }
     std::size_t remaining() const { return queue_.size(); }
     int randomizeCalls = 0;
+    // After the script: draws run round 0.05, 0.15, ..., 0.95 instead of
+    // failing, for a screen whose own draws a test does not follow.
+    bool cycleAfterScript = false;
 
 private:
     std::deque<double> queue_;
+    int cycle_ = 0;
 };
 
 class TestHost;

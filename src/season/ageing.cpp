@@ -1,0 +1,63 @@
+// A year older at every season end. From 33 on the player may retire; one
+// who goes on loses strength in his trained skills.
+
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+#include "season/career_end.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr long long kOldestWithoutRetirement = 32;
+// The retirement draw: (age - 29) + round(8r) of 10 or more retires.
+constexpr long long kRetirementBase = 29;
+constexpr int kRetirementSpread = 8;
+constexpr long long kRetirementMark = 10;
+// Trained skills above 30 lose 3 points a season.
+constexpr long long kAgeingFloor = 30;
+constexpr long long kAgeingLoss = 3;
+constexpr int kTotal = 6;
+constexpr int kRivalsPicture = 4;
+
+void lower(platform::Label& l, long long by) { l.setCaption(platform::numText(floorOf(l) - by)); }
+
+}  // namespace
+
+bool AgePlayer(Game& g)
+{
+    const long long age = floorOf(g.Form10->Label51) + 1;
+    g.Form10->Label51.setCaption(platform::numText(age));
+    g.Form5->Label1[12].setCaption(platform::numText(age));
+    ClearSeasonGoalsAndGames(g);
+    if (age <= kOldestWithoutRetirement) return false;
+
+    g.random().randomize();
+    const long long x = (age - kRetirementBase) + platform::roundHalfEven(kRetirementSpread * g.random().next());
+    if (x >= kRetirementMark) {
+        MarkCareerEnd(g, kRetirementEndMessage);
+        return true;
+    }
+
+    // The loss goes to the trained values as well, or the next week's
+    // commit of the training would give it back.
+    auto& training = *g.Form1;
+    long long loss = 0;
+    for (int s = 0; s <= 4; ++s) {
+        if (valueOf(training.Label3[s]) <= kAgeingFloor) continue;
+        lower(training.Label3[s], kAgeingLoss);
+        lower(training.nT[s], kAgeingLoss);
+        loss += kAgeingLoss;
+    }
+    if (loss > 0) {
+        ShowMessage(g, "Estás envejeciendo y volviendo débil!", "volviendo débil", kRivalsPicture);
+        lower(training.Label3[kTotal], loss);
+        lower(training.nT[kTotal], loss);
+    }
+    return false;
+}
+
+}  // namespace quindaro

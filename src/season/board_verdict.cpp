@@ -1,0 +1,65 @@
+// The board at the season end: an unhappy board with the player at the
+// bottom salary ends a full season's career, and gives one who played
+// little a single second chance.
+
+#include <string_view>
+
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "season/career_end.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+namespace {
+
+// Both "not satisfied" verdicts begin so, with or without the salary cut.
+constexpr std::string_view kUnhappyBoard = "El consejo administrativo no está satisfecho por tu desempeño";
+// More games than this in one season, and the player is not good enough.
+constexpr long long kMostGamesForAChance = 30;
+constexpr int kRivalsPicture = 4;
+
+struct BoardMessage {
+    const char* title;
+    const char* text;
+};
+constexpr BoardMessage kEndMessage = {
+    "Fin del juego.", "Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división."};
+constexpr BoardMessage kSecondChance = {
+    "Otra oportunidad",
+    "No tuviste suerte la última temporada. El entrenador y el consejo administrativo deciden darte una nueva "
+    "oportunidad para un nuevo comienzo en el equipo. Tienes todas las posibilidades para lograrlo otra vez."};
+
+void tell(Game& g, const BoardMessage& m) { ShowMessage(g, m.text, m.title, kRivalsPicture); }
+
+long long seasonGames(Game& g)
+{
+    long long games = 0;
+    for (int c = 0; c <= 3; ++c) games += floorOf(g.Form4->spi[c]);
+    return games;
+}
+
+}  // namespace
+
+bool ApplyBoardVerdict(Game& g)
+{
+    auto& breakScreen = *g.saison;
+    if (breakScreen.fin.caption().starts_with(kUnhappyBoard) && g.Form2->gesu == 0) {
+        if (seasonGames(g) > kMostGamesForAChance || breakScreen.letztechance >= 1) {
+            ClearSeasonGoalsAndGames(g);
+            tell(g, kEndMessage);
+            MarkCareerEnd(g, kBoardEndMessage);
+            FinishAfterCareerEnd(g);
+            return true;
+        }
+        tell(g, kSecondChance);
+        g.Form4->fabo.setCaption("0");
+        g.Form4->trbo.setCaption("0");
+        breakScreen.letztechance = 1;
+    }
+    breakScreen.fin.setCaption("");
+    return false;
+}
+
+}  // namespace quindaro

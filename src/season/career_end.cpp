@@ -1,0 +1,45 @@
+// The end of a career: the score page keeps only its restart link, and the
+// title screen's button reads "Fin". After a relegation or the board's end
+// the league still turns over: clubs are exchanged and strengths drift.
+
+#include "season/career_end.h"
+
+#include "career/league_files.h"
+#include "game/game.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+void ClearSeasonGoalsAndGames(Game& g)
+{
+    auto& record = *g.Form4;
+    for (int c = 0; c <= 3; ++c) {
+        record.Tor[c].setCaption("0");
+        record.spi[c].setCaption("0");
+    }
+}
+
+void MarkCareerEnd(Game& g, std::string_view message)
+{
+    auto& score = *g.Form6;
+    score.endb.setCaption(std::string(message));
+    score.endb.show();
+    score.Label10.show();
+    for (int i = 0; i <= 9; ++i) score.Image2000[i].setEnabled(false);
+    auto& title = *g.titel;
+    title.Command1.setCaption("Fin");
+    title.Command1.setEnabled(true);
+    title.show();
+}
+
+void FinishAfterCareerEnd(Game& g)
+{
+    ExchangeRelegatedClubs(g);
+    DriftClubStrengths(g);
+    // The title screen came up before the exchange: show the player's league
+    // with the clubs just promoted and relegated.
+    const int country = LeagueCountryIndex(g.Formstart->land);
+    if (country >= 0) g.titel->Image1_Click(country);
+}
+
+}  // namespace quindaro

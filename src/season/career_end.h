@@ -1,0 +1,20 @@
+#pragma once
+// The three season ends that finish a career: relegation, the board and
+// retirement. Each clears the season's goals and games, then marks the end.
+
+#include <string_view>
+
+namespace quindaro {
+
+class Game;
+
+// The end messages on the score page.
+inline constexpr std::string_view kRelegationEndMessage = "Fin del juego. Tu carrera terminó en la segunda división !";
+inline constexpr std::string_view kBoardEndMessage =
+    "Fin del juego. Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división.";
+inline constexpr std::string_view kRetirementEndMessage = "Fin del juego - Te has retirado !";
+
+// The season's goals and games of the four competitions back to "0".
+void ClearSeasonGoalsAndGames(Game& g);
+
+}  // namespace quindaro

@@ -1,0 +1,80 @@
+// Promotion and relegation in the player's league: each relegated club
+// hands its place (and its strength) to a club drawn from the top of the
+// lower division, and the two swap places in the cup field.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/text.h"
+#include "season/relegation.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr const char* kNonePromoted = "ningún Equipo ascendente";
+constexpr const char* kNoneRelegated = "ningún Equipo descendente";
+// A promoted club comes from the eight cup-field entries after the league,
+// the range moving one on for each further relegated club.
+constexpr int kPromotionSpread = 7;
+
+// The cup-field entry for relegated place m, never one already drawn in
+// this season end.
+int drawPromoted(Game& g, int last, int m, std::vector<int>& drawn)
+{
+    int d = 0;
+    do {
+        g.random().randomize();
+        d = last + 1 + m + static_cast<int>(platform::roundHalfEven(kPromotionSpread * g.random().next()));
+    } while (std::ranges::find(drawn, d) != drawn.end());
+    drawn.push_back(d);
+    return d;
+}
+
+// The relegated club R goes down to the promoted club's entry d of the cup
+// field, and the promoted club P takes R's entry among the league's clubs.
+// A cup field without R among the league's clubs stays as it is.
+void swapInCupField(platform::ListBox& cup, int last, int d, const std::string& relegated, const std::string& promoted)
+{
+    for (int e = 0; e <= last; ++e) {
+        if (cup.list(e) != relegated) continue;
+        cup.setList(d, relegated);
+        cup.setList(e, promoted);
+        return;
+    }
+}
+
+}  // namespace
+
+void ExchangeRelegatedClubs(Game& g)
+{
+    auto& title = *g.titel;
+    for (int m = 0; m <= 2; ++m) {
+        title.tauf[m].setCaption(kNonePromoted);
+        title.tab[m].setCaption(kNoneRelegated);
+    }
+    const std::optional<int> offset = RelegationSlots(g.Formstart->land);
+    if (!offset) return;
+    auto& store = *g.Form3;
+    const int last = g.ver.lastTeamIndex;
+    std::vector<int> drawn;
+    for (int i = last - *offset; i <= last; ++i) {
+        const int m = i - (last - *offset);
+        const std::string relegated = store.tabver.list(i);
+        title.tab[m].setCaption(relegated);
+        for (int j = 0; j <= last; ++j) {
+            if (store.List1.list(j) != relegated) continue;
+            const int d = drawPromoted(g, last, m, drawn);
+            const std::string promoted = store.pokal.list(d);
+            store.List1.setList(j, promoted);
+            store.tabver.setList(i, promoted);
+            title.tauf[m].setCaption(promoted);
+            swapInCupField(store.pokal, last, d, relegated, promoted);
+        }
+    }
+}
+
+}  // namespace quindaro

@@ -1,0 +1,37 @@
+// A club on a relegated place takes the player's career down with it,
+// unless he has signed for another club in this break.
+
+#include "season/relegation.h"
+
+#include "game/game.h"
+#include "season/career_end.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+std::optional<int> RelegationSlots(std::string_view land)
+{
+    for (const auto& row : kRelegationSlots) {
+        if (row.land == land) return row.offset;
+    }
+    return std::nullopt;
+}
+
+bool CheckRelegationEnd(Game& g)
+{
+    const std::optional<int> offset = RelegationSlots(g.Formstart->land);
+    if (!offset || g.saison->wechsleja == 1) return false;
+    const int last = g.ver.lastTeamIndex;
+    const std::string& club = g.Form10->Label101.caption();
+    auto& table = g.Form3->tabver;
+    for (int i = last - *offset; i <= last; ++i) {
+        if (table.list(i) != club) continue;
+        ClearSeasonGoalsAndGames(g);
+        MarkCareerEnd(g, kRelegationEndMessage);
+        FinishAfterCareerEnd(g);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace quindaro

@@ -1,0 +1,24 @@
+#pragma once
+// Who goes down from the player's league.
+
+#include <optional>
+#include <string_view>
+
+namespace quindaro {
+
+// The relegated places of a league by its country: the final table's
+// positions lastTeamIndex - offset .. lastTeamIndex go down.
+struct RelegationRow {
+    std::string_view land;
+    std::optional<int> offset;  // none: the league has no relegation
+};
+inline constexpr RelegationRow kRelegationSlots[] = {
+    {"Alemania", 2}, {"Inglaterra", 2}, {"Francia", 2}, {"Espana", 2}, {"Italia", 2},
+    {"Holanda", 2},  {"Austria", 0},    {"Suiza", 0},   {"USA", std::nullopt}, {"Argentina", 2},
+};
+
+// The offset of the league of country `land` (its exact name); none for a
+// league without relegation and for any other text.
+std::optional<int> RelegationSlots(std::string_view land);
+
+}  // namespace quindaro

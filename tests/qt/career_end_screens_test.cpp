@@ -1,0 +1,68 @@
+// A career that ends at the season end, on the real host: the title screen
+// with "Fin", then the score page with its end message and the restart link
+// as the only way on. With QUINDARO_SHOTS set to a folder, both pictures are
+// saved there to look at.
+
+#include <QImage>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "qt_game.h"
+#include "season/career_end.h"
+#include "season/season_turnover.h"
+
+namespace {
+
+void save(const QImage& image, const char* name)
+{
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        image.save(QString::fromStdString((std::filesystem::path(shots) / name).string()));
+    }
+}
+
+}  // namespace
+
+TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
+{
+    startCareerDirectly();
+    bool ended = false;
+    host.dispatch([&] {
+        // The player's club finishes last.
+        auto& table = g.Form3->tabver;
+        const std::string club = g.Form10->Label101.caption();
+        const int last = g.ver.lastTeamIndex;
+        for (int i = 0; i <= last; ++i) {
+            if (table.list(i) != club) continue;
+            table.setList(i, table.list(last));
+            table.setList(last, club);
+        }
+        ended = quindaro::CheckRelegationEnd(g);
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_TRUE(ended);
+    auto& title = g.titel.object();
+    EXPECT_EQ(g.stage().activeForm(), &title);
+    auto* button = qobject_cast<QPushButton*>(widget(title.Command1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Fin");
+    EXPECT_TRUE(button->isEnabled());
+    save(host.stageWidget()->grab().toImage(), "titel_fin.png");
+
+    host.dispatch([&] { g.Form6->show(); });
+    auto& score = g.Form6.object();
+    ASSERT_EQ(g.stage().activeForm(), &score);
+    const QImage page = host.stageWidget()->grab().toImage();
+    EXPECT_EQ(page.size(), QSize(1024, 768));
+    save(page, "Form6_fin.png");
+    EXPECT_TRUE(widget(score.endb)->isVisible());
+    EXPECT_TRUE(widget(score.Label10)->isVisible());
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(widget(score.Image2000[i])->isEnabled()) << "icon " << i;
+
+    click(score.Image2000[0]);  // the main window no more
+    EXPECT_EQ(g.stage().activeForm(), &score);
+    click(score.Label10);
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    EXPECT_TRUE(g.Formstart.object().isVisible());
+}

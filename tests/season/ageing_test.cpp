@@ -1,0 +1,126 @@
+// A year older at the season end: the counters start again, from 33 the
+// player may retire, and one who goes on loses strength for good.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+#include "season/career_end.h"
+#include "season/season_turnover.h"
+#include "season_end_rig.h"
+#include "week/week_rig.h"
+
+using season_testing::inOnePress;
+using week_testing::Career;
+
+namespace {
+
+using Skills = std::array<int, 7>;  // shot power .. fitness, total
+
+void setSkills(platform::ControlArray<platform::Label>& labels, const Skills& s)
+{
+    for (int i = 0; i <= 6; ++i) labels[i].setCaption(std::to_string(s[static_cast<std::size_t>(i)]));
+}
+
+Skills skillsOf(platform::ControlArray<platform::Label>& labels)
+{
+    Skills s{};
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = std::stoi(labels[i].caption());
+    return s;
+}
+
+constexpr Skills kStrong = {31, 30, 50, 29, 100, 80, 320};
+constexpr Skills kStrongAged = {28, 30, 47, 29, 97, 80, 311};
+// The trained values lie a little above: the loss is taken from them too.
+constexpr Skills kTrained = {33, 31, 51, 29, 100, 81, 325};
+constexpr Skills kTrainedAged = {30, 31, 48, 29, 97, 81, 316};
+constexpr Skills kWeak = {30, 12, 30, 0, 25, 90, 187};
+
+struct AgeCase {
+    const char* name;
+    int age;                     // before the season end
+    std::optional<double> draw;  // the retirement draw, when one is made
+    Skills skills;
+    bool retires;
+    bool weakens;
+};
+
+const AgeCase kAges[] = {
+    {"ThirtyOneTurnsThirtyTwo", 31, std::nullopt, kStrong, false, false},
+    {"ThirtyThreeGoesOn", 32, 0.5625, kStrong, false, true},   // 4 + round(4.5) = 8
+    {"ThirtyThreeRetires", 32, 0.6875, kStrong, true, false},  // 4 + round(5.5) = 10
+    {"ThirtySixGoesOn", 35, 0.3125, kStrong, false, true},     // 7 + round(2.5) = 9
+    {"ThirtySixRetires", 35, 0.32, kStrong, true, false},      // 7 + round(2.56) = 10
+    {"ThirtyNineAlwaysRetires", 38, 0.0, kStrong, true, false},
+    {"WeakSkillsLoseNothing", 34, 0.0, kWeak, false, false},
+};
+
+class Ageing : public ::testing::TestWithParam<AgeCase> {};
+
+TEST_P(Ageing, AYearOlder)
+{
+    const AgeCase& c = GetParam();
+    Career t(0, 0);
+    auto& g = t.g;
+    auto& training = *g.Form1;
+    g.Form10->Label51.setCaption(std::to_string(c.age));
+    setSkills(training.Label3, c.skills);
+    setSkills(training.nT, c.skills == kStrong ? kTrained : c.skills);
+    for (int col = 0; col <= 3; ++col) {
+        g.Form4->Tor[col].setCaption("3");
+        g.Form4->spi[col].setCaption("9");
+    }
+    if (c.draw) t.rig.platform.random.push({*c.draw});
+
+    bool retired = false;
+    inOnePress(g, [&] { retired = quindaro::AgePlayer(g); });
+
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(retired, c.retires);
+    const std::string age = std::to_string(c.age + 1);
+    EXPECT_EQ(g.Form10->Label51.caption(), age);
+    EXPECT_EQ(g.Form5->Label1[12].caption(), age);
+    for (int col = 0; col <= 3; ++col) {
+        EXPECT_EQ(g.Form4->Tor[col].caption(), "0");
+        EXPECT_EQ(g.Form4->spi[col].caption(), "0");
+    }
+    if (c.retires) {
+        season_testing::ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
+    } else {
+        season_testing::ExpectCareerGoesOn(g);
+    }
+    if (c.weakens) {
+        EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
+        EXPECT_EQ(skillsOf(training.nT), kTrainedAged);
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+        EXPECT_EQ(t.rig.messages[0].text, "Estás envejeciendo y volviendo débil!");
+        EXPECT_EQ(t.rig.messages[0].title, "volviendo débil");
+        EXPECT_EQ(t.rig.messages[0].picture, 4);
+    } else {
+        EXPECT_EQ(skillsOf(training.Label3), c.skills);
+        EXPECT_TRUE(t.rig.messages.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, Ageing, ::testing::ValuesIn(kAges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
+{
+    Career t(0, 0);
+    auto& g = t.g;
+    auto& training = *g.Form1;
+    g.Form10->Label51.setCaption("34");
+    setSkills(training.Label3, kStrong);
+    setSkills(training.nT, kStrong);  // no training since the last commit
+    t.rig.platform.random.push({0.0});
+    inOnePress(g, [&] { quindaro::AgePlayer(g); });
+    ASSERT_EQ(skillsOf(training.Label3), kStrongAged);
+
+    t.playWeek();  // "JUEGO": the trained values become the skills
+    EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
+    EXPECT_EQ(g.Form10->Label61.caption(), "311");
+}
+
+}  // namespace

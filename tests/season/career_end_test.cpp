@@ -1,0 +1,269 @@
+// The season ends that finish a career: a relegated club, an unhappy board
+// at the bottom salary, and what both leave behind on the score page and
+// the title screen.
+
+#include <gtest/gtest.h>
+
+#include "season/career_end.h"
+#include "season/relegation.h"
+#include "season/season_turnover.h"
+#include "season_end_rig.h"
+#include "week/week_rig.h"
+
+using season_testing::ExpectCareerEnded;
+using season_testing::ExpectCareerGoesOn;
+using season_testing::inOnePress;
+using season_testing::pushDraws;
+using week_testing::Career;
+
+namespace {
+
+// The player's club onto position `pos` of the final table.
+void finishAt(Career& t, int pos)
+{
+    auto& table = t.g.Form3->tabver;
+    const std::string club = t.g.Form10->Label101.caption();
+    for (int i = 0; i <= t.last(); ++i) {
+        if (table.list(i) != club) continue;
+        table.setList(i, table.list(pos));
+        table.setList(pos, club);
+        return;
+    }
+    FAIL() << "the club is not in the table";
+}
+
+void setSeasonGames(quindaro::Game& g, const std::array<const char*, 4>& games)
+{
+    for (int c = 0; c <= 3; ++c) {
+        g.Form4->spi[c].setCaption(games[static_cast<std::size_t>(c)]);
+        g.Form4->Tor[c].setCaption("4");
+    }
+}
+
+void expectSeasonCounters(quindaro::Game& g, const char* games, const char* goals)
+{
+    for (int c = 0; c <= 3; ++c) {
+        EXPECT_EQ(g.Form4->spi[c].caption(), games) << "column " << c;
+        EXPECT_EQ(g.Form4->Tor[c].caption(), goals) << "column " << c;
+    }
+}
+
+TEST(RelegationSlots, ByCountry)
+{
+    EXPECT_EQ(quindaro::RelegationSlots("Alemania"), 2);
+    EXPECT_EQ(quindaro::RelegationSlots("Inglaterra"), 2);
+    EXPECT_EQ(quindaro::RelegationSlots("Argentina"), 2);
+    EXPECT_EQ(quindaro::RelegationSlots("Austria"), 0);
+    EXPECT_EQ(quindaro::RelegationSlots("Suiza"), 0);
+    EXPECT_EQ(quindaro::RelegationSlots("USA"), std::nullopt);
+    // An exact comparison of the name.
+    EXPECT_EQ(quindaro::RelegationSlots("alemania"), std::nullopt);
+    EXPECT_EQ(quindaro::RelegationSlots("Alemania "), std::nullopt);
+}
+
+struct RelegationCase {
+    const char* name;
+    int country;  // league flag
+    int position;  // of the player's club in the final table
+    int signedElsewhere;  // wechsleja
+    bool ends;
+};
+
+const RelegationCase kRelegations[] = {
+    {"Alemania16thOf18", 0, 15, 0, true},
+    {"Alemania15thOf18", 0, 14, 0, false},
+    {"AlemaniaLast", 0, 17, 0, true},
+    {"Inglaterra18thOf20", 1, 17, 0, true},
+    {"Inglaterra17thOf20", 1, 16, 0, false},
+    {"Austria9thOf10", 6, 8, 0, false},
+    {"Austria10thOf10", 6, 9, 0, true},
+    {"UsaLast", 8, 9, 0, false},
+    {"AlemaniaLastButSigned", 0, 17, 1, false},
+};
+
+class Relegation : public ::testing::TestWithParam<RelegationCase> {};
+
+TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
+{
+    const RelegationCase& c = GetParam();
+    Career t(c.country, 0);
+    auto& g = t.g;
+    const std::string club = g.Form10->Label101.caption();
+    finishAt(t, c.position);
+    g.saison->wechsleja = static_cast<std::int16_t>(c.signedElsewhere);
+    setSeasonGames(g, {"30", "4", "6", "2"});
+    g.Form4->saison.setCaption("3");
+    // After an end the exchange (one draw a relegated club) and the drift
+    // (one a club) still run.
+    pushDraws(t.rig, 3 + t.last() + 1, 0.5);
+    const std::size_t before = t.rig.platform.random.remaining();
+
+    bool ended = false;
+    inOnePress(g, [&] { ended = quindaro::CheckRelegationEnd(g); });
+
+    EXPECT_EQ(ended, c.ends);
+    EXPECT_TRUE(t.rig.messages.empty());  // no message box on this path
+    EXPECT_EQ(g.Form4->saison.caption(), "3");
+    if (!c.ends) {
+        ExpectCareerGoesOn(g);
+        EXPECT_EQ(g.Form4->spi[0].caption(), "30");
+        EXPECT_EQ(g.Form4->spi[3].caption(), "2");
+        EXPECT_EQ(g.Form4->Tor[1].caption(), "4");
+        EXPECT_EQ(t.rig.platform.random.remaining(), before);
+        return;
+    }
+    ExpectCareerEnded(g, std::string(quindaro::kRelegationEndMessage));
+    expectSeasonCounters(g, "0", "0");
+    // The league has turned over: the club is among the relegated.
+    const int relegated = c.country == 6 ? 1 : 3;
+    EXPECT_EQ(t.rig.platform.random.remaining(), before - static_cast<std::size_t>(relegated + t.last() + 1));
+    bool listed = false;
+    for (int m = 0; m < relegated; ++m) listed = listed || g.titel->tab[m].caption() == club;
+    EXPECT_TRUE(listed);
+    EXPECT_NE(g.Form3->tabver.list(c.position), club);
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, Relegation, ::testing::ValuesIn(kRelegations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the board ---------------------------------------------------------------
+
+constexpr const char* kUnhappyCut = "El consejo administrativo no está satisfecho por tu desempeño y reducen tu salario: 700";
+constexpr const char* kUnhappyAtBottom = "El consejo administrativo no está satisfecho por tu desempeño.";
+constexpr const char* kWeak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.";
+
+enum class Board { Nothing, SecondChance, Ends };
+
+struct BoardCase {
+    const char* name;
+    const char* verdict;
+    int salaryLevel;
+    std::array<const char*, 4> games;
+    int chanceUsed;
+    Board outcome;
+};
+
+const BoardCase kBoardCases[] = {
+    {"CutTo0With30Games", kUnhappyCut, 0, {"25", "2", "2", "1"}, 0, Board::SecondChance},
+    {"CutTo0With31Games", kUnhappyCut, 0, {"25", "2", "2", "2"}, 0, Board::Ends},
+    {"AtBottomWith30Games", kUnhappyAtBottom, 0, {"30", "0", "0", "0"}, 0, Board::SecondChance},
+    {"AtBottomWith31Games", kUnhappyAtBottom, 0, {"31", "0", "0", "0"}, 0, Board::Ends},
+    {"ChanceUsedFewGames", kUnhappyAtBottom, 0, {"3", "0", "0", "0"}, 1, Board::Ends},
+    {"ChanceUsedNoGames", kUnhappyCut, 0, {"0", "0", "0", "0"}, 1, Board::Ends},
+    // Whole parts only: 27 + 1 + 1 + 1.
+    {"WholeGamesOnly", kUnhappyAtBottom, 0, {"27.9", "1.5", "1", "1.99"}, 0, Board::SecondChance},
+    {"CutTo1", kUnhappyCut, 1, {"40", "0", "0", "0"}, 1, Board::Nothing},
+    {"WeakAtBottom", kWeak, 0, {"40", "0", "0", "0"}, 1, Board::Nothing},
+    {"OtherCase", "el consejo administrativo no está satisfecho por tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
+     Board::Nothing},
+    {"LeadingBlank", " El consejo administrativo no está satisfecho por tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
+     Board::Nothing},
+};
+
+class BoardVerdict : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
+{
+    const BoardCase& c = GetParam();
+    Career t(0, 0);
+    auto& g = t.g;
+    g.saison->fin.setCaption(c.verdict);
+    g.Form2->gesu = static_cast<std::int16_t>(c.salaryLevel);
+    g.saison->letztechance = static_cast<std::int16_t>(c.chanceUsed);
+    setSeasonGames(g, c.games);
+    g.Form4->fabo.setCaption("7");
+    g.Form4->trbo.setCaption("-3");
+    g.Form4->saison.setCaption("4");
+    pushDraws(t.rig, 3 + t.last() + 1, 0.5);
+
+    bool ended = false;
+    inOnePress(g, [&] { ended = quindaro::ApplyBoardVerdict(g); });
+
+    EXPECT_EQ(ended, c.outcome == Board::Ends);
+    EXPECT_EQ(g.Form2->gesu, c.salaryLevel);
+    EXPECT_EQ(g.Form4->saison.caption(), "4");
+    switch (c.outcome) {
+    case Board::Nothing:
+        EXPECT_TRUE(t.rig.messages.empty());
+        EXPECT_EQ(g.saison->fin.caption(), "");
+        EXPECT_EQ(g.saison->letztechance, c.chanceUsed);
+        EXPECT_EQ(g.Form4->fabo.caption(), "7");
+        EXPECT_EQ(g.Form4->trbo.caption(), "-3");
+        EXPECT_EQ(g.Form4->spi[0].caption(), c.games[0]);
+        ExpectCareerGoesOn(g);
+        break;
+    case Board::SecondChance:
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+        EXPECT_EQ(t.rig.messages[0].title, "Otra oportunidad");
+        EXPECT_EQ(t.rig.messages[0].text,
+                  "No tuviste suerte la última temporada. El entrenador y el consejo administrativo deciden darte "
+                  "una nueva oportunidad para un nuevo comienzo en el equipo. Tienes todas las posibilidades para "
+                  "lograrlo otra vez.");
+        EXPECT_EQ(t.rig.messages[0].picture, 4);
+        EXPECT_EQ(g.saison->fin.caption(), "");
+        EXPECT_EQ(g.saison->letztechance, 1);
+        EXPECT_EQ(g.Form4->fabo.caption(), "0");
+        EXPECT_EQ(g.Form4->trbo.caption(), "0");
+        EXPECT_EQ(g.Form4->spi[0].caption(), c.games[0]);
+        ExpectCareerGoesOn(g);
+        break;
+    case Board::Ends:
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+        EXPECT_EQ(t.rig.messages[0].title, "Fin del juego.");
+        EXPECT_EQ(t.rig.messages[0].text,
+                  "Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división.");
+        EXPECT_EQ(t.rig.messages[0].picture, 4);
+        EXPECT_EQ(g.Form4->fabo.caption(), "7");
+        expectSeasonCounters(g, "0", "0");
+        ExpectCareerEnded(g, std::string(quindaro::kBoardEndMessage));
+        // The league still turned over.
+        EXPECT_NE(g.titel->tab[0].caption(), "ningún Equipo descendente");
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, BoardVerdict, ::testing::ValuesIn(kBoardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardVerdict, TheSecondChanceComesOnce)
+{
+    Career t(0, 0);
+    auto& g = t.g;
+    for (int season = 0; season < 2; ++season) {
+        g.saison->fin.setCaption(kUnhappyAtBottom);
+        g.Form2->gesu = 0;
+        setSeasonGames(g, {"10", "0", "0", "0"});
+        if (season == 1) pushDraws(t.rig, 3 + t.last() + 1, 0.5);
+        bool ended = false;
+        inOnePress(g, [&] { ended = quindaro::ApplyBoardVerdict(g); });
+        EXPECT_EQ(ended, season == 1);
+    }
+    ASSERT_EQ(t.rig.messages.size(), 2u);
+    EXPECT_EQ(t.rig.messages[0].title, "Otra oportunidad");
+    EXPECT_EQ(t.rig.messages[1].title, "Fin del juego.");
+}
+
+// --- after the end ------------------------------------------------------------
+
+TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
+{
+    Career t(0, 0);
+    auto& g = t.g;
+    inOnePress(g, [&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
+    ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
+    EXPECT_EQ(g.stage().zOrder().back(), &g.titel.object());
+
+    auto& score = *g.Form6;
+    score.show();
+    score.Image2000[8].click();  // "JUEGO" leads nowhere now
+    EXPECT_EQ(g.stage().zOrder().back(), &score);
+    EXPECT_FALSE(g.Form2.object().isVisible());
+    score.Label10.click();
+    EXPECT_TRUE(g.Formstart.object().isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.Formstart.object());
+    // A new game starts from the design state: no end message, bar enabled.
+    ExpectCareerGoesOn(g);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The player's league at the season end: relegated clubs replaced by clubs
+// from the lower division, strengths drifting, next season's order, and
+// the competitions set back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "season/season_turnover.h"
+#include "season_end_rig.h"
+
+using season_testing::inOnePress;
+
+namespace {
+
+std::string club(int k) { return "Club " + std::to_string(k); }
+std::string lower(int k) { return "Lower " + std::to_string(k); }
+
+// A small league in the store: clubs "Club 0".."Club N" in strength order,
+// the final table the other way round, the cup field in file order (the
+// strength order turned by one) followed by the lower division.
+struct SmallLeague {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    int last;
+
+    SmallLeague(const char* land, int lastTeamIndex) : last(lastTeamIndex)
+    {
+        rig.startCareer();
+        g.Formstart->land = land;
+        g.ver.lastTeamIndex = static_cast<std::int16_t>(last);
+        auto& s = *g.Form3;
+        for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.pokal, &s.pokalst}) l->clear();
+        for (int k = 0; k <= last; ++k) {
+            s.List1.addItem(club(k));
+            s.List2.addItem(std::to_string(90 - 3 * k));
+            s.tabver.addItem(club(last - k));
+            s.List3.addItem("?");
+            s.List4.addItem("?");
+            s.pokal.addItem(club((k + 1) % (last + 1)));
+        }
+        for (int k = last + 1; k < 45; ++k) s.pokal.addItem(lower(k));
+        for (int k = 0; k < 45; ++k) s.pokalst.addItem(std::to_string(40 + k));
+        g.Form10->Label101.setCaption(club(3));
+    }
+
+    std::vector<std::string> items(platform::ListBox& l) { return l.items(); }
+};
+
+// A draw whose rounded 7-fold is t.
+double offset(int t) { return t == 7 ? 0.99 : (t + 0.2) / 7.0; }
+
+std::vector<std::string> sorted(std::vector<std::string> v)
+{
+    std::ranges::sort(v);
+    return v;
+}
+
+TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
+{
+    SmallLeague t("Alemania", 17);
+    auto& s = *t.g.Form3;
+    const auto cupBefore = t.items(s.pokal);
+    const auto strengthsBefore = t.items(s.List2);
+    // Place 0 draws entry 20; place 1 draws 20 again, then 26; place 2
+    // draws 20 and 26, then 23.
+    t.rig.platform.random.push({offset(2), offset(1), offset(7), offset(0), offset(6), offset(3)});
+    const int reseedsBefore = t.rig.platform.random.randomizeCalls;
+
+    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 6);  // every draw reseeded
+    // The table's places 15..17 held clubs 2, 1, 0.
+    const int relegated[] = {2, 1, 0};
+    const int promotedEntry[] = {20, 26, 23};
+    for (int m = 0; m < 3; ++m) {
+        const std::string down = club(relegated[m]);
+        const std::string up = lower(promotedEntry[m]);
+        EXPECT_EQ(t.g.titel->tab[m].caption(), down);
+        EXPECT_EQ(t.g.titel->tauf[m].caption(), up);
+        EXPECT_EQ(s.tabver.list(15 + m), up);
+        EXPECT_EQ(s.List1.list(relegated[m]), up);  // at the relegated club's entry
+        EXPECT_EQ(s.pokal.list(promotedEntry[m]), down);
+        // The relegated club's cup entry (file order: the strength order
+        // turned by one) now holds the promoted club.
+        EXPECT_EQ(s.pokal.list((relegated[m] + 17) % 18), up);
+    }
+    // Strengths stay with the entries; the cup's strengths do not move.
+    EXPECT_EQ(t.items(s.List2), strengthsBefore);
+    EXPECT_EQ(s.pokalst.list(20), "60");
+    // Every club once: the cup field holds the same clubs, and its league
+    // part exactly the clubs of the league.
+    EXPECT_EQ(sorted(t.items(s.pokal)), sorted(cupBefore));
+    std::vector<std::string> leaguePart(s.pokal.items().begin(), s.pokal.items().begin() + 18);
+    EXPECT_EQ(sorted(leaguePart), sorted(t.items(s.List1)));
+}
+
+TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
+{
+    {
+        SCOPED_TRACE("Austria: only the last club");
+        SmallLeague t("Austria", 9);
+        auto& s = *t.g.Form3;
+        t.rig.platform.random.push({offset(3)});
+        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.g.titel->tab[0].caption(), club(0));
+        EXPECT_EQ(t.g.titel->tauf[0].caption(), lower(13));
+        EXPECT_EQ(s.tabver.list(9), lower(13));
+        EXPECT_EQ(s.tabver.list(8), club(1));
+        for (int m = 1; m <= 2; ++m) {
+            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún Equipo descendente");
+            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún Equipo ascendente");
+        }
+    }
+    {
+        SCOPED_TRACE("USA: nothing moves");
+        SmallLeague t("USA", 9);
+        auto& s = *t.g.Form3;
+        for (int m = 0; m <= 2; ++m) {
+            t.g.titel->tab[m].setCaption("old");
+            t.g.titel->tauf[m].setCaption("old");
+        }
+        const auto table = t.items(s.tabver), clubs = t.items(s.List1), cup = t.items(s.pokal);
+        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });  // no draw scripted
+        EXPECT_EQ(t.items(s.tabver), table);
+        EXPECT_EQ(t.items(s.List1), clubs);
+        EXPECT_EQ(t.items(s.pokal), cup);
+        for (int m = 0; m <= 2; ++m) {
+            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún Equipo descendente");
+            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún Equipo ascendente");
+        }
+    }
+}
+
+TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
+{
+    SmallLeague t("Alemania", 17);
+    auto& s = *t.g.Form3;
+    s.tabver.setList(16, "Stranger");
+    t.rig.platform.random.push({offset(0), offset(0)});  // places 0 and 2 only
+    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.g.titel->tab[1].caption(), "Stranger");
+    EXPECT_EQ(t.g.titel->tauf[1].caption(), "ningún Equipo ascendente");
+    EXPECT_EQ(s.tabver.list(16), "Stranger");
+    EXPECT_EQ(t.g.titel->tauf[0].caption(), lower(18));
+    EXPECT_EQ(t.g.titel->tauf[2].caption(), lower(20));
+}
+
+TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
+{
+    SmallLeague t("Austria", 9);
+    auto& s = *t.g.Form3;
+    // Club 0 goes down but is missing from the cup field's league part.
+    s.pokal.setList(9, "Elsewhere");
+    const auto cup = t.items(s.pokal);
+    t.rig.platform.random.push({offset(0)});
+    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+    EXPECT_EQ(s.List1.list(0), lower(10));
+    EXPECT_EQ(t.items(s.pokal), cup);
+}
+
+// --- the drift ---------------------------------------------------------------
+
+TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
+{
+    SmallLeague t("Austria", 9);
+    auto& s = *t.g.Form3;
+    struct Drift {
+        double draw;
+        const char* before;
+        const char* after;
+    };
+    const Drift drifts[] = {
+        {0.1, "70", "72"},    // v 0
+        {0.125, "70", "72"},  // 0.5 rounds to 0
+        {0.25, "70", "71"},   // v 1
+        {0.375, "70", "70"},  // 1.5 rounds to 2
+        {0.5, "70", "70"},    // v 2
+        {0.625, "70", "70"},  // 2.5 rounds to 2
+        {0.75, "70", "69"},   // v 3
+        {0.875, "70", "68"},  // 3.5 rounds to 4
+        {0.99, "1", "-1"},    // no bound below
+        {0.0, "200", "202"},  // nor above
+    };
+    for (int i = 0; i <= 9; ++i) {
+        s.List2.setList(i, drifts[i].before);
+        t.rig.platform.random.push({drifts[i].draw});
+    }
+    const int reseedsBefore = t.rig.platform.random.randomizeCalls;
+    t.g.Formstart->nr = 7;
+
+    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
+
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 10);
+    for (int i = 0; i <= 9; ++i) {
+        EXPECT_EQ(s.List2.list(i), drifts[i].after) << "draw " << drifts[i].draw;
+        // Season order: the strength order read from its end.
+        EXPECT_EQ(s.List3.list(9 - i), club(i));
+        EXPECT_EQ(s.List4.list(9 - i), drifts[i].after);
+    }
+    // The player's club, fourth in the strength order.
+    EXPECT_EQ(t.g.Formstart->nr, 3);
+    EXPECT_EQ(s.List3.list(9 - t.g.Formstart->nr), club(3));
+}
+
+TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
+{
+    SmallLeague t("Alemania", 17);
+    t.g.Form10->Label101.setCaption("Relegated and signed elsewhere");
+    t.g.Formstart->nr = 11;
+    season_testing::pushDraws(t.rig, 18, 0.5);
+    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
+    EXPECT_EQ(t.g.Formstart->nr, 11);
+    EXPECT_EQ(t.g.Form3->List3.list(0), club(17));
+    EXPECT_EQ(t.g.Form3->List4.list(0), std::to_string(90 - 3 * 17));
+}
+
+// --- the resets ----------------------------------------------------------------
+
+TEST(CompetitionResets, EveryCompetitionStartsAfresh)
+{
+    testing_support::GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    g.national->punktena.setCaption("7");
+    for (int k = 0; k <= 2; ++k) g.national->Command1[k].setEnabled(false);
+    g.HZ->champpunkt = 9;
+    g.Form3->chpu.setCaption("9");
+    g.Form3->wetpo.setCaption("fuera");
+
+    inOnePress(g, [&] { quindaro::ResetCompetitions(g); });
+
+    EXPECT_EQ(g.national->punktena.caption(), "0");
+    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.national->Command1[k].enabled()) << "contact " << k;
+    EXPECT_EQ(g.HZ->champpunkt, 0);
+    EXPECT_EQ(g.Form3->chpu.caption(), "0");
+    EXPECT_EQ(g.Form3->wetpo.caption(), "Aún en competencia");
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The season end's steps, run on a career as the break screen's button runs
+// them: inside one event, so the title screen they show is activated only
+// when the press is over.
+
+#include <functional>
+
+#include "support/game_rig.h"
+
+namespace season_testing {
+
+// Runs `step` as part of one press.
+inline void inOnePress(quindaro::Game& g, const std::function<void()>& step) { g.stage().dispatch(step); }
+
+// `count` scripted draws of `value`.
+inline void pushDraws(testing_support::GameRig& rig, int count, double value)
+{
+    for (int i = 0; i < count; ++i) rig.platform.random.push({value});
+}
+
+// Every mark of a finished career: the score page's message, its restart
+// link as the only way on, and the title screen's "Fin".
+inline void ExpectCareerEnded(quindaro::Game& g, const std::string& message)
+{
+    auto& score = *g.Form6;
+    EXPECT_EQ(score.endb.caption(), message);
+    EXPECT_TRUE(score.endb.visible());
+    EXPECT_TRUE(score.Label10.visible());
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(score.Image2000[i].enabled()) << "icon " << i;
+    EXPECT_EQ(g.titel->Command1.caption(), "Fin");
+    EXPECT_TRUE(g.titel->Command1.enabled());
+    EXPECT_TRUE(g.titel.object().isVisible());
+}
+
+inline void ExpectCareerGoesOn(quindaro::Game& g)
+{
+    auto& score = *g.Form6;
+    EXPECT_FALSE(score.endb.visible());
+    EXPECT_FALSE(score.Label10.visible());
+    for (int i = 0; i <= 9; ++i) EXPECT_TRUE(score.Image2000[i].enabled()) << "icon " << i;
+    EXPECT_NE(g.titel->Command1.caption(), "Fin");
+}
+
+}  // namespace season_testing
