@@ -3,10 +3,18 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "season/season_turnover.h"
 
 namespace quindaro {
 
 namespace {
+
+// The light panels' paper, as the background paints it.
+constexpr platform::Color kPanelPaper = platform::Color::rgb(243, 246, 249);
+
+// The league countries' flags for offers from abroad, by nation picture.
+constexpr int kLeagueCountryFlags[10] = {1, 5, 4, 2, 3, 7, 8, 9, 11, 13};
+
 // The season-end tables stay hidden until the season's end shows them.
 void list(platform::ListBox& l, int x, int y, int w, int h)
 {
@@ -20,11 +28,26 @@ void heading(platform::Label& l, int x, int y, const char* text)
     l.hide();
 }
 
-void frame(platform::Shape& s, int x, int y, int w, int h)
+// A light panel behind a table, over the stadium.
+void panel(platform::Shape& s, int x, int y, int w, int h)
 {
     layout::frame(s, x, y, w, h);
+    s.setFilled(true);
+    s.setFillColor(kPanelPaper);
     s.hide();
 }
+
+void groupTitle(platform::Label& l, int x, int y, int w, const char* text)
+{
+    layout::text(l, x, y, w, 22, text, 12, layout::kCaptionBlue);
+}
+
+void note(platform::Label& l, int x, int y, int w, int h, const char* text)
+{
+    layout::text(l, x, y, w, h, text, platform::Font{"Arial", 10, false}, layout::kDarkGrey);
+    l.setWordWrap(true);
+}
+
 }  // namespace
 
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
@@ -45,63 +68,65 @@ void SeasonBreakScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kSeasonBreakBack.file));
-    // the five best scorers, upper right
-    frame(Shape1[1], 624, 16, 390, 150);
+    setBackColor(platform::Color::rgb(10, 26, 51));
+    // right, over the stadium at the season end: the five best scorers and
+    // the final table
+    panel(Shape1[1], 624, 16, 390, 150);
     heading(Torl[0], 640, 24, "Tabla de goleadores");
     list(List1[3], 640, 56, 290, 100);
     list(List1[2], 934, 56, 64, 100);
-    // the final table, lower right
-    frame(Shape1[0], 624, 178, 390, 574);
+    panel(Shape1[0], 624, 178, 390, 574);
     heading(Label1[1], 640, 186, "Tabla");
     list(tabver, 640, 218, 290, 524);
     list(punkteso, 934, 218, 64, 524);
-    layout::button(Command1, 60, 690, 520, 40, "Empezando la segunda parte de la temporada");
 
-    // left: title, newspaper, break training, finances, transfers
-    layout::text(Label2[4], 360, 60, 240, 60, "Receso de invierno", 20, layout::kWhite);
-    Label2[4].setWordWrap(true);
-    layout::frame(Shape3, 24, 150, 572, 520);
-    Shape3.setFilled(true);
-    Shape3.setFillColor(platform::Color::rgb(244, 246, 248));
-    layout::text(Label2[0], 40, 158, 540, 24, "Gol - Revista Deportiva", 14, layout::kCaptionBlue);
-    layout::text(ueber, 40, 184, 540, 26, "Terminada la ronda de ida", 13, layout::kValueRed);
-    layout::text(spa, 40, 212, 540, 60, "", 10, layout::kDarkGrey);
-    spa.setWordWrap(true);
-
-    layout::text(Label2[1], 40, 280, 540, 22, "Entrenamiento privado", 12, layout::kCaptionBlue);
-    layout::text(frau[0], 40, 304, 360, 44,
-                 "Quieres usar la pausa de temporada para ejercitarte con un entrenador personal?", 10, layout::kDarkGrey);
-    frau[0].setWordWrap(true);
-    layout::text(frau[1], 40, 350, 360, 20, "Costo: 7.000,-.", 10, layout::kDarkGrey);
-    Frame1.move(410, 300, 170, 72);
+    // left: the break's title under the crest
+    layout::text(Label2[4], 130, 34, 460, 56, "Receso de invierno", 24, layout::kWhite);
+    // the newspaper
+    layout::frame(Shape3, 16, 120, 588, 156);
+    Shape3.setBorderColor(platform::Color::rgb(200, 190, 170));
+    Shape3.setBorderWidth(1);
+    layout::text(Label2[0], 30, 126, 500, 26, "Gol - Revista Deportiva", 16, layout::kNavy);
+    layout::text(ueber, 30, 164, 560, 26, "Terminada la ronda de ida", 13, layout::kValueRed);
+    note(spa, 30, 192, 560, 78, "");
+    // the break training, with the private coach beside his offer
+    groupTitle(Label2[1], 32, 292, 280, "Entrenamiento privado");
+    note(frau[0], 32, 316, 290, 48, "Quieres usar la pausa de temporada para ejercitarte con un entrenador personal?");
+    note(frau[1], 32, 372, 290, 22, "Costo: 7.000,-.");
+    Image2.move(330, 296, 104, 104);
+    Image2.setStretch(true);
+    Image2.setPicture(std::string(pic::kTrainingCoach[1].file));
+    Frame1.move(444, 298, 152, 100);
     Frame1.setTransparent(true);
-    Option1[0].move(418, 314, 160, 24);
+    Option1[0].move(450, 318, 146, 26);
     Option1[0].setCaption("Entrenamiento privado");
-    Option1[1].move(418, 340, 160, 24);
+    Option1[1].move(450, 352, 146, 26);
     Option1[1].setCaption("Ningún entrenamiento");
     Option1[1].setValue(true);
-
-    layout::text(Label2[2], 40, 384, 540, 22, "Finanzas", 12, layout::kCaptionBlue);
-    layout::text(fin, 40, 408, 540, 44, "Tu salario se mantiene sin cambio !", 10, layout::kDarkGrey);
-    fin.setWordWrap(true);
-    layout::text(gehaltab, 40, 454, 360, 20, "Salario durante la temporada de pausa", 10, layout::kDarkGrey);
-    layout::text(gehalt, 400, 454, 120, 20, "7500", 10, layout::kValueRed);
-
-    layout::text(Label2[3], 40, 486, 540, 22, "Cambios", 12, layout::kCaptionBlue);
-    layout::text(we[0], 40, 510, 540, 22, "No hay noticias", 10, layout::kDarkGrey);
-    layout::text(we[1], 40, 534, 220, 22, "", 10, layout::kValueRed);
-    layout::text(we[2], 260, 534, 60, 22, "", 10, layout::kValueRed);
-    layout::text(we[3], 320, 534, 200, 22, "", 10, layout::kDarkGrey);
-    layout::text(Steig, 540, 534, 40, 22, "0", 10, layout::kDarkGrey);
+    Option1.forEach([](int, platform::OptionButton& o) { o.setBackColor(kPanelPaper); });
+    // finances
+    groupTitle(Label2[2], 32, 426, 500, "Finanzas");
+    note(fin, 32, 450, 500, 40, "Tu salario se mantiene sin cambio !");
+    note(gehaltab, 32, 496, 330, 22, "Salario durante la temporada de pausa");
+    layout::text(gehalt, 370, 494, 140, 24, "7500", 12, layout::kValueRed);
+    // transfers: the news, an offer, and the countries for an offer abroad
+    groupTitle(Label2[3], 32, 544, 500, "Cambios");
+    note(we[0], 32, 566, 520, 36, "No hay noticias");
+    layout::text(we[1], 32, 600, 240, 22, "", 11, layout::kValueRed);
+    layout::text(we[2], 272, 600, 60, 22, "", 11, layout::kValueRed);
+    note(we[3], 332, 602, 220, 22, "");
+    layout::text(Steig, 560, 600, 30, 22, "0", 10, layout::kDarkGrey);
     Steig.hide();
-    layout::button(wechsel, 440, 620, 140, 34, "Cambios");
-    wechsel.hide();
     for (int i = 0; i < 10; ++i) {
-        Image1[i].move(40 + 40 * i, 572, 36, 27);
+        Image1[i].move(32 + 44 * i, 628, 40, 30);
         Image1[i].setStretch(true);
+        Image1[i].setPicture(std::string(pic::kFlags[kLeagueCountryFlags[i] - 1].file));
         Image1[i].hide();
     }
-    Image2.hide();
+    layout::button(wechsel, 480, 624, 112, 36, "Cambios");
+    wechsel.hide();
+
+    layout::button(Command1, 60, 696, 520, 40, "Empezando la segunda parte de la temporada");
 }
 
 void SeasonBreakScreen::Form_Load()
@@ -120,31 +145,30 @@ void SeasonBreakScreen::Option1_Click(int index)
     if (index == 0 || index == 1) breakTrainingChoice = static_cast<std::int16_t>(index);
 }
 
+// The season turnover: at the winter break only the break training, at the
+// season end the whole close of the season. The three career ends finish
+// the turnover themselves and show the title screen reading "Fin".
 void SeasonBreakScreen::Command1_Click()
 {
-    if (Command1.caption() == "Empezando la segunda parte de la temporada") {
-        // The winter break is over: on with the season's second half.
-        hide();
-        g_.erg->show();
-        return;
-    }
-    auto& match = *g_.Form2;
-    match.Spieltag = 0;
-    match.Runde = 0;
-    match.Rundeue = 0;
-    match.gewp = 1;
-    match.gewue = 1;
-    match.b = 0;
-    match.bue = 0;
-    match.cu = 0;
-    g_.HZ->champpunkt = 0;
-    // Every club starts the new season without points; the table keeps
-    // last season's order until the first league week.
-    auto& store = *g_.Form3;
-    for (int k = 0; k < store.punkte.listCount(); ++k) store.punkte.setList(k, "0");
-    store.Label1[4].setCaption("en pausa");
-    unload();
-    g_.erg->show();
+    ApplyBreakTraining(g_);
+    if (ResumeAfterWinterBreak(g_)) return;
+    if (CloseSeason(g_)) return;
+    SetupNationalTournament(g_);
+}
+
+bool CloseSeason(Game& g)
+{
+    ResetSeasonCounters(g);
+    DecideSeasonTitles(g);
+    if (CheckRelegationEnd(g)) return true;
+    if (ApplyBoardVerdict(g)) return true;
+    ExchangeRelegatedClubs(g);
+    DriftClubStrengths(g);
+    ResetCompetitions(g);
+    if (AgePlayer(g)) return true;
+    AssignEuropeanPlaces(g);
+    AdvanceSeasonNumber(g);
+    return false;
 }
 
 }  // namespace quindaro

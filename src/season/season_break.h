@@ -57,11 +57,9 @@ public:
     platform::Image Image2;
     platform::Shape Shape3;
 
-    // The season turnover. Here: after the winter break the news page comes
-    // back; at the season end the match screen's season counters, the
-    // Champions-league group points and the clubs' points go back for the
-    // new season, and the news page comes back; the rest of the turnover
-    // comes with the seasons.
+    // The season turnover: the break training at both breaks, then back to
+    // the news page after the winter break, or the season's close and the
+    // title screen at the season end.
     void Command1_Click();
     void Option1_Click(int index);
     // Transfer offers: a flag moves the offer abroad, "Cambios" accepts it,

@@ -18,6 +18,9 @@ class Game;
 void ApplyBreakTraining(Game& g);
 // True at the winter break: the news page is back and the turnover ends.
 bool ResumeAfterWinterBreak(Game& g);
+// The season end's steps below, in their order, up to the title screen;
+// true when the career ended on the way.
+bool CloseSeason(Game& g);
 
 void ResetSeasonCounters(Game& g);
 void DecideSeasonTitles(Game& g);

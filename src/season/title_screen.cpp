@@ -66,11 +66,6 @@ void TitleScreen::design()
 
 void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void TitleScreen::Command1_Click()
-{
-    // The next step comes with the seasons and tournaments.
-}
-
 void TitleScreen::Image1_Click(int)
 {
     // Another country's champions come with the season start.

@@ -108,31 +108,4 @@ TEST(NationalTeamScreen, QualificationFields)
     EXPECT_FALSE(national.nagegner.exists(2));
 }
 
-TEST(SeasonTurnover, ResetsTheMatchScreensSeasonCounters)
-{
-    testing_support::GameRig rig;
-    auto& g = rig.g();
-    auto& m = *g.Form2;
-    m.Spieltag = 34;
-    m.Runde = 3;
-    m.Rundeue = 5;
-    m.gewp = 0;
-    m.gewue = 0;
-    m.b = 2;
-    m.bue = 4;
-    m.cu = 6;
-    g.HZ->champpunkt = 9;
-    g.saison->Command1.setCaption("Empezando las nuevas temporadas");
-    g.saison->Command1_Click();
-    EXPECT_EQ(m.Spieltag, 0);
-    EXPECT_EQ(m.Runde, 0);
-    EXPECT_EQ(m.Rundeue, 0);
-    EXPECT_EQ(m.gewp, 1);
-    EXPECT_EQ(m.gewue, 1);
-    EXPECT_EQ(m.b, 0);
-    EXPECT_EQ(m.bue, 0);
-    EXPECT_EQ(m.cu, 0);
-    EXPECT_EQ(g.HZ->champpunkt, 0);
-}
-
 }  // namespace

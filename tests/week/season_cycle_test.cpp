@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "season/season_rig.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -99,11 +100,15 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(breakScreen.tabver.list(0), g.Form10->Label101.caption());
     EXPECT_EQ(breakScreen.punkteso.list(0), std::to_string(3 * (c.seasonEnd - 1)));
 
-    // Its button leads into the next season's first week.
+    // Its button closes the season; the title screen's button starts the
+    // next one, and the news page leads into its first week.
+    season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(m.Spieltag, 0);
     EXPECT_EQ(g.Form3->Label1[4].caption(), "en pausa");
     EXPECT_TRUE(g.erg.object().isVisible());
+    g.titel->Command1.click();
+    g.Form6->Image2000[4].click();
     t.playWeek();
     EXPECT_TRUE(m.Command1.visible());
     t.finishWeek();

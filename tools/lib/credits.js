@@ -73,7 +73,7 @@ const pictures = {
     'action_miss.png': `chance: the ball flying wide; ${OWN}`,
     'action_holds.png': `chance: the keeper holding the ball; ${OWN}`,
     'action_cursor.png': `chance: the pointer over the goal zones; ${OWN}`,
-    'saison.png': `season break background: stadium at dusk, table panels; ${OWN}; ${BALL}`,
+    'saison.png': `season break background: panels for the newspaper, training, finances and transfers beside a stadium at dusk; ${OWN}; ${BALL}; ${GI('newspaper, coins, flying-flag')}`,
     'titel.png': `season titles background: three cups on pedestals; ${OWN}; ${GI('laurels-trophy, diamond-trophy, laurel-crown')}; trophy from Fluent Emoji (Microsoft), MIT`,
     'form8.png': `awards background: gala stage with podium and confetti; ${OWN}; trophy, 2nd place medal and 3rd place medal from Fluent Emoji (Microsoft), MIT`,
     'frmcasino.png': `casino background: roulette wheel and table; ${OWN}; ${GI('rolling-dices, poker-hand')}`,

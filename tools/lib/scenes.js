@@ -66,37 +66,53 @@ function bottomBar() {
 }
 
 // --- the season break (saison) ----------------------------------------------------
-// The scorers frame 624, 16 x 390 x 150 and the table frame 624, 178 x 390 x
-// 574 get white panels (grey and blue text); the stadium at dusk fills the
-// left; the button at 60, 690 x 520 stands on a dark band.
+// Left, on a navy column under the crest and the screen's title (130, 30):
+// four calm panels for the newspaper (16, 120 x 588 x 156), the break
+// training (16, 286 x 588 x 124) with the coach's picture at 330, 300, the
+// finances (16, 420 x 588 x 108) and the transfer news (16, 538 x 588 x
+// 136) with the ten flags at 28..472 x 626..656; the button at
+// 60, 694 stands on a dark band. Right: the stadium at dusk, which the
+// season end covers with the scorers (624, 16 x 390 x 150) and the table
+// (624, 178 x 390 x 574).
 function seasonBreak() {
-    const d = defs(`<linearGradient id="dusk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#142a52"/><stop offset="0.45" stop-color="#4b4a7c"/><stop offset="0.75" stop-color="#c9738a"/><stop offset="1" stop-color="#f3b36b"/></linearGradient>`);
-    let s = rect(0, 0, W, H, 'url(#dusk)', '');
-    s = `<rect width="${W}" height="470" fill="url(#dusk)"/>`;
-    s += `<circle cx="300" cy="440" r="70" fill="#ffd58a" opacity="0.55"/>`;
+    const d = defs(`<linearGradient id="dusk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#142a52"/><stop offset="0.45" stop-color="#4b4a7c"/><stop offset="0.75" stop-color="#c9738a"/><stop offset="1" stop-color="#f3b36b"/></linearGradient>` +
+        `<linearGradient id="column" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${C.navyDark}"/><stop offset="1" stop-color="${C.navy}"/></linearGradient>`);
+    const X0 = 612;  // the stadium's left edge
+    const cx = X0 + (W - X0) / 2;
+    let s = `<rect width="${W}" height="${H}" fill="${C.navyDark}"/>`;
+    // the stadium at dusk on the right
+    s += `<rect x="${X0}" y="0" width="${W - X0}" height="470" fill="url(#dusk)"/>`;
     const rnd = lcg(17);
-    for (let i = 0; i < 40; i++) s += `<circle cx="${Math.round(rnd() * 600)}" cy="${Math.round(rnd() * 180)}" r="${(0.8 + rnd()).toFixed(2)}" fill="#ffffff" opacity="${(0.3 + rnd() * 0.5).toFixed(2)}"/>`;
-    // the stadium bowl, lights on
-    s += `<path d="M-10,470 L-10,350 Q300,300 610,350 L610,470 Z" fill="${C.navy}"/>`;
-    s += `<path d="M-10,350 Q300,300 610,350" stroke="${C.navyLight}" stroke-width="10" fill="none"/>`;
-    for (let x = 20; x < 600; x += 46) s += rect(x, 372 + Math.abs(300 - x) / 30, 26, 8, '#fff1c4', 'rx="2" opacity="0.75"');
-    s += floodlight(70, 180, 180) + floodlight(530, 180, 180);
-    s += rect(0, 470, W, H - 470, 'url(#pitchv)');
-    for (let i = -8; i < 8; i += 2) {
-        s += `<path d="M${300 + i * 60},470 L${300 + (i + 1) * 60},470 L${300 + (i + 1) * 200},${H} L${300 + i * 200},${H} Z" fill="#ffffff" opacity="0.05"/>`;
+    for (let i = 0; i < 24; i++) s += `<circle cx="${X0 + Math.round(rnd() * (W - X0))}" cy="${Math.round(rnd() * 170)}" r="${(0.8 + rnd()).toFixed(2)}" fill="#ffffff" opacity="${(0.3 + rnd() * 0.5).toFixed(2)}"/>`;
+    s += `<path d="M${X0},470 L${X0},360 Q${cx},312 ${W},360 L${W},470 Z" fill="${C.navy}"/>`;
+    s += `<path d="M${X0},360 Q${cx},312 ${W},360" stroke="${C.navyLight}" stroke-width="10" fill="none"/>`;
+    for (let x = X0 + 14; x < W - 20; x += 40) s += rect(x, 380 + Math.abs(cx - x) / 24, 24, 7, '#fff1c4', 'rx="2" opacity="0.75"');
+    s += floodlight(X0 + 70, 190, 170) + floodlight(W - 70, 190, 170);
+    s += rect(X0, 470, W - X0, H - 470, 'url(#pitchv)');
+    for (let i = -4; i < 4; i += 2) {
+        s += `<path d="M${cx + i * 50},470 L${cx + (i + 1) * 50},470 L${cx + (i + 1) * 150},${H} L${cx + i * 150},${H} Z" fill="#ffffff" opacity="0.05"/>`;
     }
-    s += `<path d="M0,470 H${W}" stroke="#ffffff" stroke-width="3" opacity="0.75"/>`;
-    s += `<ellipse cx="300" cy="560" rx="170" ry="40" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.6"/>`;
-    s += `<path d="M300,470 V${H}" stroke="#ffffff" stroke-width="3" opacity="0.6"/>`;
-    s += SCR.crest(40, 40, 96);
-    s += S.text('Quindaro', 150, 104, 44, '#ffffff', { bold: true, opacity: 0.9 });
-    // panels
-    s += rect(612, 0, W - 612, H, C.navyDark, 'opacity="0.35"');
-    for (const [y, h] of [[8, 166], [170, 590]]) {
-        s += panel(618, y, 400, h, { fill: C.paper, rx: 10 });
-        s += rect(630, y + 38, 376, 2, C.green, 'opacity="0.7"');
-    }
-    s += rect(44, 676, 552, 68, C.navyDark, 'rx="12" opacity="0.6"');
+    s += `<path d="M${X0},470 H${W}" stroke="#ffffff" stroke-width="3" opacity="0.75"/>`;
+    s += `<ellipse cx="${cx}" cy="560" rx="130" ry="34" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.6"/>`;
+    s += `<path d="M${cx},470 V${H}" stroke="#ffffff" stroke-width="3" opacity="0.6"/>`;
+    s += S.ball(cx + 60, 640, 16);
+    // the left column
+    s += rect(0, 0, X0, H, 'url(#column)');
+    s += rect(X0 - 3, 0, 3, H, C.gold, 'opacity="0.8"');
+    s += SCR.crest(24, 14, 92);
+    s += rect(130, 96, 460, 2, C.gold, 'opacity="0.6"');
+    // the newspaper: a paper sheet with the masthead's double rule
+    s += panel(16, 120, 588, 156, { fill: '#fbf8f1', rx: 6 });
+    s += rect(28, 154, 564, 2, C.navy, 'opacity="0.7"') + rect(28, 158, 564, 1, C.navy, 'opacity="0.7"');
+    s += S.icon('game-icons', 'newspaper', 552, 124, 28, 28, C.navy, 'opacity="0.25"');
+    // break training, finances, transfers
+    s += panel(16, 286, 588, 124, { fill: C.paper, accent: C.green });
+    s += panel(16, 420, 588, 108, { fill: C.paper, accent: C.gold });
+    s += S.icon('game-icons', 'coins', 540, 462, 48, 48, C.gold, 'opacity="0.35"');
+    s += panel(16, 538, 588, 136, { fill: C.paper, accent: C.navyLight });
+    s += S.icon('game-icons', 'flying-flag', 560, 548, 32, 32, C.navy, 'opacity="0.2"');
+    // the button's band
+    s += rect(44, 684, 552, 64, '#000000', 'rx="12" opacity="0.35"');
     return S.doc(W, H, s, d);
 }
 

@@ -1,0 +1,107 @@
+// The first steps of the break screen's button, at both breaks: the break
+// screen goes, the player heals, the press may talk again and the chosen
+// break training runs; after the winter break the news page comes back.
+
+#include <initializer_list>
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr int kPrivateCoachCost = 7000;
+constexpr int kTrainingCeiling = 90;  // a skill is trained only below it
+constexpr int kCoachGain = 2;         // on each trainable skill
+constexpr int kRestGain = 5;          // on fitness
+constexpr int kFitness = 5;
+constexpr int kTotal = 6;
+
+void add(platform::Label& l, long long by) { l.setCaption(platform::numText(floorOf(l) + by)); }
+
+// A break gain counts at once: the skills and the trained values that the
+// next week takes over both get it.
+void gain(TrainingScreen& training, int skill, long long by)
+{
+    add(training.Label3[skill], by);
+    add(training.nT[skill], by);
+}
+
+void PayPrivateCoach(Game& g)
+{
+    auto& money = g.Form5->Label1;
+    add(money[9], -kPrivateCoachCost);  // fortune
+    add(money[7], -kPrivateCoachCost);  // bank; no test of funds
+}
+
+void TrainWithPrivateCoach(Game& g)
+{
+    PayPrivateCoach(g);
+    auto& training = *g.Form1;
+    long long total = 0;
+    for (int skill = 0; skill <= 4; ++skill) {
+        if (valueOf(training.Label3[skill]) < kTrainingCeiling) {
+            gain(training, skill, kCoachGain);
+            total += kCoachGain;
+        }
+    }
+    gain(training, kTotal, total);
+}
+
+void Rest(Game& g)
+{
+    auto& training = *g.Form1;
+    if (valueOf(training.Label3[kFitness]) >= kTrainingCeiling) return;
+    gain(training, kFitness, kRestGain);
+    gain(training, kTotal, kRestGain);
+}
+
+}  // namespace
+
+void ApplyBreakTraining(Game& g)
+{
+    auto& screen = *g.saison;
+    // the season-end tables
+    screen.List1[3].hide();
+    screen.List1[2].hide();
+    screen.tabver.hide();
+    screen.punkteso.hide();
+    screen.Label1[1].hide();
+    screen.Torl[0].hide();
+    screen.Shape1[0].hide();
+    screen.Shape1[1].hide();
+    screen.starke = g.Form3->Label1[3].caption();
+    for (int k = 0; k < 10; ++k) screen.Image1[k].hide();
+    screen.wechsel.hide();
+    screen.hide();
+
+    // Every statement is open again in the new half.
+    auto& press = *g.Form7;
+    press.Label1.setCaption("-");
+    for (int k = 0; k <= 5; ++k) press.Command1[k].setEnabled(true);
+
+    // Injuries and suspensions end at the break.
+    auto& life = *g.Form5;
+    life.verletzt[0].setCaption("sano");
+    life.verletzt[1].setCaption("0");
+
+    for (auto* l : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) l->setCaption("");
+
+    if (screen.breakTrainingChoice == 0) {
+        TrainWithPrivateCoach(g);
+    } else {
+        Rest(g);
+    }
+}
+
+bool ResumeAfterWinterBreak(Game& g)
+{
+    if (g.saison->Command1.caption() != "Empezando la segunda parte de la temporada") return false;
+    g.erg->show();
+    return true;
+}
+
+}  // namespace quindaro

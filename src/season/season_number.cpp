@@ -1,0 +1,25 @@
+// The season end's last own step: the league pauses, the matchday counter
+// goes back to the start, the season number counts up and the title screen
+// shows the season's outcome.
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+void AdvanceSeasonNumber(Game& g)
+{
+    g.Form2->Label2[3].setCaption("en pausa");
+    g.Form3->Label1[4].setCaption("en pausa");
+    g.Form2->Spieltag = 0;
+    auto& season = g.Form4->saison;
+    season.setCaption(platform::numText(floorOf(season) + 1));
+    // The title screen's button starts this one season, once.
+    auto& titles = *g.titel;
+    titles.Command1.setEnabled(true);
+    titles.show();
+}
+
+}  // namespace quindaro

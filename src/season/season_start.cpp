@@ -1,0 +1,114 @@
+// The season start: the title screen's button. The national team's
+// competition, the resets to matchday 0, the season's trophies and the other
+// leagues, a pending move, then the awards or the career score page. The
+// title screen stays open beneath.
+
+#include <string>
+
+#include "game/game.h"
+#include "season/national_cycle.h"
+#include "season/season_turnover.h"
+#include "season/title_screen.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr const char* kStartCaption = "Comenzando la temporada";
+constexpr const char* kCareerEndCaption = "Fin";
+
+// The player of the year sees his award; anyone else, and a career that
+// has ended, the career score page.
+void ShowSeasonAwards(Game& g, bool careerEnded)
+{
+    auto& titles = *g.titel;
+    if (!careerEnded && titles.tfu.caption() == g.Form10->Label41.caption()) {
+        auto& awards = *g.Form8;
+        awards.Label5.setCaption(titles.Label2[8].caption());
+        awards.Label1.setCaption(titles.tfu.caption());
+        awards.Label2.setCaption(titles.tme.caption());
+        awards.Label3.setCaption(titles.tpo.caption());
+        titles.tpo.setCaption("");
+        awards.show();
+        return;
+    }
+    titles.tpo.setCaption("");
+    g.Form6->show();
+}
+
+}  // namespace
+
+std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view season, bool americanNation)
+{
+    for (int s = 2; s <= 24; ++s) {
+        if (season != std::to_string(s)) continue;
+        switch ((s - 2) % 4) {
+        case 0: return NationalCompetition{americanNation ? "Copa America" : "Campeonato Europeo", false};
+        case 1: return NationalCompetition{"Calificación del C. Mundial", true};
+        case 2: return NationalCompetition{"Copa Mundial", false};
+        default: return NationalCompetition{americanNation ? "Copa-Clasificación" : "Calificación del C. Europeo", true};
+        }
+    }
+    return std::nullopt;
+}
+
+void ApplySeasonCompetition(Game& g)
+{
+    const auto competition = NationalCompetitionCycle(g.Form4->saison.caption(), g.ver.americanNation != 0);
+    if (!competition) return;
+    auto& national = *g.national;
+    national.wmem.setCaption(std::string(competition->name));
+}
+
+void ResetSeasonStart(Game& g)
+{
+    auto& life = *g.Form5;
+    auto& breakScreen = *g.saison;
+    auto& store = *g.Form3;
+    life.karten.setCaption("0");
+    breakScreen.Steig.setCaption("0");
+    life.verletzt[0].setCaption("sano");
+    life.verletzt[1].setCaption("0");
+    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.Formstart->nr);
+    store.Label1[3].setCaption(breakScreen.starke);
+    g.Form2->Spieltag = 0;
+    g.Form2->cu = 0;
+    store.chpu.setCaption("0");
+    for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
+    if (g.titel->Command1.caption() == kCareerEndCaption) {
+        // After a career end only the restart link leads on.
+        for (int k = 0; k <= 9; ++k) g.Form6->Image2000[k].setEnabled(false);
+    }
+    for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("-");
+    for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("-");
+}
+
+void FinishSeasonStart(Game& g)
+{
+    auto& titles = *g.titel;
+    g.saison->veralt.clear();
+    titles.Command1.setCaption(kStartCaption);
+    titles.tch.setCaption("");
+    titles.tue.setCaption("");
+}
+
+void TitleScreen::Command1_Click()
+{
+    Game& g = g_;
+    // One season start per season end: the next season end enables it.
+    Command1.setEnabled(false);
+    const bool careerEnded = Command1.caption() == kCareerEndCaption;
+    ApplySeasonCompetition(g);
+    ResetSeasonStart(g);
+    welt.hide();
+    weltu.hide();
+    CountSeasonTitles(g);
+    TurnOverOtherLeagues(g);
+    ApplyAcceptedMove(g);
+    ShowPlayerLeagueOutcome(g);
+    SettlePendingMove(g);
+    FinishSeasonStart(g);
+    ShowSeasonAwards(g, careerEnded);
+}
+
+}  // namespace quindaro

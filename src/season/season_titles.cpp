@@ -1,0 +1,94 @@
+// The season end's first steps: the counters start again at zero, and the
+// season's six titles go onto the title screen. Where the player's club
+// took no part in a competition's end, its winner is drawn.
+
+#include "game/game.h"
+#include "game/label_numbers.h"
+#include "platform/text.h"
+#include "season/season_turnover.h"
+
+namespace quindaro {
+
+namespace {
+
+constexpr int kScorerRows = 13;  // the league's twelve listed scorers and the player
+
+void zeroEntries(platform::ListBox& list, int last)
+{
+    for (int k = 0; k <= last; ++k) list.setList(k, "0");
+}
+
+// round(span × r): the two end entries are half as likely as the others.
+int draw(Game& g, int span, bool reseed)
+{
+    if (reseed) g.random().randomize();
+    return static_cast<int>(platform::roundHalfEven(span * g.random().next()));
+}
+
+// The player is player of the year with more than 30 goals in the season
+// and a skill total above 410; otherwise one of the five best scorers.
+std::string PlayerOfTheYear(Game& g)
+{
+    const auto& goals = g.Form4->Tor;
+    long long sum = 0;
+    for (int column = 0; column <= 3; ++column) sum += floorOf(goals[column]);
+    if (sum > 30 && floorOf(g.Form1->Label3[6]) > 410) return g.Form10->Label41.caption();
+    return g.Form4->List1[3].list(draw(g, 4, false));
+}
+
+// A European winner: the player's club when it is still in that cup,
+// else the winner of a final it lost, else a club of the pool drawn.
+void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int firstEntry)
+{
+    if (g.Form3->wetin.caption() == status) {
+        winner.setCaption(g.Form10->Label101.caption());
+    } else if (winner.caption().empty()) {
+        winner.setCaption(g.Form3->int_.list(draw(g, 6, true) + firstEntry));
+    }
+}
+
+void CupWinner(Game& g, platform::Label& winner)
+{
+    const std::string& club = g.Form10->Label101.caption();
+    if (g.Form3->wetpo.caption() == "Aún en competencia") {
+        winner.setCaption(club);
+        return;
+    }
+    if (!winner.caption().empty()) return;
+    // Never the player's own club: it is out of the cup.
+    do {
+        winner.setCaption(g.Form3->pokal.list(draw(g, 16, true)));
+    } while (winner.caption() == club);
+}
+
+}  // namespace
+
+void ResetSeasonCounters(Game& g)
+{
+    auto& store = *g.Form3;
+    auto& match = *g.Form2;
+    store.Label1[7].setCaption("0");
+    match.Runde = 0;
+    match.gewp = 1;
+    match.Rundeue = 0;
+    match.gewue = 1;
+    match.Label2[1].setCaption("0");
+    // The ranking and the table keep their order, with nothing counted.
+    zeroEntries(g.Form4->List1[1], kScorerRows - 1);
+    zeroEntries(g.Form4->List1[2], kScorerRows - 1);
+    zeroEntries(store.punkte, g.ver.lastTeamIndex);
+    zeroEntries(store.punkteso, g.ver.lastTeamIndex);
+}
+
+void DecideSeasonTitles(Game& g)
+{
+    auto& titles = *g.titel;
+    titles.ttor.setCaption(g.Form4->List1[3].list(0));
+    titles.tfu.setCaption(PlayerOfTheYear(g));
+    titles.tme.setCaption(g.Form3->tabver.list(0));
+    EuropeanWinner(g, titles.tch, "Champions league", 0);
+    EuropeanWinner(g, titles.tue, "Copa UEFA", 6);
+    CupWinner(g, titles.tpo);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,206 @@
+// The break screen's button at the winter break: the break training, the
+// healing, the press statements, and back to the news page; nothing of the
+// season end.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "platform/text.h"
+#include "season/season_turnover.h"
+#include "season_rig.h"
+#include "support/game_rig.h"
+#include "week/week_rig.h"
+
+namespace {
+
+using season_testing::OpenBreak;
+
+struct BreakRig {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    BreakRig()
+    {
+        rig.startCareer();
+        rig.loadTraining();
+    }
+    // Skills 0..5 into both the skills and the trained values, the total
+    // their sum.
+    void setSkills(const std::array<int, 6>& skills)
+    {
+        int total = 0;
+        for (int k = 0; k < 6; ++k) {
+            g.Form1->Label3[k].setCaption(std::to_string(skills[k]));
+            g.Form1->nT[k].setCaption(std::to_string(skills[k]));
+            total += skills[k];
+        }
+        g.Form1->Label3[6].setCaption(std::to_string(total));
+        g.Form1->nT[6].setCaption(std::to_string(total));
+    }
+    std::string skill(int k) { return g.Form1->Label3[k].caption(); }
+    std::string trained(int k) { return g.Form1->nT[k].caption(); }
+    void press() { g.saison->Command1.click(); }
+};
+
+TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheFunds)
+{
+    struct Case {
+        const char* name;
+        std::array<int, 6> skills;
+        std::array<int, 6> after;
+    };
+    const Case cases[] = {
+        {"mixed", {89, 90, 50, 95, 10, 60}, {91, 90, 52, 95, 12, 60}},
+        {"all at ninety or above", {90, 91, 99, 90, 100, 89}, {90, 91, 99, 90, 100, 89}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BreakRig t;
+        auto& g = t.g;
+        t.setSkills(c.skills);
+        g.Form5->Label1[7].setCaption("3000");
+        g.Form5->Label1[9].setCaption("12500.75");
+        OpenBreak(g, true);
+        g.saison->Option1[0].click();
+        t.press();
+        int total = 0;
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(t.skill(k), std::to_string(c.after[k])) << k;
+            // the week's commit of the trained values keeps the gain
+            EXPECT_EQ(t.trained(k), std::to_string(c.after[k])) << k;
+            total += c.after[k];
+        }
+        EXPECT_EQ(t.skill(6), std::to_string(total));
+        EXPECT_EQ(t.trained(6), std::to_string(total));
+        EXPECT_EQ(g.Form5->Label1[7].caption(), "-4000");
+        EXPECT_EQ(g.Form5->Label1[9].caption(), "5500");
+    }
+}
+
+TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
+{
+    struct Case {
+        int fitness, fitnessAfter, totalGain;
+    };
+    const Case cases[] = {{89, 94, 5}, {90, 90, 0}, {10, 15, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fitness);
+        BreakRig t;
+        auto& g = t.g;
+        t.setSkills({60, 60, 60, 60, 60, c.fitness});
+        g.Form5->Label1[7].setCaption("3000");
+        OpenBreak(g, true);  // "Ningún entrenamiento" as loaded
+        t.press();
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(t.skill(k), "60");
+        EXPECT_EQ(t.skill(5), std::to_string(c.fitnessAfter));
+        EXPECT_EQ(t.trained(5), std::to_string(c.fitnessAfter));
+        EXPECT_EQ(t.skill(6), std::to_string(300 + c.fitness + c.totalGain));
+        EXPECT_EQ(t.trained(6), std::to_string(300 + c.fitness + c.totalGain));
+        EXPECT_EQ(g.Form5->Label1[7].caption(), "3000");
+    }
+}
+
+TEST(BreakTraining, TheChoiceHoldsForTheNextBreaks)
+{
+    BreakRig t;
+    auto& g = t.g;
+    t.setSkills({50, 50, 50, 50, 50, 50});
+    OpenBreak(g, true);
+    g.saison->Option1[0].click();
+    t.press();
+    EXPECT_EQ(t.skill(0), "52");
+    OpenBreak(g, true);
+    t.press();
+    EXPECT_EQ(t.skill(0), "54");
+    EXPECT_EQ(t.skill(5), "50");
+    g.saison->show();
+    g.saison->Option1[1].click();
+    t.press();
+    EXPECT_EQ(t.skill(0), "54");
+    EXPECT_EQ(t.skill(5), "55");
+}
+
+TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
+{
+    BreakRig t;
+    auto& g = t.g;
+    auto& screen = *g.saison;
+    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[1].setCaption("4");
+    g.Form7->Label1.setCaption("Una frase de la prensa");
+    for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
+    g.Form3->Label1[7].setCaption("17");
+    g.Form2->Spieltag = 19;
+    g.Form4->List1[2].setList(0, "12");
+    OpenBreak(g, true);
+    g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
+    screen.ueber.setCaption("Campeón de otoño");
+    screen.spa.setCaption("Goleador");
+    screen.gehalt.setCaption("10000");
+    screen.we[0].setCaption("Interés");
+    screen.we[1].setCaption("Club");
+    screen.we[2].setCaption("80");
+    screen.wechsel.show();
+    screen.Image1[3].show();
+
+    t.press();
+
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(screen.isLoaded());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.erg.object());
+    EXPECT_FALSE(g.titel.object().isVisible());
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
+    EXPECT_EQ(g.Form7->Label1.caption(), "-");
+    for (int k = 0; k <= 5; ++k) EXPECT_TRUE(g.Form7->Command1[k].enabled()) << k;
+    EXPECT_EQ(screen.starke, "71");
+    for (auto* cleared : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) {
+        EXPECT_EQ(cleared->caption(), "") << cleared->fullName();
+    }
+    EXPECT_EQ(screen.we[2].caption(), "80");
+    EXPECT_FALSE(screen.wechsel.visible());
+    EXPECT_FALSE(screen.Image1[3].visible());
+    // nothing of the season end
+    EXPECT_EQ(g.Form4->saison.caption(), "1");
+    EXPECT_EQ(g.Form2->Spieltag, 19);
+    EXPECT_EQ(g.Form3->Label1[7].caption(), "17");
+    EXPECT_EQ(g.Form4->List1[2].list(0), "12");
+    EXPECT_EQ(g.titel->ttor.caption(), "");
+}
+
+// Only the exact winter caption is the winter break.
+TEST(BreakTraining, AnyOtherCaptionRunsTheSeasonEnd)
+{
+    BreakRig t;
+    auto& g = t.g;
+    OpenBreak(g, true);
+    g.saison->Command1.setCaption("Empezando la segunda parte de la temporada ");
+    season_testing::PushSeasonEndDraws(t.rig);
+    t.press();
+    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_TRUE(g.titel.object().isVisible());
+}
+
+// After the winter break the week's commit of the trained values keeps the
+// break's gains.
+TEST(BreakTraining, TheNextWeekKeepsTheGains)
+{
+    week_testing::Career t(6, 2);
+    auto& g = t.g;
+    t.playWeek();
+    t.finishWeek();
+    auto& training = *g.Form1;
+    std::array<std::string, 7> before;
+    for (int k = 0; k < 7; ++k) before[static_cast<std::size_t>(k)] = training.Label3[k].caption();
+    OpenBreak(g, true);
+    g.saison->Option1[0].click();
+    g.saison->Command1.click();
+    t.playWeek();  // no training in between
+    for (int k = 0; k < 5; ++k) {
+        const long long was = platform::floorInt(platform::val(before[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(training.Label3[k].caption(), std::to_string(was < 90 ? was + 2 : was)) << k;
+    }
+}
+
+}  // namespace

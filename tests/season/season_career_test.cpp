@@ -1,0 +1,70 @@
+// A career goes on from one season into the next: the last league week,
+// the break screen, the title screen, the score page, the news page and the
+// first week of the new season.
+
+#include <gtest/gtest.h>
+
+#include "season_rig.h"
+#include "week/week_rig.h"
+
+namespace {
+
+TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
+{
+    week_testing::Career t(6, 2);  // ten clubs: the season ends at the 37th press
+    auto& g = t.g;
+    auto& m = t.match();
+    const std::string club = g.Form10->Label101.caption();
+    t.playWeek();
+    t.finishWeek();
+    while (m.Spieltag < 37) {
+        t.playWeek();
+        t.finishWeek(1, 0);
+        auto& breakScreen = g.saison.object();
+        if (breakScreen.isVisible() && breakScreen.Command1.caption() == season_testing::kWinterCaption) {
+            breakScreen.Command1.click();
+            ASSERT_EQ(g.stage().zOrder().back(), &g.erg.object());
+        }
+    }
+
+    // The season end: the break screen over the news page with the table.
+    auto& breakScreen = g.saison.object();
+    ASSERT_TRUE(breakScreen.isVisible());
+    ASSERT_EQ(g.stage().zOrder().back(), &breakScreen);
+    EXPECT_EQ(breakScreen.tabver.list(0), club);
+    season_testing::PushSeasonEndDraws(t.rig);
+    breakScreen.Command1.click();
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+
+    // The title screen with the season's titles; its button starts season 2.
+    auto& titles = g.titel.object();
+    ASSERT_EQ(g.stage().zOrder().back(), &titles);
+    EXPECT_EQ(titles.tme.caption(), club);
+    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_EQ(m.Spieltag, 0);
+    titles.Command1.click();
+    EXPECT_EQ(g.national->wmem.caption(), "Campeonato Europeo");
+    auto& score = g.Form6.object();
+    ASSERT_EQ(g.stage().zOrder().back(), &score);
+    EXPECT_TRUE(score.Image2000[4].enabled());
+
+    // On to the news page, and the new season's first weeks.
+    score.Image2000[4].click();
+    ASSERT_EQ(g.stage().zOrder().back(), &g.erg.object());
+    t.playWeek();
+    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_TRUE(m.Command1.visible());
+    EXPECT_EQ(m.Label2[3].caption(), "en pausa");
+    t.finishWeek();
+    EXPECT_EQ(g.erg->ueber.caption(), "La nueva temporada comienza!");
+    EXPECT_EQ(m.Spieltag, 1);
+    t.playWeek();
+    EXPECT_EQ(m.Label2[1].caption(), "1");
+    EXPECT_EQ(m.Label2[2].caption(), club);
+    EXPECT_TRUE(m.start.visible());
+    t.finishWeek(2, 1);
+    EXPECT_EQ(m.Spieltag, 2);
+    EXPECT_EQ(g.Form4->saison.caption(), "2");
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The season end through the break screen's button: the counters start
+// again, the season's titles are decided, the season number counts up and
+// the title screen follows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "career/league.h"
+#include "season/season_turnover.h"
+#include "season_rig.h"
+#include "support/game_rig.h"
+
+namespace {
+
+struct SeasonEndRig {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    std::string club;
+    SeasonEndRig()
+    {
+        rig.startCareer("Nico");
+        rig.loadTraining();
+        club = g.Form10->Label101.caption();
+    }
+    void goals(int league) { g.Form4->Tor[0].setCaption(std::to_string(league)); }
+    void skillTotal(int total) { g.Form1->Label3[6].setCaption(std::to_string(total)); }
+    std::string scorer(int k) { return g.Form4->List1[3].list(k); }
+    // The club out of the cup field's draw range.
+    void clubOutOfCupDraw()
+    {
+        for (int k = 0; k <= 16; ++k) {
+            if (g.Form3->pokal.list(k) == club) g.Form3->pokal.setList(k, "Otro club");
+        }
+    }
+};
+
+TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHundredTen)
+{
+    struct Case {
+        const char* name;
+        const char* goals[4];  // league, cup, European, national
+        int total;
+        double draw;      // -1: no draw
+        int drawnScorer;  // entry of the five best, -1 for the player
+    };
+    const Case cases[] = {
+        {"31 goals, 411", {"20", "6", "3", "2"}, 411, -1, -1},
+        {"30 goals", {"20", "6", "3", "1"}, 411, 0.125, 0},  // round(0.5) is 0
+        {"total 410", {"20", "6", "3", "2"}, 410, 0.375, 2},  // round(1.5) is 2
+        {"one league goal", {"1", "0", "0", "0"}, 500, 0.99, 4},
+        {"whole goals only", {"30.9", "0.9", "0", "0"}, 411, 0.3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeasonEndRig t;
+        auto& g = t.g;
+        for (int k = 0; k <= 3; ++k) g.Form4->Tor[k].setCaption(c.goals[k]);
+        t.skillTotal(c.total);
+        g.Form3->wetin.setCaption("Champions league");
+        g.Form3->wetpo.setCaption("Aún en competencia");
+        g.titel->tue.setCaption("Ganador");
+        if (c.draw >= 0) t.rig.platform.random.push({c.draw});
+        quindaro::DecideSeasonTitles(g);
+        EXPECT_EQ(g.titel->tfu.caption(), c.drawnScorer < 0 ? "Nico" : t.scorer(c.drawnScorer));
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
+{
+    SeasonEndRig t;
+    auto& g = t.g;
+    auto& titles = *g.titel;
+    t.goals(40);
+    t.skillTotal(450);
+    g.Form3->tabver.setList(0, "Campeón FC");
+    struct Case {
+        const char *wetin, *wetpo;
+        bool champions, uefa, cup;  // the player's club wins
+    };
+    const Case cases[] = {
+        {"Champions league", "Aún en competencia", true, false, true},
+        {"Copa UEFA", "fuera", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wetin);
+        g.Form3->wetin.setCaption(c.wetin);
+        g.Form3->wetpo.setCaption(c.wetpo);
+        // winners of finals the club lost stay; the club's own win overrides
+        titles.tch.setCaption("Finalista CL");
+        titles.tue.setCaption("Finalista UEFA");
+        titles.tpo.setCaption("Finalista Copa");
+        quindaro::DecideSeasonTitles(g);
+        EXPECT_EQ(titles.ttor.caption(), t.scorer(0));
+        EXPECT_EQ(titles.tfu.caption(), "Nico");
+        EXPECT_EQ(titles.tme.caption(), "Campeón FC");
+        EXPECT_EQ(titles.tch.caption(), c.champions ? t.club : "Finalista CL");
+        EXPECT_EQ(titles.tue.caption(), c.uefa ? t.club : "Finalista UEFA");
+        EXPECT_EQ(titles.tpo.caption(), c.cup ? t.club : "Finalista Copa");
+    }
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
+{
+    struct Case {
+        double draw;
+        int champions, uefa, cup;  // entries of the pools
+    };
+    const Case cases[] = {
+        {0.0, 0, 6, 0},
+        {0.999, 6, 12, 16},
+        {0.25, 2, 8, 4},    // round(1.5) = 2, round(4) = 4
+        {0.75, 4, 10, 12},  // round(4.5) = 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        SeasonEndRig t;
+        auto& g = t.g;
+        t.goals(40);
+        t.skillTotal(450);
+        g.Form3->wetin.setCaption("No está dentro");
+        g.Form3->wetpo.setCaption("fuera");
+        t.clubOutOfCupDraw();
+        const int reseeds = t.rig.platform.random.randomizeCalls;
+        t.rig.platform.random.push({c.draw, c.draw, c.draw});
+        quindaro::DecideSeasonTitles(g);
+        EXPECT_EQ(g.titel->tch.caption(), g.Form3->int_.list(c.champions));
+        EXPECT_EQ(g.titel->tue.caption(), g.Form3->int_.list(c.uefa));
+        EXPECT_EQ(g.titel->tpo.caption(), g.Form3->pokal.list(c.cup));
+        EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 3);
+    }
+}
+
+TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
+{
+    SeasonEndRig t;
+    auto& g = t.g;
+    t.goals(40);
+    t.skillTotal(450);
+    g.Form3->wetin.setCaption("Champions league");
+    g.Form3->wetpo.setCaption("fuera");
+    g.titel->tue.setCaption("Ganador");
+    auto& cup = g.Form3->pokal;
+    t.clubOutOfCupDraw();
+    cup.setList(8, t.club);
+    cup.setList(16, t.club);
+    // entry 8 and entry 16 are the club: drawn twice, then entry 3
+    t.rig.platform.random.push({0.5, 0.99, 0.1875});
+    quindaro::DecideSeasonTitles(g);
+    EXPECT_EQ(g.titel->tpo.caption(), cup.list(3));
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
+{
+    SeasonEndRig t;
+    auto& g = t.g;
+    auto& store = *g.Form3;
+    auto& m = *g.Form2;
+    const int n = g.ver.lastTeamIndex;
+    for (int k = 0; k <= n; ++k) {
+        store.punkte.setList(k, std::to_string(10 + k));
+        store.punkteso.setList(k, std::to_string(50 - k));
+    }
+    for (int k = 0; k < 13; ++k) {
+        g.Form4->List1[1].setList(k, std::to_string(k + 1));
+        g.Form4->List1[2].setList(k, std::to_string(20 - k));
+    }
+    const std::vector<std::string> table = store.tabver.items();
+    const std::vector<std::string> ranking = g.Form4->List1[3].items();
+    store.Label1[7].setCaption("35");
+    m.Runde = 4;
+    m.Rundeue = 7;
+    m.gewp = 0;
+    m.gewue = 0;
+    m.Label2[1].setCaption("34");
+
+    quindaro::ResetSeasonCounters(g);
+
+    EXPECT_EQ(store.Label1[7].caption(), "0");
+    EXPECT_EQ(m.Runde, 0);
+    EXPECT_EQ(m.Rundeue, 0);
+    EXPECT_EQ(m.gewp, 1);
+    EXPECT_EQ(m.gewue, 1);
+    EXPECT_EQ(m.Label2[1].caption(), "0");
+    for (int k = 0; k <= n; ++k) {
+        EXPECT_EQ(store.punkte.list(k), "0") << k;
+        EXPECT_EQ(store.punkteso.list(k), "0") << k;
+    }
+    for (int k = 0; k < 13; ++k) {
+        EXPECT_EQ(g.Form4->List1[1].list(k), "0") << k;
+        EXPECT_EQ(g.Form4->List1[2].list(k), "0") << k;
+    }
+    EXPECT_EQ(store.tabver.items(), table);
+    EXPECT_EQ(g.Form4->List1[3].items(), ranking);
+}
+
+TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
+{
+    SeasonEndRig t;
+    auto& g = t.g;
+    auto& m = *g.Form2;
+    m.Spieltag = 37;
+    m.Label2[3].setCaption("Rival");
+    g.Form3->Label1[4].setCaption("Rival");
+    g.Form5->verletzt[0].setCaption("suspendido");
+    g.titel->Command1.setEnabled(false);  // as the last season start left it
+    season_testing::OpenBreak(g, false);
+    g.Form3->Label1[3].setCaption("66");
+    quindaro::ShowSeasonEndTables(g);
+    season_testing::PushSeasonEndDraws(t.rig);
+
+    g.saison->Command1.click();
+
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(m.Label2[3].caption(), "en pausa");
+    EXPECT_EQ(g.Form3->Label1[4].caption(), "en pausa");
+    EXPECT_EQ(g.Form3->Label1[7].caption(), "0");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.saison->starke, "66");
+    EXPECT_FALSE(g.saison.object().isVisible());
+    EXPECT_FALSE(g.saison->tabver.visible());
+    auto& titles = g.titel.object();
+    EXPECT_TRUE(titles.isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &titles);
+    EXPECT_TRUE(titles.Command1.enabled());
+    EXPECT_EQ(titles.ttor.caption(), t.scorer(0));
+    EXPECT_EQ(titles.tme.caption(), g.Form3->tabver.list(0));
+}
+
+TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
+{
+    const char* cases[][2] = {{"1", "2"}, {"9", "10"}, {"24.6", "25"}};
+    for (const auto& c : cases) {
+        SeasonEndRig t;
+        t.g.Form4->saison.setCaption(c[0]);
+        quindaro::AdvanceSeasonNumber(t.g);
+        EXPECT_EQ(t.g.Form4->saison.caption(), c[1]) << c[0];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The season's breaks as the weekly cycle opens them, and the draws the
+// season end needs, for tests of the break screen's and the title screen's
+// buttons.
+
+#include <string>
+
+#include "game/game.h"
+#include "platform/text.h"
+#include "support/game_rig.h"
+
+namespace season_testing {
+
+inline constexpr const char* kWinterCaption = "Empezando la segunda parte de la temporada";
+inline constexpr const char* kSeasonEndCaption = "Empezando las nuevas temporadas";
+
+// The break screen over the news page, as the weekly cycle shows it.
+inline void OpenBreak(quindaro::Game& g, bool winter)
+{
+    g.erg->show();
+    auto& screen = *g.saison;
+    screen.Label2[4].setCaption(winter ? "Receso de invierno" : "Fin de la temporada");
+    screen.Command1.setCaption(winter ? kWinterCaption : kSeasonEndCaption);
+    screen.show();
+}
+
+// The season end's title draws: the player of the year from the five best
+// scorers (entry `scorer`) unless he earned it, and each cup winner the
+// season left open: the first club of its pool that is not the player's.
+inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
+{
+    auto& g = rig.g();
+    auto& titles = *g.titel;
+    const std::string& club = g.Form10->Label101.caption();
+    long long goals = 0;
+    for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(g.Form4->Tor[k].caption()));
+    if (goals <= 30 || platform::floorInt(platform::val(g.Form1->Label3[6].caption())) <= 410) {
+        rig.platform.random.push({scorer / 4.0});
+    }
+    const std::string& wetin = g.Form3->wetin.caption();
+    if (wetin != "Champions league" && titles.tch.caption().empty()) rig.platform.random.push({0.0});
+    if (wetin != "Copa UEFA" && titles.tue.caption().empty()) rig.platform.random.push({0.0});
+    if (g.Form3->wetpo.caption() != "Aún en competencia" && titles.tpo.caption().empty()) {
+        int k = 0;
+        while (g.Form3->pokal.list(k) == club) ++k;
+        rig.platform.random.push({k / 16.0});
+    }
+}
+
+}  // namespace season_testing

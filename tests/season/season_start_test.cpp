@@ -1,0 +1,208 @@
+// The season start: the title screen's button. The national team's
+// competition of the new season, the resets to matchday 0, and the awards
+// or the career score page.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "season/national_cycle.h"
+#include "season/season_turnover.h"
+#include "support/game_rig.h"
+
+namespace {
+
+using quindaro::NationalCompetitionCycle;
+
+TEST(NationalCompetitionCycle, FourSeasonsAroundAndNothingOutsideTwoToTwentyFour)
+{
+    struct Row {
+        const char *europe, *america;
+        bool qualification;
+    };
+    const Row championship{"Campeonato Europeo", "Copa America", false};
+    const Row worldQualification{"Calificación del C. Mundial", "Calificación del C. Mundial", true};
+    const Row worldCup{"Copa Mundial", "Copa Mundial", false};
+    const Row continentalQualification{"Calificación del C. Europeo", "Copa-Clasificación", true};
+    const Row cycle[] = {championship, worldQualification, worldCup, continentalQualification};
+    for (int s = 1; s <= 26; ++s) {
+        for (bool american : {false, true}) {
+            SCOPED_TRACE(std::to_string(s) + (american ? " America" : " Europa"));
+            const auto got = NationalCompetitionCycle(std::to_string(s), american);
+            if (s < 2 || s > 24) {
+                EXPECT_FALSE(got.has_value());
+                continue;
+            }
+            ASSERT_TRUE(got.has_value());
+            const Row& want = cycle[(s - 2) % 4];
+            EXPECT_EQ(got->name, american ? want.america : want.europe);
+            EXPECT_EQ(got->qualification, want.qualification);
+        }
+    }
+    // The season number is matched as text.
+    for (const char* odd : {" 3", "03", "3.0", "3 ", ""}) {
+        EXPECT_FALSE(NationalCompetitionCycle(odd, false).has_value()) << "'" << odd << "'";
+    }
+}
+
+struct StartRig {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    StartRig()
+    {
+        rig.startCareer("Nico");
+        rig.loadTraining();
+        auto& titles = *g.titel;
+        titles.Command1.setCaption("Comenzando la temporada");
+        titles.Command1.setEnabled(true);
+        titles.tfu.setCaption("Otro Goleador");
+        titles.tme.setCaption("Campeón FC");
+        titles.tpo.setCaption("Copa FC");
+        titles.tch.setCaption("Campeón de Europa");
+        titles.tue.setCaption("Ganador UEFA");
+        titles.show();
+    }
+    void press() { g.titel->Command1.click(); }
+};
+
+TEST(SeasonStart, TheCompetitionOfTheNewSeason)
+{
+    struct Case {
+        const char* season;
+        int american;
+        const char* wmem;
+    };
+    const Case cases[] = {
+        {"2", 0, "Campeonato Europeo"},
+        {"2", 1, "Copa America"},
+        {"5", 1, "Copa-Clasificación"},
+        {"3", 1, "Calificación del C. Mundial"},
+        {"25", 0, "Copa Mundial"},  // stays as season 24 left it
+        {" 3", 0, "Copa Mundial"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.season) + (c.american ? " America" : " Europa"));
+        StartRig t;
+        auto& g = t.g;
+        g.ver.americanNation = static_cast<std::int16_t>(c.american);
+        g.Form4->saison.setCaption(c.season);
+        g.national->wmem.setCaption("Copa Mundial");
+        t.press();
+        EXPECT_EQ(g.national->wmem.caption(), c.wmem);
+    }
+}
+
+TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
+{
+    StartRig t;
+    auto& g = t.g;
+    auto& store = *g.Form3;
+    auto& breakScreen = *g.saison;
+    const int n = g.ver.lastTeamIndex;
+    const int own = n - g.Formstart->nr;
+    store.List4.setList(own, "77");
+    store.Label1[3].setCaption("55");  // the national team's strength
+    g.Form5->karten.setCaption("4");
+    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[1].setCaption("3");
+    breakScreen.Steig.setCaption("1");
+    for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("oferta");
+    breakScreen.veralt = "";
+    g.Form2->Spieltag = 3;
+    g.Form2->cu = 5;
+    store.chpu.setCaption("9");
+    for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("Rival europeo");
+    for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("Rival de copa");
+    g.titel->welt.show();
+    g.titel->weltu.show();
+
+    t.press();
+
+    EXPECT_EQ(g.Form5->karten.caption(), "0");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
+    EXPECT_EQ(breakScreen.Steig.caption(), "0");
+    EXPECT_EQ(breakScreen.starke, "77");
+    EXPECT_EQ(store.Label1[3].caption(), "77");
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.we[k].caption(), "") << k;
+    EXPECT_EQ(g.Form2->Spieltag, 0);
+    EXPECT_EQ(g.Form2->cu, 0);
+    EXPECT_EQ(store.chpu.caption(), "0");
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(store.intgegner[k].caption(), "-") << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(store.pogegner[k].caption(), "-") << k;
+    EXPECT_FALSE(g.titel->welt.visible());
+    EXPECT_FALSE(g.titel->weltu.visible());
+    // the new season's titles are not won yet; last season's stay to read
+    EXPECT_EQ(g.titel->tch.caption(), "");
+    EXPECT_EQ(g.titel->tue.caption(), "");
+    EXPECT_EQ(g.titel->tpo.caption(), "");
+    EXPECT_EQ(g.titel->tme.caption(), "Campeón FC");
+    EXPECT_EQ(g.titel->tfu.caption(), "Otro Goleador");
+    for (int k = 0; k <= 9; ++k) EXPECT_TRUE(g.Form6->Image2000[k].enabled()) << k;
+}
+
+TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
+{
+    for (bool playerOfTheYear : {true, false}) {
+        SCOPED_TRACE(playerOfTheYear);
+        StartRig t;
+        auto& g = t.g;
+        g.saison->veralt = "Club Nuevo";
+        if (playerOfTheYear) g.titel->tfu.setCaption("Nico");
+        t.press();
+        auto& awards = g.Form8.object();
+        auto& score = g.Form6.object();
+        auto* top = g.stage().zOrder().back();
+        EXPECT_EQ(top, playerOfTheYear ? static_cast<platform::Form*>(&awards) : &score);
+        if (playerOfTheYear) {
+            EXPECT_EQ(awards.Label5.caption(), "Jugador del año");
+            EXPECT_EQ(awards.Label1.caption(), "Nico");
+            EXPECT_EQ(awards.Label2.caption(), "Campeón FC");
+            EXPECT_EQ(awards.Label3.caption(), "Copa FC");
+            EXPECT_FALSE(score.isVisible());
+        } else {
+            EXPECT_FALSE(awards.isVisible());
+        }
+        // the title screen stays beneath, its button used for this season
+        EXPECT_TRUE(g.titel.object().isVisible());
+        EXPECT_FALSE(g.titel->Command1.enabled());
+        EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+        EXPECT_EQ(g.titel->tpo.caption(), "");
+        EXPECT_EQ(g.saison->veralt, "");
+    }
+}
+
+TEST(SeasonStart, ASecondPressDoesNothing)
+{
+    StartRig t;
+    auto& g = t.g;
+    t.press();
+    g.Form6->hide();
+    g.Form5->karten.setCaption("2");
+    g.Form2->Spieltag = 1;
+    t.press();
+    EXPECT_EQ(g.Form5->karten.caption(), "2");
+    EXPECT_EQ(g.Form2->Spieltag, 1);
+    EXPECT_FALSE(g.Form6.object().isVisible());
+}
+
+// After a career end the season start still runs, but leads only to the
+// score page with its navigation locked, even for the player of the year.
+TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
+{
+    StartRig t;
+    auto& g = t.g;
+    g.titel->Command1.setCaption("Fin");
+    g.titel->tfu.setCaption("Nico");
+    g.Form4->saison.setCaption("5");  // not advanced by the ending season
+    g.ver.americanNation = 0;
+    t.press();
+    EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
+    EXPECT_FALSE(g.Form8.object().isVisible());
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(g.Form6->Image2000[k].enabled()) << k;
+    EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+    EXPECT_EQ(g.titel->tpo.caption(), "");
+    EXPECT_EQ(g.national->wmem.caption(), "Calificación del C. Europeo");
+}
+
+}  // namespace
