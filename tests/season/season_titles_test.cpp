@@ -10,7 +10,7 @@
 
 namespace {
 
-struct SeasonTitles : ::testing::Test {
+struct TitleTrophies : ::testing::Test {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
     std::string player, club;
@@ -25,7 +25,7 @@ struct SeasonTitles : ::testing::Test {
     std::string points(platform::ControlArray<platform::Label>& pair) { return pair[0].caption(); }
 };
 
-TEST_F(SeasonTitles, TopScorerAndPlayerOfTheYearBring130Points)
+TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 {
     auto& score = *g.Form6;
     g.titel->ttor.setCaption(player);
@@ -42,7 +42,7 @@ TEST_F(SeasonTitles, TopScorerAndPlayerOfTheYearBring130Points)
     EXPECT_EQ(count(score.pok), "0");
 }
 
-TEST_F(SeasonTitles, EachClubTitleIsBookedWithItsPoints)
+TEST_F(TitleTrophies, EachClubTitleIsBookedWithItsPoints)
 {
     auto& score = *g.Form6;
     auto& titles = *g.titel;
@@ -67,7 +67,7 @@ TEST_F(SeasonTitles, EachClubTitleIsBookedWithItsPoints)
     EXPECT_EQ(count(score.konig), "0");
 }
 
-TEST_F(SeasonTitles, NameMustMatchExactly)
+TEST_F(TitleTrophies, NameMustMatchExactly)
 {
     auto& score = *g.Form6;
     std::string lower = club;
@@ -88,7 +88,7 @@ TEST_F(SeasonTitles, NameMustMatchExactly)
     EXPECT_EQ(g.Form3->wetin.caption(), "No está dentro");
 }
 
-TEST_F(SeasonTitles, CupTitleRaisesButNeverLowersTheEuropeanPlace)
+TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
 {
     struct Case {
         const char* cup;     // tpo, tue or tch

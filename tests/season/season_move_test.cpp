@@ -1,0 +1,123 @@
+// An offer taken at the season end, through both buttons: the break
+// screen's closes the season, the title screen's starts the next one with
+// the player at his new club, or at his old one when the move falls through.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "career/league.h"
+#include "season_rig.h"
+#include "support/game_rig.h"
+
+namespace {
+
+constexpr int kNone = quindaro::TitleScreen::kNoClub;
+
+struct SeasonMove : ::testing::Test {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    std::string own;
+
+    // A career in Alemania at its season end, the break screen open with an
+    // offer from the club at strength row `swe`.
+    void SetUp() override
+    {
+        rig.startCareer("Nico");
+        rig.loadTraining();
+        own = g.Form10->Label101.caption();
+        season_testing::OpenBreak(g, false);
+        quindaro::ShowSeasonEndTables(g);
+        auto& s = *g.saison;
+        g.Form2->swe = 5;
+        s.we[0].setCaption(" Un club te ofrece un contrato.");
+        s.we[1].setCaption(g.Form3->List1.list(5));
+        s.we[2].setCaption(g.Form3->List2.list(5));
+        s.we[3].setCaption(" te quieren contratar");
+        s.wechsel.show();
+        for (int i = 0; i < 10; ++i) s.Image1[i].show();
+    }
+    // The break screen's button, then the title screen's.
+    void closeAndStartSeason()
+    {
+        season_testing::PushSeasonEndDraws(rig);
+        g.saison->Command1.click();
+        ASSERT_EQ(rig.platform.random.remaining(), 0u);
+        auto& titles = g.titel.object();
+        ASSERT_EQ(g.stage().zOrder().back(), &titles);
+        // The other leagues as the title screen drew them: Holanda's
+        // champion was fourth.
+        for (auto* rows : {&titles.championRow, &titles.relegatedRow1, &titles.relegatedRow2, &titles.relegatedRow3,
+                           &titles.promotedRow1, &titles.promotedRow2, &titles.promotedRow3}) {
+            rows->fill(kNone);
+        }
+        titles.championRow[5] = 3;
+        dutchChampion = g.ver.worldLeagues[5].teams[3];
+        rig.messages.clear();
+        titles.Command1.click();
+    }
+    std::string playersClubInStore() { return g.Form3->List3.list(g.ver.lastTeamIndex - g.Formstart->nr); }
+    std::string dutchChampion;
+};
+
+TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
+{
+    auto& s = *g.saison;
+    s.Image1[1].click();  // Inglaterra
+    const std::string club = s.we[1].caption();
+    ASSERT_EQ(club, g.ver.worldLeagues[1].teams[4]);
+    s.wechsel.click();
+
+    closeAndStartSeason();
+
+    EXPECT_EQ(g.Formstart->land, "Inglaterra");
+    EXPECT_EQ(g.ver.lastTeamIndex, 19);
+    EXPECT_EQ(g.Form10->Label101.caption(), club);
+    EXPECT_EQ(playersClubInStore(), club);
+    EXPECT_EQ(g.Form3->Label1[2].caption(), club);
+    EXPECT_EQ(g.Form3->Label1[3].caption(), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
+    EXPECT_EQ(g.Form6->staver.caption(), "* " + own + " * " + club + " * ");
+    EXPECT_EQ(g.Form3->wetin.caption(), "Copa UEFA");  // fifth where the league is loaded
+    EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
+    EXPECT_TRUE(s.veralt.empty());
+    EXPECT_EQ(s.wechsleja, 0);
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+    EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
+}
+
+TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
+{
+    auto& s = *g.saison;
+    auto& table = g.Form3->tabver;
+    // The player's club is champion; the offer comes from a club that goes down.
+    const std::string first = table.list(0);
+    table.setList(0, own);
+    table.setList(9, first);
+    const std::string club = table.list(16);
+    s.we[1].setCaption(club);
+    s.wechsel.click();
+    g.titel->tab[1].setCaption(club);
+    g.titel->tauf[1].setCaption(g.ver.worldLeagues[0].teams[18]);
+
+    closeAndStartSeason();
+
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, "segunda división");
+    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(playersClubInStore(), own);
+    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(g.Form3->wetin.caption(), "Champions league");
+    // Titles booked once, the other leagues turned once.
+    EXPECT_EQ(g.Form6->meis[1].caption(), "1");
+    EXPECT_EQ(g.Form6->meis[0].caption(), "30");
+    EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
+    // The rest of the season start ran in the same press.
+    EXPECT_TRUE(s.veralt.empty());
+    EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+    EXPECT_TRUE(g.titel->tch.caption().empty());
+    EXPECT_TRUE(g.titel->tpo.caption().empty());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
+}
+
+}  // namespace
