@@ -90,9 +90,4 @@ void TitleScreen::design()
 
 void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void TitleScreen::Command1_Click()
-{
-    // The next step comes with the seasons and tournaments.
-}
-
 }  // namespace quindaro
