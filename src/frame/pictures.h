@@ -74,6 +74,17 @@ inline constexpr PictureSpec kChanceBack{"action.png", 1024, 768};
 inline constexpr PictureSpec kSeasonBreakBack{"saison.png", 1024, 768};
 inline constexpr PictureSpec kTitleBack{"titel.png", 1024, 768};
 inline constexpr PictureSpec kAwardsBack{"form8.png", 1024, 768};
+// title screen: the ten league countries' flags in league-country order, the
+// marks beside promoted and relegated clubs; awards screen: the award
+inline constexpr PictureSpec kLeagueFlags[10] = {
+    {"titel_flag0.png", 44, 30}, {"titel_flag1.png", 44, 30}, {"titel_flag2.png", 44, 30},
+    {"titel_flag3.png", 44, 30}, {"titel_flag4.png", 44, 30}, {"titel_flag5.png", 44, 30},
+    {"titel_flag6.png", 44, 30}, {"titel_flag7.png", 44, 30}, {"titel_flag8.png", 44, 30},
+    {"titel_flag9.png", 44, 30},
+};
+inline constexpr PictureSpec kPromotedMark{"titel_up.png", 16, 16};
+inline constexpr PictureSpec kRelegatedMark{"titel_down.png", 16, 16};
+inline constexpr PictureSpec kAward{"form8_award.png", 220, 220};
 inline constexpr PictureSpec kCasinoBack{"frmcasino.png", 1024, 768};
 inline constexpr PictureSpec kShotPracticeBack{"tor.png", 1024, 768};
 inline constexpr PictureSpec kShotTarget{"tor_target.png", 96, 96};
@@ -82,6 +93,9 @@ inline constexpr PictureSpec kStudioBack{"ferns.png", 1024, 768};
 inline constexpr PictureSpec kPaidActionsBack{"geldpunkt.png", 1024, 768};
 // national tournament and international club cup share the board
 inline constexpr PictureSpec kTournamentBack{"wm.png", 1024, 768};
+// the club cup's own board, with the training line, and the newspaper's picture
+inline constexpr PictureSpec kInterCupBack{"uicup.png", 1024, 768};
+inline constexpr PictureSpec kInterCupPicture{"uicup_news.png", 120, 96};
 
 // chance screen: the power bar and its frame, the keeper at rest, catching
 // the ball at each group of goal zones and holding it, the goal, the miss,
@@ -172,6 +186,9 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kGoal,             pic::kMiss,             pic::kKeeperHolds,      pic::kZoneCursor,
     pic::kSceneWall,        pic::kSceneBicycleKick, pic::kSceneWing,
     pic::kTrainingCoach[0], pic::kTrainingCoach[1], pic::kTrainingCoach[2], pic::kTrainingCoach[3],
+    pic::kLeagueFlags[0], pic::kLeagueFlags[1], pic::kLeagueFlags[2], pic::kLeagueFlags[3], pic::kLeagueFlags[4],
+    pic::kLeagueFlags[5], pic::kLeagueFlags[6], pic::kLeagueFlags[7], pic::kLeagueFlags[8], pic::kLeagueFlags[9],
+    pic::kPromotedMark, pic::kRelegatedMark, pic::kAward, pic::kInterCupBack, pic::kInterCupPicture,
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }

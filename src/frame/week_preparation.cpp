@@ -7,6 +7,7 @@
 #include "frame/navigation.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
@@ -110,10 +111,7 @@ void PrepareMatchWeek(Game& g)
                                     val(record.trbo.caption()), val(record.nabo.caption()));
     match.aufg.setCaption(LineupStatus(rating));
 
-    if (life.verletzt[0].caption() == "lastimado") {
-        match.aufg.setCaption("lastimado");
-        match.ausf = static_cast<std::int16_t>(match.ausf - 1);
-        life.verletzt[1].setCaption(numText(val(life.verletzt[1].caption()) - 1));
+    if (CountDownHealth(g, "lastimado")) {
         const long long fitness = floorOf(training.Label3[5]);
         if (fitness < 90) {
             training.Label3[5].setCaption(numText(fitness + 5));
@@ -126,14 +124,8 @@ void PrepareMatchWeek(Game& g)
                 training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) - 10));
             }
         }
-        if (val(life.verletzt[1].caption()) == 0) life.verletzt[0].setCaption("sano");
     }
-    if (life.verletzt[0].caption() == "suspendido" && match.Spielart < 2) {
-        match.aufg.setCaption("suspendido");
-        match.ausf = static_cast<std::int16_t>(match.ausf - 1);
-        life.verletzt[1].setCaption(numText(val(life.verletzt[1].caption()) - 1));
-        if (val(life.verletzt[1].caption()) == 0) life.verletzt[0].setCaption("sano");
-    }
+    if (match.Spielart < 2) CountDownHealth(g, "suspendido");
 
     // A game counts only when a match is played and the player is in it.
     if (match.Spieltag > 0 && match.aufg.caption() == "alineado") {

@@ -6,22 +6,37 @@
 
 namespace quindaro {
 
+using platform::Align;
+
+namespace {
+constexpr auto kGold = platform::Color::rgb(242, 182, 50);
+}  // namespace
+
 AwardsScreen::AwardsScreen(Game& g)
     : Form(g.stage(), "Form8"), Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"),
-      Label4(*this, "Label4"), Label5(*this, "Label5"), g_(g)
+      Label4(*this, "Label4"), Label5(*this, "Label5"), Image1(*this, "Image1"), Command1(*this, "Command1"), g_(g)
 {
+    Command1.onClick = [this] { Command1_Click(); };
 }
 
 void AwardsScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kAwardsBack.file));
-    setBackColor(platform::Color::rgb(224, 224, 224));
-    layout::text(Label5, 40, 40, 600, 40, "", 24, layout::kCaptionBlue);
-    layout::text(Label4, 40, 100, 60, 40, "1", 24, layout::kValueRed);
-    layout::text(Label1, 110, 100, 500, 40, "", 24, layout::kValueRed);
-    layout::text(Label2, 40, 160, 600, 30, "", 14, layout::kCaptionBlue);
-    layout::text(Label3, 40, 200, 600, 30, "", 14, layout::kCaptionBlue);
+    setBackColor(platform::Color::rgb(10, 26, 51));
+    // the title over the stage, the award in the spotlight
+    layout::text(Label5, 112, 54, 800, 44, "", 26, kGold, Align::Center);
+    Image1.move(402, 110, pic::kAward.width, pic::kAward.height);
+    Image1.setPicture(std::string(pic::kAward.file));
+    // the name card: the "1" in its disc, the name, the champion and the
+    // cup winner beside their cups
+    layout::text(Label4, 242, 376, 52, 36, "1", 22, layout::kCaptionBlue, Align::Center);
+    layout::text(Label1, 318, 372, 480, 44, "", 24, layout::kValueRed);
+    layout::text(Label2, 300, 454, 496, 28, "", 15, layout::kCaptionBlue);
+    layout::text(Label3, 300, 500, 496, 28, "", 15, layout::kCaptionBlue);
+    layout::button(Command1, 412, 600, 200, 44, "continuar");
 }
+
+void AwardsScreen::Command1_Click() { g_.erg->show(); }
 
 }  // namespace quindaro

@@ -1,5 +1,6 @@
 #pragma once
-// The awards of the season.
+// The awards of the season: the player of the year beside the league
+// champion and the cup winner.
 
 #include "platform/form.h"
 
@@ -14,6 +15,11 @@ public:
     // 5 the title, 1 the player of the year, 2 the champion, 3 the cup
     // winner, 4 "1"
     platform::Label Label1, Label2, Label3, Label4, Label5;
+    platform::Image Image1;            // the award
+    platform::CommandButton Command1;  // "continuar"
+
+    // On to the news page; the awards stay beneath it.
+    void Command1_Click();
 
 protected:
     void design() override;

@@ -1,6 +1,11 @@
 #include "season/inter_cup_screen.h"
 
+#include <string_view>
+
+#include "frame/field_layout.h"
+#include "frame/pictures.h"
 #include "game/game.h"
+#include "life/health_countdown.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -9,27 +14,140 @@ using platform::floorInt;
 using platform::numText;
 using platform::val;
 
-InterCupScreen::InterCupScreen(Game& g) : TournamentScreen(g, "uicup", {"Cuartos de Final", "Semifinal", "Final"})
+namespace {
+
+// A first-round row's dash and colon among the Label2 headings.
+struct GroupRowMarks {
+    int dash;
+    int colon;
+};
+constexpr GroupRowMarks kGroupRowMarks[3] = {{0, 9}, {1, 6}, {2, 3}};
+
+// The player's place in the coming cup match, from the club coach's
+// opinion, this week's skill total and the last training's gain.
+long long CupSelectionScore(Game& g)
+{
+    return floorInt(val(g.Form4->trbo.caption()) / 2) + floorInt(val(g.Form1->nT[6].caption()) / 100) + g.Form1->dif;
+}
+
+// The training before a cup match costs fitness and total alike.
+void ChargeTraining(platform::Label& copy, platform::Label& skill, int cost)
+{
+    copy.setCaption(numText(floorInt(val(copy.caption())) - cost));
+    skill.setCaption(copy.caption());
+}
+
+// The club's European place after a won final, by its league's country.
+struct CupWinnerPlace {
+    std::string_view land;
+    std::string_view wetin;
+};
+constexpr CupWinnerPlace kCupWinnerPlaces[] = {
+    {"Alemania", "Copa UEFA"}, {"Inglaterra", "Copa UEFA"}, {"Francia", "Copa UEFA"},
+    {"Espana", "Copa UEFA"},   {"Italia", "Copa UEFA"},     {"Holanda", "Copa UEFA"},
+    {"Austria", "Copa UEFA"},  {"Suiza", "Copa UEFA"},      {"USA", "No está dentro"},
+    {"Argentina", "No está dentro"},
+};
+
+}  // namespace
+
+InterCupScreen::InterCupScreen(Game& g)
+    : TournamentScreen(g, "uicup", {"Cuartos de Final", "Semifinal", "Final"}, {0, 1, 2, 3, 6, 9, 35, 36}),
+      Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), eins(*this, "eins", {0}), ein(*this, "ein", {1}),
+      fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2")
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
 
+void InterCupScreen::design()
+{
+    using layout::kCaptionBlue;
+    using layout::kDarkGrey;
+    using layout::kNavy;
+    TournamentScreen::design();
+    setPicture(std::string(pic::kInterCupBack.file));
+
+    // The first round's dashes and colons, where the knock-out rows have theirs.
+    for (int row = 0; row < kFirstKnockOutRow; ++row) {
+        const auto& marks = kGroupRowMarks[row];
+        const int y = bo[row].top();
+        layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kNavy);
+        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, ":", 11, true, kNavy);
+    }
+
+    // The training line, the button at its right.
+    constexpr int kTrainingTop = 408;
+    layout::frame(Shape3[1], 16, kTrainingTop, 992, 92);
+    layout::label(Label2[35], 32, kTrainingTop + 10, 200, "Entrenamiento", 12, true, kDarkGrey);
+    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "Ejercitar con acción completa?", 11, false, kNavy);
+    Frame1.move(300, kTrainingTop + 12, 120, 70);
+    Frame1.setTransparent(true);
+    eins[0].move(314, kTrainingTop + 24, 96, 22);
+    eins[0].setCaption("Si");
+    ein[1].move(314, kTrainingTop + 52, 96, 22);
+    ein[1].setCaption("No");
+    for (platform::OptionButton* option : {&eins[0], &ein[1]}) {
+        option->setFont(platform::Font{"Arial", 11, true});
+        option->setForeColor(kNavy);
+        option->setTransparent(true);
+    }
+    eins[0].setValue(true);
+    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kDarkGrey);
+    layout::label(Label1[0], 456, kTrainingTop + 38, 150, "condición física:", 11, false, kNavy);
+    layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kNavy);
+    layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kNavy);
+    layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kNavy);
+    layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Siguiente partido");
+
+    // The newspaper box under the training line.
+    layout::label(Label2[36], 32, 528, 300, "World Sport", 16, true, kCaptionBlue, 28);
+    layout::label(ueber, 32, 566, 820, "", 12, true, kNavy, 46);
+    ueber.setWordWrap(true);
+    layout::label(spa, 32, 616, 820, "", 12, false, kNavy, 46);
+    spa.setWordWrap(true);
+    Image2.move(872, 532, pic::kInterCupPicture.width, pic::kInterCupPicture.height);
+    Image2.setPicture(std::string(pic::kInterCupPicture.file));
+}
+
 void InterCupScreen::Command1_Click()
 {
-    auto& match = *g_.Form2;
     if (Command1.caption() == "Fin") {
-        // Closing the cup: the judgement of the final and the news come
-        // with the seasons. Every tournament starts with gewna 1; the
-        // caption "2" tells the match screen that the cup is over; the next
-        // cup starts from the screen's design state.
-        match.gewna = 1;
-        match.Command1.setCaption("2");
-        unload();
-        match.show();
-        return;
+        CloseInterCup();
+    } else {
+        PrepareCupMatch();
     }
-    // The next match, from row spnr - 1. (The line-up decision and the
-    // training before the match come with the seasons.)
+}
+
+// The next match of the cup onto the match screen.
+void InterCupScreen::PrepareCupMatch()
+{
+    auto& match = *g_.Form2;
+    match.Command1.hide();
+
+    const long long score = CupSelectionScore(g_);
+    match.aufg.setCaption(score >= 5 ? "alineado" : "en la banca");
+    if (score < 1) match.aufg.setCaption("en la tribuna");
+    CountDownHealth(g_, "lastimado");
+    CountDownHealth(g_, "suspendido");
+    // A game counts when the player is still in the team after his injury
+    // or suspension.
+    if (match.aufg.caption() == "alineado") {
+        auto& record = *g_.Form4;
+        record.spi[2].setCaption(numText(val(record.spi[2].caption()) + 1));
+        record.spito[2].setCaption(numText(val(record.spito[2].caption()) + 1));
+    }
+
+    match.start.show();
+    match.halbzeit = 45;
+
+    // Training before the match, for a player of the national squad.
+    if (match.kader >= 2 && val(fit.caption()) >= 10) {
+        const int cost = eins[0].value() ? 5 : 2;
+        auto& training = *g_.Form1;
+        ChargeTraining(fit, training.Label3[5], cost);
+        ChargeTraining(tot, training.Label3[6], cost);
+    }
+
     const int row = static_cast<int>(floorInt(val(spnr.caption()))) - 1;
     match.Label2[0].setCaption("Copa Inter");
     match.Label2[4].setCaption("Estadio");
@@ -39,10 +157,59 @@ void InterCupScreen::Command1_Click()
     match.Label2[5].setCaption(nast.caption());
     match.Label2[6].setCaption(gegst[row].caption());
     match.Spielart = 4;
-    match.halbzeit = 45;
-    match.start.show();
     match.show();
     spnr.setCaption(numText(floorInt(val(spnr.caption())) + 1));
+}
+
+// The cup is over: the winner's place, the new season's news, the club's
+// record back, and the match screen at matchday 0.
+void InterCupScreen::CloseInterCup()
+{
+    auto& match = *g_.Form2;
+    auto& store = *g_.Form3;
+    const int last = finalRow();
+    // The final's goals compare as numbers: 10 : 9 is won.
+    if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
+        for (const auto& place : kCupWinnerPlaces) {
+            if (g_.Formstart.object().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+        }
+    }
+    for (int row = 0; row <= last; ++row) {
+        tb[row].setCaption("");
+        ta[row].setCaption("");
+    }
+    Command1.setCaption("Siguiente partido");
+
+    auto& news = *g_.erg;
+    news.ueber.setCaption("La nueva temporada comienza!");
+    news.Label2[0].setCaption("Gol - Revista Deportiva");
+    news.spa.setCaption(g_.Form10->Label41.caption() + " está ansioso para la nueva temporada.");
+    news.spaz.setCaption("-");
+
+    store.Label1[2].setCaption(g_.Form10->Label101.caption());
+    match.Command1.show();
+    match.Spieltag = 0;
+    match.Command1.setCaption("2");
+
+    tur.setCaption("");
+    spnr.setCaption("1");
+    we[7].hide();
+    welt.hide();
+    for (int row = kFirstKnockOutRow; row <= last; ++row) {
+        for (platform::Label* field : {&ru[row], &bo[row], &st[row], &geg[row], &tb[row], &ta[row], &put[row]}) {
+            field->hide();
+        }
+    }
+    match.Label2[0].setCaption("Partido");
+    welt.setCaption("");
+    tore.setCaption("0");
+    store.Label1[3].setCaption(nast.caption());
+    wmp.setCaption("0");
+    // The next tournament starts with the own side in it.
+    match.gewna = 1;
+
+    unload();
+    match.show();
 }
 
 }  // namespace quindaro

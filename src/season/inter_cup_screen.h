@@ -10,9 +10,31 @@ class InterCupScreen : public TournamentScreen {
 public:
     explicit InterCupScreen(Game& g);
 
+    // Besides the board's headings: 0..2 "-" and 9, 6, 3 ":" of rows 0, 1
+    // and 2; 35 "Entrenamiento"; 36 "World Sport".
+    // Label1: 0 "condición física:", 3 "Total:", 4 "Valores", 5 the
+    // training question.
+    platform::ControlArray<platform::Label> Label1;
+    // The answer to the training question: "Si" (train with full action
+    // before each match, chosen at the start) or "No".
+    platform::Frame Frame1;
+    platform::ControlArray<platform::OptionButton> eins;  // (0) "Si"
+    platform::ControlArray<platform::OptionButton> ein;   // (1) "No"
+    platform::Label fit;  // the player's fitness during the cup
+    platform::Label tot;  // his skill total during the cup
+    platform::ControlArray<platform::Shape> Shape3;  // (1) round the training line
+    platform::Image Image2;  // the newspaper's picture
+
     // "Siguiente partido": the next match onto the match screen; "Fin":
     // the cup is closed.
     void Command1_Click();
+
+protected:
+    void design() override;
+
+private:
+    void PrepareCupMatch();
+    void CloseInterCup();
 };
 
 }  // namespace quindaro

@@ -1,20 +1,96 @@
-// The international club cup's set-up. Until the cup is drawn, the club
-// goes straight on to the season: the cup counts as over, and the match
-// screen offers the season's first week.
+// The international club cup's set-up: the own club, six opponents drawn
+// from the cup's pool of 40 clubs, the first match and the player's values.
 
 #include "season/inter_cup_setup.h"
 
+#include <array>
+
 #include "game/game.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
+using platform::floorInt;
+using platform::numText;
+using platform::roundHalfEven;
+using platform::val;
+
+namespace {
+
+// One pool: club names and, entry by entry, their strengths.
+struct Pool {
+    platform::ListBox& names;
+    platform::ListBox& strengths;
+};
+
+// The entry after x; past the pool's last entry the one before it.
+int NextEntry(int x) { return x + 1 < kInterCupPoolSize ? x + 1 : x - 1; }
+
+void TakeEntry(InterCupScreen& cup, const Pool& pool, int row, int x)
+{
+    cup.geg[row].setCaption(pool.names.list(x));
+    cup.gegst[row].setCaption(pool.strengths.list(x));
+}
+
+}  // namespace
+
+const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
+{
+    // Per row: round(u * m) + c, for the "Copa Inter" and the "Americano Copa".
+    static constexpr std::array<InterCupDraw, 6> kCopaInter{{{10, 29}, {18, 10}, {12, 0}, {30, 4}, {15, 5}, {8, 0}}};
+    static constexpr std::array<InterCupDraw, 6> kAmericano{{{10, 28}, {10, 17}, {16, 0}, {30, 4}, {15, 5}, {8, 0}}};
+    return americas ? kAmericano : kCopaInter;
+}
+
 void SetupInterCup(Game& g)
 {
-    auto& match = *g.Form2;
-    match.Spieltag = 0;
-    match.Command1.setCaption("2");
-    g.uicup->unload();
-    match.show();
+    auto& cup = *g.uicup;
+    auto& store = *g.Form3;
+    cup.nast.setCaption(store.Label1[3].caption());
+    cup.nation.setCaption(store.Label1[2].caption());
+    cup.tur.setCaption("Copa Inter");
+    for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(cup.nation.caption());
+
+    const std::string& land = g.Formstart.object().land;
+    const bool americas = land == "USA" || land == "Argentina";
+    if (americas) cup.tur.setCaption("Americano Copa");
+    const Pool pool = americas ? Pool{store.acu, store.acust} : Pool{store.ui, store.uist};
+    const auto& table = InterCupDrawTable(americas);
+
+    for (int row = 0; row <= 5; ++row) {
+        g.random().randomize();
+        const auto& draw = table[static_cast<std::size_t>(row)];
+        int x = static_cast<int>(roundHalfEven(g.random().next() * draw.spread)) + draw.first;
+        TakeEntry(cup, pool, row, x);
+        // never the own club
+        if (cup.geg[row].caption() == cup.nation.caption()) TakeEntry(cup, pool, row, NextEntry(x));
+        // the third first-round match against another club than the second
+        if (row == 2 && cup.geg[2].caption() == cup.geg[1].caption()) TakeEntry(cup, pool, row, NextEntry(x));
+        // a knock-out opponent not met before: on through the pool
+        if (row >= 3) {
+            for (int j = 0; j < row;) {
+                if (cup.geg[row].caption() == cup.geg[j].caption()) {
+                    x = NextEntry(x);
+                    TakeEntry(cup, pool, row, x);
+                    j = 0;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+
+    cup.spnr.setCaption("1");
+    cup.nsp.setCaption(cup.geg[0].caption());
+    cup.nspst.setCaption(cup.gegst[0].caption());
+
+    auto& training = *g.Form1;
+    cup.fit.setCaption(numText(floorInt(val(training.Label3[5].caption()))));
+    cup.tot.setCaption(numText(floorInt(val(training.Label3[6].caption()))));
+
+    cup.ueber.setCaption(cup.nation.caption() + " se prepara para el primer encuentro.");
+    cup.spa.setCaption(store.Label41.caption() + " se prepara para el primer encuentro.");
+    cup.show();
 }
 
 }  // namespace quindaro

@@ -1,5 +1,6 @@
 #include "season/title_screen.h"
 
+#include "career/league_files.h"
 #include "frame/field_layout.h"
 #include "frame/screen_frame.h"
 #include "frame/pictures.h"
@@ -7,7 +8,16 @@
 
 namespace quindaro {
 
-TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "Command1"), Image1(*this, "Image1", 10),
+namespace {
+// A promoted or relegated club's mark at x, y.
+void Mark(platform::Image& image, int x, int y, const PictureSpec& picture)
+{
+    image.move(x, y, picture.width, picture.height);
+    image.setPicture(std::string(picture.file));
+}
+}  // namespace
+
+TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "Command1"), Image1(*this, "Image1", 22),
       tme(*this, "tme"), tpo(*this, "tpo"), tch(*this, "tch"), tue(*this, "tue"), tfu(*this, "tfu"), ttor(*this, "ttor"),
       tauf(*this, "tauf", 3), tab(*this, "tab", 3), weltu(*this, "weltu"), welt(*this, "welt"),
       Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 8, 10, 14}), Label1(*this, "Label1", 8), g_(g)
@@ -22,9 +32,9 @@ void TitleScreen::design()
     setPicture(std::string(pic::kTitleBack.file));
     setBackColor(platform::Color::rgb(224, 224, 224));
     setKeyPreview(true);
-    layout::button(Command1, 744, 690, 260, 40, "");
-    for (int i = 0; i < 10; ++i) Image1[i].move(60 + 50 * i, 660, 40, 30);
-    // the player's league and the cups
+    layout::button(Command1, 744, 690, 260, 40, "Comenzando la temporada");
+
+    // The player's league and the cups, on the left panel.
     const struct {
         platform::Label& caption;
         platform::Label& value;
@@ -37,38 +47,47 @@ void TitleScreen::design()
         {Label2[8], tfu, "Jugador del año"},
         {Label2[10], ttor, "Goleador"},
     };
-    int y = 40;
+    int y = 26;
     for (const auto& t : titles) {
-        layout::text(t.caption, 40, y, 420, 22, t.text, 11, layout::kCaptionBlue);
-        layout::text(t.value, 40, y + 22, 420, 24, "", 13, layout::kValueRed);
-        y += 56;
+        layout::text(t.caption, 40, y, 440, 22, t.text, 11, layout::kCaptionBlue);
+        layout::text(t.value, 40, y + 22, 440, 24, "", 13, layout::kValueRed);
+        y += 54;
     }
-    layout::text(Label2[14], 40, y, 520, 22, "Equipo ascendente / Equipo descendente", 11, layout::kCaptionBlue);
+    layout::text(Label2[14], 40, 356, 440, 22, "Equipo ascendente / Equipo descendente", 11, layout::kCaptionBlue);
     for (int k = 0; k < 3; ++k) {
-        layout::text(tauf[k], 40, y + 24 + 24 * k, 260, 22, "", 11, layout::kValueRed);
-        layout::text(tab[k], 300, y + 24 + 24 * k, 260, 22, "", 11, layout::kValueRed);
+        const int rowTop = 382 + 24 * k;
+        layout::text(tauf[k], 56, rowTop, 192, 22, "", 10, layout::kValueRed);
+        layout::text(tab[k], 286, rowTop, 200, 22, "", 10, layout::kValueRed);
+        Mark(Image1[10 + k], 36, rowTop + 3, pic::kPromotedMark);
+        Mark(Image1[13 + k], 266, rowTop + 3, pic::kRelegatedMark);
     }
-    layout::text(weltu, 40, y + 110, 420, 22, "Campeón Mundial", 11, layout::kCaptionBlue);
-    layout::text(welt, 40, y + 132, 420, 24, "", 13, layout::kValueRed);
+    layout::text(weltu, 40, 466, 440, 22, "Campeón Mundial", 11, layout::kCaptionBlue);
+    layout::text(welt, 40, 488, 440, 24, "", 13, layout::kValueRed);
     weltu.hide();
     welt.hide();
-    // one country's outcome
-    layout::text(Label2[0], 600, 40, 380, 22, "Campeón", 11, layout::kCaptionBlue);
-    layout::text(Label1[0], 600, 62, 380, 24, "", 12, layout::kValueRed);
-    layout::text(Label2[3], 600, 96, 380, 22, "Ganadores de la copa", 11, layout::kCaptionBlue);
-    layout::text(Label1[1], 600, 118, 380, 24, "", 12, layout::kValueRed);
-    layout::text(Label2[5], 600, 152, 380, 22, "Equipo ascendente / Equipo descendente", 11, layout::kCaptionBlue);
+
+    // The flags of the ten league countries, and one country's outcome.
+    for (int i = 0; i < kLeagueCountryCount; ++i) {
+        auto& flag = Image1[i];
+        const auto& picture = pic::kLeagueFlags[i];
+        flag.move(522 + 48 * i, 26, picture.width, picture.height);
+        flag.setPicture(std::string(picture.file));
+        flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
+    }
+    layout::text(Label2[0], 530, 84, 466, 22, "Campeón", 11, layout::kCaptionBlue);
+    layout::text(Label1[0], 530, 106, 466, 24, "", 12, layout::kValueRed);
+    layout::text(Label2[3], 530, 140, 466, 22, "Ganadores de la copa", 11, layout::kCaptionBlue);
+    layout::text(Label1[1], 530, 162, 466, 24, "", 12, layout::kValueRed);
+    layout::text(Label2[5], 530, 194, 466, 22, "Equipo ascendente / Equipo descendente", 11, layout::kCaptionBlue);
     for (int k = 0; k < 3; ++k) {
-        layout::text(Label1[2 + k], 600, 176 + 24 * k, 190, 22, "", 11, layout::kValueRed);
-        layout::text(Label1[5 + k], 790, 176 + 24 * k, 190, 22, "", 11, layout::kValueRed);
+        const int rowTop = 220 + 24 * k;
+        layout::text(Label1[2 + k], 550, rowTop, 206, 22, "", 10, layout::kValueRed);
+        layout::text(Label1[5 + k], 790, rowTop, 210, 22, "", 10, layout::kValueRed);
+        Mark(Image1[16 + k], 530, rowTop + 3, pic::kPromotedMark);
+        Mark(Image1[19 + k], 770, rowTop + 3, pic::kRelegatedMark);
     }
 }
 
 void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
-
-void TitleScreen::Image1_Click(int)
-{
-    // Another country's champions come with the season start.
-}
 
 }  // namespace quindaro

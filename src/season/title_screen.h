@@ -15,7 +15,10 @@ public:
     explicit TitleScreen(Game& g);
 
     platform::CommandButton Command1;
-    platform::ControlArray<platform::Image> Image1;  // 0..9 the countries' flags
+    // 0..9 the league countries' flags; 10..21 the marks beside the promoted
+    // and relegated clubs (10..12 tauf, 13..15 tab, 16..18 and 19..21 the
+    // panel's Label1(2..4) and Label1(5..7))
+    platform::ControlArray<platform::Image> Image1;
 
     // The season's titles of the player's league and the cups.
     platform::Label tme, tpo, tch, tue, tfu, ttor;
@@ -33,13 +36,20 @@ public:
     std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
 
     void Command1_Click();
+    // Shows country `index`'s outcome in the panel; the player's league
+    // shows its own titles. Any other element changes nothing.
     void Image1_Click(int index);
 
 protected:
     void design() override;
+    // Rolls the other leagues' outcome anew and shows the player's league.
+    void Form_Activate() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    void ShowOwnLeague();
+    // A uniform draw in [0, 1), after a reseed from the clock.
+    double Draw();
     Game& g_;
 };
 

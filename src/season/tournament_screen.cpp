@@ -21,6 +21,13 @@ int RowTop(int i)
     if (i < TournamentScreen::kFirstKnockOutRow) return kGroupTop + i * kRowHeight;
     return kKnockOutTop + (i - TournamentScreen::kFirstKnockOutRow) * kKnockOutStep + 24;
 }
+
+// The headings every board has, and a screen's own.
+std::vector<int> Captions(std::vector<int> more)
+{
+    more.insert(more.end(), {10, 16, 30, 32});
+    return more;
+}
 }  // namespace
 
 std::vector<int> TournamentScreen::Rows(std::size_t knockOutRounds)
@@ -37,7 +44,8 @@ std::vector<int> TournamentScreen::KnockOutRows(std::size_t knockOutRounds)
     return rows;
 }
 
-TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds)
+TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds,
+                                   std::vector<int> moreCaptions)
     : Form(g.stage(), std::move(name)), tur(*this, "tur"), nation(*this, "nation"), nast(*this, "nast"),
       spnr(*this, "spnr"), nsp(*this, "nsp"), nspst(*this, "nspst"), wmp(*this, "wmp"), tore(*this, "tore"),
       ueber(*this, "ueber"), spa(*this, "spa"), welt(*this, "welt"), we(*this, "we", {7}),
@@ -45,7 +53,8 @@ TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::s
       gegst(*this, "gegst", Rows(knockOutRounds.size())), tb(*this, "tb", Rows(knockOutRounds.size())),
       ta(*this, "ta", Rows(knockOutRounds.size())), ru(*this, "ru", KnockOutRows(knockOutRounds.size())),
       st(*this, "st", KnockOutRows(knockOutRounds.size())), put(*this, "put", KnockOutRows(knockOutRounds.size())),
-      Label2(*this, "Label2", {10, 16, 30, 32}), Label3(*this, "Label3"), Command1(*this, "Command1"), g_(g),
+      Label2(*this, "Label2", Captions(std::move(moreCaptions))), Label3(*this, "Label3"),
+      Command1(*this, "Command1"), g_(g),
       knockOutRounds_(std::move(knockOutRounds))
 {
 }

@@ -18,7 +18,9 @@ class TournamentScreen : public platform::Form {
 public:
     // Rows 0 to 2 are the first round; rows 3 and up the knock-out rounds,
     // captioned in order by knockOutRounds; the last row is the final.
-    TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds);
+    // moreCaptions: elements of Label2 that only one screen has.
+    TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds,
+                     std::vector<int> moreCaptions = {});
 
     int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
     static constexpr int kFirstKnockOutRow = 3;

@@ -202,6 +202,23 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
 }
 
+// A time out whose weeks are already used up ends with this week's match.
+TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
+{
+    for (const char* status : {"lastimado", "suspendido"}) {
+        Week w;
+        auto& g = w.g;
+        g.Form5->verletzt[0].setCaption(status);
+        g.Form5->verletzt[1].setCaption("0");
+        g.Form2->ausf = 0;
+        w.play();
+        EXPECT_EQ(g.Form2->aufg.caption(), status);
+        EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano") << status;
+        EXPECT_EQ(g.Form5->verletzt[1].caption(), "0") << status;
+        EXPECT_EQ(g.Form2->ausf, 0) << status;
+    }
+}
+
 TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
 {
     const struct {

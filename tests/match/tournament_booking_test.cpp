@@ -319,7 +319,9 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     EXPECT_EQ(cup.Command1.caption(), "Fin");
     cup.Command1.click();
     EXPECT_EQ(t.m.gewna, 1);
-    EXPECT_EQ(t.m.Command1.caption(), "2");
+    // back at matchday 0, where the cup's end offers the season's first week
+    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_EQ(t.m.Command1.caption(), "Empezando la próxima semana");
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_TRUE(t.m.isVisible());
 }

@@ -68,6 +68,14 @@ void GameRig::loadTraining()
     platform.random.randomizeCalls = reseeds;
 }
 
+void GameRig::rollTitles(int times)
+{
+    for (int k = 0; k < times; ++k) {
+        for (int i = 0; i < 20; ++i) platform.random.push({0.95});
+        for (int i = 0; i < 20; ++i) platform.random.push({0.85, 0.75, 0.65});
+    }
+}
+
 void GameRig::answerNextWithEnd()
 {
     platform.host.pushResponder([this](platform::Form& form) {

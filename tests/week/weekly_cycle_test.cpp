@@ -109,6 +109,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     g.Form4->trbo.setCaption("25");
     const std::string headline = g.erg->ueber.caption();
     g.Form1->Command1.setEnabled(false);
+    t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
     m.Command1.click();
     EXPECT_EQ(m.Spieltag, 0);
     EXPECT_EQ(m.b, 0);
@@ -118,6 +119,14 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_FALSE(m.weekPrepared);
     EXPECT_FALSE(g.erg.object().isVisible());
     EXPECT_EQ(g.erg->ueber.caption(), headline);
+    auto& cup = *g.uicup;
+    EXPECT_EQ(g.stage().activeForm(), &cup);
+    EXPECT_EQ(cup.tur.caption(), "Copa Inter");
+    EXPECT_EQ(cup.spnr.caption(), "1");
+
+    // Out of the cup: back to the match screen at matchday 0.
+    cup.Command1.setCaption("Fin");
+    cup.Command1.click();
     EXPECT_NE(m.Command1.caption(), "Copa Inter");
     EXPECT_TRUE(m.isVisible());
 

@@ -77,9 +77,15 @@ const pictures = {
     'action_bicycle.png': `chance: a bicycle kick under a high ball; ${OWN}`,
     'action_wing.png': `chance: a run down the wing past a sliding defender; ${OWN}`,
     'saison.png': `season break background: panels for the newspaper, training, finances and transfers beside a stadium at dusk; ${OWN}; ${BALL}; ${GI('newspaper, coins, flying-flag')}`,
-    'titel.png': `season titles background: three cups on pedestals; ${OWN}; ${GI('laurels-trophy, diamond-trophy, laurel-crown')}; trophy from Fluent Emoji (Microsoft), MIT`,
-    'form8.png': `awards background: gala stage with podium and confetti; ${OWN}; trophy, 2nd place medal and 3rd place medal from Fluent Emoji (Microsoft), MIT`,
+    'titel.png': `season titles background: night sky, panels, three cups on pedestals; ${OWN}; ${GI('laurels-trophy, diamond-trophy, laurel-crown')}; trophy from Fluent Emoji (Microsoft), MIT`,
+    'titel_up.png': `title screen: mark of a promoted club; ${OWN}`,
+    'titel_down.png': `title screen: mark of a relegated club; ${OWN}`,
+    'form8.png': `awards background: gala stage with curtains, spotlight, confetti and the name card; ${OWN}; ${GI('trophy-cup, laurels-trophy')}`,
+    'form8_award.png': `awards: a golden ball in a laurel wreath; ${OWN}; ${GI('laurels')}; ${BALL}; glowing star from Fluent Emoji (Microsoft), MIT`,
+    'uicup.png': `club cup board background: the club's column, the rows, the training line and the newspaper; ${OWN}; ${BALL}; globe from Fluent Emoji (Microsoft), MIT`,
+    'uicup_news.png': `club cup newspaper picture: the cup under the lights; ${OWN}; trophy and globe from Fluent Emoji (Microsoft), MIT`,
     'frmcasino.png': `casino background: roulette wheel and table; ${OWN}; ${GI('rolling-dices, poker-hand')}`,
+    'tor_target.png': 'shot practice target, a white ring on green; drawn for Quindaro by tools/make-assets.sh (ImageMagick), GPL-3.0-or-later',
     'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
     'depot.png': `share depot background: share cards and a price board; ${OWN}; ${GI('coins')}; chart increasing from Fluent Emoji (Microsoft), MIT`,
     'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,
@@ -104,6 +110,9 @@ const life = [
 ];
 life.forEach(([what, emoji], i) => {
     pictures[`form5_${String(i + 1).padStart(2, '0')}.png`] = `${what}; ${OWN}` + (emoji ? `; ${emoji} from Fluent Emoji (Microsoft), MIT` : '');
+});
+['Alemania', 'Inglaterra', 'Francia', 'Espana', 'Italia', 'Holanda', 'Austria', 'Suiza', 'USA', 'Argentina'].forEach((n, i) => {
+    pictures[`titel_flag${i}.png`] = `title screen: flag of ${n}; ${FLAGS}`;
 });
 const shares = [['web', 'globe with meridians'], ['real estate', 'office building'], ['finance', 'bank'], ['cars', 'automobile']];
 shares.forEach(([what, emoji], i) => {

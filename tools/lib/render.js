@@ -14,7 +14,7 @@ const KEEP_ALPHA = new Set(['start_logo.png', 'form10_up.png', 'form10_down.png'
 // no row filters): it stands between the start and the first frame.
 const FAST_DECODE = new Set(['start.png']);
 
-const modules = ['./message', './screens', './match', './frames', './scenes', './chance'].filter((m) => fs.existsSync(path.join(__dirname, m + '.js')));
+const modules = ['./message', './screens', './match', './frames', './scenes', './chance', './titles'].filter((m) => fs.existsSync(path.join(__dirname, m + '.js')));
 for (const m of modules) {
     const { pictures, keepAlpha = [] } = require(m);
     for (const name of keepAlpha) KEEP_ALPHA.add(name);

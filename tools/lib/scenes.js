@@ -1,6 +1,5 @@
 // Full-screen backgrounds of the screens without the navigation bar: the
-// season break, the titles, the awards gala, the casino, shot
-// practice, the share depot, the TV studio, the paid actions and the
+// season break, the casino, shot practice, the share depot, the TV studio, the paid actions and the
 // tournament board. Each keeps calm panels where its screen writes.
 'use strict';
 const S = require('./svg');
@@ -113,82 +112,6 @@ function seasonBreak() {
     s += S.icon('game-icons', 'flying-flag', 560, 548, 32, 32, C.navy, 'opacity="0.2"');
     // the button's band
     s += rect(44, 684, 552, 64, '#000000', 'rx="12" opacity="0.35"');
-    return S.doc(W, H, s, d);
-}
-
-// --- the season's titles (titel) --------------------------------------------------
-// Three cups on lit pedestals; the flags of the other countries at 60..550 x
-// 660..690 and the button at 744, 690 on a light band.
-function titles() {
-    let s = rect(0, 0, W, 600, 'url(#nightsky)');
-    s += rect(0, 600, W, H - 600, C.panel);
-    // spot cones
-    for (const x of [232, 512, 792]) {
-        s += `<path d="M${x - 24},0 L${x + 24},0 L${x + 150},560 L${x - 150},560 Z" fill="#ffffff" opacity="0.07"/>`;
-        s += `<ellipse cx="${x}" cy="560" rx="150" ry="26" fill="#ffffff" opacity="0.08"/>`;
-    }
-    // pedestals
-    const ped = [[232, 440, 150], [512, 380, 180], [792, 440, 150]];
-    for (const [x, y, w] of ped) {
-        s += rect(x - w / 2, y, w, 560 - y, '#ffffff', 'opacity="0.92"');
-        s += rect(x - w / 2, y, w, 10, C.gold);
-        s += rect(x - w / 2 + w - 14, y + 10, 14, 550 - y, C.panel);
-    }
-    s += rect(0, 560, W, 40, C.navyDark);
-    s += S.icon('fluent-emoji-flat', 'trophy', 412, 160, 200, 200);
-    s += S.icon('game-icons', 'laurels-trophy', 157, 270, 150, 150, C.gold);
-    s += S.icon('game-icons', 'diamond-trophy', 727, 290, 130, 130, '#d9e1ea');
-    // stars
-    const rnd = lcg(3);
-    for (let i = 0; i < 30; i++) s += `<circle cx="${Math.round(rnd() * W)}" cy="${Math.round(rnd() * 140)}" r="${(0.8 + rnd()).toFixed(2)}" fill="#ffffff" opacity="0.5"/>`;
-    // flags and button band
-    s += rect(0, 600, W, 4, C.gold);
-    s += panel(40, 646, 530, 58, { rx: 10 });
-    s += S.icon('game-icons', 'laurel-crown', 880, 618, 60, 60, C.navy, 'opacity="0.12"');
-    s += bottomBar();
-    return S.doc(W, H, s, defs());
-}
-
-// --- the awards gala (Form8) ------------------------------------------------------
-function gala() {
-    const d = defs(`<linearGradient id="curtain" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#5a0f1c"/><stop offset="0.5" stop-color="#a51d32"/><stop offset="1" stop-color="#5a0f1c"/></linearGradient>` +
-        `<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3a2a22"/><stop offset="1" stop-color="#1c1410"/></linearGradient>`);
-    let s = rect(0, 0, W, H, 'url(#nightsky)');
-    // back wall lights
-    const rnd = lcg(29);
-    for (let i = 0; i < 70; i++) s += `<circle cx="${Math.round(120 + rnd() * 784)}" cy="${Math.round(90 + rnd() * 380)}" r="${(1 + rnd() * 2).toFixed(2)}" fill="#fff1c4" opacity="${(0.2 + rnd() * 0.5).toFixed(2)}"/>`;
-    // curtains
-    for (let i = 0; i < 5; i++) {
-        s += rect(i * 28, 0, 30, 600, 'url(#curtain)');
-        s += rect(W - 30 - i * 28, 0, 30, 600, 'url(#curtain)');
-    }
-    s += `<path d="M0,0 H${W} V70 Q${W * 0.75},110 ${W / 2},70 Q${W * 0.25},110 0,70 Z" fill="#8c1a2c"/>`;
-    s += `<path d="M0,66 Q${W * 0.25},106 ${W / 2},66 Q${W * 0.75},106 ${W},66" stroke="${C.gold}" stroke-width="5" fill="none"/>`;
-    // spot cones onto the stage
-    for (const [x0, x1] of [[180, 430], [844, 594], [512, 512]]) {
-        s += `<path d="M${x0 - 14},70 L${x0 + 14},70 L${x1 + 130},580 L${x1 - 130},580 Z" fill="#ffffff" opacity="0.07"/>`;
-    }
-    // stage
-    s += rect(0, 560, W, H - 560, 'url(#floor)');
-    s += rect(0, 556, W, 8, C.gold);
-    s += `<ellipse cx="512" cy="600" rx="300" ry="34" fill="#ffffff" opacity="0.1"/>`;
-    // podium
-    const steps = [[412, 470, 200, '1'], [212, 510, 200, '2'], [612, 526, 200, '3']];
-    for (const [x, y, w, n] of steps) {
-        s += rect(x, y, w, 600 - y, '#ffffff', 'opacity="0.95"');
-        s += rect(x, y, w, 8, C.navy);
-        s += S.text(n, x + w / 2, y + 62, 44, C.navy, { bold: true, anchor: 'middle' });
-    }
-    s += S.icon('fluent-emoji-flat', 'trophy', 442, 300, 140, 140);
-    s += S.icon('fluent-emoji-flat', '2nd-place-medal', 272, 420, 80, 80);
-    s += S.icon('fluent-emoji-flat', '3rd-place-medal', 672, 436, 80, 80);
-    // confetti
-    const cols = [C.gold, '#ffffff', C.greenLight, C.red, '#7fb2e5'];
-    for (let i = 0; i < 90; i++) {
-        const x = Math.round(150 + rnd() * 724), y = Math.round(110 + rnd() * 330);
-        s += `<rect x="${x}" y="${y}" width="7" height="3" fill="${cols[i % 5]}" transform="rotate(${Math.round(rnd() * 180)},${x},${y})" opacity="0.85"/>`;
-    }
-    s += `<rect x="0" y="${H - 26}" width="${W}" height="26" fill="${C.navyDark}"/>`;
     return S.doc(W, H, s, d);
 }
 
@@ -452,8 +375,6 @@ function tournament() {
 
 const pictures = {
     'saison.png': seasonBreak,
-    'titel.png': titles,
-    'form8.png': gala,
     'frmcasino.png': casino,
     'tor.png': shotPractice,
     'depot.png': depot,

@@ -1,0 +1,30 @@
+#include "life/health_countdown.h"
+
+#include <cstdint>
+#include <string>
+
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+using platform::numText;
+using platform::val;
+
+bool CountDownHealth(Game& g, std::string_view status)
+{
+    auto& life = *g.Form5;
+    auto& match = *g.Form2;
+    if (life.verletzt[0].caption() != status) return false;
+    match.aufg.setCaption(std::string(status));
+    match.ausf = static_cast<std::int16_t>(match.ausf - 1);
+    life.verletzt[1].setCaption(numText(val(life.verletzt[1].caption()) - 1));
+    if (val(life.verletzt[1].caption()) <= 0) {
+        life.verletzt[0].setCaption("sano");
+        life.verletzt[1].setCaption("0");
+        match.ausf = 0;
+    }
+    return true;
+}
+
+}  // namespace quindaro

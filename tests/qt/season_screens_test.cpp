@@ -1,0 +1,106 @@
+// The title screen, the awards screen and the club cup drawn on the real
+// host with their fields filled as at a season's end and during a cup. With
+// QUINDARO_SHOTS set to a folder, the pictures are saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "career/league_files.h"
+#include "qt_game.h"
+#include "season/inter_cup_setup.h"
+
+namespace {
+
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
+{
+    startCareerDirectly();
+    const char* shots = std::getenv("QUINDARO_SHOTS");
+    auto shoot = [&](const std::string& name) {
+        ASSERT_FALSE(host.ended()) << name << ": " << host.lastError;
+        const QImage image = host.stageWidget()->grab().toImage();
+        EXPECT_EQ(image.size(), QSize(1024, 768)) << name;
+        EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";
+        if (shots) image.save(QString::fromStdString((std::filesystem::path(shots) / (name + ".png")).string()));
+    };
+    const auto& own = g.ver.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.Formstart.object().land))];
+    const std::string player = g.Form10->Label41.caption();
+
+    // The title screen at a season's end, then one country behind its flag.
+    host.dispatch([&] {
+        auto& t = *g.titel;
+        t.tme.setCaption(own.teams[2]);
+        t.tpo.setCaption(own.teams[5]);
+        t.tch.setCaption(g.ver.worldLeagues[3].teams[0]);
+        t.tue.setCaption(g.ver.worldLeagues[4].teams[1]);
+        t.tfu.setCaption(player);
+        t.ttor.setCaption(player);
+        for (int k = 0; k < 3; ++k) {
+            t.tauf[k].setCaption(own.teams[static_cast<std::size_t>(18 + k)]);
+            t.tab[k].setCaption(own.teams[static_cast<std::size_t>(15 + k)]);
+        }
+        t.show();
+    });
+    shoot("titel");
+    auto& titel = g.titel.object();
+    QWidget* italy = widget(titel.Image1[4]);
+    ASSERT_NE(italy, nullptr);
+    EXPECT_EQ(italy->toolTip(), QString("Italia"));
+    click(titel.Image1[4]);
+    EXPECT_EQ(titel.Label1[0].caption(),
+              g.ver.worldLeagues[4].teams[static_cast<std::size_t>(titel.championRow[4])]);
+    shoot("titel_italia");
+
+    // The awards, as the season start fills them.
+    host.dispatch([&] {
+        auto& awards = *g.Form8;
+        awards.Label5.setCaption("Jugador del año");
+        awards.Label1.setCaption(player);
+        awards.Label2.setCaption(own.teams[2]);
+        awards.Label3.setCaption(own.teams[5]);
+        awards.show();
+    });
+    shoot("Form8");
+
+    // The club cup drawn, then in its quarter-final.
+    host.dispatch([&] {
+        g.Form2->Command1.setCaption("Copa Inter");
+        quindaro::SetupInterCup(g);
+    });
+    shoot("uicup");
+    host.dispatch([&] {
+        auto& cup = *g.uicup;
+        const char* scores[3][2] = {{"2", "1"}, {"1", "1"}, {"3", "0"}};
+        for (int row = 0; row < 3; ++row) {
+            cup.tb[row].setCaption(scores[row][0]);
+            cup.ta[row].setCaption(scores[row][1]);
+        }
+        cup.wmp.setCaption("7");
+        cup.tore.setCaption("2");
+        cup.ShowRow(3);
+        cup.spnr.setCaption("4");
+        cup.nsp.setCaption(cup.geg[3].caption());
+        cup.nspst.setCaption(cup.gegst[3].caption());
+        cup.ueber.setCaption(cup.nation.caption() + " gana contra " + cup.geg[2].caption() + " con 3 : 0 .");
+        cup.spa.setCaption(player + " jugó." + player + " anotó.");
+    });
+    shoot("uicup_cuartos");
+}

@@ -1,0 +1,92 @@
+// A whole club cup through the match engine: drawn, played match by match
+// and closed, back at the season's first week.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/full_time_fixture.h"
+#include "season/inter_cup_setup.h"
+
+namespace {
+
+struct CupRun : match_testing::Ending {
+    quindaro::InterCupScreen& cup = *g.uicup;
+
+    CupRun()
+    {
+        auto& store = *g.Form3;
+        for (auto* list : {&store.ui, &store.uist}) list->clear();
+        for (int x = 0; x < 40; ++x) {
+            store.ui.addItem("U" + std::to_string(x));
+            store.uist.addItem(std::to_string(40 + x));
+        }
+        g.Formstart->land = "Alemania";
+        store.Label1[2].setCaption("Club A");
+        store.Label1[3].setCaption("70");
+        store.Label41.setCaption("Nico");
+        store.wetin.setCaption("No está dentro");
+        g.Form10->Label41.setCaption("Nico");
+        g.Form4->trbo.setCaption("10");
+        g.Form1->nT[6].setCaption("300");
+        m.Spieltag = 0;
+        m.Command1.setCaption("Copa Inter");
+        m.Command1.show();
+        m.start.hide();
+        draws({0, 0, 0, 0, 0, 0});
+        quindaro::SetupInterCup(g);
+    }
+    // "Siguiente partido", then the match to its final whistle.
+    void play(const std::string& own, const std::string& opponent)
+    {
+        cup.Command1.click();
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_EQ(m.Label2[0].caption(), "Copa Inter");
+        playLastMinute(own, opponent);
+        EXPECT_TRUE(inFront(cup)) << "back on the cup after match " << m.Label2[1].caption();
+    }
+};
+
+TEST(InterCupRun, FromTheDrawToTheFirstWeek)
+{
+    CupRun t;
+    auto& cup = t.cup;
+    t.play("2", "0");
+    t.play("1", "1");
+    t.play("3", "1");  // 7 points: the quarter-final
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_EQ(cup.wmp.caption(), "7");
+    EXPECT_TRUE(cup.bo[3].visible());
+    t.play("2", "1");
+    t.play("1", "0");
+    EXPECT_EQ(cup.nsp.caption(), cup.geg[5].caption());
+    t.play("10", "9");
+    EXPECT_EQ(cup.Command1.caption(), "Fin");
+    EXPECT_EQ(cup.welt.caption(), "Club A");
+    EXPECT_EQ(t.g.Form4->spi[2].caption(), "6");
+    EXPECT_EQ(t.m.Spieltag, 0);
+
+    cup.Command1.click();
+    EXPECT_EQ(t.g.Form3->wetin.caption(), "Copa UEFA");
+    EXPECT_TRUE(t.inFront(t.m));
+    EXPECT_EQ(t.m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_FALSE(cup.isLoaded());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+TEST(InterCupRun, OutInTheFirstRound)
+{
+    CupRun t;
+    t.play("0", "1");
+    t.play("1", "1");
+    t.play("2", "2");  // 2 points
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_EQ(t.cup.Command1.caption(), "Fin");
+    t.cup.Command1.click();
+    EXPECT_EQ(t.g.Form3->wetin.caption(), "No está dentro");
+    EXPECT_EQ(t.m.Command1.caption(), "Empezando la próxima semana");
+}
+
+}  // namespace

@@ -1,0 +1,370 @@
+// The international club cup: the draw of the opponents, the preparation of
+// each match, and the close of the cup.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "season/inter_cup_setup.h"
+#include "support/game_rig.h"
+
+namespace {
+
+struct Cup {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    quindaro::InterCupScreen& cup = *g.uicup;
+
+    // Pools of 40 clubs: "U<x>" for the Copa Inter and "A<x>" for the
+    // Americano Copa, strength 40 + x.
+    explicit Cup(const char* land = "Alemania", const char* club = "Club A")
+    {
+        rig.loadTraining();
+        auto& store = *g.Form3;
+        for (auto* list : {&store.ui, &store.uist, &store.acu, &store.acust}) list->clear();
+        for (int x = 0; x < 40; ++x) {
+            store.ui.addItem("U" + std::to_string(x));
+            store.uist.addItem(std::to_string(40 + x));
+            store.acu.addItem("A" + std::to_string(x));
+            store.acust.addItem(std::to_string(40 + x));
+        }
+        g.Formstart->land = land;
+        store.Label1[2].setCaption(club);
+        store.Label1[3].setCaption("71");
+        store.Label41.setCaption("Nico");
+        g.Form10->Label41.setCaption("Nico");
+        g.Form10->Label101.setCaption(club);
+        g.Form1->Label3[5].setCaption("80.7");
+        g.Form1->Label3[6].setCaption("301.5");
+    }
+    // The draw with one uniform value per row.
+    void setUp(std::vector<double> draws)
+    {
+        for (double d : draws) rig.platform.random.push({d});
+        quindaro::SetupInterCup(g);
+    }
+    std::vector<std::string> opponents()
+    {
+        std::vector<std::string> v;
+        for (int row = 0; row <= 5; ++row) v.push_back(cup.geg[row].caption());
+        return v;
+    }
+};
+
+// A uniform draw that lands on entry x of a row drawn as round(u * m) + c.
+double At(int x, int m, int c) { return static_cast<double>(x - c) / m; }
+
+TEST(InterCupSetup, DrawsSixOpponents)
+{
+    struct Case {
+        const char* what;
+        const char* land;
+        const char* club;
+        std::vector<double> draws;
+        std::vector<std::string> opponents;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"lowest entries; the final meets row 2's club and moves on", "Alemania", "Club A",
+         {0, 0, 0, 0, 0, 0}, {"U29", "U10", "U0", "U4", "U5", "U1"}, "Copa Inter"},
+        {"highest entries", "Francia", "Club A", {0.999, 0.999, 0.999, 0.999, 0.999, 0.999},
+         {"U39", "U28", "U12", "U34", "U20", "U8"}, "Copa Inter"},
+        {"the Americano Copa", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
+         {"A28", "A17", "A16", "A34", "A5", "A8"}, "Americano Copa"},
+        {"Argentina too", "Argentina", "Club A", {0.999, 0.999, 0, 0, 0.999, 0},
+         {"A38", "A27", "A0", "A4", "A20", "A1"}, "Americano Copa"},
+        {"the own club drawn: the next entry; the final moves past two names", "Alemania", "U10",
+         {0, 0, 0, 0, 0, 0.5}, {"U29", "U11", "U0", "U4", "U5", "U6"}, "Copa Inter"},
+        {"row 2 as row 1: the next entry", "Alemania", "Club A",
+         {0, At(12, 18, 10), 0.999, 0, 0, 0}, {"U29", "U12", "U13", "U4", "U5", "U0"}, "Copa Inter"},
+        {"row 2 reaches row 1 through the own club: both the same", "Alemania", "U12",
+         {0, At(13, 18, 10), 0.999, 0, 0, 0}, {"U29", "U13", "U13", "U4", "U5", "U0"}, "Copa Inter"},
+        {"rows 0 and 1 on one entry through the own club", "Alemania", "U28",
+         {0, 0.999, 0, 0, 0, 0}, {"U29", "U29", "U0", "U4", "U5", "U1"}, "Copa Inter"},
+        {"a chain landing on the own club is kept", "Alemania", "U5",
+         {0, 0, At(4, 12, 0), 0, 0.999, 0}, {"U29", "U10", "U4", "U5", "U20", "U0"}, "Copa Inter"},
+        {"the own club last in the pool: the entry before it", "Alemania", "U39",
+         {0.999, 0, 0, 0, 0, 0}, {"U38", "U10", "U0", "U4", "U5", "U1"}, "Copa Inter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cup t(c.land, c.club);
+        const int reseeds = t.rig.platform.random.randomizeCalls;
+        t.setUp(c.draws);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 6);
+        EXPECT_EQ(t.opponents(), c.opponents);
+        EXPECT_EQ(t.cup.tur.caption(), c.title);
+        for (int row = 0; row <= 5; ++row) {
+            const std::string& name = t.cup.geg[row].caption();
+            EXPECT_EQ(t.cup.gegst[row].caption(), std::to_string(40 + std::stoi(name.substr(1)))) << row;
+            EXPECT_EQ(t.cup.bo[row].caption(), c.club) << row;
+        }
+    }
+}
+
+TEST(InterCupSetup, FirstMatchAndThePlayersValues)
+{
+    Cup t("Holanda", "Club A");
+    t.setUp({0.5, 0, 0, 0, 0, 0});
+    auto& cup = t.cup;
+    EXPECT_EQ(cup.nation.caption(), "Club A");
+    EXPECT_EQ(cup.nast.caption(), "71");
+    EXPECT_EQ(cup.spnr.caption(), "1");
+    EXPECT_EQ(cup.nsp.caption(), "U34");
+    EXPECT_EQ(cup.nspst.caption(), "74");
+    EXPECT_EQ(cup.fit.caption(), "80");
+    EXPECT_EQ(cup.tot.caption(), "301");
+    EXPECT_EQ(cup.ueber.caption(), "Club A se prepara para el primer encuentro.");
+    EXPECT_EQ(cup.spa.caption(), "Nico se prepara para el primer encuentro.");
+    EXPECT_TRUE(cup.isVisible());
+    EXPECT_EQ(t.g.stage().activeForm(), &cup);
+    // the screen as every cup starts
+    EXPECT_TRUE(cup.eins[0].value());
+    EXPECT_FALSE(cup.ein[1].value());
+    for (int row = 3; row <= 5; ++row) EXPECT_FALSE(cup.bo[row].visible()) << row;
+    EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
+    EXPECT_EQ(cup.Label2[36].caption(), "World Sport");
+    EXPECT_EQ(cup.Label1[5].caption(), "Ejercitar con acción completa?");
+    EXPECT_EQ(cup.Label2[9].caption(), ":");
+    EXPECT_EQ(cup.Label2[2].caption(), "-");
+}
+
+// The cup screen with its rows drawn, before match `number`.
+struct CupMatch : Cup {
+    quindaro::MatchScreen& m = *g.Form2;
+
+    explicit CupMatch(int number = 1)
+    {
+        setUp({0, 0, 0, 0, 0, 0});
+        cup.spnr.setCaption(std::to_string(number));
+        g.Form4->trbo.setCaption("10");
+        g.Form1->nT[6].setCaption("300");
+        g.Form1->dif = 0;
+        for (int c = 0; c < 4; ++c) {
+            g.Form4->spi[c].setCaption("0");
+            g.Form4->spito[c].setCaption("4");
+        }
+        g.Form5->verletzt[0].setCaption("sano");
+        g.Form5->verletzt[1].setCaption("0");
+        m.ausf = 0;
+        m.kader = 0;
+        m.Command1.show();
+    }
+    void next() { cup.Command1.click(); }
+};
+
+TEST(InterCupMatch, LineUpByTheSelectionScore)
+{
+    const struct {
+        const char* trbo;
+        const char* total;
+        int dif;
+        const char* status;
+    } cases[] = {
+        {"-3", "500", 2, "alineado"},      // -2 + 5 + 2 = 5
+        {"-3", "400", 2, "en la banca"},   // 4
+        {"0", "100", 0, "en la banca"},    // 1
+        {"1", "99", 0, "en la tribuna"},   // 0
+        {"-20", "900", 0, "en la tribuna"},  // -10 + 9
+        {"20", "0", -3, "alineado"},       // 10 - 3
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.trbo) + " " + c.total + " " + std::to_string(c.dif));
+        CupMatch t;
+        t.g.Form4->trbo.setCaption(c.trbo);
+        t.g.Form1->nT[6].setCaption(c.total);
+        t.g.Form1->dif = static_cast<std::int16_t>(c.dif);
+        t.next();
+        EXPECT_EQ(t.m.aufg.caption(), c.status);
+        const bool played = std::string(c.status) == "alineado";
+        EXPECT_EQ(t.g.Form4->spi[2].caption(), played ? "1" : "0");
+        EXPECT_EQ(t.g.Form4->spito[2].caption(), played ? "5" : "4");
+        EXPECT_EQ(t.g.Form4->spi[0].caption(), "0");
+    }
+}
+
+TEST(InterCupMatch, InjuryAndSuspensionCountDown)
+{
+    const struct {
+        const char* health;
+        const char* weeks;
+        const char* status;
+        const char* healthAfter;
+        const char* weeksAfter;
+    } cases[] = {
+        {"lastimado", "3", "lastimado", "lastimado", "2"},
+        {"lastimado", "1", "lastimado", "sano", "0"},  // healed, still misses this match
+        {"suspendido", "2", "suspendido", "suspendido", "1"},
+        {"suspendido", "1", "suspendido", "sano", "0"},
+        {"lastimado", "0", "lastimado", "sano", "0"},
+        {"suspendido", "-1", "suspendido", "sano", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.health) + " " + c.weeks);
+        CupMatch t;
+        t.g.Form5->verletzt[0].setCaption(c.health);
+        t.g.Form5->verletzt[1].setCaption(c.weeks);
+        t.m.ausf = static_cast<std::int16_t>(std::stoi(c.weeks));
+        t.next();  // a score of 5: he would play
+        EXPECT_EQ(t.m.aufg.caption(), c.status);
+        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), c.healthAfter);
+        EXPECT_EQ(t.g.Form5->verletzt[1].caption(), c.weeksAfter);
+        EXPECT_EQ(t.m.ausf, std::stoi(c.weeksAfter));
+        // a match he misses is no game of his
+        EXPECT_EQ(t.g.Form4->spi[2].caption(), "0");
+        EXPECT_EQ(t.g.Form4->spito[2].caption(), "4");
+    }
+}
+
+TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
+{
+    const struct {
+        int kader;
+        bool full;
+        const char* fitness;
+        const char* fitAfter;
+        const char* totAfter;
+    } cases[] = {
+        {2, true, "10", "5", "295"},
+        {2, false, "10", "8", "298"},
+        {4, true, "60.5", "55", "295"},
+        {2, true, "9", "9", "300"},
+        {1, true, "50", "50", "300"},
+        {0, false, "50", "50", "300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kader) + (c.full ? " Si " : " No ") + c.fitness);
+        CupMatch t;
+        t.cup.fit.setCaption(c.fitness);
+        t.cup.tot.setCaption("300");
+        t.g.Form1->Label3[5].setCaption("77");
+        t.g.Form1->Label3[6].setCaption("333");
+        t.m.kader = static_cast<std::int16_t>(c.kader);
+        if (!c.full) t.cup.ein[1].setValue(true);
+        EXPECT_EQ(t.cup.eins[0].value(), c.full);
+        t.next();
+        EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
+        EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
+        const bool charged = std::string(c.totAfter) != "300";
+        EXPECT_EQ(t.g.Form1->Label3[5].caption(), charged ? c.fitAfter : "77");
+        EXPECT_EQ(t.g.Form1->Label3[6].caption(), charged ? c.totAfter : "333");
+    }
+}
+
+TEST(InterCupMatch, TheMatchScreenTakesTheRow)
+{
+    CupMatch t(4);  // the quarter-final, row 3
+    t.cup.tur.setCaption("Americano Copa");
+    t.m.Label2[0].setCaption("Partido");
+    t.m.start.hide();
+    t.m.hide();
+    t.next();
+    auto& m = t.m;
+    const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
+    EXPECT_EQ(m.Spielart, 4);
+    EXPECT_EQ(m.halbzeit, 45);
+    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_TRUE(m.start.visible());
+    EXPECT_FALSE(m.Command1.visible());
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(t.g.stage().activeForm(), &m);
+    EXPECT_TRUE(t.cup.isVisible());
+    EXPECT_EQ(t.cup.spnr.caption(), "5");
+}
+
+// The cup over after match `played`, the final (row 5) in it when reached.
+struct CupEnd : CupMatch {
+    CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
+    {
+        g.Formstart->land = land;
+        g.Form3->wetin.setCaption("Champions league");
+        if (finalReached) cup.ShowRow(5);
+        cup.tb[5].setCaption(own);
+        cup.ta[5].setCaption(opponent);
+        cup.tb[0].setCaption("2");
+        cup.ta[0].setCaption("1");
+        cup.Command1.setCaption("Fin");
+        cup.welt.setCaption("Club A");
+        cup.welt.show();
+        cup.we[7].show();
+        cup.wmp.setCaption("7");
+        cup.tore.setCaption("3");
+        g.Form3->Label1[3].setCaption("99");  // a national match's strength
+        g.Form3->Label1[2].setCaption("Selección");
+        m.Spieltag = 0;
+        m.Command1.hide();
+        m.Label2[0].setCaption("Copa Inter");
+        m.hide();
+    }
+};
+
+TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
+{
+    const struct {
+        const char* land;
+        bool finalReached;
+        const char* own;
+        const char* opponent;
+        const char* wetin;
+    } cases[] = {
+        {"Alemania", true, "3", "2", "Copa UEFA"},
+        {"Suiza", true, "1", "0", "Copa UEFA"},
+        {"Italia", true, "10", "9", "Copa UEFA"},  // goals compare as numbers
+        {"Italia", true, "9", "10", "Champions league"},
+        {"Espana", true, "0", "2", "Champions league"},
+        {"Alemania", false, "", "", "Champions league"},  // out before the final
+        {"USA", true, "2", "1", "No está dentro"},
+        {"Argentina", true, "5", "4", "No está dentro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.land) + " " + c.own + ":" + c.opponent);
+        CupEnd t(c.land, c.finalReached, c.own, c.opponent);
+        t.next();
+        EXPECT_EQ(t.g.Form3->wetin.caption(), c.wetin);
+    }
+}
+
+TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
+{
+    CupEnd t("Alemania", true, "3", "2");
+    t.m.gewna = 0;
+    t.next();
+    auto& g = t.g;
+    auto& news = *g.erg;
+    EXPECT_EQ(news.ueber.caption(), "La nueva temporada comienza!");
+    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.spa.caption(), "Nico está ansioso para la nueva temporada.");
+    EXPECT_EQ(news.spaz.caption(), "-");
+    EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
+    EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
+    auto& m = t.m;
+    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.gewna, 1);  // the next tournament starts with the club in it
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(m.Command1.visible());
+    // the match screen's activation turns "2" into the next week
+    EXPECT_EQ(g.stage().activeForm(), &m);
+    EXPECT_EQ(m.Command1.caption(), "Empezando la próxima semana");
+
+    // the cup screen is gone; its next use starts from the design state
+    auto& cup = t.cup;
+    EXPECT_FALSE(cup.isLoaded());
+    EXPECT_FALSE(cup.isVisible());
+    EXPECT_EQ(cup.tur.caption(), "");
+    EXPECT_EQ(cup.spnr.caption(), "1");
+    EXPECT_EQ(cup.wmp.caption(), "0");
+    EXPECT_EQ(cup.tore.caption(), "0");
+    EXPECT_EQ(cup.Command1.caption(), "Siguiente partido");
+    EXPECT_FALSE(cup.welt.visible());
+    EXPECT_FALSE(cup.we[7].visible());
+    for (int row = 0; row <= 5; ++row) {
+        EXPECT_EQ(cup.tb[row].caption(), "") << row;
+        EXPECT_EQ(cup.bo[row].visible(), row < 3) << row;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The title screen: the other leagues' outcome rolled at each activation,
+// a country's panel behind its flag, and the awards screen.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "career/league_files.h"
+#include "frame/message_box.h"
+#include "support/game_rig.h"
+
+namespace {
+
+using quindaro::TitleScreen;
+constexpr int kNone = TitleScreen::kNoClub;
+
+// The draws of one country, in the order the activation asks for them:
+// a and b first for every country, then the champion's and the cup
+// winner's fresh draws (only below 50 and 90), then the relegation and
+// the promotion draws, redraws included.
+struct CountryDraws {
+    double a = 0.9, b = 0.95;
+    std::optional<double> champion, cupWinner;
+    std::vector<double> relegation{0.85, 0.75, 0.65};
+    std::vector<double> promotion{0.85, 0.75, 0.65};
+};
+
+std::vector<double> Script(const std::array<CountryDraws, 10>& c)
+{
+    std::vector<double> s;
+    for (const auto& d : c) s.insert(s.end(), {d.a, d.b});
+    for (const auto& d : c) if (d.champion) s.push_back(*d.champion);
+    for (const auto& d : c) if (d.cupWinner) s.push_back(*d.cupWinner);
+    for (const auto& d : c) s.insert(s.end(), d.relegation.begin(), d.relegation.end());
+    for (const auto& d : c) s.insert(s.end(), d.promotion.begin(), d.promotion.end());
+    return s;
+}
+
+struct Titles {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    TitleScreen& t = *g.titel;
+
+    // Ten leagues whose clubs are named "<country> <row>", the player in
+    // `land`, and his league's titles on the screen.
+    explicit Titles(const char* land = "Alemania")
+    {
+        g.Formstart->land = land;
+        for (std::size_t i = 0; i < 10; ++i) {
+            auto& league = g.ver.worldLeagues[i];
+            league.name = std::string(quindaro::kLeagueCountries[i].text);
+            for (std::size_t row = 0; row < league.teams.size(); ++row) {
+                league.teams[row] = league.name + " " + std::to_string(row);
+            }
+        }
+        t.tme.setCaption("Campeón propio");
+        t.tpo.setCaption("Copa propia");
+        for (int k = 0; k < 3; ++k) {
+            t.tauf[k].setCaption("Sube " + std::to_string(k));
+            t.tab[k].setCaption("Baja " + std::to_string(k));
+        }
+    }
+    void push(const std::array<CountryDraws, 10>& c)
+    {
+        for (double d : Script(c)) rig.platform.random.push({d});
+    }
+    // The title screen comes up with the draws of `c`.
+    void show(const std::array<CountryDraws, 10>& c = {})
+    {
+        push(c);
+        t.show();
+    }
+    std::vector<std::string> panel()
+    {
+        std::vector<std::string> p;
+        for (int k = 0; k < 8; ++k) p.push_back(t.Label1[k].caption());
+        return p;
+    }
+    std::vector<std::string> ownLeague()
+    {
+        return {"Campeón propio", "Copa propia", "Sube 0", "Sube 1", "Sube 2", "Baja 0", "Baja 1", "Baja 2"};
+    }
+};
+
+TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
+{
+    Titles w;
+    std::array<CountryDraws, 10> c{};
+    // the champion's ladder: 50 and above is row 0, then by a fresh draw
+    const double championA[10] = {0.5, 0.49, 0.49, 0.49, 0.49, 0.49, 0.49, 0.49, 0.49, 0.0};
+    const double championR[10] = {0, 0.6, 0.59, 0.4, 0.3, 0.2, 0.19, 0.0, 0.99, 0.35};
+    const int champion[10] = {0, 1, 2, 2, 3, 4, 5, 5, 1, 3};
+    // the cup winner's ladder: 90 and above is row 0
+    const double cupB[10] = {0.9, 0.89, 0.89, 0.89, 0.89, 0.89, 0.89, 0.89, 0.89, 0.89};
+    const double cupR[10] = {0, 0.8, 0.79, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0.09};
+    const int cupWinner[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (std::size_t i = 0; i < 10; ++i) {
+        c[i].a = championA[i];
+        c[i].b = cupB[i];
+        if (i > 0) c[i].champion = championR[i];
+        if (i > 0) c[i].cupWinner = cupR[i];
+    }
+    // Alemania: a repeated row is drawn again until it differs
+    c[0].relegation = {0.85, 0.9, 0.75, 0.8, 0.75, 0.05};
+    c[0].promotion = {0.8, 0.95, 0.7, 0.0};
+    // Inglaterra: leagues of 20 move both ladders down by two
+    c[1].relegation = {0.5, 0.4, 0.3};
+    c[1].promotion = {0.8, 0.7, 0.6};
+    // Austria: one club each way, the relegated row moved up by eight
+    c[6].relegation = {0.15, 0.25, 0.35};
+    c[6].promotion = {0.05, 0.5, 0.6};
+    // Suiza: the lowest rows of both ladders
+    c[7].relegation = {0.0, 0.8, 0.7};
+    c[7].promotion = {0.9, 0.0, 0.1};
+    const int reseeds = w.rig.platform.random.randomizeCalls;
+    w.show(c);
+    EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(w.rig.platform.random.randomizeCalls - reseeds, static_cast<int>(Script(c).size()))
+        << "a reseed before each draw";
+
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(w.t.championRow[i], champion[i]) << i;
+        EXPECT_EQ(w.t.cupWinnerRow[i], cupWinner[i]) << i;
+    }
+    struct Rows {
+        std::size_t country;
+        std::array<int, 3> relegated, promoted;
+    };
+    const Rows rows[] = {
+        {0, {17, 16, 9}, {18, 19, 26}},
+        {1, {16, 15, 14}, {20, 21, 22}},
+        {2, {19, 18, 17}, {20, 21, 22}},  // Francia
+        {3, {19, 18, 17}, {20, 21, 22}},  // Espana
+        {4, {17, 16, 15}, {18, 19, 20}},  // Italia
+        {6, {2, kNone, kNone}, {18, kNone, kNone}},
+        {7, {1, kNone, kNone}, {10, kNone, kNone}},
+        {8, {kNone, kNone, kNone}, {kNone, kNone, kNone}},  // USA
+        {9, {17, 16, 15}, {18, 19, 20}},  // Argentina
+    };
+    for (const auto& r : rows) {
+        const auto i = r.country;
+        EXPECT_EQ((std::array<int, 3>{w.t.relegatedRow1[i], w.t.relegatedRow2[i], w.t.relegatedRow3[i]}), r.relegated)
+            << i;
+        EXPECT_EQ((std::array<int, 3>{w.t.promotedRow1[i], w.t.promotedRow2[i], w.t.promotedRow3[i]}), r.promoted) << i;
+    }
+    // nothing shows of the roll: the panel holds the player's league
+    EXPECT_EQ(w.panel(), w.ownLeague());
+}
+
+TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
+{
+    Titles w;
+    std::array<CountryDraws, 10> c{};
+    c[8].a = 0.1;
+    c[8].champion = 0.65;  // row 1
+    c[6].b = 0.5;
+    c[6].cupWinner = 0.75;  // row 2
+    c[6].relegation = {0.45, 0.25, 0.35};  // 13 - 8
+    c[6].promotion = {0.35, 0.5, 0.6};  // 23 - 8
+    w.show(c);
+
+    struct Case {
+        int flag;
+        std::vector<std::string> panel;
+    };
+    const char* up = "ningún Equipo ascendente";
+    const char* down = "ningún Equipo descendente";
+    const Case cases[] = {
+        {8, {"USA 1", "USA 0", up, up, up, down, down, down}},
+        {6, {"Austria 0", "Austria 2", "Austria 15", up, up, "Austria 5", down, down}},
+        {3, {"Espana 0", "Espana 0", "Espana 20", "Espana 21", "Espana 22", "Espana 19", "Espana 18", "Espana 17"}},
+        {0, w.ownLeague()},  // the player's league shows its own titles
+    };
+    for (const auto& k : cases) {
+        w.t.Image1[k.flag].click();
+        EXPECT_EQ(w.panel(), k.panel) << k.flag;
+    }
+    // the marks and anything outside the flags change nothing
+    w.t.Image1[3].click();
+    const auto before = w.panel();
+    for (int mark = 10; mark <= 21; ++mark) w.t.Image1[mark].click();
+    w.t.Image1_Click(-1);
+    w.t.Image1_Click(22);
+    EXPECT_EQ(w.panel(), before);
+    EXPECT_TRUE(w.rig.platform.sound.played.empty());
+}
+
+TEST(TitleScreen, FlagsCarryTheirCountrysName)
+{
+    Titles w;
+    w.show();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(w.t.Image1[i].toolTip(), quindaro::kLeagueCountries[static_cast<std::size_t>(i)].text);
+        EXPECT_FALSE(w.t.Image1[i].picture().empty());
+    }
+    for (int i = 10; i <= 21; ++i) EXPECT_FALSE(w.t.Image1[i].picture().empty()) << i;
+    EXPECT_EQ(w.t.Command1.caption(), "Comenzando la temporada");
+    EXPECT_EQ(w.t.weltu.caption(), "Campeón Mundial");
+    EXPECT_FALSE(w.t.weltu.visible());
+    EXPECT_FALSE(w.t.welt.visible());
+}
+
+TEST(TitleScreen, AClosedMessageBoxRollsAgainAndShowsThePlayersLeague)
+{
+    Titles w("USA");
+    w.show();
+    w.t.Image1[4].click();
+    EXPECT_EQ(w.t.Label1[0].caption(), "Italia 0");
+
+    std::array<CountryDraws, 10> again{};
+    again[4].a = 0.2;
+    again[4].champion = 0.45;  // row 2
+    w.push(again);
+    quindaro::ShowMessage(w.g, "Texto", "Título", 8);
+    EXPECT_EQ(w.rig.messages.size(), 1u);
+    EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(w.panel(), w.ownLeague());
+    EXPECT_EQ(w.t.championRow[4], 2);
+    w.t.Image1[4].click();
+    EXPECT_EQ(w.t.Label1[0].caption(), "Italia 2");
+}
+
+TEST(AwardsScreen, ContinueShowsTheNewsPageAndStays)
+{
+    testing_support::GameRig rig;
+    auto& g = rig.g();
+    auto& awards = *g.Form8;
+    EXPECT_EQ(awards.Label4.caption(), "1");
+    EXPECT_EQ(awards.Command1.caption(), "continuar");
+    EXPECT_FALSE(awards.Image1.picture().empty());
+    awards.show();
+    awards.keyPress(27);  // no quit question here
+    EXPECT_TRUE(rig.messages.empty());
+    awards.Command1.click();
+    EXPECT_TRUE(g.erg.object().isVisible());
+    EXPECT_EQ(g.stage().activeForm(), &g.erg.object());
+    EXPECT_TRUE(awards.isVisible());
+}
+
+}  // namespace
