@@ -112,6 +112,12 @@ void Stage::settle()
         }
         active_ = top;
         EventScope event(*this);
+        struct Activating {
+            Form*& slot;
+            Form* before;
+            Activating(Form*& s, Form* f) : slot(s), before(s) { slot = f; }
+            ~Activating() { slot = before; }
+        } activating(activating_, top);
         top->activated();
     }
 }

@@ -30,6 +30,8 @@ public:
     // Shown screens, bottom to top.
     const std::vector<Form*>& zOrder() const { return zOrder_; }
     Form* activeForm() const { return active_; }
+    // The screen whose activation handler is running, or nullptr.
+    Form* activating() const { return activating_; }
     // The innermost modal screen, or nullptr.
     Form* modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
     // Whether input to `form` is allowed while a modal screen is up.
@@ -87,6 +89,7 @@ private:
     std::vector<Form*> modal_;
     std::vector<Level> levels_{Level{}};
     Form* active_ = nullptr;
+    Form* activating_ = nullptr;
     std::uint64_t layoutVersion_ = 1;
     bool ending_ = false;
     bool settling_ = false;

@@ -47,6 +47,7 @@ struct Titles {
     // `land`, and his league's titles on the screen.
     explicit Titles(const char* land = "Alemania")
     {
+        rig.titleRollsOnScript();
         g.Formstart->land = land;
         for (std::size_t i = 0; i < 10; ++i) {
             auto& league = g.ver.worldLeagues[i];

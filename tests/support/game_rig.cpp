@@ -14,6 +14,10 @@ GameRig::GameRig()
             box->Label5.click();
         }
     };
+    platform.random.offScript = [this] {
+        const platform::Form* f = game_->stage().activating();
+        return f && f->name() == "titel";
+    };
     rebuild();
 }
 
@@ -70,6 +74,7 @@ void GameRig::loadTraining()
 
 void GameRig::rollTitles(int times)
 {
+    titleRollsOnScript();
     for (int k = 0; k < times; ++k) {
         for (int i = 0; i < 20; ++i) platform.random.push({0.95});
         for (int i = 0; i < 20; ++i) platform.random.push({0.85, 0.75, 0.65});

@@ -37,11 +37,15 @@ public:
     // Loads the training screen, whose first load runs one training without
     // points: its six draws change no skill and leave the fitness as it is.
     void loadTraining();
-    // Scripts the draws of `times` activations of the title screen, which
-    // rolls the other leagues' outcome each time it comes up: every
-    // champion and cup winner row 0, relegated rows from the top of the
-    // ladder and promoted rows from its start.
+    // The title screen rolls the other leagues' outcome each time it comes
+    // up. Unless a test follows those draws, they run off the script.
+    // Scripts the draws of `times` activations and puts the title screen
+    // on the script: every champion and cup winner row 0, relegated rows
+    // from the top of the ladder and promoted rows from its start.
     void rollTitles(int times = 1);
+    // Puts the title screen's draws on the script, for a test that pushes
+    // them itself.
+    void titleRollsOnScript() { platform.random.offScript = nullptr; }
     // Builds the game (done by the constructor; again after changing the
     // platform's program folder).
     void rebuild();

@@ -15,6 +15,10 @@ void ScriptedRandom::push(std::initializer_list<double> values)
 
 double ScriptedRandom::next()
 {
+    if (offScript && offScript()) {
+        offCycle_ = (offCycle_ + 1) % 10;
+        return 0.05 + 0.1 * offCycle_;
+    }
     if (queue_.empty() && cycleAfterScript) {
         cycle_ = (cycle_ + 1) % 10;
         return 0.05 + 0.1 * cycle_;
