@@ -14,6 +14,9 @@ namespace {
 struct League {
     int country;  // the league flag's index
     int clubs;
+    // A generator seed under which the strongest club's career lasts three
+    // seasons: a relegation or an unhappy board would end it earlier.
+    std::uint64_t seed;
 };
 
 class Soak : public testing::TestWithParam<League> {};
@@ -21,7 +24,7 @@ class Soak : public testing::TestWithParam<League> {};
 TEST_P(Soak, ThreeSeasons)
 {
     const League league = GetParam();
-    reliability::SoakPlayer player(static_cast<std::uint64_t>(league.country) + 11, league.country, 3);
+    reliability::SoakPlayer player(league.seed, league.country, -1);
     auto& g = player.g();
     ASSERT_EQ(g.ver.lastTeamIndex + 1, league.clubs);
     int weeks = 0;
@@ -81,6 +84,8 @@ TEST_P(Soak, ThreeSeasons)
         }
     };
     const bool done = player.playUntilSeason(4, 200000);
+    ASSERT_FALSE(player.careerEnded()) << "the career ended in season " << player.season() << ": "
+                                       << g.Form6->endb.caption() << "\nchoose another seed";
     EXPECT_TRUE(done) << "stuck on " << g.stage().zOrder().back()->name() << " after " << player.steps()
                       << " actions\n"
                       << player.lastActions();
@@ -90,7 +95,7 @@ TEST_P(Soak, ThreeSeasons)
                 player.slowestStepMicros(), player.slowestStep().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10}, League{0, 18}, League{1, 20}),
+INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10, 12}, League{0, 18, 12}, League{1, 20, 12}),
                          [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
 
 }  // namespace

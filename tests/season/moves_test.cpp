@@ -16,7 +16,7 @@ const char* const kCalledOff =
     "Puedes jugar con tu equipo anterioro, ya que tu nuevo equipo cayó a la segunda división!";
 
 // A career in Alemania at its season end: nothing won, nobody relegated,
-// the other leagues without outcome, the break screen open with an offer.
+// the other leagues unchanged, the break screen open with an offer.
 struct Move : ::testing::Test {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
@@ -27,7 +27,8 @@ struct Move : ::testing::Test {
         rig.startCareer();
         own = g.Form10->Label101.caption();
         auto& t = *g.titel;
-        for (auto* rows : {&t.championRow, &t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
+        t.championRow.fill(0);  // the champions where they stand
+        for (auto* rows : {&t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
                            &t.promotedRow2, &t.promotedRow3}) {
             rows->fill(kNone);
         }

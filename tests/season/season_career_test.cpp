@@ -62,6 +62,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_EQ(m.Label2[1].caption(), "1");
     EXPECT_EQ(m.Label2[2].caption(), club);
     EXPECT_TRUE(m.start.visible());
+    t.schedulingDraws = {0.0};  // the new season's cup draws its first round
     t.finishWeek(2, 1);
     EXPECT_EQ(m.Spieltag, 2);
     EXPECT_EQ(g.Form4->saison.caption(), "2");

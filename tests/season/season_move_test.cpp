@@ -47,7 +47,8 @@ struct SeasonMove : ::testing::Test {
         ASSERT_EQ(g.stage().zOrder().back(), &titles);
         // The other leagues as the title screen drew them: Holanda's
         // champion was fourth.
-        for (auto* rows : {&titles.championRow, &titles.relegatedRow1, &titles.relegatedRow2, &titles.relegatedRow3,
+        titles.championRow.fill(0);
+        for (auto* rows : {&titles.relegatedRow1, &titles.relegatedRow2, &titles.relegatedRow3,
                            &titles.promotedRow1, &titles.promotedRow2, &titles.promotedRow3}) {
             rows->fill(kNone);
         }

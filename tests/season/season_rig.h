@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "season/relegation.h"
 #include "support/game_rig.h"
 
 namespace season_testing {
@@ -24,9 +25,23 @@ inline void OpenBreak(quindaro::Game& g, bool winter)
     screen.show();
 }
 
-// The season end's title draws: the player of the year from the five best
-// scorers (entry `scorer`) unless he earned it, and each cup winner the
-// season left open: the first club of its pool that is not the player's.
+// The draws of the player's league turning over after the titles: each
+// relegated club's promoted club (the first of its range), each club's
+// strength unchanged, and a player of 33 or more playing on.
+inline void PushLeagueTurnoverDraws(testing_support::GameRig& rig)
+{
+    auto& g = rig.g();
+    if (const auto offset = quindaro::RelegationSlots(g.Formstart->land)) {
+        for (int m = 0; m <= *offset; ++m) rig.platform.random.push({0.0});
+    }
+    for (int i = 0; i <= g.ver.lastTeamIndex; ++i) rig.platform.random.push({0.5});
+    if (platform::floorInt(platform::val(g.Form10->Label51.caption())) + 1 > 32) rig.platform.random.push({0.0});
+}
+
+// The season end's draws: the player of the year from the five best
+// scorers (entry `scorer`) unless he earned it, each cup winner the season
+// left open (the first club of its pool that is not the player's), then
+// the league's turnover.
 inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
 {
     auto& g = rig.g();
@@ -45,6 +60,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
         while (g.Form3->pokal.list(k) == club) ++k;
         rig.platform.random.push({k / 16.0});
     }
+    PushLeagueTurnoverDraws(rig);
 }
 
 }  // namespace season_testing

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "frame/screen_frame.h"
 #include "platform/text.h"
@@ -27,13 +29,42 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club)
     g.Formstart->show();
     auto& setup = *g.Formstart;
     setup.Image1[country].click();
+    if (club < 0) club = strongestClub();
     setup.Combo1.setListIndex(club);
     setup.Text1.setText("Nico");
+    // the start points into the skills a striker needs: shot power, speed,
+    // goal instinct, cleverness, free kicks, fitness
+    const int skills[6] = {15, 50, 25, 35, 15, 10};
+    for (int i = 0; i < 6; ++i) {
+        auto& slider = setup.Slider1[i];
+        g.stage().dispatch([&] { slider.setValue(skills[i]); });
+    }
     setup.Label1.click();
     g.Form10->show();
 }
 
 SoakPlayer::~SoakPlayer() = default;
+
+bool SoakPlayer::careerEnded() const { return game_->Form6->endb.visible(); }
+
+int SoakPlayer::strongestClub()
+{
+    auto& setup = *game_->Formstart;
+    const auto& store = *game_->Form3;
+    int best = 0;
+    double bestStrength = -1;
+    for (int k = 0; k < setup.Combo1.listCount(); ++k) {
+        for (int j = 0; j < store.List1.listCount() && j < store.List2.listCount(); ++j) {
+            if (store.List1.list(j) != setup.Combo1.list(k)) continue;
+            const double strength = platform::val(store.List2.list(j));
+            if (strength > bestStrength) {
+                bestStrength = strength;
+                best = k;
+            }
+        }
+    }
+    return best;
+}
 
 int SoakPlayer::season() const
 {
@@ -43,6 +74,7 @@ int SoakPlayer::season() const
 void SoakPlayer::note(const std::string& what)
 {
     log_.push_back(std::to_string(steps_) + ": " + what);
+    if (verbose_) std::fprintf(stderr, "%s\n", log_.back().c_str());
     if (log_.size() > 50) log_.pop_front();
 }
 
@@ -50,7 +82,16 @@ std::string SoakPlayer::lastActions() const
 {
     std::string out;
     for (const auto& l : log_) out += "  " + l + "\n";
-    return out;
+    out += "  shown, bottom to top:";
+    for (const auto* f : game_->stage().zOrder()) out += " " + f->name();
+    if (auto* top = dynamic_cast<quindaro::FramedScreen*>(game_->stage().zOrder().back())) {
+        out += "\n  icons enabled:";
+        for (int k = 0; k <= 9; ++k) {
+            if (top->Image2000.exists(k) && top->Image2000[k].enabled()) out += " " + std::to_string(k);
+        }
+    }
+    out += "\n  score page: " + game_->Form6->endb.caption() + "; title button: " + game_->titel->Command1.caption();
+    return out + "\n";
 }
 
 void SoakPlayer::timed(const std::string& what, const std::function<void()>& action, const std::string& detail)
@@ -73,6 +114,7 @@ void SoakPlayer::respond(platform::Form& modal)
     // its first button.
     for (int guard = 0; guard < 20 && modal.isVisible(); ++guard) {
         if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal)) {
+            note("message: " + box->Label1.caption() + ": " + box->Label2.caption());
             if (box->Label3.visible()) {
                 timed("box: continuar", [&] { box->Label3.click(); });
             } else {
@@ -112,7 +154,9 @@ void SoakPlayer::onFramedScreen()
         }
         // every point into the skills, then the week's training
         for (int k = 0; k < 5 && platform::val(training.Label5[5].caption()) > 0; ++k) {
-            auto& spin = training.UpDown1[static_cast<int>(rng_() % 5)];
+            // mostly shot power, goal instinct and cleverness
+            constexpr int kSkills[] = {0, 0, 2, 2, 3, 3, 1, 4};
+            auto& spin = training.UpDown1[kSkills[rng_() % 8]];
             timed("training points", [&] { g.stage().dispatch([&] { spin.setValue(spin.value() + 1); }); },
                   std::to_string(spin.index()));
         }
@@ -140,7 +184,9 @@ void SoakPlayer::onMatch()
 void SoakPlayer::onChance()
 {
     auto& c = *g().action;
-    if (shown(c.Command1)) {
+    // the outcome is told: on with the match
+    const bool told = !c.erga.caption().empty() || !c.ergb.caption().empty() || !c.ergc.caption().empty();
+    if (told && shown(c.Command1)) {
         timed("Continuar", [&] { c.Command1.click(); });
         return;
     }
@@ -155,19 +201,21 @@ void SoakPlayer::onChance()
             return;
         }
     }
-    // a shot: press a corner, hold near the best power, release
+    // a shot: press a zone, hold for the best power (a quarter second), release
     const int zone = static_cast<int>(rng_() % 12);
     if (!c.Image16.exists(zone) || !shown(c.Image16[zone])) {
+        if (shown(c.Command1)) return timed("Continuar", [&] { c.Command1.click(); });
         timed("wait on the chance screen", [&] { platform_.clock.advance(0.2); });
         return;
     }
     auto& z = c.Image16[zone];
-    const double hold = 0.3 + 0.1 * static_cast<double>(rng_() % 10);
+    const double hold = 0.25;
     timed("shot with the power bar", [&] {
         z.mouseDown(platform::MouseButton::Left, 0, 2, 2);
         platform_.clock.advance(hold);
         z.mouseUp(platform::MouseButton::Left, 0, 2, 2);
     }, "at zone " + std::to_string(zone));
+    note("shot: " + c.erga.caption() + " / " + c.ergb.caption() + " / " + c.ergc.caption() + " power " + std::to_string(c.schu.value()));
 }
 
 void SoakPlayer::step()
@@ -200,7 +248,7 @@ bool SoakPlayer::playUntilSeason(int target, long maxSteps)
 {
     const long limit = steps_ + maxSteps;
     while (season() < target) {
-        if (steps_ >= limit) return false;
+        if (steps_ >= limit || careerEnded()) return false;
         step();
     }
     return true;

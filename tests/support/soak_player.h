@@ -4,6 +4,7 @@
 // with "go on", and walks through the breaks and the season start.
 
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
@@ -18,17 +19,22 @@ namespace reliability {
 
 class SoakPlayer {
 public:
-    // A new career in league `country` (its flag's index), club `club`.
+    // A new career in league `country` (its flag's index), club `club`
+    // of the club choice; a negative `club` picks the strongest club.
     SoakPlayer(std::uint64_t seed, int country, int club);
     ~SoakPlayer();
 
     quindaro::Game& g() { return *game_; }
     testing_support::TestPlatform& platform() { return platform_; }
     int season() const;
+    // The career is over (relegation, the board or age): only a new game
+    // leads on.
+    bool careerEnded() const;
     // One sensible action on the top screen.
     void step();
-    // Plays until the season number reaches `season`; false when it takes
-    // more than `maxSteps` actions (the failure names the screen).
+    // Plays until the season number reaches `season`; false when the
+    // career ends first or it takes more than `maxSteps` actions (the
+    // failure names the screen).
     bool playUntilSeason(int season, long maxSteps);
 
     // Called after every league week the player has finished and after
@@ -50,6 +56,7 @@ public:
     const std::map<std::string, long>& slowestByAction() const { return slowestBy_; }
 
 private:
+    int strongestClub();
     void respond(platform::Form& modal);
     void note(const std::string& what);
     void timed(const std::string& what, const std::function<void()>& action, const std::string& detail = "");
@@ -63,6 +70,8 @@ private:
     platform::SystemRandom random_;
     std::unique_ptr<quindaro::Game> game_;
     std::deque<std::string> log_;
+    // QUINDARO_SOAK_VERBOSE set: every action on stderr as it happens.
+    bool verbose_ = std::getenv("QUINDARO_SOAK_VERBOSE") != nullptr;
     long steps_ = 0;
     long slowest_ = 0;
     std::string slowestWhat_;

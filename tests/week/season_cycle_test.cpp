@@ -216,8 +216,11 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(g.national->punktena.caption(), "2");
 
     // The next season's first week.
+    season_testing::PushSeasonEndDraws(t.rig);
     g.saison->Command1.click();
     EXPECT_EQ(m.Spieltag, 0);
+    g.titel->Command1.click();
+    g.Form6->Image2000[4].click();
     t.playWeek();
     t.finishWeek();
     EXPECT_EQ(m.Spieltag, 1);
