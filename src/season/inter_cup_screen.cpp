@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "life/health_countdown.h"
 #include "platform/text.h"
+#include "season/tournament_selection.h"
 
 namespace quindaro {
 
@@ -22,13 +23,6 @@ struct GroupRowMarks {
     int colon;
 };
 constexpr GroupRowMarks kGroupRowMarks[3] = {{0, 9}, {1, 6}, {2, 3}};
-
-// The player's place in the coming cup match, from the club coach's
-// opinion, this week's skill total and the last training's gain.
-long long CupSelectionScore(Game& g)
-{
-    return floorInt(val(g.Form4->trbo.caption()) / 2) + floorInt(val(g.Form1->nT[6].caption()) / 100) + g.Form1->dif;
-}
 
 // The training before a cup match costs fitness and total alike.
 void ChargeTraining(platform::Label& copy, platform::Label& skill, int cost)
@@ -124,7 +118,8 @@ void InterCupScreen::PrepareCupMatch()
     auto& match = *g_.Form2;
     match.Command1.hide();
 
-    const long long score = CupSelectionScore(g_);
+    // the player's place from the club coach's opinion
+    const double score = TournamentSelectionScore(g_, g_.Form4->trbo.caption());
     match.aufg.setCaption(score >= 5 ? "alineado" : "en la banca");
     if (score < 1) match.aufg.setCaption("en la tribuna");
     CountDownHealth(g_, "lastimado");

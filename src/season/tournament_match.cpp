@@ -3,10 +3,10 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/health_countdown.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
-#include "season/weeks_out.h"
 
 namespace quindaro {
 
@@ -36,9 +36,8 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     match.aufg.setCaption(NationalTournamentStatus(score, match.kader));
 
     // An injury or a suspension keeps him out and counts down.
-    auto& health = g.Form5->verletzt;
-    if (health[0].caption() == "lastimado") ServeWeekOut(g, "lastimado");
-    if (health[0].caption() == "suspendido") ServeWeekOut(g, "suspendido");
+    CountDownHealth(g, "lastimado");
+    CountDownHealth(g, "suspendido");
     // A game counts only when he is still in the team.
     if (match.aufg.caption() == "alineado") {
         AddTo(record.spi[3], 1);
