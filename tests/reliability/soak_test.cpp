@@ -1,8 +1,12 @@
 // Three whole seasons of a sensible player in a league of 10, 18 and 20
-// clubs, with a real generator: what a player would notice stays right.
+// clubs, with a real generator: what a player would notice stays right,
+// and the career saved at each season start loads and saves the same.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -18,6 +22,12 @@ struct League {
     // seasons: a relegation or an unhappy board would end it earlier.
     std::uint64_t seed;
 };
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class Soak : public testing::TestWithParam<League> {};
 
@@ -83,7 +93,19 @@ TEST_P(Soak, ThreeSeasons)
             }
         }
     };
-    const bool done = player.playUntilSeason(4, 200000);
+    // saved and loaded at each season start: the reloaded career saves the
+    // same bytes
+    int reloads = 0;
+    player.onSeasonStart = [&] {
+        ++reloads;
+        const auto dir = player.platform().userDir.path();
+        const auto first = dir / ("season" + std::to_string(reloads) + ".kvq");
+        const auto second = dir / ("season" + std::to_string(reloads) + "-again.kvq");
+        ASSERT_TRUE(player.saveAndReload(first, second)) << player.lastActions();
+        EXPECT_EQ(ReadAll(first), ReadAll(second)) << "season start " << reloads;
+    };
+    // three season ends, and the fourth season started
+    const bool done = player.playUntil([&] { return reloads == 3; }, 200000);
     ASSERT_FALSE(player.careerEnded()) << "the career ended in season " << player.season() << ": "
                                        << g.Form6->endb.caption() << "\nchoose another seed";
     EXPECT_TRUE(done) << "stuck on " << g.stage().zOrder().back()->name() << " after " << player.steps()
@@ -91,6 +113,7 @@ TEST_P(Soak, ThreeSeasons)
                       << player.lastActions();
     EXPECT_GE(player.season(), 4);
     EXPECT_EQ(seasonEnds, 3);
+    EXPECT_EQ(reloads, 3);
     std::printf("%d clubs: %d weeks, %ld actions, slowest %ld us (%s)\n", league.clubs, weeks, player.steps(),
                 player.slowestStepMicros(), player.slowestStep().c_str());
 }

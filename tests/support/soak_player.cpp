@@ -45,6 +45,22 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club)
 
 SoakPlayer::~SoakPlayer() = default;
 
+bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second)
+{
+    auto& g = *game_;
+    navigate(0);
+    if (g.stage().zOrder().back() != &g.Form10.object()) return false;
+    auto& main = *g.Form10;
+    platform_.fileDialog.answers.push_back(first);
+    timed("Guardando el Juego", [&] { main.Label17.click(); });
+    platform_.fileDialog.answers.push_back(first);
+    timed("Cargando el Juego", [&] { main.Label10.click(); });
+    if (g.stage().zOrder().back() != &main) return false;
+    platform_.fileDialog.answers.push_back(second);
+    timed("Guardando el Juego", [&] { main.Label17.click(); });
+    return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_.fileDialog.answers.empty();
+}
+
 bool SoakPlayer::careerEnded() const { return game_->Form6->endb.visible(); }
 
 int SoakPlayer::strongestClub()
@@ -231,9 +247,17 @@ void SoakPlayer::step()
     if (name == "HZ") return timed("half time: continuar", [&] { g.HZ->Command1.click(); });
     if (name == "saison") {
         if (onSeasonEnd && g.saison->Command1.caption() != "Empezando la segunda parte de la temporada") onSeasonEnd();
+        // an offer is taken now and then
+        auto& change = g.saison->wechsel;
+        if (shown(change) && rng_() % 3 == 0) timed("Cambios", [&] { change.click(); }, g.saison->we[1].caption());
         return timed("season break button", [&] { g.saison->Command1.click(); }, g.saison->Command1.caption());
     }
-    if (name == "titel") return timed("title screen", [&] { g.titel->Command1.click(); });
+    if (name == "titel") {
+        const int before = season();
+        timed("title screen", [&] { g.titel->Command1.click(); });
+        if (onSeasonStart && !careerEnded() && season() == before) onSeasonStart();
+        return;
+    }
     if (dynamic_cast<quindaro::FramedScreen*>(top) || name == "Form10") return onFramedScreen();
     // any other screen: its first button that can be pressed
     for (auto* c : top->controls()) {
@@ -244,14 +268,19 @@ void SoakPlayer::step()
     navigate(kIconMatch);
 }
 
-bool SoakPlayer::playUntilSeason(int target, long maxSteps)
+bool SoakPlayer::playUntil(const std::function<bool()>& done, long maxSteps)
 {
     const long limit = steps_ + maxSteps;
-    while (season() < target) {
+    while (!done()) {
         if (steps_ >= limit || careerEnded()) return false;
         step();
     }
     return true;
+}
+
+bool SoakPlayer::playUntilSeason(int target, long maxSteps)
+{
+    return playUntil([&] { return season() >= target; }, maxSteps);
 }
 
 }  // namespace reliability

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     // career ends first or it takes more than `maxSteps` actions (the
     // failure names the screen).
     bool playUntilSeason(int season, long maxSteps);
+    // The same until `done` says so.
+    bool playUntil(const std::function<bool()>& done, long maxSteps);
 
     // Called after every league week the player has finished and after
     // every season end (before the title screen's button).
@@ -43,6 +46,13 @@ public:
     // Called when the league's matchday counter has moved on.
     std::function<void()> onLeagueWeek;
     std::function<void()> onSeasonEnd;
+    // Called after the title screen's button has started a new season.
+    std::function<void()> onSeasonStart;
+
+    // From the navigation bar to the main window, "Guardando el Juego" into
+    // `first`, "Cargando el Juego" from it, and saved again into `second`.
+    // False when a step did not get through (the log says which).
+    bool saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second);
 
     std::string lastActions() const;
     // Opens the career score page from the navigation bar, as a player
