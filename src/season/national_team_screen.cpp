@@ -101,6 +101,8 @@ void NationalTeamScreen::design()
     // The national coach: picture, opinion and his answer to the last
     // contact.
     Picture2.move(60, 330, 120, 120);
+    // neutral until his opinion of the player is known
+    Picture2.setPicture(std::string(pic::kCoachAttitude[2].file));
     heading(Label1[2], 208, 332, 548, "El entrenador nacional");
     layout::label(butrainer, 208, 358, 548,
                   "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 11, false,

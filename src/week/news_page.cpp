@@ -62,7 +62,7 @@ void NewsPage::design()
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportista", Font{"Arial", 21.75, true}, white);
     textTwips(sportl, 6795, 8535, 5295, 1215, "No hay noticias", Font{"Arial", 9.75, true}, white);
     sportl.setWordWrap(true);
-    Command1.move(2595 / kTw, 6615 / kTw, 1695 / kTw, 495 / kTw);
+    Command1.move(2595 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
     Command1.setCaption("Contrayendo matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();

@@ -160,12 +160,12 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
 {
     const struct {
         const char* nabo;
-        int image;  // 0: unchanged
+        int image;  // 3 below a rating of 1: the neutral design picture
         const char* text;
     } cases[] = {
-        {"0", 0, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
-        {"-5", 0, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
-        {"0.9", 0, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
+        {"0", 3, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
+        {"-5", 3, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
+        {"0.9", 3, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
         {"1", 1, "Al entrenador no le gusta como juega usted futbol."},
         {"2", 1, "Al entrenador no le gusta como juega usted futbol."},
         {"3", 2, "El entrenador dificilmente lo toma en cuenta a usted."},
@@ -182,7 +182,7 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         g.Form10->Image2000[6].click();
         auto& national = g.national.object();
         EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
-        EXPECT_EQ(national.Picture2.picture(), c.image ? national.ImageList1.picture(c.image) : "") << c.nabo;
+        EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nabo;
     }
 }
 

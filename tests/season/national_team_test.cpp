@@ -77,10 +77,10 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         const char* nabo;  // before contact 0 pleases the coach (+1)
         const char* after;
         const char* text;
-        int image;  // 0: the picture stays empty
+        int image;  // 3: the neutral design picture stays
     } cases[] = {
         {"8", "9", "Al entrenador le gustan los jugadores de su clase.", 5},
-        {"-1", "0", kDesign, 0},
+        {"-1", "0", kDesign, 3},
         {"20", "21", "Al entrenador le gustan los jugadores de su clase.", 5},
         {"2.5", "3", "El entrenador dificilmente lo toma en cuenta a usted.", 2},
     };
@@ -94,7 +94,7 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         national.Command1[0].click();
         EXPECT_EQ(g.Form4->nabo.caption(), c.after) << c.nabo;
         EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
-        EXPECT_EQ(national.Picture2.picture(), c.image ? national.ImageList1.picture(c.image) : "") << c.nabo;
+        EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nabo;
     }
 }
 
