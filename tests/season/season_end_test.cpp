@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/league.h"
+#include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
@@ -242,6 +243,49 @@ TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
         quindaro::AdvanceSeasonNumber(t.g);
         EXPECT_EQ(t.g.Form4->saison.caption(), c[1]) << c[0];
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A club on a relegated place at the press: the career ends, the title
+// screen says "Fin", and the season start leaves only the restart link.
+TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
+{
+    SeasonEndRig t;
+    auto& g = t.g;
+    auto& table = g.Form3->tabver;
+    const int last = g.ver.lastTeamIndex;
+    for (int k = 0; k < last; ++k) {
+        if (table.list(k) != t.club) continue;
+        table.setList(k, table.list(last));
+        table.setList(last, t.club);
+    }
+    season_testing::OpenBreak(g, false);
+    quindaro::ShowSeasonEndTables(g);
+    season_testing::PushSeasonEndDraws(t.rig);
+
+    g.saison->Command1.click();
+
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(g.Form4->saison.caption(), "1");  // no new season
+    auto& titles = g.titel.object();
+    ASSERT_EQ(g.stage().zOrder().back(), &titles);
+    EXPECT_EQ(titles.Command1.caption(), "Fin");
+    EXPECT_TRUE(titles.Command1.enabled());
+    EXPECT_EQ(titles.tab[2].caption(), t.club);
+    EXPECT_NE(titles.tauf[2].caption(), "ningún Equipo ascendente");
+
+    titles.Command1.click();
+
+    auto& score = g.Form6.object();
+    ASSERT_EQ(g.stage().zOrder().back(), &score);
+    EXPECT_EQ(score.endb.caption(), quindaro::kRelegationEndMessage);
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(score.Image2000[k].enabled()) << k;
+    ASSERT_TRUE(score.Label10.visible());
+    score.Label10.click();
+    EXPECT_EQ(g.stage().zOrder().back(), &g.Formstart.object());
 }
 
 }  // namespace
