@@ -289,3 +289,30 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
 }
 
 }  // namespace
+
+namespace {
+
+// A nation that qualified in season 2: the press ends the season and the
+// European championship opens over the title screen.
+TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
+{
+    SeasonEndRig t;
+    auto& g = t.g;
+    g.Form4->saison.setCaption("2");
+    g.national->qual.setCaption("conseguido");
+    season_testing::OpenBreak(g, false);
+    quindaro::ShowSeasonEndTables(g);
+    season_testing::PushSeasonEndDraws(t.rig);
+    t.rig.platform.random.cycleAfterScript = true;  // the opponents' draw
+
+    g.saison->Command1.click();
+
+    EXPECT_EQ(g.Form4->saison.caption(), "3");
+    auto& wm = g.wm.object();
+    ASSERT_EQ(g.stage().zOrder().back(), &wm);
+    EXPECT_EQ(wm.tur.caption(), "Campeonato Europeo");
+    EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+    EXPECT_TRUE(g.titel.object().isVisible());
+}
+
+}  // namespace
