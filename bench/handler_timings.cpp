@@ -1,7 +1,8 @@
-// One season of a sensible player: the slowest single event of each kind of
-// action against one frame at 60 Hz, and the memory after one week and
-// after the season.
+// Three seasons of a sensible player: the slowest single event of each kind
+// of action against one frame at 60 Hz, and the memory after one week and
+// after the three seasons.
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr double kFrameMicros = 1e6 / 60.0;
+constexpr std::uint64_t kSeed = 12;
 
 long residentKiB()
 {
@@ -25,15 +27,18 @@ long residentKiB()
 
 int main()
 {
-    reliability::SoakPlayer player(2026, 0, 3);  // 18 clubs
+    // 18 clubs, the strongest club; a seed under which the career lasts
+    reliability::SoakPlayer player(kSeed, 0, -1);
     int weeks = 0;
     long afterOneWeek = 0;
     player.onWeekEnd = [&] {
         if (++weeks == 1) afterOneWeek = residentKiB();
     };
-    const bool done = player.playUntilSeason(2, 200000);
-    const long afterSeason = residentKiB();
-    std::printf("one season: %s, %d weeks, %ld actions\n", done ? "played" : "NOT FINISHED", weeks, player.steps());
+    const bool done = player.playUntilSeason(4, 600000);
+    const long afterSeasons = residentKiB();
+    std::printf("three seasons: %s, %d weeks, %ld actions\n",
+                done ? "played" : player.careerEnded() ? "THE CAREER ENDED (choose another seed)" : "NOT FINISHED", weeks,
+                player.steps());
     bool overFrame = false;
     for (const auto& [action, us] : player.slowestByAction()) {
         const double ratio = static_cast<double>(us) / kFrameMicros;
@@ -42,8 +47,8 @@ int main()
     }
     std::printf("slowest single handler: %s, %.3f of a 60 Hz frame\n", player.slowestStep().c_str(),
                 static_cast<double>(player.slowestStepMicros()) / kFrameMicros);
-    std::printf("memory: %ld KiB after one week, %ld KiB after the season (%+ld KiB)\n", afterOneWeek, afterSeason,
-                afterSeason - afterOneWeek);
+    std::printf("memory: %ld KiB after one week, %ld KiB after three seasons (%+ld KiB)\n", afterOneWeek,
+                afterSeasons, afterSeasons - afterOneWeek);
     if (overFrame) std::printf("A HANDLER TOOK LONGER THAN ONE FRAME\n");
     return done && !overFrame ? 0 : 1;
 }
