@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -59,7 +60,10 @@ std::vector<std::string> Mutants(const std::string& bytes)
     return out;
 }
 
-TEST(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
+// One saved game of each league size, damaged every way.
+class DamagedSavedGames : public testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
 {
     savegame_test::FreeRig rig;
     const auto file = rig.dir() / "mutant.kvq";
@@ -67,43 +71,44 @@ TEST(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
     const auto second = rig.dir() / "second.kvq";
     int taken = 0;
     int refused = 0;
-    for (const char* fixture : {"clubs10.kvq", "clubs18.kvq", "clubs20.kvq"}) {
-        SCOPED_TRACE(fixture);
-        const std::string bytes = savegame_test::ReadBytes(kSaves / fixture);
-        ASSERT_FALSE(bytes.empty());
-        int index = 0;
-        for (const std::string& mutant : Mutants(bytes)) {
-            ++index;
-            auto decoded = quindaro::DecodeSavedGame(mutant);
-            if (std::holds_alternative<SaveRefusal>(decoded)) {
-                ++refused;
-                continue;
-            }
-            ++taken;
-            // the codec reads back what it writes (the long-line files one in ten)
-            if (mutant.size() > 50000 && taken % 10 != 0) continue;
-            const std::string again = quindaro::EncodeSavedGame(std::get<SavedGame>(decoded));
-            auto back = quindaro::DecodeSavedGame(again);
-            ASSERT_TRUE(std::holds_alternative<SavedGame>(back)) << "mutant " << index;
-            ASSERT_EQ(quindaro::EncodeSavedGame(std::get<SavedGame>(back)), again) << "mutant " << index;
-            // one in 50 through the whole game: load, save, load, save, the bar
-            if (taken % 50 != 0) continue;
-            savegame_test::WriteBytes(file, mutant);
-            try {
-                rig.load(file);
-                ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
-                rig.save(first);
-                rig.load(first);
-                rig.save(second);
-                ASSERT_EQ(savegame_test::ReadBytes(first), savegame_test::ReadBytes(second)) << "mutant " << index;
-                for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
-            } catch (const platform::GameError& e) {
-                FAIL() << "mutant " << index << ": " << e.what();
-            }
+    const std::string bytes = savegame_test::ReadBytes(kSaves / GetParam());
+    ASSERT_FALSE(bytes.empty());
+    int index = 0;
+    for (const std::string& mutant : Mutants(bytes)) {
+        ++index;
+        auto decoded = quindaro::DecodeSavedGame(mutant);
+        if (std::holds_alternative<SaveRefusal>(decoded)) {
+            ++refused;
+            continue;
+        }
+        ++taken;
+        // the codec reads back what it writes (the long-line files one in ten)
+        if (mutant.size() > 50000 && taken % 10 != 0) continue;
+        const std::string again = quindaro::EncodeSavedGame(std::get<SavedGame>(decoded));
+        auto back = quindaro::DecodeSavedGame(again);
+        ASSERT_TRUE(std::holds_alternative<SavedGame>(back)) << "mutant " << index;
+        ASSERT_EQ(quindaro::EncodeSavedGame(std::get<SavedGame>(back)), again) << "mutant " << index;
+        // one in 50 through the whole game: load, save, load, save, the bar
+        if (taken % 50 != 0) continue;
+        savegame_test::WriteBytes(file, mutant);
+        try {
+            rig.load(file);
+            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
+            rig.save(first);
+            rig.load(first);
+            rig.save(second);
+            ASSERT_EQ(savegame_test::ReadBytes(first), savegame_test::ReadBytes(second)) << "mutant " << index;
+            for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+        } catch (const platform::GameError& e) {
+            FAIL() << "mutant " << index << ": " << e.what();
         }
     }
-    EXPECT_GT(taken, 1000);
-    EXPECT_GT(refused, 1000);
+    EXPECT_GT(taken, 3000);
+    EXPECT_GT(refused, 3000);
+    std::printf("%s: %d mutants taken, %d refused\n", GetParam(), taken, refused);
 }
+
+INSTANTIATE_TEST_SUITE_P(Leagues, DamagedSavedGames, testing::Values("clubs10.kvq", "clubs18.kvq", "clubs20.kvq"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 7); });
 
 }  // namespace
