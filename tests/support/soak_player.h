@@ -86,8 +86,6 @@ private:
     long slowest_ = 0;
     std::string slowestWhat_;
     std::map<std::string, long> slowestBy_;
-    int lastMatchday_ = -1;
-    int lastSeason_ = 1;
 };
 
 }  // namespace reliability
