@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kFrameMicros = 1e6 / 60.0;
-constexpr std::uint64_t kSeed = 12;
+constexpr std::uint64_t kSeed = 10;
 
 long residentKiB()
 {

@@ -118,7 +118,7 @@ TEST_P(Soak, ThreeSeasons)
                 player.slowestStepMicros(), player.slowestStep().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10, 12}, League{0, 18, 12}, League{1, 20, 12}),
+INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10, 10}, League{0, 18, 10}, League{1, 20, 10}),
                          [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
 
 }  // namespace

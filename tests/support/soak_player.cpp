@@ -48,6 +48,8 @@ SoakPlayer::~SoakPlayer() = default;
 bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second)
 {
     auto& g = *game_;
+    // past a screen without the navigation bar (the awards) first
+    for (int k = 0; k < 10 && !dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back()); ++k) step();
     navigate(0);
     if (g.stage().zOrder().back() != &g.Form10.object()) return false;
     auto& main = *g.Form10;
@@ -190,6 +192,11 @@ void SoakPlayer::onMatch()
     } else if (shown(m.Command1)) {
         const int matchday = m.Spieltag;
         timed("next week", [&] { m.Command1.click(); });
+        // a proposal in the news: he says yes
+        auto& news = g().erg.object();
+        if (g().stage().zOrder().back() == &news && shown(news.Command1)) {
+            timed("Contrayendo matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
+        }
         if (m.Spieltag != matchday && onLeagueWeek) onLeagueWeek();
         if (onWeekEnd) onWeekEnd();
     } else {
