@@ -83,11 +83,19 @@ void QtHost::attach(platform::Stage& stage) { stage_ = &stage; }
 
 void QtHost::showWindow()
 {
-    // A smaller screen than the stage (a laptop at 125 %) gets a smaller window.
+    // A screen of just the stage's size has no room for a window round it:
+    // the game takes the whole screen. A smaller screen (a laptop at 125 %)
+    // gets a smaller window.
     QSize size(kStageWidth, kStageHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize whole = screen->geometry().size();
         const QSize avail = screen->availableGeometry().size() - QSize(16, 48);
         if (avail.width() < kStageWidth || avail.height() < kStageHeight) {
+            if (whole.width() >= kStageWidth && whole.height() >= kStageHeight) {
+                view_->resize(size);
+                setFullScreen(true);
+                return;
+            }
             size.scale(avail, Qt::KeepAspectRatio);
         }
     }
