@@ -7,7 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const S = require('./svg');
-const { C } = S;
+const { C, rect } = S;
 const SCR = require('./screens');
 
 const { W, H } = SCR;
@@ -30,10 +30,6 @@ function zones() {
         out.push({ x: l, y: t, w: Math.floor(right / TW) - l, h: Math.floor((top[k % 3] + rowH) / TW) - t });
     }
     return out;
-}
-
-function rect(x, y, w, h, fill, extra = '') {
-    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
 }
 
 // A light panel behind the screen's dark grey texts.

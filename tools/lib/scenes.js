@@ -3,19 +3,10 @@
 // tournament board. Each keeps calm panels where its screen writes.
 'use strict';
 const S = require('./svg');
-const { C } = S;
+const { C, rect, lcg } = S;
 const SCR = require('./screens');
 
 const { W, H } = SCR;
-
-// Same numbers on every run.
-function lcg(seed) {
-    let k = seed;
-    return () => {
-        k = (k * 1103515245 + 12345) % 2147483648;
-        return (k >> 8) / 8388608;
-    };
-}
 
 function defs(extra = '') {
     return SCR.gradDefs() +
@@ -23,10 +14,6 @@ function defs(extra = '') {
         `<linearGradient id="daysky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b9d3ea"/><stop offset="1" stop-color="#eef4f9"/></linearGradient>` +
         `<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff8d8" stop-opacity="0.45"/><stop offset="1" stop-color="#fff8d8" stop-opacity="0"/></radialGradient>` +
         extra;
-}
-
-function rect(x, y, w, h, fill, extra = '') {
-    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
 }
 
 // A panel: light behind dark text, dark (translucent navy) behind white text.

@@ -252,4 +252,17 @@ function shadowUnder(x, y, rx) {
     return `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${rx * 0.22}" fill="#000" opacity="0.28"/>`;
 }
 
-module.exports = { C, FONT, doc, text, flag, icon, embedFile, figure, place, standing, ball, refCard, stadium, shadowUnder, shade, seg, lerp };
+// Same numbers on every run: a small linear congruential generator.
+function lcg(seed) {
+    let k = seed;
+    return () => {
+        k = (k * 1103515245 + 12345) % 2147483648;
+        return (k >> 8) / 8388608;
+    };
+}
+
+function rect(x, y, w, h, fill, extra = '') {
+    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
+}
+
+module.exports = { C, FONT, doc, text, flag, icon, embedFile, figure, place, standing, ball, refCard, stadium, shadowUnder, shade, seg, lerp, lcg, rect };

@@ -3,28 +3,16 @@
 // (uicup) with its newspaper picture. Every field gets a calm panel.
 'use strict';
 const S = require('./svg');
-const { C } = S;
+const { C, rect, lcg } = S;
 const SCR = require('./screens');
 
 const { W, H } = SCR;
-
-function lcg(seed) {
-    let k = seed;
-    return () => {
-        k = (k * 1103515245 + 12345) % 2147483648;
-        return (k >> 8) / 8388608;
-    };
-}
 
 function defs(extra = '') {
     return SCR.gradDefs() +
         `<linearGradient id="nightsky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${C.navyDark}"/><stop offset="1" stop-color="${C.navyLight}"/></linearGradient>` +
         `<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff8d8" stop-opacity="0.5"/><stop offset="1" stop-color="#fff8d8" stop-opacity="0"/></radialGradient>` +
         extra;
-}
-
-function rect(x, y, w, h, fill, extra = '') {
-    return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
 }
 
 function panel(x, y, w, h, opts = {}) {
