@@ -15,19 +15,6 @@
 
 #include "qt_game.h"
 
-namespace {
-
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 4) {
-        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(seen.size());
-}
-
-}  // namespace
-
 TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
 {
     // A career as the user starts it.

@@ -7,13 +7,25 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
 #include "game/game.h"
 #include "platform/qt/qt_host.h"
 #include "support/test_host.h"
+
+// How many colours a grab shows on a coarse grid: a flat box shows few.
+inline int distinctColours(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(seen.size());
+}
 
 struct QtGame : ::testing::Test {
     QtGame()

@@ -17,19 +17,6 @@
 #include "qt_game.h"
 #include "season/inter_cup_setup.h"
 
-namespace {
-
-int distinctColours(const QImage& image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 4) {
-        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(seen.size());
-}
-
-}  // namespace
-
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
     startCareerDirectly();
