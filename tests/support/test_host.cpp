@@ -13,16 +13,19 @@ void ScriptedRandom::push(std::initializer_list<double> values)
     for (double v : values) queue_.push_back(v);
 }
 
+namespace {
+// 0.15, 0.25, ..., 0.95, 0.05, ... on from `k`.
+double RoundRobin(int& k)
+{
+    k = (k + 1) % 10;
+    return 0.05 + 0.1 * k;
+}
+}  // namespace
+
 double ScriptedRandom::next()
 {
-    if (offScript && offScript()) {
-        offCycle_ = (offCycle_ + 1) % 10;
-        return 0.05 + 0.1 * offCycle_;
-    }
-    if (queue_.empty() && cycleAfterScript) {
-        cycle_ = (cycle_ + 1) % 10;
-        return 0.05 + 0.1 * cycle_;
-    }
+    if (offScript && offScript()) return RoundRobin(offCycle_);
+    if (queue_.empty() && cycleAfterScript) return RoundRobin(cycle_);
     if (queue_.empty()) {
         ADD_FAILURE() << "the scripted random draws ran out";
         throw std::logic_error("the scripted random draws ran out");

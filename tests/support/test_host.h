@@ -26,8 +26,9 @@ public:
     // After the script: draws run round 0.05, 0.15, ..., 0.95 instead of
     // failing, for a screen whose own draws a test does not follow.
     bool cycleAfterScript = false;
-    // While this says so, draws run round like the cycle above and leave
-    // the script alone: for a screen whose draws a test does not follow.
+    // While this says so, draws run round like the cycle above (a round of
+    // their own) and leave the script alone: for a screen whose draws a
+    // test does not follow.
     std::function<bool()> offScript;
 
 private:
