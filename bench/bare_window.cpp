@@ -1,18 +1,27 @@
 // The yardstick of the start-up benchmark: a bare window of the stage's size
-// that ends once it is first drawn.
+// that reports its first drawn frame and ends.
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/first_frame.h"
+
 namespace {
+// The first paint has been drawn once the event loop comes back to this.
 class FirstPaint : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint) QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] { QCoreApplication::exit(platform::qt::reportFirstFrame() ? 0 : 1); });
+        }
         return false;
     }
+
+private:
+    bool seen_ = false;
 };
 }  // namespace
 

@@ -1,45 +1,55 @@
 // Start-up to the first drawn screen: the game against a bare window of the
 // same size, in alternating runs on the same machine; prints both medians and
-// their ratio.
+// their ratio. Each program stamps its first drawn frame against the moment
+// it was spawned and prints the milliseconds, so the process teardown that
+// follows counts for neither.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int kRuns = 12;
+constexpr int kRuns = 15;
 constexpr double kLimit = 1.3;
 
-// Milliseconds from the start of the process to its end after the first frame.
+// Milliseconds from the spawn of the process to its first drawn frame, as the
+// process itself reports it; negative when it did not.
 double timeOnce(const QString& program, const QString& dir)
 {
     QProcess p;
     p.setProgram(program);
     p.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QUINDARO_EXIT_AFTER_FIRST_FRAME", "1");
-    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer t;
-    t.start();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const auto spawn = std::chrono::steady_clock::now().time_since_epoch();
+    env.insert("QUINDARO_FIRST_FRAME_SINCE",
+               QString::number(std::chrono::duration_cast<std::chrono::nanoseconds>(spawn).count()));
+    p.setProcessEnvironment(env);
     p.start();
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         std::fprintf(stderr, "%s did not end cleanly\n", qPrintable(program));
         return -1;
     }
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    bool ok = false;
+    const double ms = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+    if (!ok || ms <= 0) {
+        std::fprintf(stderr, "%s did not report its first frame\n", qPrintable(program));
+        return -1;
+    }
+    return ms;
 }
 
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace
@@ -61,8 +71,10 @@ int main(int argc, char** argv)
         gameMs.push_back(g);
     }
     const double ratio = median(gameMs) / median(bareMs);
-    std::printf("start-up to first frame, median of %d alternating runs:\n", kRuns);
+    std::printf("start-up from spawn to the first drawn frame (teardown excluded), median of %d alternating runs:\n",
+                kRuns);
     std::printf("  bare window %8.1f ms\n  game        %8.1f ms\n  ratio       %8.2f (at most %.1f)\n",
                 median(bareMs), median(gameMs), ratio, kLimit);
+    if (ratio > kLimit) std::printf("THE GAME STARTS MORE THAN %.1f TIMES SLOWER THAN A BARE WINDOW\n", kLimit);
     return 0;
 }

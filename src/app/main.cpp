@@ -9,9 +9,12 @@
 
 #include <chrono>
 
+#include "frame/pictures.h"
 #include "game/game.h"
+#include "platform/qt/first_frame.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/start_prefetch.h"
 
 int main(int argc, char** argv)
 {
@@ -23,6 +26,10 @@ int main(int argc, char** argv)
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
 
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    // The first screen's pictures and fonts are made ready while the window
+    // and the game are set up.
+    platform::qt::StartPrefetch prefetch(
+        programDir, {std::string(quindaro::pic::kSplash.file), std::string(quindaro::pic::kLogo.file)}, "Arial");
     const QString userPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(userPath);
 
@@ -38,10 +45,13 @@ int main(int argc, char** argv)
 
     quindaro::Game game(services);
     host.attach(game.stage());
+    for (const auto& [file, image] : prefetch.takePictures()) host.adoptPicture(file, image);
     host.showWindow();
     host.dispatch([&] { game.begin(); });
     if (host.ended()) return 1;
-    // The start-up benchmark: end as soon as the first screen is drawn.
-    if (qEnvironmentVariableIsSet("QUINDARO_EXIT_AFTER_FIRST_FRAME")) host.afterFirstFrame([] { QCoreApplication::exit(0); });
+    // The start-up benchmark: report the first drawn screen and end.
+    if (platform::qt::firstFrameWatched()) {
+        host.afterFirstFrame([] { QCoreApplication::exit(platform::qt::reportFirstFrame() ? 0 : 1); });
+    }
     return QApplication::exec();
 }

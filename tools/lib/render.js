@@ -10,8 +10,9 @@ fs.mkdirSync(outDir, { recursive: true });
 fs.mkdirSync(buildDir, { recursive: true });
 
 const KEEP_ALPHA = new Set(['start_logo.png', 'form10_up.png', 'form10_down.png']);
-// The first screen's picture is stored for a fast decode (light compression,
-// no row filters): it stands between the start and the first frame.
+// The first screen's picture is stored for a fast decode (no row filters:
+// ImageMagick's filter value 1 writes every row unfiltered, its 0 lets it
+// choose per row): it stands between the start and the first frame.
 const FAST_DECODE = new Set(['start.png']);
 
 const modules = ['./message', './screens', './match', './frames', './scenes', './chance', './titles'].filter((m) => fs.existsSync(path.join(__dirname, m + '.js')));
@@ -30,7 +31,7 @@ for (const m of modules) {
         // pictures drawn over others keep their transparency
         const alpha = KEEP_ALPHA.has(name) ? [] : ['-background', '#13294b', '-alpha', 'remove', '-alpha', 'off'];
         const fast = FAST_DECODE.has(name)
-            ? ['-define', 'png:compression-level=1', '-define', 'png:compression-filter=0'] : [];
+            ? ['-define', 'png:compression-level=9', '-define', 'png:compression-filter=1'] : [];
         execFileSync('/usr/bin/convert', [tmp, ...alpha, '-strip', '-define', 'png:exclude-chunks=date,time',
             ...fast, path.join(outDir, name)]);
         console.log(`${name} ${w}x${h}`);

@@ -158,6 +158,11 @@ const QPixmap& QtHost::pixmap(const std::string& file)
     return it.value();
 }
 
+void QtHost::adoptPicture(const std::string& file, const QImage& image)
+{
+    pixmaps_.insert(QString::fromStdString(file), QPixmap::fromImage(image));
+}
+
 QWidget* QtHost::widgetFor(const platform::Control& control) const
 {
     auto it = views_.find(&control.form());
