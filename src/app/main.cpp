@@ -45,9 +45,10 @@ int main(int argc, char** argv)
 
     quindaro::Game game(services);
     host.attach(game.stage());
-    for (const auto& [file, image] : prefetch.takePictures()) host.adoptPicture(file, image);
     host.showWindow();
     host.dispatch([&] { game.begin(); });
+    // Pictures are first needed when the stage is painted.
+    for (const auto& [file, image] : prefetch.takePictures()) host.adoptPicture(file, image);
     if (host.ended()) return 1;
     // The start-up benchmark: report the first drawn screen and end.
     if (platform::qt::firstFrameWatched()) {

@@ -6,15 +6,13 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTranslator>
-#include <QUrl>
 
 #include <cmath>
 
+#include "platform/qt/audio/sound_effects.h"
 #include "platform/qt/qt_host.h"
 
 namespace platform::qt {
@@ -45,18 +43,17 @@ QtSound::~QtSound() = default;
 void QtSound::play(const std::filesystem::path& file)
 {
     // The audio system starts with the first sound: the first screen has none.
-    if (!hasDevice_) hasDevice_ = !QMediaDevices::audioOutputs().isEmpty();
-    if (!*hasDevice_) return;
+    if (!started_) {
+        started_ = true;
+        QLibrary module(QCoreApplication::applicationDirPath() + "/" + kSoundEffectsModule);
+        if (auto entry = reinterpret_cast<SoundEffectsEntry>(module.resolve(kSoundEffectsEntry))) {
+            effects_.reset(entry());
+        }
+    }
+    if (!effects_) return;  // no module or no audio output: the game is silent
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
-    if (playing_) playing_->stop();  // a new sound cuts the old one
-    auto& effect = effects_[file.string()];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    }
-    playing_ = effect.get();
-    effect->play();
+    effects_->play(file);
 }
 
 namespace {

@@ -4,18 +4,17 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <optional>
 
 #include "platform/services.h"
 
 class QLocale;
-class QSoundEffect;
 
 namespace platform::qt {
 
 class QtHost;
+class SoundEffects;
 
 // The decimal separator of a locale, as the game writes it into numbers;
 // a separator outside plain ASCII falls back to the point.
@@ -32,9 +31,8 @@ public:
     void play(const std::filesystem::path& file) override;
 
 private:
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
-    std::optional<bool> hasDevice_;  // asked at the first sound, not at start-up
+    std::unique_ptr<SoundEffects> effects_;  // from the sound module, at the first sound
+    bool started_ = false;
 };
 
 // The display layer: the desktop's own mode and a 1024 x 768 mode, which is
