@@ -1,13 +1,26 @@
-// Three seasons of a sensible player: the slowest single event of each kind
-// of action against one frame at 60 Hz, and the memory after one week and
-// after the three seasons.
+// Every kind of handler a player can set off, against one frame at 60 Hz:
+// three seasons of a sensible player, then saving and loading, then a tour
+// that opens every screen of the navigation bar and presses every control on
+// it that answers. Each kind reports its slowest single event; a kind whose
+// event wrote a file reports that apart, as the disk may take longer than a
+// frame. Also the memory after one week and after the three seasons.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
+#include "frame/message_box.h"
+#include "frame/screen_frame.h"
 #include "support/soak_player.h"
 
 namespace {
@@ -23,32 +36,279 @@ long residentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The files of a folder with their sizes and times: a change tells that a
+// handler wrote.
+using Snapshot = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+
+Snapshot snapshot(const std::filesystem::path& dir)
+{
+    Snapshot s;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        s[e.path().string()] = {e.file_size(ec), e.last_write_time(ec)};
+    }
+    return s;
+}
+
+struct Slowest {
+    double logicMicros = -1;  // the slowest event that wrote no file
+    double writeMicros = -1;  // the slowest event that wrote one
+};
+
+class Timings {
+public:
+    explicit Timings(std::filesystem::path userDir) : userDir_(std::move(userDir)) {}
+
+    // An event of some kind begins (events may nest: a box answered inside
+    // a handler).
+    void begin() { open_.push_back(snapshot(userDir_)); }
+    // It has ended: a file written since its beginning counts for it.
+    void book(const std::string& kind, double micros)
+    {
+        if (open_.empty()) return;
+        const bool wrote = snapshot(userDir_) != open_.back();
+        open_.pop_back();
+        if (kind.empty()) return;  // a press that ran no handler
+        auto& s = kinds_[kind];
+        double& slot = wrote ? s.writeMicros : s.logicMicros;
+        slot = std::max(slot, micros);
+    }
+
+    const std::map<std::string, Slowest>& kinds() const { return kinds_; }
+
+private:
+    std::filesystem::path userDir_;
+    std::vector<Snapshot> open_;
+    std::map<std::string, Slowest> kinds_;
+};
+
+bool shown(const platform::Control& c) { return c.visible() && c.enabled(); }
+
+// The tour: every screen the navigation bar opens, every control on it that
+// answers a press, each pressed once as a player would, and the screens those
+// presses open in turn.
+class Tour {
+public:
+    Tour(reliability::SoakPlayer& player, Timings& timings) : p_(player), g_(player.g()), timings_(timings) {}
+
+    void run()
+    {
+        // the career score page last: its best-of update is the one press
+        // that changes what follows
+        for (int icon : {0, 1, 3, 4, 5, 6, 7, 9, 8, 2}) {
+            if (!open(icon, true)) continue;
+            platform::Form* screen = top();
+            if (toured_.insert(screen->name()).second) {
+                pressAll(*screen, [this, icon, screen] { return open(icon, false) && top() == screen; }, 0);
+            }
+        }
+        // last, a new game from the main window: the career set-up
+        if (!open(0, false)) return;
+        measure("Form10.Label9", [&] { g_.Form10->Label9.click(); });
+        auto& setup = g_.Formstart.object();
+        if (top() != &setup) return;
+        pressAll(setup, [this, &setup] { return top() == &setup; }, 2);
+        if (top() != &setup) return;
+        setup.Text1.setText("Nico");
+        measure("Formstart.Label1", [&] { setup.Label1.click(); });
+    }
+
+private:
+    using Reopen = std::function<bool()>;
+
+    platform::Form* top() { return g_.stage().zOrder().back(); }
+
+    // False when no handler ran.
+    bool measure(const std::string& kind, const std::function<void()>& action)
+    {
+        timings_.begin();
+        g_.stage().takeSlowestEvent();
+        action();
+        const auto ns = g_.stage().takeSlowestEvent();
+        if (ns.count() == 0) {
+            timings_.book("", 0);
+            return false;
+        }
+        timings_.book(kind, std::chrono::duration<double, std::micro>(ns).count());
+        return true;
+    }
+
+    // Back to a screen with the navigation bar, then the icon's screen.
+    bool open(int icon, bool timed)
+    {
+        for (int k = 0; k < 50 && !dynamic_cast<quindaro::FramedScreen*>(top()); ++k) p_.step();
+        // a screen the sensible player finds no way out of (the casino): put away
+        for (int k = 0; k < 5 && !dynamic_cast<quindaro::FramedScreen*>(top()); ++k) {
+            platform::Form* stuck = top();
+            g_.stage().dispatch([stuck] { stuck->hide(); });
+        }
+        auto* bar = dynamic_cast<quindaro::FramedScreen*>(top());
+        if (!bar || !bar->Image2000.exists(icon) || !shown(bar->Image2000[icon])) return false;
+        auto& image = bar->Image2000[icon];
+        if (timed) {
+            measure("icon " + std::to_string(icon), [&] { image.click(); });
+        } else {
+            image.click();
+        }
+        return true;
+    }
+
+    // Controls that leave the career: a new game, and the file dialogs that
+    // the save and load timings already cover.
+    static bool leavesTheTour(const platform::Form& screen, const platform::Control& c)
+    {
+        const std::string& n = c.name();
+        if (screen.name() == "Formstart") return n == "Label10";
+        return screen.name() == "Form10" && (n == "Label9" || n == "Label10" || n == "Label17");
+    }
+
+    void pressAll(platform::Form& screen, const Reopen& reopen, int depth)
+    {
+        const std::vector<platform::Control*> controls = screen.controls();
+        for (platform::Control* c : controls) {
+            if (c->name() == "Image2000" || leavesTheTour(screen, *c)) continue;
+            if (top() != &screen && !reopen()) return;
+            if (!shown(*c)) continue;
+            const std::string kind = screen.name() + "." + c->name() + (c->index() >= 0 ? "()" : "");
+            if (!press(kind, *c)) continue;
+            platform::Form* now = top();
+            // the exit question: the player goes on playing
+            auto& exitDialog = g_.start.object();
+            if (now == &exitDialog && shown(exitDialog.Label6)) {
+                measure("start.Label6", [&] { exitDialog.Label6.click(); });
+            } else if (now != &screen && depth < 2 && toured_.insert(now->name()).second) {
+                // a screen this press opens: toured from the same press
+                platform::Control* via = c;
+                pressAll(*now, [this, reopen, via, &screen, now] {
+                    if (!reopen() || top() != &screen || !shown(*via)) return false;
+                    press("", *via);
+                    return top() == now;
+                }, depth + 1);
+            }
+        }
+        // the keys a screen listens to: Return and Escape
+        if (!screen.keyPreview()) return;
+        for (int key : {13, 27}) {
+            if (top() != &screen && !reopen()) return;
+            measure(screen.name() + " key " + std::to_string(key),
+                    [&] { g_.stage().dispatch([&] { screen.keyPress(key); }); });
+        }
+    }
+
+    // Presses one control as its kind is pressed; false when no handler ran.
+    bool press(const std::string& kind, platform::Control& c)
+    {
+        using platform::ControlKind;
+        switch (c.kind()) {
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox: {
+            auto& list = static_cast<platform::ListControl&>(c);
+            if (!list.onClick || list.listCount() == 0) return false;
+            return measure(kind, [&] {
+                g_.stage().dispatch([&] { list.setListIndex((list.listIndex() + 1) % list.listCount()); });
+            });
+        }
+        case ControlKind::UpDown: {
+            auto& spin = static_cast<platform::UpDown&>(c);
+            return spin.onChange && measure(kind, [&] { g_.stage().dispatch([&] { spin.up(); }); });
+        }
+        case ControlKind::Slider: {
+            auto& slider = static_cast<platform::Slider&>(c);
+            return slider.onChange &&
+                   measure(kind, [&] { g_.stage().dispatch([&] { slider.setValue(slider.value() + 1); }); });
+        }
+        default:
+            break;
+        }
+        if (c.onMouseDown || c.onMouseUp) {
+            return measure(kind, [&] {
+                c.mouseDown(platform::MouseButton::Left, 0, 2, 2);
+                p_.platform().clock.advance(0.25);
+                c.mouseUp(platform::MouseButton::Left, 0, 2, 2);
+                if (c.onClick) c.click();
+            });
+        }
+        return c.onClick && measure(kind, [&] { c.click(); });
+    }
+
+    reliability::SoakPlayer& p_;
+    quindaro::Game& g_;
+    Timings& timings_;
+    std::set<std::string> toured_;
+};
+
+// The first press of a new program: the splash, which measures the screen
+// and opens the career set-up.
+void splash(Timings& timings)
+{
+    testing_support::TestPlatform platform;
+    platform::SystemRandom random(platform.clock, kSeed);
+    const platform::Services s{platform.clock,      random,  platform.sound, platform.display, platform.fileDialog,
+                               platform.host, platform.programDir, platform.userDir.path()};
+    quindaro::Game g(s);
+    platform.host.defaultResponder = [](platform::Form& f) {
+        if (auto* box = dynamic_cast<quindaro::MessageBox*>(&f)) (box->Label3.visible() ? box->Label3 : box->Label5).click();
+    };
+    g.stage().dispatch([&] { g.begin(); });
+    timings.begin();
+    g.stage().takeSlowestEvent();
+    g.start->Image1.click();
+    timings.book("start.Image1",
+                 std::chrono::duration<double, std::micro>(g.stage().takeSlowestEvent()).count());
+}
+
 }  // namespace
 
 int main()
 {
     // 18 clubs, the strongest club; a seed under which the career lasts
     reliability::SoakPlayer player(kSeed, 0, -1);
+    const std::filesystem::path userDir = player.platform().userDir.path();
+    Timings timings(userDir);
+    player.onTimedBegin = [&] { timings.begin(); };
+    player.onTimed = [&](const std::string& kind, long micros) { timings.book(kind, static_cast<double>(micros)); };
     int weeks = 0;
     long afterOneWeek = 0;
     player.onWeekEnd = [&] {
         if (++weeks == 1) afterOneWeek = residentKiB();
     };
-    const bool done = player.playUntilSeason(4, 600000);
+    int leagueWeeks = 0;
+    player.onLeagueWeek = [&] { ++leagueWeeks; };
+    bool done = player.playUntilSeason(4, 600000);
+    // on into the fourth season: every screen of a normal week can be opened
+    const int seasonsEnd = leagueWeeks;
+    done = done && player.playUntil([&] { return leagueWeeks >= seasonsEnd + 3; }, 20000);
     const long afterSeasons = residentKiB();
-    std::printf("three seasons: %s, %d weeks, %ld actions\n",
+    std::printf("three seasons and three weeks: %s, %d weeks, %ld actions\n",
                 done ? "played" : player.careerEnded() ? "THE CAREER ENDED (choose another seed)" : "NOT FINISHED", weeks,
                 player.steps());
-    bool overFrame = false;
-    for (const auto& [action, us] : player.slowestByAction()) {
-        const double ratio = static_cast<double>(us) / kFrameMicros;
-        overFrame = overFrame || ratio >= 1.0;
-        std::printf("  %-28s slowest %8ld us = %5.3f frames\n", action.c_str(), us, ratio);
+    const bool saved = done && player.saveAndReload(userDir / "primera.kvq", userDir / "segunda.kvq");
+    if (done && !saved) std::printf("SAVING AND LOADING DID NOT GET THROUGH\n");
+    if (done) Tour(player, timings).run();
+    splash(timings);
+
+    std::printf("slowest single event of each kind of handler, against one 60 Hz frame (%.0f us):\n", kFrameMicros);
+    std::string slowestKind;
+    double slowestLogic = 0;
+    for (const auto& [kind, s] : timings.kinds()) {
+        if (s.logicMicros >= 0) {
+            std::printf("  %-36s %9.1f us = %6.3f frames\n", kind.c_str(), s.logicMicros, s.logicMicros / kFrameMicros);
+            if (s.logicMicros > slowestLogic) {
+                slowestLogic = s.logicMicros;
+                slowestKind = kind;
+            }
+        }
+        if (s.writeMicros >= 0) {
+            std::printf("  %-36s %9.1f us = %6.3f frames  (writes a file)\n", kind.c_str(), s.writeMicros,
+                        s.writeMicros / kFrameMicros);
+        }
     }
-    std::printf("slowest single handler: %s, %.3f of a 60 Hz frame\n", player.slowestStep().c_str(),
-                static_cast<double>(player.slowestStepMicros()) / kFrameMicros);
+    std::printf("%zu kinds; slowest of the game's own logic: %s, %.3f of a frame\n", timings.kinds().size(),
+                slowestKind.c_str(), slowestLogic / kFrameMicros);
     std::printf("memory: %ld KiB after one week, %ld KiB after three seasons (%+ld KiB)\n", afterOneWeek,
                 afterSeasons, afterSeasons - afterOneWeek);
-    if (overFrame) std::printf("A HANDLER TOOK LONGER THAN ONE FRAME\n");
-    return done && !overFrame ? 0 : 1;
+    const bool overFrame = slowestLogic >= kFrameMicros;
+    if (overFrame) std::printf("A HANDLER OF THE GAME'S OWN LOGIC TOOK LONGER THAN ONE FRAME\n");
+    return done && saved && !overFrame ? 0 : 1;
 }

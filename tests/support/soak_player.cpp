@@ -115,6 +115,7 @@ std::string SoakPlayer::lastActions() const
 void SoakPlayer::timed(const std::string& what, const std::function<void()>& action, const std::string& detail)
 {
     note(detail.empty() ? what : what + " " + detail);
+    if (onTimedBegin) onTimedBegin();
     game_->stage().takeSlowestEvent();
     action();
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(game_->stage().takeSlowestEvent()).count();
@@ -124,6 +125,7 @@ void SoakPlayer::timed(const std::string& what, const std::function<void()>& act
         slowest_ = static_cast<long>(us);
         slowestWhat_ = what;
     }
+    if (onTimed) onTimed(what, static_cast<long>(us));
 }
 
 void SoakPlayer::respond(platform::Form& modal)

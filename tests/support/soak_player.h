@@ -64,6 +64,10 @@ public:
     std::string slowestStep() const { return slowestWhat_; }
     // The slowest single event by kind of action, in microseconds.
     const std::map<std::string, long>& slowestByAction() const { return slowestBy_; }
+    // Called before every timed action, and after it with its kind and its
+    // slowest event (actions may nest: a box answered inside a handler).
+    std::function<void()> onTimedBegin;
+    std::function<void(const std::string& kind, long micros)> onTimed;
 
 private:
     int strongestClub();
