@@ -37,10 +37,10 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUINDARO_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target quindaro_bench quindaro_startup_ratio quindaro_handler_timings
 	cd $(BUILD_BENCH) && QT_QPA_PLATFORM=offscreen ./bench/quindaro_bench
-	cd $(BUILD_BENCH) && ./bench/quindaro_handler_timings
 	cd $(BUILD_BENCH) && if command -v xvfb-run >/dev/null; then \
 	  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" ./bench/quindaro_startup_ratio; \
 	else QT_QPA_PLATFORM=offscreen ./bench/quindaro_startup_ratio; fi
+	cd $(BUILD_BENCH) && ./bench/quindaro_handler_timings
 
 # The file readers under random bytes, each for a minute (clang's libFuzzer).
 fuzz: deps
