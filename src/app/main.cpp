@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     host.showWindow();
     host.dispatch([&] { game.begin(); });
     // Pictures are first needed when the stage is painted.
-    for (const auto& [file, image] : prefetch.takePictures()) host.adoptPicture(file, image);
+    for (auto& [file, image] : prefetch.takePictures()) host.adoptPicture(file, std::move(image));
     if (host.ended()) return 1;
     // The start-up benchmark: report the first drawn screen and end.
     if (platform::qt::firstFrameWatched()) {

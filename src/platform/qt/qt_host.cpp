@@ -158,9 +158,10 @@ const QPixmap& QtHost::pixmap(const std::string& file)
     return it.value();
 }
 
-void QtHost::adoptPicture(const std::string& file, const QImage& image)
+void QtHost::adoptPicture(const std::string& file, QImage image)
 {
-    pixmaps_.insert(QString::fromStdString(file), QPixmap::fromImage(image));
+    // converted in place: no second copy of a full-screen picture
+    pixmaps_.insert(QString::fromStdString(file), QPixmap::fromImage(std::move(image)));
 }
 
 QWidget* QtHost::widgetFor(const platform::Control& control) const

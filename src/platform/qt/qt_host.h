@@ -59,7 +59,7 @@ public:
     // A picture of the program folder; a null pixmap when missing.
     const QPixmap& pixmap(const std::string& file);
     // Takes a picture of the program folder already decoded elsewhere.
-    void adoptPicture(const std::string& file, const QImage& image);
+    void adoptPicture(const std::string& file, QImage image);
     // The widget that draws a control, for tests.
     QWidget* widgetFor(const platform::Control& control) const;
     QWidget* widgetFor(const platform::Form& form) const;
