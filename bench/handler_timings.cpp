@@ -3,7 +3,7 @@
 // that opens every screen of the navigation bar and presses every control on
 // it that answers. Each kind reports its slowest single event; a kind whose
 // event wrote a file reports that apart, as the disk may take longer than a
-// frame. Also the memory after one week and after the three seasons.
+// frame. Also the memory after one week and after the play.
 
 #include <algorithm>
 #include <chrono>
@@ -306,7 +306,7 @@ int main()
     }
     std::printf("%zu kinds; slowest of the game's own logic: %s, %.3f of a frame\n", timings.kinds().size(),
                 slowestKind.c_str(), slowestLogic / kFrameMicros);
-    std::printf("memory: %ld KiB after one week, %ld KiB after three seasons (%+ld KiB)\n", afterOneWeek,
+    std::printf("memory: %ld KiB after one week, %ld KiB after the three seasons and weeks (%+ld KiB)\n", afterOneWeek,
                 afterSeasons, afterSeasons - afterOneWeek);
     const bool overFrame = slowestLogic >= kFrameMicros;
     if (overFrame) std::printf("A HANDLER OF THE GAME'S OWN LOGIC TOOK LONGER THAN ONE FRAME\n");
