@@ -23,12 +23,6 @@ namespace {
 constexpr int kStageWidth = 1024;
 constexpr int kStageHeight = 768;
 
-bool isWindowed(platform::ControlKind k)
-{
-    using platform::ControlKind;
-    return k != ControlKind::Label && k != ControlKind::Image && k != ControlKind::Shape;
-}
-
 // The window: keeps the stage fitted with its aspect ratio.
 class StageView : public QGraphicsView {
 public:
@@ -284,13 +278,24 @@ QtHost::FormView& QtHost::viewFor(platform::Form& form)
         for (platform::Control* c : form.controls()) {
             if (QWidget* w = createWidget(*this, *c, view.widget)) view.controls[c] = w;
         }
-        // Windowed controls lie above labels and pictures.
-        for (platform::Control* c : form.controls()) {
-            auto it = view.controls.find(c);
-            if (it != view.controls.end() && isWindowed(c->kind())) it->second->raise();
-        }
+        restack(form, view);
     }
     return view;
+}
+
+void QtHost::restack(platform::Form& form, FormView& view)
+{
+    // The model's order changes only when something moves or is resized;
+    // the widgets are raised again only when it did change.
+    if (view.stackedAt == form.geometryVersion()) return;
+    view.stackedAt = form.geometryVersion();
+    const auto& order = form.stackingOrder();
+    if (order == view.stacked) return;
+    view.stacked = order;
+    for (platform::Control* c : order) {
+        auto it = view.controls.find(c);
+        if (it != view.controls.end()) it->second->raise();
+    }
 }
 
 void QtHost::syncLayout()
@@ -324,12 +329,14 @@ void QtHost::syncForm(platform::Form& form, FormView& view)
         form.clearLookDirty();
         view.widget->setGeometry(form.left(), form.top(), form.width(), form.height());
         view.widget->update();
+        restack(form, view);
         return;
     }
     for (platform::Control* c : form.takeDirty()) {
         auto it = view.controls.find(c);
         if (it != view.controls.end()) syncControl(*c, it->second);
     }
+    restack(form, view);
     if (form.lookDirty()) {
         form.clearLookDirty();
         view.widget->setGeometry(form.left(), form.top(), form.width(), form.height());

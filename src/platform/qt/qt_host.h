@@ -79,8 +79,12 @@ private:
         FormWidget* widget = nullptr;
         int loadCount = -1;
         std::unordered_map<const platform::Control*, QWidget*> controls;
+        std::vector<platform::Control*> stacked;  // the widgets' order, bottom to top
+        std::uint64_t stackedAt = 0;              // the screen's geometry version then
     };
     FormView& viewFor(platform::Form& form);
+    // Raises the widgets into the model's stacking order when it changed.
+    void restack(platform::Form& form, FormView& view);
     void syncLayout();
     void syncForm(platform::Form& form, FormView& view);
     void syncControl(platform::Control& control, QWidget* widget);
