@@ -75,25 +75,57 @@ QtHost::~QtHost()
 
 void QtHost::attach(platform::Stage& stage) { stage_ = &stage; }
 
+QtHost::Desktop QtHost::primaryDesktop()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {QRect(0, 0, kStageWidth, kStageHeight), QRect(0, 0, kStageWidth, kStageHeight)};
+    return {screen->geometry(), screen->availableGeometry()};
+}
+
+QMargins QtHost::windowFrame() const
+{
+    // The frame the window manager puts round the window, and never less
+    // than room for a title bar and borders: it may not be known yet.
+    const QRect outer = view_->frameGeometry();
+    const QRect inner = view_->geometry();
+    return QMargins(std::max(8, inner.left() - outer.left()), std::max(40, inner.top() - outer.top()),
+                    std::max(8, outer.right() - inner.right()), std::max(8, outer.bottom() - inner.bottom()));
+}
+
+QSize QtHost::windowSize(const Desktop& d) const
+{
+    const QSize room = d.available.marginsRemoved(windowFrame()).size();
+    QSize size(kStageWidth, kStageHeight);
+    if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
+    return size;
+}
+
+void QtHost::fitWindow()
+{
+    const Desktop d = desktop();
+    const QSize size = windowSize(d);
+    const QMargins frame = windowFrame();
+    const QSize outer = size.grownBy(frame);
+    // Wholly on the free part of the desktop, in its middle.
+    const QPoint corner(d.available.left() + std::max(0, (d.available.width() - outer.width()) / 2),
+                        d.available.top() + std::max(0, (d.available.height() - outer.height()) / 2));
+    view_->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
+}
+
 void QtHost::showWindow()
 {
     // A screen of just the stage's size has no room for a window round it:
     // the game takes the whole screen. A smaller screen (a laptop at 125 %)
     // gets a smaller window.
-    QSize size(kStageWidth, kStageHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize whole = screen->geometry().size();
-        const QSize avail = screen->availableGeometry().size() - QSize(16, 48);
-        if (avail.width() < kStageWidth || avail.height() < kStageHeight) {
-            if (whole.width() >= kStageWidth && whole.height() >= kStageHeight) {
-                view_->resize(size);
-                setFullScreen(true);
-                return;
-            }
-            size.scale(avail, Qt::KeepAspectRatio);
-        }
+    const Desktop d = desktop();
+    const QSize size = windowSize(d);
+    if (size != QSize(kStageWidth, kStageHeight) && d.whole.width() >= kStageWidth &&
+        d.whole.height() >= kStageHeight) {
+        view_->resize(size);
+        setFullScreen(true);
+        return;
     }
-    view_->resize(size);
+    fitWindow();
     view_->show();
     fitView();
 }
@@ -136,6 +168,7 @@ void QtHost::setFullScreen(bool on)
         view_->showFullScreen();
     } else {
         view_->showNormal();
+        fitWindow();
     }
     fitView();
 }
