@@ -22,11 +22,13 @@ struct Placed {
     int holder = -1;  // index of the innermost frame it lies in, -1 for none
 };
 
-// Whether `inner` lies inside `outer`'s rectangle; of two frames of one
-// rectangle, the later registered lies inside the earlier.
-bool liesIn(const Placed& inner, std::size_t innerAt, const Placed& outer, std::size_t outerAt)
+// Whether control `innerAt` lies inside the rectangle of `outerAt`; of two
+// frames of one rectangle, the later registered lies inside the earlier.
+bool liesIn(const std::vector<Placed>& placed, std::size_t innerAt, std::size_t outerAt)
 {
     if (innerAt == outerAt) return false;
+    const Placed& inner = placed[innerAt];
+    const Placed& outer = placed[outerAt];
     if (inner.left < outer.left || inner.top < outer.top || inner.right > outer.right || inner.bottom > outer.bottom) {
         return false;
     }
@@ -75,11 +77,9 @@ const std::vector<Control*>& Form::stackingOrder() const
     // inside the other, or else the later registered, which is drawn above.
     for (std::size_t i = 0; i < placed.size(); ++i) {
         for (std::size_t f = 0; f < placed.size(); ++f) {
-            if (placed[f].control->kind() != ControlKind::Frame || !liesIn(placed[i], i, placed[f], f)) continue;
+            if (placed[f].control->kind() != ControlKind::Frame || !liesIn(placed, i, f)) continue;
             const int best = placed[i].holder;
-            if (best < 0 || !liesIn(placed[static_cast<std::size_t>(best)], static_cast<std::size_t>(best), placed[f], f)) {
-                placed[i].holder = static_cast<int>(f);
-            }
+            if (best < 0 || !liesIn(placed, static_cast<std::size_t>(best), f)) placed[i].holder = static_cast<int>(f);
         }
     }
     stacking_.clear();

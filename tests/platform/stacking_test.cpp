@@ -72,6 +72,11 @@ TEST_F(Stacking, AFramesContentsLieJustAboveItAndNestedFramesInOrder)
     EXPECT_EQ(w.stackingOrder(), moved);
     w.Across.setLeft(10);
     EXPECT_EQ(w.stackingOrder(), expected);
+
+    // Of two frames of one rectangle, the later holds what lies in both.
+    w.Inner.move(100, 40, 400, 300);
+    const std::vector<Control*> twins{&w.Across, &w.Under, &w.Spot, &w.Go, &w.Outer, &w.Inner, &w.Inside, &w.Deep};
+    EXPECT_EQ(w.stackingOrder(), twins);
 }
 
 TEST_F(Stacking, APressReachesWhatIsDrawnOnTopThere)

@@ -206,12 +206,6 @@ void ShapeWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void ShapeWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 void ShapeWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
-// --- FrameWidget
-
-void FrameWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void FrameWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     if (!shape_.form().isLoaded()) return;  // painting never loads a screen
@@ -236,6 +230,12 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     default: p.drawRect(r); break;
     }
 }
+
+// --- FrameWidget
+
+void FrameWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void FrameWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 // --- creation
 
