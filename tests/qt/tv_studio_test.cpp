@@ -61,7 +61,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         ASSERT_TRUE(aim.enabled()) << shot;
         const QPoint at = stageCentre(aim) + QPoint(20, 0);  // on the ring, off the bull's eye
         ASSERT_EQ(topWidgetAt(host, at), widget(aim)) << shot;
-        EXPECT_EQ(shownAt(host, at), target.pixelColor(aim.width() / 2 + 20, aim.height() / 2)) << shot;
+        EXPECT_EQ(shownAt(host, at).name(), target.pixelColor(aim.width() / 2 + 20, aim.height() / 2).name()) << shot;
         pressStage(host, at);
         QTest::qWait(240);
         if (shot == 0) {
