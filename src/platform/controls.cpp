@@ -50,10 +50,18 @@ int Control::left() const { touch(); return c_.left; }
 int Control::top() const { touch(); return c_.top; }
 int Control::width() const { touch(); return c_.width; }
 int Control::height() const { touch(); return c_.height; }
-void Control::setLeft(int v) { assign(c_.left, v); }
-void Control::setTop(int v) { assign(c_.top, v); }
-void Control::setWidth(int v) { assign(c_.width, std::max(0, v)); }
-void Control::setHeight(int v) { assign(c_.height, std::max(0, v)); }
+void Control::assignGeometry(int& field, int value)
+{
+    touch();
+    if (field == value) return;
+    field = value;
+    changed();
+    form_->geometryChanged();
+}
+void Control::setLeft(int v) { assignGeometry(c_.left, v); }
+void Control::setTop(int v) { assignGeometry(c_.top, v); }
+void Control::setWidth(int v) { assignGeometry(c_.width, std::max(0, v)); }
+void Control::setHeight(int v) { assignGeometry(c_.height, std::max(0, v)); }
 void Control::move(int l, int t, int w, int h)
 {
     setLeft(l);

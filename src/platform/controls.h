@@ -46,6 +46,13 @@ enum class ControlKind {
     Frame, Shape, Timer, ProgressBar, Slider, UpDown, ImageList,
 };
 
+// Drawn, but the mouse passes through it to what lies beneath: an outline
+// shape, a frame without a border, and the kinds never drawn.
+class Control;
+bool letsMouseThrough(const Control& c);
+// Buttons, lists, fields and frames: drawn above labels, pictures and shapes.
+bool isWindowed(ControlKind k);
+
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 using MouseHandler = std::function<void(MouseButton button, int shift, int x, int y)>;
@@ -130,6 +137,8 @@ protected:
     void defaultTransparent() { c_.transparent = true; }
 
 private:
+    // A position or size: the screen's stacking may change with it.
+    void assignGeometry(int& field, int value);
     struct Common {
         int left = 0, top = 0, width = 100, height = 20;
         bool visible = true;

@@ -131,6 +131,7 @@ void Form::ensureLoaded()
     ++loadCount_;
     lookDirty_ = true;
     for (Control* c : controls_) c->reset();
+    geometryChanged();
     dirty_.clear();
     design();
     state_ = State::Loaded;

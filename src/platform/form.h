@@ -38,6 +38,10 @@ public:
     bool acceptsInput(const Form& form) const;
     // Whether a shown screen above `form` covers the stage point (x, y).
     bool coveredAt(const Form& form, int x, int y) const;
+    // The control that a press at the stage point (x, y) reaches: the one
+    // drawn on top there on the topmost screen there; nullptr for a screen's
+    // own ground or no screen.
+    Control* controlAt(int x, int y) const;
 
     // Bumped whenever a screen is loaded, unloaded, shown, hidden or raised.
     std::uint64_t layoutVersion() const { return layoutVersion_; }
@@ -145,6 +149,18 @@ public:
     void keyPress(int keyAscii);
 
     const std::vector<Control*>& controls() const { return controls_; }
+    // The drawn controls, bottom to top. Labels, pictures and shapes lie
+    // below the other kinds, each in the order the screen registers them;
+    // a control that lies inside a frame's rectangle is drawn just above
+    // that frame, together with whatever else lies inside it, so a frame
+    // inside a frame carries its own contents above it.
+    const std::vector<Control*>& stackingOrder() const;
+    // Changes whenever a control moves or is resized: the stacking order
+    // may have changed.
+    std::uint64_t geometryVersion() const { return geometryVersion_; }
+    // The control drawn on top at the screen point (x, y) that the mouse
+    // stops at, or nullptr for the screen's own ground.
+    Control* controlAt(int x, int y) const;
     // The controls changed since the last call, and the screen's own look.
     std::vector<Control*> takeDirty();
     bool lookDirty() const { return lookDirty_; }
@@ -164,6 +180,7 @@ private:
     friend class Stage;
     void registerControl(Control& c) { controls_.push_back(&c); }
     void markDirty(Control& c) { dirty_.push_back(&c); }
+    void geometryChanged() { ++geometryVersion_; }
     void notifyTimers();
     void activated() { Form_Activate(); }
 
@@ -181,6 +198,9 @@ private:
     bool lookDirty_ = true;
     std::vector<Control*> controls_;
     std::vector<Control*> dirty_;
+    std::uint64_t geometryVersion_ = 1;
+    mutable std::vector<Control*> stacking_;  // stackingOrder() as of stackedAt_
+    mutable std::uint64_t stackedAt_ = 0;
 };
 
 // Controls sharing one name, indexed from 0, with gaps allowed.

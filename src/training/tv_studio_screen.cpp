@@ -43,6 +43,7 @@ void TvStudioScreen::design()
     Command1[2].hide();
     // The wall, covering the journalist once shown.
     Frame1.move(560, 150, 440, 420);
+    Frame1.setBackColor(layout::kFrameBlue);  // a dark ground for its white texts
     layout::label(Label21[3], 580, 170, 120, "Intentos", 12, true, layout::kWhite);
     layout::label(Versuche, 700, 170, 50, "0", 12, true, layout::kWhite);
     layout::label(Label21[4], 780, 170, 120, "acierto", 12, true, layout::kWhite);

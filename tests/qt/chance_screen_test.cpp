@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QImage>
 #include <QTest>
 
@@ -17,15 +14,9 @@
 
 #include "chance/chance_screen.h"
 #include "qt_game.h"
+#include "stage_mouse.h"
 
 namespace {
-
-// A point of the stage as the view shows it.
-QPoint OnView(platform::qt::QtHost& host, QGraphicsView* view, QPoint stagePoint)
-{
-    QGraphicsProxyWidget* proxy = host.stageWidget()->graphicsProxyWidget();
-    return view->mapFromScene(proxy->mapToScene(QPointF(stagePoint)));
-}
 
 TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
 {
@@ -44,11 +35,9 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     ASSERT_FALSE(host.ended()) << host.lastError;
     ASSERT_TRUE(cs.isVisible());
 
-    QGraphicsView* view = host.stageWidget()->graphicsProxyWidget()->scene()->views().first();
     const QWidget* zone = host.widgetFor(cs.Image16[4]);
     ASSERT_NE(zone, nullptr);
-    const QPoint pressAt = OnView(host, view, zone->geometry().center());
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, pressAt);
+    pressStage(host, zone->geometry().center());
     QTest::qWait(320);
     host.dispatch([] {});
     EXPECT_GT(cs.Image8.widthTwips(), 15);  // the ticks have grown the bar
@@ -58,7 +47,7 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     }
 
     // Released far from the goal: the zone pressed still gets it.
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, OnView(host, view, QPoint(900, 700)));
+    releaseStage(host, QPoint(900, 700));
     EXPECT_GE(cs.schu.value(), 25);
     EXPECT_FALSE(cs.ergb.caption().empty());  // the keeper, whatever he did
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;

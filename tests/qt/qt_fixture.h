@@ -59,6 +59,7 @@ public:
 protected:
     void design() override;
     void Form_KeyPress(int keyAscii) override { log.push_back("key " + std::to_string(keyAscii)); }
+    void Form_Click() override { log.push_back("Panel"); }
 
 private:
     const platform::Services& services_;

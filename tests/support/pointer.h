@@ -1,7 +1,8 @@
 #pragma once
-// The mouse as the Qt host moves it: a press goes to the topmost control
-// under the pointer, and the release goes to the control that was pressed,
-// wherever the pointer is by then.
+// The mouse as the Qt host moves it: a press goes to the control drawn on
+// top under the pointer (a frame or filled shape there takes it and does
+// nothing), and the release goes to the control that was pressed, wherever
+// the pointer is by then.
 
 #include "platform/form.h"
 

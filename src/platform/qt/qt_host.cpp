@@ -23,12 +23,6 @@ namespace {
 constexpr int kStageWidth = 1024;
 constexpr int kStageHeight = 768;
 
-bool isWindowed(platform::ControlKind k)
-{
-    using platform::ControlKind;
-    return k != ControlKind::Label && k != ControlKind::Image && k != ControlKind::Shape;
-}
-
 // The window: keeps the stage fitted with its aspect ratio.
 class StageView : public QGraphicsView {
 public:
@@ -81,25 +75,57 @@ QtHost::~QtHost()
 
 void QtHost::attach(platform::Stage& stage) { stage_ = &stage; }
 
+QtHost::Desktop QtHost::primaryDesktop()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {QRect(0, 0, kStageWidth, kStageHeight), QRect(0, 0, kStageWidth, kStageHeight)};
+    return {screen->geometry(), screen->availableGeometry()};
+}
+
+QMargins QtHost::windowFrame() const
+{
+    // The frame the window manager puts round the window, and never less
+    // than room for a title bar and borders: it may not be known yet.
+    const QRect outer = view_->frameGeometry();
+    const QRect inner = view_->geometry();
+    return QMargins(std::max(8, inner.left() - outer.left()), std::max(40, inner.top() - outer.top()),
+                    std::max(8, outer.right() - inner.right()), std::max(8, outer.bottom() - inner.bottom()));
+}
+
+QSize QtHost::windowSize(const Desktop& d) const
+{
+    const QSize room = d.available.marginsRemoved(windowFrame()).size();
+    QSize size(kStageWidth, kStageHeight);
+    if (size.width() > room.width() || size.height() > room.height()) size.scale(room, Qt::KeepAspectRatio);
+    return size;
+}
+
+void QtHost::fitWindow()
+{
+    const Desktop d = desktop();
+    const QSize size = windowSize(d);
+    const QMargins frame = windowFrame();
+    const QSize outer = size.grownBy(frame);
+    // Wholly on the free part of the desktop, in its middle.
+    const QPoint corner(d.available.left() + std::max(0, (d.available.width() - outer.width()) / 2),
+                        d.available.top() + std::max(0, (d.available.height() - outer.height()) / 2));
+    view_->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
+}
+
 void QtHost::showWindow()
 {
     // A screen of just the stage's size has no room for a window round it:
     // the game takes the whole screen. A smaller screen (a laptop at 125 %)
     // gets a smaller window.
-    QSize size(kStageWidth, kStageHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize whole = screen->geometry().size();
-        const QSize avail = screen->availableGeometry().size() - QSize(16, 48);
-        if (avail.width() < kStageWidth || avail.height() < kStageHeight) {
-            if (whole.width() >= kStageWidth && whole.height() >= kStageHeight) {
-                view_->resize(size);
-                setFullScreen(true);
-                return;
-            }
-            size.scale(avail, Qt::KeepAspectRatio);
-        }
+    const Desktop d = desktop();
+    const QSize size = windowSize(d);
+    if (size != QSize(kStageWidth, kStageHeight) && d.whole.width() >= kStageWidth &&
+        d.whole.height() >= kStageHeight) {
+        view_->resize(size);
+        setFullScreen(true);
+        return;
     }
-    view_->resize(size);
+    fitWindow();
     view_->show();
     fitView();
 }
@@ -142,6 +168,7 @@ void QtHost::setFullScreen(bool on)
         view_->showFullScreen();
     } else {
         view_->showNormal();
+        fitWindow();
     }
     fitView();
 }
@@ -290,13 +317,24 @@ QtHost::FormView& QtHost::viewFor(platform::Form& form)
         for (platform::Control* c : form.controls()) {
             if (QWidget* w = createWidget(*this, *c, view.widget)) view.controls[c] = w;
         }
-        // Windowed controls lie above labels and pictures.
-        for (platform::Control* c : form.controls()) {
-            auto it = view.controls.find(c);
-            if (it != view.controls.end() && isWindowed(c->kind())) it->second->raise();
-        }
+        restack(form, view);
     }
     return view;
+}
+
+void QtHost::restack(platform::Form& form, FormView& view)
+{
+    // The model's order changes only when something moves or is resized;
+    // the widgets are raised again only when it did change.
+    if (view.stackedAt == form.geometryVersion()) return;
+    view.stackedAt = form.geometryVersion();
+    const auto& order = form.stackingOrder();
+    if (order == view.stacked) return;
+    view.stacked = order;
+    for (platform::Control* c : order) {
+        auto it = view.controls.find(c);
+        if (it != view.controls.end()) it->second->raise();
+    }
 }
 
 void QtHost::syncLayout()
@@ -330,12 +368,14 @@ void QtHost::syncForm(platform::Form& form, FormView& view)
         form.clearLookDirty();
         view.widget->setGeometry(form.left(), form.top(), form.width(), form.height());
         view.widget->update();
+        restack(form, view);
         return;
     }
     for (platform::Control* c : form.takeDirty()) {
         auto it = view.controls.find(c);
         if (it != view.controls.end()) syncControl(*c, it->second);
     }
+    restack(form, view);
     if (form.lookDirty()) {
         form.clearLookDirty();
         view.widget->setGeometry(form.left(), form.top(), form.width(), form.height());

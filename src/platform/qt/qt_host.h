@@ -4,9 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +57,13 @@ public:
     void afterFirstFrame(std::function<void()> then);
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
+    // The desktop the window lives on: the whole screen and the part of it
+    // free of panels. The primary screen's, unless a test fakes it.
+    struct Desktop {
+        QRect whole, available;
+    };
+    static Desktop primaryDesktop();
+    std::function<Desktop()> desktop = primaryDesktop;
 
     // A picture of the program folder; a null pixmap when missing.
     const QPixmap& pixmap(const std::string& file);
@@ -81,13 +90,24 @@ private:
         FormWidget* widget = nullptr;
         int loadCount = -1;
         std::unordered_map<const platform::Control*, QWidget*> controls;
+        std::vector<platform::Control*> stacked;  // the widgets' order, bottom to top
+        std::uint64_t stackedAt = 0;              // the screen's geometry version then
     };
     FormView& viewFor(platform::Form& form);
+    // Raises the widgets into the model's stacking order when it changed.
+    void restack(platform::Form& form, FormView& view);
     void syncLayout();
     void syncForm(platform::Form& form, FormView& view);
     void syncControl(platform::Control& control, QWidget* widget);
     void endAll(int exitCode = 0);
     void fitView();
+    // The window's size on the desktop: the stage's, scaled down with its
+    // aspect kept where the free part of the desktop (less the window's
+    // frame) is smaller.
+    QSize windowSize(const Desktop& d) const;
+    QMargins windowFrame() const;
+    // A window, not full screen: sized and placed to fit the desktop.
+    void fitWindow();
     // The screen a widget draws, or nullptr.
     platform::Form* formOf(const QWidget* widget) const;
     // Whether keys typed into this widget may reach the game.

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -201,10 +200,11 @@ void PictureWidget::paintEvent(QPaintEvent*)
 
 // --- ShapeWidget
 
-ShapeWidget::ShapeWidget(platform::Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+ShapeWidget::ShapeWidget(platform::Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ShapeWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void ShapeWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
@@ -230,6 +230,12 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     default: p.drawRect(r); break;
     }
 }
+
+// --- FrameWidget
+
+void FrameWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void FrameWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 // --- creation
 
@@ -300,11 +306,7 @@ static QWidget* createBareWidget(QtHost& host, platform::Control& control, QWidg
                          [&host, &option] { host.dispatch([&] { option.setValue(true); }); });
         return w;
     }
-    case ControlKind::Frame: {
-        auto* w = new QGroupBox(parent);
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return w;
-    }
+    case ControlKind::Frame: return new FrameWidget(parent);
     case ControlKind::ProgressBar: {
         auto* w = new QProgressBar(parent);
         w->setTextVisible(false);
@@ -356,6 +358,7 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
 {
     using platform::ControlKind;
     w->setGeometry(control.left(), control.top(), control.width(), control.height());
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, platform::letsMouseThrough(control));
     w->setFont(toQFont(control.font()));
     w->setEnabled(control.enabled());
     w->setToolTip(qs(control.toolTip()));

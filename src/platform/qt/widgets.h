@@ -2,6 +2,7 @@
 // One Qt widget per control kind; each turns the user's input into the
 // model's input calls, through the host's dispatch.
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -68,15 +69,32 @@ private:
     platform::Control& control_;
 };
 
+// A filled shape covers what lies beneath it: a press there does nothing.
+// An outline lets the mouse through (see syncWidget).
 class ShapeWidget : public QWidget {
 public:
     ShapeWidget(platform::Shape& shape, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     platform::Shape& shape_;
+};
+
+// A frame with a border covers what lies beneath it, as drawn: a press on
+// its free area does nothing. One without a border lets the mouse through.
+class FrameWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // Creates the widget of a control, or nullptr for kinds never drawn.

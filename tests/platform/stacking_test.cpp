@@ -1,0 +1,120 @@
+// What is drawn above what, and what a press reaches, on the test host.
+
+#include <gtest/gtest.h>
+
+#include "platform/form.h"
+#include "support/pointer.h"
+#include "support/test_host.h"
+
+using namespace platform;
+using testing_support::Pointer;
+using testing_support::TestPlatform;
+
+namespace {
+
+// A frame holding a frame, with controls inside, across the edge and
+// outside; several are registered before the frame that holds them.
+class Wall : public Form {
+public:
+    explicit Wall(Stage& s)
+        : Form(s, "Wall"), Across(*this, "Across"), Inside(*this, "Inside"), Deep(*this, "Deep"),
+          Under(*this, "Under"), Go(*this, "Go"), Outer(*this, "Outer"), Inner(*this, "Inner"), Spot(*this, "Spot")
+    {
+        for (Control* c : {static_cast<Control*>(&Across), static_cast<Control*>(&Inside),
+                           static_cast<Control*>(&Deep), static_cast<Control*>(&Under), static_cast<Control*>(&Go)}) {
+            c->onMouseDown = [this, c](MouseButton, int, int, int) { log.push_back(c->name()); };
+        }
+    }
+    Label Across;  // over the outer frame's left edge
+    Image Inside;  // inside the outer frame
+    Label Deep;    // inside the inner frame
+    Label Under;   // beneath the shape
+    CommandButton Go;
+    Frame Outer, Inner;
+    Shape Spot;
+    std::vector<std::string> log;
+
+protected:
+    void design() override
+    {
+        Across.move(10, 50, 100, 20);
+        Inside.move(200, 60, 80, 20);
+        Deep.move(320, 120, 60, 20);
+        Under.move(600, 200, 100, 100);
+        Go.move(600, 40, 80, 30);
+        Outer.move(100, 40, 400, 300);
+        Inner.move(300, 100, 150, 150);
+        Spot.move(600, 200, 50, 50);
+        Spot.setFilled(true);
+    }
+};
+
+struct Stacking : ::testing::Test {
+    Stacking() { wall->show(); }
+    TestPlatform p;
+    Stage stage{p.host};
+    Screen<Wall> wall{stage};
+    Pointer pointer{stage};
+};
+
+}  // namespace
+
+TEST_F(Stacking, AFramesContentsLieJustAboveItAndNestedFramesInOrder)
+{
+    Wall& w = *wall;
+    const std::vector<Control*> expected{&w.Across, &w.Under, &w.Spot, &w.Go, &w.Outer, &w.Inside, &w.Inner, &w.Deep};
+    EXPECT_EQ(w.stackingOrder(), expected);
+
+    // Moved inside the outer frame, a label rises above it; moved out again,
+    // it returns beneath the windowed kinds.
+    w.Across.setLeft(110);
+    const std::vector<Control*> moved{&w.Under, &w.Spot, &w.Go, &w.Outer, &w.Across, &w.Inside, &w.Inner, &w.Deep};
+    EXPECT_EQ(w.stackingOrder(), moved);
+    w.Across.setLeft(10);
+    EXPECT_EQ(w.stackingOrder(), expected);
+
+    // Of two frames of one rectangle, the later holds what lies in both.
+    w.Inner.move(100, 40, 400, 300);
+    const std::vector<Control*> twins{&w.Across, &w.Under, &w.Spot, &w.Go, &w.Outer, &w.Inner, &w.Inside, &w.Deep};
+    EXPECT_EQ(w.stackingOrder(), twins);
+}
+
+TEST_F(Stacking, APressReachesWhatIsDrawnOnTopThere)
+{
+    Wall& w = *wall;
+    const struct {
+        const char* where;
+        int x, y;
+        Control* hit;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"the label outside the frame", 50, 55, &w.Across, {"Across"}},
+        {"the label where the frame covers it", 105, 55, &w.Outer, {}},
+        {"a picture inside the frame", 210, 65, &w.Inside, {"Inside"}},
+        {"a label inside the inner frame", 330, 125, &w.Deep, {"Deep"}},
+        {"the inner frame's free area", 310, 240, &w.Inner, {}},
+        {"a filled shape over a label", 610, 210, &w.Spot, {}},
+        {"the label beside the shape", 680, 280, &w.Under, {"Under"}},
+        {"a button", 610, 50, &w.Go, {"Go"}},
+        {"the screen's ground", 900, 700, nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        w.log.clear();
+        EXPECT_EQ(pointer.press(c.x, c.y), c.hit) << c.where;
+        pointer.release(c.x, c.y);
+        EXPECT_EQ(w.log, c.log) << c.where;
+    }
+}
+
+TEST_F(Stacking, OutlinesBorderlessFramesAndHiddenControlsLetThePressThrough)
+{
+    Wall& w = *wall;
+    w.Spot.setFilled(false);
+    EXPECT_EQ(pointer.hit(610, 210), &w.Under);
+    w.Outer.setTransparent(true);
+    EXPECT_EQ(pointer.hit(105, 55), &w.Across);
+    w.Inner.hide();
+    EXPECT_EQ(pointer.hit(310, 240), nullptr);
+    w.Deep.hide();
+    EXPECT_EQ(pointer.hit(330, 125), nullptr);
+}

@@ -1,0 +1,89 @@
+// The television studio on the real host, clicked through from the first
+// question to leaving: every press lands on what the player sees there. With
+// QUINDARO_SHOTS set to a folder, the wall is saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "qt_game.h"
+#include "stage_mouse.h"
+#include "training/press_screen.h"
+#include "training/tv_studio_screen.h"
+
+namespace {
+
+TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
+{
+    startCareerDirectly();
+    // Known to the press and a scorer: the television invites him.
+    host.dispatch([&] {
+        auto& record = *g.Form4;
+        record.prbo.setCaption("10");
+        record.Tor[0].setCaption("12");
+        g.Form7->show();
+        g.Form7->Command1[5].setEnabled(true);
+    });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    quindaro::TvStudioScreen& studio = g.ferns.object();
+
+    // A press where the control is drawn on top, as the player clicks it.
+    auto clickOnTop = [&](const platform::Control& c) {
+        const QPoint at = stageCentre(c);
+        ASSERT_EQ(topWidgetAt(host, at), widget(c)) << c.fullName();
+        clickStage(host, at);
+        ASSERT_FALSE(host.ended()) << host.lastError;
+    };
+    clickOnTop(g.Form7->Command1[5]);
+    ASSERT_TRUE(studio.isVisible());
+    for (int answer = 0; answer < 3; ++answer) clickOnTop(studio.Command1[answer % 2]);
+    ASSERT_TRUE(studio.Frame1.visible());
+    EXPECT_EQ(studio.Label2.caption(), "3 goles abajo y tres goles arriba");
+
+    // The wall's counters, captions and result text are drawn above it.
+    for (const platform::Label* c : {&studio.Versuche, &studio.treffer, &studio.ere, &studio.Label21[1],
+                                     &studio.Label21[3], &studio.Label21[4]}) {
+        EXPECT_EQ(topWidgetAt(host, stageCentre(*c)), widget(*c)) << c->fullName();
+    }
+
+    // Three shots at the lower target, then three at the upper one, each held
+    // on the target the player sees.
+    const QImage target = host.pixmap(studio.Image1[0].picture()).toImage();
+    for (int shot = 0; shot < 6; ++shot) {
+        const platform::Image& aim = studio.Image1[shot < 3 ? 1 : 0];
+        ASSERT_TRUE(aim.enabled()) << shot;
+        const QPoint at = stageCentre(aim) + QPoint(20, 0);  // on the ring, off the bull's eye
+        ASSERT_EQ(topWidgetAt(host, at), widget(aim)) << shot;
+        EXPECT_EQ(shownAt(host, at).name(), target.pixelColor(aim.width() / 2 + 20, aim.height() / 2).name()) << shot;
+        pressStage(host, at);
+        QTest::qWait(240);
+        if (shot == 0) {
+            host.dispatch([] {});
+            EXPECT_EQ(topWidgetAt(host, stageCentre(studio.Image8)), widget(studio.Image8));  // the bar, growing
+            if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+                host.stageWidget()->grab().toImage().save(
+                    QString::fromStdString((std::filesystem::path(shots) / "ferns-wall.png").string()));
+            }
+        }
+        releaseStage(host, at);
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        EXPECT_EQ(studio.Versuche.caption(), std::to_string(shot + 1));
+    }
+    EXPECT_TRUE(studio.ere.caption().starts_with("Muchas gracias - ")) << studio.ere.caption();
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        host.stageWidget()->grab().toImage().save(
+            QString::fromStdString((std::filesystem::path(shots) / "ferns-done.png").string()));
+    }
+
+    clickOnTop(studio.Command1[2]);  // back to the press screen
+    EXPECT_EQ(g.stage().activeForm(), &g.Form7.object());
+}
+
+}  // namespace
