@@ -19,6 +19,7 @@ constexpr const char* kFirstLine = "KWP";
 constexpr const char* kExtension = "neue Version";
 constexpr double kMoneyLimit = 1e12;
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
 
 // A whole number's allowed values.
 struct Range {
@@ -27,6 +28,18 @@ struct Range {
 };
 constexpr Range kAny{};
 constexpr Range kFlag{0, 1};
+
+// A number kept as text on its screen: the line stays as it stands, but it
+// must hold a number the game could have written there.
+struct Bounds {
+    double lo = 0;
+    double hi = 0;
+    bool whole = true;
+};
+constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
+constexpr Bounds kShareValue{0, kMoneyLimit, false};
+constexpr Bounds kHoldings{0, kMoneyLimit, true};
+constexpr Bounds kPrice{1, kMoneyLimit, true};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.
@@ -156,9 +169,14 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.gewna, kAny);
 
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
-    for (auto* t : {&s.marital, &s.age, &s.children, &s.partner, &s.karten, &s.verletzt[0], &s.verletzt[1], &s.zuf}) {
-        v.text(*t);
-    }
+    v.text(s.marital);
+    v.text(s.age);
+    v.counted(s.children, kCount);
+    v.text(s.partner);
+    v.counted(s.karten, kCount);
+    v.text(s.verletzt[0]);
+    v.counted(s.verletzt[1], kCount);
+    v.text(s.zuf);
     v.whole(s.Check1, kFlag);
     v.whole(s.Check2, kFlag);
     v.decimal(s.bank, kMoneyLimit);
@@ -179,9 +197,10 @@ void Visit(S& s, V& v, int generation)
     for (auto& e : s.shopEnabledLate) v.truth(e);
     v.whole(s.schmuck, kFlag);
     v.whole(s.uhr, kFlag);
-    v.text(s.vakt);
+    v.counted(s.vakt, kShareValue);
     for (auto& share : s.depot) {
-        for (auto& t : share) v.text(t);
+        v.counted(share[0], kHoldings);
+        for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice);
     }
     v.mixed(s.uefavar);
     if (generation == 2) return;
@@ -209,7 +228,16 @@ public:
     void decimal(double d, double) { lines.push_back(framed(SavedDecimalText(d))); }
     void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
     void mixed(const SavedMixed& m) { lines.push_back(m ? framed(SavedDecimalText(*m)) : std::string()); }
-    void roundedDown(const std::string& t, double) { text(t); }
+    // Written as the reader will take it: rounded down, so a fraction on
+    // the screen never makes the loaded career differ from the saved one.
+    void roundedDown(const std::string& t, double limit)
+    {
+        const double most = std::min(limit, kLargestDecimal);
+        double value = std::floor(platform::val(t));
+        if (std::isnan(value)) value = 0;
+        lines.push_back(platform::numText(std::clamp(value, -most, most)));
+    }
+    void counted(const std::string& t, Bounds) { text(t); }
 };
 
 // ---------------------------------------------------------------- reading
@@ -290,6 +318,19 @@ public:
         if (!line) return;
         if (const auto value = number(*line, limit)) t = platform::numText(platform::floorInt(*value));
     }
+    void counted(std::string& t, Bounds b)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        const auto d = platform::parseDecimal(*line);
+        if (!d) return refuse(quoted(*line) + " no es un número");
+        if (b.whole && *d != std::floor(*d)) return refuse(quoted(*line) + " no es un número entero");
+        if (*d < b.lo || *d > b.hi) {
+            return refuse(quoted(*line) + " está fuera del rango de " + platform::numText(b.lo) + " a " +
+                          platform::numText(b.hi));
+        }
+        t = *line;
+    }
 
     int lineNumber() const { return static_cast<int>(at_); }
 
@@ -325,6 +366,28 @@ private:
     std::size_t at_ = 0;
 };
 
+// The sums the game forms from the money lines stay within what a money
+// line may hold: the shares' value at the week's prices, and the fortune
+// the private-life screen recomputes from shares, possessions and bank.
+std::optional<SaveRefusal> CheckFortune(const SavedGame& s)
+{
+    const int q = SavedQ(s.lastTeamIndex + 1);
+    const std::string tooLarge = " suman más de " + platform::numText(kMoneyLimit);
+    if (s.generation > 1) {
+        double shares = 0;
+        for (const auto& share : s.depot) {
+            shares += platform::val(share[0]) * platform::val(share[1]);
+        }
+        if (shares > kMoneyLimit) return SaveRefusal{q + 206, "las acciones del depósito a su precio actual" + tooLarge};
+    }
+    const double fortune =
+        std::floor(platform::val(s.vakt)) + platform::val(s.money[2]) + platform::val(s.money[1]);
+    if (std::fabs(fortune) > kMoneyLimit) {
+        return SaveRefusal{s.generation > 1 ? q + 205 : q + 170, "las acciones, las posesiones y el banco" + tooLarge};
+    }
+    return std::nullopt;
+}
+
 // What the line walk cannot see: names and indexes that must match the
 // game's own tables.
 std::optional<SaveRefusal> CheckTables(const SavedGame& s)
@@ -344,18 +407,24 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s)
     if (s.lastTeamIndex != 9 && s.lastTeamIndex != 17 && s.lastTeamIndex != 19) {
         return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
     }
-    if (LeagueCountryIndex(s.land) < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
+    const int country = LeagueCountryIndex(s.land);
+    if (country < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
+    const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
+    if (clubs != n) {
+        return SaveRefusal{p + 1, "la liga de " + std::string(kLeagueCountries[static_cast<std::size_t>(country)].text) +
+                                      " tiene " + std::to_string(clubs) + " equipos y el juego guarda " +
+                                      std::to_string(n)};
+    }
     if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
-    return std::nullopt;
+    return CheckFortune(s);
 }
 
 }  // namespace
 
 std::string SavedDecimalText(double value)
 {
-    constexpr double kLargest = 999999999999999.0;  // 15 digits: what the reader takes
     if (!std::isfinite(value)) value = 0;
-    value = std::clamp(value, -kLargest, kLargest);
+    value = std::clamp(value, -kLargestDecimal, kLargestDecimal);
     auto digits = [](const std::string& s) { return std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
     char buf[512];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
