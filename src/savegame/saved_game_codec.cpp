@@ -39,7 +39,8 @@ struct Bounds {
 constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
 constexpr Bounds kHoldings{0, kMoneyLimit, true};
-constexpr Bounds kPrice{1, kMoneyLimit, true};
+// Above the highest a share's weekly step can reach from its ceiling.
+constexpr Bounds kPrice{1, 100000, true};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.
@@ -152,7 +153,7 @@ void Visit(S& s, V& v, int generation)
     for (auto& t : s.Label5) v.text(t);
 
     for (auto& t : s.matchHeader) v.text(t);
-    v.mixed(s.altst);
+    v.mixed(s.altst, kNoLimit);
     v.text(s.maritalMarker);
     v.text(s.aufg);
     v.text(s.tb);
@@ -165,7 +166,7 @@ void Visit(S& s, V& v, int generation)
     for (auto* w : {&s.Runde, &s.Rundeue, &s.gewp, &s.ausf}) v.whole(*w, kAny);
     v.whole(s.gesu, Range{0, 10});
     for (auto* w : {&s.b, &s.bue, &s.cu, &s.gewue}) v.whole(*w, kAny);
-    v.mixed(s.nat);
+    v.mixed(s.nat, kNoLimit);
     v.whole(s.gewna, kAny);
 
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
@@ -185,7 +186,7 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.flug, kFlag);
     v.whole(s.zufrieden, kAny);
     v.whole(s.fit, kFlag);
-    v.mixed(s.fitge);
+    v.mixed(s.fitge, kMoneyLimit);
     for (auto& e : s.shopEnabled) v.truth(e);
     v.text(s.staver);
 
@@ -202,11 +203,24 @@ void Visit(S& s, V& v, int generation)
         v.counted(share[0], kHoldings);
         for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice);
     }
-    v.mixed(s.uefavar);
+    v.mixed(s.uefavar, kNoLimit);
     if (generation == 2) return;
     v.marker(kExtension);
     v.truth(s.paidActionsEnabled);
 }
+
+// Why a line does not hold a number within its bounds; nothing when it does.
+std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
+{
+    const auto d = platform::parseDecimal(line);
+    if (!d) return " no es un número";
+    if (b.whole && *d != std::floor(*d)) return " no es un número entero";
+    if (*d < b.lo || *d > b.hi) {
+        return " está fuera del rango de " + platform::numText(b.lo) + " a " + platform::numText(b.hi);
+    }
+    return std::nullopt;
+}
+bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
 
 // ---------------------------------------------------------------- writing
 
@@ -225,9 +239,12 @@ public:
         lines.push_back(std::move(line));
     }
     void whole(std::int16_t w, Range) { lines.push_back(framed(std::to_string(w))); }
-    void decimal(double d, double) { lines.push_back(framed(SavedDecimalText(d))); }
+    void decimal(double d, double limit) { lines.push_back(framed(SavedDecimalText(std::clamp(d, -limit, limit)))); }
     void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
-    void mixed(const SavedMixed& m) { lines.push_back(m ? framed(SavedDecimalText(*m)) : std::string()); }
+    void mixed(const SavedMixed& m, double limit)
+    {
+        lines.push_back(m ? framed(SavedDecimalText(std::clamp(*m, -limit, limit))) : std::string());
+    }
     // Written as the reader will take it: rounded down, so a fraction on
     // the screen never makes the loaded career differ from the saved one.
     void roundedDown(const std::string& t, double limit)
@@ -237,7 +254,16 @@ public:
         if (std::isnan(value)) value = 0;
         lines.push_back(platform::numText(std::clamp(value, -most, most)));
     }
-    void counted(const std::string& t, Bounds) { text(t); }
+    // The screen's text when the reader takes it; else the nearest number
+    // it takes, so a save always loads again.
+    void counted(const std::string& t, Bounds b)
+    {
+        if (Accepted(t, b)) return text(t);
+        double value = platform::val(t);
+        if (std::isnan(value)) value = b.lo;
+        if (b.whole) value = std::floor(value);
+        lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
+    }
 };
 
 // ---------------------------------------------------------------- reading
@@ -302,13 +328,13 @@ public:
             refuse(quoted(*line) + " no es «True» ni «False»");
         }
     }
-    void mixed(SavedMixed& m)
+    void mixed(SavedMixed& m, double limit)
     {
         const std::string* line = next();
         if (!line) return;
         if (line->empty()) {
             m.reset();
-        } else if (const auto value = number(*line, kNoLimit)) {
+        } else if (const auto value = number(*line, limit)) {
             m = *value;
         }
     }
@@ -322,13 +348,7 @@ public:
     {
         const std::string* line = next();
         if (!line) return;
-        const auto d = platform::parseDecimal(*line);
-        if (!d) return refuse(quoted(*line) + " no es un número");
-        if (b.whole && *d != std::floor(*d)) return refuse(quoted(*line) + " no es un número entero");
-        if (*d < b.lo || *d > b.hi) {
-            return refuse(quoted(*line) + " está fuera del rango de " + platform::numText(b.lo) + " a " +
-                          platform::numText(b.hi));
-        }
+        if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         t = *line;
     }
 
@@ -366,28 +386,6 @@ private:
     std::size_t at_ = 0;
 };
 
-// The sums the game forms from the money lines stay within what a money
-// line may hold: the shares' value at the week's prices, and the fortune
-// the private-life screen recomputes from shares, possessions and bank.
-std::optional<SaveRefusal> CheckFortune(const SavedGame& s)
-{
-    const int q = SavedQ(s.lastTeamIndex + 1);
-    const std::string tooLarge = " suman más de " + platform::numText(kMoneyLimit);
-    if (s.generation > 1) {
-        double shares = 0;
-        for (const auto& share : s.depot) {
-            shares += platform::val(share[0]) * platform::val(share[1]);
-        }
-        if (shares > kMoneyLimit) return SaveRefusal{q + 206, "las acciones del depósito a su precio actual" + tooLarge};
-    }
-    const double fortune =
-        std::floor(platform::val(s.vakt)) + platform::val(s.money[2]) + platform::val(s.money[1]);
-    if (std::fabs(fortune) > kMoneyLimit) {
-        return SaveRefusal{s.generation > 1 ? q + 205 : q + 170, "las acciones, las posesiones y el banco" + tooLarge};
-    }
-    return std::nullopt;
-}
-
 // What the line walk cannot see: names and indexes that must match the
 // game's own tables.
 std::optional<SaveRefusal> CheckTables(const SavedGame& s)
@@ -416,7 +414,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s)
                                       std::to_string(n)};
     }
     if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
-    return CheckFortune(s);
+    return std::nullopt;
 }
 
 }  // namespace

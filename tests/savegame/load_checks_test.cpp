@@ -60,7 +60,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
         // prices: whole and above 0
         {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
-        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "fuera del rango de 1 a"},
+        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "fuera del rango de 1 a 100000"},
+        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "fuera del rango"},
         {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "fuera del rango"},
         {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
         // children, yellow cards, weeks out: whole counters
@@ -69,10 +70,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "no es un número entero"},
         {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "fuera del rango"},
         {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
-        // sums the game forms from the money lines
-        {"clubs18.kvq", {{q + 206, "100000000000"}}, q + 206, "suman más de 1000000000000"},
-        {"clubs18.kvq", {{q + 170, "600000000000"}, {q + 171, "600000000000"}}, q + 205, "suman más de"},
-        {"clubs18-gen1.kvq", {{q + 170, "-600000000000"}, {q + 171, "-600000000000"}}, q + 170, "suman más de"},
+        // the private coach's charge: money
+        {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "demasiado grande"},
         // a country whose league has another size than the file's tables
         {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos y el juego guarda 10"},
         {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos"},
@@ -131,6 +130,45 @@ TEST(LoadChecks, EveryAcceptedFixtureSavesIntoAFileThatLoads)
                       {{q + 205, "999999999999"}, {q + 170, "0"}, {q + 171, "0"}, {q + 206, "0"},
                        {q + 175, "32767"}, {q + 177, "0"}, {q + 179, "32767"}, {q + 207, "1"}}),
               "edges");
+}
+
+// Whatever a screen holds when the player saves, the file loads again:
+// numbers beyond what a line takes are saved as the nearest it takes.
+TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
+{
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs18.kvq");
+    auto& g = rig.g();
+    auto& life = *g.Form5;
+    auto& depot = *g.depot;
+    struct Row {
+        platform::Label& label;
+        const char* caption;
+        int line;
+        const char* written;
+    } rows[] = {
+        {life.vakt, "1e+20", 928 + 205, "1000000000000"},
+        {depot.lkurs[3], "-3", 928 + 221, "1"},
+        {life.Label1[9], "1e+20", 928 + 172, "1000000000000"},
+        {life.Label1[7], "-5000000000000", 928 + 170, "-1000000000000"},
+        {life.Label1[15], "abc", 928 + 175, "0"},
+        {life.karten, "-1", 928 + 177, "0"},
+        {life.verletzt[1], "99999", 928 + 179, "32767"},
+        {depot.stuck[0], "2.5", 928 + 206, "2"},
+        {depot.tkurs[1], "0", 928 + 211, "1"},
+        {depot.mkurs[2], "250000", 928 + 216, "100000"},
+        {g.Form1->Label3[0], "1e+30", 928 + 128, "999999999999999"},
+    };
+    for (const auto& r : rows) r.label.setCaption(r.caption);
+    g.Form5->fitge = -5e15;
+    const auto file = rig.dir() / "extreme.kvq";
+    rig.save(file);
+    const auto lines = platform::splitLines(ReadBytes(file));
+    for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
+    EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
+    rig.messages.clear();
+    rig.load(file);
+    EXPECT_EQ(rig.messages.at(0).title, " Cargado") << rig.messages.at(0).text;
 }
 
 TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
