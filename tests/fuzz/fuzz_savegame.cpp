@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rig.save(second);
         Check(savegame_test::ReadBytes(first) == savegame_test::ReadBytes(second));
         // what the career becomes on its screens saves into a file that loads
-        for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+        rig.visitEveryScreen();
         rig.save(second);
         title.clear();
         rig.load(second);

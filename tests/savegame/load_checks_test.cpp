@@ -110,7 +110,7 @@ void RoundTrip(FreeRig& rig, const std::filesystem::path& file, const std::strin
     ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
     rig.save(second);
     ASSERT_EQ(ReadBytes(first), ReadBytes(second)) << what;
-    for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+    rig.visitEveryScreen();
     rig.save(second);
     FreeRig::lastTitle().clear();
     rig.load(second);

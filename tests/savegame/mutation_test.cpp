@@ -102,7 +102,7 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
             rig.save(second);
             ASSERT_EQ(savegame_test::ReadBytes(first), savegame_test::ReadBytes(second)) << "mutant " << index;
             // what the career becomes on its screens saves into a file that loads
-            for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+            rig.visitEveryScreen();
             rig.save(second);
             savegame_test::FreeRig::lastTitle().clear();
             rig.load(second);
