@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -227,18 +228,40 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
     return lines;
 }
 
-bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines)
+namespace {
+
+// A target the user has marked read-only: no write bit at all, or none
+// that lets this user write.
+bool readOnly(const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
+// Something other than a plain file holds the temporary file's name.
+bool inTheWay(const std::filesystem::path& temp)
+{
+    struct stat st {};
+    return ::lstat(temp.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const auto& line : lines) {
         bytes += utf8ToCp1252(line);
         bytes += "\r\n";
     }
+    if (readOnly(file)) return WriteOutcome::TargetReadOnly;
     std::filesystem::path temp = file;
     temp += ".tmp";
+    if (inTheWay(temp)) return WriteOutcome::TemporaryInTheWay;
     // Written and synced to the disk before it takes the old file's place.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return WriteOutcome::Failed;
     bool ok = true;
     for (std::size_t done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -252,7 +275,7 @@ bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<s
     if (ok) std::filesystem::rename(temp, file, ec);
     if (!ok || ec) {
         std::filesystem::remove(temp, ec);
-        return false;
+        return WriteOutcome::Failed;
     }
     // The rename itself reaches the disk with its folder.
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -261,7 +284,12 @@ bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<s
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
+    return WriteOutcome::Written;
+}
+
+bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    return writeTextLines(file, lines) == WriteOutcome::Written;
 }
 
 }  // namespace platform

@@ -65,9 +65,21 @@ std::vector<std::string> splitLines(std::string_view content);
 // be opened.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& file);
 
+// What came of a write, and what stopped it.
+enum class WriteOutcome {
+    Written,
+    TargetReadOnly,     // the file is there and may not be written
+    TemporaryInTheWay,  // "<file>.tmp" is there and is no plain file (a folder, a link)
+    Failed,             // anything else: no folder, no room, no rights
+};
+
 // Writes UTF-8 lines as Windows-1252 with CRLF: into a new file beside the
-// target, then renamed over it, so a crash never leaves half a file.
-// Returns false (and leaves the old file) when anything fails.
+// target ("<file>.tmp"), then renamed over it, so a crash never leaves half
+// a file. A target that is read-only (no write permission for this user,
+// or no write bit at all, which counts even for the superuser) is not
+// replaced. Anything but Written leaves the old file as it was.
+WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// The same, true when written.
 bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 }  // namespace platform

@@ -16,7 +16,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, CoachPicture, Possessions, Jewels };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l) { r = l.caption(); }
@@ -93,7 +93,11 @@ void Store::rebuild(Rebuild step)
     case Rebuild::ChampionsPoints:
         g.HZ->champpunkt = platform::clampTo<std::int16_t>(platform::roundHalfEven(platform::val(g.Form3->chpu.caption())));
         break;
-    case Rebuild::CoachPicture: setImage(g.Form1->Picture1, g.Form1->ImageList1, CoachImage(g.Form1->dif)); break;
+    case Rebuild::Training:
+        setImage(g.Form1->Picture1, g.Form1->ImageList1, CoachImage(g.Form1->dif));
+        // The spin buttons stand as the same clicks in play leave them.
+        g.Form1->SpinMaxima();
+        break;
     case Rebuild::Possessions: {
         auto& life = *g.Form5;
         setImage(life.Picture1[4], life.ImageList1, life.flug > 0 ? 8 : 17);
@@ -267,7 +271,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.coachComment, training.Label4);
     for (int i = 0; i < 7; ++i) b.text(s.skills[static_cast<std::size_t>(i)], training.Label3[i]);
     for (int i = 0; i < 6; ++i) b.text(s.Label5[static_cast<std::size_t>(i)], training.Label5[i]);
-    b.rebuild(Rebuild::CoachPicture);
+    b.rebuild(Rebuild::Training);
 
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i]);
     b.mixed(s.altst, match.altst);

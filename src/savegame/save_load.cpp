@@ -95,10 +95,20 @@ void SaveCareer(Game& g)
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
-    if (platform::writeTextLinesAtomic(*path, SavedGameLines(CaptureCareer(g)))) {
+    const std::string failed = "No se pudo guardar el juego en " + shown + ".";
+    switch (platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)))) {
+    case platform::WriteOutcome::Written:
         ShowMessage(g, "Información guardada como " + shown + ".", kSaveTitle, kThreePlayers);
-    } else {
-        ShowMessage(g, "No se pudo guardar el juego en " + shown + ".", kSaveTitle, kPlainPicture);
+        break;
+    case platform::WriteOutcome::TargetReadOnly:
+        ShowMessage(g, failed + " El archivo es de solo lectura; se ha conservado sin cambios.", kSaveTitle,
+                    kPlainPicture);
+        break;
+    case platform::WriteOutcome::TemporaryInTheWay:
+        ShowMessage(g, failed + " «" + shown + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre.",
+                    kSaveTitle, kPlainPicture);
+        break;
+    case platform::WriteOutcome::Failed: ShowMessage(g, failed, kSaveTitle, kPlainPicture); break;
     }
 }
 

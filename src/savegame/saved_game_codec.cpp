@@ -19,6 +19,7 @@ constexpr const char* kFirstLine = "KWP";
 constexpr const char* kExtension = "neue Version";
 constexpr double kMoneyLimit = 1e12;
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
 
 // A whole number's allowed values.
 struct Range {
@@ -27,6 +28,19 @@ struct Range {
 };
 constexpr Range kAny{};
 constexpr Range kFlag{0, 1};
+
+// A number kept as text on its screen: the line stays as it stands, but it
+// must hold a number the game could have written there.
+struct Bounds {
+    double lo = 0;
+    double hi = 0;
+    bool whole = true;
+};
+constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
+constexpr Bounds kShareValue{0, kMoneyLimit, false};
+constexpr Bounds kHoldings{0, kMoneyLimit, true};
+// Above the highest a share's weekly step can reach from its ceiling.
+constexpr Bounds kPrice{1, 100000, true};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.
@@ -139,7 +153,7 @@ void Visit(S& s, V& v, int generation)
     for (auto& t : s.Label5) v.text(t);
 
     for (auto& t : s.matchHeader) v.text(t);
-    v.mixed(s.altst);
+    v.mixed(s.altst, kNoLimit);
     v.text(s.maritalMarker);
     v.text(s.aufg);
     v.text(s.tb);
@@ -152,13 +166,18 @@ void Visit(S& s, V& v, int generation)
     for (auto* w : {&s.Runde, &s.Rundeue, &s.gewp, &s.ausf}) v.whole(*w, kAny);
     v.whole(s.gesu, Range{0, 10});
     for (auto* w : {&s.b, &s.bue, &s.cu, &s.gewue}) v.whole(*w, kAny);
-    v.mixed(s.nat);
+    v.mixed(s.nat, kNoLimit);
     v.whole(s.gewna, kAny);
 
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
-    for (auto* t : {&s.marital, &s.age, &s.children, &s.partner, &s.karten, &s.verletzt[0], &s.verletzt[1], &s.zuf}) {
-        v.text(*t);
-    }
+    v.text(s.marital);
+    v.text(s.age);
+    v.counted(s.children, kCount);
+    v.text(s.partner);
+    v.counted(s.karten, kCount);
+    v.text(s.verletzt[0]);
+    v.counted(s.verletzt[1], kCount);
+    v.text(s.zuf);
     v.whole(s.Check1, kFlag);
     v.whole(s.Check2, kFlag);
     v.decimal(s.bank, kMoneyLimit);
@@ -167,7 +186,7 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.flug, kFlag);
     v.whole(s.zufrieden, kAny);
     v.whole(s.fit, kFlag);
-    v.mixed(s.fitge);
+    v.mixed(s.fitge, kMoneyLimit);
     for (auto& e : s.shopEnabled) v.truth(e);
     v.text(s.staver);
 
@@ -179,15 +198,29 @@ void Visit(S& s, V& v, int generation)
     for (auto& e : s.shopEnabledLate) v.truth(e);
     v.whole(s.schmuck, kFlag);
     v.whole(s.uhr, kFlag);
-    v.text(s.vakt);
+    v.counted(s.vakt, kShareValue);
     for (auto& share : s.depot) {
-        for (auto& t : share) v.text(t);
+        v.counted(share[0], kHoldings);
+        for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice);
     }
-    v.mixed(s.uefavar);
+    v.mixed(s.uefavar, kNoLimit);
     if (generation == 2) return;
     v.marker(kExtension);
     v.truth(s.paidActionsEnabled);
 }
+
+// Why a line does not hold a number within its bounds; nothing when it does.
+std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
+{
+    const auto d = platform::parseDecimal(line);
+    if (!d) return " no es un número";
+    if (b.whole && *d != std::floor(*d)) return " no es un número entero";
+    if (*d < b.lo || *d > b.hi) {
+        return " está fuera del rango de " + platform::numText(b.lo) + " a " + platform::numText(b.hi);
+    }
+    return std::nullopt;
+}
+bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
 
 // ---------------------------------------------------------------- writing
 
@@ -206,10 +239,31 @@ public:
         lines.push_back(std::move(line));
     }
     void whole(std::int16_t w, Range) { lines.push_back(framed(std::to_string(w))); }
-    void decimal(double d, double) { lines.push_back(framed(SavedDecimalText(d))); }
+    void decimal(double d, double limit) { lines.push_back(framed(SavedDecimalText(std::clamp(d, -limit, limit)))); }
     void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
-    void mixed(const SavedMixed& m) { lines.push_back(m ? framed(SavedDecimalText(*m)) : std::string()); }
-    void roundedDown(const std::string& t, double) { text(t); }
+    void mixed(const SavedMixed& m, double limit)
+    {
+        lines.push_back(m ? framed(SavedDecimalText(std::clamp(*m, -limit, limit))) : std::string());
+    }
+    // Written as the reader will take it: rounded down, so a fraction on
+    // the screen never makes the loaded career differ from the saved one.
+    void roundedDown(const std::string& t, double limit)
+    {
+        const double most = std::min(limit, kLargestDecimal);
+        double value = std::floor(platform::val(t));
+        if (std::isnan(value)) value = 0;
+        lines.push_back(platform::numText(std::clamp(value, -most, most)));
+    }
+    // The screen's text when the reader takes it; else the nearest number
+    // it takes, so a save always loads again.
+    void counted(const std::string& t, Bounds b)
+    {
+        if (Accepted(t, b)) return text(t);
+        double value = platform::val(t);
+        if (std::isnan(value)) value = b.lo;
+        if (b.whole) value = std::floor(value);
+        lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
+    }
 };
 
 // ---------------------------------------------------------------- reading
@@ -274,13 +328,13 @@ public:
             refuse(quoted(*line) + " no es «True» ni «False»");
         }
     }
-    void mixed(SavedMixed& m)
+    void mixed(SavedMixed& m, double limit)
     {
         const std::string* line = next();
         if (!line) return;
         if (line->empty()) {
             m.reset();
-        } else if (const auto value = number(*line, kNoLimit)) {
+        } else if (const auto value = number(*line, limit)) {
             m = *value;
         }
     }
@@ -289,6 +343,13 @@ public:
         const std::string* line = next();
         if (!line) return;
         if (const auto value = number(*line, limit)) t = platform::numText(platform::floorInt(*value));
+    }
+    void counted(std::string& t, Bounds b)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
+        t = *line;
     }
 
     int lineNumber() const { return static_cast<int>(at_); }
@@ -344,7 +405,14 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s)
     if (s.lastTeamIndex != 9 && s.lastTeamIndex != 17 && s.lastTeamIndex != 19) {
         return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
     }
-    if (LeagueCountryIndex(s.land) < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
+    const int country = LeagueCountryIndex(s.land);
+    if (country < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
+    const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
+    if (clubs != n) {
+        return SaveRefusal{p + 1, "la liga de " + std::string(kLeagueCountries[static_cast<std::size_t>(country)].text) +
+                                      " tiene " + std::to_string(clubs) + " equipos y el juego guarda " +
+                                      std::to_string(n)};
+    }
     if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
     return std::nullopt;
 }
@@ -353,9 +421,8 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s)
 
 std::string SavedDecimalText(double value)
 {
-    constexpr double kLargest = 999999999999999.0;  // 15 digits: what the reader takes
     if (!std::isfinite(value)) value = 0;
-    value = std::clamp(value, -kLargest, kLargest);
+    value = std::clamp(value, -kLargestDecimal, kLargestDecimal);
     auto digits = [](const std::string& s) { return std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
     char buf[512];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);

@@ -89,7 +89,8 @@ void SetupInterCup(Game& g)
     cup.tot.setCaption(numText(floorInt(val(training.Label3[6].caption()))));
 
     cup.ueber.setCaption(cup.nation.caption() + " se prepara para el primer encuentro.");
-    cup.spa.setCaption(store.Label41.caption() + " se prepara para el primer encuentro.");
+    // The player's name from the career, whichever screen was shown last.
+    cup.spa.setCaption(g.Form10->Label41.caption() + " se prepara para el primer encuentro.");
     cup.show();
 }
 

@@ -16,6 +16,7 @@ namespace quindaro {
 namespace {
 constexpr int kRows = 10;
 constexpr int kLines = 2 * kRows;
+constexpr const char* kBestOfTitle = "El mejor de todos los tiempos";
 
 // A score line: an optional minus and one to eighteen digits.
 bool IsWholeNumber(const std::string& text)
@@ -30,7 +31,10 @@ bool IsWholeNumber(const std::string& text)
 std::filesystem::path BestOfFile(Game& g) { return g.services().userDir / "score.high"; }
 }  // namespace
 
-void EnableBestOfEntry(Game& g) { g.Form6->Command1.setEnabled(true); }
+void EnableBestOfEntry(Game& g)
+{
+    if (g.Form6->bestOfReadable) g.Form6->Command1.setEnabled(true);
+}
 
 std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines)
 {
@@ -47,28 +51,50 @@ std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines)
     return rows;
 }
 
-std::vector<std::string> ReadBestOfFile(const std::filesystem::path& userFile,
-                                        const std::filesystem::path& shippedFile)
+std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem::path& userFile,
+                                                           const std::filesystem::path& shippedFile)
 {
-    if (auto lines = platform::readTextLines(userFile)) return *lines;
-    auto shipped = platform::readTextLines(shippedFile);
-    if (!shipped) return {};
     std::error_code ec;
+    if (std::filesystem::symlink_status(userFile, ec).type() != std::filesystem::file_type::not_found) {
+        // The player's own records: read, or left alone.
+        if (!std::filesystem::is_regular_file(userFile, ec)) return std::nullopt;
+        return platform::readTextLines(userFile);
+    }
+    auto shipped = platform::readTextLines(shippedFile);
+    if (!shipped) return std::vector<std::string>{};
     std::filesystem::create_directories(userFile.parent_path(), ec);
     platform::writeTextLinesAtomic(userFile, *shipped);
     return *shipped;
 }
 
+std::vector<std::string> ReadBestOfFile(const std::filesystem::path& userFile,
+                                        const std::filesystem::path& shippedFile)
+{
+    return ReadUserBestOfFile(userFile, shippedFile).value_or(std::vector<std::string>{});
+}
+
 void CareerScoreScreen::Form_Load()
 {
-    const auto rows =
-        BestOfRows(ReadBestOfFile(BestOfFile(g_), g_.services().programDir / "score.high"));
+    const auto lines = ReadUserBestOfFile(BestOfFile(g_), g_.services().programDir / "score.high");
+    bestOfReadable = lines.has_value();
+    const auto rows = BestOfRows(lines.value_or(std::vector<std::string>{}));
     for (int i = 0; i < kLines; ++i) Label2[i].setCaption(rows[static_cast<std::size_t>(i)]);
     totalscore();
+    if (!bestOfReadable) Command1.setEnabled(false);
+    if (!bestOfReadable && !bestOfUnreadableTold_) {
+        bestOfUnreadableTold_ = true;
+        ShowMessage(g_, "No se pudo leer la tabla de los mejores en " + BestOfFile(g_).string() +
+                            ". El juego sigue sin entradas en la tabla y el archivo se deja como está.",
+                    kBestOfTitle, 9);
+    }
 }
 
 void CareerScoreScreen::Command1_Click()
 {
+    if (!bestOfReadable) {
+        Command1.setEnabled(false);
+        return;
+    }
     const long long v = platform::floorInt(platform::val(score.caption()));
     nscore = static_cast<double>(v);
     ascore = static_cast<double>(v);
@@ -90,7 +116,7 @@ void CareerScoreScreen::Command1_Click()
     if (!platform::writeTextLinesAtomic(BestOfFile(g_), lines)) {
         ShowMessage(g_, "No se pudo guardar la tabla de los mejores en " + BestOfFile(g_).string() +
                             ". La tabla de esta pantalla sí cuenta la entrada.",
-                    "El mejor de todos los tiempos", 9);
+                    kBestOfTitle, 9);
     }
     Command1.setEnabled(false);
 }

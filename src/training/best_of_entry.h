@@ -2,6 +2,7 @@
 // The career score page's best-of table and its file.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,11 @@ void EnableBestOfEntry(Game& g);
 std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines);
 
 // The best-of file in the user's folder; copied there from the shipped one
-// when it is not there yet. Empty when neither exists.
+// when it is not there yet. Empty when neither exists. nullopt when the
+// user's file is there but cannot be read: it is left as it is.
+std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem::path& userFile,
+                                                           const std::filesystem::path& shippedFile);
+// The same, an unreadable user's file read as empty.
 std::vector<std::string> ReadBestOfFile(const std::filesystem::path& userFile,
                                         const std::filesystem::path& shippedFile);
 

@@ -30,6 +30,9 @@ public:
 
     double nscore = 0;  // the score as the weekly cycle last summed it
     double ascore = 0;  // the score at the last best-of entry
+    // The user's best-of file could be read; without it the career makes
+    // no entries and the file is left alone.
+    bool bestOfReadable = true;
 
     // The verdict from the score.
     void totalscore();
@@ -42,6 +45,9 @@ protected:
     void design() override;
     void Form_Load() override;
     void Form_Activate() override;
+
+private:
+    bool bestOfUnreadableTold_ = false;  // the player has been told once
 };
 
 // The verdict of a career score.

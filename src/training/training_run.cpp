@@ -45,13 +45,19 @@ void TrainingScreen::UpDown1_Change(int)
     tottrain = static_cast<std::int16_t>(floorOf(train));
     Label5[5].setCaption(numText(tottrain - tfit));
     if (valueOf(train) != tfit) {
-        for (int i = 0; i <= 4; ++i) {
-            UpDown1[i].setEnabled(true);
-            UpDown1[i].setMax(5);
-        }
-    } else {
-        // Every point spent: no allotment may rise until one is lowered.
-        for (int i = 0; i <= 4; ++i) UpDown1[i].setMax(*copies[i]);
+        for (int i = 0; i <= 4; ++i) UpDown1[i].setEnabled(true);
+    }
+    SpinMaxima();
+}
+
+void TrainingScreen::SpinMaxima()
+{
+    long long spent = 0;
+    for (int i = 0; i <= 4; ++i) spent += floorOf(Label5[i]);
+    const bool allSpent = valueOf(train) == static_cast<double>(spent);
+    // Every point spent: no allotment may rise until one is lowered.
+    for (int i = 0; i <= 4; ++i) {
+        UpDown1[i].setMax(allSpent ? platform::clampTo<int>(floorOf(Label5[i])) : 5);
     }
 }
 

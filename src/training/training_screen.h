@@ -88,6 +88,9 @@ public:
 
     void Command1_Click();           // the week's training run
     void UpDown1_Change(int index);  // a step of any spin button
+    // The spin buttons' maxima from the allotment: 5 while points are free,
+    // each button's own allotment once every point is spent.
+    void SpinMaxima();
     // The week's points fell below the allotment: lower the allotments, last
     // skill first, until they fit, and count the points again.
     void FitAllotment();

@@ -1,5 +1,6 @@
 // Saved games from the fuzzer: never a crash or a stop of the game; a file
-// that is taken re-saves the same and leaves every navigation icon working.
+// that is taken re-saves the same, leaves every navigation icon working, and
+// what the career then becomes re-saves into a file that is taken again.
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,14 +34,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = rig.dir() / "fuzz.kvq";
     const auto first = rig.dir() / "first.kvq";
     const auto second = rig.dir() / "second.kvq";
+    auto& title = savegame_test::FreeRig::lastTitle();
     try {
         savegame_test::WriteBytes(file, bytes);
+        title.clear();
         rig.load(file);
+        Check(title == " Cargado");
         rig.save(first);
+        title.clear();
         rig.load(first);
+        Check(title == " Cargado");
         rig.save(second);
         Check(savegame_test::ReadBytes(first) == savegame_test::ReadBytes(second));
-        for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+        // what the career becomes on its screens saves into a file that loads
+        rig.visitEveryScreen();
+        rig.save(second);
+        title.clear();
+        rig.load(second);
+        Check(title == " Cargado");
     } catch (const platform::GameError&) {
         std::abort();
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "platform/text.h"
@@ -141,4 +142,50 @@ TEST(Lines, ReadAndAtomicWrite)
     // A write that cannot finish leaves the old file as it was.
     EXPECT_FALSE(writeTextLinesAtomic(dir.path() / "no-such-folder" / "x.txt", {"1"}));
     EXPECT_EQ(readTextLines(file), (std::vector<std::string>{"Núñez", "120"}));
+}
+
+TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
+{
+    namespace fs = std::filesystem;
+    testing_support::TempDir dir;
+    auto write = [](const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const auto other = dir.path() / "other.txt";
+    write(other, "other\r\n");
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path&)> prepare;
+        WriteOutcome outcome;
+    } rows[] = {
+        {"plain", [](const fs::path&) {}, WriteOutcome::Written},
+        {"leftover temporary file", [&](const fs::path& f) { write(fs::path(f) += ".tmp", "half"); },
+         WriteOutcome::Written},
+        {"no write bit", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_write | fs::perms::group_write |
+                                                                       fs::perms::others_write,
+                                                                   fs::perm_options::remove); },
+         WriteOutcome::TargetReadOnly},
+        {"temporary folder", [](const fs::path& f) { fs::create_directory(fs::path(f) += ".tmp"); },
+         WriteOutcome::TemporaryInTheWay},
+        {"temporary link", [&](const fs::path& f) { fs::create_symlink(other, fs::path(f) += ".tmp"); },
+         WriteOutcome::TemporaryInTheWay},
+        {"target is a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, WriteOutcome::Failed},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto file = dir.path() / (std::string(r.name) + ".txt");
+        write(file, "old\r\n");
+        r.prepare(file);
+        const std::string before = fs::is_regular_file(file) ? read(file) : "";
+        EXPECT_EQ(writeTextLines(file, {"new"}), r.outcome);
+        if (r.outcome == WriteOutcome::Written) {
+            EXPECT_EQ(read(file), "new\r\n");
+            EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
+        } else if (fs::is_regular_file(file)) {
+            EXPECT_EQ(read(file), before);
+        }
+    }
+    EXPECT_EQ(read(other), "other\r\n");
 }

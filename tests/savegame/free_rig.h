@@ -46,6 +46,15 @@ public:
         tp_.fileDialog.answers.push_back(file);
         game_.Form10->Label17_Click();
     }
+    // Each icon of the navigation bar, clicked on the main window brought
+    // to the top first, so every screen it reaches is prepared and shown.
+    void visitEveryScreen()
+    {
+        for (int icon = 0; icon <= 9; ++icon) {
+            game_.Form10->show();
+            game_.Form10->Image2000[icon].click();
+        }
+    }
 
 private:
     testing_support::TestPlatform tp_;

@@ -1,7 +1,8 @@
 // Damaged saved games, made from the fixtures by a fixed recipe: every
 // truncation, every line replaced by junk, and seeded byte flips. None may
-// crash or stop the game; a file that is taken re-saves the same, and
-// every icon of the navigation bar still works after it.
+// crash or stop the game; a file that is taken re-saves the same, every
+// icon of the navigation bar still works after it, and what the career has
+// become then saves into a file that loads again.
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,17 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
             rig.load(file);
             ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
             rig.save(first);
+            savegame_test::FreeRig::lastTitle().clear();
             rig.load(first);
+            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
             rig.save(second);
             ASSERT_EQ(savegame_test::ReadBytes(first), savegame_test::ReadBytes(second)) << "mutant " << index;
-            for (int icon = 0; icon <= 9; ++icon) rig.g().Form10->Image2000[icon].click();
+            // what the career becomes on its screens saves into a file that loads
+            rig.visitEveryScreen();
+            rig.save(second);
+            savegame_test::FreeRig::lastTitle().clear();
+            rig.load(second);
+            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
         } catch (const platform::GameError& e) {
             FAIL() << "mutant " << index << ": " << e.what();
         }

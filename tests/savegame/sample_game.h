@@ -71,6 +71,7 @@ inline quindaro::SavedGame SampleGame(int clubs = 18)
     s.money = {"750", "12000", "0", "12000"};
     s.marital = "soltero";
     s.children = "0";
+    s.karten = "0";
     s.verletzt = {"sano", "0"};
     s.Check1 = 1;
     s.bank = 750;

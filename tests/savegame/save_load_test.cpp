@@ -57,24 +57,45 @@ TEST(SavingAGame, ACancelWritesNothingAndSaysNothing)
     for (const auto& e : std::filesystem::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".kvq");
 }
 
-TEST(SavingAGame, AFailedWriteSaysSoAndKeepsTheOldFile)
+TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
 {
     CareerRig rig;
     rig.begin();
-    // the old file stays when the new one cannot be written beside it
-    const auto old = rig.dir() / "old.kvq";
-    WriteBytes(old, "old career\r\n");
-    std::filesystem::create_directory(rig.dir() / "old.kvq.tmp");
-    // and a folder that cannot take a file at all
+    namespace fs = std::filesystem;
+    const std::string oldBytes = "old career\r\n";
+    // a file the user marked read-only (no write bit: it counts for the
+    // superuser too), a leftover temporary folder beside the target, and a
+    // folder that cannot take a file at all
+    const auto locked = rig.dir() / "locked.kvq";
+    WriteBytes(locked, oldBytes);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto blocked = rig.dir() / "blocked.kvq";
+    WriteBytes(blocked, oldBytes);
+    fs::create_directory(rig.dir() / "blocked.kvq.tmp");
     WriteBytes(rig.dir() / "plain", "");
     const auto nowhere = rig.dir() / "plain" / "x.kvq";
-    for (const auto& target : {old, nowhere}) {
+    struct Row {
+        fs::path target;
+        std::string tail;  // after "No se pudo guardar el juego en <path>."
+    } rows[] = {
+        {locked, " El archivo es de solo lectura; se ha conservado sin cambios."},
+        {blocked, " «" + blocked.string() + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre."},
+        {nowhere, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.target.string());
         rig.messages.clear();
-        rig.save(target);
+        rig.save(r.target);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + target.string() + ".");
+        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + r.target.string() + "." + r.tail);
+        EXPECT_EQ(rig.messages[0].picture, 9);
     }
-    EXPECT_EQ(ReadBytes(old), "old career\r\n");
+    EXPECT_EQ(ReadBytes(locked), oldBytes);
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(ReadBytes(blocked), oldBytes);
+    EXPECT_TRUE(fs::is_directory(rig.dir() / "blocked.kvq.tmp"));
+    EXPECT_FALSE(fs::exists(rig.dir() / "locked.kvq.tmp"));
     // a save right after it works
     rig.messages.clear();
     rig.save(rig.dir() / "new.kvq");

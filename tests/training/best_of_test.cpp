@@ -42,7 +42,9 @@ std::string TenRows()
 // A game whose program folder holds `shipped` (none when empty) and whose
 // user folder holds `user` (none when empty); the page loaded.
 struct BestOf {
-    explicit BestOf(const std::string& shipped, const std::string& user = "")
+    // `userFolder`: the user's file is there but cannot be read (a folder
+    // by its name, which even the superuser cannot read as a file).
+    explicit BestOf(const std::string& shipped, const std::string& user = "", bool userFolder = false)
     {
         rig.platform.programDir = program.path();
         for (const auto& f : std::filesystem::directory_iterator(QUINDARO_ASSETS_DIR)) {
@@ -53,6 +55,7 @@ struct BestOf {
         }
         if (!shipped.empty()) WriteBytes(program.path() / "score.high", shipped);
         if (!user.empty()) WriteBytes(userFile(), user);
+        if (userFolder) std::filesystem::create_directory(userFile());
         rig.rebuild();
         rig.g().Form10->Label41.setCaption("Ñico Peláez");
         page().show();
@@ -166,6 +169,30 @@ TEST(BestOfTable, FilesMissingOrDamaged)
         EXPECT_EQ(*lines, t.table()) << c.what;
         EXPECT_EQ(lines->size(), 20u) << c.what;
     }
+}
+
+TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
+{
+    BestOf t(TenRows(), "", true);
+    std::vector<std::string> empty;
+    for (int r = 0; r < 10; ++r) empty.insert(empty.end(), {"", "0"});
+    EXPECT_EQ(t.table(), empty);
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_EQ(t.rig.messages[0].text, "No se pudo leer la tabla de los mejores en " + t.userFile().string() +
+                                          ". El juego sigue sin entradas en la tabla y el archivo se deja como está.");
+    // no entries: the gate stays shut and a click writes nothing
+    quindaro::EnableBestOfEntry(t.rig.g());
+    EXPECT_FALSE(t.page().Command1.enabled());
+    t.page().Command1.setEnabled(true);  // as a saved career may have it
+    t.enter("5000");
+    EXPECT_EQ(t.table(), empty);
+    EXPECT_TRUE(std::filesystem::is_directory(t.userFile()));
+    // the page loaded again says nothing more
+    t.page().unload();
+    t.page().show();
+    EXPECT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_FALSE(quindaro::ReadUserBestOfFile(t.userFile(), t.program.path() / "score.high").has_value());
+    EXPECT_TRUE(quindaro::ReadBestOfFile(t.userFile(), t.program.path() / "score.high").empty());
 }
 
 TEST(BestOfTable, ShippedFileHasTenRows)

@@ -1,0 +1,262 @@
+// What a load takes and what it refuses: every number the game reads later
+// is checked at its line, a loaded career saves into a file that loads
+// again, and the screens stand after a load as they stood at the save.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/career_state.h"
+#include "savegame/free_rig.h"
+#include "season/inter_cup_setup.h"
+
+namespace {
+
+using savegame_test::CareerRig;
+using savegame_test::FreeRig;
+using savegame_test::ReadBytes;
+using savegame_test::WriteBytes;
+
+const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+
+std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
+
+// A fixture with some of its lines (from 1) changed, written to `file`.
+std::filesystem::path Changed(const std::filesystem::path& file, const char* fixture,
+                              const std::vector<std::pair<int, std::string>>& changes)
+{
+    auto lines = platform::splitLines(ReadBytes(kSaves / fixture));
+    for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
+    std::string bytes;
+    for (const auto& line : lines) bytes += platform::utf8ToCp1252(line) + "\r\n";
+    WriteBytes(file, bytes);
+    return file;
+}
+
+TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
+{
+    constexpr int q = 928;  // 18 clubs
+    constexpr int q10 = 872;
+    const std::string digits20(20, '1');
+    struct Row {
+        const char* fixture;
+        std::vector<std::pair<int, std::string>> changes;
+        int refusedAt;
+        const char* reason;
+    } rows[] = {
+        // the shares' value: money within its bounds
+        {"clubs18.kvq", {{q + 205, "abc"}}, q + 205, "no es un número"},
+        {"clubs18.kvq", {{q + 205, digits20}}, q + 205, "no es un número"},
+        {"clubs18.kvq", {{q + 205, "1e20"}}, q + 205, "no es un número"},
+        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "fuera del rango de 0 a 1000000000000"},
+        {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "fuera del rango"},
+        // holdings: whole, not negative
+        {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "fuera del rango"},
+        {"clubs18.kvq", {{q + 210, "2.5"}}, q + 210, "no es un número entero"},
+        {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
+        // prices: whole and above 0
+        {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
+        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "fuera del rango de 1 a 100000"},
+        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "fuera del rango"},
+        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "fuera del rango"},
+        {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
+        // children, yellow cards, weeks out: whole counters
+        {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "no es un número"},
+        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "fuera del rango de 0 a 32767"},
+        {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "no es un número entero"},
+        {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "fuera del rango"},
+        {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
+        // the private coach's charge: money
+        {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "demasiado grande"},
+        // a country whose league has another size than the file's tables
+        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos y el juego guarda 10"},
+        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos"},
+        {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
+    };
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs20.kvq");
+    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    const auto before = SaveLines(rig.g());
+    for (const auto& r : rows) {
+        const auto file = Changed(rig.dir() / "damaged.kvq", r.fixture, r.changes);
+        SCOPED_TRACE(std::string(r.fixture) + " line " + std::to_string(r.changes[0].first));
+        rig.messages.clear();
+        rig.load(file);
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].title, "Defecto");
+        const std::string& text = rig.messages[0].text;
+        EXPECT_NE(text.find(", línea " + std::to_string(r.refusedAt) + ": "), std::string::npos) << text;
+        EXPECT_NE(text.find(r.reason), std::string::npos) << text;
+        EXPECT_NE(text.find("No se ha cargado nada."), std::string::npos) << text;
+        EXPECT_EQ(SaveLines(rig.g()), before);
+    }
+}
+
+// Load, look at every screen the main window reaches, save, load again:
+// whatever a loaded career becomes in play saves into a file that loads.
+void RoundTrip(FreeRig& rig, const std::filesystem::path& file, const std::string& what)
+{
+    FreeRig::lastTitle().clear();
+    rig.load(file);
+    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    const auto first = rig.dir() / "first.kvq";
+    const auto second = rig.dir() / "second.kvq";
+    rig.save(first);
+    rig.load(first);
+    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    rig.save(second);
+    ASSERT_EQ(ReadBytes(first), ReadBytes(second)) << what;
+    rig.visitEveryScreen();
+    rig.save(second);
+    FreeRig::lastTitle().clear();
+    rig.load(second);
+    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+}
+
+TEST(LoadChecks, EveryAcceptedFixtureSavesIntoAFileThatLoads)
+{
+    FreeRig rig;
+    for (const auto& entry : std::filesystem::directory_iterator(kSaves)) {
+        RoundTrip(rig, entry.path(), entry.path().filename().string());
+    }
+    // numbers at the edges of what is taken
+    constexpr int q = 928;
+    RoundTrip(rig,
+              Changed(rig.dir() / "edges.kvq", "clubs18.kvq",
+                      {{q + 205, "999999999999"}, {q + 170, "0"}, {q + 171, "0"}, {q + 206, "0"},
+                       {q + 175, "32767"}, {q + 177, "0"}, {q + 179, "32767"}, {q + 207, "1"}}),
+              "edges");
+}
+
+// Whatever a screen holds when the player saves, the file loads again:
+// numbers beyond what a line takes are saved as the nearest it takes.
+TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
+{
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs18.kvq");
+    auto& g = rig.g();
+    auto& life = *g.Form5;
+    auto& depot = *g.depot;
+    struct Row {
+        platform::Label& label;
+        const char* caption;
+        int line;
+        const char* written;
+    } rows[] = {
+        {life.vakt, "1e+20", 928 + 205, "1000000000000"},
+        {depot.lkurs[3], "-3", 928 + 221, "1"},
+        {life.Label1[9], "1e+20", 928 + 172, "1000000000000"},
+        {life.Label1[7], "-5000000000000", 928 + 170, "-1000000000000"},
+        {life.Label1[15], "abc", 928 + 175, "0"},
+        {life.karten, "-1", 928 + 177, "0"},
+        {life.verletzt[1], "99999", 928 + 179, "32767"},
+        {depot.stuck[0], "2.5", 928 + 206, "2"},
+        {depot.tkurs[1], "0", 928 + 211, "1"},
+        {depot.mkurs[2], "250000", 928 + 216, "100000"},
+        {g.Form1->Label3[0], "1e+30", 928 + 128, "999999999999999"},
+    };
+    for (const auto& r : rows) r.label.setCaption(r.caption);
+    g.Form5->fitge = -5e15;
+    const auto file = rig.dir() / "extreme.kvq";
+    rig.save(file);
+    const auto lines = platform::splitLines(ReadBytes(file));
+    for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
+    EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
+    rig.messages.clear();
+    rig.load(file);
+    EXPECT_EQ(rig.messages.at(0).title, " Cargado") << rig.messages.at(0).text;
+}
+
+TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
+{
+    CareerRig first;
+    first.loadAtSetup(kSaves / "clubs18.kvq");
+    auto& life = *first.g().Form5;
+    life.Label1[7].setCaption("750.5");  // a fraction staked at the casino
+    life.Label1[9].setCaption("-99.25");
+    const auto file = first.dir() / "fraction.kvq";
+    first.save(file);
+    EXPECT_EQ(life.Label1[7].caption(), "750.5");  // the running career shows what it showed
+    const auto lines = platform::splitLines(ReadBytes(file));
+    EXPECT_EQ(lines.at(928 + 170 - 1), "750");
+    EXPECT_EQ(lines.at(928 + 172 - 1), "-100");
+
+    CareerRig second;
+    second.loadAtSetup(file);
+    EXPECT_EQ(second.g().Form5->Label1[7].caption(), "750");
+    second.save(second.dir() / "again.kvq");
+    EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
+}
+
+// The training screen's spin buttons after a load stand as the same clicks
+// left them in play: no allotment rises past the week's points.
+TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
+{
+    constexpr int q = 928;
+    // the week open with six points, none allotted
+    std::vector<std::pair<int, std::string>> open;
+    for (int i = 0; i < 5; ++i) open.emplace_back(q + 116 + i, "True");
+    open.emplace_back(q + 121, "True");
+    open.emplace_back(q + 126, "6");
+    for (int i = 0; i < 5; ++i) open.emplace_back(q + 135 + i, "0");
+    open.emplace_back(q + 140, "6");
+
+    CareerRig play;
+    play.loadAtSetup(Changed(play.dir() / "open.kvq", "clubs18.kvq", open));
+    auto& training = *play.g().Form1;
+    training.show();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(training.UpDown1[i].max(), 5) << "none spent, spin " << i;
+    const int clicks[5] = {2, 1, 0, 3, 0};  // every point spent
+    for (int i = 0; i < 5; ++i) {
+        for (int c = 0; c < clicks[i]; ++c) training.UpDown1[i].up();
+    }
+    ASSERT_EQ(training.Label5[5].caption(), "0");
+    std::vector<int> maxima;
+    for (int i = 0; i < 5; ++i) maxima.push_back(training.UpDown1[i].max());
+    EXPECT_EQ(maxima, (std::vector<int>{2, 1, 0, 3, 0}));
+    const auto spent = play.dir() / "spent.kvq";
+    play.g().Form10->show();
+    play.save(spent);
+
+    for (const auto& [file, expected] : {std::pair{spent, maxima}, std::pair{play.dir() / "open.kvq",
+                                                                             std::vector<int>(5, 5)}}) {
+        SCOPED_TRACE(file.filename().string());
+        CareerRig rig;
+        rig.loadAtSetup(file);
+        ASSERT_EQ(rig.messages.at(0).title, " Cargado") << rig.messages.at(0).text;
+        auto& loaded = *rig.g().Form1;
+        loaded.show();
+        std::vector<int> got;
+        for (int i = 0; i < 5; ++i) got.push_back(loaded.UpDown1[i].max());
+        EXPECT_EQ(got, expected);
+        // one more point where none is free changes nothing
+        const std::string free = loaded.Label5[5].caption();
+        loaded.UpDown1[0].up();
+        if (free == "0") {
+            EXPECT_EQ(loaded.Label5[0].caption(), "2");
+            EXPECT_EQ(loaded.Label5[5].caption(), "0");
+            EXPECT_EQ(loaded.tfit, 6);
+        } else {
+            EXPECT_EQ(loaded.Label5[0].caption(), "1");
+            EXPECT_EQ(loaded.Label5[5].caption(), "5");
+        }
+    }
+}
+
+TEST(LoadChecks, TheClubCupNamesThePlayerRightAfterALoad)
+{
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs18.kvq");
+    auto& g = rig.g();
+    ASSERT_EQ(g.Form10->Label41.caption(), "Nicolás");
+    // straight to the cup, no other screen shown since the load
+    rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    quindaro::SetupInterCup(g);
+    EXPECT_EQ(g.uicup->spa.caption(), "Nicolás se prepara para el primer encuentro.");
+}
+
+}  // namespace
