@@ -48,6 +48,9 @@ public:
     std::function<void()> onSeasonEnd;
     // Called after the title screen's button has started a new season.
     std::function<void()> onSeasonStart;
+    // Called before every action (named), the answers to message boxes
+    // too: the screens as the player sees them.
+    std::function<void(const std::string& action)> onAction;
 
     // From the navigation bar to the main window, "Guardando el Juego" into
     // `first`, "Cargando el Juego" from it, and saved again into `second`.
