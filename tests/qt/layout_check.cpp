@@ -31,7 +31,8 @@ constexpr QRect kStage(0, 0, 1024, 768);
 constexpr double kLowContrast = 1.8;
 constexpr double kUnreadableShare = 0.2;
 // A panel drawn into a screen's background: a light, grey, filled area.
-constexpr int kPanelMinArea = 4000;
+constexpr int kPanelMinArea = 8000;  // more than a brick of a wall
+constexpr int kPanelTolerance = 8;   // per colour channel, from its first pixel
 constexpr double kPanelFill = 0.85;
 constexpr int kPanelSlack = 2;  // anti-aliased edges
 
@@ -53,7 +54,7 @@ bool TakesInput(const Control& c)
     case ControlKind::Slider:
     case ControlKind::UpDown: return true;
     case ControlKind::Label:
-    case ControlKind::Image: return c.onClick || c.onMouseDown || c.onMouseUp || c.onDblClick;
+    case ControlKind::Image: return c.takesClicks();
     default: return false;
     }
 }
@@ -105,26 +106,29 @@ struct Picture {
     std::vector<QRect> panels;
 };
 
+// Panels: areas of one light, grey colour, large and nearly rectangular.
 std::vector<QRect> FindPanels(const QImage& img)
 {
     const int w = img.width(), h = img.height();
-    std::vector<char> light(std::size_t(w) * std::size_t(h), 0);
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = line[x];
-            const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
-            const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
-            light[std::size_t(y) * w + x] = qAlpha(p) > 200 && lo >= 200 && hi - lo <= 24;
-        }
-    }
+    std::vector<char> seen(std::size_t(w) * std::size_t(h), 0);
+    auto light = [](QRgb p) {
+        const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+        const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
+        return qAlpha(p) > 200 && lo >= 200 && hi - lo <= 24;
+    };
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= kPanelTolerance && std::abs(qGreen(a) - qGreen(b)) <= kPanelTolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= kPanelTolerance;
+    };
     std::vector<QRect> panels;
     std::vector<int> stack;
     for (int start = 0; start < w * h; ++start) {
-        if (!light[std::size_t(start)]) continue;
+        if (seen[std::size_t(start)]) continue;
+        const QRgb seed = img.pixel(start % w, start / w);
+        if (!light(seed)) continue;
         int area = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
         stack.assign(1, start);
-        light[std::size_t(start)] = 0;
+        seen[std::size_t(start)] = 1;
         while (!stack.empty()) {
             const int i = stack.back();
             stack.pop_back();
@@ -133,8 +137,8 @@ std::vector<QRect> FindPanels(const QImage& img)
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
             for (int n : next) {
-                if (n >= 0 && light[std::size_t(n)]) {
-                    light[std::size_t(n)] = 0;
+                if (n >= 0 && !seen[std::size_t(n)] && near(seed, img.pixel(n % w, n / w))) {
+                    seen[std::size_t(n)] = 1;
                     stack.push_back(n);
                 }
             }
@@ -382,12 +386,26 @@ private:
     {
         const auto& image = static_cast<const platform::Image&>(*item.c);
         if (image.picture().empty()) {
-            // A clear picture without a file shows nothing: only a click
-            // area may be like that.
-            if (image.transparent() && image.borderStyle() == 0 && !TakesInput(image)) add(&image, "shows no picture");
+            // A clear picture without a file shows nothing.
+            // A click area may be clear, unless the other pictures of its
+            // array show theirs.
+            const bool clickArea = TakesInput(image) && !siblingHasPicture(image);
+            if (image.transparent() && image.borderStyle() == 0 && !clickArea) add(&image, "shows no picture");
             return;
         }
         if (PictureOf(host_, image.picture()).image.isNull()) add(&image, "picture file missing");
+    }
+
+    bool siblingHasPicture(const platform::Image& image) const
+    {
+        const std::string name = image.fullName();
+        const auto paren = name.find('(');
+        if (paren == std::string::npos) return false;
+        for (const Control* c : form_.controls()) {
+            if (c == &image || c->kind() != ControlKind::Image || c->fullName().compare(0, paren + 1, name, 0, paren + 1) != 0) continue;
+            if (!static_cast<const platform::Image*>(c)->picture().empty()) return true;
+        }
+        return false;
     }
 
     // The picture drawn under the screen's controls: its back colour and
