@@ -32,9 +32,9 @@ constexpr double kLowContrast = 1.8;
 constexpr double kUnreadableShare = 0.2;
 // A panel drawn into a screen's background: a light, grey, filled area.
 constexpr int kPanelMinArea = 8000;  // more than a brick of a wall
-constexpr int kPanelTolerance = 8;   // per colour channel, from its first pixel
+constexpr int kPanelTolerance = 3;   // per colour channel, from pixel to pixel
 constexpr double kPanelFill = 0.85;
-constexpr int kPanelSlack = 2;  // anti-aliased edges
+constexpr int kPanelSlack = 4;  // soft edges, shadows and a bubble's tail
 
 std::string Rect(const QRect& r)
 {
@@ -116,6 +116,7 @@ std::vector<QRect> FindPanels(const QImage& img)
         const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
         return qAlpha(p) > 200 && lo >= 200 && hi - lo <= 24;
     };
+    // A panel's own colour changes slowly, if at all; its edge is a step.
     auto near = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) <= kPanelTolerance && std::abs(qGreen(a) - qGreen(b)) <= kPanelTolerance &&
                std::abs(qBlue(a) - qBlue(b)) <= kPanelTolerance;
@@ -137,7 +138,8 @@ std::vector<QRect> FindPanels(const QImage& img)
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
             for (int n : next) {
-                if (n >= 0 && !seen[std::size_t(n)] && near(seed, img.pixel(n % w, n / w))) {
+                if (n >= 0 && !seen[std::size_t(n)] && light(img.pixel(n % w, n / w)) &&
+                    near(img.pixel(x, y), img.pixel(n % w, n / w))) {
                     seen[std::size_t(n)] = 1;
                     stack.push_back(n);
                 }
@@ -316,7 +318,7 @@ private:
         checkCaption(item);
         if (c.kind() == ControlKind::Image) checkPicture(item);
         if (c.kind() == ControlKind::Label && c.transparent()) checkGround(item);
-        checkPanels(item);
+        checkPanels(i);
         if (!c.enabled()) return;
         if (TakesInput(c)) {
             checkReach(i);
@@ -388,9 +390,12 @@ private:
         if (image.picture().empty()) {
             // A clear picture without a file shows nothing.
             // A click area may be clear, unless the other pictures of its
-            // array show theirs.
+            // array show theirs; a stretched box is a place for pictures
+            // that come and go (flags, possessions).
             const bool clickArea = TakesInput(image) && !siblingHasPicture(image);
-            if (image.transparent() && image.borderStyle() == 0 && !clickArea) add(&image, "shows no picture");
+            if (image.transparent() && image.borderStyle() == 0 && !clickArea && !image.stretch()) {
+                add(&image, "shows no picture");
+            }
             return;
         }
         if (PictureOf(host_, image.picture()).image.isNull()) add(&image, "picture file missing");
@@ -467,11 +472,20 @@ private:
         }
     }
 
-    // Something drawn partly on a panel of the screen's background sticks out of it.
-    void checkPanels(const Item& item)
+    // Something drawn partly on a panel of the screen's background sticks
+    // out of it, unless it stands in a frame or on a filled control of its own.
+    void checkPanels(std::size_t i)
     {
+        const Item& item = items_[i];
         if (form_.picture().empty() || item.shown.isEmpty()) return;
         if (item.c->kind() == ControlKind::Shape || item.c->kind() == ControlKind::Frame) return;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Item& below = items_[j];
+            const ControlKind k = below.c->kind();
+            const bool holds = k == ControlKind::Shape || k == ControlKind::Frame ||
+                               (!below.c->transparent() && (k == ControlKind::Label || k == ControlKind::Image));
+            if (holds && below.r.contains(item.shown)) return;
+        }
         QRect r = item.shown;
         // A caption's descenders may reach the panel's soft edge.
         if (item.c->kind() == ControlKind::Label) r.setBottom(r.bottom() - QFontMetrics(item.w->font()).descent());
