@@ -194,6 +194,7 @@ public:
         collect();
         for (std::size_t i = 0; i < items_.size(); ++i) checkItem(i);
         checkOverlaps();
+        checkSharedButtons();
     }
 
 private:
@@ -552,9 +553,37 @@ private:
             for (std::size_t j = i + 1; j < items_.size(); ++j) {
                 const Item& b = items_[j];
                 if (!IsWindowedInput(*b.c) || !a.r.intersects(b.r)) continue;
+                // A disabled button wholly under another one is out of the game.
+                if (!a.c->enabled() && b.r.contains(a.r)) continue;
                 const QRect both = a.r & b.r;
                 add(a.c, "overlaps " + b.c->fullName(), std::to_string(both.width()) + " x " +
                              std::to_string(both.height()) + " px");
+            }
+        }
+    }
+
+    // Two clickable captions on one button drawn into the background read
+    // as one button's text, not as two choices.
+    void checkSharedButtons()
+    {
+        if (form_.picture().empty()) return;
+        const auto& panels = PictureOf(host_, form_.picture()).panels;
+        auto choice = [](const Item& x) {
+            return x.c->kind() == ControlKind::Label && x.c->enabled() && TakesInput(*x.c) && !x.shown.isEmpty();
+        };
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (!choice(items_[i])) continue;
+            for (std::size_t j = i + 1; j < items_.size(); ++j) {
+                const Item& a = items_[i];
+                const Item& b = items_[j];
+                if (!choice(b)) continue;
+                for (const QRect& panel : panels) {
+                    const QRect room = panel.adjusted(-kPanelSlack, -kPanelSlack, kPanelSlack, kPanelSlack);
+                    const bool buttonSized = panel.height() <= 2 * std::max(a.r.height(), b.r.height());
+                    if (buttonSized && room.contains(a.shown) && room.contains(b.shown)) {
+                        add(a.c, "shares one drawn button with " + b.c->fullName(), "the button " + Rect(panel));
+                    }
+                }
             }
         }
     }
