@@ -620,7 +620,10 @@ std::string Look(const platform::Form& form, const std::vector<platform::Form*>&
             const auto& l = static_cast<const platform::Label&>(*c);
             s << l.wordWrap() << int(l.alignment()) << ';';
         }
-        if (c->kind() == ControlKind::Image) s << static_cast<const platform::Image&>(*c).stretch() << ';';
+        if (c->kind() == ControlKind::Image) {
+            const auto& image = static_cast<const platform::Image&>(*c);
+            s << image.stretch() << image.borderStyle() << ';';
+        }
         if (c->kind() == ControlKind::Shape) {
             const auto& shape = static_cast<const platform::Shape&>(*c);
             s << shape.filled() << int(shape.shape()) << ';';
