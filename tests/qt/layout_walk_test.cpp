@@ -7,15 +7,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "career/league_files.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
-#include "platform/qt/qt_host.h"
-#include "qt/layout_check.h"
 #include "qt/layout_walk.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
@@ -72,17 +69,13 @@ TEST(ChanceLayout, EverySituationAndAnswer)
             t.open(row);
             walk.look(*drawn, where);
             auto& cs = t.cs;
-            bool answered = false;
             for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
-                if (!answered && (*pair)[answer].visible()) {
+                if ((*pair)[answer].visible()) {
                     (*pair)[answer].click();
-                    answered = true;
+                    break;
                 }
             }
-            if (cs.Option1[answer].visible()) {
-                cs.Option1[answer].setValue(true);
-                answered = true;
-            }
+            if (cs.Option1[answer].visible()) cs.Option1[answer].setValue(true);
             if (cs.Check1.visible() && answer == 1) cs.Check1.setValue(1);
             if (cs.Check2.visible() && answer == 1) cs.Check2.setValue(1);
             walk.look(*drawn, where + ", answered");
