@@ -36,7 +36,8 @@ public:
         // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
         if (const char* dir = std::getenv("QUINDARO_LAYOUT_SHOTS"); dir && !host.stage().zOrder().empty()) {
             if (QWidget* top = host.widgetFor(*host.stage().zOrder().back())) {
-                top->grab().save(QString("%1/%2-%3.png").arg(dir).arg(looks).arg(QString::fromStdString(where)).replace(' ', '_'));
+                const QString name = QString("%1-%2.png").arg(looks).arg(QString::fromStdString(where)).replace(' ', '_');
+                top->grab().save(QString(dir) + "/" + name);
             }
         }
         for (auto& fault : layout_check::Check(host)) {
