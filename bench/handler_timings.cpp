@@ -266,7 +266,7 @@ int main()
     reliability::SoakPlayer player(kSeed, 0, -1);
     const std::filesystem::path userDir = player.platform().userDir.path();
     Timings timings(userDir);
-    player.onTimedBegin = [&] { timings.begin(); };
+    player.onAction = [&](const std::string&) { timings.begin(); };
     player.onTimed = [&](const std::string& kind, long micros) { timings.book(kind, static_cast<double>(micros)); };
     int weeks = 0;
     long afterOneWeek = 0;

@@ -106,6 +106,13 @@ public:
     MouseHandler onMouseDown;
     MouseHandler onMouseUp;
     MouseHandler onMouseMove;
+    // Whether a click or a press runs game code: its own handlers, or for an
+    // element of a control array the array's (which sets this).
+    bool takesClicks() const
+    {
+        return arrayTakesClicks ? arrayTakesClicks() : onClick || onMouseDown || onMouseUp || onDblClick;
+    }
+    std::function<bool()> arrayTakesClicks;
 
     // Input from the host or a test, as a user would give it.
     void click();

@@ -267,6 +267,7 @@ private:
         item.onMouseDown = [this, i](MouseButton b, int s, int x, int y) { if (onMouseDown) onMouseDown(i, b, s, x, y); };
         item.onMouseUp = [this, i](MouseButton b, int s, int x, int y) { if (onMouseUp) onMouseUp(i, b, s, x, y); };
         item.onMouseMove = [this, i](MouseButton b, int s, int x, int y) { if (onMouseMove) onMouseMove(i, b, s, x, y); };
+        item.arrayTakesClicks = [this, &item] { return onClick || onMouseDown || onMouseUp || item.onDblClick; };
         if constexpr (requires { item.onChange; }) {
             item.onChange = [this, i] { if (onChange) onChange(i); };
         }

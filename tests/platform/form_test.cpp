@@ -261,6 +261,22 @@ TEST_F(Fixture, HiddenOrDisabledControlsTakeNoClicks)
     EXPECT_EQ(goes, 1);
 }
 
+// What takes a click: a control's own handlers, or its array's; the
+// elements of an array without handlers take none.
+TEST_F(Fixture, TakesClicksWhenAHandlerRunsGameCode)
+{
+    Board& b = main.object();
+    EXPECT_TRUE(b.Go.takesClicks());
+    EXPECT_FALSE(b.Title.takesClicks());
+    b.Title.onMouseDown = [](MouseButton, int, int, int) {};
+    EXPECT_TRUE(b.Title.takesClicks());
+    EXPECT_TRUE(b.Score[3].takesClicks());
+    b.Score.onClick = nullptr;
+    EXPECT_FALSE(b.Score[3].takesClicks());
+    b.Score.onMouseUp = [](int, MouseButton, int, int, int) {};
+    EXPECT_TRUE(b.Score[0].takesClicks());
+}
+
 TEST_F(Fixture, BadIndexesRaiseGameError)
 {
     EXPECT_THROW(main->Score[2], GameError);  // a gap

@@ -114,8 +114,9 @@ std::string SoakPlayer::lastActions() const
 
 void SoakPlayer::timed(const std::string& what, const std::function<void()>& action, const std::string& detail)
 {
-    note(detail.empty() ? what : what + " " + detail);
-    if (onTimedBegin) onTimedBegin();
+    const std::string named = detail.empty() ? what : what + " " + detail;
+    note(named);
+    if (onAction) onAction(named);
     game_->stage().takeSlowestEvent();
     action();
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(game_->stage().takeSlowestEvent()).count();

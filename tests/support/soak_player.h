@@ -48,6 +48,9 @@ public:
     std::function<void()> onSeasonEnd;
     // Called after the title screen's button has started a new season.
     std::function<void()> onSeasonStart;
+    // Called before every action (named), the answers to message boxes
+    // too: the screens as the player sees them.
+    std::function<void(const std::string& action)> onAction;
 
     // From the navigation bar to the main window, "Guardando el Juego" into
     // `first`, "Cargando el Juego" from it, and saved again into `second`.
@@ -64,9 +67,8 @@ public:
     std::string slowestStep() const { return slowestWhat_; }
     // The slowest single event by kind of action, in microseconds.
     const std::map<std::string, long>& slowestByAction() const { return slowestBy_; }
-    // Called before every timed action, and after it with its kind and its
-    // slowest event (actions may nest: a box answered inside a handler).
-    std::function<void()> onTimedBegin;
+    // Called after every action with its kind and its slowest event
+    // (actions may nest: a box answered inside a handler).
     std::function<void(const std::string& kind, long micros)> onTimed;
 
 private:

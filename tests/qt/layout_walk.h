@@ -1,0 +1,65 @@
+#pragma once
+// The layout check over a walk through a game's screens: a Qt host draws
+// the game that runs on the test host, and every fault is kept with the
+// first state that showed it.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/qt/qt_host.h"
+#include "qt/layout_check.h"
+
+namespace layout_walk {
+
+class Walk {
+public:
+    // A host that draws the stage; the game goes on running on its own host.
+    std::unique_ptr<platform::qt::QtHost> draw(platform::Stage& stage)
+    {
+        auto host = std::make_unique<platform::qt::QtHost>(QUINDARO_ASSETS_DIR);
+        host->quietErrors = true;
+        host->attach(stage);
+        return host;
+    }
+    // Brings the drawing up to date and checks it.
+    void look(platform::qt::QtHost& host, const std::string& where)
+    {
+        host.sync();
+        ++looks;
+        // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
+        if (const char* dir = std::getenv("QUINDARO_LAYOUT_SHOTS"); dir && !host.stage().zOrder().empty()) {
+            if (QWidget* top = host.widgetFor(*host.stage().zOrder().back())) {
+                const QString name = QString("%1-%2.png").arg(looks).arg(QString::fromStdString(where)).replace(' ', '_');
+                top->grab().save(QString(dir) + "/" + name);
+            }
+        }
+        for (auto& fault : layout_check::Check(host)) {
+            // One line per control and fault, whatever caption showed it first.
+            std::string key = fault.screen + " " + fault.control + ": " + fault.problem;
+            faults.emplace(std::move(key), Found{fault.text(), where});
+        }
+    }
+    void expectClean() const
+    {
+        if (faults.empty()) return;
+        std::string all;
+        for (const auto& [key, f] : faults) all += "  " + f.text + "   [" + f.where + "]\n";
+        ADD_FAILURE() << faults.size() << " layout faults in " << looks << " screen states:\n" << all;
+    }
+
+    struct Found {
+        std::string text;
+        std::string where;  // the first state that showed it
+    };
+    std::map<std::string, Found> faults;  // by screen, control and kind of fault
+    long looks = 0;
+};
+
+}  // namespace layout_walk

@@ -1,0 +1,259 @@
+// Every screen state the game's own tests reach, drawn by the real host and
+// looked at as a player would: captions whole, controls seen and
+// clickable, text readable, nothing past its panel or the stage. The game
+// runs on the test host; the Qt host only draws it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "career/league_files.h"
+#include "chance/chance_fixture.h"
+#include "frame/message_box.h"
+#include "qt/layout_walk.h"
+#include "support/game_rig.h"
+#include "support/soak_player.h"
+
+namespace {
+
+using layout_walk::Walk;
+
+// A season end and the next season's start in leagues of 10, 18 and 20
+// clubs, looked at before every action of the player.
+struct League {
+    int country;
+    int clubs;
+    std::uint64_t seed;
+};
+
+class SoakLayout : public testing::TestWithParam<League> {};
+
+TEST_P(SoakLayout, EveryActionOfASeasonTurn)
+{
+    const League league = GetParam();
+    Walk walk;
+    reliability::SoakPlayer player(league.seed, league.country, -1);
+    auto& g = player.g();
+    ASSERT_EQ(g.ver.lastTeamIndex + 1, league.clubs);
+    auto drawn = walk.draw(g.stage());
+    player.onAction = [&](const std::string& action) {
+        walk.look(*drawn, std::to_string(league.clubs) + " clubs, season " + std::to_string(player.season()) +
+                              ", before \"" + action + "\"");
+    };
+    bool started = false;
+    player.onSeasonStart = [&] { started = true; };
+    EXPECT_TRUE(player.playUntil([&] { return started; }, 60000)) << player.lastActions();
+    walk.look(*drawn, std::to_string(league.clubs) + " clubs, the new season");
+    walk.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, SoakLayout,
+                         testing::Values(League{6, 10, 10}, League{0, 18, 10}, League{1, 20, 10}),
+                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+
+// Every situation of a chance, each answer of its pair (the chip and the
+// normal shot of a goal kick), then a shot and its outcome.
+TEST(ChanceLayout, EverySituationAndAnswer)
+{
+    using namespace chance_testing;
+    Walk walk;
+    for (int row = 0; row <= 22; ++row) {
+        for (int answer : {0, 1}) {
+            Chance t;
+            t.rig.platform.random.cycleAfterScript = true;
+            auto drawn = walk.draw(t.g.stage());
+            const std::string where = "chance row " + std::to_string(row) + ", answer " + std::to_string(answer);
+            t.open(row);
+            walk.look(*drawn, where);
+            auto& cs = t.cs;
+            for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
+                if ((*pair)[answer].visible()) {
+                    (*pair)[answer].click();
+                    break;
+                }
+            }
+            if (cs.Option1[answer].visible()) cs.Option1[answer].setValue(true);
+            if (cs.Check1.visible() && answer == 1) cs.Check1.setValue(1);
+            if (cs.Check2.visible() && answer == 1) cs.Check2.setValue(1);
+            walk.look(*drawn, where + ", answered");
+            if (cs.Image16[5].visible() && cs.Image16[5].enabled()) {
+                t.shoot(answer == 0 ? 5 : 0, 0.25, {answer == 0 ? 0.9 : 0.1});
+                walk.look(*drawn, where + ", shot");
+            }
+        }
+    }
+    walk.expectClean();
+}
+
+// The screen states the screens' own tests reach and a season does not:
+// every screen shown, the studio's questions and wall, the press reports,
+// shot practice's results, the longest headlines, the title screen without
+// moves, the quit question on every screen and the message box's pictures.
+// Every box on the way is looked at as it comes up.
+using Look = std::function<void(const std::string&)>;
+struct ScreenState {
+    const char* name;
+    std::function<void(testing_support::GameRig&, const Look&)> reach;
+};
+
+void EveryScreen(testing_support::GameRig& rig, const Look& look)
+{
+    auto& g = rig.g();
+    for (platform::Form* form : g.stage().forms()) {
+        if (form->name() == "sound") continue;  // never shown to the user
+        if (form->name() == "Form17") {
+            quindaro::MessageBox& box = *g.Form17;
+            box.Label1.setCaption("Lesión");
+            box.Label2.setCaption("Usted se ha lesionado y no puede seguir jugando.");
+            box.Image4.show();
+        }
+        form->show();
+        look(form->name());
+        form->hide();
+    }
+}
+
+void Studio(testing_support::GameRig& rig, const Look& look)
+{
+    auto& g = rig.g();
+    auto& rec = *g.Form4;
+    rec.prbo.setCaption("20");
+    rec.Tor[0].setCaption("12");
+    g.Form7->show();
+    g.Form7->Command1[5].setEnabled(true);
+    g.Form7->Command1[5].click();
+    auto& s = *g.ferns;
+    for (int answer = 0; answer < 3; ++answer) {
+        look("question " + std::to_string(answer + 1));
+        s.Command1[answer % 2].click();
+    }
+    for (int shot = 0; shot < 6; ++shot) {
+        look("the wall, shot " + std::to_string(shot + 1));
+        s.Image1[shot % 2].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+        rig.platform.clock.advance(shot < 3 ? 0.25 : 0.4);
+        s.Image1[shot % 2].mouseUp(platform::MouseButton::Left, 0, 5, 5);
+    }
+    look("the wall done");
+}
+
+void PressReports(testing_support::GameRig& rig, const Look& look)
+{
+    auto& press = *rig.g().Form7;
+    press.show();
+    for (int k = 0; k <= 4; ++k) {
+        press.Command1[k].setEnabled(true);
+        press.Command1[k].click();
+        look("press button " + std::to_string(k));
+    }
+}
+
+void ShotPractice(testing_support::GameRig& rig, const Look& look)
+{
+    rig.loadTraining();
+    auto& tor = *rig.g().Tor;
+    tor.show();
+    for (double seconds : {0.25, 0.6, 0.1}) {
+        tor.Image1[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+        rig.platform.clock.advance(seconds);
+        look("target held");
+        tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
+        look("shot held " + std::to_string(seconds) + " s");
+    }
+}
+
+// The two longest club names of the ten leagues, in the longest headlines.
+void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
+{
+    auto& g = rig.g();
+    std::vector<std::string> names;
+    for (const auto& country : quindaro::kLeagueCountries) {
+        const auto file = quindaro::ReadLeagueFile(g, country.leagueFile);
+        for (int k = 0; k < quindaro::kWorldLeagueClubs && k < file.pairs; ++k) names.push_back(file.names[std::size_t(k)]);
+    }
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    ASSERT_GE(names.size(), 2u);
+    auto& news = *g.erg;
+    news.show();
+    for (const std::string& headline :
+         {"Victoria evidente en la lucha por la Copa de " + names[0] + " en contra de " + names[1] + " con  12 : 0.",
+          names[0] + " se averguenzan a si mismos en la lucha por la copa. Clara derrota contra " + names[1] +
+              " con 0 : 12.",
+          names[0] + " se averguenzan a sí mismos internacionalmente. Clara derrota contra " + names[1] + " con 0 : 12"}) {
+        news.ueber.setCaption(headline);
+        look("headline " + headline);
+    }
+}
+
+void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
+{
+    auto& t = *rig.g().titel;
+    t.show();
+    for (int k = 0; k < 3; ++k) {
+        t.tab[k].setCaption("ningún Equipo descendente");
+        t.tauf[k].setCaption("ningún Equipo ascendente");
+    }
+    look("no moves");
+}
+
+void QuitQuestions(testing_support::GameRig& rig, const Look& look)
+{
+    rig.loadTraining();
+    for (platform::Form* f : rig.g().stage().forms()) {
+        if (f->name() == "Form17" || f->name() == "sound") continue;
+        f->show();
+        f->keyPress(27);  // the box is looked at as it comes up
+        look(f->name() + " after the question");
+        f->hide();
+    }
+}
+
+void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
+{
+    quindaro::MessageBox& box = *rig.g().Form17;
+    platform::Image* pictures[] = {&box.Image1, &box.Image2, &box.Image3, &box.Image4, &box.Image5,
+                                   &box.Image6, &box.Image7, &box.Image8, &box.Image9};
+    for (int k = 0; k < 9; ++k) {
+        box.Label1.setCaption("ningún entrenamiento");
+        box.Label2.setCaption("Usted debería entrenar!");
+        for (auto* p : pictures) p->hide();
+        pictures[k]->show();
+        box.show();
+        look("picture " + std::to_string(k + 1));
+        box.unload();
+    }
+}
+
+TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
+{
+    const ScreenState states[] = {
+        {"every screen", EveryScreen},
+        {"the studio", Studio},
+        {"the press", PressReports},
+        {"shot practice", ShotPractice},
+        {"the news page", LongestHeadlines},
+        {"the title screen", TitleWithoutMoves},
+        {"the quit question", QuitQuestions},
+        {"the message box", MessageBoxPictures},
+    };
+    Walk walk;
+    for (const auto& state : states) {
+        testing_support::GameRig rig;
+        rig.platform.random.cycleAfterScript = true;
+        rig.startCareer();
+        auto drawn = walk.draw(rig.g().stage());
+        const std::string name = state.name;
+        auto answer = rig.platform.host.defaultResponder;
+        rig.platform.host.defaultResponder = [&, answer](platform::Form& box) {
+            walk.look(*drawn, name + ", a box");
+            answer(box);
+        };
+        state.reach(rig, [&](const std::string& what) { walk.look(*drawn, name + ": " + what); });
+        walk.look(*drawn, name);
+    }
+    walk.expectClean();
+}
+
+}  // namespace
