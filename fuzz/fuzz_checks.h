@@ -1,0 +1,38 @@
+#pragma once
+// What the file fuzzers assert: a refusal names the file and changes
+// nothing; a load holds the file whole.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace fuzzing {
+
+inline void Check(bool ok, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    if (ok) return;
+    std::fprintf(stderr, "check failed at %s:%d\n", file, line);
+    std::abort();
+}
+
+// A refusal names the file it refused.
+inline void CheckRefusal(const std::string& message, const std::string& file)
+{
+    Check(message.find(file) != std::string::npos);
+}
+
+// The lists a league load writes, to compare before and after.
+inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
+{
+    auto& s = *g.Form3;
+    auto& record = *g.Form4;
+    return {s.List1.items(),         s.List2.items(),         s.List3.items(),         s.List4.items(),
+            s.tabver.items(),        s.pokal.items(),         s.pokalst.items(),       s.punkteso.items(),
+            s.punkte.items(),        g.Formstart->Combo1.items(), record.List1[0].items(), record.List1[3].items(),
+            {std::to_string(g.ver.lastTeamIndex)}};
+}
+
+}  // namespace fuzzing
