@@ -376,9 +376,10 @@ void Monkey::act(platform::Form& top)
     note("click " + describe(*c));
     const Seen before = observe();
     c->click();
-    // Pressed again at once: a press the game has just closed off counts
-    // for nothing.
-    if (&c->form().stage() == &game_->stage() && (!c->visible() || !c->enabled()) && rng_() % 2 == 0) {
+    // Pressed again at once: a press the game has just closed off, and the
+    // week's training or the week's end a second time, count for nothing.
+    const bool weekly = c == &game_->Form1.object().Command1 || c == &game_->Form2.object().Command1;
+    if (&c->form().stage() == &game_->stage() && (weekly || !c->visible() || !c->enabled()) && rng_() % 2 == 0) {
         const Seen once = observe();
         if (once.game == before.game && once.opens == before.opens) {
             note("click again " + describe(*c));
@@ -442,7 +443,10 @@ Monkey::Seen Monkey::observe()
     for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.vakt}) {
         s.money.push_back(l->caption());
     }
-    for (int i = 0; i <= 6; ++i) s.skills.push_back(g.Form1.object().Label3[i].caption());
+    for (int i = 0; i <= 6; ++i) {
+        s.skills.push_back(g.Form1.object().Label3[i].caption());
+        s.skills.push_back(g.Form1.object().nT[i].caption());  // the week's training
+    }
     const auto& match = g.Form2.object();
     s.matchday = match.Spieltag;
     s.season = static_cast<int>(platform::val(g.Form4.object().saison.caption()));
