@@ -39,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzzing::FuzzGame fuzz;
     const std::string file = "score.high";
     auto& g = fuzz.with(file, data, size);
-    const auto read = platform::readTextLines(g.services().programDir / file);
-    Check(read.has_value());
-    const std::vector<std::string>& lines = *read;
+    const std::vector<std::string> lines = fuzzing::FileLines(g, file);
 
     auto& page = *g.Form6;
     const std::vector<std::string> shown = Table(page);

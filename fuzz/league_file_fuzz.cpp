@@ -51,23 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static fuzzing::FuzzGame fuzz;
     auto& g = fuzz.with(kFile, data, size);
-    const auto read = platform::readTextLines(g.services().programDir / kFile);
-    Check(read.has_value());
-    const std::vector<std::string>& lines = *read;
+    const std::vector<std::string> lines = fuzzing::FileLines(g, kFile);
     const bool whole = lines.size() % 2 == 0 && lines.size() <= 2 * std::size_t{quindaro::kMaxLeaguePairs};
 
     // The player's league: another league stands in the store before.
-    quindaro::LoadLeague(g, "Suiza");
-    const auto before = fuzzing::LeagueLists(g);
-    try {
-        quindaro::LoadLeague(g, "Austria");
-        Check(whole);
-    } catch (const platform::GameError& e) {
-        Check(!whole);
-        fuzzing::CheckRefusal(e.what(), kFile);
-        Check(fuzzing::LeagueLists(g) == before);
-        return 0;
-    }
+    if (!fuzzing::LoadsWholeOrRefuses(g, "Austria", kFile, whole)) return 0;
     std::vector<std::string> names(quindaro::kCupFieldClubs), strengths(quindaro::kCupFieldClubs);
     for (std::size_t p = 0; p < names.size(); ++p) {
         names[p] = Line(lines, 2 * p);

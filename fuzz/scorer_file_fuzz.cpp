@@ -18,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzzing::FuzzGame fuzz;
     const std::string file = "torj.usa";
     auto& g = fuzz.with(file, data, size);
-    const auto read = platform::readTextLines(g.services().programDir / file);
-    Check(read.has_value());
-    const std::vector<std::string>& lines = *read;
+    const std::vector<std::string> lines = fuzzing::FileLines(g, file);
     const bool whole = lines.size() >= std::size_t{quindaro::kScorerCount};
     const std::vector<std::string> first(lines.begin(),
                                          lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
@@ -35,17 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The league's load: the scorers come with it or nothing changes.
-    quindaro::LoadLeague(g, "Suiza");
-    const auto before = fuzzing::LeagueLists(g);
-    try {
-        quindaro::LoadLeague(g, "USA");
-        Check(whole);
-    } catch (const platform::GameError& e) {
-        Check(!whole);
-        fuzzing::CheckRefusal(e.what(), file);
-        Check(fuzzing::LeagueLists(g) == before);
-        return 0;
-    }
+    if (!fuzzing::LoadsWholeOrRefuses(g, "USA", file, whole)) return 0;
     auto& record = *g.Form4;
     Check(record.List1[0].items() == first && record.List1[3].items() == first);
     Check(g.ver.lastTeamIndex == 9 && g.Form3->List1.listCount() == 10);
