@@ -20,6 +20,8 @@ enum class Kind { Plain, Chip, Normal, Trick };
 
 constexpr const char* kKeeperHasIt = "El portero tiene el balón";
 constexpr const char* kBeaten = "El portero está vencido.";
+constexpr const char* kHeader = "Hermoso cabezazo hacia la portería!";
+constexpr const char* kCrossBeaten = "El portero salta pero no llega a atajarlo.";
 
 struct Case {
     const char* name;
@@ -167,10 +169,8 @@ TEST(ShotResolution, PenaltyAndFreeKick)
 
 TEST(ShotResolution, Headers)
 {
-    constexpr const char* kHeader = "Hermoso cabezazo hacia la portería!";
     constexpr const char* kCornerIn = "El balón está dentro de la portería- excelente gol!!!";
     constexpr const char* kPost = "El balón pasa cerca del poste- qué lástima!!";
-    constexpr const char* kCrossBeaten = "El portero salta pero no llega a atajarlo.";
     constexpr const char* kThrow = "Cabeceas hacia la portería";
     const Case cases[] = {
         {"corner: 40 together scores", 3, Kind::Plain, With(IN, 20, SE, 20), 0.25, {0.5, 0.1, 0.1}, kHeader, kBeaten, kCornerIn, Pic::Goal, D(SE, 1, IN, 1), 0, 0},
@@ -219,8 +219,6 @@ TEST(ShotResolution, PowerDeviationCostsThreeAPoint)
 {
     constexpr const char* kPenaltyIn = "El balón esta dentro de la portería - Gooool.";
     constexpr const char* kPenaltyOut = "El balón pasó fuera de la portería.";
-    constexpr const char* kHeader = "Hermoso cabezazo hacia la portería!";
-    constexpr const char* kCrossBeaten = "El portero salta pero no llega a atajarlo.";
     constexpr const char* kAloneBeaten = "El portero no tiene ninguna chance";
     constexpr const char* kAloneIn = "El balón está dentro de la portería-eres un verdadero goleador, gooool!";
     constexpr const char* kAloneOver = "El balón vuela sobre la portería, debiste de haber anotado en esta ocasión.";
