@@ -218,8 +218,10 @@ void Monkey::loadNearSeasonEnd()
     dialog_->next = file;
     note("load " + file.filename().string());
     g.Formstart->Label10.click();
-    if (topScreen() != &g.Form10.object() || g.Form2->Spieltag < SeasonEndMatchday(g.ver.lastTeamIndex) - 3)
-        fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " + std::to_string(g.Form2->Spieltag) + ", " + dialog_->lastAnswer);
+    if (topScreen() != &g.Form10.object() || g.Form2->Spieltag < SeasonEndMatchday(g.ver.lastTeamIndex) - 3) {
+        fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
+             std::to_string(g.Form2->Spieltag));
+    }
     last_ = observe();
 }
 
@@ -253,8 +255,10 @@ platform::Form* Monkey::topScreen() const
 
 void Monkey::respond(platform::Form& modal)
 {
+    if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal)) {
+        note("message: " + box->Label1.caption() + ": " + box->Label2.caption());
+    }
     // The quit question: a user mostly goes on playing.
-    if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal)) note("message: " + box->Label1.caption() + ": " + box->Label2.caption());
     if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal);
         box && box->Label4.visible() && box->Label5.visible() && rng_() % 10 != 0) {
         ++done_;

@@ -1,7 +1,9 @@
 #pragma once
 // A seeded random user for the whole game on the test host: it acts only as
-// a user can on the top screen and checks, after every action, what must
-// always hold. A failure names the seed and the last actions.
+// a user can (on the top screen, or pressing what does not take a press),
+// half the time taking the week's way forward, and checks after every action
+// what must always hold. It begins from a career saved near its season's
+// end. A failure names the seed and the last actions.
 
 #include <cstdint>
 #include <deque>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "support/soak_player.h"
