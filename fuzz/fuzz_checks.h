@@ -32,10 +32,11 @@ inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
 {
     auto& s = *g.Form3;
     auto& record = *g.Form4;
-    return {s.List1.items(),         s.List2.items(),         s.List3.items(),         s.List4.items(),
-            s.tabver.items(),        s.pokal.items(),         s.pokalst.items(),       s.punkteso.items(),
-            s.punkte.items(),        g.Formstart->Combo1.items(), record.List1[0].items(), record.List1[3].items(),
-            {std::to_string(g.ver.lastTeamIndex)}};
+    return {s.List1.items(),    s.List2.items(),    s.List3.items(),
+            s.List4.items(),    s.tabver.items(),   s.pokal.items(),
+            s.pokalst.items(),  s.punkteso.items(), s.punkte.items(),
+            g.Formstart->Combo1.items(),            record.List1[0].items(),
+            record.List1[3].items(),                {std::to_string(g.ver.lastTeamIndex)}};
 }
 
 // The lines of the fuzzed file as the game reads them.
