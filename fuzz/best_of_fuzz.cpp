@@ -1,18 +1,78 @@
-// A best-of file of any bytes: always the table's twenty lines.
+// A best-of file of any bytes: the page shows the table's ten rows, each
+// the file's row when it has a whole-number score, else an empty row at 0;
+// an entry then writes back a file that reads as the same table.
 
-#include <cstdlib>
-#include <fstream>
+#include <string>
+#include <vector>
 
-#include "support/test_host.h"
-#include "training/best_of_entry.h"
+#include "fuzz_checks.h"
+#include "fuzz_game.h"
+#include "platform/text.h"
+#include "training/career_score_screen.h"
+
+using fuzzing::Check;
+
+namespace {
+
+// An optional minus and one to eighteen digits.
+bool WholeNumber(const std::string& t)
+{
+    const std::size_t start = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() - start < 1 || t.size() - start > 18) return false;
+    for (std::size_t i = start; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Table(quindaro::CareerScoreScreen& page)
+{
+    std::vector<std::string> shown;
+    for (int i = 0; i < 20; ++i) shown.push_back(page.Label2[i].caption());
+    return shown;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static testing_support::TempDir dir;
-    const auto file = dir.path() / "score.high";
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    const auto rows = quindaro::BestOfRows(quindaro::ReadBestOfFile(file, dir.path() / "none"));
-    if (rows.size() != 20) std::abort();
+    static fuzzing::FuzzGame fuzz;
+    const std::string file = "score.high";
+    auto& g = fuzz.with(file, data, size);
+    const std::vector<std::string> lines = fuzzing::FileLines(g, file);
+
+    auto& page = *g.Form6;
+    const std::vector<std::string> shown = Table(page);
+    for (std::size_t r = 0; r < 10; ++r) {
+        const bool taken = 2 * r + 1 < lines.size() && WholeNumber(lines[2 * r + 1]);
+        Check(shown[2 * r] == (taken ? lines[2 * r] : ""));
+        Check(shown[2 * r + 1] == (taken ? lines[2 * r + 1] : "0"));
+    }
+
+    // An entry of 2000000000: the first row it beats and those below move one
+    // down, and the file written reads back as the table on the page.
+    std::size_t beaten = 10;
+    for (std::size_t r = 0; r < 10 && beaten == 10; ++r) {
+        if (platform::val(shown[2 * r + 1]) < 2000000000.0) beaten = r;
+    }
+    page.score.setCaption("2000000000");
+    page.Command1_Click();
+    const std::vector<std::string> after = Table(page);
+    if (beaten == 10) {
+        Check(after == shown);
+        return 0;
+    }
+    for (std::size_t i = 0; i < 2 * beaten; ++i) Check(after[i] == shown[i]);
+    Check(after[2 * beaten] == g.Form10->Label41.caption() && after[2 * beaten + 1] == "2000000000");
+    for (std::size_t i = 2 * beaten + 2; i < 20; ++i) Check(after[i] == shown[i - 2]);
+    // A byte Windows-1252 leaves undefined shows as U+FFFD and is written as "?".
+    std::vector<std::string> expected = after;
+    for (auto& line : expected) {
+        for (std::size_t at = line.find("\xEF\xBF\xBD"); at != std::string::npos; at = line.find("\xEF\xBF\xBD", at)) {
+            line.replace(at, 3, "?");
+        }
+    }
+    const auto written = platform::readTextLines(g.services().userDir / file);
+    Check(written.has_value() && *written == expected);
     return 0;
 }

@@ -19,10 +19,17 @@ FuzzGame::FuzzGame()
 
 quindaro::Game& FuzzGame::with(const std::string& file, const std::uint8_t* data, std::size_t size)
 {
-    std::ofstream(platform_.programDir / file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // The set-up screen loads at start-up, with the shipped files in place.
+    const auto shipped = std::filesystem::path(QUINDARO_ASSETS_DIR) / file;
+    if (std::filesystem::exists(shipped)) {
+        std::filesystem::copy_file(shipped, platform_.programDir / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     game_.reset();
     game_ = std::make_unique<quindaro::Game>(platform_.services());
+    game_->Formstart.object().ensureLoaded();
+    std::ofstream(platform_.programDir / file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return *game_;
 }
 

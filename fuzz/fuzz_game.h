@@ -16,7 +16,8 @@ namespace fuzzing {
 class FuzzGame {
 public:
     FuzzGame();
-    // Writes the bytes as `file` in the program folder, then a fresh game.
+    // A fresh game past its start-up, then the bytes as `file` in the
+    // program folder.
     quindaro::Game& with(const std::string& file, const std::uint8_t* data, std::size_t size);
 
 private:

@@ -1,15 +1,41 @@
-// A scorer file of any bytes: twelve names, or refused with a message.
+// A scorer file of any bytes: refused with a message that names it and the
+// league left as it was, or its first twelve lines as the league's scorers.
 
+#include <string>
+#include <vector>
+
+#include "career/league.h"
 #include "career/league_files.h"
+#include "fuzz_checks.h"
 #include "fuzz_game.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+using fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static fuzzing::FuzzGame fuzz;
-    auto& g = fuzz.with("torj.usa", data, size);
+    const std::string file = "torj.usa";
+    auto& g = fuzz.with(file, data, size);
+    const std::vector<std::string> lines = fuzzing::FileLines(g, file);
+    const bool whole = lines.size() >= std::size_t{quindaro::kScorerCount};
+    const std::vector<std::string> first(lines.begin(),
+                                         lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                                                             lines.size(), quindaro::kScorerCount)));
+
     try {
-        quindaro::ReadScorerFile(g, "torj.usa");
-    } catch (const platform::GameError&) {
+        const auto names = quindaro::ReadScorerFile(g, file);
+        Check(whole && std::vector<std::string>(names.begin(), names.end()) == first);
+    } catch (const platform::GameError& e) {
+        Check(!whole);
+        fuzzing::CheckRefusal(e.what(), file);
     }
+
+    // The league's load: the scorers come with it or nothing changes.
+    if (!fuzzing::LoadsWholeOrRefuses(g, "USA", file, whole)) return 0;
+    auto& record = *g.Form4;
+    Check(record.List1[0].items() == first && record.List1[3].items() == first);
+    Check(g.ver.lastTeamIndex == 9 && g.Form3->List1.listCount() == 10);
     return 0;
 }

@@ -160,7 +160,7 @@ void Visit(S& s, V& v, int generation)
     v.truth(s.vera);
     v.whole(s.Spieltag, kAny);
     v.whole(s.a, kAny);
-    v.whole(s.kader, Range{0, 4});
+    v.whole(s.kader, Range{-1, 4});  // a call-up draw lowers it to -1 until the next press
     v.whole(s.rueck, kAny);
     v.whole(s.Spielart, Range{0, 4});
     for (auto* w : {&s.Runde, &s.Rundeue, &s.gewp, &s.ausf}) v.whole(*w, kAny);

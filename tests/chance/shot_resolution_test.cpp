@@ -20,6 +20,8 @@ enum class Kind { Plain, Chip, Normal, Trick };
 
 constexpr const char* kKeeperHasIt = "El portero tiene el balón";
 constexpr const char* kBeaten = "El portero está vencido.";
+constexpr const char* kHeader = "Hermoso cabezazo hacia la portería!";
+constexpr const char* kCrossBeaten = "El portero salta pero no llega a atajarlo.";
 
 struct Case {
     const char* name;
@@ -167,10 +169,8 @@ TEST(ShotResolution, PenaltyAndFreeKick)
 
 TEST(ShotResolution, Headers)
 {
-    constexpr const char* kHeader = "Hermoso cabezazo hacia la portería!";
     constexpr const char* kCornerIn = "El balón está dentro de la portería- excelente gol!!!";
     constexpr const char* kPost = "El balón pasa cerca del poste- qué lástima!!";
-    constexpr const char* kCrossBeaten = "El portero salta pero no llega a atajarlo.";
     constexpr const char* kThrow = "Cabeceas hacia la portería";
     const Case cases[] = {
         {"corner: 40 together scores", 3, Kind::Plain, With(IN, 20, SE, 20), 0.25, {0.5, 0.1, 0.1}, kHeader, kBeaten, kCornerIn, Pic::Goal, D(SE, 1, IN, 1), 0, 0},
@@ -211,6 +211,55 @@ TEST(ShotResolution, ForcedLongShot)
         {"shot power 89 reaches 90", 7, Kind::Plain, With(SP, 89), 0.25, {0.9, 0.1, 0.1}, "Magnífico Tiro.", "El balón se acerca a la porteríaEl portero no tiene ninguna chance", "El balón está dentro de la portería, el entrenador se emociona. Goool!", Pic::Goal, D(SP, 1), 0, 1},
     };
     for (const auto& c : cases) Play(c);
+}
+
+// Each point of the power's distance from the optimum costs three points
+// of the score: at power 24 (two points off) the score needed is six more.
+TEST(ShotResolution, PowerDeviationCostsThreeAPoint)
+{
+    constexpr const char* kPenaltyIn = "El balón esta dentro de la portería - Gooool.";
+    constexpr const char* kPenaltyOut = "El balón pasó fuera de la portería.";
+    constexpr const char* kAloneBeaten = "El portero no tiene ninguna chance";
+    constexpr const char* kAloneIn = "El balón está dentro de la portería-eres un verdadero goleador, gooool!";
+    constexpr const char* kAloneOver = "El balón vuela sobre la portería, debiste de haber anotado en esta ocasión.";
+    const Case cases[] = {
+        {"penalty: 36 - 6 scores", 1, Kind::Plain, With(SE, 36), 0.24, {0.1, 0.1}, "", kBeaten, kPenaltyIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"penalty: 35 - 6 misses", 1, Kind::Plain, With(SE, 35), 0.24, {0.1, 0.1}, "", kBeaten, kPenaltyOut, Pic::Miss, D(SE, -1), 0, 0},
+        {"4: 51 - 6 scores", 4, Kind::Plain, With(CL, 51), 0.24, {0.1, 0.9}, "", "", "Por supuesto que ese tiro fue gol-GOOOOL!!", Pic::Goal, D(CL, 2), 0, 0},
+        {"4: 50 - 6 misses", 4, Kind::Plain, With(CL, 50), 0.24, {0.1, 0.9}, "", "", "El balón pasa a un lado de la portería.  Cómo pudiste regalar esa oportunidad?", Pic::Miss, D(CL, -1), 0, 0},
+        {"cross: 31 - 6 reaches the line", 6, Kind::Plain, With(IN, 31), 0.24, {0.5, 0.1, 0.31}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería TOOOOR ", Pic::Goal, D(IN, 1), 0, 0},
+        {"cross: 30 - 6 grazes", 6, Kind::Plain, With(IN, 30), 0.24, {0.5, 0.1}, kHeader, kCrossBeaten, "El balón roza la portería", Pic::Miss, D(IN, -1), 0, 0},
+        {"corner: 46 - 6 scores", 3, Kind::Plain, With(IN, 20, SE, 26), 0.24, {0.5, 0.1, 0.1}, kHeader, kBeaten, "El balón está dentro de la portería- excelente gol!!!", Pic::Goal, D(SE, 1, IN, 1), 0, 0},
+        {"corner: 45 - 6 misses", 3, Kind::Plain, With(IN, 20, SE, 25), 0.24, {0.5, 0.1, 0.1}, kHeader, kBeaten, "El balón pasa cerca del poste- qué lástima!!", Pic::Miss, D(SE, -1, IN, -1), 0, 0},
+        {"alone: 36 - 6 scores", 5, Kind::Plain, With(IN, 36), 0.24, {0.5, 0.1}, "", kAloneBeaten, kAloneIn, Pic::Goal, D(IN, 2), 0, 0},
+        {"alone: 35 - 6 misses", 5, Kind::Plain, With(IN, 35), 0.24, {0.5, 0.1}, "", kAloneBeaten, kAloneOver, Pic::Miss, D(IN, -1), 0, 0},
+        // The set pieces' draw of 0 at a corner: 0.5 rounds half to even, to 0.
+        {"corner: set pieces count nothing", 3, Kind::Plain, With(IN, 30, SE, 45), 0.25, {0.5, 0.0, 0.1}, kHeader, kBeaten, "El balón pasa cerca del poste- qué lástima!!", Pic::Miss, D(SE, -1, IN, -1), 0, 0},
+    };
+    for (const auto& c : cases) Play(c);
+}
+
+// A shot the keeper holds shows him where the ball went: one picture per
+// part of the goal, named after the zones it covers.
+TEST(ShotResolution, TheKeeperIsShownInTheZoneShotAt)
+{
+    const char* const byZone[12] = {"action_zone01.png", "action_zone01.png", "action_zone2.png",
+                                    "action_zone34.png", "action_zone34.png", "action_zone5.png",
+                                    "action_zone67.png", "action_zone67.png", "action_zone8.png",
+                                    "action_zone9.png",  "action_zone10.png", "action_zone11.png"};
+    for (int zone = 0; zone < 12; ++zone) {
+        Chance t;
+        t.open(1);
+        t.shoot(zone, 0.25, {0.7});  // the penalty is held
+        auto& cs = t.cs;
+        ASSERT_EQ(cs.ergb.caption(), kKeeperHasIt);
+        std::vector<std::string> shown;
+        for (const platform::Image* p : {&cs.Image1, &cs.Image13, &cs.Image18, &cs.Image19, &cs.Image20, &cs.Image23,
+                                         &cs.Image24, &cs.Image28, &cs.Image29, &cs.Image30}) {
+            if (p->visible()) shown.push_back(p->picture());
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{byZone[zone]}) << "zone " << zone;
+    }
 }
 
 // The mis-kick is heard only with the sounds on; the rest happens anyway.

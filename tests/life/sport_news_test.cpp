@@ -323,6 +323,7 @@ TEST(YellowCards, FiveCardsSuspend)
         {"sent off", "5", 0, "recién suspendido", 0, "No hay noticias", "No hay noticias", "5", false},
         {"four cards", "4", 0, "alineado", 0, "No hay noticias", "No hay noticias", "4", false},
         {"already out", "5", 0, "alineado", 2, "Algo pasó.", "Algo pasó. " + kCards + " ", "0", false},
+        {"a negative count out", "5", 0, "alineado", -1, "Algo pasó.", "Algo pasó. " + kCards + " ", "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,6 +84,13 @@ const char* const kTyped[] = {"Nico", "", "7", "123456", "-5", "abc", "1e9", "2,
 
 std::optional<std::filesystem::path> MonkeyFileDialog::open(const platform::FileDialogRequest&)
 {
+    if (next) {
+        auto p = *next;
+        next.reset();
+        lastAnswer = "good " + p.filename().string();
+        ++goodOpens;
+        return p;
+    }
     std::vector<std::filesystem::path> saved;
     for (const auto& e : std::filesystem::directory_iterator(dir_)) {
         if (e.path().extension() == ".kvq") saved.push_back(e.path());
@@ -97,6 +104,7 @@ std::optional<std::filesystem::path> MonkeyFileDialog::open(const platform::File
         if (!saved.empty()) {
             auto p = saved[rng_() % saved.size()];
             lastAnswer = "good " + p.filename().string();
+            ++goodOpens;
             return p;
         }
         [[fallthrough]];
@@ -153,7 +161,27 @@ std::filesystem::path MonkeyFileDialog::damagedCopy()
 
 namespace {
 Watchdog* watchdog = nullptr;
+
+// The matchday whose press ends the season: four rounds in a league of up to
+// ten clubs, two in a larger one.
+int SeasonEndMatchday(int lastEntry) { return lastEntry <= 9 ? 4 * lastEntry + 1 : 2 * lastEntry + 1; }
+
+// A career in the ten-club league played by the sensible player to three
+// matchdays before its season's end, saved into `dir`; empty when it does
+// not get there.
+std::filesystem::path NearSeasonEndSave(const std::filesystem::path& dir)
+{
+    SoakPlayer player(10, 6, -1);
+    auto& g = player.g();
+    const int end = SeasonEndMatchday(g.ver.lastTeamIndex);
+    if (!player.playUntil([&] { return g.Form2->Spieltag >= end - 3; }, 20000)) return {};
+    const auto file = dir / "cerca-del-final.kvq";
+    const auto again = dir / "cerca-del-final-otra.kvq";
+    if (!player.saveAndReload(file, again)) return {};
+    std::filesystem::remove(again);
+    return file;
 }
+}  // namespace
 
 Monkey::Monkey(std::uint64_t seed) : seed_(seed), rng_(seed) {}
 
@@ -171,8 +199,30 @@ void Monkey::newGame()
     platform::Services s{platform_->clock, *gameRandom_, platform_->sound, platform_->display, *dialog_, platform_->host,
                          platform_->programDir, platform_->userDir.path()};
     game_ = std::make_unique<quindaro::Game>(s);
+    forward_ = std::make_unique<SoakPlayer>(seed_ * 31 + static_cast<std::uint64_t>(games_), *game_, *platform_);
     note("new game");
     game_->begin();
+    last_ = observe();
+}
+
+// From the start screen to the set-up screen's "Cargando el Juego", which
+// takes the career saved near its season's end.
+void Monkey::loadNearSeasonEnd()
+{
+    const auto file = NearSeasonEndSave(saves_.path());
+    if (file.empty()) fail("the sensible player did not reach the season's end to save it");
+    auto& g = *game_;
+    note("start screen clicked");
+    g.stage().dispatch([&] { g.start->Form_Click(); });
+    if (topScreen() != &g.Formstart.object()) fail("the start screen did not lead to the set-up screen");
+    dialog_->next = file;
+    note("load " + file.filename().string());
+    g.Formstart->Label10.click();
+    if (topScreen() != &g.Form10.object() || g.Form2->Spieltag < SeasonEndMatchday(g.ver.lastTeamIndex) - 3) {
+        fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
+             std::to_string(g.Form2->Spieltag));
+    }
+    last_ = observe();
 }
 
 void Monkey::note(std::string what)
@@ -205,6 +255,9 @@ platform::Form* Monkey::topScreen() const
 
 void Monkey::respond(platform::Form& modal)
 {
+    if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal)) {
+        note("message: " + box->Label1.caption() + ": " + box->Label2.caption());
+    }
     // The quit question: a user mostly goes on playing.
     if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal);
         box && box->Label4.visible() && box->Label5.visible() && rng_() % 10 != 0) {
@@ -251,6 +304,10 @@ void Monkey::act(platform::Form& top)
         const double seconds = (rng_() % 2 == 0) ? 0.05 * static_cast<double>(1 + rng_() % 20) : 1.0 + rng_() % 6;
         note("wait " + platform::numText(seconds) + " s on " + top.name());
         platform_->clock.advance(seconds);
+        return;
+    }
+    if (roll < 18 && roll >= 14) {
+        pressRefused(top);
         return;
     }
     if (roll < 14) {
@@ -321,7 +378,132 @@ void Monkey::act(platform::Form& top)
         return;
     }
     note("click " + describe(*c));
+    const Seen before = observe();
     c->click();
+    // Pressed again at once: a press the game has just closed off, and the
+    // week's training or the week's end a second time, count for nothing.
+    const bool weekly = c == &game_->Form1.object().Command1 || c == &game_->Form2.object().Command1;
+    if (&c->form().stage() == &game_->stage() && (weekly || !c->visible() || !c->enabled()) && rng_() % 2 == 0) {
+        const Seen once = observe();
+        if (once.game == before.game && once.opens == before.opens) {
+            note("click again " + describe(*c));
+            c->click();
+            expectUnchanged(once, "the repeated press on " + describe(*c));
+        }
+    }
+}
+
+// The sensible player's next step: the week's way forward.
+void Monkey::forward(platform::Form& top)
+{
+    ++done_;
+    ++screens_[top.name()];
+    note("forward on " + top.name());
+    forward_->step();
+}
+
+// A press the game does not take: a visible control that is disabled, or
+// one on a screen under the top one.
+void Monkey::pressRefused(platform::Form& top)
+{
+    ++done_;
+    ++screens_[top.name()];
+    std::vector<platform::Control*> refused;
+    for (auto* f : game_->stage().zOrder()) {
+        for (auto* c : f->controls()) {
+            if (!c->visible() || !(c->onClick || c->onMouseDown)) continue;
+            if (f != &top || !c->enabled()) refused.push_back(c);
+        }
+    }
+    if (refused.empty()) return;
+    auto* c = refused[rng_() % refused.size()];
+    note("refused press on " + describe(*c));
+    const Seen before = observe();
+    c->click();
+    c->mouseDown(platform::MouseButton::Left, 0, 1, 1);
+    c->mouseUp(platform::MouseButton::Left, 0, 1, 1);
+    expectUnchanged(before, "the refused press on " + describe(*c));
+}
+
+void Monkey::expectUnchanged(const Seen& before, const std::string& press)
+{
+    const Seen now = observe();
+    if (now.game != before.game) return;
+    if (now.money != before.money) fail(press + " changed the money");
+    if (now.matchday != before.matchday || now.season != before.season) fail(press + " changed the week");
+    if (now.skills != before.skills) fail(press + " changed a skill");
+}
+
+Monkey::Seen Monkey::observe()
+{
+    Seen s;
+    s.game = games_;
+    s.opens = dialog_ ? dialog_->goodOpens : 0;
+    auto& g = *game_;
+    s.career = g.Form1.object().isLoaded() && g.Form2.object().isLoaded() && g.Form3.object().isLoaded() &&
+               g.Form4.object().isLoaded() && g.Form5.object().isLoaded();
+    if (!s.career) return s;
+    const auto& life = g.Form5.object();
+    for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.vakt}) {
+        s.money.push_back(l->caption());
+    }
+    for (int i = 0; i <= 6; ++i) {
+        s.skills.push_back(g.Form1.object().Label3[i].caption());
+        s.skills.push_back(g.Form1.object().nT[i].caption());  // the week's training
+    }
+    const auto& match = g.Form2.object();
+    s.matchday = match.Spieltag;
+    s.season = static_cast<int>(platform::val(g.Form4.object().saison.caption()));
+    s.lastEntry = g.ver.lastTeamIndex;
+    const auto& store = g.Form3.object();
+    for (int k = 0; k <= g.ver.lastTeamIndex && k < store.List3.listCount() && k < store.punkte.listCount(); ++k) {
+        s.points[store.List3.list(k)] = platform::floorInt(platform::val(store.punkte.list(k)));
+    }
+    return s;
+}
+
+// What a player would notice between two actions of one career.
+void Monkey::checkCareer()
+{
+    const Seen now = observe();
+    const Seen before = last_;
+    last_ = now;
+    if (!now.career) return;
+    const int end = SeasonEndMatchday(now.lastEntry);
+    if (now.matchday > end)
+        fail("matchday " + std::to_string(now.matchday) + " is past the season's end at " + std::to_string(end));
+    const bool played = before.career && now.game == before.game && now.opens == before.opens;
+    if (!played) return;
+    if (now.season == before.season + 1) {
+        ++seasonStarts_;
+        for (const auto& [club, points] : now.points) {
+            if (points != 0) fail("the new season starts with " + std::to_string(points) + " points for " + club);
+        }
+    }
+    if (now.matchday == end && before.matchday < end) ++seasonEnds_;
+    // The week's commit: the press that closes the week and moves the matchday.
+    if (now.season == before.season && now.matchday == before.matchday + 1) {
+        const auto& g = *game_;
+        const std::string header = g.Form10.object().Label61.caption();
+        const std::string total = g.Form1.object().Label3[6].caption();
+        if (g.Form10.object().isLoaded() && platform::val(header) != platform::val(total))
+            fail("the header's strength " + header + " differs from the training total " + total);
+    }
+    // A club's points are the sum of its results: they move only with the
+    // matchday, by one result (0, 1 or 3 points) for each matchday on.
+    if (now.points.size() != before.points.size() || now.season != before.season) return;
+    bool cleared = now.matchday == end;  // the season's end sets every club back to 0
+    for (const auto& entry : now.points) cleared = cleared && entry.second == 0;
+    if (cleared) return;
+    const bool nextMatchday = now.matchday == before.matchday + 1;
+    for (const auto& [club, points] : now.points) {
+        const auto was = before.points.find(club);
+        if (was == before.points.end()) return;  // the league changed
+        const long long gained = points - was->second;
+        if (nextMatchday ? gained != 0 && gained != 1 && gained != 3 : gained != 0)
+            fail(club + " went from " + std::to_string(was->second) + " to " + std::to_string(points) +
+                 " points from matchday " + std::to_string(before.matchday) + " to " + std::to_string(now.matchday));
+    }
 }
 
 void Monkey::check()
@@ -371,6 +553,7 @@ void Monkey::check()
     if (g.Form4.object().isLoaded()) {
         maxSeason_ = std::max(maxSeason_, static_cast<int>(platform::val(g.Form4.object().saison.caption())));
     }
+    checkCareer();
 }
 
 std::string Monkey::run(long actions)
@@ -381,11 +564,14 @@ std::string Monkey::run(long actions)
     std::string failure;
     try {
         newGame();
+        loadNearSeasonEnd();
         while (done_ < budget_) {
             try {
                 platform::Form* top = topScreen();
                 if (!top) fail("no screen is shown");
-                act(*top);
+                // half the time the week's way forward, as a player keeps playing
+                if (rng_() % 2 == 0) forward(*top);
+                else act(*top);
                 check();
             } catch (const platform::ProgramEnd&) {
                 note("the game ended");

@@ -1,7 +1,9 @@
 #pragma once
 // A seeded random user for the whole game on the test host: it acts only as
-// a user can on the top screen and checks, after every action, what must
-// always hold. A failure names the seed and the last actions.
+// a user can (on the top screen, or pressing what does not take a press),
+// half the time taking the week's way forward, and checks after every action
+// what must always hold. It begins from a career saved near its season's
+// end. A failure names the seed and the last actions.
 
 #include <cstdint>
 #include <deque>
@@ -11,8 +13,10 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
+#include "support/soak_player.h"
 #include "support/test_host.h"
 
 namespace reliability {
@@ -28,6 +32,10 @@ public:
     std::optional<std::filesystem::path> open(const platform::FileDialogRequest& r) override;
     std::optional<std::filesystem::path> save(const platform::FileDialogRequest& r) override;
     std::string lastAnswer;
+    // The next open answers this file.
+    std::optional<std::filesystem::path> next;
+    // Opens answered with a saved game that exists.
+    int goodOpens = 0;
 
 private:
     std::filesystem::path damagedCopy();
@@ -47,12 +55,30 @@ public:
     long actionsDone() const { return done_; }
     int gamesStarted() const { return games_; }
     int seasonsSeen() const { return maxSeason_; }
+    // Seasons played to their last matchday, and seasons begun at the title
+    // screen, by the presses of this run (not by loading).
+    int seasonEnds() const { return seasonEnds_; }
+    int seasonStarts() const { return seasonStarts_; }
     // How many actions each screen received.
     const std::map<std::string, long>& screensSeen() const { return screens_; }
 
 private:
+    // What the player would notice change: a snapshot after each action.
+    struct Seen {
+        int game = 0, opens = 0;
+        bool career = false;  // the season store, match, record, training and life screens are loaded
+        int matchday = 0, season = 0, lastEntry = 0;
+        std::vector<std::string> money, skills;
+        std::map<std::string, long long> points;  // by club, in season order
+    };
     void newGame();
+    void loadNearSeasonEnd();
     void act(platform::Form& top);
+    void forward(platform::Form& top);
+    void pressRefused(platform::Form& top);
+    void expectUnchanged(const Seen& before, const std::string& press);
+    Seen observe();
+    void checkCareer();
     void respond(platform::Form& modal);
     void check();
     void note(std::string what);
@@ -72,7 +98,10 @@ private:
     long budget_ = 0;
     int games_ = 0;
     int maxSeason_ = 0;
+    int seasonEnds_ = 0, seasonStarts_ = 0;
     std::map<std::string, long> screens_;
+    std::unique_ptr<SoakPlayer> forward_;
+    Seen last_;
 };
 
 }  // namespace reliability

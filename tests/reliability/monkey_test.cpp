@@ -37,16 +37,18 @@ TEST(MonkeyChecks, BrokenNumbersAreSeenInCaptions)
 
 class MonkeyRun : public testing::TestWithParam<unsigned> {};
 
+// Each seed begins near a season's end and lives through it into the next.
 TEST_P(MonkeyRun, NothingBreaks)
 {
     reliability::Monkey monkey(GetParam());
     const std::string failure = monkey.run(actionsPerSeed());
     EXPECT_EQ(failure, "") << failure;
-    if (std::getenv("QUINDARO_MONKEY_VERBOSE")) {
-        std::string seen;
-        for (const auto& [screen, n] : monkey.screensSeen()) seen += " " + screen + ":" + std::to_string(n);
-        std::printf("games %d, seasons %d, screens%s\n", monkey.gamesStarted(), monkey.seasonsSeen(), seen.c_str());
-    }
+    EXPECT_GE(monkey.seasonEnds(), 1);
+    EXPECT_GE(monkey.seasonStarts(), 1);
+    std::string seen;
+    for (const auto& [screen, n] : monkey.screensSeen()) seen += " " + screen + ":" + std::to_string(n);
+    std::printf("seed %u: games %d, seasons up to %d, season ends %d, season starts %d, screens%s\n", GetParam(),
+                monkey.gamesStarted(), monkey.seasonsSeen(), monkey.seasonEnds(), monkey.seasonStarts(), seen.c_str());
     RecordProperty("games", monkey.gamesStarted());
     RecordProperty("seasons", monkey.seasonsSeen());
 }

@@ -193,6 +193,8 @@ TEST(SavedGameReading, EachKindConverts)
         {a.q + 153, "3.5", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "4"},
         {a.q + 153, "  -7  ", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "-7"},
         {a.q + 161, "-1", [](const SavedGame& s) { return std::to_string(s.ausf); }, "-1"},
+        // lowered by a call-up draw in the week it is saved
+        {a.q + 155, "-1", [](const SavedGame& s) { return std::to_string(s.kader); }, "-1"},
         {a.p + 20, "FALSE", [](const SavedGame& s) { return std::to_string(s.nationalCommand1Enabled[0]); }, "0"},
         {a.p + 21, "tRuE", [](const SavedGame& s) { return std::to_string(s.nationalCommand1Enabled[1]); }, "1"},
         {a.p + 21, " -1 ", [](const SavedGame& s) { return std::to_string(s.nationalCommand1Enabled[1]); }, "1"},
@@ -233,7 +235,7 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {a.q + 153, "nan", a.q + 153, "no es un número"},
         {a.q + 153, huge, a.q + 153, "no es un número"},
         {a.q + 157, " 5 ", a.q + 157, "0 a 4"},            // match kind
-        {a.q + 155, "-1", a.q + 155, "0 a 4"},             // national-team level
+        {a.q + 155, "-2", a.q + 155, "-1 a 4"},            // national-team level
         {a.q + 162, " 11 ", a.q + 162, "0 a 10"},          // salary level
         {a.q + 184, " 5 ", a.q + 184, "0 a 4"},            // home
         {a.q + 185, " 4 ", a.q + 185, "0 a 3"},            // car

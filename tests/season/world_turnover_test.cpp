@@ -130,6 +130,26 @@ TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
     EXPECT_EQ(t.tab[0].caption(), name(0, 16));  // the relegated stay listed
 }
 
+// The club promoted from the entry right after the first division changes
+// places with the relegated club at its last entry: each stays in the
+// league once.
+TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
+{
+    const int last = g.ver.lastTeamIndex;
+    ASSERT_EQ(last, 17);
+    auto& t = *g.titel;
+    t.tab[0].setCaption(name(0, last));
+    t.tauf[0].setCaption(name(0, last + 1));
+
+    quindaro::TurnOverOtherLeagues(g);
+
+    EXPECT_EQ(team(0, last), name(0, last + 1));
+    EXPECT_EQ(team(0, last + 1), name(0, last));
+    std::vector<std::string> teams(g.ver.worldLeagues[0].teams.begin(), g.ver.worldLeagues[0].teams.end());
+    std::sort(teams.begin(), teams.end());
+    EXPECT_EQ(std::adjacent_find(teams.begin(), teams.end()), teams.end()) << "a club twice in the league";
+}
+
 TEST_F(WorldTurnover, NoRelegationAnywhereMovesOnlyChampions)
 {
     quindaro::TurnOverOtherLeagues(g);

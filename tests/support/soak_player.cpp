@@ -18,12 +18,15 @@ bool shown(const platform::Control& c) { return c.visible() && c.enabled(); }
 }  // namespace
 
 SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club)
-    : rng_(seed), random_(platform_.clock, seed * 2654435761u + 1)
+    : rng_(seed), ownPlatform_(std::make_unique<testing_support::TestPlatform>())
 {
-    platform_.host.defaultResponder = [this](platform::Form& f) { respond(f); };
-    platform::Services s{platform_.clock, random_, platform_.sound, platform_.display, platform_.fileDialog,
-                         platform_.host, platform_.programDir, platform_.userDir.path()};
-    game_ = std::make_unique<quindaro::Game>(s);
+    platform_ = ownPlatform_.get();
+    ownRandom_ = std::make_unique<platform::SystemRandom>(platform_->clock, seed * 2654435761u + 1);
+    platform_->host.defaultResponder = [this](platform::Form& f) { respond(f); };
+    platform::Services s{platform_->clock, *ownRandom_, platform_->sound, platform_->display, platform_->fileDialog,
+                         platform_->host, platform_->programDir, platform_->userDir.path()};
+    ownGame_ = std::make_unique<quindaro::Game>(s);
+    game_ = ownGame_.get();
     auto& g = *game_;
     g.Formstart.object().ensureLoaded();
     g.Formstart->show();
@@ -43,6 +46,11 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club)
     g.Form10->show();
 }
 
+SoakPlayer::SoakPlayer(std::uint64_t seed, quindaro::Game& game, testing_support::TestPlatform& platform)
+    : rng_(seed), platform_(&platform), game_(&game)
+{
+}
+
 SoakPlayer::~SoakPlayer() = default;
 
 bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second)
@@ -53,14 +61,15 @@ bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::fi
     navigate(0);
     if (g.stage().zOrder().back() != &g.Form10.object()) return false;
     auto& main = *g.Form10;
-    platform_.fileDialog.answers.push_back(first);
+    platform_->fileDialog.answers.push_back(first);
     timed("Guardando el Juego", [&] { main.Label17.click(); });
-    platform_.fileDialog.answers.push_back(first);
+    platform_->fileDialog.answers.push_back(first);
+    const int refused = refusedLoads_;
     timed("Cargando el Juego", [&] { main.Label10.click(); });
-    if (g.stage().zOrder().back() != &main) return false;
-    platform_.fileDialog.answers.push_back(second);
+    if (g.stage().zOrder().back() != &main || refusedLoads_ != refused) return false;
+    platform_->fileDialog.answers.push_back(second);
     timed("Guardando el Juego", [&] { main.Label17.click(); });
-    return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_.fileDialog.answers.empty();
+    return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_->fileDialog.answers.empty();
 }
 
 bool SoakPlayer::careerEnded() const { return game_->Form6->endb.visible(); }
@@ -136,6 +145,7 @@ void SoakPlayer::respond(platform::Form& modal)
     for (int guard = 0; guard < 20 && modal.isVisible(); ++guard) {
         if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal)) {
             note("message: " + box->Label1.caption() + ": " + box->Label2.caption());
+            if (box->Label1.caption() == "Defecto") ++refusedLoads_;
             if (box->Label3.visible()) {
                 timed("box: continuar", [&] { box->Label3.click(); });
             } else {
@@ -155,7 +165,7 @@ void SoakPlayer::navigate(int icon)
         timed("icon " + std::to_string(icon), [&] { top->Image2000[icon].click(); }, "on " + top->name());
     } else {
         // no navigation bar in reach: let the time pass
-        timed("wait", [&] { platform_.clock.advance(1.0); }, "on " + g.stage().zOrder().back()->name());
+        timed("wait", [&] { platform_->clock.advance(1.0); }, "on " + g.stage().zOrder().back()->name());
     }
 }
 
@@ -203,7 +213,7 @@ void SoakPlayer::onMatch()
         if (m.Spieltag != matchday && onLeagueWeek) onLeagueWeek();
         if (onWeekEnd) onWeekEnd();
     } else {
-        timed("the match clock runs", [&] { platform_.clock.advance(0.5); });
+        timed("the match clock runs", [&] { platform_->clock.advance(0.5); });
     }
 }
 
@@ -231,14 +241,14 @@ void SoakPlayer::onChance()
     const int zone = static_cast<int>(rng_() % 12);
     if (!c.Image16.exists(zone) || !shown(c.Image16[zone])) {
         if (shown(c.Command1)) return timed("Continuar", [&] { c.Command1.click(); });
-        timed("wait on the chance screen", [&] { platform_.clock.advance(0.2); });
+        timed("wait on the chance screen", [&] { platform_->clock.advance(0.2); });
         return;
     }
     auto& z = c.Image16[zone];
     const double hold = 0.25;
     timed("shot with the power bar", [&] {
         z.mouseDown(platform::MouseButton::Left, 0, 2, 2);
-        platform_.clock.advance(hold);
+        platform_->clock.advance(hold);
         z.mouseUp(platform::MouseButton::Left, 0, 2, 2);
     }, "at zone " + std::to_string(zone));
     note("shot: " + c.erga.caption() + " / " + c.ergb.caption() + " / " + c.ergc.caption() + " power " + std::to_string(c.schu.value()));

@@ -23,10 +23,12 @@ public:
     // A new career in league `country` (its flag's index), club `club`
     // of the club choice; a negative `club` picks the strongest club.
     SoakPlayer(std::uint64_t seed, int country, int club);
+    // Drives a game someone else owns; the owner answers its boxes.
+    SoakPlayer(std::uint64_t seed, quindaro::Game& game, testing_support::TestPlatform& platform);
     ~SoakPlayer();
 
     quindaro::Game& g() { return *game_; }
-    testing_support::TestPlatform& platform() { return platform_; }
+    testing_support::TestPlatform& platform() { return *platform_; }
     int season() const;
     // The career is over (relegation, the board or age): only a new game
     // leads on.
@@ -54,7 +56,8 @@ public:
 
     // From the navigation bar to the main window, "Guardando el Juego" into
     // `first`, "Cargando el Juego" from it, and saved again into `second`.
-    // False when a step did not get through (the log says which).
+    // False when a step did not get through or the file was refused (the
+    // log says which).
     bool saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second);
 
     std::string lastActions() const;
@@ -82,9 +85,11 @@ private:
     void navigate(int icon);
 
     std::mt19937_64 rng_;
-    testing_support::TestPlatform platform_;
-    platform::SystemRandom random_;
-    std::unique_ptr<quindaro::Game> game_;
+    std::unique_ptr<testing_support::TestPlatform> ownPlatform_;
+    std::unique_ptr<platform::SystemRandom> ownRandom_;
+    std::unique_ptr<quindaro::Game> ownGame_;
+    testing_support::TestPlatform* platform_ = nullptr;
+    quindaro::Game* game_ = nullptr;
     std::deque<std::string> log_;
     // QUINDARO_SOAK_VERBOSE set: every action on stderr as it happens.
     bool verbose_ = std::getenv("QUINDARO_SOAK_VERBOSE") != nullptr;
@@ -92,6 +97,7 @@ private:
     long slowest_ = 0;
     std::string slowestWhat_;
     std::map<std::string, long> slowestBy_;
+    int refusedLoads_ = 0;  // "Defecto" boxes answered
 };
 
 }  // namespace reliability

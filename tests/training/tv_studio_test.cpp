@@ -102,3 +102,67 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
     EXPECT_EQ(s.lastQuestion, 2);
     EXPECT_FALSE(s.Frame1.visible());
 }
+
+// Questions 7 and 11 are worded by the fans' and the national coach's
+// ratings; asking 11 or 14 raises the national coach's rating by one.
+TEST(TvStudio, QuestionsByRating)
+{
+    constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los fanáticos de ";
+    constexpr const char* kUnknown = "No es muy famoso con los espectadores. Qué piensa al respecto?";
+    constexpr const char* kPraised = "El entrenador de la selección nacional habla muy bien sobre usted.";
+    constexpr const char* kIgnored = "El entrenador de la selección nacional le ha estado ignorando.";
+    constexpr const char* kRumours = "Hay rumores de que no tiene mucho interés en la selección nacional.";
+    constexpr const char* kForecast = "Como prevee el desarrollo del equipo nacional en los próximos años?";
+    const struct {
+        int question;
+        const char* fabo;
+        const char* nabo;
+        const char* opening;  // the question starts with this
+        const char* naboAfter;
+    } cases[] = {
+        {7, "5", "0", kFavourite, "0"},  {7, "4", "0", kUnknown, "0"},   {7, "6", "0", kFavourite, "0"},
+        {11, "20", "5", kPraised, "6"},  {11, "20", "4", kIgnored, "5"}, {14, "20", "0", kRumours, "1"},
+        {13, "20", "0", kForecast, "0"},
+    };
+    for (const auto& c : cases) {
+        Studio t;
+        auto& s = *t.rig.g().ferns;
+        auto& rec = *t.rig.g().Form4;
+        rec.fabo.setCaption(c.fabo);
+        rec.nabo.setCaption(c.nabo);
+        const double pick = (c.question % 5) / 5.0;  // round(pick * 5) + 5 per answer given
+        t.open(0.05);
+        if (c.question >= 10) {
+            t.rig.platform.random.push({0.5, 0.5});
+            s.Command1[0].click();
+        }
+        t.rig.platform.random.push({0.5, pick});
+        s.Command1[0].click();
+        ASSERT_EQ(s.lastQuestion, c.question);
+        EXPECT_EQ(s.Label2.caption().rfind(c.opening, 0), 0u) << c.question << ": " << s.Label2.caption();
+        EXPECT_EQ(rec.nabo.caption(), c.naboAfter) << c.question;
+    }
+}
+
+// An answer moves the fans and the coach once its draw less 0.1 rounds to 1.
+TEST(TvStudio, AnswerMovesTheRatingsAboveSixTenths)
+{
+    const struct {
+        double draw;
+        int index;
+        int change;
+        int national;
+    } cases[] = {{0.55, 0, 0, 0}, {0.6, 0, 0, 0}, {0.65, 0, 1, 0}, {0.55, 1, 0, 0}, {0.65, 1, -1, 1}};
+    for (const auto& c : cases) {
+        Studio t;
+        auto& s = *t.rig.g().ferns;
+        auto& rec = *t.rig.g().Form4;
+        t.open(0.05);
+        t.rig.platform.random.push({c.draw, 0.5});
+        s.Command1[c.index].click();
+        EXPECT_EQ(rec.fabo.caption(), std::to_string(20 + c.change)) << c.draw << " answer " << c.index;
+        EXPECT_EQ(rec.trbo.caption(), std::to_string(c.change)) << c.draw << " answer " << c.index;
+        EXPECT_EQ(rec.nabo.caption(), std::to_string(c.national)) << c.draw << " answer " << c.index;
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}

@@ -144,6 +144,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         {"own club as the last drawable entry", "Copa UEFA", 3, 0, 24, {}, {0.9999}, 25},
         {"a club met before drawn again", "Copa UEFA", 23, 4, -1, {1, 9, 3, 4}, {9.0 / 24, 10.0 / 24}, 10},
         {"shift onto a club met before", "Champions league", 31, 6, 5, {0, 6, 1, 2, 3, 4}, {5.0 / 24, 7.0 / 24}, 7},
+        {"the sixth tie's club drawn again", "Champions league", 31, 6, -1, {0, 1, 2, 3, 4, 9}, {9.0 / 24, 10.0 / 24}, 10},
     };
     for (const EuropeanCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -224,6 +224,31 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
     EXPECT_DOUBLE_EQ(score.nscore, 10 + 2 + 4 + 4 + 30);
 }
 
+// The entry into the best-of list opens when the week's score is at least
+// 50 above the score it was last compared with.
+TEST(WeeklyCycle, BestOfEntryOpensFiftyAboveTheLastScore)
+{
+    struct Case {
+        double last;
+        bool opens;
+    } cases[] = {{349, true}, {350, true}, {351, false}};
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& score = *t.g.Form6;
+        score.scfr.setCaption("400");
+        for (platform::Label* part : {&score.scki, &score.scve, &score.scbu[0], &score.scbu[1], &score.scbu[2],
+                                      &score.scbu[3], &score.wm[0], &score.euro[0], &score.champ[0],
+                                      &score.uefa[0], &score.meis[0], &score.pok[0]}) {
+            part->setCaption("0");
+        }
+        score.ascore = c.last;
+        score.Command1.setEnabled(false);
+        t.pushQuietLifeDraws();
+        quindaro::CloseWeek(t.g);
+        EXPECT_EQ(score.Command1.enabled(), c.opens) << "last score " << c.last;
+    }
+}
+
 TEST(WeeklyCycle, QualificationSeasons)
 {
     Career t(6, 2);

@@ -1,0 +1,68 @@
+#pragma once
+// What the file fuzzers assert: a refusal names the file and changes
+// nothing; a load holds the file whole.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "career/league.h"
+#include "game/game.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace fuzzing {
+
+inline void Check(bool ok, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    if (ok) return;
+    std::fprintf(stderr, "check failed at %s:%d\n", file, line);
+    std::abort();
+}
+
+// A refusal names the file it refused.
+inline void CheckRefusal(const std::string& message, const std::string& file)
+{
+    Check(message.find(file) != std::string::npos);
+}
+
+// The lists a league load writes, to compare before and after.
+inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
+{
+    auto& s = *g.Form3;
+    auto& record = *g.Form4;
+    return {s.List1.items(),    s.List2.items(),    s.List3.items(),
+            s.List4.items(),    s.tabver.items(),   s.pokal.items(),
+            s.pokalst.items(),  s.punkteso.items(), s.punkte.items(),
+            g.Formstart->Combo1.items(),            record.List1[0].items(),
+            record.List1[3].items(),                {std::to_string(g.ver.lastTeamIndex)}};
+}
+
+// The lines of the fuzzed file as the game reads them.
+inline std::vector<std::string> FileLines(quindaro::Game& g, const std::string& file)
+{
+    auto lines = platform::readTextLines(g.services().programDir / file);
+    Check(lines.has_value());
+    return std::move(*lines);
+}
+
+// Loads the league of `land` over another one: taken exactly when `whole`,
+// else refused naming `file` with the store left as it was. True when taken.
+inline bool LoadsWholeOrRefuses(quindaro::Game& g, const std::string& land, const std::string& file, bool whole)
+{
+    quindaro::LoadLeague(g, "Suiza");
+    const auto before = LeagueLists(g);
+    try {
+        quindaro::LoadLeague(g, land);
+    } catch (const platform::GameError& e) {
+        Check(!whole);
+        CheckRefusal(e.what(), file);
+        Check(LeagueLists(g) == before);
+        return false;
+    }
+    Check(whole);
+    return true;
+}
+
+}  // namespace fuzzing
