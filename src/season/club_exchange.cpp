@@ -10,13 +10,14 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 
 namespace quindaro {
 
 namespace {
 
-constexpr const char* kNonePromoted = "ningún Equipo ascendente";
-constexpr const char* kNoneRelegated = "ningún Equipo descendente";
+constexpr const char* kNonePromoted = TitleScreen::kNonePromoted;
+constexpr const char* kNoneRelegated = TitleScreen::kNoneRelegated;
 // A promoted club comes from the eight cup-field entries after the league,
 // the range moving one on for each further relegated club.
 constexpr int kPromotionSpread = 7;

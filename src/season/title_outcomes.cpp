@@ -150,8 +150,8 @@ void TitleScreen::Image1_Click(int index)
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         const LeagueRecord& league = leagues[i];
         if (league.name != land) continue;
-        const char* noneDown = "ningún Equipo descendente";
-        const char* noneUp = "ningún Equipo ascendente";
+        const char* noneDown = kNoneRelegated;
+        const char* noneUp = kNonePromoted;
         Label1[5].setCaption(TeamOrNone(league, relegatedRow1[i], noneDown));
         Label1[6].setCaption(TeamOrNone(league, relegatedRow2[i], noneDown));
         Label1[7].setCaption(TeamOrNone(league, relegatedRow3[i], noneDown));
