@@ -42,7 +42,7 @@ void TvStudioScreen::design()
     layout::button(Command1[0], 60, 578, 560, 46, "");
     layout::button(Command1[1], 60, 630, 560, 46, "");
     for (int i = 0; i < 2; ++i) {
-        Command1[i].setFont(platform::Font{"Arial", 10, true});
+        Command1[i].setFont(platform::Font{"Arial", 9, true});
         Command1[i].setWordWrap(true);
     }
     layout::button(Command1[2], 60, 578, 560, 98, "Dejando el estudio");
