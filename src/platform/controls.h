@@ -338,14 +338,10 @@ public:
     Frame(Form& f, std::string name, int index = -1) : Control(f, ControlKind::Frame, std::move(name), index) {}
     const std::string& caption() const;
     void setCaption(const std::string& text);
-    // A long caption wraps onto further lines instead of running past the edges.
-    bool wordWrap() const;
-    void setWordWrap(bool w);
 
 private:
-    void resetOwn() override { caption_.clear(); wrap_ = false; }
+    void resetOwn() override { caption_.clear(); }
     std::string caption_;
-    bool wrap_ = false;
 };
 
 enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };

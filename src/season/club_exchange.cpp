@@ -16,8 +16,6 @@ namespace quindaro {
 
 namespace {
 
-constexpr const char* kNonePromoted = TitleScreen::kNonePromoted;
-constexpr const char* kNoneRelegated = TitleScreen::kNoneRelegated;
 // A promoted club comes from the eight cup-field entries after the league,
 // the range moving one on for each further relegated club.
 constexpr int kPromotionSpread = 7;
@@ -54,8 +52,8 @@ void ExchangeRelegatedClubs(Game& g)
 {
     auto& title = *g.titel;
     for (int m = 0; m <= 2; ++m) {
-        title.tauf[m].setCaption(kNonePromoted);
-        title.tab[m].setCaption(kNoneRelegated);
+        title.tauf[m].setCaption(TitleScreen::kNonePromoted);
+        title.tab[m].setCaption(TitleScreen::kNoneRelegated);
     }
     const std::optional<int> offset = RelegationSlots(g.Formstart->land);
     if (!offset) return;
