@@ -46,13 +46,16 @@ void placePicture(platform::Image& image, const PictureSpec& spec, int left, int
     image.setVisible(visible);
 }
 
-// The answer pairs: captions and the lefts and top of their buttons.
+// The answer pairs: captions and the top of their buttons. Both buttons
+// stand side by side in the answers' panel (104..564 x 398..456).
 struct PairPlace {
     const char* first;
     const char* second;
-    int left0, left1, top;
+    int top;
 };
-constexpr int kPairWidth = 2790;
+constexpr int kPairLeft0 = 1650;
+constexpr int kPairLeft1 = 5070;
+constexpr int kPairWidth = 3300;
 constexpr int kPairHeight = 495;
 
 constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Insitnto de gol", "Astucia",
@@ -170,7 +173,7 @@ void ChanceScreen::design()
     placePicture(Image1, pic::kKeeperTopRight, 7140, 1050, 1560, 2505, false);
     placePicture(Image18, pic::kKeeperMidRight, 7875, 2520, 975, 2100, false);
     placePicture(Image23, pic::kKeeperLowRight, 6300, 3465, 2325, 990, false);
-    placePicture(Image2, pic::kGoal, 3780, 3255, 2265, 1470, false);
+    placePicture(Image2, pic::kGoal, 3780, 3000, 2265, 1470, false);  // above the "Tiro" panel
     placePicture(Image3, pic::kMiss, 9765, 3885, 525, 1500, false);
     placePicture(Image22, pic::kKeeperHolds, 4200, 2625, 1545, 2175, false);
     placePicture(scene, pic::kSceneWall, 10290, 6270, 4740, 3390, false);
@@ -183,23 +186,23 @@ void ChanceScreen::design()
     }
 
     const PairPlace pairs[7] = {
-        {"Burlando a la defensa", "Tiro a distancia", 2685, 5685, 6150},
-        {"Corriendo hacia la portería", "Tiro a distancia", 2685, 5685, 6150},
-        {"Tijera/Chilena", "Cabecear", 2700, 5700, 6180},
-        {"Escapada", "Pase cruzado", 2880, 5700, 6240},
-        {"Pasar picando la pelota", "Hacer un regate", 2955, 5700, 6315},
-        {"Ejecutando rápidamente", "Tomando tiempo", 2790, 5700, 6210},
-        {"Burlando al portero", "Tiro ", 2685, 5685, 6150},
+        {"Burlando a la defensa", "Tiro a distancia", 6150},
+        {"Corriendo hacia la portería", "Tiro a distancia", 6150},
+        {"Tijera/Chilena", "Cabecear", 6180},
+        {"Escapada", "Pase cruzado", 6240},
+        {"Pasar picando la pelota", "Hacer un regate", 6315},
+        {"Ejecutando rápidamente", "Tomando tiempo", 6210},
+        {"Burlando al portero", "Tiro ", 6150},
     };
     platform::ControlArray<platform::CommandButton>* buttons[7] = {&los, &konter, &fall, &fallfl, &losab, &losfo, &torw};
     for (int p = 0; p < 7; ++p) {
         auto& pair = *buttons[p];
-        place(pair[0], pairs[p].left0, pairs[p].top, kPairWidth, kPairHeight);
-        place(pair[1], pairs[p].left1, pairs[p].top, kPairWidth, kPairHeight);
+        place(pair[0], kPairLeft0, pairs[p].top, kPairWidth, kPairHeight);
+        place(pair[1], kPairLeft1, pairs[p].top, kPairWidth, kPairHeight);
         pair[0].setCaption(pairs[p].first);
         pair[1].setCaption(pairs[p].second);
         for (int i : {0, 1}) {
-            pair[i].setFont(Font{"Arial", 12, true});
+            pair[i].setFont(Font{"Arial", 11.25, true});
             pair[i].hide();
         }
     }
@@ -209,11 +212,11 @@ void ChanceScreen::design()
     Check1.setCaption("Burlando al portero");
     place(Check2, 3120, 6255, 4020, 465);
     Check2.setCaption("Tirarse simulando una falta");
-    place(Frame1, 2595, 6075, 5175, 735);
+    place(Frame1, 1650, 6075, 6720, 735);
     Frame1.setTransparent(true);
-    place(Option1[0], 2595 + 360, 6075 + 120, 2295, 615);
+    place(Option1[0], 1650 + 150, 6075 + 120, 3150, 615);
     Option1[0].setCaption("Intentar un pase picado");
-    place(Option1[1], 2595 + 3375, 6075 + 75, 2295, 615);
+    place(Option1[1], 1650 + 3570, 6075 + 120, 2250, 615);
     Option1[1].setCaption("Tiro Normal");
     for (platform::Control* c : {static_cast<platform::Control*>(&Check1), static_cast<platform::Control*>(&Check2),
                                  static_cast<platform::Control*>(&Option1[0]),

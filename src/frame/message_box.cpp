@@ -54,13 +54,11 @@ void MessageBox::design()
     label(Label3, kButtonLeft, kButtonTop + 4, kButtonWidth, kButtonHeight - 8, Font{"Arial", 18, true},
           Color::rgb(255, 0, 0), Align::Center);
     Label3.setCaption("continuar");
-    label(Label4, kButtonLeft, kButtonTop + 7, kButtonWidth / 2, kButtonHeight - 10, Font{"Arial", 15.75},
-          Color::rgb(0, 0, 128), Align::Center);
-    Label4.setCaption("Fin del juego");
+    // The quit question: two buttons side by side on the same box.
+    constexpr int kHalf = kButtonWidth / 2;
+    layout::button(Label4, kButtonLeft + 4, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Fin del juego");
     Label4.hide();
-    label(Label5, kButtonLeft + kButtonWidth / 2, kButtonTop + 7, kButtonWidth / 2, kButtonHeight - 10,
-          Font{"Arial", 15.75}, Color::rgb(0, 0, 128), Align::Center);
-    Label5.setCaption("Continuar");
+    layout::button(Label5, kButtonLeft + kHalf + 2, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Continuar");
     Label5.hide();
 
     for (int k = 1; k <= 9; ++k) {

@@ -156,6 +156,8 @@ void Label::setWordWrap(bool w) { assign(wrap_, w); }
 
 const std::string& CommandButton::caption() const { touch(); return caption_; }
 void CommandButton::setCaption(const std::string& text) { assign(caption_, text); }
+bool CommandButton::wordWrap() const { touch(); return wrap_; }
+void CommandButton::setWordWrap(bool w) { assign(wrap_, w); }
 const std::string& Image::picture() const { touch(); return picture_; }
 void Image::setPicture(const std::string& file) { assign(picture_, file); }
 bool Image::stretch() const { touch(); return stretch_; }

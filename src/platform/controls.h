@@ -188,10 +188,14 @@ public:
         : Control(f, ControlKind::CommandButton, std::move(name), index) {}
     const std::string& caption() const;
     void setCaption(const std::string& text);
+    // A long caption wraps onto further lines instead of running past the edges.
+    bool wordWrap() const;
+    void setWordWrap(bool w);
 
 private:
-    void resetOwn() override { caption_.clear(); }
+    void resetOwn() override { caption_.clear(); wrap_ = false; }
     std::string caption_;
+    bool wrap_ = false;
 };
 
 // A picture field: a picture file drawn at its own size or stretched.

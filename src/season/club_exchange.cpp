@@ -10,13 +10,12 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 
 namespace quindaro {
 
 namespace {
 
-constexpr const char* kNonePromoted = "ningún Equipo ascendente";
-constexpr const char* kNoneRelegated = "ningún Equipo descendente";
 // A promoted club comes from the eight cup-field entries after the league,
 // the range moving one on for each further relegated club.
 constexpr int kPromotionSpread = 7;
@@ -53,8 +52,8 @@ void ExchangeRelegatedClubs(Game& g)
 {
     auto& title = *g.titel;
     for (int m = 0; m <= 2; ++m) {
-        title.tauf[m].setCaption(kNonePromoted);
-        title.tab[m].setCaption(kNoneRelegated);
+        title.tauf[m].setCaption(TitleScreen::kNonePromoted);
+        title.tab[m].setCaption(TitleScreen::kNoneRelegated);
     }
     const std::optional<int> offset = RelegationSlots(g.Formstart->land);
     if (!offset) return;

@@ -150,16 +150,14 @@ void TitleScreen::Image1_Click(int index)
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         const LeagueRecord& league = leagues[i];
         if (league.name != land) continue;
-        const char* noneDown = "ningún Equipo descendente";
-        const char* noneUp = "ningún Equipo ascendente";
-        Label1[5].setCaption(TeamOrNone(league, relegatedRow1[i], noneDown));
-        Label1[6].setCaption(TeamOrNone(league, relegatedRow2[i], noneDown));
-        Label1[7].setCaption(TeamOrNone(league, relegatedRow3[i], noneDown));
+        Label1[5].setCaption(TeamOrNone(league, relegatedRow1[i], kNoneRelegated));
+        Label1[6].setCaption(TeamOrNone(league, relegatedRow2[i], kNoneRelegated));
+        Label1[7].setCaption(TeamOrNone(league, relegatedRow3[i], kNoneRelegated));
         Label1[0].setCaption(Team(league, championRow[i]));
         Label1[1].setCaption(Team(league, cupWinnerRow[i]));
-        Label1[2].setCaption(TeamOrNone(league, promotedRow1[i], noneUp));
-        Label1[3].setCaption(TeamOrNone(league, promotedRow2[i], noneUp));
-        Label1[4].setCaption(TeamOrNone(league, promotedRow3[i], noneUp));
+        Label1[2].setCaption(TeamOrNone(league, promotedRow1[i], kNonePromoted));
+        Label1[3].setCaption(TeamOrNone(league, promotedRow2[i], kNonePromoted));
+        Label1[4].setCaption(TeamOrNone(league, promotedRow3[i], kNonePromoted));
     }
     if (land == g_.Formstart.object().land) ShowOwnLeague();
 }

@@ -24,6 +24,18 @@ TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "C
 {
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onClick = [this](int i) { Image1_Click(i); };
+    tauf.onChange = [this](int k) { FollowLine(tauf[k], Image1[10 + k]); };
+    tab.onChange = [this](int k) { FollowLine(tab[k], Image1[13 + k]); };
+    Label1.onChange = [this](int i) {
+        if (i >= 2 && i <= 4) FollowLine(Label1[i], Image1[16 + i - 2]);
+        if (i >= 5 && i <= 7) FollowLine(Label1[i], Image1[19 + i - 5]);
+    };
+}
+
+void TitleScreen::FollowLine(const platform::Label& line, platform::Image& mark)
+{
+    const std::string& text = line.caption();
+    mark.setVisible(!text.empty() && text != kNonePromoted && text != kNoneRelegated);
 }
 
 void TitleScreen::design()
@@ -60,6 +72,8 @@ void TitleScreen::design()
         layout::text(tab[k], 286, rowTop, 200, 22, "", 10, layout::kValueRed);
         Mark(Image1[10 + k], 36, rowTop + 3, pic::kPromotedMark);
         Mark(Image1[13 + k], 266, rowTop + 3, pic::kRelegatedMark);
+        Image1[10 + k].hide();  // until its line names a club
+        Image1[13 + k].hide();
     }
     layout::text(weltu, 40, 466, 440, 22, "Campeón Mundial", 11, layout::kCaptionBlue);
     layout::text(welt, 40, 488, 440, 24, "", 13, layout::kValueRed);
@@ -85,6 +99,8 @@ void TitleScreen::design()
         layout::text(Label1[5 + k], 790, rowTop, 210, 22, "", 10, layout::kValueRed);
         Mark(Image1[16 + k], 530, rowTop + 3, pic::kPromotedMark);
         Mark(Image1[19 + k], 770, rowTop + 3, pic::kRelegatedMark);
+        Image1[16 + k].hide();
+        Image1[19 + k].hide();
     }
 }
 

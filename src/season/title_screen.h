@@ -31,6 +31,9 @@ public:
     // The other leagues' outcome, drawn at each activation: per country (in
     // league-country order) a row of its world-league clubs, 100 = none.
     static constexpr int kNoClub = 100;
+    // The promotion and relegation lines that name no club carry no mark.
+    static constexpr const char* kNonePromoted = "ningún Equipo ascendente";
+    static constexpr const char* kNoneRelegated = "ningún Equipo descendente";
     std::array<int, 10> championRow{}, cupWinnerRow{};
     std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
     std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
@@ -48,6 +51,8 @@ protected:
 
 private:
     void ShowOwnLeague();
+    // Shows a promotion or relegation line's mark only beside a club.
+    static void FollowLine(const platform::Label& line, platform::Image& mark);
     // A uniform draw in [0, 1), after a reseed from the clock.
     double Draw();
     Game& g_;

@@ -86,10 +86,11 @@ void PressScreen::design()
     for (int i = 0; i < 6; ++i) {
         layout::button(Command1[i], 60, 190 + 56 * i, 460, 44, i == 0 ? ResignationCaption(0) : kCaptions[i]);
     }
-    layout::label(Label1, 560, 190, 420, "-", 13, false, layout::kNavy, 300);
+    // The report and the rule note on the white card under the statements.
+    layout::label(Label1, 64, 558, 480, "-", 13, false, layout::kNavy, 100);
     Label1.setWordWrap(true);
-    layout::label(Label2, 60, 530, 460, "Las entrevistas estan permitidas una vez por ronda de ida o vuelta!", 11,
-                  true, layout::kNavy, 44);
+    layout::label(Label2, 64, 668, 480, "Las entrevistas estan permitidas una vez por ronda de ida o vuelta!", 11,
+                  true, layout::kNavy, 40);
     Label2.setWordWrap(true);
 }
 

@@ -36,7 +36,8 @@ void ShotPracticeScreen::design()
     layout::label(treffer, 190, 90, 60, "0", 12, true, layout::kWhite);
     layout::label(Label21[3], 40, 120, 140, "Pruebas", 12, true, layout::kWhite);
     layout::label(Versuche, 190, 120, 60, "0", 12, true, layout::kWhite);
-    layout::label(ere, 40, 160, 400, "", 14, true, layout::kWhite, 26);
+    // The result beside the counters, on the dark panel.
+    layout::label(ere, 260, 104, 200, "", 14, true, layout::kWhite, 26);
     // The targets, at two places of the wall.
     Image1[0].move(300, 220, 96, 96);
     Image1[1].move(640, 380, 96, 96);

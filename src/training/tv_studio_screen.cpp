@@ -32,14 +32,20 @@ void TvStudioScreen::design()
     setPicture(std::string(pic::kStudioBack.file));
     setBackColor(platform::Color::rgb(0, 32, 96));
     setKeyPreview(true);
-    Image1[5].move(700, 160, 260, 360);
+    Image1[5].move(700, 160, pic::kJournalist.width, pic::kJournalist.height);
+    Image1[5].setPicture(std::string(pic::kJournalist.file));
     layout::label(Label1, 60, 160, 560, "", 16, true, layout::kWhite, 60);
     Label1.setWordWrap(true);
     layout::label(Label2, 60, 240, 560, "", 14, false, layout::kWhite, 200);
     Label2.setWordWrap(true);
-    layout::button(Command1[0], 60, 560, 560, 40, "");
-    layout::button(Command1[1], 60, 610, 560, 40, "");
-    layout::button(Command1[2], 60, 560, 560, 90, "Dejando el estudio");
+    // The answers on the desk, a long one on two lines.
+    layout::button(Command1[0], 60, 578, 560, 46, "");
+    layout::button(Command1[1], 60, 630, 560, 46, "");
+    for (int i = 0; i < 2; ++i) {
+        Command1[i].setFont(platform::Font{"Arial", 9, true});
+        Command1[i].setWordWrap(true);
+    }
+    layout::button(Command1[2], 60, 578, 560, 98, "Dejando el estudio");
     Command1[2].hide();
     // The wall, covering the journalist once shown.
     Frame1.move(560, 150, 440, 420);

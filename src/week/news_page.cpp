@@ -48,9 +48,11 @@ void NewsPage::design()
     Image2.move(11025 / kTw, 3225 / kTw, 480 / kTw, 480 / kTw);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
-    textTwips(ueber, 945, 3915, 11235, 375, "Nuevo jugador con", Font{"Verdana", 11.25}, ink);
-    textTwips(spa, 945, 4275, 11295, 255, "Nuevo jugador con", Font{"Verdana", 9.75}, ink);
-    textTwips(spaz, 945, 4515, 10935, 600, "-", Font{"Verdana", 9.75}, ink);
+    // The headline has room for two lines: a report's names and score.
+    textTwips(ueber, 945, 3915, 11235, 600, "Nuevo jugador con", Font{"Verdana", 11.25}, ink);
+    ueber.setWordWrap(true);
+    textTwips(spa, 945, 4560, 11295, 255, "Nuevo jugador con", Font{"Verdana", 9.75}, ink);
+    textTwips(spaz, 945, 4830, 10935, 600, "-", Font{"Verdana", 9.75}, ink);
     spaz.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, white);
     textTwips(frau, 675, 7095, 10935, 255, "Nada ocurre", Font{"Arial", 9.75, true}, white);

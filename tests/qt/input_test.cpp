@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +15,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "platform/qt/widgets.h"
 #include "qt/qt_fixture.h"
 
 using Log = std::vector<std::string>;
@@ -49,6 +53,51 @@ TEST_F(QtHostTest, ClicksOnLabelPictureAndButtonReachTheirHandlers)
     }
     EXPECT_EQ(sound.played, Log{"9.wav"});
     EXPECT_FALSE(host.ended());
+}
+
+// A wrapping button shows a long caption on several lines inside its frame,
+// and the lines let the click through to the button.
+TEST_F(QtHostTest, AWrappingButtonShowsALongCaptionOnLinesAndTakesTheClick)
+{
+    const std::string caption = "Una respuesta larga que no cabe en una sola línea del botón";
+    host.dispatch([this, &caption] {
+        panel.Accept.move(20, 110, 220, 46);
+        panel.Accept.setCaption(caption);
+        panel.Accept.setWordWrap(true);
+    });
+    auto* button = static_cast<platform::qt::ButtonWidget*>(widget(panel.Accept));
+    ASSERT_NE(button, nullptr);
+    QLabel* lines = button->wrappedCaption();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_TRUE(lines->isVisible());
+    EXPECT_EQ(lines->text().toStdString(), caption);
+    EXPECT_TRUE(button->geometry().contains(lines->geometry().translated(button->pos())));
+    const int needed = lines->heightForWidth(lines->width());
+    EXPECT_LE(needed, lines->height());
+    EXPECT_GT(needed, lines->fontMetrics().lineSpacing());  // more than one line
+    EXPECT_EQ(lines->font().pixelSize(), button->font().pixelSize());
+
+    // Clicked where the user sees the lines, through the window's view.
+    QGraphicsProxyWidget* proxy = host.stageWidget()->graphicsProxyWidget();
+    QGraphicsView* view = proxy->scene()->views().first();
+    const QPoint onStage = button->mapTo(host.stageWidget(), button->rect().center());
+    panel.log.clear();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(proxy->mapToScene(QPointF(onStage))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.log, Log{"Accept"});
+
+    // Back on one line, and a fresh load forgets the wrapping.
+    host.dispatch([this] { panel.Accept.setWordWrap(false); });
+    EXPECT_EQ(button->text().toStdString(), caption);
+    EXPECT_FALSE(lines->isVisible());
+    host.dispatch([this] {
+        panel.Accept.setWordWrap(true);
+        panel.unload();
+        panel.show();
+    });
+    EXPECT_FALSE(panel.Accept.wordWrap());
+    EXPECT_EQ(button->text().toStdString(), "Aceptar");
 }
 
 TEST_F(QtHostTest, TypingInTheTextBoxIsCutToItsLength)

@@ -177,6 +177,11 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
     for (const auto& k : cases) {
         w.t.Image1[k.flag].click();
         EXPECT_EQ(w.panel(), k.panel) << k.flag;
+        // an arrow stands only beside a club: Label1(2..7) carry marks 16..21
+        for (int line = 2; line <= 7; ++line) {
+            const std::string& text = k.panel[static_cast<std::size_t>(line)];
+            EXPECT_EQ(w.t.Image1[14 + line].visible(), text != up && text != down) << k.flag << " " << line;
+        }
     }
     // the marks and anything outside the flags change nothing
     w.t.Image1[3].click();
@@ -197,6 +202,13 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
         EXPECT_FALSE(w.t.Image1[i].picture().empty());
     }
     for (int i = 10; i <= 21; ++i) EXPECT_FALSE(w.t.Image1[i].picture().empty()) << i;
+    // the player's league: a mark beside each club, none beside a line naming none
+    w.t.tauf[1].setCaption("ningún Equipo ascendente");
+    w.t.tab[2].setCaption("ningún Equipo descendente");
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(w.t.Image1[10 + k].visible(), k != 1) << k;
+        EXPECT_EQ(w.t.Image1[13 + k].visible(), k != 2) << k;
+    }
     EXPECT_EQ(w.t.Command1.caption(), "Comenzando la temporada");
     EXPECT_EQ(w.t.weltu.caption(), "Campeón Mundial");
     EXPECT_FALSE(w.t.weltu.visible());

@@ -128,7 +128,7 @@ function background() {
     s += panel(738, 78, 192, 230);
     s += rect(746, 86, 176, 2, C.gold, 'opacity="0.9"');
     s += panel(104, 302, 460, 80);
-    s += panel(160, 398, 400, 58);
+    s += panel(104, 398, 460, 58);
     s += panel(44, 474, 620, 274, 14);
     s += panel(740, 340, 188, 52, 12);
     // right of the texts: the penalty spot and a ball waiting on it

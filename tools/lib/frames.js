@@ -198,12 +198,12 @@ function crestTile(x, y) {
 
 // --- news page (erg) -------------------------------------------------------------
 // A light panel behind the magazine title, the headline and the lead lines
-// (x 37..830, y 186..346); three navy boxes for the private news
+// (x 37..830, y 186..362; the headline takes two lines); three navy boxes for the private news
 // (37, 433, 777 x 97), finances (37, 537, 401 x 137) and sports
 // (445, 537, 369 x 137), whose captions and texts are white; the newspaper
 // on the right.
 function newsPage() {
-    let s = `<rect x="24" y="176" width="812" height="180" rx="10" fill="#ffffff" stroke="${C.line}" filter="url(#drop)"/>`;
+    let s = `<rect x="24" y="176" width="812" height="196" rx="10" fill="#ffffff" stroke="${C.line}" filter="url(#drop)"/>`;
     s += `<rect x="24" y="176" width="812" height="8" rx="4" fill="${C.red}"/>`;
     s += `<rect x="40" y="256" width="780" height="2" fill="${C.navy}" opacity="0.6"/>`;
     s += `<rect x="40" y="260" width="780" height="1" fill="${C.navy}" opacity="0.3"/>`;

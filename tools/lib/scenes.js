@@ -5,6 +5,7 @@
 const S = require('./svg');
 const { C, rect, lcg } = S;
 const SCR = require('./screens');
+const F = require('./faces');
 
 const { W, H } = SCR;
 
@@ -297,6 +298,37 @@ function studio() {
     return S.doc(W, H, s, d);
 }
 
+// --- the studio's journalist (260 x 360) ------------------------------------------
+// A man in a dark suit on the studio's blue ground, a hand microphone with
+// the channel's cube raised in his right hand; drawn into the frame at 700, 160.
+function journalist() {
+    const w = 260, h = 360;
+    const skin = C.skin[0], suit = '#2b3340';
+    const d = `<linearGradient id="jground" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1c3f8a"/><stop offset="1" stop-color="#0d2454"/></linearGradient>` +
+        `<radialGradient id="jlight" cx="0.5" cy="0.3" r="0.6"><stop offset="0" stop-color="#6fa0ff" stop-opacity="0.45"/><stop offset="1" stop-color="#6fa0ff" stop-opacity="0"/></radialGradient>`;
+    let s = rect(0, 0, w, h, 'url(#jground)') + rect(0, 0, w, h, 'url(#jlight)');
+    // faint studio lines behind him
+    for (let x = 20; x < w; x += 44) s += rect(x, 0, 2, h, '#ffffff', 'opacity="0.05"');
+    const cx = 130, cy = 118, r = 50;
+    // the suit runs on below the bust to the picture's foot
+    s += F.shoulders(cx, cy, r, skin, { color: suit, collar: 'suit', tie: C.red });
+    s += rect(cx - r * 1.75, cy + r * 3.2 - 1, r * 3.5, h - (cy + r * 3.2) + 1, suit);
+    s += `<path d="M${cx},${cy + r * 2.4} V${h}" stroke="${S.shade(suit, 0.75)}" stroke-width="2"/>`;
+    for (const y of [cy + r * 2.9, cy + r * 3.5]) s += `<circle cx="${cx + 6}" cy="${y}" r="3" fill="#15181d"/>`;
+    // a press card on the lapel
+    s += rect(cx - r * 1.3, cy + r * 1.9, 26, 18, '#f4f6f8', 'rx="2"') + rect(cx - r * 1.3, cy + r * 1.9, 26, 5, C.red, 'rx="2"');
+    s += F.face(cx, cy, r, { skin, hair: '#3a2a1e', style: 'short', expr: 'smile' });
+    // the right arm raising the microphone towards the guest
+    const hx = cx + r * 1.85, hy = cy + r * 1.9;
+    s += `<path d="M${cx + r * 1.55},${h} L${cx + r * 1.65},${cy + r * 2.6} Q${cx + r * 1.6},${hy + 12} ${hx},${hy + 6}" stroke="#3a4454" stroke-width="${r * 0.55}" fill="none" stroke-linecap="round"/>`;
+    s += `<path d="M${hx - 4},${hy - 8} L${hx - 10},${hy - 70}" stroke="#1b1b1b" stroke-width="9" stroke-linecap="round"/>`;
+    s += rect(hx - 24, hy - 64, 26, 22, C.gold, 'rx="3" transform="rotate(-6 ' + (hx - 11) + ' ' + (hy - 53) + ')"');
+    s += `<circle cx="${hx - 11}" cy="${hy - 80}" r="14" fill="#6b7177"/><circle cx="${hx - 11}" cy="${hy - 80}" r="14" fill="none" stroke="#b0b6be" stroke-width="2"/>`;
+    s += `<path d="M${hx - 21},${hy - 84} h20 M${hx - 23},${hy - 78} h24 M${hx - 21},${hy - 72} h20" stroke="#9aa0a6" stroke-width="1.5"/>`;
+    s += `<circle cx="${hx - 2}" cy="${hy - 4}" r="${r * 0.24}" fill="${skin}" stroke="${S.shade(skin, 0.75)}" stroke-width="1"/>`;
+    return S.doc(w, h, s, d);
+}
+
 // --- the paid actions (geldpunkt) -------------------------------------------------
 // Name and balance at 40, 30..92; what the last purchase brought at 548,
 // 24..108; the popularity column at 40..480 (heading 130, buttons 180..464);
@@ -366,6 +398,7 @@ const pictures = {
     'tor.png': shotPractice,
     'depot.png': depot,
     'ferns.png': studio,
+    'ferns_journalist.png': journalist,
     'geldpunkt.png': paidActions,
     'wm.png': tournament,
 };

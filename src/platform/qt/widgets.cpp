@@ -98,6 +98,40 @@ void ButtonWidget::mouseMoveEvent(QMouseEvent* e)
     QPushButton::mouseMoveEvent(e);
 }
 
+namespace {
+// Room the button's frame keeps around a wrapped caption.
+constexpr int kWrapMarginX = 8;
+constexpr int kWrapMarginY = 2;
+}  // namespace
+
+void ButtonWidget::setCaption(const QString& text, bool wrap)
+{
+    if (!wrap) {
+        if (wrapped_ != nullptr) wrapped_->hide();
+        setText(text);
+        return;
+    }
+    setText(QString());
+    if (wrapped_ == nullptr) {
+        // A label inside the button carries the lines; clicks go through it.
+        wrapped_ = new QLabel(this);
+        wrapped_->setWordWrap(true);
+        wrapped_->setAlignment(Qt::AlignCenter);
+        wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        wrapped_->setGeometry(rect().adjusted(kWrapMarginX, kWrapMarginY, -kWrapMarginX, -kWrapMarginY));
+    }
+    wrapped_->setText(text);
+    wrapped_->show();
+}
+
+void ButtonWidget::resizeEvent(QResizeEvent* e)
+{
+    QPushButton::resizeEvent(e);
+    if (wrapped_ != nullptr) {
+        wrapped_->setGeometry(rect().adjusted(kWrapMarginX, kWrapMarginY, -kWrapMarginX, -kWrapMarginY));
+    }
+}
+
 QFont toQFont(const platform::Font& font)
 {
     QFont f(qs(font.name));
@@ -387,8 +421,8 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
     case ControlKind::Shape: w->update(); break;
     case ControlKind::CommandButton: {
         auto& c = static_cast<platform::CommandButton&>(control);
-        auto* b = static_cast<QPushButton*>(w);
-        b->setText(qs(c.caption()));
+        auto* b = static_cast<ButtonWidget*>(w);
+        b->setCaption(qs(c.caption()), c.wordWrap());
         // A button keeps the desktop's look unless the game paints it a colour.
         const bool painted = c.backColor() != platform::colors::kFace;
         b->setStyleSheet(painted ? QString("QPushButton { background-color: %1; color: %2; border: 1px solid #202020; }")

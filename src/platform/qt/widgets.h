@@ -60,13 +60,19 @@ protected:
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(QtHost& host, platform::Control& control, QWidget* parent);
+    // The caption, on one line or wrapped onto as many as it needs.
+    void setCaption(const QString& text, bool wrap);
+    // The wrapped caption's label, none while the caption is on one line.
+    QLabel* wrappedCaption() const { return wrapped_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QtHost& host_;
     platform::Control& control_;
+    QLabel* wrapped_ = nullptr;
 };
 
 // A filled shape covers what lies beneath it: a press there does nothing.

@@ -1,0 +1,98 @@
+// The news page on the real host: every headline a match report can write
+// shows whole in the headline's box, with the widest club names of all ten
+// leagues on both sides. With QUINDARO_SHOTS set to a folder, the page with
+// the longest headline is saved there to look at.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/qt/widgets.h"
+#include "qt_game.h"
+#include "week/news_page.h"
+#include "week/weekly_cycle.h"
+
+TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
+{
+    startCareerDirectly();
+    auto& news = g.erg.object();
+    const QFontMetrics metrics(platform::qt::toQFont(news.ueber.font()));
+
+    // The widest club name of the ten leagues, as the headline draws it.
+    std::string widest;
+    for (const auto& league : g.ver.worldLeagues) {
+        for (const auto& team : league.teams) {
+            if (metrics.horizontalAdvance(QString::fromStdString(team)) >
+                metrics.horizontalAdvance(QString::fromStdString(widest))) {
+                widest = team;
+            }
+        }
+    }
+    ASSERT_GT(widest.size(), 20u);
+
+    struct Report {
+        const char* name;
+        void (*write)(quindaro::Game&);
+        int cupRound, europeanRound;  // the finals have headlines of their own
+    };
+    const Report reports[] = {
+        {"liga", quindaro::ReportLeagueMatch, 1, 1},          {"copa", quindaro::ReportCupMatch, 1, 1},
+        {"final de copa", quindaro::ReportCupMatch, 6, 1},    {"europa", quindaro::ReportEuropeanMatch, 1, 4},
+        {"final europea", quindaro::ReportEuropeanMatch, 1, 7}, {"selección", quindaro::ReportNationalMatch, 1, 1},
+    };
+    // One report as the week writes it, on a page cleared of the last one.
+    auto write = [&](const Report& report, int difference) {
+        host.dispatch([&] {
+            auto& match = *g.Form2;
+            match.Label2[2].setCaption(widest);
+            match.Label2[3].setCaption(widest);
+            match.ta.setCaption("10");
+            match.tb.setCaption(std::to_string(10 + difference));
+            match.Runde = static_cast<std::int16_t>(report.cupRound);
+            match.Rundeue = static_cast<std::int16_t>(report.europeanRound);
+            match.b = 0;
+            match.bue = 0;
+            g.Form3->wetin.setCaption("Copa UEFA");
+            news.spa.setCaption("-");
+            news.spaz.setCaption("-");
+            report.write(g);
+        });
+    };
+    std::size_t longest = 0;
+    std::pair<const Report*, int> longestAt{nullptr, 0};
+    for (const auto& report : reports) {
+        for (int difference = -3; difference <= 3; ++difference) {
+            write(report, difference);
+            ASSERT_FALSE(host.ended()) << host.lastError;
+            const std::string headline = news.ueber.caption();
+            ASSERT_NE(headline.find(widest), std::string::npos) << report.name << " " << difference;
+            const QRect drawn = metrics.boundingRect(QRect(0, 0, news.ueber.width(), 10000), Qt::TextWordWrap,
+                                                     QString::fromStdString(headline));
+            EXPECT_LE(drawn.height(), news.ueber.height()) << headline;
+            EXPECT_LE(drawn.width(), news.ueber.width()) << headline;
+            if (headline.size() > longest) {
+                longest = headline.size();
+                longestAt = {&report, difference};
+            }
+        }
+    }
+
+    // The page as the player sees it after the longest report.
+    write(*longestAt.first, longestAt.second);
+    host.dispatch([&] { news.show(); });
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    const QWidget* label = widget(news.ueber);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->height(), news.ueber.height());
+    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
+        host.stageWidget()->grab().toImage().save(
+            QString::fromStdString((std::filesystem::path(shots) / "erg-headline.png").string()));
+    }
+}
