@@ -167,15 +167,15 @@ void ChanceScreen::design()
     placePicture(Image20, pic::kKeeperTopLeft, 1365, 1260, 915, 2175, false);
     placePicture(Image24, pic::kKeeperLowLeft, 1050, 3465, 2325, 990, false);
     placePicture(Image29, pic::kKeeperUpLeft, 3255, 1470, 1560, 2505, false);
-    placePicture(Image19, pic::kKeeperFeetLeft, 3150, 3465, 900, 1200, false);
+    placePicture(Image19, pic::kKeeperFeetLeft, 3150, 3330, 900, 1200, false);
     placePicture(Image30, pic::kKeeperUpRight, 5460, 1470, 1560, 2505, false);
-    placePicture(Image28, pic::kKeeperFeetRight, 5670, 3465, 900, 1200, false);
+    placePicture(Image28, pic::kKeeperFeetRight, 5670, 3330, 900, 1200, false);
     placePicture(Image1, pic::kKeeperTopRight, 7140, 1050, 1560, 2505, false);
     placePicture(Image18, pic::kKeeperMidRight, 7875, 2520, 975, 2100, false);
     placePicture(Image23, pic::kKeeperLowRight, 6300, 3465, 2325, 990, false);
     placePicture(Image2, pic::kGoal, 3780, 3000, 2265, 1470, false);  // above the "Tiro" panel
     placePicture(Image3, pic::kMiss, 9765, 3885, 525, 1500, false);
-    placePicture(Image22, pic::kKeeperHolds, 4200, 2625, 1545, 2175, false);
+    placePicture(Image22, pic::kKeeperHolds, 4200, 2400, 1545, 2175, false);
     placePicture(scene, pic::kSceneWall, 10290, 6270, 4740, 3390, false);
 
     // The goal zones: transparent, above the pictures.

@@ -43,12 +43,12 @@ void ShotPracticeScreen::design()
     Image1[1].move(640, 380, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
     // The bar: 2730, 5145 twips; track 6255 twips long.
-    layout::label(Label21[1], 182, 320, 100, "Tiro", 12, true, layout::kWhite);
+    layout::label(Label21[1], 182, 320, 100, "Tiro", 12, true, layout::kCaptionBlue);
     Image9.move(182, 343, 417, 18);
     Image9.setPicture(std::string(pic::kBarFrame.file));
     Image8.move(182, 343, 1, 18);
     Image8.setPicture(std::string(pic::kBar.file));
-    layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Optimo", 11, true, layout::kWhite);
+    layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Optimo", 11, true, layout::kCaptionBlue);
     schu.setMin(0);
     schu.setMax(50);
     schu.hide();

@@ -34,10 +34,14 @@ void TvStudioScreen::design()
     setKeyPreview(true);
     Image1[5].move(700, 160, pic::kJournalist.width, pic::kJournalist.height);
     Image1[5].setPicture(std::string(pic::kJournalist.file));
-    layout::label(Label1, 60, 160, 560, "", 16, true, layout::kWhite, 60);
-    Label1.setWordWrap(true);
-    layout::label(Label2, 60, 240, 560, "", 14, false, layout::kWhite, 200);
-    Label2.setWordWrap(true);
+    // The greeting and the question on a dark card over the studio's screen.
+    layout::label(Label1, 110, 150, 440, "", 16, true, layout::kWhite, 66);
+    layout::label(Label2, 110, 216, 440, "", 14, false, layout::kWhite, 194);
+    for (platform::Label* l : {&Label1, &Label2}) {
+        l->setWordWrap(true);
+        l->setTransparent(false);
+        l->setBackColor(layout::kFrameBlue);
+    }
     // The answers on the desk, a long one on two lines.
     layout::button(Command1[0], 60, 578, 560, 46, "");
     layout::button(Command1[1], 60, 630, 560, 46, "");

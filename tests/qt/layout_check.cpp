@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/form.h"
+#include "platform/qt/widgets.h"
 
 namespace layout_check {
 
@@ -348,6 +349,15 @@ private:
             return;
         }
         auto* b = static_cast<QAbstractButton*>(item.w);
+        // A wrapping button carries its lines in a label of its own.
+        if (auto* pb = dynamic_cast<platform::qt::ButtonWidget*>(b); pb && pb->wrappedCaption() &&
+                                                                     pb->wrappedCaption()->isVisible()) {
+            QLabel* l = pb->wrappedCaption();
+            const QRect cr = l->contentsRect();
+            const QRect br = QFontMetrics(l->font()).boundingRect(cr, int(l->alignment()) | Qt::TextWordWrap, l->text());
+            reportCut(c, br, cr, QFontMetrics(l->font()), true);
+            return;
+        }
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
