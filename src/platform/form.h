@@ -67,6 +67,7 @@ public:
 
 private:
     friend class Form;
+    friend class Control;
     void add(Form& f) { forms_.push_back(&f); }
     void raise(Form& f, bool modal);
     void remove(Form& f);
@@ -94,6 +95,7 @@ private:
     bool ending_ = false;
     bool settling_ = false;
     std::chrono::nanoseconds slowestEvent_{};
+    Control* pressed_ = nullptr;  // the control whose mouse button is down
 };
 
 class Form {
@@ -232,6 +234,7 @@ public:
     std::function<void(int, MouseButton, int, int, int)> onMouseDown;
     std::function<void(int, MouseButton, int, int, int)> onMouseUp;
     std::function<void(int, MouseButton, int, int, int)> onMouseMove;
+    std::function<void(int)> onPressLost;
     std::function<void(int)> onChange;
 
 private:
@@ -247,6 +250,7 @@ private:
         item.onMouseDown = [this, i](MouseButton b, int s, int x, int y) { if (onMouseDown) onMouseDown(i, b, s, x, y); };
         item.onMouseUp = [this, i](MouseButton b, int s, int x, int y) { if (onMouseUp) onMouseUp(i, b, s, x, y); };
         item.onMouseMove = [this, i](MouseButton b, int s, int x, int y) { if (onMouseMove) onMouseMove(i, b, s, x, y); };
+        item.onPressLost = [this, i] { if (onPressLost) onPressLost(i); };
         if constexpr (requires { item.onChange; }) {
             item.onChange = [this, i] { if (onChange) onChange(i); };
         }

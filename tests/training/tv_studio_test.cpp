@@ -25,6 +25,19 @@ struct Studio {
         rig.g().Form7->Command1[5].setEnabled(true);
         rig.g().Form7->Command1[5].click();
     }
+    // An interview of three answers, then the wall.
+    quindaro::TvStudioScreen& wall()
+    {
+        auto& s = *rig.g().ferns;
+        open(0.05);
+        rig.platform.random.push({0.5, 0.95});
+        s.Command1[0].click();
+        rig.platform.random.push({0.5, 0.5});
+        s.Command1[0].click();
+        rig.platform.random.push({0.5});
+        s.Command1[1].click();
+        return s;
+    }
     void shoot(int target, double seconds)
     {
         auto& s = *rig.g().ferns;
@@ -101,4 +114,42 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
     EXPECT_EQ(s.questionCounter, 0);
     EXPECT_EQ(s.lastQuestion, 2);
     EXPECT_FALSE(s.Frame1.visible());
+}
+
+// Esc during a hold on the wall opens the quit question, which ends the
+// hold: the bar stops charging and rests, no shot counts, and the next hold
+// is a shot of its own.
+TEST(TvStudio, AQuitQuestionDuringAHoldEndsItWithoutAShot)
+{
+    Studio t;
+    auto& s = t.wall();
+    ASSERT_TRUE(s.Frame1.visible());
+    s.Image1[1].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+    t.rig.platform.clock.advance(0.3);
+    ASSERT_GE(s.schu.value(), 29);
+    auto atRest = [&] {
+        EXPECT_FALSE(s.bar.charging());
+        EXPECT_EQ(s.schu.value(), 1);
+        EXPECT_EQ(s.bar.widthTwips(), quindaro::ShotPowerBar::kRestTwips);
+        EXPECT_EQ(s.Versuche.caption(), "0");
+    };
+    t.rig.whileNextBoxIsUp([&] {
+        atRest();
+        t.rig.platform.clock.advance(0.5);
+        atRest();
+        s.Image1[1].mouseUp(platform::MouseButton::Left, 0, 5, 5);
+    });
+    s.keyPress(27);
+
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_TRUE(t.rig.messages[0].quitButtons);
+    atRest();
+    s.Image1[1].mouseUp(platform::MouseButton::Left, 0, 5, 5);
+    atRest();
+
+    t.shoot(1, 0.25);
+    EXPECT_EQ(s.schu.value(), 25);
+    EXPECT_EQ(s.ere.caption(), "acertado!");
+    EXPECT_EQ(s.Versuche.caption(), "1");
+    EXPECT_EQ(s.treffer.caption(), "1");
 }
