@@ -94,6 +94,12 @@ void Stage::dispatch(const std::function<void()>& handler)
                                                 std::chrono::steady_clock::now() - start));
 }
 
+void Stage::requestClose()
+{
+    if (ending_ || modalForm() || !onCloseRequest) return;
+    dispatch(onCloseRequest);
+}
+
 void Stage::settle()
 {
     if (settling_ || ending_) return;

@@ -61,6 +61,11 @@ public:
         return s;
     }
 
+    // The window's close button: asks the game (onCloseRequest) unless a
+    // modal box is up, which ignores it. The program never ends by it alone.
+    void requestClose();
+    std::function<void()> onCloseRequest;
+
     // The orderly end of the program has begun; no more handlers run.
     bool ending() const { return ending_; }
     void beginEnd() { ending_ = true; }
