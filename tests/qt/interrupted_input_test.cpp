@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QTest>
@@ -28,15 +29,17 @@ struct Interrupted : QtGame {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     }
-    // Runs `work` from the event loop once the current event has returned to
-    // it: from inside a modal box, this is the user acting on the box.
-    void later(std::function<void()> work) { QTimer::singleShot(0, pending.get(), std::move(work)); }
-    // The window manager's close request: the title bar's button, Alt+F4.
+    // Runs `work` from the event loop a moment later: from inside a modal
+    // box, this is the user acting on the box.
+    void later(std::function<void()> work) { QTimer::singleShot(50, pending.get(), std::move(work)); }
+    // The window manager's close request (the title bar's button, Alt+F4),
+    // delivered to the window as the platform delivers it.
     void closeWindow()
     {
         QWindow* window = host.window()->windowHandle();
         ASSERT_NE(window, nullptr);
-        window->close();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window, &close);
         QCoreApplication::processEvents();
     }
     bool quitQuestionUp()
@@ -61,6 +64,7 @@ TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
         closeWindow();  // again, over the question: nothing happens
         EXPECT_TRUE(quitQuestionUp());
         EXPECT_FALSE(host.ended());
+        EXPECT_TRUE(host.window()->isVisible());
         click(g.Form17.object().Label5);  // "Continuar"
     });
     closeWindow();

@@ -387,8 +387,10 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event)
             endAll();
             return false;
         }
+        // The question is asked from the event loop, once the refused close
+        // has returned: a box's loop inside it would let a second close through.
         event->ignore();
-        dispatch([this] { stage_->requestClose(); });
+        QTimer::singleShot(0, this, [this] { dispatch([this] { stage_->requestClose(); }); });
         return true;
     }
     const bool keyEvent = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
