@@ -21,8 +21,19 @@
 namespace {
 
 struct Interrupted : QtGame {
+    Interrupted()
+    {
+        // A box that never lets its caller go would hang the suite.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "an event loop was still running after 10 s";
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(10000);
+    }
     ~Interrupted() override
     {
+        watchdog.stop();
         pending.reset();
         // An end asks the application to quit; one pass of its loop clears that
         // request for the tests that follow.
@@ -49,6 +60,7 @@ struct Interrupted : QtGame {
                box.Label5.visible();
     }
     std::unique_ptr<QObject> pending = std::make_unique<QObject>();
+    QTimer watchdog;
 };
 
 TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
