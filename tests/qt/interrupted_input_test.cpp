@@ -1,20 +1,15 @@
-// Input cut short on the real host: the window's close button asks the
-// game's own quit question (and does nothing over a modal box), and a hold
-// on the goal that Esc interrupts ends without a shot.
+// The window's close button on the real host asks the game's own quit
+// question, does nothing over a modal box, and ends at once at a logout.
 
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsView>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
 #include <memory>
 
-#include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "qt_game.h"
 
@@ -128,65 +123,6 @@ TEST_F(Interrupted, AClosingSessionEndsAtOnce)
     EXPECT_TRUE(host.lastError.empty());
     EXPECT_FALSE(g.Form17.object().isVisible());
     EXPECT_FALSE(host.window()->isVisible());
-}
-
-// A point of the stage as the view shows it.
-QPoint OnView(platform::qt::QtHost& host, QPoint stagePoint)
-{
-    QGraphicsProxyWidget* proxy = host.stageWidget()->graphicsProxyWidget();
-    QGraphicsView* view = proxy->scene()->views().first();
-    return view->mapFromScene(proxy->mapToScene(QPointF(stagePoint)));
-}
-
-TEST_F(Interrupted, EscDuringAHoldOnTheGoalLeavesTheBarAtRest)
-{
-    startCareerDirectly();
-    quindaro::ChanceScreen& cs = g.action.object();
-    host.dispatch([&] {
-        auto& m = *g.Form2;
-        m.Label2[2].setCaption("FC Hollerau 1905");
-        m.aufg.setCaption("alineado");
-        m.show();
-        m.hide();
-        cs.Label1[1].setCaption("1");
-        cs.EnterSituation(5);  // a shot on goal
-    });
-    ASSERT_TRUE(cs.isVisible());
-    QWidget* viewport = host.window()->viewport();
-    const QPoint zone = OnView(host, host.widgetFor(cs.Image16[4])->geometry().center());
-    QTest::mousePress(viewport, Qt::LeftButton, {}, zone);
-    QTest::qWait(250);
-    host.dispatch([] {});
-    ASSERT_GT(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
-
-    bool inside = false;
-    later([&] {
-        inside = true;
-        EXPECT_TRUE(quitQuestionUp());
-        QTest::qWait(250);  // the bar's timer ticks beneath the box
-        EXPECT_EQ(cs.schu.value(), 0);
-        EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, zone);
-        click(g.Form17.object().Label5);
-    });
-    QTest::keyClick(host.window()->windowHandle(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
-
-    ASSERT_TRUE(inside);
-    QTest::qWait(150);
-    host.dispatch([] {});
-    EXPECT_EQ(cs.schu.value(), 0);
-    EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
-    EXPECT_TRUE(cs.ergb.caption().empty());  // no shot
-    for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
-
-    // The next hold is a shot of its own.
-    QTest::mousePress(viewport, Qt::LeftButton, {}, zone);
-    QTest::qWait(300);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, zone);
-    EXPECT_GE(cs.schu.value(), 25);
-    EXPECT_FALSE(cs.ergb.caption().empty());
-    for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interrupted_hold.h"
 #include "support/game_rig.h"
 #include "training/shot_practice_screen.h"
 
@@ -101,38 +102,16 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_EQ(g.Form4->trbo.caption(), coach);
 }
 
-// Esc during a hold opens the quit question, which ends the hold: no shot
-// is booked, neither beneath the box nor by a late release, the bar rests,
-// and the next press on the same target holds afresh.
+// Esc during a hold ends it without a shot; the next press on the same
+// target, long after the first, holds afresh.
 TEST(ShotPractice, AQuitQuestionDuringAHoldEndsItWithoutAShot)
 {
     Practice t;
     auto& tor = t.screen();
-    tor.Image1[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
-    t.rig.platform.clock.advance(0.35);
-    ASSERT_EQ(tor.schu.value(), 30);
-    auto atRest = [&] {
-        EXPECT_FALSE(tor.held(0));
-        EXPECT_FALSE(tor.bar.charging());
-        EXPECT_EQ(tor.schu.value(), 0);
-        EXPECT_EQ(tor.bar.widthTwips(), quindaro::ShotPowerBar::kRestTwips);
-        EXPECT_EQ(tor.Versuche.caption(), "0");
-    };
-    t.rig.whileNextBoxIsUp([&] {
-        atRest();
-        t.rig.platform.clock.advance(0.5);
-        atRest();
-        tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
-    });
-    tor.keyPress(27);
+    training_testing::EscDuringAHold(t.rig, {tor, tor.Image1[0], tor.bar, tor.schu, 0, tor.Versuche});
+    EXPECT_FALSE(tor.held(0));
 
-    ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_TRUE(t.rig.messages[0].quitButtons);
-    atRest();
-    tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
-    atRest();
-
-    t.rig.platform.clock.advance(5.0);  // long after the first press
+    t.rig.platform.clock.advance(5.0);
     t.shoot(0, 0.25);
     EXPECT_EQ(tor.schu.value(), 25);
     EXPECT_EQ(tor.ere.caption(), "Anotó!");

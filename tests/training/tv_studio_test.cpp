@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "interrupted_hold.h"
 #include "support/game_rig.h"
 #include "training/press_screen.h"
 #include "training/tv_studio_screen.h"
@@ -116,36 +117,14 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
     EXPECT_FALSE(s.Frame1.visible());
 }
 
-// Esc during a hold on the wall opens the quit question, which ends the
-// hold: the bar stops charging and rests, no shot counts, and the next hold
-// is a shot of its own.
+// Esc during a hold on the wall ends it without a shot; the next hold is a
+// shot of its own.
 TEST(TvStudio, AQuitQuestionDuringAHoldEndsItWithoutAShot)
 {
     Studio t;
     auto& s = t.wall();
     ASSERT_TRUE(s.Frame1.visible());
-    s.Image1[1].mouseDown(platform::MouseButton::Left, 0, 5, 5);
-    t.rig.platform.clock.advance(0.3);
-    ASSERT_GE(s.schu.value(), 29);
-    auto atRest = [&] {
-        EXPECT_FALSE(s.bar.charging());
-        EXPECT_EQ(s.schu.value(), 1);
-        EXPECT_EQ(s.bar.widthTwips(), quindaro::ShotPowerBar::kRestTwips);
-        EXPECT_EQ(s.Versuche.caption(), "0");
-    };
-    t.rig.whileNextBoxIsUp([&] {
-        atRest();
-        t.rig.platform.clock.advance(0.5);
-        atRest();
-        s.Image1[1].mouseUp(platform::MouseButton::Left, 0, 5, 5);
-    });
-    s.keyPress(27);
-
-    ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_TRUE(t.rig.messages[0].quitButtons);
-    atRest();
-    s.Image1[1].mouseUp(platform::MouseButton::Left, 0, 5, 5);
-    atRest();
+    training_testing::EscDuringAHold(t.rig, {s, s.Image1[1], s.bar, s.schu, 1, s.Versuche});
 
     t.shoot(1, 0.25);
     EXPECT_EQ(s.schu.value(), 25);
