@@ -93,6 +93,7 @@ ChanceScreen::ChanceScreen(Game& g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
+    Image16.onPressLost = [this](int) { Image16_PressLost(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Command1.onClick = [this] { Command1_Click(); };
     Check1.onClick = [this] { Check1_Click(); };

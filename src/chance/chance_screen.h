@@ -113,6 +113,7 @@ public:
     void Option1_Click(int index);
     void Image16_MouseDown(int index, platform::MouseButton button, int shift, int x, int y);
     void Image16_MouseUp(int index, platform::MouseButton button, int shift, int x, int y);
+    void Image16_PressLost();  // a box took the hold: no shot, the bar at rest
     void Timer1_Timer();
     void los_Click(int index);
     void konter_Click(int index);

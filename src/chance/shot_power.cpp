@@ -57,6 +57,7 @@ void ChanceScreen::Timer1_Timer()
 // The release reaches the zone that was pressed, wherever the pointer is.
 void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int)
 {
+    if (shotCharging != 1) return;  // a hold that a box has ended
     shotCharging = 0;
     shotNow = g_.clock().monotonic();
     shotPower = PowerAtRelease(shotNow - shotPressTime);
@@ -64,6 +65,14 @@ void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, i
     Image8.setWidthTwips(schu.value() * kTwipsPerPower);
     EnableZones(false);
     if (situation::IsShot(wasi)) ResolveShot(index);
+}
+
+void ChanceScreen::Image16_PressLost()
+{
+    shotCharging = 0;
+    shotPower = 0;
+    schu.setValue(0);
+    Image8.setWidthTwips(PowerBar::kRestTwips);
 }
 
 }  // namespace quindaro

@@ -75,7 +75,11 @@ void FramedScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAsci
 
 void ConfirmQuitOnEscape(Game& g, int keyAscii)
 {
-    if (keyAscii != 27) return;
+    if (keyAscii == 27) AskToQuit(g);
+}
+
+void AskToQuit(Game& g)
+{
     auto& box = *g.Form17;
     box.Label2.setCaption("Finalizar el Juego ?");
     box.Label1.setCaption("Fin del juego");

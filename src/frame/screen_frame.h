@@ -51,5 +51,7 @@ protected:
 
 // The quit question: Esc asks whether to end the game.
 void ConfirmQuitOnEscape(Game& g, int keyAscii);
+// The question itself, also asked by the window's close button.
+void AskToQuit(Game& g);
 
 }  // namespace quindaro

@@ -63,7 +63,9 @@ void PrepareMatchWeek(Game& g)
     auto& life = *g.Form5;
     auto& main = *g.Form10;
     if (life.verletzt[0].caption() != "lastimado") {
-        if (val(training.Label3[5].caption()) < 50) {
+        // Once a week, however often the press is refused.
+        if (val(training.Label3[5].caption()) < 50 && !match.weekFitnessGiven) {
+            match.weekFitnessGiven = true;
             training.Label3[5].setCaption(numText(floorOf(training.Label3[5]) + 5));
             training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
         }

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "frame/screen_frame.h"
+
 namespace quindaro {
 
 // Every screen object exists from the start; each is loaded at its first use.
@@ -13,6 +15,8 @@ Game::Game(const platform::Services& services)
       ferns(*this), geldpunkt(*this), national(*this), wm(*this), titel(*this), uicup(*this), Form8(*this),
       Form5(*this), depot(*this), frmcasino(*this)
 {
+    // The window's close button asks the quit question, as Esc does.
+    stage_.onCloseRequest = [this] { AskToQuit(*this); };
 }
 
 void Game::begin() { start->show(); }

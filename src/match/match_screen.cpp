@@ -200,6 +200,7 @@ void MatchScreen::Form_Load()
     abc = 0;
     for (std::size_t i = 0; i < salaryByLevel.size(); ++i) salaryByLevel[i] = kSalaryByLevel[i];
     weekPrepared = false;
+    weekFitnessGiven = false;
 }
 
 // Before the season's first league matchday the next-week button may lead

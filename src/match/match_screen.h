@@ -99,6 +99,9 @@ public:
     // The week has been prepared (salary paid, games counted); the weekly
     // cycle clears it.
     bool weekPrepared = false;
+    // The week's rest for a tired player (fitness below 50) has been given;
+    // a refused "JUEGO" does not give it again. Cleared with weekPrepared.
+    bool weekFitnessGiven = false;
 
     // --- fields of the engine and of the weekly cycle
     std::int16_t kickoffDone = 0;           // below 1 until the week's kick-off whistle

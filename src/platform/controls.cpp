@@ -122,13 +122,17 @@ void Control::dblClick()
 }
 void Control::mouseDown(MouseButton b, int shift, int x, int y)
 {
-    if (takesInput(*this, x, y) && onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
+    if (!takesInput(*this, x, y)) return;
+    form_->stage().pressed_ = this;
+    if (onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
 }
 void Control::mouseUp(MouseButton b, int shift, int x, int y)
 {
+    Stage& stage = form_->stage();
+    if (stage.pressed_ == this) stage.pressed_ = nullptr;
     // The release goes to the control that was pressed, wherever the pointer is.
-    if (form_->stage().acceptsInput(*form_) && visible() && enabled() && onMouseUp) {
-        form_->stage().dispatch([&] { onMouseUp(b, shift, x, y); });
+    if (stage.acceptsInput(*form_) && visible() && enabled() && onMouseUp) {
+        stage.dispatch([&] { onMouseUp(b, shift, x, y); });
     }
 }
 void Control::mouseMove(MouseButton b, int shift, int x, int y)

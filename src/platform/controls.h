@@ -113,6 +113,10 @@ public:
         return arrayTakesClicks ? arrayTakesClicks() : onClick || onMouseDown || onMouseUp || onDblClick;
     }
     std::function<bool()> arrayTakesClicks;
+    // The button held down on the control was taken from it: a modal box
+    // opened over its screen. The hold is over; a release that still comes
+    // belongs to no hold.
+    std::function<void()> onPressLost;
 
     // Input from the host or a test, as a user would give it.
     void click();
@@ -162,6 +166,8 @@ private:
     int index_;
     Common c_;
     bool dirty_ = false;
+    friend class Stage;
+    void losePress() { if (onPressLost) onPressLost(); }
 };
 
 class Label : public Control {

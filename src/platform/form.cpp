@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -30,6 +31,8 @@ bool Stage::coveredAt(const Form& form, int x, int y) const
 
 void Stage::raise(Form& f, bool modal)
 {
+    // A modal box ends a hold beneath it: the release will reach the box.
+    if (modal && pressed_ && &pressed_->form() != &f) std::exchange(pressed_, nullptr)->losePress();
     std::erase(zOrder_, &f);
     const bool wasModal = std::find(modal_.begin(), modal_.end(), &f) != modal_.end();
     if (modal || wasModal || modal_.empty()) {
@@ -89,6 +92,12 @@ void Stage::dispatch(const std::function<void()>& handler)
     if (outermost) settle();
     slowestEvent_ = std::max(slowestEvent_, std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                 std::chrono::steady_clock::now() - start));
+}
+
+void Stage::requestClose()
+{
+    if (ending_ || modalForm() || !onCloseRequest) return;
+    dispatch(onCloseRequest);
 }
 
 void Stage::settle()

@@ -65,12 +65,18 @@ public:
         return s;
     }
 
+    // The window's close button: asks the game (onCloseRequest) unless a
+    // modal box is up, which ignores it. The program never ends by it alone.
+    void requestClose();
+    std::function<void()> onCloseRequest;
+
     // The orderly end of the program has begun; no more handlers run.
     bool ending() const { return ending_; }
     void beginEnd() { ending_ = true; }
 
 private:
     friend class Form;
+    friend class Control;
     void add(Form& f) { forms_.push_back(&f); }
     void raise(Form& f, bool modal);
     void remove(Form& f);
@@ -98,6 +104,7 @@ private:
     bool ending_ = false;
     bool settling_ = false;
     std::chrono::nanoseconds slowestEvent_{};
+    Control* pressed_ = nullptr;  // the control whose mouse button is down
 };
 
 class Form {
@@ -252,6 +259,7 @@ public:
     std::function<void(int, MouseButton, int, int, int)> onMouseDown;
     std::function<void(int, MouseButton, int, int, int)> onMouseUp;
     std::function<void(int, MouseButton, int, int, int)> onMouseMove;
+    std::function<void(int)> onPressLost;
     std::function<void(int)> onChange;
 
 private:
@@ -268,6 +276,7 @@ private:
         item.onMouseUp = [this, i](MouseButton b, int s, int x, int y) { if (onMouseUp) onMouseUp(i, b, s, x, y); };
         item.onMouseMove = [this, i](MouseButton b, int s, int x, int y) { if (onMouseMove) onMouseMove(i, b, s, x, y); };
         item.arrayTakesClicks = [this, &item] { return onClick || onMouseDown || onMouseUp || item.onDblClick; };
+        item.onPressLost = [this, i] { if (onPressLost) onPressLost(i); };
         if constexpr (requires { item.onChange; }) {
             item.onChange = [this, i] { if (onChange) onChange(i); };
         }

@@ -38,6 +38,20 @@ bool inFirstDivision(const LeagueRecord& league, const std::string& club)
     return std::find(league.teams.begin(), end, club) != end;
 }
 
+// The own league's row for an offer from home: never the player's own club.
+// That row gives way to the next club in the strength order, wrapping round
+// the league; -1 when the league holds no other club.
+int HomeOfferRow(const platform::ListBox& clubs, int row, int lastTeamIndex, const std::string& ownClub)
+{
+    const int count = std::min(lastTeamIndex + 1, clubs.listCount());
+    if (row < 0 || row >= count || clubs.list(row) != ownClub) return row;
+    for (int step = 1; step < count; ++step) {
+        const int next = (row + step) % count;
+        if (clubs.list(next) != ownClub) return next;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void SeasonBreakScreen::Image1_Click(int index)
@@ -51,8 +65,15 @@ void SeasonBreakScreen::Image1_Click(int index)
     const int row = match.swe - offerTierOffset;
     if (g_.Formstart->land == offerCountry) {
         auto& store = *g_.Form3;
-        we[1].setCaption(store.List1.list(row));
-        we[2].setCaption(store.List2.list(row));
+        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.Form10->Label101.caption());
+        if (home < 0) {
+            // Nobody else at home: no offer to show or to accept.
+            for (int i = 1; i <= 3; ++i) we[i].setCaption("");
+            wechsel.hide();
+            return;
+        }
+        we[1].setCaption(store.List1.list(home));
+        we[2].setCaption(store.List2.list(home));
     } else {
         const LeagueRecord& league = g_.ver.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
@@ -62,6 +83,7 @@ void SeasonBreakScreen::Image1_Click(int index)
         we[2].setCaption(platform::numText(league.strengths[static_cast<std::size_t>(row)]));
     }
     we[3].setCaption(" te quieren contratar");
+    wechsel.show();  // back after a flag that found nobody
 }
 
 void SeasonBreakScreen::wechsel_Click()

@@ -49,6 +49,13 @@ void ShotPowerBar::booked()
     if (!style_.powerKeptAfterRelease) shotPower = 0;
 }
 
+void ShotPowerBar::cancel()
+{
+    shotCharging = 0;
+    shotPower = 0;
+    reset(style_.minimum, kRestTwips);
+}
+
 void ShotPowerBar::reset(int value, int twips)
 {
     schu_.setValue(value);

@@ -26,6 +26,8 @@ public:
     bool release();
     // After the screen has booked the shot.
     void booked();
+    // A box took the hold away: no shot, the bar back at rest.
+    void cancel();
     // The bar at rest: `value`, drawn `twips` wide.
     void reset(int value, int twips);
 
@@ -34,6 +36,7 @@ public:
     bool charging() const { return shotCharging == 1; }
 
     static constexpr int kOptimalPower = 25;
+    static constexpr int kRestTwips = 15;  // the bar at rest: one pixel
 
 private:
     void draw(int value);

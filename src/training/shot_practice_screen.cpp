@@ -22,6 +22,7 @@ ShotPracticeScreen::ShotPracticeScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
     Image1.onMouseUp = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseUp(i); };
+    Image1.onPressLost = [this](int i) { Image1_PressLost(i); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
@@ -82,6 +83,13 @@ void ShotPracticeScreen::Image1_MouseUp(int index)
     }
     held_[index == 0 ? 0 : 1] = false;
     bar.booked();
+}
+
+// A box opened during the hold: no shot, and the next press holds afresh.
+void ShotPracticeScreen::Image1_PressLost(int index)
+{
+    held_[index == 0 ? 0 : 1] = false;
+    bar.cancel();
 }
 
 void ShotPracticeScreen::Command1_Click()

@@ -29,6 +29,7 @@ public:
     void Command1_Click();  // back to the main menu
     void Image1_MouseDown(int index);
     void Image1_MouseUp(int index);
+    void Image1_PressLost(int index);
     void Timer1_Timer() { bar.tick(); }
     // The target is held: it takes no other press until its release.
     bool held(int index) const { return held_[index == 0 ? 0 : 1]; }

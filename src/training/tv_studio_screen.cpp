@@ -23,6 +23,8 @@ TvStudioScreen::TvStudioScreen(Game& g)
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
     Image1.onMouseUp = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseUp(i); };
+    // A box opened during the hold: no shot.
+    Image1.onPressLost = [this](int) { bar.cancel(); };
     Timer1.onTimer = [this] { bar.tick(); };
 }
 

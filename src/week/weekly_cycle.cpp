@@ -105,6 +105,7 @@ void ResetWeekFlags(Game& g)
     match.matchYellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
     match.weekPrepared = false;
+    match.weekFitnessGiven = false;
 }
 
 bool CheckInterCupStart(Game& g)

@@ -82,6 +82,45 @@ TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
     }
 }
 
+// Esc during a hold opens the quit question, which ends the hold: while the
+// box is up the bar stays at rest and the release shoots nothing; after
+// "Continuar" a late release shoots nothing either and the next hold is a
+// shot of its own.
+TEST(ShotPower, AQuitQuestionDuringAHoldEndsItWithoutAShot)
+{
+    Chance t;
+    t.open(7);
+    auto& zone = t.cs.Image16[5];
+    zone.mouseDown(platform::MouseButton::Left, 0, 1, 1);
+    t.advance(0.3);
+    ASSERT_GT(t.cs.schu.value(), 20);
+    auto atRest = [&] {
+        EXPECT_EQ(t.cs.schu.value(), 0);
+        EXPECT_EQ(t.cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
+        EXPECT_EQ(t.cs.releasedPower(), 0);
+    };
+    t.rig.whileNextBoxIsUp([&] {
+        atRest();
+        t.advance(0.5);  // the bar's timer ticks beneath the box
+        atRest();
+        zone.mouseUp(platform::MouseButton::Left, 0, 1, 1);
+    });
+    t.cs.keyPress(27);  // no draws scripted: a shot would fail the test
+
+    ASSERT_EQ(t.rig.messages.size(), 1u);
+    EXPECT_TRUE(t.rig.messages[0].quitButtons);
+    atRest();
+    zone.mouseUp(platform::MouseButton::Left, 0, 1, 1);
+    t.advance(0.5);
+    atRest();
+    for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled()) << k;
+
+    t.shoot(5, 0.25, {0.9, 0.9});
+    EXPECT_EQ(t.cs.releasedPower(), 25);
+    EXPECT_TRUE(t.cs.Image19.visible());  // the keeper holds at zone 5
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
 // A hold is timed on the monotonic clock: across midnight it keeps its power.
 TEST(ShotPower, AHoldAcrossMidnightKeepsItsPower)
 {

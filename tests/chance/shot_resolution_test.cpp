@@ -333,6 +333,7 @@ TEST(ShotResolution, AZoneOutsideTheGoalIsAGameError)
 {
     Chance t;
     t.open(7);
+    t.cs.Image16_MouseDown(12, platform::MouseButton::Left, 0, 0, 0);
     EXPECT_THROW(t.cs.Image16_MouseUp(12, platform::MouseButton::Left, 0, 0, 0), platform::GameError);
     EXPECT_THROW(t.cs.RaiseSkill(6, 1, 90), platform::GameError);
     EXPECT_THROW(t.cs.LowerSkill(-1, quindaro::ChanceScreen::Floor::Above10), platform::GameError);

@@ -171,6 +171,43 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(g.Form2->aufg.caption(), "lastimado");
 }
 
+// A tired player gains his 5 fitness points once a week, however often
+// "JUEGO" is refused; the training and the accepted press keep that one gain,
+// and the next week gives it again.
+TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
+{
+    Week w;
+    auto& g = w.g;
+    auto& training = *g.Form1;
+    training.Command1.setEnabled(true);
+    training.Label3[5].setCaption("17");
+    training.Label3[6].setCaption("217");
+    for (int press = 1; press <= 3; ++press) {
+        w.press();
+        EXPECT_EQ(training.Label3[5].caption(), "22") << press;
+        EXPECT_EQ(training.Label3[6].caption(), "222") << press;
+    }
+    ASSERT_EQ(w.rig.messages.size(), 3u);
+
+    // No points spent: no skill moves, the fitness draw adds nothing.
+    w.rig.platform.random.push({0, 0, 0, 0, 0, 0});
+    training.Command1.click();
+    ASSERT_EQ(training.nT[5].caption(), "22");
+    w.play();
+    EXPECT_EQ(w.rig.messages.size(), 3u);
+    EXPECT_EQ(training.Label3[5].caption(), "22");
+    EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
+
+    // The next week the tired player rests again, once.
+    for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
+    g.Form2->Command1_Click();
+    ASSERT_TRUE(training.Command1.enabled());
+    training.Label3[5].setCaption("30");
+    w.press();
+    w.press();
+    EXPECT_EQ(training.Label3[5].caption(), "35");
+}
+
 TEST(WeekPreparation, InjuryWeek)
 {
     Week w;

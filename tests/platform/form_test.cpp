@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/form.h"
 #include "support/test_host.h"
 
@@ -379,3 +383,37 @@ TEST(Random, RandomizeNeverRepeatsTheSequence)
         ASSERT_LT(v, 1.0);
     }
 }
+
+namespace {
+
+// Only a hold beneath a modal box ends when the box opens: not one released
+// before, not one on the box itself. Each ended hold is told once.
+TEST_F(Fixture, AModalBoxEndsOnlyTheHoldBeneathIt)
+{
+    std::vector<std::string> lost;
+    main->Score.onPressLost = [&](int i) { lost.push_back("main " + std::to_string(i)); };
+    box->Go.onPressLost = [&] { lost.push_back("box"); };
+    main->show();
+    std::function<void(Form&)> inBox;
+    p.host.defaultResponder = [&](Form& f) {
+        if (inBox) inBox(f);
+        f.unload();
+    };
+
+    main->Score[3].mouseDown(MouseButton::Left, 0, 1, 1);
+    main->Score[3].mouseUp(MouseButton::Left, 0, 1, 1);
+    box->showModal();  // released before the box: nothing to end
+    EXPECT_TRUE(lost.empty());
+
+    main->Score[1].mouseDown(MouseButton::Left, 0, 1, 1);
+    inBox = [&](Form&) { box->Go.mouseDown(MouseButton::Left, 0, 1, 1); };
+    box->showModal();
+    EXPECT_EQ(lost, std::vector<std::string>{"main 1"});
+
+    // The box's own press, held as the box comes up again: it stays.
+    inBox = nullptr;
+    box->showModal();
+    EXPECT_EQ(lost, std::vector<std::string>{"main 1"});
+}
+
+}  // namespace

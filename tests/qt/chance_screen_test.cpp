@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,21 +19,28 @@
 
 namespace {
 
-TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
+// A career on the chance screen with a shot on goal.
+quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
 {
-    startCareerDirectly();
-
-    quindaro::ChanceScreen& cs = g.action.object();
-    host.dispatch([&] {
-        auto& m = *g.Form2;
+    t.startCareerDirectly();
+    quindaro::ChanceScreen& cs = t.g.action.object();
+    t.host.dispatch([&] {
+        auto& m = *t.g.Form2;
         m.Label2[2].setCaption("FC Hollerau 1905");
         m.aufg.setCaption("alineado");
         m.show();
         m.hide();
         cs.Label1[1].setCaption("1");
-        cs.EnterSituation(5);  // a shot on goal
+        cs.EnterSituation(5);
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    EXPECT_FALSE(t.host.ended()) << t.host.lastError;
+    EXPECT_TRUE(cs.isVisible());
+    return cs;
+}
+
+TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
+{
+    quindaro::ChanceScreen& cs = OpenShotOnGoal(*this);
     ASSERT_TRUE(cs.isVisible());
 
     const QWidget* zone = host.widgetFor(cs.Image16[4]);
@@ -56,6 +64,52 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
         host.stageWidget()->grab().toImage().save(
             QString::fromStdString((std::filesystem::path(shots) / "action_shot.png").string()));
     }
+}
+
+// Esc during a hold opens the quit question, which ends the hold: beneath
+// the box the bar rests and the release shoots nothing; after "Continuar"
+// the next hold is a shot of its own.
+TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
+{
+    quindaro::ChanceScreen& cs = OpenShotOnGoal(*this);
+    ASSERT_TRUE(cs.isVisible());
+    QGraphicsView* view = host.window();
+    const QPoint zone = onView(host, host.widgetFor(cs.Image16[4])->geometry().center());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, zone);
+    QTest::qWait(250);
+    host.dispatch([] {});
+    ASSERT_GT(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
+
+    bool inside = false;
+    QObject user;  // acts on the box once it is up
+    QTimer::singleShot(50, &user, [&] {
+        inside = true;
+        const auto& box = g.Form17.object();
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.Label2.caption(), "Finalizar el Juego ?");
+        QTest::qWait(250);  // the bar's timer ticks beneath the box
+        EXPECT_EQ(cs.schu.value(), 0);
+        EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone);
+        click(box.Label5);  // "Continuar"
+    });
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(inside);
+    QTest::qWait(150);
+    host.dispatch([] {});
+    EXPECT_EQ(cs.schu.value(), 0);
+    EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
+    EXPECT_TRUE(cs.ergb.caption().empty());  // no shot
+    for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
+
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, zone);
+    QTest::qWait(300);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone);
+    EXPECT_GE(cs.schu.value(), 25);
+    EXPECT_FALSE(cs.ergb.caption().empty());
+    for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
 }
 
 // The choices decided at once and the free kick, each from its entry to

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "career/league.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -98,6 +99,78 @@ TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
     EXPECT_EQ(s.we[1].caption(), "FC Vivo");
     EXPECT_EQ(s.we[2].caption(), "99");
     EXPECT_EQ(s.offerCountry, "Alemania");
+}
+
+// The own country's flag never offers the player his own club: where the
+// row lands on it, the next club of the strength order is offered, round the
+// end of the league to its strongest.
+TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
+{
+    struct Case {
+        const char* land;
+        int flag;
+        int clubs;    // the league's size
+        int swe;
+        int ownRow;   // where the flag's row lands
+        int offered;  // the row offered instead
+    };
+    const Case cases[] = {
+        {"Alemania", 0, 18, 5, 4, 5},   {"Alemania", 0, 18, 18, 17, 0},  {"Inglaterra", 1, 20, 1, 0, 1},
+        {"Inglaterra", 1, 20, 20, 19, 0}, {"Austria", 6, 10, 10, 1, 2},  {"Austria", 6, 10, 18, 9, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.land) + " at row " + std::to_string(c.swe));
+        testing_support::GameRig fresh;
+        fresh.startCareer();
+        auto& game = fresh.g();
+        quindaro::ReloadLeague(game, c.land);
+        game.Formstart->land = c.land;
+        auto& store = *game.Form3;
+        ASSERT_EQ(store.List1.listCount(), c.clubs);
+        game.Form10->Label101.setCaption(store.List1.list(c.ownRow));
+        auto& s = *game.saison;
+        game.Form2->swe = static_cast<std::int16_t>(c.swe);
+        s.Steig.setCaption("1");
+        s.wechsel.show();
+        for (int i = 0; i < 10; ++i) s.Image1[i].show();
+        s.show();
+
+        s.Image1[c.flag].click();
+
+        EXPECT_EQ(s.we[1].caption(), store.List1.list(c.offered));
+        EXPECT_EQ(s.we[2].caption(), store.List2.list(c.offered));
+        EXPECT_EQ(s.we[3].caption(), " te quieren contratar");
+        EXPECT_TRUE(s.wechsel.visible());
+        EXPECT_EQ(s.Steig.caption(), "1");
+    }
+}
+
+// A home league of nobody but the player's club: its flag shows no offer
+// and "Cambios" cannot take one; another flag brings an offer back.
+TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
+{
+    auto& store = *g.Form3;
+    const std::string own = g.Form10->Label101.caption();
+    store.List1.clear();
+    store.List2.clear();
+    store.List1.addItem(own);
+    store.List2.addItem("70");
+    g.ver.lastTeamIndex = 0;
+    auto& s = open(0);
+
+    s.Image1[0].click();
+
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.we[i].caption(), "") << i;
+    EXPECT_FALSE(s.wechsel.visible());
+    s.wechsel.click();
+    EXPECT_EQ(s.wechsleja, 0);
+
+    s.Image1[2].click();
+    EXPECT_EQ(s.we[1].caption(), world(2).teams[0]);
+    EXPECT_TRUE(s.wechsel.visible());
+    s.wechsel.click();
+    EXPECT_EQ(s.wechsleja, 1);
+    EXPECT_EQ(s.veralt, world(2).teams[0]);
 }
 
 TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)

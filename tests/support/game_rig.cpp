@@ -89,4 +89,12 @@ void GameRig::answerNextWithEnd()
     });
 }
 
+void GameRig::whileNextBoxIsUp(std::function<void()> whileUp)
+{
+    platform.host.pushResponder([this, whileUp = std::move(whileUp)](platform::Form& form) {
+        whileUp();
+        platform.host.defaultResponder(form);
+    });
+}
+
 }  // namespace testing_support

@@ -2,6 +2,7 @@
 // A fresh game on the test host. Message boxes are recorded and answered
 // with their visible close button unless a test scripts another answer.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     std::vector<ShownMessage> messages;
     // Answers the next message box with "Fin del juego".
     void answerNextWithEnd();
+    // Runs `whileUp` while the next message box is up (the user acting
+    // beneath it), then answers it as the default does.
+    void whileNextBoxIsUp(std::function<void()> whileUp);
     // The set-up screen as the start-up leaves it (a new game loaded), with
     // its start jingle forgotten.
     void showSetup();

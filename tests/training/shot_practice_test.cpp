@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interrupted_hold.h"
 #include "support/game_rig.h"
 #include "training/shot_practice_screen.h"
 
@@ -99,4 +100,21 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_EQ(tor.ere.caption(), "Pasó de largo!");
     EXPECT_EQ(g.Form1->Label3[6].caption(), skills);
     EXPECT_EQ(g.Form4->trbo.caption(), coach);
+}
+
+// Esc during a hold ends it without a shot; the next press on the same
+// target, long after the first, holds afresh.
+TEST(ShotPractice, AQuitQuestionDuringAHoldEndsItWithoutAShot)
+{
+    Practice t;
+    auto& tor = t.screen();
+    training_testing::EscDuringAHold(t.rig, {tor, tor.Image1[0], tor.bar, tor.schu, 0, tor.Versuche});
+    EXPECT_FALSE(tor.held(0));
+
+    t.rig.platform.clock.advance(5.0);
+    t.shoot(0, 0.25);
+    EXPECT_EQ(tor.schu.value(), 25);
+    EXPECT_EQ(tor.ere.caption(), "Anotó!");
+    EXPECT_EQ(tor.Versuche.caption(), "1");
+    EXPECT_EQ(tor.treffer.caption(), "1");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "interrupted_hold.h"
 #include "support/game_rig.h"
 #include "training/press_screen.h"
 #include "training/tv_studio_screen.h"
@@ -24,6 +25,19 @@ struct Studio {
         rig.platform.random.push({draw});
         rig.g().Form7->Command1[5].setEnabled(true);
         rig.g().Form7->Command1[5].click();
+    }
+    // An interview of three answers, then the wall.
+    quindaro::TvStudioScreen& wall()
+    {
+        auto& s = *rig.g().ferns;
+        open(0.05);
+        rig.platform.random.push({0.5, 0.95});
+        s.Command1[0].click();
+        rig.platform.random.push({0.5, 0.5});
+        s.Command1[0].click();
+        rig.platform.random.push({0.5});
+        s.Command1[1].click();
+        return s;
     }
     void shoot(int target, double seconds)
     {
@@ -165,4 +179,20 @@ TEST(TvStudio, AnswerMovesTheRatingsAboveSixTenths)
         EXPECT_EQ(rec.nabo.caption(), std::to_string(c.national)) << c.draw << " answer " << c.index;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
+}
+
+// Esc during a hold on the wall ends it without a shot; the next hold is a
+// shot of its own.
+TEST(TvStudio, AQuitQuestionDuringAHoldEndsItWithoutAShot)
+{
+    Studio t;
+    auto& s = t.wall();
+    ASSERT_TRUE(s.Frame1.visible());
+    training_testing::EscDuringAHold(t.rig, {s, s.Image1[1], s.bar, s.schu, 1, s.Versuche});
+
+    t.shoot(1, 0.25);
+    EXPECT_EQ(s.schu.value(), 25);
+    EXPECT_EQ(s.ere.caption(), "acertado!");
+    EXPECT_EQ(s.Versuche.caption(), "1");
+    EXPECT_EQ(s.treffer.caption(), "1");
 }

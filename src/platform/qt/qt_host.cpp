@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
 
@@ -65,6 +66,8 @@ QtHost::QtHost(std::filesystem::path programDir) : programDir_(std::move(program
     QObject::connect(heartbeat_, &QTimer::timeout, this, [this] { fireTimers(); });
     since_.start();
     qApp->installEventFilter(this);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { endSession(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endSession(); });
 }
 
 QtHost::~QtHost()
@@ -422,6 +425,20 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (!stage_) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
+    // The window's close button or Alt+F4: the game's own quit question,
+    // none while a modal box is up. A logout closes at once.
+    if (type == QEvent::Close && watched == view_) {
+        if (ended_) return false;
+        if (sessionEnding_) {
+            endAll();
+            return false;
+        }
+        // The question is asked from the event loop, once the refused close
+        // has returned: a box's loop inside it would let a second close through.
+        event->ignore();
+        QTimer::singleShot(0, this, [this] { dispatch([this] { stage_->requestClose(); }); });
+        return true;
+    }
     const bool keyEvent = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
                           type == QEvent::ShortcutOverride || type == QEvent::InputMethod;
     // No key reaches a field of a screen that is hidden, covered or behind

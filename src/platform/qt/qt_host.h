@@ -75,6 +75,9 @@ public:
 
     // Set when the game has ended; the application quits.
     bool ended() const { return ended_; }
+    // The desktop session is ending (a logout) or the application quits:
+    // from now on a close request ends the program at once.
+    void endSession() { sessionEnding_ = true; }
     // Shows the error to the user (unless quiet) and ends.
     void fail(const std::string& message);
     bool quietErrors = false;  // tests: no message window
@@ -137,6 +140,7 @@ private:
     bool fullScreen_ = false;
     bool ended_ = false;
     bool failing_ = false;
+    bool sessionEnding_ = false;
     int dispatchDepth_ = 0;
 };
 

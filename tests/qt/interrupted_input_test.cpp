@@ -1,0 +1,128 @@
+// The window's close button on the real host asks the game's own quit
+// question, does nothing over a modal box, and ends at once at a logout.
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+#include "frame/message_box.h"
+#include "qt_game.h"
+
+namespace {
+
+struct Interrupted : QtGame {
+    Interrupted()
+    {
+        // A box that never lets its caller go would hang the suite.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "an event loop was still running after 10 s";
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(10000);
+    }
+    ~Interrupted() override
+    {
+        watchdog.stop();
+        pending.reset();
+        // An end asks the application to quit; one pass of its loop clears that
+        // request for the tests that follow.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+    // Runs `work` from the event loop a moment later: from inside a modal
+    // box, this is the user acting on the box.
+    void later(std::function<void()> work) { QTimer::singleShot(50, pending.get(), std::move(work)); }
+    // The window manager's close request (the title bar's button, Alt+F4),
+    // delivered to the window as the platform delivers it.
+    void closeWindow()
+    {
+        QWindow* window = host.window()->windowHandle();
+        ASSERT_NE(window, nullptr);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window, &close);
+        QCoreApplication::processEvents();
+    }
+    bool quitQuestionUp()
+    {
+        const quindaro::MessageBox& box = g.Form17.object();
+        return box.isVisible() && box.Label2.caption() == "Finalizar el Juego ?" && box.Label4.visible() &&
+               box.Label5.visible();
+    }
+    std::unique_ptr<QObject> pending = std::make_unique<QObject>();
+    QTimer watchdog;
+};
+
+TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
+{
+    startCareerDirectly();
+    platform::Form* const before = g.stage().activeForm();
+    ASSERT_NE(before, nullptr);
+
+    bool inside = false;
+    later([&] {
+        inside = true;
+        EXPECT_TRUE(quitQuestionUp());
+        closeWindow();  // again, over the question: nothing happens
+        EXPECT_TRUE(quitQuestionUp());
+        EXPECT_FALSE(host.ended());
+        EXPECT_TRUE(host.window()->isVisible());
+        click(g.Form17.object().Label5);  // "Continuar"
+    });
+    closeWindow();
+
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(host.ended());
+    EXPECT_TRUE(host.window()->isVisible());
+    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_EQ(g.stage().activeForm(), before);
+
+    // Asked again, "Fin del juego" ends the program.
+    later([&] { click(g.Form17.object().Label4); });
+    closeWindow();
+    EXPECT_TRUE(host.ended());
+    EXPECT_TRUE(host.lastError.empty());
+    EXPECT_FALSE(host.window()->isVisible());
+}
+
+TEST_F(Interrupted, TheCloseButtonDoesNothingOverAMessageBox)
+{
+    startCareerDirectly();
+    bool inside = false;
+    later([&] {
+        inside = true;
+        closeWindow();
+        const quindaro::MessageBox& box = g.Form17.object();
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.Label2.caption(), "Usted debería entrenar!");
+        EXPECT_TRUE(box.Label3.visible());  // the notice's own "continuar", no quit buttons
+        EXPECT_FALSE(box.Label4.visible());
+        EXPECT_FALSE(host.ended());
+        EXPECT_TRUE(host.window()->isVisible());
+        click(box.Label3);
+    });
+    host.dispatch([&] { quindaro::ShowMessage(g, "Usted debería entrenar!", "ningún entrenamiento", 8); });
+
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(host.ended());
+    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_TRUE(host.window()->isVisible());
+}
+
+TEST_F(Interrupted, AClosingSessionEndsAtOnce)
+{
+    startCareerDirectly();
+    host.endSession();  // a logout
+    closeWindow();
+    EXPECT_TRUE(host.ended());
+    EXPECT_TRUE(host.lastError.empty());
+    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_FALSE(host.window()->isVisible());
+}
+
+}  // namespace
