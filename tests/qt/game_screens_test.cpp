@@ -12,8 +12,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "qt_game.h"
+#include "support/game_rig.h"
 
 TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
 {
@@ -25,22 +27,15 @@ TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
     ASSERT_FALSE(host.ended()) << host.lastError;
 
     const char* shots = std::getenv("QUINDARO_SHOTS");
-    for (platform::Form* form : g.stage().forms()) {
-        if (form->name() == "sound") continue;  // never shown to the user
-        host.dispatch([&] {
-            if (form->name() == "Form17") {
-                quindaro::MessageBox& box = *g.Form17;
-                box.Label1.setCaption("Lesión");
-                box.Label2.setCaption("Usted se ha lesionado y no puede seguir jugando.");
-                box.Image4.show();
+    testing_support::ShowEveryScreen(
+        g, [&](const std::function<void()>& step) { host.dispatch(step); },
+        [&](platform::Form& form) {
+            EXPECT_FALSE(host.ended()) << form.name() << ": " << host.lastError;
+            const QImage image = host.stageWidget()->grab().toImage();
+            EXPECT_EQ(image.size(), QSize(1024, 768)) << form.name();
+            EXPECT_GT(distinctColours(image), 40) << form.name() << " looks like a flat box";
+            if (shots) {
+                image.save(QString::fromStdString((std::filesystem::path(shots) / (form.name() + ".png")).string()));
             }
-            form->show();
         });
-        ASSERT_FALSE(host.ended()) << form->name() << ": " << host.lastError;
-        const QImage image = host.stageWidget()->grab().toImage();
-        EXPECT_EQ(image.size(), QSize(1024, 768)) << form->name();
-        EXPECT_GT(distinctColours(image), 40) << form->name() << " looks like a flat box";
-        if (shots) image.save(QString::fromStdString((std::filesystem::path(shots) / (form->name() + ".png")).string()));
-        host.dispatch([&] { form->hide(); });
-    }
 }

@@ -101,19 +101,8 @@ struct ScreenState {
 
 void EveryScreen(testing_support::GameRig& rig, const Look& look)
 {
-    auto& g = rig.g();
-    for (platform::Form* form : g.stage().forms()) {
-        if (form->name() == "sound") continue;  // never shown to the user
-        if (form->name() == "Form17") {
-            quindaro::MessageBox& box = *g.Form17;
-            box.Label1.setCaption("Lesión");
-            box.Label2.setCaption("Usted se ha lesionado y no puede seguir jugando.");
-            box.Image4.show();
-        }
-        form->show();
-        look(form->name());
-        form->hide();
-    }
+    testing_support::ShowEveryScreen(
+        rig.g(), [](const std::function<void()>& step) { step(); }, [&](platform::Form& form) { look(form.name()); });
 }
 
 void Studio(testing_support::GameRig& rig, const Look& look)

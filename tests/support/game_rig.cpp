@@ -1,5 +1,7 @@
 #include "support/game_rig.h"
 
+#include "frame/message_box.h"
+
 namespace testing_support {
 
 GameRig::GameRig()
@@ -95,6 +97,25 @@ void GameRig::whileNextBoxIsUp(std::function<void()> whileUp)
         whileUp();
         platform.host.defaultResponder(form);
     });
+}
+
+void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::function<void()>&)>& run,
+                     const std::function<void(platform::Form&)>& each)
+{
+    for (platform::Form* form : g.stage().forms()) {
+        if (form->name() == "sound") continue;  // never shown to the user
+        run([&] {
+            if (form->name() == "Form17") {
+                quindaro::MessageBox& box = *g.Form17;
+                box.Label1.setCaption("Lesión");
+                box.Label2.setCaption("Usted se ha lesionado y no puede seguir jugando.");
+                box.Image4.show();
+            }
+            form->show();
+        });
+        each(*form);
+        run([&] { form->hide(); });
+    }
 }
 
 }  // namespace testing_support

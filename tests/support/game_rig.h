@@ -71,4 +71,9 @@ bool endsProgram(F&& f)
     return false;
 }
 
+// Every screen the player can see, shown one after another through `show`
+// (the message box with a notice in it); `each` runs while it is up.
+void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::function<void()>&)>& run,
+                     const std::function<void(platform::Form&)>& each);
+
 }  // namespace testing_support
