@@ -248,7 +248,13 @@ void splash(Timings& timings)
                                platform.host, platform.programDir, platform.userDir.path()};
     quindaro::Game g(s);
     platform.host.defaultResponder = [](platform::Form& f) {
-        if (auto* box = dynamic_cast<quindaro::MessageBox*>(&f)) (box->Label3.visible() ? box->Label3 : box->Label5).click();
+        auto* box = dynamic_cast<quindaro::MessageBox*>(&f);
+        if (!box) return;
+        if (box->Label3.visible()) {
+            box->Label3.click();
+        } else {
+            box->Label5.click();
+        }
     };
     g.stage().dispatch([&] { g.begin(); });
     timings.begin();
