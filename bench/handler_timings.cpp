@@ -21,6 +21,7 @@
 
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "support/game_rig.h"
 #include "support/soak_player.h"
 
 namespace {
@@ -248,13 +249,7 @@ void splash(Timings& timings)
                                platform.host, platform.programDir, platform.userDir.path()};
     quindaro::Game g(s);
     platform.host.defaultResponder = [](platform::Form& f) {
-        auto* box = dynamic_cast<quindaro::MessageBox*>(&f);
-        if (!box) return;
-        if (box->Label3.visible()) {
-            box->Label3.click();
-        } else {
-            box->Label5.click();
-        }
+        if (auto* box = dynamic_cast<quindaro::MessageBox*>(&f)) testing_support::GoOn(*box);
     };
     g.stage().dispatch([&] { g.begin(); });
     timings.begin();

@@ -7,6 +7,7 @@
 
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "support/game_rig.h"
 #include "support/test_host.h"
 
 namespace savegame_test {
@@ -21,11 +22,7 @@ public:
         tp_.host.defaultResponder = [](platform::Form& form) {
             auto& box = dynamic_cast<quindaro::MessageBox&>(form);
             lastTitle() = box.Label1.caption();
-            if (box.Label3.visible()) {
-                box.Label3.click();
-            } else {
-                box.Label5.click();
-            }
+            testing_support::GoOn(box);
         };
         game_.Formstart.object().ensureLoaded();
     }

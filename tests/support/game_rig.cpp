@@ -9,12 +9,7 @@ GameRig::GameRig()
     platform.host.defaultResponder = [this](platform::Form& form) {
         record(form);
         auto* box = dynamic_cast<quindaro::MessageBox*>(&form);
-        if (!box) return;
-        if (box->Label3.visible()) {
-            box->Label3.click();
-        } else {
-            box->Label5.click();
-        }
+        if (box) GoOn(*box);
     };
     platform.random.offScript = [this] {
         const platform::Form* f = game_->stage().activating();
@@ -115,6 +110,15 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
         });
         each(*form);
         run([&] { form->hide(); });
+    }
+}
+
+void GoOn(quindaro::MessageBox& box)
+{
+    if (box.Label3.visible()) {
+        box.Label3.click();
+    } else {
+        box.Label5.click();
     }
 }
 

@@ -10,6 +10,10 @@
 #include "game/game.h"
 #include "support/test_host.h"
 
+namespace quindaro {
+class MessageBox;
+}
+
 namespace testing_support {
 
 struct ShownMessage {
@@ -75,5 +79,9 @@ bool endsProgram(F&& f)
 // (the message box with a notice in it); `each` runs while it is up.
 void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::function<void()>&)>& run,
                      const std::function<void(platform::Form&)>& each);
+
+// The message box's way on, never the end: "continuar", or "Continuar" on
+// the quit question.
+void GoOn(quindaro::MessageBox& box);
 
 }  // namespace testing_support

@@ -118,7 +118,7 @@ void ButtonWidget::setCaption(const QString& text, bool wrap)
         wrapped_->setWordWrap(true);
         wrapped_->setAlignment(Qt::AlignCenter);
         wrapped_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        wrapped_->setGeometry(rect().adjusted(kWrapMarginX, kWrapMarginY, -kWrapMarginX, -kWrapMarginY));
+        placeWrapped();
     }
     wrapped_->setText(text);
     wrapped_->show();
@@ -127,9 +127,12 @@ void ButtonWidget::setCaption(const QString& text, bool wrap)
 void ButtonWidget::resizeEvent(QResizeEvent* e)
 {
     QPushButton::resizeEvent(e);
-    if (wrapped_ != nullptr) {
-        wrapped_->setGeometry(rect().adjusted(kWrapMarginX, kWrapMarginY, -kWrapMarginX, -kWrapMarginY));
-    }
+    if (wrapped_ != nullptr) placeWrapped();
+}
+
+void ButtonWidget::placeWrapped()
+{
+    wrapped_->setGeometry(rect().adjusted(kWrapMarginX, kWrapMarginY, -kWrapMarginX, -kWrapMarginY));
 }
 
 QFont toQFont(const platform::Font& font)
@@ -234,11 +237,7 @@ void PictureWidget::paintEvent(QPaintEvent*)
 
 // --- ShapeWidget
 
-ShapeWidget::ShapeWidget(platform::Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
-
-void ShapeWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void ShapeWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void ShapeWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+ShapeWidget::ShapeWidget(platform::Shape& shape, QWidget* parent) : Covering<QWidget>(parent), shape_(shape) {}
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
@@ -264,12 +263,6 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     default: p.drawRect(r); break;
     }
 }
-
-// --- FrameWidget
-
-void FrameWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void FrameWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 // --- creation
 

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -70,38 +71,41 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeWrapped();  // the wrapped caption inside the button's frame
     QtHost& host_;
     platform::Control& control_;
     QLabel* wrapped_ = nullptr;
 };
 
-// A filled shape covers what lies beneath it: a press there does nothing.
-// An outline lets the mouse through (see syncWidget).
-class ShapeWidget : public QWidget {
+// A widget that covers what lies beneath it: a press on it does nothing,
+// and nothing beneath (the screen's own ground included) gets it.
+template <class Base>
+class Covering : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+// A filled shape covers what lies beneath it; an outline lets the mouse
+// through (see syncWidget).
+class ShapeWidget : public Covering<QWidget> {
 public:
     ShapeWidget(platform::Shape& shape, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     platform::Shape& shape_;
 };
 
-// A frame with a border covers what lies beneath it, as drawn: a press on
-// its free area does nothing. One without a border lets the mouse through.
-class FrameWidget : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
+// A frame with a border covers what lies beneath it, as drawn; one without
+// a border lets the mouse through.
+using FrameWidget = Covering<QGroupBox>;
 
 // Creates the widget of a control, or nullptr for kinds never drawn.
 QWidget* createWidget(QtHost& host, platform::Control& control, QWidget* parent);
