@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/form.h"
+#include "platform/hold.h"
 
 namespace quindaro {
 
@@ -201,8 +202,7 @@ private:
 
     Game& g_;
     std::int16_t trickChosen = 0;
-    double shotPressTime = 0.0;  // monotonic seconds
-    double shotNow = 0.0;
+    platform::Hold shotHold;
     double shotPower = 0.0;
     int shotCharging = 0;
     // The activation steps are due: set by the entries, so a box closing

@@ -1,6 +1,7 @@
 // The power bar: hold the mouse button on a goal zone, the bar grows every
-// 100 ms, the release shoots with the power loaded. A hold is timed on the
-// monotonic clock, so a hold across midnight counts like any other.
+// 100 ms, the release shoots with the power loaded. A hold is timed from the
+// press's input stamp to the release's, so a hold across midnight counts
+// like any other and a busy machine does not add to it.
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +42,16 @@ int PowerDeviation(int power) { return 2 * std::abs(power - kOptimalPower); }
 
 void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int)
 {
-    shotPressTime = g_.clock().monotonic();
+    shotHold.press(g_.stage(), g_.clock());
     shotCharging = 1;
 }
 
 void ChanceScreen::Timer1_Timer()
 {
     if (shotCharging != 1) return;
-    shotNow = g_.clock().monotonic();
-    shotPower = std::clamp(Hundredths(shotNow - shotPressTime), 1.0, static_cast<double>(kMaxPower));
-    schu.setValue(PowerWhileHeld(shotNow - shotPressTime));
+    const double held = shotHold.elapsed(g_.clock());
+    shotPower = std::clamp(Hundredths(held), 1.0, static_cast<double>(kMaxPower));
+    schu.setValue(PowerWhileHeld(held));
     Image8.setWidthTwips(schu.value() * kTwipsPerPower);
 }
 
@@ -59,8 +60,7 @@ void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, i
 {
     if (shotCharging != 1) return;  // a hold that a box has ended
     shotCharging = 0;
-    shotNow = g_.clock().monotonic();
-    shotPower = PowerAtRelease(shotNow - shotPressTime);
+    shotPower = PowerAtRelease(shotHold.released(g_.stage(), g_.clock()));
     schu.setValue(static_cast<int>(shotPower));
     Image8.setWidthTwips(schu.value() * kTwipsPerPower);
     EnableZones(false);

@@ -120,19 +120,26 @@ void Control::dblClick()
 {
     if (takesInput(*this) && onDblClick) form_->stage().dispatch(onDblClick);
 }
-void Control::mouseDown(MouseButton b, int shift, int x, int y)
+void Control::mouseDown(MouseButton b, int shift, int x, int y, std::optional<double> stamp)
 {
     if (!takesInput(*this, x, y)) return;
-    form_->stage().pressed_ = this;
-    if (onMouseDown) form_->stage().dispatch([&] { onMouseDown(b, shift, x, y); });
+    Stage& stage = form_->stage();
+    stage.pressed_ = this;
+    if (onMouseDown) stage.dispatch([&] {
+        Stage::StampedInput input(stage, stamp);
+        onMouseDown(b, shift, x, y);
+    });
 }
-void Control::mouseUp(MouseButton b, int shift, int x, int y)
+void Control::mouseUp(MouseButton b, int shift, int x, int y, std::optional<double> stamp)
 {
     Stage& stage = form_->stage();
     if (stage.pressed_ == this) stage.pressed_ = nullptr;
     // The release goes to the control that was pressed, wherever the pointer is.
     if (stage.acceptsInput(*form_) && visible() && enabled() && onMouseUp) {
-        stage.dispatch([&] { onMouseUp(b, shift, x, y); });
+        stage.dispatch([&] {
+            Stage::StampedInput input(stage, stamp);
+            onMouseUp(b, shift, x, y);
+        });
     }
 }
 void Control::mouseMove(MouseButton b, int shift, int x, int y)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,10 @@ public:
     // Input from the host or a test, as a user would give it.
     void click();
     void dblClick();
-    void mouseDown(MouseButton b, int shift, int x, int y);
-    void mouseUp(MouseButton b, int shift, int x, int y);
+    // A press or release may carry the time the input system stamped it,
+    // in seconds; a hold is timed by these stamps (see platform/hold.h).
+    void mouseDown(MouseButton b, int shift, int x, int y, std::optional<double> stamp = {});
+    void mouseUp(MouseButton b, int shift, int x, int y, std::optional<double> stamp = {});
     void mouseMove(MouseButton b, int shift, int x, int y);
 
     // For the host: the control changed since the last synchronisation.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,29 @@ public:
     // drawn on top there on the topmost screen there; nullptr for a screen's
     // own ground or no screen.
     Control* controlAt(int x, int y) const;
+
+    // The time the input system stamped the press or release being handled,
+    // in seconds; none outside such input or for input without a stamp.
+    std::optional<double> inputStamp() const { return inputStamp_; }
+    // Sets the stamp for one handler's run.
+    class StampedInput {
+    public:
+        StampedInput(Stage& s, std::optional<double> stamp) : s_(s), saved_(s.inputStamp_) { s.inputStamp_ = stamp; }
+        ~StampedInput() { s_.inputStamp_ = saved_; }
+        StampedInput(const StampedInput&) = delete;
+        StampedInput& operator=(const StampedInput&) = delete;
+
+    private:
+        Stage& s_;
+        std::optional<double> saved_;
+    };
+
+    // A double-click's second press reaches a control only if the pair's
+    // first press took that same control: a click that opened a screen
+    // presses nothing on it. Hosts note every press at its stage point and
+    // ask before they deliver the second press of a pair.
+    void notePress(int x, int y);
+    bool secondPressReaches(int x, int y) const;
 
     // Bumped whenever a screen is loaded, unloaded, shown, hidden or raised.
     std::uint64_t layoutVersion() const { return layoutVersion_; }
@@ -105,6 +129,16 @@ private:
     bool settling_ = false;
     std::chrono::nanoseconds slowestEvent_{};
     Control* pressed_ = nullptr;  // the control whose mouse button is down
+    std::optional<double> inputStamp_;
+    // What a press at a point reaches: the screen on top there and its
+    // control (none for the screen's own ground).
+    struct PressTarget {
+        const Form* form = nullptr;
+        Control* control = nullptr;
+        bool operator==(const PressTarget&) const = default;
+    };
+    PressTarget targetAt(int x, int y) const;
+    PressTarget firstPress_;
 };
 
 class Form {

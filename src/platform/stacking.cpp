@@ -99,15 +99,25 @@ Control* Form::controlAt(int x, int y) const
     return nullptr;
 }
 
-Control* Stage::controlAt(int x, int y) const
+Stage::PressTarget Stage::targetAt(int x, int y) const
 {
     for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
         const Form& f = **it;
         if (x >= f.left() && y >= f.top() && x < f.left() + f.width() && y < f.top() + f.height()) {
-            return f.controlAt(x - f.left(), y - f.top());
+            return {&f, f.controlAt(x - f.left(), y - f.top())};
         }
     }
-    return nullptr;
+    return {};
+}
+
+Control* Stage::controlAt(int x, int y) const { return targetAt(x, y).control; }
+
+void Stage::notePress(int x, int y) { firstPress_ = targetAt(x, y); }
+
+bool Stage::secondPressReaches(int x, int y) const
+{
+    const PressTarget now = targetAt(x, y);
+    return now.form != nullptr && now == firstPress_;
 }
 
 }  // namespace platform

@@ -21,24 +21,22 @@ double Hundredths(double seconds) { return std::round(seconds * 100.0 * 1e6) / 1
 
 void ShotPowerBar::press()
 {
-    shotPressTime = g_.clock().monotonic();
+    hold_.press(g_.stage(), g_.clock());
     shotCharging = 1;
 }
 
 void ShotPowerBar::tick()
 {
     if (shotCharging != 1) return;
-    shotNow = g_.clock().monotonic();
-    shotPower = std::clamp(Hundredths(shotNow - shotPressTime), 1.0, kMaxPower);
+    shotPower = std::clamp(Hundredths(hold_.elapsed(g_.clock())), 1.0, kMaxPower);
     draw(static_cast<int>(platform::roundHalfEven(shotPower)));
 }
 
 bool ShotPowerBar::release()
 {
     shotCharging = 0;
-    shotNow = g_.clock().monotonic();
-    shotPower = std::clamp(static_cast<double>(platform::roundHalfEven(Hundredths(shotNow - shotPressTime))), 1.0,
-                           kMaxPower);
+    const double held = hold_.released(g_.stage(), g_.clock());
+    shotPower = std::clamp(static_cast<double>(platform::roundHalfEven(Hundredths(held))), 1.0, kMaxPower);
     draw(static_cast<int>(shotPower));
     const int deviation = 2 * std::abs(schu_.value() - kOptimalPower);
     return deviation <= 4;

@@ -1,9 +1,10 @@
 #pragma once
 // The press-and-hold shot of the studio wall and of the shot practice: the
 // time held, in hundredths of a second, is the power 1..50; 23..27 hits.
-// Holds are timed on the monotonic clock.
+// Holds are timed by the press's and release's input stamps.
 
 #include "platform/form.h"
+#include "platform/hold.h"
 
 namespace quindaro {
 
@@ -44,8 +45,7 @@ private:
     platform::ProgressBar& schu_;
     platform::Image& bar_;
     ShotBarStyle style_;
-    double shotPressTime = 0.0;  // monotonic seconds
-    double shotNow = 0.0;
+    platform::Hold hold_;
     double shotPower = 0.0;
     int shotCharging = 0;
     int twips_ = 15;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "chance/goal_zones.h"
 #include "chance_fixture.h"
 #include "support/pointer.h"
@@ -79,6 +81,40 @@ TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
         EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
         t.cs.Image16[5].mouseUp(platform::MouseButton::Left, 0, 1, 1);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.seconds;
+    }
+}
+
+// The power is the time between the press's and the release's input stamps,
+// however long the machine took between handling them; input without stamps
+// (or stamps out of order) is timed on the clock.
+TEST(ShotPower, AHoldIsTimedByItsInputStamps)
+{
+    struct Case {
+        std::optional<double> pressStamp, releaseStamp;
+        double clockSeconds;  // how far the clock moved between the handlers
+        int power;
+    };
+    const Case cases[] = {
+        {50.0, 50.245, 0.9, 24},  // a busy machine: 24.5 to even, not 90
+        {50.0, 50.3, 0.05, 30},   // handled faster than held
+        {{}, {}, 0.33, 33},       // no stamps: the clock
+        {50.0, {}, 0.27, 27},     // one stamp missing: the clock
+        {50.0, 49.0, 0.25, 25},   // stamps out of order (a wrapped counter): the clock
+    };
+    for (const auto& c : cases) {
+        Chance t;
+        t.open(7);
+        testing_support::Pointer pointer(t.g.stage());
+        const goal::Rect zone = goal::ZonePixels(5);
+        ASSERT_EQ(pointer.press(zone.left + 10, zone.top + 10, platform::MouseButton::Left, c.pressStamp),
+                  &t.cs.Image16[5]);
+        t.advance(c.clockSeconds);
+        if (c.power >= 22 && c.power <= 28) t.draws({0.9, 0.9});  // on target: past the keeper or not
+        else t.draws({0.9});
+        pointer.release(zone.left + 10, zone.top + 10, platform::MouseButton::Left, c.releaseStamp);
+        EXPECT_EQ(t.cs.releasedPower(), c.power) << c.clockSeconds;
+        EXPECT_EQ(t.cs.schu.value(), c.power) << c.clockSeconds;
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.clockSeconds;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frame/navigation.h"
 #include "life/share_depot_screen.h"
 #include "support/game_rig.h"
+#include "support/pointer.h"
 
 using testing_support::GameRig;
 
@@ -213,6 +214,38 @@ TEST(PrivateLife, Doors)
     EXPECT_EQ(g.geldpunkt->Label4.caption(), "Ana");
     EXPECT_TRUE(g.geldpunkt.object().isVisible());
     EXPECT_TRUE(rig.messages.empty());
+}
+
+// A careless double-click on "Acciones": the first click opens the paid
+// actions with a purchase under the pointer; the second press of the pair
+// reaches nothing on the new screen.
+TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption("50000");
+    life.show();
+    testing_support::Pointer pointer(g.stage());
+    auto centre = [](const platform::Control& c) {
+        return std::pair{c.form().left() + c.left() + c.width() / 2, c.form().top() + c.top() + c.height() / 2};
+    };
+    const auto [x, y] = centre(life.Command3);
+    ASSERT_EQ(pointer.hit(x, y), &life.Command3);
+
+    pointer.doubleClick(x, y);
+    EXPECT_TRUE(g.geldpunkt.object().isVisible());
+    ASSERT_NE(pointer.hit(x, y), nullptr);
+    EXPECT_EQ(&pointer.hit(x, y)->form(), &g.geldpunkt.object());  // a purchase under the pointer
+    EXPECT_EQ(life.Label1[7].caption(), "50000");
+    EXPECT_TRUE(rig.messages.empty());
+
+    // On the purchase itself a double-click buys, once: the purchase then
+    // closes for the week, as after two clicks.
+    rig.platform.random.push({0.5});
+    pointer.doubleClick(x, y);
+    EXPECT_EQ(life.Label1[7].caption(), "40000");
+    EXPECT_EQ(rig.platform.random.remaining(), 0u);
 }
 
 }  // namespace

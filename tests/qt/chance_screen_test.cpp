@@ -1,6 +1,7 @@
 // The chance screen on the real host: the power bar grows while the mouse
-// is held on a goal zone, and the release reaches the zone even when the
-// pointer has left it. With QUINDARO_SHOTS set to a folder, the screen in
+// is held on a goal zone, the release reaches the zone even when the
+// pointer has left it, and the power is the time between the press's and
+// the release's stamps, however long the machine took to handle them. With QUINDARO_SHOTS set to a folder, the screen in
 // the middle of a hold is saved there to look at.
 
 #include <gtest/gtest.h>
@@ -46,17 +47,19 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     const QWidget* zone = host.widgetFor(cs.Image16[4]);
     ASSERT_NE(zone, nullptr);
     pressStage(host, zone->geometry().center());
-    QTest::qWait(320);
+    // the ticks grow the bar
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cs.Image8.widthTwips() > quindaro::PowerBar::kRestTwips; }, 30000));
     host.dispatch([] {});
-    EXPECT_GT(cs.Image8.widthTwips(), 15);  // the ticks have grown the bar
     const QImage image = host.stageWidget()->grab().toImage();
     if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
         image.save(QString::fromStdString((std::filesystem::path(shots) / "action_hold.png").string()));
     }
 
-    // Released far from the goal: the zone pressed still gets it.
-    releaseStage(host, QPoint(900, 700));
-    EXPECT_GE(cs.schu.value(), 25);
+    // Released far from the goal, stamped 0.245 s after the press: the zone
+    // pressed gets it, with 24.5 hundredths, to even 24.
+    releaseStage(host, QPoint(900, 700), 245);
+    EXPECT_EQ(cs.schu.value(), 24);
+    EXPECT_EQ(cs.releasedPower(), 24);
     EXPECT_FALSE(cs.ergb.caption().empty());  // the keeper, whatever he did
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
@@ -76,9 +79,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     QGraphicsView* view = host.window();
     const QPoint zone = onView(host, host.widgetFor(cs.Image16[4])->geometry().center());
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, zone);
-    QTest::qWait(250);
-    host.dispatch([] {});
-    ASSERT_GT(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cs.Image8.widthTwips() > quindaro::PowerBar::kRestTwips; }, 30000));
 
     bool inside = false;
     QObject user;  // acts on the box once it is up
@@ -105,9 +106,8 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
 
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, zone);
-    QTest::qWait(300);
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone);
-    EXPECT_GE(cs.schu.value(), 25);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone, 300);
+    EXPECT_EQ(cs.schu.value(), 30);
     EXPECT_FALSE(cs.ergb.caption().empty());
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
 }
@@ -163,9 +163,9 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             QWidget* zone = widget(cs.Image16[4]);
             ASSERT_NE(zone, nullptr);
             QTest::mousePress(zone, Qt::LeftButton);
-            QTest::qWait(150);
-            QTest::mouseRelease(zone, Qt::LeftButton);
+            QTest::mouseRelease(zone, Qt::LeftButton, {}, QPoint(), 150);
             QCoreApplication::processEvents();
+            EXPECT_EQ(cs.releasedPower(), 15);
         }
         ASSERT_FALSE(host.ended()) << host.lastError;
         EXPECT_FALSE(cs.ergb.caption().empty() && cs.erga.caption().empty()) << "no outcome";

@@ -17,6 +17,7 @@
 
 #include "platform/qt/widgets.h"
 #include "qt/qt_fixture.h"
+#include "qt/stage_mouse.h"
 
 using Log = std::vector<std::string>;
 
@@ -176,6 +177,53 @@ TEST_F(QtHostTest, CheckOptionListAndComboChoicesReachTheModel)
     EXPECT_EQ(panel.Teams.text(), "River");
 
     EXPECT_EQ(panel.log, (Log{"Sounds 1", "Sounds 0", "Right", "Names 1", "Teams River"}));
+}
+
+// A double-click as the window system delivers it (press, release, the
+// second press as a double-click, release): on one control it counts as two
+// clicks; where the first click opened a screen, the second press reaches
+// nothing on it.
+TEST_F(QtHostTest, ADoubleClickPressesOnlyTheControlThatTookItsFirstPress)
+{
+    struct Case {
+        const platform::Control* control;
+        bool opensTheBox;
+        Log expected;
+    };
+    const Case cases[] = {
+        {&panel.Accept, false, {"Accept", "Accept"}},
+        {&panel.Title, false, {"Title", "Title"}},
+        {&panel.Photo, false, {"Photo down", "Photo", "Photo"}},
+        {&panel.Accept, true, {"Accept"}},
+    };
+    QWindow* window = host.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    box.Continue.onDblClick = [&] { box.log.push_back("doble"); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->fullName());
+        const QPoint at = stageCentre(*c.control);
+        panel.log.clear();
+        box.log.clear();
+        panel.onAccept = nullptr;
+        if (c.opensTheBox) {
+            // The box opens with its "continuar" right under the pointer.
+            panel.onAccept = [&] {
+                box.show();
+                box.move(at.x() - 40, at.y() - 25, 400, 200);
+                box.Continue.move(20, 10, 150, 30);
+            };
+        }
+        QTest::mouseDClick(window, Qt::LeftButton, {}, onView(host, at));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(host.ended()) << host.lastError;
+        EXPECT_EQ(panel.log, c.expected);
+        if (c.opensTheBox) {
+            EXPECT_EQ(stage.controlAt(at.x(), at.y()), &box.Continue);
+            EXPECT_TRUE(box.log.empty());
+            EXPECT_TRUE(box.isVisible());
+            host.dispatch([&] { box.unload(); });
+        }
+    }
 }
 
 TEST_F(QtHostTest, KeysReachTheActiveScreenOnceAndF11TogglesFullScreen)

@@ -11,21 +11,15 @@
 #include <memory>
 
 #include "frame/message_box.h"
+#include "life/private_life_screen.h"
+#include "training/paid_actions_screen.h"
+#include "hang_watch.h"
 #include "qt_game.h"
+#include "stage_mouse.h"
 
 namespace {
 
 struct Interrupted : QtGame {
-    Interrupted()
-    {
-        // A box that never lets its caller go would hang the suite.
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "an event loop was still running after 10 s";
-            QCoreApplication::exit(1);
-        });
-        watchdog.start(10000);
-    }
     ~Interrupted() override
     {
         watchdog.stop();
@@ -55,7 +49,7 @@ struct Interrupted : QtGame {
                box.Label5.visible();
     }
     std::unique_ptr<QObject> pending = std::make_unique<QObject>();
-    QTimer watchdog;
+    HangWatch watchdog;
 };
 
 TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
@@ -123,6 +117,36 @@ TEST_F(Interrupted, AClosingSessionEndsAtOnce)
     EXPECT_TRUE(host.lastError.empty());
     EXPECT_FALSE(g.Form17.object().isVisible());
     EXPECT_FALSE(host.window()->isVisible());
+}
+
+// A careless double-click on "Acciones": the first click opens the paid
+// actions, whose first purchase then lies under the pointer; the second
+// press of the pair buys nothing.
+TEST_F(Interrupted, ADoubleClickOnActionsOpensThePaidActionsAndBuysNothing)
+{
+    startCareerDirectly();
+    auto& life = g.Form5.object();
+    host.dispatch([&] {
+        life.Label1[7].setCaption("50000");
+        life.show();
+    });
+    ASSERT_TRUE(life.isVisible());
+    const QPoint at = stageCentre(life.Command3);
+    ASSERT_EQ(topWidgetAt(host, at), widget(life.Command3));
+
+    // A double-click as the window system delivers it: press, release, the
+    // second press as a double-click, release.
+    QTest::mouseDClick(host.window()->windowHandle(), Qt::LeftButton, {}, onView(host, at));
+    QCoreApplication::processEvents();
+
+    ASSERT_FALSE(host.ended()) << host.lastError;
+    const auto& actions = g.geldpunkt.object();
+    EXPECT_TRUE(actions.isVisible());
+    ASSERT_NE(g.stage().controlAt(at.x(), at.y()), nullptr);
+    EXPECT_EQ(&g.stage().controlAt(at.x(), at.y())->form(), &actions);  // a purchase under the pointer
+    EXPECT_EQ(life.Label1[7].caption(), "50000");
+    EXPECT_EQ(actions.lq.caption(), "50000");
+    EXPECT_FALSE(g.Form17.object().isVisible());
 }
 
 }  // namespace

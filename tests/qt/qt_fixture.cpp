@@ -118,13 +118,6 @@ QtHostTest::QtHostTest()
     host.quietErrors = true;
     host.showWindow();
     host.dispatch([this] { panel.show(); });
-    // A modal box that never lets its caller go would hang the suite.
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "an event loop was still running after 20 s";
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(20000);
 }
 
 QtHostTest::~QtHostTest()

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "hang_watch.h"
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
 #include "platform/services.h"
@@ -100,7 +101,7 @@ struct QtHostTest : ::testing::Test {
     platform::Stage stage{host};
     Panel panel{stage, services};
     Box box{stage};
-    QTimer watchdog;
+    HangWatch watchdog;
     std::unique_ptr<QObject> pending = std::make_unique<QObject>();  // owns the work of later()
 };
 

@@ -24,9 +24,11 @@ inline void pressStage(platform::qt::QtHost& host, QPoint stagePoint)
     QTest::mousePress(host.window()->viewport(), Qt::LeftButton, {}, onView(host, stagePoint));
 }
 
-inline void releaseStage(platform::qt::QtHost& host, QPoint stagePoint)
+// The release is stamped `heldMs` after the press before it (the input
+// system's stamps, not the time the test took), 1 ms when not given.
+inline void releaseStage(platform::qt::QtHost& host, QPoint stagePoint, int heldMs = -1)
 {
-    QTest::mouseRelease(host.window()->viewport(), Qt::LeftButton, {}, onView(host, stagePoint));
+    QTest::mouseRelease(host.window()->viewport(), Qt::LeftButton, {}, onView(host, stagePoint), heldMs);
     QCoreApplication::processEvents();
 }
 

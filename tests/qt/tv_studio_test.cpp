@@ -63,8 +63,9 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         ASSERT_EQ(topWidgetAt(host, at), widget(aim)) << shot;
         EXPECT_EQ(shownAt(host, at).name(), target.pixelColor(aim.width() / 2 + 20, aim.height() / 2).name()) << shot;
         pressStage(host, at);
-        QTest::qWait(240);
         if (shot == 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return studio.bar.widthTwips() > quindaro::ShotPowerBar::kRestTwips; },
+                                        30000));
             host.dispatch([] {});
             EXPECT_EQ(topWidgetAt(host, stageCentre(studio.Image8)), widget(studio.Image8));  // the bar, growing
             if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
@@ -72,9 +73,10 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
                     QString::fromStdString((std::filesystem::path(shots) / "ferns-wall.png").string()));
             }
         }
-        releaseStage(host, at);
+        releaseStage(host, at, 240);  // 24: a hit, however long the press took to handle
         ASSERT_FALSE(host.ended()) << host.lastError;
         EXPECT_EQ(studio.Versuche.caption(), std::to_string(shot + 1));
+        EXPECT_EQ(studio.treffer.caption(), std::to_string(shot + 1));
     }
     EXPECT_TRUE(studio.ere.caption().starts_with("Muchas gracias - ")) << studio.ere.caption();
     if (const char* shots = std::getenv("QUINDARO_SHOTS")) {

@@ -18,7 +18,7 @@ TEST_F(QtHostTest, TheWindowFitsTheDesktopAndF11TogglesFullScreen)
         Desktop desktop;
         bool startsFullScreen;  // when the game starts on it
     } cases[] = {
-        {"a large desktop", {QRect(0, 0, 1920, 1080), QRect(64, 0, 1856, 1080)}, false},
+        {"a large desktop", {QRect(0, 0, 1920, 1080), QRect(64, 0, 1856, 1080)}, true},
         {"1024 x 768 under a panel", {QRect(0, 0, 1024, 768), QRect(0, 28, 1024, 740)}, true},
         {"a laptop at 125 %", {QRect(0, 0, 1229, 691), QRect(0, 0, 1229, 663)}, false},
     };
@@ -51,9 +51,15 @@ TEST_F(QtHostTest, TheWindowFitsTheDesktopAndF11TogglesFullScreen)
         EXPECT_FALSE(view->isFullScreen());
         expectFits();
 
-        // Started on this desktop: full screen where a whole window has no room.
+        // Started on this desktop: full screen at once where the screen holds
+        // the stage, the screen's geometry set without waiting for a window
+        // manager.
         host.showWindow();
         EXPECT_EQ(host.fullScreen(), c.startsFullScreen);
+        if (c.startsFullScreen) {
+            EXPECT_TRUE(view->isFullScreen());
+            EXPECT_EQ(view->geometry(), c.desktop.whole);
+        }
         if (host.fullScreen()) QTest::keyClick(window, Qt::Key_F11);
         expectFits();
     }

@@ -118,3 +118,16 @@ TEST(ShotPractice, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     EXPECT_EQ(tor.Versuche.caption(), "1");
     EXPECT_EQ(tor.treffer.caption(), "1");
 }
+
+// The studio wall's and shot practice's bar is timed by the input stamps: a
+// press and release 0.25 s apart hit, however late the release was handled.
+TEST(ShotPractice, AHoldIsTimedByItsInputStamps)
+{
+    Practice t;
+    auto& tor = t.screen();
+    tor.Image1[0].mouseDown(platform::MouseButton::Left, 0, 5, 5, 70.0);
+    t.rig.platform.clock.advance(1.5);
+    tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5, 70.25);
+    EXPECT_EQ(tor.schu.value(), 25);
+    EXPECT_EQ(tor.ere.caption(), "Anotó!");
+}

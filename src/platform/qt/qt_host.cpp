@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
@@ -117,14 +118,11 @@ void QtHost::fitWindow()
 
 void QtHost::showWindow()
 {
-    // A screen of just the stage's size has no room for a window round it:
-    // the game takes the whole screen. A smaller screen (a laptop at 125 %)
-    // gets a smaller window.
+    // A screen of at least the stage's size: the game takes it whole at
+    // once, with no window shown before. A smaller screen (a laptop at
+    // 125 %) gets a window that fits it.
     const Desktop d = desktop();
-    const QSize size = windowSize(d);
-    if (size != QSize(kStageWidth, kStageHeight) && d.whole.width() >= kStageWidth &&
-        d.whole.height() >= kStageHeight) {
-        view_->resize(size);
+    if (d.whole.width() >= kStageWidth && d.whole.height() >= kStageHeight) {
         setFullScreen(true);
         return;
     }
@@ -133,14 +131,18 @@ void QtHost::showWindow()
     fitView();
 }
 
+QSize QtHost::shownSize() const { return fullScreen_ ? desktop().whole.size() : windowSize(desktop()); }
+
 void QtHost::afterFirstFrame(std::function<void()> then)
 {
-    // The view's viewport paints the scene: its first paint is the first frame.
+    // The view's viewport paints the scene: its first paint at the size the
+    // player sees is the first frame.
     struct Watch : QObject {
         std::function<void()> then;
+        std::function<bool()> atFinalSize;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::Paint && then) {
+            if (e->type() == QEvent::Paint && then && atFinalSize()) {
                 QTimer::singleShot(0, std::exchange(then, nullptr));
             }
             return false;
@@ -149,6 +151,7 @@ void QtHost::afterFirstFrame(std::function<void()> then)
     auto* watch = new Watch;
     watch->setParent(this);
     watch->then = std::move(then);
+    watch->atFinalSize = [this] { return view_->viewport()->size() == shownSize(); };
     view_->viewport()->installEventFilter(watch);
 }
 
@@ -168,6 +171,9 @@ void QtHost::setFullScreen(bool on)
     if (on == fullScreen_) return;
     fullScreen_ = on;
     if (on) {
+        // The screen's geometry set directly: without a window manager to
+        // honour the full-screen request the window still fills the screen.
+        view_->setGeometry(desktop().whole);
         view_->showFullScreen();
     } else {
         view_->showNormal();
@@ -421,6 +427,31 @@ void QtHost::keepFocusOnTop()
     if (focus && !takesKeys(focus)) focus->clearFocus();
 }
 
+bool QtHost::filterPairedPress(QEvent::Type type, QEvent* event)
+{
+    // The second press of a double-click goes only to the control that took
+    // the first: a click that opened a screen presses nothing on it. The
+    // release of a swallowed press is swallowed with it.
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF scene = view_->mapToScene(mouse->position().toPoint());
+    const QPoint at = stageWidget_->graphicsProxyWidget()->mapFromScene(scene).toPoint();
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        swallowRelease_ = false;
+        stage_->notePress(at.x(), at.y());
+        return false;
+    case QEvent::MouseButtonDblClick:
+        swallowRelease_ = !stage_->secondPressReaches(at.x(), at.y());
+        return swallowRelease_;
+    default:
+        return std::exchange(swallowRelease_, false);
+    }
+}
+
 bool QtHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (!stage_) return QObject::eventFilter(watched, event);
@@ -439,6 +470,7 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, [this] { dispatch([this] { stage_->requestClose(); }); });
         return true;
     }
+    if (watched == view_->viewport() && filterPairedPress(type, event)) return true;
     const bool keyEvent = type == QEvent::KeyPress || type == QEvent::KeyRelease ||
                           type == QEvent::ShortcutOverride || type == QEvent::InputMethod;
     // No key reaches a field of a screen that is hidden, covered or behind

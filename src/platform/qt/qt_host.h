@@ -3,6 +3,7 @@
 // the user's input. The only place besides app/ that knows Qt.
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHash>
 #include <QMargins>
 #include <QObject>
@@ -53,7 +54,8 @@ public:
     QWidget* stageWidget() const { return stageWidget_; }
     QGraphicsView* window() const { return view_; }
     void showWindow();
-    // Runs `then` from the event loop once the stage has been drawn.
+    // Runs `then` from the event loop once the stage has been drawn at the
+    // size the player sees.
     void afterFirstFrame(std::function<void()> then);
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
@@ -89,6 +91,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A mouse event on the window: true when it is the second press of a
+    // double-click that the rule keeps from the control, or its release.
+    bool filterPairedPress(QEvent::Type type, QEvent* event);
+
+private:
     struct FormView {
         FormWidget* widget = nullptr;
         int loadCount = -1;
@@ -109,6 +116,8 @@ private:
     // frame) is smaller.
     QSize windowSize(const Desktop& d) const;
     QMargins windowFrame() const;
+    // The viewport's size once shown: the whole screen, or the window's.
+    QSize shownSize() const;
     // A window, not full screen: sized and placed to fit the desktop.
     void fitWindow();
     // The screen a widget draws, or nullptr.
@@ -141,6 +150,7 @@ private:
     bool ended_ = false;
     bool failing_ = false;
     bool sessionEnding_ = false;
+    bool swallowRelease_ = false;
     int dispatchDepth_ = 0;
 };
 

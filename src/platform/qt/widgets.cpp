@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
@@ -38,6 +39,14 @@ platform::MouseButton toButton(Qt::MouseButton b)
 int shiftState(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The time the window system stamped the event, in seconds; events made
+// without one (stamp 0) carry none.
+std::optional<double> stampOf(const QMouseEvent& e)
+{
+    if (e.timestamp() == 0) return std::nullopt;
+    return static_cast<double>(e.timestamp()) / 1000.0;
 }
 
 Qt::Alignment toQAlign(platform::Align a)
@@ -188,7 +197,9 @@ LabelWidget::LabelWidget(QtHost& host, platform::Control& control, QWidget* pare
 void LabelWidget::mousePressEvent(QMouseEvent* e)
 {
     const auto pos = e->position().toPoint();
-    host_.dispatch([&] { control_.mouseDown(toButton(e->button()), shiftState(e->modifiers()), pos.x(), pos.y()); });
+    host_.dispatch([&] {
+        control_.mouseDown(toButton(e->button()), shiftState(e->modifiers()), pos.x(), pos.y(), stampOf(*e));
+    });
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* e)
@@ -197,7 +208,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* e)
     const bool inside = rect().contains(pos);
     const auto button = e->button();
     host_.dispatch([&] {
-        control_.mouseUp(toButton(button), shiftState(e->modifiers()), pos.x(), pos.y());
+        control_.mouseUp(toButton(button), shiftState(e->modifiers()), pos.x(), pos.y(), stampOf(*e));
         if (inside && button == Qt::LeftButton) control_.click();
     });
 }

@@ -1,0 +1,25 @@
+#include "platform/hold.h"
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace platform {
+
+void Hold::press(const Stage& stage, Clock& clock)
+{
+    pressStamp_ = stage.inputStamp();
+    pressClock_ = clock.monotonic();
+}
+
+double Hold::elapsed(Clock& clock) const { return clock.monotonic() - pressClock_; }
+
+double Hold::released(const Stage& stage, Clock& clock) const
+{
+    // Stamps from one source, in order; anything else (a stamp missing, a
+    // stamp counter that wrapped) falls back to the clock.
+    const std::optional<double> stamp = stage.inputStamp();
+    if (pressStamp_ && stamp && *stamp >= *pressStamp_) return *stamp - *pressStamp_;
+    return elapsed(clock);
+}
+
+}  // namespace platform

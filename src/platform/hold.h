@@ -1,0 +1,28 @@
+#pragma once
+// A mouse button held on a control: how long it was held, from the press
+// to the release as the input system stamped them, so that a busy machine
+// or a slow handler between the two changes nothing. Input that carries no
+// stamp is timed on the monotonic clock.
+
+#include <optional>
+
+namespace platform {
+
+class Clock;
+class Stage;
+
+class Hold {
+public:
+    // At the press, inside its handler.
+    void press(const Stage& stage, Clock& clock);
+    // Seconds since the press, for a bar that grows while the button is down.
+    double elapsed(Clock& clock) const;
+    // Seconds held, at the release inside its handler.
+    double released(const Stage& stage, Clock& clock) const;
+
+private:
+    std::optional<double> pressStamp_;
+    double pressClock_ = 0.0;
+};
+
+}  // namespace platform
