@@ -80,6 +80,17 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     const QPoint zone = onView(host, host.widgetFor(cs.Image16[4])->geometry().center());
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, zone);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cs.Image8.widthTwips() > quindaro::PowerBar::kRestTwips; }, 30000));
+    // The bar's ticks, counted: the checks below wait for ticks, not for time.
+    int ticks = 0;
+    const auto tick = cs.Timer1.onTimer;
+    cs.Timer1.onTimer = [&] {
+        ++ticks;
+        tick();
+    };
+    auto waitForTicks = [&](int n) {
+        const int until = ticks + n;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= until; }, 30000));
+    };
 
     bool inside = false;
     QObject user;  // acts on the box once it is up
@@ -88,7 +99,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
         const auto& box = g.Form17.object();
         EXPECT_TRUE(box.isVisible());
         EXPECT_EQ(box.Label2.caption(), "Finalizar el Juego ?");
-        QTest::qWait(250);  // the bar's timer ticks beneath the box
+        waitForTicks(2);  // the bar's timer ticks beneath the box
         EXPECT_EQ(cs.schu.value(), 0);
         EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone);
@@ -98,7 +109,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(inside);
-    QTest::qWait(150);
+    waitForTicks(2);
     host.dispatch([] {});
     EXPECT_EQ(cs.schu.value(), 0);
     EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
@@ -110,6 +121,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     EXPECT_EQ(cs.schu.value(), 30);
     EXPECT_FALSE(cs.ergb.caption().empty());
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+    cs.Timer1.onTimer = tick;
 }
 
 // The choices decided at once and the free kick, each from its entry to
