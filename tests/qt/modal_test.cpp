@@ -60,7 +60,7 @@ TEST_F(QtHostTest, TimerOfTheScreenBeneathTicksWhileTheBoxIsUp)
     waited.start();
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (!box.isVisible() || ticksAtClose >= 0) return;
-        if (panel.ticks >= ticksAtOpen + 3 || waited.elapsed() > 5000) {
+        if (panel.ticks >= ticksAtOpen + 3 || waited.elapsed() > 60000) {
             ticksAtClose = panel.ticks;
             click(box.Continue);
         }

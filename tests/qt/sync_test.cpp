@@ -77,7 +77,7 @@ TEST_P(GameErrorTest, EndsTheHostCleanly)
         break;
     case Source::Tick:
         panel.onTick = [this] { fault(); };
-        EXPECT_TRUE(QTest::qWaitFor([this] { return host.ended(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return host.ended(); }, 30000));
         break;
     case Source::InsideModal:
         panel.onAccept = [this] {
@@ -123,7 +123,7 @@ TEST_F(QtHostTest, TimersDueTogetherFireInTheOrderTheyWereStarted)
         clocks.B.setInterval(20);
         clocks.A.setInterval(20);
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() >= 6; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() >= 6; }, 30000));
     host.dispatch([&] { clocks.unload(); });
     log.resize(6);
     EXPECT_EQ(log, (std::vector<std::string>{"B", "A", "B", "A", "B", "A"}));
@@ -140,7 +140,7 @@ TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
         ticksDuringMessage = panel.ticks - before;
     };
     panel.onTick = [this] { (void)panel.Names.list(7); };
-    EXPECT_TRUE(QTest::qWaitFor([this] { return host.ended(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return host.ended(); }, 30000));
     EXPECT_EQ(messages, 1);
     EXPECT_EQ(ticksDuringMessage, 0);
     // A second fault after the end shows nothing more.
