@@ -54,7 +54,8 @@ int RowNamed(const std::array<TableEntry, 20>& scratch, int last, const std::str
 void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
 {
     auto holding = [&](int row) {
-        return std::find_if(pairs.begin(), pairs.end(), [row](const LeaguePair& p) { return p.home == row || p.away == row; });
+        return std::find_if(pairs.begin(), pairs.end(),
+                            [row](const LeaguePair& p) { return p.home == row || p.away == row; });
     };
     const auto ownPair = holding(own);
     const auto otherPair = holding(opponent);

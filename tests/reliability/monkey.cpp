@@ -506,7 +506,8 @@ void Monkey::checkCareer()
     }
     const bool moved = std::any_of(gained.begin(), gained.end(), [](long long points) { return points != 0; });
     if (!moved) return;
-    const std::string step = " from matchday " + std::to_string(before.matchday) + " to " + std::to_string(now.matchday);
+    const std::string step =
+        " from matchday " + std::to_string(before.matchday) + " to " + std::to_string(now.matchday);
     if (now.matchday != before.matchday + 1 || before.matchday < 1) fail("the points moved" + step);
     const std::string fault = testing_support::UnbalancedRound(gained);
     if (!fault.empty()) fail("the league round" + step + ": " + fault);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -357,9 +358,16 @@ TEST(LeaguePairs, NothingBeforeTheFirstMatchdayOrAroundABadRow)
     EXPECT_TRUE(quindaro::LeagueRoundPairs(20, 20, 1).empty());
     EXPECT_TRUE(quindaro::LeagueRoundPairs(20, -1, 1).empty());
     EXPECT_TRUE(quindaro::LeagueRoundPairs(1, 0, 1).empty());
-    // an odd number of clubs rests one club a matchday
-    const auto pairs = quindaro::LeagueRoundPairs(9, 0, 1);
-    EXPECT_EQ(pairs.size(), 4u);
+    // an odd number of clubs rests one club a matchday: over nine matchdays
+    // each club rests once and meets every other once
+    std::map<std::pair<int, int>, int> met;
+    for (int matchday = 1; matchday <= 9; ++matchday) {
+        const auto pairs = quindaro::LeagueRoundPairs(9, 0, matchday);
+        ASSERT_EQ(pairs.size(), 4u);
+        for (const auto& p : pairs) ++met[{std::min(p.home, p.away), std::max(p.home, p.away)}];
+    }
+    EXPECT_EQ(met.size(), 36u);
+    for (const auto& [clubs, times] : met) EXPECT_EQ(times, 1) << clubs.first << " and " << clubs.second;
 }
 
 // A game saved while every club still drew its week alone: matchday 5 of

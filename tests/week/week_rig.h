@@ -66,7 +66,8 @@ struct Career {
         for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
         if (m.Label2[6].caption() == "-") return;
         for (int i = 0; i < (last() + 1) / 2 - 1; ++i) {
-            rig.platform.random.push({i < static_cast<int>(pairDraws.size()) ? pairDraws[static_cast<std::size_t>(i)] : 0.0});
+            const auto at = static_cast<std::size_t>(i);
+            rig.platform.random.push({at < pairDraws.size() ? pairDraws[at] : 0.0});
         }
     }
 
