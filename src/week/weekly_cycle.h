@@ -43,7 +43,8 @@ void PrepareTrainingWeek(Game& g);
 // --- the rest of the league (league_round.cpp, league_pairs.cpp)
 // Books the league's matchday: every pair of the round, the player's match
 // by its score, and rebuilds the table. A lost cup or European match ends
-// that run.
+// that run. Only a league week after matchday 0 draws: once for each match
+// but the player's, 4, 8 or 9 draws in leagues of 10, 18 or 20 clubs.
 void SimulateLeagueRound(Game& g);
 // The home side's points of a league match from the two clubs' strengths
 // and a draw in [0, 1): 3, 1 or 0; the away side takes 0, 1 or 3.
