@@ -1,11 +1,12 @@
-// The rest of the league's week: every club draws a result from its
-// strength, the own match replaces the two clubs' draws, the points are
-// added and the table is rebuilt in points order. A lost cup or European
-// match ends that run.
+// The rest of the league's week: the clubs meet in pairs, each pair's
+// result drawn from both strengths and the home side, the player's own
+// match booked by its score; the points are added and the table is rebuilt
+// in points order. A lost cup or European match ends that run.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/game.h"
 #include "platform/text.h"
@@ -24,13 +25,108 @@ namespace {
 constexpr int kHighestPoints = 120;
 constexpr int kLowestPoints = -180;
 
+// A match's scale: a draw spreads over 67 steps; the home side wins from
+// step 40 on and draws from 27, so two equal clubs on neutral ground win,
+// draw and lose 27, 13 and 27 steps in 67. Playing at home is worth 4 steps
+// and each point of strength between the two clubs nine tenths of a step:
+// against a field of the league's average a club of 100 wins about as often
+// as it did when every club drew its week alone.
+constexpr double kSteps = 67;
+constexpr double kHomeWins = 40;
+constexpr double kHomeDraws = 27;
+constexpr double kHomeSteps = 4;
+constexpr double kStepsPerStrength = 0.9;
+
+// The other side's points of a match whose one side took `points`.
+int OtherSide(int points) { return points == 1 ? 1 : 3 - points; }
+
+int RowNamed(const std::array<TableEntry, 20>& scratch, int last, const std::string& name, int besides)
+{
+    for (int k = 0; k <= last; ++k) {
+        if (k != besides && scratch[static_cast<std::size_t>(k)].name == name) return k;
+    }
+    return -1;
+}
+
+// The player's club met `opponent` where the round had it meet another:
+// the two clubs left without a match meet each other instead, so every club
+// still plays once.
+void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
+{
+    auto holding = [&](int row) {
+        return std::find_if(pairs.begin(), pairs.end(),
+                            [row](const LeaguePair& p) { return p.home == row || p.away == row; });
+    };
+    const auto ownPair = holding(own);
+    const auto otherPair = holding(opponent);
+    if (ownPair == pairs.end() || otherPair == pairs.end() || ownPair == otherPair) return;
+    int& partner = ownPair->home == own ? ownPair->away : ownPair->home;
+    int& seat = otherPair->home == opponent ? otherPair->home : otherPair->away;
+    std::swap(partner, seat);
+}
+
+// Books the league's matchday: each club's result of the round added to its
+// points, then the table rebuilt by points. `ownResult` is the player's
+// club's points by the score of its match.
+//
+// Draws: one per match that the game decides, in the order of the round's
+// pairs, each after a reseed: clubs / 2 - 1 when the player's club is in
+// the league (4, 8 or 9 for 10, 18 or 20 clubs), clubs / 2 when it is not.
+void PlayLeagueRound(Game& g, int last, int ownResult)
+{
+    auto& match = *g.Form2;
+    auto& store = *g.Form3;
+    auto& scratch = g.ver.tableScratch;
+
+    const int own = RowNamed(scratch, last, match.Label2[2].caption(), -1);
+    const int opponent = own < 0 ? -1 : RowNamed(scratch, last, match.Label2[3].caption(), own);
+    // Any club can anchor the round when the player's is not in the league.
+    std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, match.Spieltag);
+    if (opponent >= 0) MeetInRound(pairs, own, opponent);
+
+    std::array<int, 20> result{};
+    for (const LeaguePair& p : pairs) {
+        int home = 0;
+        if (p.home == own) {
+            home = ownResult;
+        } else if (p.away == own) {
+            home = OtherSide(ownResult);
+        } else {
+            g.random().randomize();
+            home = PairedLeagueResult(val(RowOrEmpty(store.List4, p.home)), val(RowOrEmpty(store.List4, p.away)),
+                                      g.random().next());
+        }
+        result[static_cast<std::size_t>(p.home)] = home;
+        result[static_cast<std::size_t>(p.away)] = OtherSide(home);
+    }
+
+    store.tabver.clear();
+    store.punkteso.clear();
+    for (int k = 0; k <= last; ++k) {
+        const std::string before = RowOrEmpty(store.punkte, k);
+        const long long points = (before.empty() ? 0 : floorInt(val(before))) + result[static_cast<std::size_t>(k)];
+        WriteRow(store.punkte, k, numText(points));
+        scratch[static_cast<std::size_t>(k)].points =
+            static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
+    }
+    for (int t = kHighestPoints; t >= kLowestPoints; --t) {
+        for (int k = 0; k <= last; ++k) {
+            auto& entry = scratch[static_cast<std::size_t>(k)];
+            if (entry.points != t || entry.placed == 1) continue;
+            store.punkteso.addItem(numText(entry.points));
+            store.tabver.addItem(entry.name);
+            entry.placed = 1;
+        }
+    }
+}
+
 }  // namespace
 
-int DrawnLeagueResult(double strength, double r)
+int PairedLeagueResult(double homeStrength, double awayStrength, double r)
 {
-    const long long v = floorInt(strength / 1.7) + floorInt(r * 67);
-    if (v >= 63) return 3;
-    if (v >= 50) return 1;
+    const double x = r * kSteps + kHomeSteps + (homeStrength - awayStrength) * kStepsPerStrength;
+    if (x >= kHomeWins) return 3;
+    if (x >= kHomeDraws) return 1;
     return 0;
 }
 
@@ -43,76 +139,29 @@ void SimulateLeagueRound(Game& g)
     const int last = std::min<int>(g.ver.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
 
     if (match.Label2[6].caption() != "-") {
-        std::array<int, 20> result{};
-        std::array<std::string, 20> oldPoints{};
         for (int k = 0; k <= last; ++k) {
-            const double strength = val(RowOrEmpty(store.List4, k));
-            oldPoints[k] = RowOrEmpty(store.punkte, k);
-            g.random().randomize();
-            result[k] = DrawnLeagueResult(strength, g.random().next());
-        }
-        for (int k = 0; k <= last; ++k) {
-            scratch[k].placed = 0;
-            scratch[k].name = RowOrEmpty(store.List3, k);
+            scratch[static_cast<std::size_t>(k)].placed = 0;
+            scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(store.List3, k);
         }
 
         const long long own = floorInt(val(match.tb.caption()));
         const long long other = floorInt(val(match.ta.caption()));
-        const std::string& ownName = match.Label2[2].caption();
-        const std::string& otherName = match.Label2[3].caption();
-        // Sets the own match's two results in the rows of its clubs.
-        auto ownMatch = [&](int ownResult, int otherResult) {
-            for (int k = 0; k <= last; ++k) {
-                if (scratch[k].name == ownName) result[k] = ownResult;
-                if (scratch[k].name == otherName) result[k] = otherResult;
-            }
-        };
-
+        // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
-            switch (match.Spielart) {
-            case 0: ownMatch(0, 3); break;
-            case 1: match.gewp = 0; break;
-            case 2:
-                if (store.wetin.caption() != "Champions league" || match.Rundeue > 3) {
-                    match.gewue = 0;
-                    store.wetin.setCaption("No está dentro");
-                }
-                break;
-            default: break;
+            if (match.Spielart == 1) match.gewp = 0;
+            if (match.Spielart == 2 && (store.wetin.caption() != "Champions league" || match.Rundeue > 3)) {
+                match.gewue = 0;
+                store.wetin.setCaption("No está dentro");
             }
         }
 
         if (match.Spieltag != 0) {
-            if (other == own) {
-                if (match.Spielart == 0) ownMatch(1, 1);
-                if (match.Spielart == 1) match.gewp = 0;
-            } else if (other < own) {
-                if (match.Spielart == 0) ownMatch(3, 0);
-                if (match.Spielart == 1) match.gewp = 1;
-            }
-
-            if (match.Spielart == 0) {
-                store.tabver.clear();
-                store.punkteso.clear();
-                for (int k = 0; k <= last; ++k) {
-                    const long long before = oldPoints[k].empty() ? 0 : floorInt(val(oldPoints[k]));
-                    const long long points = before + result[k];
-                    WriteRow(store.punkte, k, numText(points));
-                    scratch[k].points = static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
-                }
-                for (int t = kHighestPoints; t >= kLowestPoints; --t) {
-                    for (int k = 0; k <= last; ++k) {
-                        if (scratch[k].points != t || scratch[k].placed == 1) continue;
-                        store.punkteso.addItem(numText(scratch[k].points));
-                        store.tabver.addItem(scratch[k].name);
-                        scratch[k].placed = 1;
-                    }
-                }
-            }
+            if (match.Spielart == 1 && other <= own) match.gewp = other < own ? 1 : 0;
+            if (match.Spielart == 0) PlayLeagueRound(g, last, other > own ? 0 : (other == own ? 1 : 3));
         }
     }
 
-    for (int k = 0; k <= last; ++k) scratch[k].placed = 0;
+    for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].placed = 0;
 }
 
 }  // namespace quindaro

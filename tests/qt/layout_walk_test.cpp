@@ -51,7 +51,7 @@ TEST_P(SoakLayout, EveryActionOfASeasonTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, SoakLayout,
-                         testing::Values(League{6, 10, 10}, League{0, 18, 10}, League{1, 20, 10}),
+                         testing::Values(League{6, 10, 12}, League{0, 18, 12}, League{1, 20, 12}),
                          [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
 
 // Every situation of a chance, each answer of its pair (the chip and the

@@ -1,5 +1,6 @@
 #include "reliability/monkey.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "support/league_balance.h"
 
 namespace reliability {
 
@@ -171,7 +173,7 @@ int SeasonEndMatchday(int lastEntry) { return lastEntry <= 9 ? 4 * lastEntry + 1
 // not get there.
 std::filesystem::path NearSeasonEndSave(const std::filesystem::path& dir)
 {
-    SoakPlayer player(10, 6, -1);
+    SoakPlayer player(12, 6, -1);
     auto& g = player.g();
     const int end = SeasonEndMatchday(g.ver.lastTeamIndex);
     if (!player.playUntil([&] { return g.Form2->Spieltag >= end - 3; }, 20000)) return {};
@@ -490,20 +492,25 @@ void Monkey::checkCareer()
             fail("the header's strength " + header + " differs from the training total " + total);
     }
     // A club's points are the sum of its results: they move only with the
-    // matchday, by one result (0, 1 or 3 points) for each matchday on.
+    // matchday, by one round in which every club plays once and each match
+    // gives 3 and 0 or 1 and 1.
     if (now.points.size() != before.points.size() || now.season != before.season) return;
     bool cleared = now.matchday == end;  // the season's end sets every club back to 0
     for (const auto& entry : now.points) cleared = cleared && entry.second == 0;
     if (cleared) return;
-    const bool nextMatchday = now.matchday == before.matchday + 1;
+    std::vector<long long> gained;
     for (const auto& [club, points] : now.points) {
         const auto was = before.points.find(club);
         if (was == before.points.end()) return;  // the league changed
-        const long long gained = points - was->second;
-        if (nextMatchday ? gained != 0 && gained != 1 && gained != 3 : gained != 0)
-            fail(club + " went from " + std::to_string(was->second) + " to " + std::to_string(points) +
-                 " points from matchday " + std::to_string(before.matchday) + " to " + std::to_string(now.matchday));
+        gained.push_back(points - was->second);
     }
+    const bool moved = std::any_of(gained.begin(), gained.end(), [](long long points) { return points != 0; });
+    if (!moved) return;
+    const std::string step =
+        " from matchday " + std::to_string(before.matchday) + " to " + std::to_string(now.matchday);
+    if (now.matchday != before.matchday + 1 || before.matchday < 1) fail("the points moved" + step);
+    const std::string fault = testing_support::UnbalancedRound(gained);
+    if (!fault.empty()) fail("the league round" + step + ": " + fault);
 }
 
 void Monkey::check()

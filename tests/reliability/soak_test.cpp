@@ -9,8 +9,10 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
+#include "support/league_balance.h"
 #include "support/soak_player.h"
 
 namespace {
@@ -51,29 +53,42 @@ TEST_P(Soak, ThreeSeasons)
         for (const auto* part : parts) sum += platform::roundHalfEven(platform::val(part->caption()));
         EXPECT_EQ(platform::val(score.score.caption()), static_cast<double>(sum)) << "week " << weeks;
     };
-    // Each club's points in season order, as the weekly cycle keeps them.
+    // Each club's points by name, as the weekly cycle keeps them.
     auto clubPoints = [&] {
         std::map<std::string, long long> points;
         const auto& store = *g.Form3;
-        for (int k = 0; k <= g.ver.lastTeamIndex; ++k) {
-            points[store.List3.list(k)] = platform::floorInt(platform::val(store.punkte.list(k)));
-        }
+        const auto inOrder = testing_support::ClubPoints(g);
+        for (std::size_t k = 0; k < inOrder.size(); ++k) points[store.List3.list(static_cast<int>(k))] = inOrder[k];
         return points;
     };
-    std::map<std::string, long long> lastWeek;
+    // Every league round pairs all clubs: each club's points move by one
+    // match's result, the two clubs of a match take 3 and 0 or 1 and 1, and
+    // every club has played as many matches as the league has rounds.
+    std::vector<long long> lastWeek;
+    std::vector<std::string> lastOrder;
+    std::vector<int> games;
     int lastMatchday = 0;
     player.onLeagueWeek = [&] {
-        // every club played the matchday: a win, a draw or a defeat
-        const auto now = clubPoints();
+        const auto now = testing_support::ClubPoints(g);
+        const auto order = g.Form3->List3.items();
         const int matchday = g.Form2->Spieltag;
-        if (matchday == lastMatchday + 1 && lastWeek.size() == now.size()) {
-            for (const auto& [club, points] : now) {
-                const long long gained = points - lastWeek[club];
-                EXPECT_TRUE(gained == 0 || gained == 1 || gained == 3)
-                    << club << " gained " << gained << " on matchday " << matchday;
+        if (order != lastOrder || matchday <= 1) games.assign(now.size(), 0);  // a new season or another league
+        if (matchday == lastMatchday + 1 && matchday >= 2 && order == lastOrder && now.size() == lastWeek.size()) {
+            const int round = matchday - 1;
+            const int own = g.ver.lastTeamIndex - g.Formstart->nr;
+            const auto pairs = quindaro::LeagueRoundPairs(static_cast<int>(now.size()), own, round);
+            EXPECT_EQ(testing_support::UnpairedRound(testing_support::Gains(lastWeek, now), pairs), "")
+                << "matchday " << round << ", season " << player.season();
+            for (const auto& p : pairs) {
+                ++games[static_cast<std::size_t>(p.home)];
+                ++games[static_cast<std::size_t>(p.away)];
+            }
+            for (std::size_t k = 0; k < games.size(); ++k) {
+                EXPECT_EQ(games[k], round) << order[k] << " on matchday " << round << ", season " << player.season();
             }
         }
         lastWeek = now;
+        lastOrder = order;
         lastMatchday = matchday;
     };
     int seasonEnds = 0;
@@ -118,7 +133,7 @@ TEST_P(Soak, ThreeSeasons)
                 player.slowestStepMicros(), player.slowestStep().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10, 10}, League{0, 18, 10}, League{1, 20, 10}),
+INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10, 12}, League{0, 18, 12}, League{1, 20, 12}),
                          [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
 
 }  // namespace

@@ -1,11 +1,22 @@
-// The rest of the league's week: drawn results by strength, the own match's
-// result, the cup and European exits, and the table in points order.
+// The rest of the league's week: the clubs meet in pairs, each pair's
+// result drawn from both strengths and the home side, the own match by its
+// score, the cup and European exits, and the table in points order.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "career/fixture_list.h"
+#include "support/league_balance.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
+using testing_support::ClubPoints;
+using testing_support::Gains;
 using week_testing::Career;
 
 namespace {
@@ -13,26 +24,61 @@ namespace {
 // A draw whose scaled value floor(r * 67) is k.
 double DrawFor(int k) { return (k + 0.5) / 67.0; }
 
-TEST(LeagueRound, DrawnResultByStrength)
+TEST(LeagueRound, PairedResultByStrengthsAndVenue)
 {
     struct Case {
-        double strength;
+        double home, away;
         int k;  // floor(r * 67)
-        int points;
+        int points;  // the home side's
     } cases[] = {
-        {70, 8, 0},  {70, 9, 1},  {70, 21, 1}, {70, 22, 3}, {70, 66, 3},  // 41 + k
-        {0, 49, 0},  {0, 50, 1},  {0, 62, 1},  {0, 63, 3},
-        {84, 0, 0},  {85, 0, 1},  {107, 0, 1}, {108, 0, 3},  // never 0 from 85, always 3 from 108
-        {17, 39, 0}, {17, 40, 1},                             // 17 / 1.7 is exactly 10
+        // equal clubs: the home side draws from 23, wins from 36
+        {60, 60, 0, 0},   {60, 60, 22, 0},  {60, 60, 23, 1}, {60, 60, 35, 1}, {60, 60, 36, 3}, {60, 60, 66, 3},
+        {80, 60, 4, 0},   {80, 60, 5, 1},   {80, 60, 17, 1}, {80, 60, 18, 3},  // 20 points stronger: 18 steps
+        {60, 100, 58, 0}, {60, 100, 59, 1}, {60, 100, 66, 1},                  // 40 weaker: never a win
+        {120, 40, 0, 3},  {40, 120, 66, 0},                                    // far apart: always the same
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(quindaro::DrawnLeagueResult(c.strength, DrawFor(c.k)), c.points)
-            << "strength " << c.strength << ", k " << c.k;
+        EXPECT_EQ(quindaro::PairedLeagueResult(c.home, c.away, DrawFor(c.k)), c.points)
+            << c.home << " at home to " << c.away << ", k " << c.k;
     }
 }
 
-// A ten-club league whose clubs all draw no points (strength 0, draw 0),
-// the own club against the club in season-order row 4.
+// Points a club of `strength` takes per round against clubs of `field`,
+// half at home, half away, over the whole range of the draw.
+double ExpectedPoints(double strength, double field)
+{
+    constexpr int kDraws = 6700;
+    double points = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const double r = (i + 0.5) / kDraws;
+        points += quindaro::PairedLeagueResult(strength, field, r);
+        const int home = quindaro::PairedLeagueResult(field, strength, r);
+        points += home == 1 ? 1 : 3 - home;
+    }
+    return points / (2 * kDraws);
+}
+
+TEST(LeagueRound, StrongClubsWinAsOftenAsWhenEachDrewAlone)
+{
+    // Against a field of 60, about the leagues' average, when every club
+    // drew its own week a club of 100 took 2.85 points a round and one of
+    // 120 took 3; the paired draw keeps that. Weaker clubs take less than
+    // they did: a round now gives out at most 3 points a match.
+    constexpr double kField = 60;
+    EXPECT_NEAR(ExpectedPoints(100, kField), 2.85, 0.1);
+    EXPECT_NEAR(ExpectedPoints(120, kField), 3.0, 0.01);
+    EXPECT_NEAR(ExpectedPoints(kField, kField), (3 * 27 + 13) / 67.0, 0.01);  // 27 wins and 13 draws in 67
+    double weaker = 0;
+    for (double s : {40, 60, 80, 100, 120}) {
+        const double points = ExpectedPoints(s, kField);
+        EXPECT_GT(points, weaker) << "strength " << s;
+        weaker = points;
+    }
+}
+
+// A ten-club league in which every computer match goes to the away side
+// (equal strengths, draw 0), the own club against the club in season-order
+// row 4.
 struct Round {
     Career t{6, 0};
     quindaro::Game& g = t.g;
@@ -51,11 +97,12 @@ struct Round {
         m.Spieltag = 5;
         m.Spielart = 0;
     }
-    void play(int own, int other)
+    // Plays the round with `draws` scripted draws of 0.
+    void play(int own, int other, int draws)
     {
         m.tb.setCaption(std::to_string(own));
         m.ta.setCaption(std::to_string(other));
-        for (int k = 0; k <= t.last(); ++k) t.rig.platform.random.push({0.0});
+        for (int i = 0; i < draws; ++i) t.rig.platform.random.push({0.0});
         quindaro::SimulateLeagueRound(g);
     }
     int points(int row) { return std::stoi(store.punkte.list(row)); }
@@ -67,24 +114,34 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
         int kind, matchday, own, other;
         int ownPoints, otherPoints;  // gained by the own club (row 9) and the opponent (row 4)
     } cases[] = {
-        {0, 5, 2, 1, 3, 0},   {0, 5, 10, 9, 3, 0},  // scores compare as numbers
-        {0, 5, 1, 1, 1, 1},   {0, 5, 0, 2, 0, 3},   {0, 5, 0, 0, 1, 1},
-        {0, 0, 2, 0, 0, 0},   {0, 0, 0, 2, 0, 0},   // matchday 0: drawn, nothing booked
-        {1, 5, 2, 1, 0, 0},   {2, 5, 0, 3, 0, 0},   {3, 5, 4, 0, 0, 0},  // no league week
+        {0, 5, 2, 1, 3, 0}, {0, 5, 10, 9, 3, 0},  // scores compare as numbers
+        {0, 5, 1, 1, 1, 1}, {0, 5, 0, 2, 0, 3}, {0, 5, 0, 0, 1, 1},
+        {0, 2, 2, 1, 3, 0}, {0, 8, 0, 0, 1, 1},  // the round had other opponents in mind
+        {0, 0, 2, 0, 0, 0}, {0, 0, 0, 2, 0, 0},  // matchday 0: nothing played
+        {1, 5, 2, 1, 0, 0}, {2, 5, 0, 3, 0, 0}, {3, 5, 4, 0, 0, 0},  // no league week
     };
     for (const Case& c : cases) {
         Round r;
         r.m.Spielart = static_cast<std::int16_t>(c.kind);
         r.m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        const auto before = r.store.tabver.items();
-        r.play(c.own, c.other);
+        const auto before = ClubPoints(r.g);
+        const auto table = r.store.tabver.items();
+        const bool round = c.kind == 0 && c.matchday != 0;
+        r.play(c.own, c.other, round ? 4 : 0);  // one draw for each of the other four matches
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", matchday " << c.matchday << ", " << c.own << ":"
                                         << c.other);
         EXPECT_EQ(r.points(9), 9 + c.ownPoints);
         EXPECT_EQ(r.points(4), 4 + c.otherPoints);
-        for (int k : {0, 1, 2, 3, 5, 6, 7, 8}) EXPECT_EQ(r.points(k), k);
-        if (c.kind != 0 || c.matchday == 0) {
-            EXPECT_EQ(r.store.tabver.items(), before);
+        const auto gained = Gains(before, ClubPoints(r.g));
+        if (round) {
+            EXPECT_EQ(testing_support::UnbalancedRound(gained), "");
+            // the other eight clubs played four matches, each won away
+            long long others = 0;
+            for (int k : {0, 1, 2, 3, 5, 6, 7, 8}) others += gained[static_cast<std::size_t>(k)];
+            EXPECT_EQ(others, 12);
+        } else {
+            for (long long points : gained) EXPECT_EQ(points, 0);
+            EXPECT_EQ(r.store.tabver.items(), table);
         }
         EXPECT_EQ(r.t.rig.platform.random.remaining(), 0u);
         for (const auto& entry : r.g.ver.tableScratch) EXPECT_EQ(entry.placed, 0);
@@ -104,6 +161,7 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
         {1, 5, 1, 1, "Copa UEFA", 1, 0, 1, "Copa UEFA"},
         {1, 5, 2, 1, "Copa UEFA", 1, 1, 1, "Copa UEFA"},
         {1, 0, 0, 2, "Copa UEFA", 1, 0, 1, "Copa UEFA"},  // a defeat counts whatever the matchday
+        {1, 0, 2, 1, "Copa UEFA", 1, 1, 1, "Copa UEFA"},  // a win at matchday 0 changes nothing
         {2, 5, 0, 1, "Copa UEFA", 1, 1, 0, "No está dentro"},
         {2, 5, 0, 1, "Champions league", 2, 1, 1, "Champions league"},  // the group decides later
         {2, 5, 0, 1, "Champions league", 3, 1, 1, "Champions league"},
@@ -118,7 +176,7 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
         r.m.gewue = 1;
         r.m.Rundeue = static_cast<std::int16_t>(c.rundeue);
         r.store.wetin.setCaption(c.wetin);
-        r.play(c.own, c.other);
+        r.play(c.own, c.other, 0);  // the league does not play: no draws
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.own << ":" << c.other << ", " << c.wetin
                                         << " round " << c.rundeue);
         EXPECT_EQ(r.m.gewp, c.gewp);
@@ -151,12 +209,13 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     auto& store = *g.Form3;
     auto& m = t.match();
     for (int k = 0; k <= t.last(); ++k) {
-        store.List4.setList(k, "0");
+        store.List4.setList(k, "50");
         store.punkte.setList(k, std::to_string(k % 5));
     }
     for (int k : {11, 2, 7}) store.punkte.setList(k, "30");
-    store.punkte.setList(5, "");    // an empty row counts as 0
-    store.List4.setList(5, "200");  // and gains a sure win
+    store.punkte.setList(5, "");  // an empty row counts as 0
+    // A match of clubs the league does not hold: the game plays all ten of
+    // the round, every one a draw.
     m.Label2[2].setCaption("Nadie");
     m.Label2[3].setCaption("Tampoco");
     m.Label2[6].setCaption("50");
@@ -164,23 +223,184 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     m.Spielart = 0;
     m.tb.setCaption("0");
     m.ta.setCaption("0");
-    for (int k = 0; k <= t.last(); ++k) t.rig.platform.random.push({0.0});
+    for (int i = 0; i < 10; ++i) t.rig.platform.random.push({DrawFor(30)});
     quindaro::SimulateLeagueRound(g);
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 
     ASSERT_EQ(store.tabver.listCount(), 20);
     ASSERT_EQ(store.punkteso.listCount(), 20);
     EXPECT_EQ(store.tabver.list(0), store.List3.list(2));
     EXPECT_EQ(store.tabver.list(1), store.List3.list(7));
     EXPECT_EQ(store.tabver.list(2), store.List3.list(11));
-    EXPECT_EQ(store.punkteso.list(2), "30");
-    EXPECT_EQ(store.punkte.list(5), "3");
-    // then 4 points (rows 4, 9, 14, 19), then 3 (row 3, 5, 8, ...)
+    EXPECT_EQ(store.punkteso.list(2), "31");
+    // then 5 points (rows 4, 9, 14, 19), 4 (rows 3, 8, ...), and last the
+    // 1-point rows 0, 5, 10, 15
     EXPECT_EQ(store.tabver.list(3), store.List3.list(4));
     EXPECT_EQ(store.tabver.list(6), store.List3.list(19));
     EXPECT_EQ(store.tabver.list(7), store.List3.list(3));
-    EXPECT_EQ(store.tabver.list(8), store.List3.list(5));
-    EXPECT_EQ(store.punkteso.list(19), "0");
+    EXPECT_EQ(store.tabver.list(16), store.List3.list(0));
+    EXPECT_EQ(store.tabver.list(17), store.List3.list(5));
+    EXPECT_EQ(store.punkte.list(5), "1");
+    EXPECT_EQ(store.punkteso.list(19), "1");
     for (int i = 1; i < 20; ++i) EXPECT_GE(std::stoi(store.punkteso.list(i - 1)), std::stoi(store.punkteso.list(i)));
+}
+
+// A whole season of the league's rounds, the own matches as the fixture
+// list names them.
+struct SeasonCase {
+    const char* name;
+    int country;  // league flag
+    int club;     // place in the club choice
+    int clubs;
+    int turns;    // how often each pair meets
+};
+
+const SeasonCase kSeasons[] = {
+    {"Austria10FirstClub", 6, 0, 10, 4},
+    {"Austria10MiddleClub", 6, 6, 10, 4},  // season-order row 3
+    {"Austria10LastClub", 6, 9, 10, 4},    // season-order row 0
+    {"Alemania18", 0, 12, 18, 2},
+    {"Inglaterra20", 1, 4, 20, 2},
+    {"Inglaterra20LastClub", 1, 19, 20, 2},
+};
+
+class LeagueSeason : public testing::TestWithParam<SeasonCase> {};
+
+TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
+{
+    const SeasonCase& c = GetParam();
+    Career t(c.country, c.club);
+    auto& g = t.g;
+    auto& m = t.match();
+    auto& store = *g.Form3;
+    ASSERT_EQ(t.last() + 1, c.clubs);
+    const int own = t.ownRow();
+    ASSERT_EQ(store.List3.list(own), g.Form10->Label101.caption());
+    g.Form11->Form_Activate();  // the fixture list, as the news page builds it
+    auto& fixtures = g.Form11.object();
+
+    const int matchdays = c.turns * (c.clubs - 1);
+    std::map<std::pair<int, int>, int> homeGames;  // by home row and away row
+    int decidedMatches = 0, drawnMatches = 0;
+    for (int matchday = 1; matchday <= matchdays; ++matchday) {
+        SCOPED_TRACE("matchday " + std::to_string(matchday));
+        // the fixture list's match of the day
+        std::string opponent;
+        for (int i = 0; i < quindaro::FixtureListScreen::kSlots; ++i) {
+            if (fixtures.snr[i].visible() && fixtures.snr[i].caption() == std::to_string(matchday)) {
+                opponent = fixtures.geg[i].caption();
+            }
+        }
+        const auto venue = quindaro::FixtureVenue(g, std::to_string(matchday));
+        ASSERT_TRUE(venue.has_value());
+        const bool ownAtHome = *venue == "Partido en casa";
+
+        // the own match ends 1:0, 0:0 or 0:2 (3, 1 or 0 points); the other
+        // matches spread over the draw
+        const int score[3][3] = {{1, 0, 3}, {0, 0, 1}, {0, 2, 0}};
+        m.Label2[2].setCaption(store.List3.list(own));
+        m.Label2[3].setCaption(opponent);
+        m.Label2[6].setCaption("50");
+        m.tb.setCaption(std::to_string(score[matchday % 3][0]));
+        m.ta.setCaption(std::to_string(score[matchday % 3][1]));
+        m.Spielart = 0;
+        m.Spieltag = static_cast<std::int16_t>(matchday);
+        for (int i = 0; i < c.clubs / 2 - 1; ++i) {
+            t.rig.platform.random.push({std::fmod(0.37 * (matchday + i) + 0.11 * i, 1.0)});
+        }
+        const auto before = ClubPoints(g);
+        quindaro::SimulateLeagueRound(g);
+        ASSERT_EQ(t.rig.platform.random.remaining(), 0u);
+        const auto gained = Gains(before, ClubPoints(g));
+
+        const auto pairs = quindaro::LeagueRoundPairs(c.clubs, own, matchday);
+        ASSERT_EQ(static_cast<int>(pairs.size()), c.clubs / 2);
+        EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
+        EXPECT_EQ(testing_support::UnbalancedRound(gained), "");
+        int decided = 0;
+        long long sum = 0;
+        for (const auto& p : pairs) {
+            decided += gained[static_cast<std::size_t>(p.home)] != 1;
+            sum += gained[static_cast<std::size_t>(p.home)] + gained[static_cast<std::size_t>(p.away)];
+            ++homeGames[{p.home, p.away}];
+            if (p.home == own || p.away == own) {
+                const int other = p.home == own ? p.away : p.home;
+                EXPECT_EQ(store.List3.list(other), opponent);
+                EXPECT_EQ(p.home == own, ownAtHome);
+            }
+        }
+        EXPECT_EQ(sum, 3 * decided + 2 * (c.clubs / 2 - decided));
+        decidedMatches += decided;
+        drawnMatches += c.clubs / 2 - decided;
+        const long long ownGain = gained[static_cast<std::size_t>(own)];
+        EXPECT_EQ(ownGain, score[matchday % 3][2]);
+        for (long long points : ClubPoints(g)) EXPECT_LE(points, 3LL * matchday);
+    }
+
+    // every pair met `turns` times, as often at the one club as at the other
+    for (int a = 0; a < c.clubs; ++a) {
+        for (int b = a + 1; b < c.clubs; ++b) {
+            EXPECT_EQ((homeGames[{a, b}]), c.turns / 2) << "rows " << a << " and " << b;
+            EXPECT_EQ((homeGames[{b, a}]), c.turns / 2) << "rows " << b << " and " << a;
+        }
+    }
+    // the draws gave a real mix of results
+    EXPECT_GT(decidedMatches, 0);
+    EXPECT_GT(drawnMatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, LeagueSeason, testing::ValuesIn(kSeasons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LeaguePairs, NothingBeforeTheFirstMatchdayOrAroundABadRow)
+{
+    EXPECT_TRUE(quindaro::LeagueRoundPairs(20, 3, 0).empty());
+    EXPECT_TRUE(quindaro::LeagueRoundPairs(20, 20, 1).empty());
+    EXPECT_TRUE(quindaro::LeagueRoundPairs(20, -1, 1).empty());
+    EXPECT_TRUE(quindaro::LeagueRoundPairs(1, 0, 1).empty());
+    // an odd number of clubs rests one club a matchday: over nine matchdays
+    // each club rests once and meets every other once
+    std::map<std::pair<int, int>, int> met;
+    for (int matchday = 1; matchday <= 9; ++matchday) {
+        const auto pairs = quindaro::LeagueRoundPairs(9, 0, matchday);
+        ASSERT_EQ(pairs.size(), 4u);
+        for (const auto& p : pairs) ++met[{std::min(p.home, p.away), std::max(p.home, p.away)}];
+    }
+    EXPECT_EQ(met.size(), 36u);
+    for (const auto& [clubs, times] : met) EXPECT_EQ(times, 1) << clubs.first << " and " << clubs.second;
+}
+
+// A game saved while every club still drew its week alone: matchday 5 of
+// a twenty-club league whose four rounds gave out more points than matches
+// can. It loads and plays on in pairs.
+TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
+{
+    Career t(1, 4);
+    auto& g = t.g;
+    auto& m = t.match();
+    t.rig.platform.random.push({0, 0, 0, 0, 0, 0});  // the training screen's first run
+    t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves" /
+                                                "clubs20-unpaired-round4.kvq");
+    g.Form10->Label10.click();
+    ASSERT_EQ(t.rig.messages.back().title, " Cargado");
+    ASSERT_EQ(m.Spieltag, 5);
+    ASSERT_EQ(t.last(), 19);
+    long long loaded = 0;
+    for (long long points : ClubPoints(g)) loaded += points;
+    EXPECT_GT(loaded, 4 * 10 * 3);  // more than four rounds of ten matches can give
+
+    for (int matchday = 5; matchday <= 6; ++matchday) {
+        SCOPED_TRACE("matchday " + std::to_string(matchday));
+        const auto before = ClubPoints(g);
+        t.playWeek();
+        ASSERT_EQ(m.Spieltag, matchday);
+        t.finishWeek(matchday == 5 ? 2 : 1, 1, {0.2, 0.5, 0.8, 0.35, 0.65, 0.95, 0.1, 0.45, 0.7});
+        const auto gained = Gains(before, ClubPoints(g));
+        const auto pairs = quindaro::LeagueRoundPairs(20, t.ownRow(), matchday);
+        EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
+        EXPECT_EQ(gained[static_cast<std::size_t>(t.ownRow())], matchday == 5 ? 3 : 1);
+    }
+    EXPECT_EQ(m.Spieltag, 7);
 }
 
 }  // namespace

@@ -121,7 +121,10 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     t.finishWeek();
     EXPECT_EQ(m.Spieltag, 1);
     t.playWeek();
-    EXPECT_EQ(m.Label2[3].caption(), others[0]);
+    // the first club of the new season order (promotion and relegation
+    // have changed the league)
+    const int newOwnRow = t.ownRow();
+    EXPECT_EQ(m.Label2[3].caption(), g.Form3->List3.list(newOwnRow == 0 ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, Season, ::testing::ValuesIn(kSeasons),

@@ -56,18 +56,18 @@ struct Career {
         ASSERT_TRUE(match().isVisible());
     }
 
-    // The league's draws of one press: the scorers (league weeks after
-    // matchday 0) and every club's result (from the second week on).
-    void pushLeagueDraws(const std::vector<double>& clubDraws = {})
+    // The league's draws of one press in a league week after matchday 0:
+    // the scorers, then one result for each match of the round but the
+    // player's (`pairDraws` in the round's order, 0 for the rest).
+    void pushLeagueDraws(const std::vector<double>& pairDraws = {})
     {
         auto& m = match();
-        if (m.Spielart == 0 && m.Spieltag != 0) {
-            for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
-        }
-        if (m.Label2[6].caption() != "-") {
-            for (int k = 0; k <= last(); ++k) {
-                rig.platform.random.push({k < static_cast<int>(clubDraws.size()) ? clubDraws[k] : 0.0});
-            }
+        if (m.Spielart != 0 || m.Spieltag == 0) return;
+        for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
+        if (m.Label2[6].caption() == "-") return;
+        for (int i = 0; i < (last() + 1) / 2 - 1; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            rig.platform.random.push({at < pairDraws.size() ? pairDraws[at] : 0.0});
         }
     }
 
@@ -105,13 +105,13 @@ struct Career {
     }
 
     // The match ends own : other and the next-week button is pressed.
-    void finishWeek(int own = 0, int other = 0, const std::vector<double>& clubDraws = {})
+    void finishWeek(int own = 0, int other = 0, const std::vector<double>& pairDraws = {})
     {
         auto& m = match();
         m.tb.setCaption(std::to_string(own));
         m.ta.setCaption(std::to_string(other));
         m.ShowEndOfMatch();
-        pushLeagueDraws(clubDraws);
+        pushLeagueDraws(pairDraws);
         pushSchedulingDraws();
         pushQuietLifeDraws();
         m.Command1.click();
