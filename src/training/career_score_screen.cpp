@@ -86,7 +86,8 @@ void CareerScoreScreen::design()
     Label2[20].hide();
     Label2[21].hide();
     layout::button(Command1, 560, 510, 400, 36, "Actualización del mejor marcador");
-    layout::label(endb, 60, y + 44, 460, "", 12, true, platform::Color::rgb(192, 0, 0), 60);
+    // The end of a career, beside the medals under the card.
+    layout::label(endb, 210, 662, 320, "", 12, true, platform::Color::rgb(192, 0, 0), 72);
     endb.setWordWrap(true);
     endb.hide();
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);

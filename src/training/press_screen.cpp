@@ -83,8 +83,9 @@ PressScreen::PressScreen(Game& g)
 void PressScreen::design()
 {
     designFrame(std::string(pic::kPressBack.file));
+    // The statements under the card's green rule (y 190 and 191).
     for (int i = 0; i < 6; ++i) {
-        layout::button(Command1[i], 60, 190 + 56 * i, 460, 44, i == 0 ? ResignationCaption(0) : kCaptions[i]);
+        layout::button(Command1[i], 60, 200 + 54 * i, 460, 44, i == 0 ? ResignationCaption(0) : kCaptions[i]);
     }
     // The report and the rule note on the white card under the statements.
     layout::label(Label1, 64, 558, 480, "-", 13, false, layout::kNavy, 100);

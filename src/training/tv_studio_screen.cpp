@@ -53,23 +53,27 @@ void TvStudioScreen::design()
     }
     layout::button(Command1[2], 60, 578, 560, 98, "Dejando el estudio");
     Command1[2].hide();
-    // The wall, covering the journalist once shown.
-    Frame1.move(560, 150, 440, 420);
+    // The wall, covering the journalist once shown, between the studio's
+    // screen (right edge x 590) and the stage's edge, level with the screen's
+    // top and above the microphone (top y 484).
+    constexpr int wall = 596, top = 130;
+    constexpr int bar = wall + 4;
+    Frame1.move(wall, top, 424, 348);
     Frame1.setBackColor(layout::kFrameBlue);  // a dark ground for its white texts
-    layout::label(Label21[3], 580, 170, 120, "Intentos", 12, true, layout::kWhite);
-    layout::label(Versuche, 700, 170, 50, "0", 12, true, layout::kWhite);
-    layout::label(Label21[4], 780, 170, 120, "acierto", 12, true, layout::kWhite);
-    layout::label(treffer, 900, 170, 50, "0", 12, true, layout::kWhite);
-    Image1[0].move(740, 210, 96, 96);
-    Image1[1].move(740, 320, 96, 96);
+    layout::label(Label21[3], wall + 16, top + 10, 120, "Intentos", 12, true, layout::kWhite);
+    layout::label(Versuche, wall + 136, top + 10, 50, "0", 12, true, layout::kWhite);
+    layout::label(Label21[4], wall + 216, top + 10, 120, "acierto", 12, true, layout::kWhite);
+    layout::label(treffer, wall + 336, top + 10, 50, "0", 12, true, layout::kWhite);
+    Image1[0].move(wall + 164, top + 38, 96, 96);
+    Image1[1].move(wall + 164, top + 142, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
-    layout::label(Label21[1], 574, 450, 100, "Tiro", 12, true, layout::kWhite);
-    Image9.move(574, 476, 417, 18);
+    layout::label(Label21[1], bar, top + 244, 100, "Tiro", 12, true, layout::kWhite);
+    Image9.move(bar, top + 268, pic::kBarFrame.width, pic::kBarFrame.height);
     Image9.setPicture(std::string(pic::kBarFrame.file));
-    Image8.move(574, 476, 1, 18);
+    Image8.move(bar, top + 268, 1, pic::kBar.height);
     Image8.setPicture(std::string(pic::kBar.file));
-    layout::label(Label21[2], 574 + 3125 / 15 - 30, 496, 80, "Optimo", 11, true, layout::kWhite);
-    layout::label(ere, 580, 526, 400, "", 13, true, layout::kWhite, 26);
+    layout::label(Label21[2], bar + 3125 / 15 - 30, top + 288, 80, "Optimo", 11, true, layout::kWhite);
+    layout::label(ere, wall + 16, top + 314, 400, "", 13, true, layout::kWhite, 26);
     schu.setMin(1);
     schu.setMax(50);
     schu.hide();

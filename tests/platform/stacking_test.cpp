@@ -49,6 +49,35 @@ protected:
     }
 };
 
+// Two frames of one rectangle with a button registered between them, over
+// their left edge.
+class Twins : public Form {
+public:
+    explicit Twins(Stage& s) : Form(s, "Twins"), First(*this, "First"), Across(*this, "Across"), Second(*this, "Second")
+    {
+    }
+    Frame First;
+    CommandButton Across;
+    Frame Second;
+
+protected:
+    void design() override
+    {
+        First.move(100, 100, 200, 200);
+        Across.move(50, 150, 100, 30);
+        Second.move(100, 100, 200, 200);
+    }
+};
+
+// A small screen with nothing on it.
+class Note : public Form {
+public:
+    explicit Note(Stage& s) : Form(s, "Note") {}
+
+protected:
+    void design() override { move(560, 0, 40, 60); }
+};
+
 struct Stacking : ::testing::Test {
     Stacking() { wall->show(); }
     TestPlatform p;
@@ -71,6 +100,12 @@ TEST_F(Stacking, AFramesContentsLieJustAboveItAndNestedFramesInOrder)
     const std::vector<Control*> moved{&w.Under, &w.Spot, &w.Go, &w.Outer, &w.Across, &w.Inside, &w.Inner, &w.Deep};
     EXPECT_EQ(w.stackingOrder(), moved);
     w.Across.setLeft(10);
+    EXPECT_EQ(w.stackingOrder(), expected);
+
+    // A picture flush with the frame's edges still lies in it.
+    w.Inside.move(420, 320, 80, 20);
+    EXPECT_EQ(w.stackingOrder(), expected);
+    w.Inside.move(100, 40, 80, 20);
     EXPECT_EQ(w.stackingOrder(), expected);
 
     // Of two frames of one rectangle, the later holds what lies in both.
@@ -117,4 +152,27 @@ TEST_F(Stacking, OutlinesBorderlessFramesAndHiddenControlsLetThePressThrough)
     EXPECT_EQ(pointer.hit(310, 240), nullptr);
     w.Deep.hide();
     EXPECT_EQ(pointer.hit(330, 125), nullptr);
+}
+
+TEST_F(Stacking, OfTwoFramesOfOneRectangleTheLaterLiesJustAboveTheEarlier)
+{
+    Screen<Twins> twins{stage};
+    Twins& t = *twins;
+    t.show();
+    EXPECT_EQ(t.stackingOrder(), (std::vector<Control*>{&t.First, &t.Second, &t.Across}));
+    EXPECT_EQ(pointer.hit(120, 160), &t.Across);
+    EXPECT_EQ(pointer.hit(200, 160), &t.Second);
+}
+
+TEST_F(Stacking, APressJustPastAScreenAboveReachesTheScreenBeneath)
+{
+    Screen<Note> note{stage};
+    note->show();
+    // The note ends just left of the button: its last column, then the button's first.
+    EXPECT_EQ(pointer.hit(599, 50), nullptr);
+    EXPECT_EQ(pointer.hit(600, 50), &wall->Go);
+    // Moved to end just above the button: its last row, then the button's first.
+    note->move(590, 0, 100, 40);
+    EXPECT_EQ(pointer.hit(610, 39), nullptr);
+    EXPECT_EQ(pointer.hit(610, 40), &wall->Go);
 }

@@ -13,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "platform/form.h"
@@ -180,6 +179,12 @@ struct Item {
     QRect shown;  // what it draws: the text of a label, the picture's pixels
 };
 
+// A disabled button wholly under another one is out of the game.
+bool PutAway(const Item& below, const Item& above)
+{
+    return !below.c->enabled() && IsWindowedInput(*below.c) && IsWindowedInput(*above.c) && above.r.contains(below.r);
+}
+
 class FormCheck {
 public:
     FormCheck(platform::qt::QtHost& host, platform::Form& form, std::vector<platform::Form*> above,
@@ -194,6 +199,7 @@ public:
         if (!kStage.contains(screen)) add(nullptr, "reaches past the 1024 x 768 stage", Rect(screen));
         collect();
         for (std::size_t i = 0; i < items_.size(); ++i) checkItem(i);
+        checkGrounds();
         checkOverlaps();
         checkSharedButtons();
     }
@@ -289,15 +295,16 @@ private:
         }
     }
 
-    // A later screen lies over this point of the screen.
-    bool underAnotherScreen(QPoint p) const
+    // A later screen lies over this point, or all of this area, of the screen.
+    bool underAnotherScreen(QRect r) const
     {
-        const QPoint s = p + QPoint(form_.left(), form_.top());
+        const QRect s = r.translated(form_.left(), form_.top());
         for (const platform::Form* f : above_) {
             if (QRect(f->left(), f->top(), f->width(), f->height()).contains(s)) return true;
         }
         return false;
     }
+    bool underAnotherScreen(QPoint p) const { return underAnotherScreen(QRect(p, QSize(1, 1))); }
 
     // The topmost element above item i drawn at the point, or nullptr.
     const Item* drawnOver(std::size_t i, QPoint p) const
@@ -319,14 +326,14 @@ private:
         }
         checkCaption(item);
         if (c.kind() == ControlKind::Image) checkPicture(item);
-        if (c.kind() == ControlKind::Label && c.transparent()) checkGround(item);
         checkPanels(i);
-        if (!c.enabled()) return;
-        if (TakesInput(c)) {
-            checkReach(i);
-        } else {
-            checkSeen(i);
+        // A disabled control is checked like any other: it may be enabled a
+        // moment later, where it stands. Only a button put away under another is not.
+        for (std::size_t j = i + 1; j < items_.size(); ++j) {
+            if (PutAway(item, items_[j])) return;
         }
+        if (TakesInput(c)) checkReach(i);
+        checkSeen(i);
     }
 
     void checkCaption(const Item& item)
@@ -424,45 +431,57 @@ private:
         return false;
     }
 
-    // The picture drawn under the screen's controls: its back colour and
-    // picture, pictures, filled labels and shapes.
-    const QImage& ground()
+    // Paints the ground an item lays under what is drawn after it: a filled
+    // label's or frame's colour, a filled shape, a picture and its colour.
+    void paintGround(QImage& img, const Item& item) const
     {
-        if (ground_) return *ground_;
-        QImage img(form_.width(), form_.height(), QImage::Format_RGB32);
-        QPainter p(&img);
-        p.fillRect(img.rect(), QColor(ToRgb(form_.backColor())));
-        if (!form_.picture().empty()) p.drawImage(0, 0, PictureOf(host_, form_.picture()).image);
-        for (const Item& item : items_) {
-            const Control& c = *item.c;
-            if (c.kind() == ControlKind::Label && !c.transparent()) p.fillRect(item.r, QColor(ToRgb(c.backColor())));
-            if (c.kind() == ControlKind::Shape && static_cast<const platform::Shape&>(c).filled()) {
-                p.fillRect(item.r, QColor(ToRgb(static_cast<const platform::Shape&>(c).fillColor())));
-            }
-            if (c.kind() != ControlKind::Image) continue;
-            const auto& image = static_cast<const platform::Image&>(c);
-            if (!image.transparent()) p.fillRect(item.r, QColor(ToRgb(image.backColor())));
-            if (image.picture().empty()) continue;
-            const QImage& pic = PictureOf(host_, image.picture()).image;
-            p.save();
-            p.setClipRect(item.r);
-            if (image.stretch()) {
-                p.drawImage(item.r, pic);
-            } else {
-                p.drawImage(item.r.topLeft(), pic);
-            }
-            p.restore();
+        const Control& c = *item.c;
+        const ControlKind k = c.kind();
+        if ((k == ControlKind::Label || k == ControlKind::Frame) && !c.transparent()) {
+            QPainter(&img).fillRect(item.r, QColor(ToRgb(c.backColor())));
         }
-        p.end();
-        ground_ = std::move(img);
-        return *ground_;
+        if (k == ControlKind::Shape && static_cast<const platform::Shape&>(c).filled()) {
+            QPainter(&img).fillRect(item.r, QColor(ToRgb(static_cast<const platform::Shape&>(c).fillColor())));
+        }
+        if (k != ControlKind::Image) return;
+        const auto& image = static_cast<const platform::Image&>(c);
+        QPainter p(&img);
+        if (!image.transparent()) p.fillRect(item.r, QColor(ToRgb(image.backColor())));
+        if (image.picture().empty()) return;
+        const QImage& pic = PictureOf(host_, image.picture()).image;
+        p.setClipRect(item.r);
+        if (image.stretch()) {
+            p.drawImage(item.r, pic);
+        } else {
+            p.drawImage(item.r.topLeft(), pic);
+        }
     }
 
-    void checkGround(const Item& item)
+    // Every caption against what is drawn beneath it: the screen's colour and
+    // picture, then each control in drawing order up to the caption's own
+    // label, whose filled ground lies under its text.
+    void checkGrounds()
     {
-        const QRect box = item.shown & QRect(0, 0, form_.width(), form_.height());
+        auto text = [](const Item& item) {
+            return item.c->kind() == ControlKind::Label && !Blank(CaptionOf(*item.c));
+        };
+        if (std::none_of(items_.begin(), items_.end(), text)) return;
+        QImage ground(form_.width(), form_.height(), QImage::Format_RGB32);
+        {
+            QPainter p(&ground);
+            p.fillRect(ground.rect(), QColor(ToRgb(form_.backColor())));
+            if (!form_.picture().empty()) p.drawImage(0, 0, PictureOf(host_, form_.picture()).image);
+        }
+        for (const Item& item : items_) {
+            paintGround(ground, item);
+            if (text(item)) checkGround(item, ground);
+        }
+    }
+
+    void checkGround(const Item& item, const QImage& g)
+    {
+        const QRect box = textRect(item) & item.r & QRect(0, 0, form_.width(), form_.height());
         if (box.isEmpty()) return;
-        const QImage& g = ground();
         const QRgb text = ToRgb(item.c->foreColor());
         int samples = 0, low = 0;
         QRgb worst = 0;
@@ -528,14 +547,42 @@ private:
         }
     }
 
+    // Whether the item paints the whole of its rectangle.
+    bool paintsWhole(const Item& item) const
+    {
+        const Control& c = *item.c;
+        switch (c.kind()) {
+        case ControlKind::Label:
+        case ControlKind::Frame:
+        case ControlKind::Image: return !c.transparent();
+        case ControlKind::Shape: {
+            const auto& shape = static_cast<const platform::Shape&>(c);
+            const auto k = shape.shape();
+            return shape.filled() && k != platform::ShapeKind::Oval && k != platform::ShapeKind::Circle;
+        }
+        default: return true;
+        }
+    }
+
     void checkSeen(std::size_t i)
     {
         const Item& item = items_[i];
         const Control& c = *item.c;
         const QRect box = item.shown;
         if (box.isEmpty() || c.kind() == ControlKind::Frame || c.kind() == ControlKind::Shape) return;
-        // A caption is hidden where any of it is covered; a picture where all of it is.
-        const bool text = c.kind() == ControlKind::Label;
+        // A button, list or box is cut by anything over any strip of it.
+        if (platform::isWindowed(c.kind())) {
+            for (std::size_t j = items_.size(); j-- > i + 1;) {
+                const QRect over = box & items_[j].r;
+                if (over.isEmpty() || !paintsWhole(items_[j]) || underAnotherScreen(over)) continue;
+                add(&c, std::string(over == box ? "hidden" : "partly hidden") + " under " + items_[j].c->fullName(),
+                    Rect(over));
+                return;
+            }
+        }
+        // A caption or a button is hidden where any of it is covered; a
+        // picture where all of it is.
+        const bool text = c.kind() != ControlKind::Image;
         int judged = 0, covered = 0;
         const Item* by = nullptr;
         for (int sy = 0; sy < 5; ++sy) {
@@ -563,8 +610,7 @@ private:
             for (std::size_t j = i + 1; j < items_.size(); ++j) {
                 const Item& b = items_[j];
                 if (!IsWindowedInput(*b.c) || !a.r.intersects(b.r)) continue;
-                // A disabled button wholly under another one is out of the game.
-                if (!a.c->enabled() && b.r.contains(a.r)) continue;
+                if (PutAway(a, b)) continue;
                 const QRect both = a.r & b.r;
                 add(a.c, "overlaps " + b.c->fullName(), std::to_string(both.width()) + " x " +
                              std::to_string(both.height()) + " px");
@@ -603,7 +649,6 @@ private:
     std::vector<platform::Form*> above_;
     std::vector<Fault>& out_;
     std::vector<Item> items_;
-    std::optional<QImage> ground_;
 };
 
 // Everything the check of a screen reads, as text: a screen drawn the same

@@ -47,6 +47,22 @@ TEST_F(QtHostTest, TheLayoutCheckFindsEachSpoiltPanel)
          }},
         {"Status", "partly hidden under Panel.Box", [](Panel& p) { p.Box.move(200, 60, 200, 60); }},
         {"Names", "overlaps Panel.Teams", [](Panel& p) { p.Teams.move(200, 160, 140, 24); }},
+        // Disabled now, enabled a moment later where it stands.
+        {"Accept", "partly hidden under Panel.Box",
+         [](Panel& p) {
+             p.Accept.setEnabled(false);
+             p.Accept.move(250, 420, 120, 32);
+         }},
+        // White text in a frame painted white.
+        {"Status", "unreadable",
+         [](Panel& p) {
+             p.Status.setTransparent(true);
+             p.Status.setForeColor(platform::colors::kWhite);
+             p.Status.move(40, 370, 200, 24);
+             p.Box.setBackColor(platform::colors::kWhite);
+         }},
+        // Text in its own label's colour.
+        {"Title", "unreadable", [](Panel& p) { p.Title.setForeColor(kTitleBack); }},
     };
     for (const auto& c : cases) {
         host.dispatch([&] {

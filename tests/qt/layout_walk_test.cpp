@@ -119,12 +119,16 @@ void Studio(testing_support::GameRig& rig, const Look& look)
         look("question " + std::to_string(answer + 1));
         s.Command1[answer % 2].click();
     }
+    // Three shots at the lower target, then three at the upper one.
     for (int shot = 0; shot < 6; ++shot) {
         look("the wall, shot " + std::to_string(shot + 1));
-        s.Image1[shot % 2].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+        platform::Image& aim = s.Image1[shot < 3 ? 1 : 0];
+        aim.mouseDown(platform::MouseButton::Left, 0, 5, 5);
         rig.platform.clock.advance(shot < 3 ? 0.25 : 0.4);
-        s.Image1[shot % 2].mouseUp(platform::MouseButton::Left, 0, 5, 5);
+        aim.mouseUp(platform::MouseButton::Left, 0, 5, 5);
     }
+    EXPECT_EQ(s.Versuche.caption(), "6");
+    EXPECT_TRUE(s.Command1[2].visible() && s.Command1[2].enabled());
     look("the wall done");
 }
 

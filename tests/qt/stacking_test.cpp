@@ -1,6 +1,8 @@
 // What is drawn on top at a point of the real host takes the press there.
 
 #include <QColor>
+#include <QEvent>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -28,6 +30,41 @@ TEST_F(QtHostTest, AFrameCoversWhatCrossesItsEdgeAndCarriesWhatLiesInside)
     EXPECT_EQ(shownAt(host, at).name(), titleBack);
     clickStage(host, at);
     EXPECT_EQ(panel.log, std::vector<std::string>{"Title"});
+}
+
+// Counts the presses that reach a widget: its own, or passed up to it from a
+// child that ignored them.
+struct PressCount : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) ++presses;
+        return false;
+    }
+};
+
+TEST_F(QtHostTest, AFrameOrAFilledShapeTakesThePressAndPassesItToNothingBeneath)
+{
+    PressCount ground;
+    widget(panel)->installEventFilter(&ground);
+
+    // The screen's own ground takes a press, and a click.
+    clickStage(host, QPoint(900, 700));
+    EXPECT_EQ(ground.presses, 1);
+    EXPECT_EQ(panel.log, std::vector<std::string>{"Panel"});
+
+    // The frame's free area and the shape take it: it reaches nothing beneath.
+    for (const platform::Control* c :
+         {static_cast<const platform::Control*>(&panel.Box), static_cast<const platform::Control*>(&panel.Spot)}) {
+        ground.presses = 0;
+        panel.log.clear();
+        const QPoint at = stageCentre(*c);
+        ASSERT_EQ(topWidgetAt(host, at), widget(*c)) << c->fullName();
+        clickStage(host, at);
+        EXPECT_EQ(ground.presses, 0) << c->fullName();
+        EXPECT_TRUE(panel.log.empty()) << c->fullName();
+    }
+    widget(panel)->removeEventFilter(&ground);
 }
 
 }  // namespace
