@@ -76,6 +76,13 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos y el juego guarda 10"},
         {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
+        // numbers on text lines: the age, the strength, the week's training points
+        {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "«nan» no es un número"},
+        {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "«1e308» no es un número"},
+        {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
+        {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no es un número"},
+        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "fuera del rango de 0 a 32767"},
+        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "fuera del rango de -32768 a 32767"},
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
