@@ -305,7 +305,6 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
     if (readOnly(file)) return WriteOutcome::TargetReadOnly;
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return WriteOutcome::IsFolder;
     const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : 0644;
     std::filesystem::path temp = file;
     temp += ".tmp";
