@@ -61,6 +61,13 @@ TEST(SavingAGame, ACancelWritesNothingAndSaysNothing)
     for (const auto& e : std::filesystem::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".kvq");
 }
 
+// A file standing at `file` before the save, with these permission bits.
+void OldCareer(const std::filesystem::path& file, std::filesystem::perms mode)
+{
+    WriteBytes(file, "old career\r\n");
+    std::filesystem::permissions(file, mode);
+}
+
 // A disk that takes a little and then has no room left.
 ssize_t FullDisk(int fd, const void* data, std::size_t size)
 {
@@ -139,7 +146,7 @@ TEST(SavingAGame, AFolderWithoutWriteRightsIsNamedAsSuch)
     rig.begin();
     const auto closed = rig.dir() / "cerrada";
     fs::create_directory(closed);
-    WriteBytes(closed / "old.kvq", "old career\r\n");
+    OldCareer(closed / "old.kvq", fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
     for (const auto& target : {closed / "new.kvq", closed / "old.kvq"}) {
         rig.messages.clear();
@@ -163,8 +170,7 @@ TEST(SavingAGame, ASaveOverAFileKeepsItsPermissionBits)
                              perms::owner_read | perms::owner_write | perms::group_read,
                              perms::owner_all | perms::group_read | perms::group_write | perms::others_read}) {
         const auto file = rig.dir() / "kept.kvq";
-        WriteBytes(file, "old career\r\n");
-        fs::permissions(file, mode);
+        OldCareer(file, mode);
         rig.messages.clear();
         rig.save(file);
         EXPECT_EQ(rig.messages.at(0).picture, 8);
@@ -185,8 +191,6 @@ TEST(SavingAGame, ASaveUnderALinkWritesTheFileItPointsToAndTheLinkStays)
     rig.begin();
     const auto real = rig.dir() / "partidas";
     fs::create_directory(real);
-    WriteBytes(real / "nico.kvq", "old career\r\n");
-    fs::permissions(real / "nico.kvq", fs::perms::owner_read | fs::perms::owner_write);
     struct Row {
         const char* link;
         fs::path to;       // as the link holds it
@@ -200,8 +204,7 @@ TEST(SavingAGame, ASaveUnderALinkWritesTheFileItPointsToAndTheLinkStays)
     for (const auto& r : rows) fs::create_symlink(r.to, rig.dir() / r.link);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.link);
-        fs::permissions(real / "nico.kvq", fs::perms::owner_read | fs::perms::owner_write);
-        WriteBytes(real / "nico.kvq", "old career\r\n");
+        OldCareer(real / "nico.kvq", fs::perms::owner_read | fs::perms::owner_write);
         rig.messages.clear();
         rig.save(rig.dir() / r.link);
         EXPECT_EQ(rig.messages.at(0).picture, 8) << rig.messages.at(0).text;
