@@ -248,34 +248,90 @@ bool inTheWay(const std::filesystem::path& temp)
 
 }  // namespace
 
-WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+namespace {
+
+WriteCall writeCall = &::write;
+
+// What an error of the system says to the player.
+WriteOutcome failure(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return WriteOutcome::DiskFull;
+    case EISDIR: return WriteOutcome::IsFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteOutcome::NoPermission;
+    case ENOENT:
+    case ENOTDIR: return WriteOutcome::NoFolder;
+    default: return WriteOutcome::Failed;
+    }
+}
+
+// The file at the end of a chain of links (the name itself when it is no
+// link); nothing for a chain that does not end.
+std::optional<std::filesystem::path> linkEnd(const std::filesystem::path& file)
+{
+    std::filesystem::path at = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) return at;
+        const auto to = std::filesystem::read_symlink(at, ec);
+        if (ec) return std::nullopt;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+WriteCall replaceWriteCall(WriteCall call)
+{
+    const WriteCall before = writeCall;
+    writeCall = call;
+    return before;
+}
+
+WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const auto& line : lines) {
         bytes += utf8ToCp1252(line);
         bytes += "\r\n";
     }
+    const auto target = linkEnd(name);
+    if (!target) return failure(ELOOP);
+    const std::filesystem::path& file = *target;
     if (readOnly(file)) return WriteOutcome::TargetReadOnly;
+    struct stat old {};
+    const bool exists = ::stat(file.c_str(), &old) == 0;
+    const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : 0644;
     std::filesystem::path temp = file;
     temp += ".tmp";
     if (inTheWay(temp)) return WriteOutcome::TemporaryInTheWay;
     // Written and synced to the disk before it takes the old file's place.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return WriteOutcome::Failed;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0) return failure(errno);
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;  // past the umask
+    for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t n = writeCall(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<std::size_t>(n);
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
     std::error_code ec;
-    if (ok) std::filesystem::rename(temp, file, ec);
-    if (!ok || ec) {
+    if (error == 0) {
+        std::filesystem::rename(temp, file, ec);
+        if (ec) error = ec.value();
+    }
+    if (error != 0) {
         std::filesystem::remove(temp, ec);
-        return WriteOutcome::Failed;
+        return failure(error);
     }
     // The rename itself reaches the disk with its folder.
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace platform {
 
 // Whole number as plain decimal text: "-12", "0", "250".
@@ -70,15 +72,26 @@ enum class WriteOutcome {
     Written,
     TargetReadOnly,     // the file is there and may not be written
     TemporaryInTheWay,  // "<file>.tmp" is there and is no plain file (a folder, a link)
-    Failed,             // anything else: no folder, no room, no rights
+    DiskFull,           // no room left on the disk (or in the user's quota)
+    IsFolder,           // the name is a folder's
+    NoPermission,       // the folder may not be written by this user
+    NoFolder,           // the folder is not there, or part of the path is a file
+    Failed,             // anything else
 };
 
 // Writes UTF-8 lines as Windows-1252 with CRLF: into a new file beside the
 // target ("<file>.tmp"), then renamed over it, so a crash never leaves half
-// a file. A target that is read-only (no write permission for this user,
-// or no write bit at all, which counts even for the superuser) is not
-// replaced. Anything but Written leaves the old file as it was.
+// a file. The new file keeps the old one's permission bits. A name that is
+// a symbolic link writes the file at the link's end, beside that file, and
+// the link stays. A target that is read-only (no write permission for this
+// user, or no write bit at all, which counts even for the superuser) is
+// not replaced. Anything but Written leaves the old file as it was.
 WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// The call that puts the bytes into the open temporary file. A test puts
+// one in its place that fails as a full disk does; returns the one before.
+using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
+WriteCall replaceWriteCall(WriteCall call);
 // The same, true when written.
 bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 

@@ -60,6 +60,24 @@ void Refuse(Game& g, const std::string& path, const SaveRefusal& refusal)
                 kPlainPicture);
 }
 
+// Why a save did not get onto the disk; whatever stood there stays.
+std::string WhyNotSaved(platform::WriteOutcome outcome, const std::string& shown)
+{
+    using platform::WriteOutcome;
+    switch (outcome) {
+    case WriteOutcome::TargetReadOnly: return "El archivo es de solo lectura; se ha conservado sin cambios.";
+    case WriteOutcome::TemporaryInTheWay:
+        return "«" + shown + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre.";
+    case WriteOutcome::DiskFull: return "El disco está lleno.";
+    case WriteOutcome::IsFolder: return "Ese nombre es el de una carpeta.";
+    case WriteOutcome::NoPermission: return "No tiene permiso para escribir en esa carpeta.";
+    case WriteOutcome::NoFolder: return "La carpeta no existe.";
+    case WriteOutcome::Written:
+    case WriteOutcome::Failed: break;
+    }
+    return "El sistema no permitió escribir el archivo.";
+}
+
 platform::FileDialogRequest Request(Game& g, const char* title, std::string fileName)
 {
     platform::FileDialogRequest r;
@@ -95,21 +113,12 @@ void SaveCareer(Game& g)
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
-    const std::string failed = "No se pudo guardar el juego en " + shown + ".";
-    switch (platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)))) {
-    case platform::WriteOutcome::Written:
-        ShowMessage(g, "Información guardada como " + shown + ".", kSaveTitle, kThreePlayers);
-        break;
-    case platform::WriteOutcome::TargetReadOnly:
-        ShowMessage(g, failed + " El archivo es de solo lectura; se ha conservado sin cambios.", kSaveTitle,
-                    kPlainPicture);
-        break;
-    case platform::WriteOutcome::TemporaryInTheWay:
-        ShowMessage(g, failed + " «" + shown + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre.",
-                    kSaveTitle, kPlainPicture);
-        break;
-    case platform::WriteOutcome::Failed: ShowMessage(g, failed, kSaveTitle, kPlainPicture); break;
+    const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)));
+    if (outcome == platform::WriteOutcome::Written) {
+        return ShowMessage(g, "Información guardada como " + shown + ".", kSaveTitle, kThreePlayers);
     }
+    ShowMessage(g, "No se pudo guardar el juego en " + shown + ". " + WhyNotSaved(outcome, shown), kSaveTitle,
+                kPlainPicture);
 }
 
 void LoadCareer(Game& g)

@@ -37,6 +37,15 @@ struct Bounds {
     bool whole = true;
 };
 constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
+// Strengths, ratings, skills: the whole numbers the game keeps in 16 bits.
+constexpr Bounds kWhole{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), true};
+// A career starts at 17 to 22 and ends at 39 at the latest.
+constexpr Bounds kAge{17, 39, true};
+// The score adds its parts in 32 bits; the fortune's part is the fortune
+// over 10 000, so every part stays below the money's ceiling over that.
+constexpr Bounds kScore{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), true};
+constexpr Bounds kScorePart{-kMoneyLimit / 10000, kMoneyLimit / 10000, true};
+constexpr double kSkillLimit = std::numeric_limits<std::int16_t>::max();
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
 constexpr Bounds kHoldings{0, kMoneyLimit, true};
 // Above the highest a share's weekly step can reach from its ceiling.
@@ -73,21 +82,25 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.lastTeamIndex, Range{9, 19});
     if (!v.ok()) return;
     const std::size_t n = static_cast<std::size_t>(std::clamp<int>(s.lastTeamIndex + 1, 0, 30));
-    v.text(s.nast);
+    v.counted(s.nast, kWhole);
     v.whole(s.americanNation, kFlag);
     for (std::size_t i = 0; i < n; ++i) {
         v.text(entry(s.List3, i));
-        v.text(entry(s.List4, i));
+        v.counted(entry(s.List4, i), kWhole);
     }
     v.text(s.land);
     v.whole(s.letztechance, kAny);
-    for (auto* t : {&s.Label41, &s.Label51, &s.Label81, &s.Label101, &s.Label61}) v.text(*t);
+    v.text(s.Label41);
+    v.counted(s.Label51, kAge);
+    v.text(s.Label81);
+    v.text(s.Label101);
+    v.counted(s.Label61, kWhole);
     v.whole(s.landnr, Range{1, 13});
     v.whole(s.nr, Range{0, static_cast<int>(n) - 1});
-    for (auto* t : {&s.nation, &s.team, &s.qual, &s.wmem, &s.freund, &s.tel, &s.nagegner[0], &s.nagegner[1],
-                    &s.punktena, &s.butrainer}) {
-        v.text(*t);
-    }
+    for (auto* t : {&s.nation, &s.team, &s.qual, &s.wmem, &s.freund, &s.tel, &s.nagegner[0]}) v.text(*t);
+    v.wordOrCounted(s.nagegner[1], kWhole);  // "-" without a next opponent
+    v.counted(s.punktena, kCount);
+    v.text(s.butrainer);
     for (auto& e : s.nationalCommand1Enabled) v.truth(e);
 
     for (auto* t : {&s.ergTitle, &s.ueber, &s.spa, &s.spaz}) v.text(*t);
@@ -96,10 +109,11 @@ void Visit(S& s, V& v, int generation)
     for (auto& e : s.pressEnabled) v.truth(e);
     v.text(s.pressResult);
 
-    for (auto* t : {&s.score, &s.scfr, &s.scki, &s.scve}) v.text(*t);
-    for (auto& t : s.scbu) v.text(t);
+    v.counted(s.score, kScore);
+    for (auto* t : {&s.scfr, &s.scki, &s.scve}) v.counted(*t, kScorePart);
+    for (auto& t : s.scbu) v.counted(t, kScorePart);
     for (auto& row : s.trophies) {
-        for (auto& t : row) v.text(t);
+        for (auto& t : row) v.counted(t, kCount);
     }
     v.text(s.verdict);
     v.truth(s.bestOfEnabled);
@@ -107,33 +121,47 @@ void Visit(S& s, V& v, int generation)
     v.decimal(s.nscore, kNoLimit);
 
     for (std::size_t i = 0; i < 4; ++i) {
-        v.text(s.spi[i]);
-        v.text(s.spito[i]);
-        v.text(s.Tor[i]);
-        v.text(s.Torto[i]);
+        for (auto* t : {&s.spi[i], &s.spito[i], &s.Tor[i], &s.Torto[i]}) v.counted(*t, kCount);
     }
-    for (auto* t : {&s.saison, &s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.text(*t);
-    for (auto& row : s.scorers) {
-        for (auto& t : row) v.text(t);
+    v.counted(s.saison, kCount);
+    for (auto* t : {&s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.counted(*t, kWhole);
+    for (auto& row : s.scorers) {  // name, goals, goals, name
+        v.text(row[0]);
+        v.counted(row[1], kCount);
+        v.counted(row[2], kCount);
+        v.text(row[3]);
     }
 
-    for (auto& t : s.nextMatch) v.text(t);
+    // The next match: strengths and the matchday, else words ("frei", "-").
+    for (std::size_t i = 0; i < s.nextMatch.size(); ++i) {
+        if (i == 3 || i == 8) {
+            v.wordOrCounted(s.nextMatch[i], kWhole);
+        } else if (i == 7) {
+            v.wordOrCounted(s.nextMatch[i], kCount);
+        } else {
+            v.text(s.nextMatch[i]);
+        }
+    }
     v.text(s.wetin);
     v.text(s.wetpo);
     v.truth(s.chpulVisible);
     v.truth(s.chpuVisible);
-    v.text(s.chpu);
+    v.counted(s.chpu, kCount);
     for (std::size_t i = 0; i < 7; ++i) {
         v.text(s.pogegner[i]);
         v.text(s.intgegner[i]);
     }
     for (std::size_t i = 0; i < n; ++i) {
         auto& row = entry(s.table, i);
-        for (auto* t : {&row.tabver, &row.punkteso, &row.punkte, &row.List1, &row.List2}) v.text(*t);
+        v.text(row.tabver);
+        v.counted(row.punkteso, kCount);
+        v.counted(row.punkte, kCount);
+        v.text(row.List1);
+        v.counted(row.List2, kWhole);
     }
     for (std::size_t i = 0; i < 45; ++i) {
         v.text(s.pokal[i]);
-        v.text(s.pokalst[i]);
+        v.counted(s.pokalst[i], kWhole);
     }
 
     for (auto* w : {&s.efit, &s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart,
@@ -142,21 +170,33 @@ void Visit(S& s, V& v, int generation)
     }
     v.truth(s.nTbVisible);
     for (std::size_t i = 0; i < 7; ++i) {
-        v.text(s.nT[i]);
+        v.counted(s.nT[i], kWhole);
         v.truth(s.nTVisible[i]);
     }
     for (auto& e : s.upDownEnabled) v.truth(e);
     v.truth(s.trainingOpen);
     for (auto& e : s.schalb) v.truth(e);
-    for (auto* t : {&s.punkte7, &s.bonus0, &s.train, &s.coachComment}) v.text(*t);
-    for (auto& t : s.skills) v.roundedDown(t, kNoLimit);
-    for (auto& t : s.Label5) v.text(t);
+    for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kCount);
+    v.text(s.coachComment);
+    for (auto& t : s.skills) v.roundedDown(t, kSkillLimit);
+    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount);  // points allotted
+    v.counted(s.Label5[5], kWhole);                                        // points free
 
-    for (auto& t : s.matchHeader) v.text(t);
+    // The match header: kind, matchday, the sides, the venue, two strengths
+    // (copied from the next match, so words too).
+    for (std::size_t i = 0; i < s.matchHeader.size(); ++i) {
+        if (i == 1) {
+            v.counted(s.matchHeader[i], kCount);
+        } else if (i >= 5) {
+            v.wordOrCounted(s.matchHeader[i], kWhole);
+        } else {
+            v.text(s.matchHeader[i]);
+        }
+    }
     v.mixed(s.altst, kNoLimit);
     v.text(s.maritalMarker);
     v.text(s.aufg);
-    v.text(s.tb);
+    v.counted(s.tb, kCount);
     v.truth(s.vera);
     v.whole(s.Spieltag, kAny);
     v.whole(s.a, kAny);
@@ -171,7 +211,7 @@ void Visit(S& s, V& v, int generation)
 
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
     v.text(s.marital);
-    v.text(s.age);
+    v.counted(s.age, kAge);
     v.counted(s.children, kCount);
     v.text(s.partner);
     v.counted(s.karten, kCount);
@@ -222,6 +262,24 @@ std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 }
 bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
 
+// Whether the game, reading the line as a number, finds digits in it (it
+// skips blanks, a sign and a point): a line without is a word and reads 0.
+bool ReadsAsNumber(const std::string& line)
+{
+    std::size_t i = line.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos) return false;
+    if (line[i] == '+' || line[i] == '-') ++i;
+    bool point = false;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c >= '0' && c <= '9') return true;
+        if (c == ' ' || c == '\t') continue;
+        if (c != '.' || point) return false;
+        point = true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- writing
 
 std::string framed(const std::string& number) { return (number[0] == '-' ? number : " " + number) + " "; }
@@ -263,6 +321,11 @@ public:
         if (std::isnan(value)) value = b.lo;
         if (b.whole) value = std::floor(value);
         lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
+    }
+    void wordOrCounted(const std::string& t, Bounds b)
+    {
+        if (!ReadsAsNumber(t)) return text(t);
+        counted(t, b);
     }
 };
 
@@ -349,6 +412,15 @@ public:
         const std::string* line = next();
         if (!line) return;
         if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
+        t = *line;
+    }
+    void wordOrCounted(std::string& t, Bounds b)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        if (ReadsAsNumber(*line)) {
+            if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
+        }
         t = *line;
     }
 

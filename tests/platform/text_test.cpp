@@ -171,7 +171,7 @@ TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
          WriteOutcome::TemporaryInTheWay},
         {"temporary link", [&](const fs::path& f) { fs::create_symlink(other, fs::path(f) += ".tmp"); },
          WriteOutcome::TemporaryInTheWay},
-        {"target is a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, WriteOutcome::Failed},
+        {"target is a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, WriteOutcome::IsFolder},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

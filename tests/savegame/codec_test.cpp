@@ -205,7 +205,8 @@ TEST(SavedGameReading, EachKindConverts)
         {a.q + 167, " 412 ", [](const SavedGame& s) { return std::to_string(s.nat.value_or(-1)); }, "412.000000"},
         {a.q + 148, "", [](const SavedGame& s) { return std::to_string(s.altst.has_value()); }, "0"},
         {a.p + 65, "17,5", [](const SavedGame& s) { return std::to_string(s.ascore); }, "17.500000"},
-        {a.p + 84, "  text  ", [](const SavedGame& s) { return s.prbo; }, "  text  "},
+        {a.p + 84, " -3 ", [](const SavedGame& s) { return s.prbo; }, " -3 "},  // kept as it stands
+        {a.p + 17, "  text  ", [](const SavedGame& s) { return s.nagegner[1]; }, "  text  "},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.line);
@@ -263,6 +264,118 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         const SaveRefusal refusal = Refused(lines);
         EXPECT_EQ(refusal.line, r.refusedAt) << "line " << r.line << " «" << r.text.substr(0, 20) << "»";
         EXPECT_NE(refusal.reason.find(r.reason), std::string::npos) << refusal.reason;
+    }
+}
+
+// Every line held as text that the game reads as a number, by what it may
+// hold: the lines of a file of N clubs.
+struct NumberLine {
+    int line;
+    bool words;  // a word ("-", "frei", empty) may stand there instead
+};
+
+std::vector<NumberLine> NumberLines(int clubs)
+{
+    const Anchors a(clubs);
+    std::vector<NumberLine> out;
+    auto add = [&](int first, int last, int step = 1, bool words = false) {
+        for (int k = first; k <= last; k += step) out.push_back({k, words});
+    };
+    add(633, 633);                                 // national team strength
+    add(636, 634 + 2 * clubs, 2);                  // strengths in season order
+    add(a.p + 4, a.p + 4);                         // age
+    add(a.p + 7, a.p + 7);                         // strength
+    add(a.p + 17, a.p + 17, 1, true);              // next national opponent's strength
+    add(a.p + 18, a.p + 18);                       // qualification points
+    add(a.p + 39, a.p + 62);                       // score, its parts, trophies
+    add(a.p + 67, a.p + 87);                       // games, goals, season, ratings
+    add(a.p + 89, a.p + 137, 4);                   // scorer goals
+    add(a.p + 90, a.p + 138, 4);
+    add(a.p + 143, a.p + 143, 1, true);            // next match: own strength,
+    add(a.p + 147, a.p + 148, 1, true);            // matchday, opponent's strength
+    add(a.p + 154, a.p + 154);                     // Champions-league points
+    add(a.p + 170, a.p + 168 + 5 * clubs, 5);      // table points
+    add(a.p + 171, a.p + 168 + 5 * clubs, 5);
+    add(a.p + 173, a.p + 168 + 5 * clubs, 5);      // strengths in strength order
+    add(a.q + 2, a.q + 90, 2);                     // cup strengths
+    add(a.q + 102, a.q + 114, 2);                  // trained skills
+    add(a.q + 124, a.q + 126);                     // condition, bonus and training points
+    add(a.q + 128, a.q + 140);                     // skills, points allotted and free
+    add(a.q + 142, a.q + 142);                     // the match header's matchday
+    add(a.q + 146, a.q + 147, 1, true);            // and its strengths
+    add(a.q + 151, a.q + 151);                     // own goals
+    add(a.q + 169, a.q + 172);                     // money
+    add(a.q + 174, a.q + 175);                     // age, children
+    add(a.q + 177, a.q + 177);                     // yellow cards
+    add(a.q + 179, a.q + 179);                     // weeks out
+    add(a.q + 205, a.q + 221);                     // shares
+    return out;
+}
+
+TEST(SavedGameReading, TextLinesReadAsNumbersHoldNumbers)
+{
+    const std::string digits25(25, '9');
+    for (const int clubs : {10, 18}) {
+        const auto good = Lines(SampleGame(clubs));
+        const auto lines = NumberLines(clubs);
+        EXPECT_EQ(lines.size(), clubs == 18 ? 249u : 217u);
+        for (const auto& [line, words] : lines) {
+            for (const std::string& text : {std::string("nan"), std::string("inf"), std::string("1e308"), digits25,
+                                            std::string("x")}) {
+                SCOPED_TRACE(std::to_string(clubs) + " clubs, line " + std::to_string(line) + " «" + text + "»");
+                auto changed = good;
+                changed[static_cast<std::size_t>(line - 1)] = text;
+                auto result = quindaro::ParseSavedGameLines(changed);
+                const bool reads = text.find_first_of("0123456789") != std::string::npos;
+                if (words && !reads) {
+                    // a word reads as 0 wherever the game computes with it
+                    ASSERT_TRUE(std::holds_alternative<SavedGame>(result));
+                    EXPECT_EQ(Lines(std::get<SavedGame>(result))[static_cast<std::size_t>(line - 1)], text);
+                    continue;
+                }
+                ASSERT_TRUE(std::holds_alternative<SaveRefusal>(result));
+                EXPECT_EQ(std::get<SaveRefusal>(result).line, line);
+                EXPECT_NE(std::get<SaveRefusal>(result).reason.find("«" + text.substr(0, 24)), std::string::npos);
+                EXPECT_NE(std::get<SaveRefusal>(result).reason.find("no es un número"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
+{
+    const Anchors a(18);
+    struct Row {
+        int line;
+        std::string text;
+        const char* refused;  // part of the reason; nullptr when taken
+    } rows[] = {
+        {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "de 17 a 39"},
+        {a.q + 174, "40", "de 17 a 39"},  {a.p + 4, "19.5", "entero"},
+        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "de 0 a 32767"},  {a.p + 170, "32768", "de 0 a 32767"},
+        {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
+        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "de -32768 a 32767"},
+        {636, "32768", "de -32768 a 32767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
+        {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "de -2147483648 a 2147483647"},
+        {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "de -100000000 a 100000000"},
+        {a.q + 128, "32766.5", nullptr}, {a.q + 134, "32768", "demasiado grande"},
+        {a.p + 17, "-", nullptr},     {a.p + 17, "", nullptr},  {a.p + 147, "frei", nullptr},
+        {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "de -32768 a 32767"},
+        {a.p + 143, " - 5", "no es un número"}, {a.p + 143, ".5e9", "no es un número"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("line " + std::to_string(r.line) + " «" + r.text + "»");
+        auto lines = Lines(SampleGame(18));
+        lines[static_cast<std::size_t>(r.line - 1)] = r.text;
+        auto result = quindaro::ParseSavedGameLines(lines);
+        if (!r.refused) {
+            ASSERT_TRUE(std::holds_alternative<SavedGame>(result)) << std::get<SaveRefusal>(result).reason;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<SaveRefusal>(result));
+        EXPECT_EQ(std::get<SaveRefusal>(result).line, r.line);
+        EXPECT_NE(std::get<SaveRefusal>(result).reason.find(r.refused), std::string::npos)
+            << std::get<SaveRefusal>(result).reason;
     }
 }
 

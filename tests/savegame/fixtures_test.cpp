@@ -1,11 +1,13 @@
 // The saved games under tests/fixtures/saves: careers of 10, 18 and 20
-// clubs, and the two older generations cut from the 18-club file. Each
-// loads and re-saves byte for byte. QUINDARO_WRITE_SAVES=1 writes them anew
-// from their scripted careers.
+// clubs played by the soak player into their season, and the two older
+// generations cut from the 18-club file. Each loads and re-saves byte for
+// byte, and its next week plays like any week after a save made in play.
+// QUINDARO_WRITE_SAVES=1 writes them anew from their careers.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "platform/text.h"
 #include "savegame/career_rig.h"
+#include "support/soak_player.h"
 
 namespace {
 
@@ -26,11 +29,14 @@ struct Fixture {
     int country;  // set-up flag of the league
     const char* name;
     int clubs;
+    std::uint64_t seed;
+    int season;    // saved in this season
+    int matchday;  // after this league matchday
 };
 constexpr Fixture kFixtures[] = {
-    {"clubs10.kvq", 6, "Otto Brückner", 10},
-    {"clubs18.kvq", 0, "Nicolás", 18},
-    {"clubs20.kvq", 1, "Jim", 20},
+    {"clubs10.kvq", 6, "Otto Brückner", 10, 10, 1, 3},
+    {"clubs18.kvq", 0, "Nicolás", 18, 18, 2, 5},
+    {"clubs20.kvq", 1, "Jim", 20, 20, 1, 4},
 };
 
 std::string Join(const std::vector<std::string>& lines)
@@ -40,15 +46,25 @@ std::string Join(const std::vector<std::string>& lines)
     return out;
 }
 
+// The career played until its matchday, in the week after it.
+bool PlayedTo(reliability::SoakPlayer& player, const Fixture& f)
+{
+    auto& g = player.g();
+    return player.playUntil(
+        [&] { return player.season() >= f.season && g.Form2->Spieltag >= f.matchday; }, 200000);
+}
+
 TEST(SavedGameFixtures, WrittenFromTheirCareers)
 {
     if (!std::getenv("QUINDARO_WRITE_SAVES")) GTEST_SKIP() << "only when writing the fixtures";
     std::filesystem::create_directories(kSaves);
     for (const auto& f : kFixtures) {
-        CareerRig rig;
-        rig.begin(f.country, f.name);
-        if (f.clubs == 18) savegame_test::MakeRich(rig.g());
-        rig.save(kSaves / f.file);
+        SCOPED_TRACE(f.file);
+        reliability::SoakPlayer player(f.seed, f.country, 0, f.name);
+        ASSERT_TRUE(PlayedTo(player, f)) << player.lastActions();
+        ASSERT_TRUE(player.saveAndReload(kSaves / f.file, player.platform().userDir.path() / "again.kvq"))
+            << player.lastActions();
+        EXPECT_EQ(ReadBytes(kSaves / f.file), ReadBytes(player.platform().userDir.path() / "again.kvq"));
     }
     const auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
     auto second = std::vector<std::string>(lines.begin(), lines.begin() + 928 + 222);
@@ -65,16 +81,65 @@ TEST(SavedGameFixtures, TheLayoutAsStored)
     ASSERT_EQ(lines.size(), 1152u);
     EXPECT_EQ(lines[1127], "neue Version");
     EXPECT_EQ(lines[1150], "neue Version");
-    EXPECT_EQ(lines[928 + 153 - 1], " 5 ");    // matchday
-    EXPECT_EQ(lines[928 + 181 - 1], " 1 ");    // the private coach ticked
-    EXPECT_EQ(lines[928 + 182 - 1], " 0 ");    // risky investments not
-    EXPECT_EQ(lines[670 + 86 - 1], "-3");      // the coach's rating
-    EXPECT_EQ(lines.back(), "False");          // paid actions used this week
+    EXPECT_EQ(lines[928 + 153 - 1], " 5 ");  // matchday
+    EXPECT_EQ(lines[670 + 83 - 1], "2");     // season
+    EXPECT_EQ(lines[631], " 17 ");
     EXPECT_NE(bytes.find("Nicol\xE1" "s\r\n"), std::string::npos);
     std::size_t ends = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) ends += bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r';
     EXPECT_EQ(ends, 1152u);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 1152);
+}
+
+// The next week from a loaded file: the opponent the season screen names
+// is a real club or nation, the match kicks off against it, and a league
+// match moves the matchday one on.
+void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    auto& g = player.g();
+    auto& store = *g.Form3;
+    const int matchday = g.Form2->Spieltag;
+    ASSERT_GT(matchday, 0);
+    const std::string opponent = store.Label1[4].caption();
+    std::vector<std::string> sides;
+    for (auto* list : {&store.List3, &store.pokal, &store.int_, &store.na, &store.nae, &store.naa, &store.ui,
+                       &store.acu}) {
+        for (int i = 0; i < list->listCount(); ++i) sides.push_back(list->list(i));
+    }
+    EXPECT_NE(std::find(sides.begin(), sides.end(), opponent), sides.end()) << opponent;
+    std::vector<std::string> kickOffs;
+    bool league = false;
+    player.onAction = [&](const std::string& action) {
+        if (action != "Vamos!") return;
+        kickOffs.push_back(g.Form2->Label2[3].caption());
+        league = g.Form2->Spielart == 0;
+    };
+    int weeks = 0;
+    player.onWeekEnd = [&] { ++weeks; };
+    ASSERT_TRUE(player.playUntil([&] { return weeks > 0; }, 20000)) << player.lastActions();
+    player.onAction = nullptr;
+    player.onWeekEnd = nullptr;
+    EXPECT_EQ(kickOffs, std::vector<std::string>{opponent});
+    EXPECT_EQ(g.Form2->Spieltag, matchday + (league ? 1 : 0));
+}
+
+TEST(SavedGameFixtures, TheNextWeekPlaysAsFromASaveMadeInPlay)
+{
+    for (const auto& f : kFixtures) {
+        // the fixture, loaded into a career of another league
+        reliability::SoakPlayer fromFile(f.seed + 1, (f.country + 1) % 10, 0);
+        ASSERT_TRUE(fromFile.loadGame(kSaves / f.file)) << fromFile.lastActions();
+        NextWeekPlays(fromFile, f.file);
+
+        // a career of the same league saved in play and loaded again
+        reliability::SoakPlayer inPlay(f.seed + 2, f.country, 0, f.name);
+        const Fixture early{f.file, f.country, f.name, f.clubs, f.seed, 1, f.matchday};
+        ASSERT_TRUE(PlayedTo(inPlay, early)) << inPlay.lastActions();
+        const auto dir = inPlay.platform().userDir.path();
+        ASSERT_TRUE(inPlay.saveAndReload(dir / "first.kvq", dir / "second.kvq")) << inPlay.lastActions();
+        NextWeekPlays(inPlay, std::string(f.file) + " in play");
+    }
 }
 
 TEST(SavedGameFixtures, EachLoadsAndSavesTheSameBytes)

@@ -76,6 +76,13 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos y el juego guarda 10"},
         {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
+        // numbers on text lines: the age, the strength, the week's training points
+        {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "«nan» no es un número"},
+        {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "«1e308» no es un número"},
+        {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
+        {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no es un número"},
+        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "fuera del rango de 0 a 32767"},
+        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "fuera del rango de -32768 a 32767"},
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
@@ -157,7 +164,16 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
-        {g.Form1->Label3[0], "1e+30", 928 + 128, "999999999999999"},
+        {g.Form1->Label3[0], "1e+30", 928 + 128, "32767"},
+        {g.Form10->Label51, "1e+308", 670 + 4, "39"},
+        {g.Form5->Label1[12], "nan", 928 + 174, "17"},
+        {g.Form1->train, "-5", 928 + 126, "0"},
+        {g.Form1->Label5[5], "-40000", 928 + 140, "-32768"},
+        {g.Form4->trbo, "2.5", 670 + 86, "2"},
+        {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
+        {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
+        {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
+        {g.Form2->Label2[6], "", 928 + 147, ""},
     };
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.Form5->fitge = -5e15;

@@ -111,8 +111,9 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
             FAIL() << "mutant " << index << ": " << e.what();
         }
     }
-    EXPECT_GT(taken, 3000);
-    EXPECT_GT(refused, 3000);
+    // most text lines are read as numbers and refuse junk: both ways stay wide
+    EXPECT_GT(taken, 2500);
+    EXPECT_GT(refused, 4000);
     std::printf("%s: %d mutants taken, %d refused\n", GetParam(), taken, refused);
 }
 

@@ -84,6 +84,22 @@ inline quindaro::SavedGame SampleGame(int clubs = 18)
     s.depot = {{{"0", "14", "14", "14"}, {"0", "40", "40", "40"}, {"0", "70", "70", "70"}, {"0", "120", "120", "120"}}};
     s.uefavar = 0.0;
     s.paidActionsEnabled = false;
+    // numbers held as text, as a new career shows them
+    s.age = "19";
+    s.Label5 = {"0", "0", "0", "0", "0", "6"};
+    s.train = "6";
+    s.nT = {"25", "25", "25", "25", "25", "25", "150"};
+    s.matchHeader = {"Partido", "0", "-", "-", "-", "0", "0"};
+    for (auto* t : {&s.punktena, &s.scfr, &s.scki, &s.scve, &s.nabo, &s.trbo, &s.fabo, &s.chpu, &s.punkte7, &s.bonus0}) {
+        *t = "0";
+    }
+    for (auto& t : s.scbu) t = "0";
+    for (auto& row : s.trophies) {
+        for (auto& t : row) {
+            if (t.empty()) t = "0";
+        }
+    }
+    for (auto* column : {&s.spi, &s.spito, &s.Tor, &s.Torto}) column->fill("0");
     return s;
 }
 

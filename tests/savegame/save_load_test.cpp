@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
 #include "savegame/save_load.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +61,22 @@ TEST(SavingAGame, ACancelWritesNothingAndSaysNothing)
     for (const auto& e : std::filesystem::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".kvq");
 }
 
+// A file standing at `file` before the save, with these permission bits.
+void OldCareer(const std::filesystem::path& file, std::filesystem::perms mode)
+{
+    WriteBytes(file, "old career\r\n");
+    std::filesystem::permissions(file, mode);
+}
+
+// A disk that takes a little and then has no room left.
+ssize_t FullDisk(int fd, const void* data, std::size_t size)
+{
+    static int calls = 0;
+    if (++calls % 2 == 1) return ::write(fd, data, std::min<std::size_t>(size, 512));
+    errno = ENOSPC;
+    return -1;
+}
+
 TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
 {
     CareerRig rig;
@@ -64,8 +84,8 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     namespace fs = std::filesystem;
     const std::string oldBytes = "old career\r\n";
     // a file the user marked read-only (no write bit: it counts for the
-    // superuser too), a leftover temporary folder beside the target, and a
-    // folder that cannot take a file at all
+    // superuser too), a leftover temporary folder beside the target, a
+    // name under a plain file, a folder's name, a disk with no room
     const auto locked = rig.dir() / "locked.kvq";
     WriteBytes(locked, oldBytes);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -74,20 +94,30 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     fs::create_directory(rig.dir() / "blocked.kvq.tmp");
     WriteBytes(rig.dir() / "plain", "");
     const auto nowhere = rig.dir() / "plain" / "x.kvq";
+    const auto folder = rig.dir() / "carpeta.kvq";
+    fs::create_directory(folder);
+    const auto full = rig.dir() / "full.kvq";
+    WriteBytes(full, oldBytes);
     struct Row {
         fs::path target;
-        std::string tail;  // after "No se pudo guardar el juego en <path>."
+        std::string why;  // after "No se pudo guardar el juego en <path>. "
+        platform::WriteCall write = nullptr;
     } rows[] = {
-        {locked, " El archivo es de solo lectura; se ha conservado sin cambios."},
-        {blocked, " «" + blocked.string() + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre."},
-        {nowhere, ""},
+        {locked, "El archivo es de solo lectura; se ha conservado sin cambios."},
+        {blocked, "«" + blocked.string() + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre."},
+        {nowhere, "La carpeta no existe."},
+        {rig.dir() / "missing" / "x.kvq", "La carpeta no existe."},
+        {folder, "Ese nombre es el de una carpeta."},
+        {full, "El disco está lleno.", &FullDisk},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target.string());
         rig.messages.clear();
+        const auto before = r.write ? platform::replaceWriteCall(r.write) : nullptr;
         rig.save(r.target);
+        if (r.write) platform::replaceWriteCall(before);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + r.target.string() + "." + r.tail);
+        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + r.target.string() + ". " + r.why);
         EXPECT_EQ(rig.messages[0].picture, 9);
     }
     EXPECT_EQ(ReadBytes(locked), oldBytes);
@@ -95,12 +125,103 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(ReadBytes(blocked), oldBytes);
     EXPECT_TRUE(fs::is_directory(rig.dir() / "blocked.kvq.tmp"));
-    EXPECT_FALSE(fs::exists(rig.dir() / "locked.kvq.tmp"));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(ReadBytes(full), oldBytes);
+    for (const char* name : {"locked.kvq.tmp", "carpeta.kvq.tmp", "full.kvq.tmp"}) {
+        EXPECT_FALSE(fs::exists(rig.dir() / name)) << name;
+    }
     // a save right after it works
     rig.messages.clear();
     rig.save(rig.dir() / "new.kvq");
     EXPECT_EQ(rig.messages.at(0).title, "Guardando el Juego");
     EXPECT_EQ(rig.messages.at(0).picture, 8);
+}
+
+// The superuser may write into any folder, so this holds only for others.
+TEST(SavingAGame, AFolderWithoutWriteRightsIsNamedAsSuch)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+    namespace fs = std::filesystem;
+    CareerRig rig;
+    rig.begin();
+    const auto closed = rig.dir() / "cerrada";
+    fs::create_directory(closed);
+    OldCareer(closed / "old.kvq", fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+    for (const auto& target : {closed / "new.kvq", closed / "old.kvq"}) {
+        rig.messages.clear();
+        rig.save(target);
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + target.string() +
+                                            ". No tiene permiso para escribir en esa carpeta.");
+    }
+    fs::permissions(closed, fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(closed / "old.kvq"), "old career\r\n");
+    EXPECT_FALSE(fs::exists(closed / "new.kvq"));
+}
+
+TEST(SavingAGame, ASaveOverAFileKeepsItsPermissionBits)
+{
+    namespace fs = std::filesystem;
+    using fs::perms;
+    CareerRig rig;
+    rig.begin();
+    for (const perms mode : {perms::owner_read | perms::owner_write,
+                             perms::owner_read | perms::owner_write | perms::group_read,
+                             perms::owner_all | perms::group_read | perms::group_write | perms::others_read}) {
+        const auto file = rig.dir() / "kept.kvq";
+        OldCareer(file, mode);
+        rig.messages.clear();
+        rig.save(file);
+        EXPECT_EQ(rig.messages.at(0).picture, 8);
+        EXPECT_EQ(fs::status(file).permissions() & perms::all, mode);
+        EXPECT_EQ(ReadBytes(file).substr(0, 5), "KWP\r\n");
+        fs::remove(file);
+    }
+    // a new file as before
+    rig.save(rig.dir() / "new.kvq");
+    EXPECT_EQ(fs::status(rig.dir() / "new.kvq").permissions() & perms::all,
+              perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
+TEST(SavingAGame, ASaveUnderALinkWritesTheFileItPointsToAndTheLinkStays)
+{
+    namespace fs = std::filesystem;
+    CareerRig rig;
+    rig.begin();
+    const auto real = rig.dir() / "partidas";
+    fs::create_directory(real);
+    struct Row {
+        const char* link;
+        fs::path to;       // as the link holds it
+        fs::path written;  // the file at the chain's end
+    } rows[] = {
+        {"relative.kvq", "partidas/nico.kvq", real / "nico.kvq"},
+        {"absolute.kvq", real / "nico.kvq", real / "nico.kvq"},
+        {"chain.kvq", "relative.kvq", real / "nico.kvq"},
+        {"new.kvq", "partidas/nueva.kvq", real / "nueva.kvq"},  // not there yet
+    };
+    for (const auto& r : rows) fs::create_symlink(r.to, rig.dir() / r.link);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.link);
+        OldCareer(real / "nico.kvq", fs::perms::owner_read | fs::perms::owner_write);
+        rig.messages.clear();
+        rig.save(rig.dir() / r.link);
+        EXPECT_EQ(rig.messages.at(0).picture, 8) << rig.messages.at(0).text;
+        EXPECT_TRUE(fs::is_symlink(rig.dir() / r.link));
+        EXPECT_EQ(fs::read_symlink(rig.dir() / r.link), r.to);
+        EXPECT_EQ(ReadBytes(r.written).substr(0, 5), "KWP\r\n");
+        if (r.written == real / "nico.kvq") {
+            EXPECT_EQ(fs::status(r.written).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+    // nothing left beside the links or the files
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(rig.dir())) {
+        if (e.path().extension() == ".tmp") left.push_back(e.path().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 TEST(SavingAGame, TheProposedNameIsThePlayersName)

@@ -17,7 +17,7 @@ constexpr int kIconMatch = 8;
 bool shown(const platform::Control& c) { return c.visible() && c.enabled(); }
 }  // namespace
 
-SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club)
+SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club, const std::string& name)
     : rng_(seed), ownPlatform_(std::make_unique<testing_support::TestPlatform>())
 {
     platform_ = ownPlatform_.get();
@@ -34,7 +34,7 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club)
     setup.Image1[country].click();
     if (club < 0) club = strongestClub();
     setup.Combo1.setListIndex(club);
-    setup.Text1.setText("Nico");
+    setup.Text1.setText(name);
     // the start points into the skills a striker needs: shot power, speed,
     // goal instinct, cleverness, free kicks, fitness
     const int skills[6] = {15, 50, 25, 35, 15, 10};
@@ -55,21 +55,34 @@ SoakPlayer::~SoakPlayer() = default;
 
 bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second)
 {
+    if (!toMainWindow()) return false;
+    auto& main = *game_->Form10;
+    platform_->fileDialog.answers.push_back(first);
+    timed("Guardando el Juego", [&] { main.Label17.click(); });
+    if (!load(first)) return false;
+    platform_->fileDialog.answers.push_back(second);
+    timed("Guardando el Juego", [&] { main.Label17.click(); });
+    return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_->fileDialog.answers.empty();
+}
+
+bool SoakPlayer::loadGame(const std::filesystem::path& file) { return toMainWindow() && load(file); }
+
+bool SoakPlayer::toMainWindow()
+{
     auto& g = *game_;
     // past a screen without the navigation bar (the awards) first
     for (int k = 0; k < 10 && !dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back()); ++k) step();
     navigate(0);
-    if (g.stage().zOrder().back() != &g.Form10.object()) return false;
-    auto& main = *g.Form10;
-    platform_->fileDialog.answers.push_back(first);
-    timed("Guardando el Juego", [&] { main.Label17.click(); });
-    platform_->fileDialog.answers.push_back(first);
+    return g.stage().zOrder().back() == &g.Form10.object();
+}
+
+bool SoakPlayer::load(const std::filesystem::path& file)
+{
+    auto& main = *game_->Form10;
+    platform_->fileDialog.answers.push_back(file);
     const int refused = refusedLoads_;
     timed("Cargando el Juego", [&] { main.Label10.click(); });
-    if (g.stage().zOrder().back() != &main || refusedLoads_ != refused) return false;
-    platform_->fileDialog.answers.push_back(second);
-    timed("Guardando el Juego", [&] { main.Label17.click(); });
-    return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_->fileDialog.answers.empty();
+    return game_->stage().zOrder().back() == &main && refusedLoads_ == refused;
 }
 
 bool SoakPlayer::careerEnded() const { return game_->Form6->endb.visible(); }

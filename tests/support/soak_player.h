@@ -22,7 +22,7 @@ class SoakPlayer {
 public:
     // A new career in league `country` (its flag's index), club `club`
     // of the club choice; a negative `club` picks the strongest club.
-    SoakPlayer(std::uint64_t seed, int country, int club);
+    SoakPlayer(std::uint64_t seed, int country, int club, const std::string& name = "Nico");
     // Drives a game someone else owns; the owner answers its boxes.
     SoakPlayer(std::uint64_t seed, quindaro::Game& game, testing_support::TestPlatform& platform);
     ~SoakPlayer();
@@ -59,6 +59,10 @@ public:
     // False when a step did not get through or the file was refused (the
     // log says which).
     bool saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second);
+    // From the navigation bar to the main window and "Cargando el Juego"
+    // from `file`; false when the file was refused or a step did not get
+    // through.
+    bool loadGame(const std::filesystem::path& file);
 
     std::string lastActions() const;
     // Opens the career score page from the navigation bar, as a player
@@ -76,6 +80,8 @@ public:
 
 private:
     int strongestClub();
+    bool toMainWindow();
+    bool load(const std::filesystem::path& file);
     void respond(platform::Form& modal);
     void note(const std::string& what);
     void timed(const std::string& what, const std::function<void()>& action, const std::string& detail = "");
