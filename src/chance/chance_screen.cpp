@@ -65,19 +65,6 @@ constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
-int PowerBar::widthTwips() const
-{
-    touch();
-    return twips_;
-}
-
-void PowerBar::setWidthTwips(int twips)
-{
-    touch();
-    twips_ = twips;
-    setWidth(std::max(1, twips / kTw));
-}
-
 ChanceScreen::ChanceScreen(Game& g)
     : Form(g.stage(), "action"), was(*this, "was"), erg(*this, "erg"), erga(*this, "erga"), ergb(*this, "ergb"),
       ergc(*this, "ergc"), Label1(*this, "Label1", {0, 1}), Label21(*this, "Label21", 8), nT(*this, "nT", 7),

@@ -60,19 +60,6 @@ constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8
 constexpr double kEuroMatchdays[8] = {3, 9, 13, 19, 23, 25, 31, 50};
 }  // namespace
 
-int MinuteBar::widthTwips() const
-{
-    touch();
-    return twips_;
-}
-
-void MinuteBar::setWidthTwips(int twips)
-{
-    touch();
-    twips_ = twips;
-    setWidth(std::max(1, static_cast<int>(platform::roundHalfEven(twips / static_cast<double>(kTwipsPerPixel)))));
-}
-
 MatchScreen::MatchScreen(Game& g)
     : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}), tb(*this, "tb"),
       ta(*this, "ta"), minus(*this, "minus"), aufg(*this, "aufg"), cf(*this, "cf"), toran(*this, "toran"),
