@@ -2,6 +2,7 @@
 // the file's row when it has a whole-number score, else an empty row at 0;
 // an entry then writes back a file that reads as the same table.
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,12 @@ using fuzzing::Check;
 
 namespace {
 
-// An optional minus and one to eighteen digits.
+// A score line the table takes: an optional minus and one to eighteen
+// decimal digits, nothing else.
 bool WholeNumber(const std::string& t)
 {
-    const std::size_t start = !t.empty() && t[0] == '-' ? 1 : 0;
-    if (t.size() - start < 1 || t.size() - start > 18) return false;
-    for (std::size_t i = start; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-    }
-    return true;
+    static const std::regex kScore("-?[0-9]{1,18}");
+    return std::regex_match(t, kScore);
 }
 
 std::vector<std::string> Table(quindaro::CareerScoreScreen& page)

@@ -47,21 +47,19 @@ inline std::vector<std::string> FileLines(quindaro::Game& g, const std::string& 
     return std::move(*lines);
 }
 
-// Loads the league of `land` over another one: taken exactly when `whole`,
-// else refused naming `file` with the store left as it was. True when taken.
-inline bool LoadsWholeOrRefuses(quindaro::Game& g, const std::string& land, const std::string& file, bool whole)
+// Loads the league of `land` over another one: true when taken, else
+// refused naming `file` with the store left as it was.
+inline bool LoadsOrRefuses(quindaro::Game& g, const std::string& land, const std::string& file)
 {
     quindaro::LoadLeague(g, "Suiza");
     const auto before = LeagueLists(g);
     try {
         quindaro::LoadLeague(g, land);
     } catch (const platform::GameError& e) {
-        Check(!whole);
         CheckRefusal(e.what(), file);
         Check(LeagueLists(g) == before);
         return false;
     }
-    Check(whole);
     return true;
 }
 

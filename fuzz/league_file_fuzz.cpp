@@ -1,6 +1,11 @@
-// A league file of any bytes: refused with a message that names it and
-// nothing changed, or read whole into the season store and the world table.
+// A league file of any bytes, met as the game meets it: the set-up screen's
+// start either refuses it with a message that names it, or takes a league
+// the game can play, its ten clubs and the 30 of the world table each with a
+// name and a strength. A file in the shipped format is never refused.
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,21 +20,72 @@ using fuzzing::Check;
 
 namespace {
 
-constexpr int kLast = 9;  // Austria: ten clubs in the first division
+constexpr int kLast = 9;          // Austria: ten clubs in the first division
+constexpr std::size_t kWorld = 30;  // clubs of a country in the world table
 const std::string kFile = "fussball.aust";
 
 std::string Line(const std::vector<std::string>& lines, std::size_t i) { return i < lines.size() ? lines[i] : ""; }
+
+// A club has a name when its line holds more than blanks.
+bool Named(const std::string& name) { return name.find_first_not_of(" \t") != std::string::npos; }
+
+// A strength line read as a whole number of 16 bits, blanks around it and a
+// plus sign allowed.
+std::optional<int> Strength(const std::string& line)
+{
+    const std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos) return std::nullopt;
+    const std::size_t e = line.find_last_not_of(" \t") + 1;
+    const char* first = line.data() + b;
+    const char* last = line.data() + e;
+    if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+// The shipped format: 45 to 278 pairs, each a name and a strength of 0 to
+// 200 in plain digits.
+bool ShippedFormat(const std::vector<std::string>& lines)
+{
+    const std::size_t pairs = lines.size() / 2;
+    if (lines.size() % 2 != 0 || pairs < std::size_t{quindaro::kCupFieldClubs} ||
+        pairs > std::size_t{quindaro::kMaxLeaguePairs}) {
+        return false;
+    }
+    for (std::size_t p = 0; p < pairs; ++p) {
+        const std::string& strength = lines[2 * p + 1];
+        if (!Named(lines[2 * p]) || strength.empty() || strength.find_first_not_of("0123456789") != std::string::npos ||
+            strength.size() > 3 || std::stoi(strength) > 200) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a season needs: the league's ten clubs, each with a name and a
+// strength, in every list the season reads.
+void CheckPlayable(quindaro::Game& g)
+{
+    auto& s = *g.Form3;
+    Check(g.ver.lastTeamIndex == kLast);
+    Check(s.List1.listCount() == kLast + 1 && s.List2.listCount() == kLast + 1);
+    Check(s.List3.listCount() == kLast + 1 && s.List4.listCount() == kLast + 1);
+    Check(g.Formstart->Combo1.listCount() == kLast + 1);
+    for (int i = 0; i <= kLast; ++i) {
+        Check(Named(s.List1.list(i)) && Named(s.List3.list(i)) && Named(g.Formstart->Combo1.list(i)));
+        Check(Strength(s.List2.list(i)).has_value() && Strength(s.List4.list(i)).has_value());
+    }
+}
 
 // The player's league holds the file's pairs in file order, the season order
 // reversed, the cup field its first 45 pairs, every club at 0 points.
 void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const std::vector<std::string>& strengths)
 {
+    CheckPlayable(g);
     auto& s = *g.Form3;
-    Check(g.ver.lastTeamIndex == kLast);
-    for (const platform::ListBox* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.punkteso}) {
-        Check(l->listCount() == kLast + 1);
-    }
-    Check(g.Formstart->Combo1.listCount() == kLast + 1);
+    for (const platform::ListBox* l : {&s.tabver, &s.punkteso}) Check(l->listCount() == kLast + 1);
     Check(s.pokal.listCount() == quindaro::kCupFieldClubs && s.pokalst.listCount() == quindaro::kCupFieldClubs);
     for (int i = 0; i <= kLast; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -52,10 +108,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzzing::FuzzGame fuzz;
     auto& g = fuzz.with(kFile, data, size);
     const std::vector<std::string> lines = fuzzing::FileLines(g, kFile);
-    const bool whole = lines.size() % 2 == 0 && lines.size() <= 2 * std::size_t{quindaro::kMaxLeaguePairs};
+    const bool shipped = ShippedFormat(lines);
 
-    // The player's league: another league stands in the store before.
-    if (!fuzzing::LoadsWholeOrRefuses(g, "Austria", kFile, whole)) return 0;
+    // The set-up screen's start reads every league file into the world table.
+    try {
+        quindaro::LoadWorldLeagues(g);
+    } catch (const platform::GameError& e) {
+        Check(!shipped);
+        fuzzing::CheckRefusal(e.what(), kFile);
+        return 0;  // the game ends here with the message
+    }
+    const auto& world = g.ver.worldLeagues[6];
+    Check(world.name == "Austria" && world.lastTeamIndex == kLast);
+    Check(lines.size() >= 2 * kWorld);
+    for (std::size_t i = 0; i < kWorld; ++i) {
+        Check(Named(lines[2 * i]) && world.teams[i] == lines[2 * i]);
+        Check(Strength(lines[2 * i + 1]) == world.strengths[i]);
+    }
+
+    // The user picks the league: another one stands in the store before.
+    const bool taken = fuzzing::LoadsOrRefuses(g, "Austria", kFile);
+    Check(taken || !shipped);
+    if (!taken) return 0;
     std::vector<std::string> names(quindaro::kCupFieldClubs), strengths(quindaro::kCupFieldClubs);
     for (std::size_t p = 0; p < names.size(); ++p) {
         names[p] = Line(lines, 2 * p);
@@ -63,24 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckStore(g, names, strengths);
 
-    // The world table: the first 30 pairs with their strengths as numbers.
-    try {
-        quindaro::LoadWorldLeagues(g);
-    } catch (const platform::GameError& e) {
-        fuzzing::CheckRefusal(e.what(), kFile);
-        return 0;  // the game ends here with the message
-    }
-    Check(lines.size() >= 2 * std::size_t{quindaro::kWorldLeagueClubs});
-    const auto& world = g.ver.worldLeagues[6];
-    Check(world.name == "Austria" && world.lastTeamIndex == kLast);
-    for (std::size_t i = 0; i < std::size_t{quindaro::kWorldLeagueClubs}; ++i) {
-        Check(world.teams[i] == lines[2 * i]);
-        Check(static_cast<double>(world.strengths[i]) == platform::val(lines[2 * i + 1]));
-    }
-
     // A move into the league: its first 30 clubs from the world table.
     quindaro::ReloadLeague(g, "Austria");
-    for (std::size_t i = 0; i < std::size_t{quindaro::kWorldLeagueClubs}; ++i) {
+    for (std::size_t i = 0; i < kWorld; ++i) {
         names[i] = world.teams[i];
         strengths[i] = platform::numText(world.strengths[i]);
     }

@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The league's load: the scorers come with it or nothing changes.
-    if (!fuzzing::LoadsWholeOrRefuses(g, "USA", file, whole)) return 0;
+    const bool taken = fuzzing::LoadsOrRefuses(g, "USA", file);
+    Check(taken == whole);
+    if (!taken) return 0;
     auto& record = *g.Form4;
     Check(record.List1[0].items() == first && record.List1[3].items() == first);
     Check(g.ver.lastTeamIndex == 9 && g.Form3->List1.listCount() == 10);

@@ -8,10 +8,10 @@
 namespace quindaro {
 
 using layout::frame;
-using layout::kCaptionBlue;
-using layout::kValueRed;
+using colors::kCaption;
+using colors::kText;
+using colors::kValueRed;
 using layout::text;
-constexpr platform::Color kTextGrey = layout::kDarkGrey;
 
 using platform::Align;
 using platform::Font;
@@ -34,11 +34,11 @@ void CareerRecordScreen::design()
 
     // scorer table, upper left
     frame(Shape1, 10, 162, 496, 300);
-    text(Torl[0], 26, 172, 400, 26, "Tabla de goleadores", 14.25, kCaptionBlue);
+    text(Torl[0], 26, 172, 400, 26, "Tabla de goleadores", 14.25, kCaption);
     List1.forEach([](int k, platform::ListBox& l) {
         l.setFont(Font{"Arial", 9.75, true});
-        l.setForeColor(kTextGrey);
-        l.setBackColor(platform::colors::kWhite);
+        l.setForeColor(kText);
+        l.setBackColor(colors::kWhite);
         if (k == 3) l.move(26, 210, 370, 236);
         if (k == 2) l.move(400, 210, 90, 236);
         if (k == 0 || k == 1) {
@@ -53,33 +53,33 @@ void CareerRecordScreen::design()
 
     // popularity and season, upper right
     frame(Shape2[0], 516, 162, 498, 300);
-    text(Torl[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaptionBlue);
+    text(Torl[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaption);
     const char* raters[4] = {"Hinchas", "Entrenador", "Entrenador Nacional", "Prensa"};
     platform::Label* ratings[4] = {&fabo, &trbo, &nabo, &prbo};
     const char* starts[4] = {"1", "2", "1", "1"};
     for (int k = 0; k < 4; ++k) {
-        text(Torl[10 + k], 540, 214 + 36 * k, 260, 22, raters[k], 11.25, kTextGrey);
+        text(Torl[10 + k], 540, 214 + 36 * k, 260, 22, raters[k], 11.25, kText);
         text(*ratings[k], 820, 212 + 36 * k, 60, 24, starts[k], 12, kValueRed, Align::Right);
     }
-    text(Torl[16], 540, 404, 260, 24, "Temporada", 12, kCaptionBlue);
+    text(Torl[16], 540, 404, 260, 24, "Temporada", 12, kCaption);
     text(saison, 820, 404, 60, 24, "1", 12, kValueRed, Align::Right);
 
     // games and goals, lower left and lower right
     frame(Shape2[1], 10, 472, 496, 264);
     frame(Shape2[2], 516, 472, 498, 264);
-    text(Torl[14], 330, 482, 70, 22, "Actual", 9.75, kCaptionBlue, Align::Center);
-    text(Torlto[15], 410, 482, 70, 22, "Total", 9.75, kCaptionBlue, Align::Center);
-    text(Torl[15], 840, 482, 70, 22, "Actual", 9.75, kCaptionBlue, Align::Center);
-    text(Torlto[0], 920, 482, 70, 22, "Total", 9.75, kCaptionBlue, Align::Center);
+    text(Torl[14], 330, 482, 70, 22, "Actual", 9.75, kCaption, Align::Center);
+    text(Torlto[15], 410, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
+    text(Torl[15], 840, 482, 70, 22, "Actual", 9.75, kCaption, Align::Center);
+    text(Torlto[0], 920, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
     const char* games[4] = {"Partidos de la liga de temporada", "Partidos de Copa", "Partidos Internacionales",
                             "Partidos Nacionales"};
     const char* goals[4] = {"Gol de Liga", "Gol de Copa", "Gol Internacionales", "Gol Nacional"};
     for (int c = 0; c < 4; ++c) {
         const int y = 522 + 50 * c;
-        text(Torl[1 + c], 26, y, 296, 22, games[c], 9.75, kTextGrey);
+        text(Torl[1 + c], 26, y, 296, 22, games[c], 9.75, kText);
         text(spi[c], 330, y, 70, 24, "0", 12, kValueRed, Align::Center);
         text(spito[c], 410, y, 70, 24, "0", 12, kValueRed, Align::Center);
-        text(Torl[5 + c], 532, y, 296, 22, goals[c], 9.75, kTextGrey);
+        text(Torl[5 + c], 532, y, 296, 22, goals[c], 9.75, kText);
         text(Tor[c], 840, y, 70, 24, "0", 12, kValueRed, Align::Center);
         text(Torto[c], 920, y, 70, 24, "0", 12, kValueRed, Align::Center);
     }

@@ -15,8 +15,6 @@ using platform::Color;
 using platform::Font;
 
 namespace {
-constexpr Color kNumberRed = layout::kValueRed;
-constexpr Color kNameGrey = layout::kDarkGrey;
 constexpr int kFirstRowY = 110;
 constexpr int kRowHeight = 30;
 
@@ -66,10 +64,10 @@ void FixtureListScreen::design()
         const int y = kFirstRowY + kRowHeight * (i % 20);
         platform::Label& left = opponentOnLeft(i) ? geg[i] : bo[i];
         platform::Label& right = opponentOnLeft(i) ? bo[i] : geg[i];
-        cell(snr[i], c.numberX, y, c.numberW, "0", kNumberRed, Align::Right);
-        cell(left, c.leftX, y, c.leftW, "Spielplan", kNameGrey, Align::Left);
-        cell(Label2[i], c.sepX, y, c.sepW, "-", kNameGrey, Align::Center);
-        cell(right, c.rightX, y, c.rightW, "Spielplan", kNameGrey, Align::Left);
+        cell(snr[i], c.numberX, y, c.numberW, "0", colors::kValueRed, Align::Right);
+        cell(left, c.leftX, y, c.leftW, "Spielplan", colors::kText, Align::Left);
+        cell(Label2[i], c.sepX, y, c.sepW, "-", colors::kText, Align::Center);
+        cell(right, c.rightX, y, c.rightW, "Spielplan", colors::kText, Align::Left);
     }
     const char* captions[2] = {"Primera parte de la temporada", "Segunda parte de la temporada"};
     const int captionX[2] = {20, 444};
@@ -79,7 +77,7 @@ void FixtureListScreen::design()
         l.move(captionX[k], 70, captionW[k], 30);
         l.setCaption(captions[k]);
         l.setFont(Font{"Arial", 15.75, true});
-        l.setForeColor(kNumberRed);
+        l.setForeColor(colors::kValueRed);
         l.setTransparent(true);
         l.setAlignment(Align::Center);
     }

@@ -9,7 +9,8 @@ namespace quindaro {
 class Game;
 
 // Fills all ten records of g.ver.worldLeagues from the first 60 lines of
-// each country's league file.
+// each country's league file. Stops the game (GameError) when a file is
+// shorter, a strength is not a whole number or a club has no name.
 void LoadWorldLeagues(Game& g);
 
 // Loads the league of country text `land` (one of the ten) into the season

@@ -120,6 +120,11 @@ void LoadWorldLeagues(Game& g)
         }
         // Only the first 30 pairs: what follows serves the cup field and the pools.
         for (std::size_t i = 0; i < static_cast<std::size_t>(kWorldLeagueClubs); ++i) {
+            // Every one of the 30 may play in the first division: a club
+            // without a name could not be chosen, shown or found again.
+            if (lines[2 * i].find_first_not_of(" \t") == std::string::npos) {
+                throw platform::GameError(lineRef(g, country.leagueFile, 2 * i) + ": al equipo le falta el nombre.");
+            }
             record.teams[i] = lines[2 * i];
             record.strengths[i] = StrengthValue(lines[2 * i + 1], lineRef(g, country.leagueFile, 2 * i + 1));
         }

@@ -13,11 +13,11 @@
 namespace quindaro {
 
 using layout::frame;
-using layout::kCaptionBlue;
-using layout::kValueRed;
+using colors::kCaption;
+using colors::kText;
+using colors::kValueRed;
 using layout::list;
 using layout::text;
-constexpr platform::Color kTextGrey = layout::kDarkGrey;
 
 using platform::Align;
 using platform::Font;
@@ -43,19 +43,19 @@ void SeasonScreen::design()
 
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
-    text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaptionBlue);
-    text(Label1[7], 230, 176, 84, 26, "frei", 14.25, kCaptionBlue, Align::Right);
-    text(Label1[9], 24, 208, 290, 20, "Partido en casa", 9.75, kTextGrey);
+    text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaption);
+    text(Label1[7], 230, 176, 84, 26, "frei", 14.25, kCaption, Align::Right);
+    text(Label1[9], 24, 208, 290, 20, "Partido en casa", 9.75, kText);
     text(Label1[2], 24, 262, 226, 44, "Spielstärken", 12, kValueRed);
-    text(Label1[3], 254, 262, 60, 22, "Spielstärken", 12, kTextGrey, Align::Right);
-    text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaptionBlue, Align::Center);
-    text(Label1[0], 24, 380, 290, 20, "El próximo oponente", 9.75, kTextGrey);
+    text(Label1[3], 254, 262, 60, 22, "Spielstärken", 12, kText, Align::Right);
+    text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaption, Align::Center);
+    text(Label1[0], 24, 380, 290, 20, "El próximo oponente", 9.75, kText);
     text(Label1[4], 24, 408, 226, 44, "en receso", 12, kValueRed);
-    text(Label1[8], 254, 408, 60, 22, "-", 12, kTextGrey, Align::Right);
+    text(Label1[8], 254, 408, 60, 22, "-", 12, kText, Align::Right);
 
     // table, upper middle
     frame(Shape1[1], 336, 162, 344, 386);
-    text(Label1[1], 350, 174, 200, 26, "Tabla", 14.25, kCaptionBlue);
+    text(Label1[1], 350, 174, 200, 26, "Tabla", 14.25, kCaption);
     Picture1.move(626, 170, 40, 30);
     list(List5, 348, 208, 36, 330);
     list(tabver, 386, 208, 236, 330);
@@ -67,26 +67,26 @@ void SeasonScreen::design()
 
     // strength order, upper right
     frame(Shape1[2], 688, 162, 326, 386);
-    text(Label1[10], 702, 174, 200, 26, "Fuerza", 14.25, kCaptionBlue);
+    text(Label1[10], 702, 174, 200, 26, "Fuerza", 14.25, kCaption);
     Picture2.move(962, 170, 40, 30);
     list(List1, 700, 208, 246, 330);
     list(List2, 948, 208, 56, 330);
 
     // national cup and international competition, lower left
     frame(Shape1[3], 10, 556, 530, 182);
-    text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaptionBlue);
+    text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaption);
     text(wetpo, 24, 586, 240, 18, "Aún en competencia", 9, kValueRed);
-    text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kTextGrey);
-    pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kTextGrey); });
+    text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kText);
+    pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     pogegner[6].hide();
-    text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaptionBlue);
+    text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);
     text(wetin, 284, 586, 152, 18, "No está dentro", 9, kValueRed);
-    text(chpul, 438, 586, 56, 18, "Puntos:", 9, kTextGrey);
+    text(chpul, 438, 586, 56, 18, "Puntos:", 9, kText);
     text(chpu, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
     chpul.hide();
     chpu.hide();
-    text(Label3, 284, 606, 240, 16, "Resultado actual:", 8.25, kTextGrey);
-    intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kTextGrey); });
+    text(Label3, 284, 606, 240, 16, "Resultado actual:", 8.25, kText);
+    intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
 
     // the fixture list's button, lower middle
     frame(Shape1[4], 548, 556, 240, 76);

@@ -25,10 +25,6 @@ using platform::numText;
 using platform::val;
 
 namespace {
-constexpr Color kGrey = Color::rgb(128, 128, 128);
-constexpr Color kDarkGrey = Color::rgb(64, 64, 64);
-constexpr Color kDarkRed = Color::rgb(192, 0, 0);
-constexpr Color kRed = Color::rgb(255, 0, 0);
 constexpr int kTw = layout::kTwipsPerPixel;
 
 // A control placed in twips.
@@ -64,19 +60,6 @@ constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
 }  // namespace
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
-
-int PowerBar::widthTwips() const
-{
-    touch();
-    return twips_;
-}
-
-void PowerBar::setWidthTwips(int twips)
-{
-    touch();
-    twips_ = twips;
-    setWidth(std::max(1, twips / kTw));
-}
 
 ChanceScreen::ChanceScreen(Game& g)
     : Form(g.stage(), "action"), was(*this, "was"), erg(*this, "erg"), erga(*this, "erga"), ergb(*this, "ergb"),
@@ -123,37 +106,37 @@ void ChanceScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kChanceBack.file));
-    setBackColor(Color::rgb(19, 41, 75));
+    setBackColor(colors::kChanceGround);
     setKeyPreview(true);
 
     const Font title{"Arial", 14.25, true};
     const Font line{"Arial", 11.25, true};
-    layout::textTwips(was, 1050, 7665, 8085, 675, "", title, kDarkGrey);
-    layout::textTwips(erg, 1080, 8190, 7980, 645, "", line, kDarkGrey);
-    layout::textTwips(erga, 1080, 8820, 7770, 645, "", line, kDarkGrey);
-    layout::textTwips(ergb, 1050, 9555, 8085, 630, "", line, kDarkGrey);
-    layout::textTwips(ergc, 1050, 10185, 8085, 885, "", title, kDarkRed);
-    layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, kDarkGrey, platform::Align::Right);
-    layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ". Oportunidad de gol para usted", title, kDarkGrey);
+    layout::textTwips(was, 1050, 7665, 8085, 675, "", title, colors::kText);
+    layout::textTwips(erg, 1080, 8190, 7980, 645, "", line, colors::kText);
+    layout::textTwips(erga, 1080, 8820, 7770, 645, "", line, colors::kText);
+    layout::textTwips(ergb, 1050, 9555, 8085, 630, "", line, colors::kText);
+    layout::textTwips(ergc, 1050, 10185, 8085, 885, "", title, colors::kValueRed);
+    layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
+    layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ". Oportunidad de gol para usted", title, colors::kText);
 
     const Font skill{"Arial", 9.75, true};
     for (int i = 0; i <= 6; ++i) {
         layout::textTwips(Label21[i], i == 2 ? 11220 : 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
-                          kGrey);
-        layout::textTwips(nT[i], 13350, kSkillTops[i], 495, 255, "", skill, kGrey, platform::Align::Right);
+                          colors::kMuted);
+        layout::textTwips(nT[i], 13350, kSkillTops[i], 495, 255, "", skill, colors::kMuted, platform::Align::Right);
     }
 
     // The power bar: its frame, the bar, "Tiro" and the optimum's mark.
     placePicture(Image9, pic::kBarFrame, 1785, 4935, 6255, 270, true);
     placePicture(Image8, pic::kBar, 1785, 4935, PowerBar::kRestTwips, 270, true);
     Image8.setWidthTwips(PowerBar::kRestTwips);
-    layout::textTwips(Label2[1], 1785, 4620, 4455, 255, "Tiro", Font{"Arial", 12, true}, kDarkGrey);
+    layout::textTwips(Label2[1], 1785, 4620, 4455, 255, "Tiro", Font{"Arial", 12, true}, colors::kText);
     place(Line3, 5025, 5145, 30, 360);
     Line3.setShape(platform::ShapeKind::Rectangle);
     Line3.setBorderWidth(0);
     Line3.setFilled(true);
-    Line3.setFillColor(kDarkRed);
-    layout::textTwips(Label21[7], 4620, 5565, 855, 255, "Optimo", Font{"Arial", 9, true}, kDarkGrey,
+    Line3.setFillColor(colors::kValueRed);
+    layout::textTwips(Label21[7], 4620, 5565, 855, 255, "Optimo", Font{"Arial", 9, true}, colors::kText,
                       platform::Align::Center);
     place(schu, 5985, 210, 5295, 255);
     schu.setMin(0);
@@ -223,7 +206,7 @@ void ChanceScreen::design()
                                  static_cast<platform::Control*>(&Option1[0]),
                                  static_cast<platform::Control*>(&Option1[1])}) {
         c->setFont(tick);
-        c->setForeColor(kDarkGrey);
+        c->setForeColor(colors::kText);
         c->setTransparent(true);
         c->hide();
     }
@@ -261,7 +244,7 @@ void ChanceScreen::SetSkillColour(int i, Color c)
     nT[i].setForeColor(c);
 }
 
-void ChanceScreen::HighlightSkill(int i) { SetSkillColour(i, kRed); }
+void ChanceScreen::HighlightSkill(int i) { SetSkillColour(i, colors::kHighlight); }
 
 void ChanceScreen::Check1_Click() { trickChosen = Check1.value() == 1 ? 1 : 0; }
 void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
@@ -271,8 +254,8 @@ void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
 void ChanceScreen::Option1_Click(int index)
 {
     mau = index == 0;
-    SetSkillColour(mau ? 3 : 0, kRed);
-    SetSkillColour(mau ? 0 : 3, kDarkGrey);
+    SetSkillColour(mau ? 3 : 0, colors::kHighlight);
+    SetSkillColour(mau ? 0 : 3, colors::kText);
 }
 
 void ChanceScreen::ShowShotKinds(bool show)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/twips_bar.h"
 #include "platform/form.h"
 #include "platform/hold.h"
 
@@ -39,17 +40,9 @@ inline constexpr int kQuickFreeKick = 22;
 bool IsShot(int code);
 }  // namespace situation
 
-// The drawn power bar: its width in twips is 125 per power unit, 15 at rest.
-class PowerBar : public platform::Image {
-public:
-    PowerBar(platform::Form& f, std::string name) : platform::Image(f, std::move(name)) {}
-    static constexpr int kRestTwips = 15;
-    int widthTwips() const;
-    void setWidthTwips(int twips);
-
-private:
-    int twips_ = kRestTwips;
-};
+// The drawn power bar: its width in twips is 125 per power unit, 15 at rest;
+// its pixels are rounded down.
+using PowerBar = TwipsBar<TwipsRounding::Down>;
 
 // The power of a hold of `seconds`: hundredths of a second, 1..50. While
 // the button is held the bar shows it rounded after the bounds; the release

@@ -273,7 +273,7 @@ void ChanceScreen::JudgeDive()
     erga.setCaption("El arbitro marca tiro penal");
     wasi = situation::kPenalty;
     HighlightSkill(kSetPieces);
-    SetSkillColour(kInstinct, platform::Color::rgb(128, 128, 128));
+    SetSkillColour(kInstinct, colors::kMuted);
     was.setCaption("Tiro Penal (aunque fue simulado)");
     erg.setCaption("Los espectadores esperan por el tiro penal.");
     Check1.show();

@@ -10,9 +10,6 @@
 namespace quindaro {
 
 namespace {
-constexpr platform::Color kRed = platform::Color::rgb(255, 0, 0);
-constexpr platform::Color kGrey = platform::Color::rgb(128, 128, 128);
-
 enum Skill { kShotPower = 0, kSpeed = 1, kInstinct = 2, kCleverness = 3, kSetPieces = 4, kFitness = 5 };
 
 struct Hover {
@@ -39,8 +36,8 @@ void Apply(ChanceScreen& s, const PairHover& pair, int index)
 {
     if (index != 0 && index != 1) return;
     const Hover& h = pair.button[index];
-    for (int i : h.red) s.Label21[i].setForeColor(kRed);
-    for (int i : h.grey) s.Label21[i].setForeColor(kGrey);
+    for (int i : h.red) s.Label21[i].setForeColor(colors::kHighlight);
+    for (int i : h.grey) s.Label21[i].setForeColor(colors::kMuted);
     for (int i : h.copied) s.nT[i].setForeColor(s.Label21[i].foreColor());
 }
 }  // namespace

@@ -17,10 +17,6 @@ using platform::Color;
 using platform::Font;
 
 namespace {
-constexpr Color kNavy = Color::rgb(0, 0, 128);
-constexpr Color kGrey = Color::rgb(64, 64, 64);
-constexpr Color kFrame = Color::rgb(232, 176, 36);
-
 constexpr int kNationX[12] = {49, 126, 294, 210, 378, 448, 532, 610, 686, 763, 840, 917};
 constexpr int kLeagueX[10] = {49, 98, 154, 196, 238, 287, 329, 378, 427, 476};
 constexpr const char* kAges[] = {"17", "18", "19", "20", "21", "22"};
@@ -77,21 +73,21 @@ void CareerSetupScreen::design()
     setKeyPreview(true);
 
     auto caption = [](platform::Label& l, int x, int y, int w, const char* text, double size = 12) {
-        layout::text(l, x, y, w, 22, text, size, kNavy);
+        layout::text(l, x, y, w, 22, text, size, colors::kInk);
     };
     caption(Label2[0], 49, 81, 210, "Nombre del Jugador");
     Text1.move(270, 77, 230, 29);
     Text1.setMaxLength(25);
     Text1.setFileCharsOnly(true);  // the name goes into saved games as it is
     Text1.setFont(Font{"Arial", 12, true});
-    Text1.setForeColor(kGrey);
-    Text1.setBackColor(platform::colors::kWhite);
+    Text1.setForeColor(colors::kText);
+    Text1.setBackColor(colors::kWhite);
 
     caption(Label2[2], 49, 126, 300, "Opción de Nación");
     Image10.forEach([](int i, platform::Image& flag) {
         flag.move(kNationX[i], 154, 65, 55);
         flag.setToolTip(kNations[static_cast<std::size_t>(i)].text);
-        flag.setForeColor(kFrame);
+        flag.setForeColor(colors::kFlagFrame);
     });
     Image10[0].setBorderStyle(1);
 
@@ -107,20 +103,20 @@ void CareerSetupScreen::design()
     Image1.forEach([](int i, platform::Image& flag) {
         flag.move(kLeagueX[i], 350, 40, 40);
         flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
-        flag.setForeColor(kFrame);
+        flag.setForeColor(colors::kFlagFrame);
     });
     Image1[0].setBorderStyle(1);
     caption(Label2[31], 539, 336, 200, "Equipo", 9.75);
     Combo1.move(539, 357, 296, 28);
     Combo1.setFont(Font{"Arial", 11.25, true});
 
-    auto button = [](platform::Label& l, int y, const char* text) { layout::text(l, 704, y, 190, 24, text, 14.25, kNavy); };
+    auto button = [](platform::Label& l, int y, const char* text) { layout::text(l, 704, y, 190, 24, text, 14.25, colors::kInk); };
     button(Label1, 250, "Comenzar partido");
     button(Label10, 285, "Cargando el Juego");
 
     caption(Label2[4], 77, 441, 250, "Características del jugador", 14.25);
     caption(Label2[7], 335, 444, 250, "(distribuir 150 puntos)", 11.25);
-    Label2[7].setForeColor(kGrey);
+    Label2[7].setForeColor(colors::kText);
 
     Slider1.forEach([this](int i, platform::Slider& s) {
         const SliderSpec& spec = kSliders[i];
@@ -132,13 +128,13 @@ void CareerSetupScreen::design()
         c.move(spec.x, spec.y - 22, 170, 20);
         c.setCaption(spec.caption);
         c.setFont(Font{"Arial", 9.75, true});
-        c.setForeColor(kNavy);
+        c.setForeColor(colors::kInk);
         c.setTransparent(true);
         auto end = [&](platform::Label& l, int x, const char* text, Align a) {
             l.move(x, spec.y + 8, 26, 16);
             l.setCaption(text);
             l.setFont(Font{"Arial", 8.25});
-            l.setForeColor(kGrey);
+            l.setForeColor(colors::kText);
             l.setTransparent(true);
             l.setAlignment(a);
         };

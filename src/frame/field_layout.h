@@ -5,18 +5,15 @@
 
 #include "platform/controls.h"
 
-namespace quindaro::layout {
+namespace quindaro {
+namespace colors = platform::colors;
+}
 
-inline constexpr platform::Color kDarkGrey = platform::Color::rgb(64, 64, 64);
-inline constexpr platform::Color kNavy = platform::Color::rgb(0, 0, 128);
-inline constexpr platform::Color kWhite = platform::Color::rgb(255, 255, 255);
-inline constexpr platform::Color kCaptionBlue = platform::Color::rgb(20, 40, 80);
-inline constexpr platform::Color kValueRed = platform::Color::rgb(192, 0, 0);
-inline constexpr platform::Color kFrameBlue = platform::Color::rgb(30, 50, 90);
+namespace quindaro::layout {
 
 // A transparent label at x, y with its caption.
 inline void label(platform::Label& l, int x, int y, int width, const std::string& text, double points = 12,
-                  bool bold = false, platform::Color color = kNavy, int height = 22)
+                  bool bold = false, platform::Color color = colors::kInk, int height = 22)
 {
     l.move(x, y, width, height);
     l.setCaption(text);
@@ -28,7 +25,7 @@ inline void label(platform::Label& l, int x, int y, int width, const std::string
 // A heading over a group of fields.
 inline void heading(platform::Label& l, int x, int y, int width, const std::string& text)
 {
-    label(l, x, y, width, text, 18, true, kDarkGrey, 30);
+    label(l, x, y, width, text, 18, true, colors::kText, 30);
 }
 
 // A transparent label with its caption, font, colour and alignment.
@@ -64,8 +61,8 @@ inline void list(platform::ListBox& l, int x, int y, int w, int h)
 {
     l.move(x, y, w, h);
     l.setFont(platform::Font{"Arial", 8.25, true});
-    l.setForeColor(kDarkGrey);
-    l.setBackColor(kWhite);
+    l.setForeColor(colors::kText);
+    l.setBackColor(colors::kWhite);
 }
 
 // A rounded frame around a group of fields.
@@ -73,7 +70,7 @@ inline void frame(platform::Shape& s, int x, int y, int w, int h)
 {
     s.move(x, y, w, h);
     s.setShape(platform::ShapeKind::RoundedRectangle);
-    s.setBorderColor(kFrameBlue);
+    s.setBorderColor(colors::kFrame);
     s.setBorderWidth(2);
     s.setFilled(false);
 }

@@ -64,7 +64,7 @@ void MainWindow::design()
     using layout::heading;
     // The menu's entries: navy, not bold.
     auto entry = [](platform::Label& l, int x, int y, int w, const char* text) {
-        layout::label(l, x, y, w, text, 14.25, false, layout::kNavy, 24);
+        layout::label(l, x, y, w, text, 14.25, false, colors::kInk, 24);
     };
     heading(Label30, 42, 175, 430, "Instalar");
     entry(Label10, 42, 210, 300, "Cargando el Juego");

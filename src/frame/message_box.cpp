@@ -19,7 +19,6 @@ constexpr int kButtonLeft = 8;     // light box behind the buttons
 constexpr int kButtonTop = 208;
 constexpr int kButtonWidth = 264;
 constexpr int kButtonHeight = 40;
-constexpr Color kDarkGrey = Color::rgb(64, 64, 64);
 }  // namespace
 
 MessageBox::MessageBox(Game& g)
@@ -49,10 +48,10 @@ void MessageBox::design()
     auto label = [](platform::Label& l, int x, int y, int w, int h, Font f, Color c, Align a) {
         layout::text(l, x, y, w, h, "", f, c, a);
     };
-    label(Label1, kTextLeft, 14, kTextWidth, 30, Font{"Arial", 14.25, true}, kDarkGrey, Align::Left);
-    label(Label2, kTextLeft, 60, kTextWidth, 186, Font{"Arial", 9.75, true}, kDarkGrey, Align::Left);
+    label(Label1, kTextLeft, 14, kTextWidth, 30, Font{"Arial", 14.25, true}, colors::kText, Align::Left);
+    label(Label2, kTextLeft, 60, kTextWidth, 186, Font{"Arial", 9.75, true}, colors::kText, Align::Left);
     label(Label3, kButtonLeft, kButtonTop + 4, kButtonWidth, kButtonHeight - 8, Font{"Arial", 18, true},
-          Color::rgb(255, 0, 0), Align::Center);
+          colors::kHighlight, Align::Center);
     Label3.setCaption("continuar");
     // The quit question: two buttons side by side on the same box.
     constexpr int kHalf = kButtonWidth / 2;

@@ -9,7 +9,6 @@ namespace quindaro {
 using platform::Color;
 
 namespace {
-constexpr Color kCaptionGrey = Color::rgb(128, 128, 128);
 // The header box of the background pictures, top right.
 constexpr int kHeaderTop = 20;
 constexpr int kValueTop = 44;
@@ -31,9 +30,9 @@ void FramedScreen::designFrame(const std::string& background)
     setKeyPreview(true);
 
     auto caption = [](platform::Label& l, int x, int w, const char* text) {
-        layout::text(l, x, kHeaderTop, w, 18, text, 9, kCaptionGrey);
+        layout::text(l, x, kHeaderTop, w, 18, text, 9, colors::kMuted);
     };
-    auto value = [](platform::Label& l, int x, int w) { layout::text(l, x, kValueTop, w, 34, "", 9, layout::kValueRed); };
+    auto value = [](platform::Label& l, int x, int w) { layout::text(l, x, kValueTop, w, 34, "", 9, colors::kValueRed); };
     // name, flag, nation, age, club, strength, left to right
     caption(Label26, 316, 70, "Jugador:");
     value(Label41, 316, 190);

@@ -13,11 +13,6 @@ using platform::Color;
 using platform::DisplayMode;
 using platform::Font;
 
-namespace {
-constexpr Color kNavy = Color::rgb(0, 0, 128);
-constexpr Color kCredit = Color::rgb(232, 236, 244);
-}  // namespace
-
 bool DesktopFits(int width, int height)
 {
     return width >= 1023 && height >= 767 && width <= 1025 && height <= 770;
@@ -44,7 +39,7 @@ void StartScreen::design()
     Image1.setPicture(std::string(pic::kLogo.file));
 
     auto credit = [](platform::Label& l, int y, const char* text, double size, bool bold) {
-        layout::text(l, 212, y, 600, 24, text, Font{"Arial", size, bold}, kCredit, Align::Center);
+        layout::text(l, 212, y, 600, 24, text, Font{"Arial", size, bold}, colors::kCredits, Align::Center);
     };
     credit(Label2, 640, "Una carrera de futbolista, semana a semana", 12, true);
     credit(Label3, 670, "Programación, gráficos y sonido: el equipo de Quindaro", 9.75, false);
@@ -54,8 +49,8 @@ void StartScreen::design()
         l.move(x, y, w, h);
         l.setCaption(text);
         l.setFont(Font{"Arial", 15.75});
-        l.setForeColor(kNavy);
-        l.setBackColor(Color::rgb(240, 243, 250));
+        l.setForeColor(colors::kInk);
+        l.setBackColor(colors::kStartButton);
         l.setAlignment(Align::Center);
         l.hide();
     };

@@ -12,10 +12,6 @@ namespace quindaro {
 using platform::Color;
 
 namespace {
-constexpr Color kRed = Color::rgb(192, 0, 0);
-constexpr Color kBlack = Color::rgb(0, 0, 0);
-constexpr Color kGreen = Color::rgb(32, 115, 100);
-constexpr Color kGrey = Color::rgb(64, 64, 64);
 constexpr double kTableLimit = 100000;
 }  // namespace
 
@@ -31,16 +27,15 @@ void CasinoScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kCasinoBack.file));
-    setBackColor(Color::rgb(0, 64, 0));
-    const Color white = Color::rgb(255, 255, 255);
+    setBackColor(colors::kCasinoFelt);
 
     // Above the table: the stake and the way out.
-    layout::label(Label1[0], 60, 40, 100, "Apuesta:", 14, true, white, 28);
+    layout::label(Label1[0], 60, 40, 100, "Apuesta:", 14, true, colors::kWhite, 28);
     Text1.move(164, 38, 150, 30);
     Text1.setText("0");
     Text1.setFont(platform::Font{"Arial", 14, true});
     Text1.setAlignment(platform::Align::Right);
-    Text1.setBackColor(white);
+    Text1.setBackColor(colors::kWhite);
     layout::button(end, 824, 34, 160, 38, "regresar");
 
     // The two fields of the table: red above black, on the left.
@@ -48,30 +43,30 @@ void CasinoScreen::design()
         const auto& r = kCasinoFields[i];
         Image1[i].move(r.left, r.top, r.width, r.height);
     }
-    layout::label(Label1[8], 380, 520, 300, "rojo o negro", 26, true, Color::rgb(240, 200, 80), 44);
+    layout::label(Label1[8], 380, 520, 300, "rojo o negro", 26, true, colors::kCasinoTitle, 44);
     Label1[8].setAlignment(platform::Align::Center);
 
     // The colours the ball takes.
     Command1[0].move(0, 0, 10, 10);
-    Command1[0].setBackColor(kRed);
+    Command1[0].setBackColor(colors::kRouletteRed);
     Command1[0].hide();
     Command1[1].move(0, 0, 10, 10);
-    Command1[1].setBackColor(kBlack);
+    Command1[1].setBackColor(colors::kRouletteBlack);
     Command1[1].hide();
 
     // The result block on the right: captions, each with its value below.
     const char* captions[3] = {"Apuesta:", "Ganancia:", "Total:"};
     for (int k = 0; k < 3; ++k) {
-        layout::label(Label1[2 + k], 744, 170 + 110 * k, 200, captions[k], 14, true, kGrey, 26);
-        layout::label(Label1[5 + k], 744, 200 + 110 * k, 200, "Total:", 20, true, kRed, 34);
+        layout::label(Label1[2 + k], 744, 170 + 110 * k, 200, captions[k], 14, true, colors::kText, 26);
+        layout::label(Label1[5 + k], 744, 200 + 110 * k, 200, "Total:", 20, true, colors::kValueRed, 34);
         Label1[5 + k].setAlignment(platform::Align::Right);
     }
 
     // The strip below the table: where the ball came out.
-    layout::label(Label1[1], 60, 668, 230, "La bola está fuera:", 14, true, white, 28);
+    layout::label(Label1[1], 60, 668, 230, "La bola está fuera:", 14, true, colors::kWhite, 28);
     Command2.move(300, 660, 420, 44);
-    Command2.setBackColor(kGreen);
-    Command2.setForeColor(white);
+    Command2.setBackColor(colors::kCasinoButton);
+    Command2.setForeColor(colors::kWhite);
     Command2.setFont(platform::Font{"Arial", 14, true});
 }
 
@@ -117,7 +112,7 @@ void CasinoScreen::Image1_Click(int index)
     Label1[1].show();
     Command2.show();
     if (zero) {
-        Command2.setBackColor(kGreen);
+        Command2.setBackColor(colors::kCasinoButton);
         Command2.setCaption("0 - El Banco dice: Gracias");
     } else {
         Command2.setBackColor(Command1[colour].backColor());

@@ -29,7 +29,7 @@ PrivateLifeScreen::PrivateLifeScreen(Game& g)
 // --- the look ---------------------------------------------------------------------
 
 namespace {
-using layout::kDarkGrey;
+using colors::kText;
 // The money column: captions at the left, the figures right-aligned beside.
 constexpr int kCaptionX = 36;
 constexpr int kValueX = 236;
@@ -66,12 +66,12 @@ void PrivateLifeScreen::design()
 void PrivateLifeScreen::designMoney()
 {
     auto row = [this](int caption, const char* text, platform::Label& value, const char* amount, int y, int h = 22) {
-        layout::label(Label1[caption], kCaptionX, y, kValueX - kCaptionX, text, 10, false, layout::kNavy, h);
+        layout::label(Label1[caption], kCaptionX, y, kValueX - kCaptionX, text, 10, false, colors::kInk, h);
         layout::label(value, kValueX, y, kValueW, amount, 11, true);
         value.setAlignment(platform::Align::Right);
     };
     layout::heading(Label1[0], 40, 168, 240, "Finanzas");
-    layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kDarkGrey);
+    layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);
     Label1[10].setAlignment(platform::Align::Right);
     row(2, "Salario por semana", Label1[6], "750", 230);
     row(17, "Entrenador Privado costos por semana (Costo: 700)", Label1[18], "0", 258, 34);
@@ -87,14 +87,14 @@ void PrivateLifeScreen::designButtons()
     Check1.move(kButtonX + 4, 240, kButtonW - 4, 24);
     Check1.setCaption("Ajustes");
     Check1.setFont(platform::Font{"Arial", 10, true});
-    Check1.setForeColor(layout::kNavy);
+    Check1.setForeColor(colors::kInk);
     Check1.setTransparent(true);
     layout::button(Command2, kButtonX, 270, kButtonW, 28, "Depósito");
     layout::button(Command3, kButtonX, 304, kButtonW, 28, "Acciones");
     Check2.move(kButtonX + 4, 338, kButtonW - 4, 24);
     Check2.setCaption("Inversión riesgosa");
     Check2.setFont(platform::Font{"Arial", 10, true});
-    Check2.setForeColor(layout::kNavy);
+    Check2.setForeColor(colors::kInk);
     Check2.setTransparent(true);
     for (int i = 1; i <= 10; ++i) {
         layout::button(Command1[i], kButtonX, 372 + 34 * (i - 1), kButtonW, 30, ShopCaption(i));
@@ -117,7 +117,7 @@ void PrivateLifeScreen::designPrivate()
 {
     layout::heading(Label1[1], 772, 168, 220, "Privado");
     layout::label(Label1[11], 772, 212, 216, "soltero", 11, true);
-    layout::label(Label1[16], 772, 238, 216, "-", 11, true, layout::kValueRed);
+    layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
     layout::label(zufsdfsd[1], 772, 266, 64, "Status:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
     layout::label(Label1[12], 772, 294, 40, "", 11, true);

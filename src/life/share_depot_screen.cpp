@@ -64,14 +64,14 @@ void ShareDepotScreen::design()
     move(0, 0, 1024, 768);
     setCaption("Vermögen in Aktien:");
     setPicture(std::string(pic::kDepotBack.file));
-    setBackColor(platform::Color::rgb(224, 224, 224));
+    setBackColor(colors::kPaper);
     setKeyPreview(true);
     layout::heading(Label1[0], 40, 18, 300, "Depósito");
     layout::label(Label1[4], 40, 66, 190, "Fortuna en acciones:", 11, true);
-    layout::label(vermogen, 230, 66, 120, "0", 11, true, layout::kValueRed);
+    layout::label(vermogen, 230, 66, 120, "0", 11, true, colors::kValueRed);
     vermogen.setAlignment(platform::Align::Right);
     layout::label(nTb, 40, 92, 190, "Fondos liquidos:", 11, true);
-    layout::label(lq, 230, 92, 120, "1000", 11, true, layout::kValueRed);
+    layout::label(lq, 230, 92, 120, "1000", 11, true, colors::kValueRed);
     lq.setAlignment(platform::Align::Right);
     layout::button(Command3, 824, 44, 160, 40, "Regresar");
 
@@ -95,7 +95,7 @@ void ShareDepotScreen::design()
         Text1[i].setText("0");
         Text1[i].setFont(platform::Font{"Arial", 11, true});
         Text1[i].setAlignment(platform::Align::Right);
-        Text1[i].setBackColor(layout::kWhite);
+        Text1[i].setBackColor(colors::kWhite);
         layout::button(Command1[i], x + 5, 292, kColumnW - 10, 28, "Comprando");
         layout::button(Command2[i], x + 5, 326, kColumnW - 10, 28, "Vendiendo");
         auto value = [x](platform::Label& l, const std::string& text, int y, bool bold) {

@@ -16,10 +16,6 @@ using platform::Font;
 namespace {
 // The background is a stadium with a white card in the middle: a green band
 // at its top for the phase, a score box and a message box below.
-constexpr Color kOnBand = Color::rgb(255, 255, 255);
-constexpr Color kInk = Color::rgb(20, 40, 80);
-constexpr Color kGreen = Color::rgb(30, 110, 60);
-constexpr Color kVerdict = Color::rgb(192, 0, 0);
 using layout::kTwipsPerPixel;
 
 // Twips as laid out for this screen, drawn in pixels.
@@ -41,27 +37,27 @@ BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
 void BetweenPeriodsScreen::design()
 {
     move(0, 0, 1024, 768);
-    setBackColor(Color::rgb(0, 96, 48));
+    setBackColor(colors::kPitch);
     setPicture(std::string(pic::kBreakBack.file));
-    place(Label5, 5040, 840, 4575, 615, "Mitad", "Arial", 20.25, true, kOnBand, Align::Center);
-    place(Label3, 4200, 1470, 6270, 1035, "Resultado Final", "Arial", 20.25, true, kVerdict, Align::Center);
+    place(Label5, 5040, 840, 4575, 615, "Mitad", "Arial", 20.25, true, colors::kWhite, Align::Center);
+    place(Label3, 4200, 1470, 6270, 1035, "Resultado Final", "Arial", 20.25, true, colors::kValueRed, Align::Center);
     Label3.hide();
-    place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, kGreen, Align::Center);
-    place(hb[0], 5460, 3045, 3015, 495, "-", "Arial", 14.25, false, kInk, Align::Left);
-    place(ab, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false, kInk, Align::Center);
-    place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false, kInk, Align::Center);
+    place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
+    place(hb[0], 5460, 3045, 3015, 495, "-", "Arial", 14.25, false, colors::kCaption, Align::Left);
+    place(ab, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
+    place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false, colors::kCaption, Align::Center);
     minus.hide();
-    place(hb[1], 5460, 3990, 3255, 495, "-", "Arial", 14.25, false, kInk, Align::Left);
-    place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, kInk, Align::Center);
-    place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, kInk, Align::Center);
+    place(hb[1], 5460, 3990, 3255, 495, "-", "Arial", 14.25, false, colors::kCaption, Align::Left);
+    place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
+    place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, colors::kCaption, Align::Center);
     Label1.setWordWrap(true);
-    place(Label2[2], 5355, 6615, 3225, 495, "", "Arial", 14.25, true, kInk, Align::Left);
+    place(Label2[2], 5355, 6615, 3225, 495, "", "Arial", 14.25, true, colors::kCaption, Align::Left);
     Label2[2].hide();
-    place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, kInk, Align::Center);
+    place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
     tb.hide();
-    place(Label2[3], 5355, 7350, 3255, 495, "", "Arial", 14.25, true, kInk, Align::Left);
+    place(Label2[3], 5355, 7350, 3255, 495, "", "Arial", 14.25, true, colors::kCaption, Align::Left);
     Label2[3].hide();
-    place(ta, 8925, 7350, 615, 495, "0", "Arial", 14.25, false, kInk, Align::Center);
+    place(ta, 8925, 7350, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
     ta.hide();
     Command1.move(6360 / kTwipsPerPixel, 9120 / kTwipsPerPixel, 2055 / kTwipsPerPixel, 495 / kTwipsPerPixel);
     Command1.setCaption("continuar");

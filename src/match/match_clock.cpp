@@ -15,8 +15,6 @@ using platform::roundHalfEven;
 using platform::val;
 
 namespace {
-constexpr platform::Color kGrey = platform::Color::rgb(128, 128, 128);
-
 void AddGoal(platform::Label& score) { score.setCaption(numText(floorInt(val(score.caption())) + 1)); }
 }  // namespace
 
@@ -67,8 +65,8 @@ void MatchScreen::cok_Click()
     abc = static_cast<std::int16_t>(abc + 1);
     auto& chanceScreen = *g_.action;
     for (int i = 0; i <= 6; ++i) {
-        chanceScreen.nT[i].setForeColor(kGrey);
-        chanceScreen.Label21[i].setForeColor(kGrey);
+        chanceScreen.nT[i].setForeColor(colors::kMuted);
+        chanceScreen.Label21[i].setForeColor(colors::kMuted);
     }
 
     bool scene = false;

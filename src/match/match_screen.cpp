@@ -20,11 +20,6 @@ using platform::Font;
 using platform::val;
 
 namespace {
-constexpr Color kPitch = Color::rgb(0, 96, 48);
-constexpr Color kText = Color::rgb(255, 255, 255);
-constexpr Color kInk = Color::rgb(20, 40, 80);
-constexpr Color kBar = Color::rgb(30, 140, 70);
-
 // The minute scale on the background's track, in pixels: 90 minutes are
 // 11055 twips.
 constexpr int kScaleLeft = 144;
@@ -33,7 +28,7 @@ constexpr int kScaleHeight = 20;
 constexpr int kScaleWidth = 11055 / MinuteBar::kTwipsPerPixel;
 
 void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double size, bool bold,
-          Align align, Color color = kText)
+          Align align, Color color = colors::kWhite)
 {
     layout::text(l, x, y, w, h, caption, Font{"Arial", size, bold}, color, align);
 }
@@ -59,19 +54,6 @@ constexpr CupBand kCopaInterBands[] = {
 constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
 constexpr double kEuroMatchdays[8] = {3, 9, 13, 19, 23, 25, 31, 50};
 }  // namespace
-
-int MinuteBar::widthTwips() const
-{
-    touch();
-    return twips_;
-}
-
-void MinuteBar::setWidthTwips(int twips)
-{
-    touch();
-    twips_ = twips;
-    setWidth(std::max(1, static_cast<int>(platform::roundHalfEven(twips / static_cast<double>(kTwipsPerPixel)))));
-}
 
 MatchScreen::MatchScreen(Game& g)
     : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}), tb(*this, "tb"),
@@ -104,22 +86,22 @@ platform::Image& MatchScreen::MoodImage(int k)
 void MatchScreen::design()
 {
     move(0, 0, 1024, 768);
-    setBackColor(kPitch);
+    setBackColor(colors::kPitch);
     setPicture(std::string(pic::kMatchBack.file));
 
     // The header band: title and round; the scoreboard below it.
     text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
     text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
     text(Label2[2], 112, 92, 328, 40, "-", 20, true, Align::Right);
-    text(tb, 448, 88, 56, 50, "0", 28, true, Align::Center, kInk);
+    text(tb, 448, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
     text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
-    text(ta, 520, 88, 56, 50, "0", 28, true, Align::Center, kInk);
+    text(ta, 520, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
     text(Label2[3], 584, 92, 328, 40, "-", 20, true, Align::Left);
     text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
     text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
     text(Label2[4], 312, 195, 400, 26, "-", 13, false, Align::Center);
-    text(Label2[7], 112, 258, 160, 26, "Tu posición es", 13, false, Align::Left, kInk);
-    text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, kInk);
+    text(Label2[7], 112, 258, 160, 26, "Tu posición es", 13, false, Align::Left, colors::kCaption);
+    text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.
     Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);
@@ -127,18 +109,18 @@ void MatchScreen::design()
     Image8.move(kScaleLeft, kScaleTop, 1, kScaleHeight);
     Image8.setStretch(true);
     Image8.setTransparent(false);
-    Image8.setBackColor(kBar);
+    Image8.setBackColor(colors::kMinuteBar);
     Image8.setWidthTwips(bar::kFreshMatch);
     constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
-    text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, kInk);
-    text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, kInk);
-    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "90", 11, true, Align::Center, kInk);
+    text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, colors::kCaption);
+    text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, colors::kCaption);
+    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "90", 11, true, Align::Center, colors::kCaption);
 
     // The chance line and its outcome, on the panel's two lines.
-    text(Label2[12], 112, 399, 180, 28, "Oportunidad para", 14, true, Align::Left, kInk);
+    text(Label2[12], 112, 399, 180, 28, "Oportunidad para", 14, true, Align::Left, colors::kCaption);
     Label2[12].hide();
-    text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, kInk);
-    text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, kInk);
+    text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
+    text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);
 
     text(Label1, 20, 744, 200, 20, "-", 10, false, Align::Left);
     Label1.hide();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame/field_layout.h"
+#include "frame/twips_bar.h"
 #include "platform/form.h"
 
 namespace quindaro {
@@ -35,17 +36,9 @@ private:
 // The minute bar: its width in twips is the engine's minute count (123 a
 // minute); 15 marks a fresh match and 20 a period resumed after a break.
 // The engine compares these widths exactly, so they are kept as the numbers
-// the engine writes; the bar drawn on the screen is that width in pixels.
-class MinuteBar : public platform::Image {
-public:
-    MinuteBar(platform::Form& f, std::string name) : platform::Image(f, std::move(name)) {}
-    static constexpr int kTwipsPerPixel = layout::kTwipsPerPixel;
-    int widthTwips() const;
-    void setWidthTwips(int twips);
-
-private:
-    int twips_ = 15;
-};
+// the engine writes; the bar drawn on the screen is that width in pixels,
+// rounded to the nearest.
+using MinuteBar = TwipsBar<TwipsRounding::HalfEven>;
 
 // Values of the match clock's state zeitgeht.
 namespace clock_state {

@@ -9,27 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
+
 namespace platform {
 
 class Form;
-
-struct Color {
-    std::uint8_t r = 0, g = 0, b = 0;
-    static constexpr Color rgb(int r, int g, int b)
-    {
-        return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
-    }
-    bool operator==(const Color&) const = default;
-};
-
-namespace colors {
-inline constexpr Color kBlack = Color::rgb(0, 0, 0);
-inline constexpr Color kWhite = Color::rgb(255, 255, 255);
-inline constexpr Color kFace = Color::rgb(212, 208, 200);
-inline constexpr Color kNavy = Color::rgb(0, 0, 128);
-inline constexpr Color kRed = Color::rgb(255, 0, 0);
-inline constexpr Color kDarkGrey = Color::rgb(64, 64, 64);
-}  // namespace colors
 
 struct Font {
     std::string name = "Arial";

@@ -42,7 +42,8 @@ void DiscardCareerScreens(Game& g)
 }
 
 // Each screen the load writes into runs its own initialisation now, so
-// that nothing it does later overwrites a loaded value.
+// that nothing it does later overwrites a loaded value; the season break's
+// forgets a move accepted in the running career.
 void InitialiseScreens(Game& g)
 {
     platform::Form* screens[] = {&g.Form1.object(), &g.Form2.object(), &g.Form3.object(), &g.Form4.object(),
@@ -153,8 +154,6 @@ void LoadCareer(Game& g)
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);
     g.Form2->weekPrepared = false;
-    g.saison->wechsleja = 0;
-    g.saison->veralt.clear();
 
     ShowMessage(g, "Información de " + shown + " cargando.", " Cargado", kPlainPicture);
 

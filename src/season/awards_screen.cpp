@@ -8,10 +8,6 @@ namespace quindaro {
 
 using platform::Align;
 
-namespace {
-constexpr auto kGold = platform::Color::rgb(242, 182, 50);
-}  // namespace
-
 AwardsScreen::AwardsScreen(Game& g)
     : Form(g.stage(), "Form8"), Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"),
       Label4(*this, "Label4"), Label5(*this, "Label5"), Image1(*this, "Image1"), Command1(*this, "Command1"), g_(g)
@@ -23,17 +19,17 @@ void AwardsScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kAwardsBack.file));
-    setBackColor(platform::Color::rgb(10, 26, 51));
+    setBackColor(colors::kNight);
     // the title over the stage, the award in the spotlight
-    layout::text(Label5, 112, 54, 800, 44, "", 26, kGold, Align::Center);
+    layout::text(Label5, 112, 54, 800, 44, "", 26, colors::kAccentGold, Align::Center);
     Image1.move(402, 110, pic::kAward.width, pic::kAward.height);
     Image1.setPicture(std::string(pic::kAward.file));
     // the name card: the "1" in its disc, the name, the champion and the
     // cup winner beside their cups
-    layout::text(Label4, 242, 376, 52, 36, "1", 22, layout::kCaptionBlue, Align::Center);
-    layout::text(Label1, 318, 372, 480, 44, "", 24, layout::kValueRed);
-    layout::text(Label2, 300, 454, 496, 28, "", 15, layout::kCaptionBlue);
-    layout::text(Label3, 300, 500, 496, 28, "", 15, layout::kCaptionBlue);
+    layout::text(Label4, 242, 376, 52, 36, "1", 22, colors::kCaption, Align::Center);
+    layout::text(Label1, 318, 372, 480, 44, "", 24, colors::kValueRed);
+    layout::text(Label2, 300, 454, 496, 28, "", 15, colors::kCaption);
+    layout::text(Label3, 300, 500, 496, 28, "", 15, colors::kCaption);
     layout::button(Command1, 412, 600, 200, 44, "continuar");
 }
 

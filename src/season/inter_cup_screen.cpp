@@ -55,9 +55,9 @@ InterCupScreen::InterCupScreen(Game& g)
 
 void InterCupScreen::design()
 {
-    using layout::kCaptionBlue;
-    using layout::kDarkGrey;
-    using layout::kNavy;
+    using colors::kCaption;
+    using colors::kInk;
+    using colors::kText;
     TournamentScreen::design();
     setPicture(std::string(pic::kInterCupBack.file));
 
@@ -65,15 +65,15 @@ void InterCupScreen::design()
     for (int row = 0; row < kFirstKnockOutRow; ++row) {
         const auto& marks = kGroupRowMarks[row];
         const int y = bo[row].top();
-        layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kNavy);
-        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, ":", 11, true, kNavy);
+        layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kInk);
+        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, ":", 11, true, kInk);
     }
 
     // The training line, the button at its right.
     constexpr int kTrainingTop = 408;
     layout::frame(Shape3[1], 16, kTrainingTop, 992, 92);
-    layout::label(Label2[35], 32, kTrainingTop + 10, 200, "Entrenamiento", 12, true, kDarkGrey);
-    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "Ejercitar con acción completa?", 11, false, kNavy);
+    layout::label(Label2[35], 32, kTrainingTop + 10, 200, "Entrenamiento", 12, true, kText);
+    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "Ejercitar con acción completa?", 11, false, kInk);
     Frame1.move(300, kTrainingTop + 12, 120, 70);
     Frame1.setTransparent(true);
     eins[0].move(314, kTrainingTop + 24, 96, 22);
@@ -82,22 +82,22 @@ void InterCupScreen::design()
     ein[1].setCaption("No");
     for (platform::OptionButton* option : {&eins[0], &ein[1]}) {
         option->setFont(platform::Font{"Arial", 11, true});
-        option->setForeColor(kNavy);
+        option->setForeColor(kInk);
         option->setTransparent(true);
     }
     eins[0].setValue(true);
-    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kDarkGrey);
-    layout::label(Label1[0], 456, kTrainingTop + 38, 150, "condición física:", 11, false, kNavy);
-    layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kNavy);
-    layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kNavy);
-    layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kNavy);
+    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kText);
+    layout::label(Label1[0], 456, kTrainingTop + 38, 150, "condición física:", 11, false, kInk);
+    layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
+    layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);
+    layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kInk);
     layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Siguiente partido");
 
     // The newspaper box under the training line.
-    layout::label(Label2[36], 32, 528, 300, "World Sport", 16, true, kCaptionBlue, 28);
-    layout::label(ueber, 32, 566, 820, "", 12, true, kNavy, 46);
+    layout::label(Label2[36], 32, 528, 300, "World Sport", 16, true, kCaption, 28);
+    layout::label(ueber, 32, 566, 820, "", 12, true, kInk, 46);
     ueber.setWordWrap(true);
-    layout::label(spa, 32, 616, 820, "", 12, false, kNavy, 46);
+    layout::label(spa, 32, 616, 820, "", 12, false, kInk, 46);
     spa.setWordWrap(true);
     Image2.move(872, 532, pic::kInterCupPicture.width, pic::kInterCupPicture.height);
     Image2.setPicture(std::string(pic::kInterCupPicture.file));

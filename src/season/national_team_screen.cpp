@@ -71,14 +71,14 @@ NationalTeamScreen::NationalTeamScreen(Game& g)
 
 void NationalTeamScreen::design()
 {
-    using layout::kCaptionBlue;
-    using layout::kDarkGrey;
-    using layout::kNavy;
+    using colors::kCaption;
+    using colors::kInk;
+    using colors::kText;
     designFrame(std::string(pic::kNationalBack.file));
     // the coach's opinion pictures, worst to best
     for (const auto& spec : pic::kCoachAttitude) ImageList1.add(std::string(spec.file));
     auto heading = [](platform::Label& l, int x, int y, int w, const char* text) {
-        layout::label(l, x, y, w, text, 14, true, kDarkGrey, 26);
+        layout::label(l, x, y, w, text, 14, true, kText, 26);
     };
 
     // The nation, its strength, the season's competition and the
@@ -86,16 +86,16 @@ void NationalTeamScreen::design()
     Picture1.move(60, 180, 40, 30);
     Picture1.setStretch(true);
     heading(Label1[0], 116, 182, 480, "Selección nacional");
-    layout::label(nation, 60, 228, 380, "", 16, true, kCaptionBlue, 26);
-    layout::label(nast, 520, 228, 80, "68", 16, true, kNavy, 26);
+    layout::label(nation, 60, 228, 380, "", 16, true, kCaption, 26);
+    layout::label(nast, 520, 228, 80, "68", 16, true, kInk, 26);
     nast.setAlignment(platform::Align::Right);
-    layout::label(wmem, 60, 260, 360, "Calificación del C. Europeo", 12, true, kNavy);
-    layout::label(qual, 430, 260, 170, "*", 12, true, kNavy);
+    layout::label(wmem, 60, 260, 360, "Calificación del C. Europeo", 12, true, kInk);
+    layout::label(qual, 430, 260, 170, "*", 12, true, kInk);
     qual.setAlignment(platform::Align::Right);
 
     // The player's standing.
     heading(Label1[1], 656, 176, 330, "Su condición");
-    layout::label(team, 656, 218, 210, "No hay jovenes valores", 14, true, kNavy, 80);
+    layout::label(team, 656, 218, 210, "No hay jovenes valores", 14, true, kInk, 80);
     team.setWordWrap(true);
 
     // The national coach: picture, opinion and his answer to the last
@@ -106,9 +106,9 @@ void NationalTeamScreen::design()
     heading(Label1[2], 208, 332, 548, "El entrenador nacional");
     layout::label(butrainer, 208, 358, 548,
                   "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 11, false,
-                  kNavy, 34);
+                  kInk, 34);
     butrainer.setWordWrap(true);
-    layout::label(tel, 208, 404, 770, "-", 11, true, kCaptionBlue, 50);
+    layout::label(tel, 208, 404, 770, "-", 11, true, kCaption, 50);
     tel.setWordWrap(true);
 
     // The contacts, each once a season.
@@ -121,13 +121,13 @@ void NationalTeamScreen::design()
 
     // The next national match and the qualification points.
     heading(Label1[3], 656, 486, 330, "El próximo partido:");
-    layout::label(freund, 656, 530, 330, "Partido amistoso", 12, true, kDarkGrey);
-    layout::label(nagegner[0], 656, 560, 250, "No hay partido esta semana", 12, true, kNavy, 44);
+    layout::label(freund, 656, 530, 330, "Partido amistoso", 12, true, kText);
+    layout::label(nagegner[0], 656, 560, 250, "No hay partido esta semana", 12, true, kInk, 44);
     nagegner[0].setWordWrap(true);
-    layout::label(nagegner[1], 920, 560, 60, "-", 12, false, kNavy);
+    layout::label(nagegner[1], 920, 560, 60, "-", 12, false, kInk);
     nagegner[1].setAlignment(platform::Align::Right);
     heading(Label1[4], 656, 640, 160, "Puntos:");
-    layout::label(punktena, 830, 642, 150, "0", 14, true, kNavy, 26);
+    layout::label(punktena, 830, 642, 150, "0", 14, true, kInk, 26);
     punktena.setAlignment(platform::Align::Right);
 }
 

@@ -16,9 +16,9 @@ NationalTournamentScreen::NationalTournamentScreen(Game& g)
 
 void NationalTournamentScreen::design()
 {
-    using layout::kCaptionBlue;
-    using layout::kDarkGrey;
-    using layout::kNavy;
+    using colors::kCaption;
+    using colors::kInk;
+    using colors::kText;
     TournamentScreen::design();
 
     // The flag beside the nation.
@@ -28,37 +28,37 @@ void NationalTournamentScreen::design()
 
     // The group rows' separators, where the knock-out rows have theirs.
     for (int r = 0; r < kFirstKnockOutRow; ++r) {
-        layout::label(Label5[r], bo[r].left() + 224, bo[r].top(), 16, "-", 11, true, kNavy);
-        layout::label(Label6[r], tb[r].left() + 44, tb[r].top(), 12, ":", 11, true, kNavy);
+        layout::label(Label5[r], bo[r].left() + 224, bo[r].top(), 16, "-", 11, true, kInk);
+        layout::label(Label6[r], tb[r].left() + 44, tb[r].top(), 12, ":", 11, true, kInk);
     }
 
     // The training before each match, under the rows.
     layout::frame(Shape1, 400, 446, 600, 90);
     Shape1.setFilled(true);
-    Shape1.setFillColor(platform::Color::rgb(244, 246, 248));
-    layout::label(Label4[0], 414, 452, 300, "Entrenamiento", 12, true, kCaptionBlue);
-    layout::label(Label4[1], 414, 480, 250, "Ejercitar con acción completa?", 11, true, kDarkGrey);
+    Shape1.setFillColor(colors::kCard);
+    layout::label(Label4[0], 414, 452, 300, "Entrenamiento", 12, true, kCaption);
+    layout::label(Label4[1], 414, 480, 250, "Ejercitar con acción completa?", 11, true, kText);
     Frame1.move(670, 474, 170, 30);
     Frame1.setTransparent(true);
     eins[0].move(676, 478, 70, 22);
     eins[0].setCaption("Si");
     eins[0].setTransparent(true);
     eins[0].setFont(platform::Font{"Arial", 11, true});
-    eins[0].setForeColor(kNavy);
+    eins[0].setForeColor(kInk);
     eins[0].setValue(true);
     ein.move(756, 478, 70, 22);
     ein.setCaption("No");
     ein.setTransparent(true);
     ein.setFont(platform::Font{"Arial", 11, true});
-    ein.setForeColor(kNavy);
-    layout::label(Label4[2], 414, 508, 80, "Valores", 11, true, kDarkGrey);
-    layout::label(Label4[3], 510, 508, 140, "condición física:", 11, false, kDarkGrey);
-    layout::label(fit, 650, 508, 50, "0", 11, true, kNavy);
-    layout::label(Label4[4], 740, 508, 60, "Total:", 11, false, kDarkGrey);
-    layout::label(tot, 800, 508, 60, "0", 11, true, kNavy);
+    ein.setForeColor(kInk);
+    layout::label(Label4[2], 414, 508, 80, "Valores", 11, true, kText);
+    layout::label(Label4[3], 510, 508, 140, "condición física:", 11, false, kText);
+    layout::label(fit, 650, 508, 50, "0", 11, true, kInk);
+    layout::label(Label4[4], 740, 508, 60, "Total:", 11, false, kText);
+    layout::label(tot, 800, 508, 60, "0", 11, true, kInk);
 
     // The newspaper under its title.
-    layout::label(Label4[5], 30, 560, 400, "World Sport", 14, true, kCaptionBlue, 24);
+    layout::label(Label4[5], 30, 560, 400, "World Sport", 14, true, kCaption, 24);
     ueber.move(30, 588, 900, 40);
     spa.move(30, 630, 900, 40);
 }

@@ -9,9 +9,6 @@ namespace quindaro {
 
 namespace {
 
-// The light panels' paper, as the background paints it.
-constexpr platform::Color kPanelPaper = platform::Color::rgb(243, 246, 249);
-
 // The league countries' flags for offers from abroad, by nation picture.
 constexpr int kLeagueCountryFlags[10] = {1, 5, 4, 2, 3, 7, 8, 9, 11, 13};
 
@@ -24,7 +21,7 @@ void list(platform::ListBox& l, int x, int y, int w, int h)
 
 void heading(platform::Label& l, int x, int y, const char* text)
 {
-    layout::text(l, x, y, 300, 26, text, 14.25, layout::kWhite);
+    layout::text(l, x, y, 300, 26, text, 14.25, colors::kWhite);
     l.hide();
 }
 
@@ -33,18 +30,18 @@ void panel(platform::Shape& s, int x, int y, int w, int h)
 {
     layout::frame(s, x, y, w, h);
     s.setFilled(true);
-    s.setFillColor(kPanelPaper);
+    s.setFillColor(colors::kPanel);
     s.hide();
 }
 
 void groupTitle(platform::Label& l, int x, int y, int w, const char* text)
 {
-    layout::text(l, x, y, w, 22, text, 12, layout::kCaptionBlue);
+    layout::text(l, x, y, w, 22, text, 12, colors::kCaption);
 }
 
 void note(platform::Label& l, int x, int y, int w, int h, const char* text)
 {
-    layout::text(l, x, y, w, h, text, platform::Font{"Arial", 10, false}, layout::kDarkGrey);
+    layout::text(l, x, y, w, h, text, platform::Font{"Arial", 10, false}, colors::kText);
     l.setWordWrap(true);
 }
 
@@ -68,7 +65,7 @@ void SeasonBreakScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kSeasonBreakBack.file));
-    setBackColor(platform::Color::rgb(10, 26, 51));
+    setBackColor(colors::kNight);
     // right, over the stadium at the season end: the five best scorers and
     // the final table on light panels, their headings on the sky above
     heading(Torl[0], 632, 16, "Tabla de goleadores");
@@ -81,13 +78,13 @@ void SeasonBreakScreen::design()
     list(punkteso, 934, 214, 64, 530);
 
     // left: the break's title under the crest
-    layout::text(Label2[4], 130, 34, 460, 56, "Receso de invierno", 24, layout::kWhite);
+    layout::text(Label2[4], 130, 34, 460, 56, "Receso de invierno", 24, colors::kWhite);
     // the newspaper
     layout::frame(Shape3, 16, 120, 588, 156);
-    Shape3.setBorderColor(platform::Color::rgb(200, 190, 170));
+    Shape3.setBorderColor(colors::kPanelEdge);
     Shape3.setBorderWidth(1);
-    layout::text(Label2[0], 30, 126, 500, 26, "Gol - Revista Deportiva", 16, layout::kNavy);
-    layout::text(ueber, 30, 164, 560, 26, "Terminada la ronda de ida", 13, layout::kValueRed);
+    layout::text(Label2[0], 30, 126, 500, 26, "Gol - Revista Deportiva", 16, colors::kInk);
+    layout::text(ueber, 30, 164, 560, 26, "Terminada la ronda de ida", 13, colors::kValueRed);
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenamiento privado");
@@ -103,19 +100,19 @@ void SeasonBreakScreen::design()
     Option1[1].move(450, 352, 146, 26);
     Option1[1].setCaption("Ningún entrenamiento");
     Option1[1].setValue(true);
-    Option1.forEach([](int, platform::OptionButton& o) { o.setBackColor(kPanelPaper); });
+    Option1.forEach([](int, platform::OptionButton& o) { o.setBackColor(colors::kPanel); });
     // finances
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
     note(fin, 32, 450, 500, 40, "Tu salario se mantiene sin cambio !");
     note(gehaltab, 32, 496, 330, 22, "Salario durante la temporada de pausa");
-    layout::text(gehalt, 370, 494, 140, 24, "7500", 12, layout::kValueRed);
+    layout::text(gehalt, 370, 494, 140, 24, "7500", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Cambios");
     note(we[0], 32, 566, 520, 36, "No hay noticias");
-    layout::text(we[1], 32, 600, 240, 22, "", 11, layout::kValueRed);
-    layout::text(we[2], 272, 600, 60, 22, "", 11, layout::kValueRed);
+    layout::text(we[1], 32, 600, 240, 22, "", 11, colors::kValueRed);
+    layout::text(we[2], 272, 600, 60, 22, "", 11, colors::kValueRed);
     note(we[3], 332, 602, 220, 22, "");
-    layout::text(Steig, 560, 600, 30, 22, "0", 10, layout::kDarkGrey);
+    layout::text(Steig, 560, 600, 30, 22, "0", 10, colors::kText);
     Steig.hide();
     for (int i = 0; i < 10; ++i) {
         Image1[i].move(32 + 44 * i, 628, 40, 30);

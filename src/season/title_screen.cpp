@@ -42,7 +42,7 @@ void TitleScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kTitleBack.file));
-    setBackColor(platform::Color::rgb(224, 224, 224));
+    setBackColor(colors::kPaper);
     setKeyPreview(true);
     layout::button(Command1, 744, 690, 260, 40, "Comenzando la temporada");
 
@@ -61,22 +61,22 @@ void TitleScreen::design()
     };
     int y = 26;
     for (const auto& t : titles) {
-        layout::text(t.caption, 40, y, 440, 22, t.text, 11, layout::kCaptionBlue);
-        layout::text(t.value, 40, y + 22, 440, 24, "", 13, layout::kValueRed);
+        layout::text(t.caption, 40, y, 440, 22, t.text, 11, colors::kCaption);
+        layout::text(t.value, 40, y + 22, 440, 24, "", 13, colors::kValueRed);
         y += 54;
     }
-    layout::text(Label2[14], 40, 356, 440, 22, "Equipo ascendente / Equipo descendente", 11, layout::kCaptionBlue);
+    layout::text(Label2[14], 40, 356, 440, 22, "Equipo ascendente / Equipo descendente", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 382 + 24 * k;
-        layout::text(tauf[k], 56, rowTop, 192, 22, "", 10, layout::kValueRed);
-        layout::text(tab[k], 286, rowTop, 200, 22, "", 10, layout::kValueRed);
+        layout::text(tauf[k], 56, rowTop, 192, 22, "", 10, colors::kValueRed);
+        layout::text(tab[k], 286, rowTop, 200, 22, "", 10, colors::kValueRed);
         Mark(Image1[10 + k], 36, rowTop + 3, pic::kPromotedMark);
         Mark(Image1[13 + k], 266, rowTop + 3, pic::kRelegatedMark);
         Image1[10 + k].hide();  // until its line names a club
         Image1[13 + k].hide();
     }
-    layout::text(weltu, 40, 466, 440, 22, "Campeón Mundial", 11, layout::kCaptionBlue);
-    layout::text(welt, 40, 488, 440, 24, "", 13, layout::kValueRed);
+    layout::text(weltu, 40, 466, 440, 22, "Campeón Mundial", 11, colors::kCaption);
+    layout::text(welt, 40, 488, 440, 24, "", 13, colors::kValueRed);
     weltu.hide();
     welt.hide();
 
@@ -88,15 +88,15 @@ void TitleScreen::design()
         flag.setPicture(std::string(picture.file));
         flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
     }
-    layout::text(Label2[0], 530, 84, 466, 22, "Campeón", 11, layout::kCaptionBlue);
-    layout::text(Label1[0], 530, 106, 466, 24, "", 12, layout::kValueRed);
-    layout::text(Label2[3], 530, 140, 466, 22, "Ganadores de la copa", 11, layout::kCaptionBlue);
-    layout::text(Label1[1], 530, 162, 466, 24, "", 12, layout::kValueRed);
-    layout::text(Label2[5], 530, 194, 466, 22, "Equipo ascendente / Equipo descendente", 11, layout::kCaptionBlue);
+    layout::text(Label2[0], 530, 84, 466, 22, "Campeón", 11, colors::kCaption);
+    layout::text(Label1[0], 530, 106, 466, 24, "", 12, colors::kValueRed);
+    layout::text(Label2[3], 530, 140, 466, 22, "Ganadores de la copa", 11, colors::kCaption);
+    layout::text(Label1[1], 530, 162, 466, 24, "", 12, colors::kValueRed);
+    layout::text(Label2[5], 530, 194, 466, 22, "Equipo ascendente / Equipo descendente", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 220 + 24 * k;
-        layout::text(Label1[2 + k], 550, rowTop, 206, 22, "", 10, layout::kValueRed);
-        layout::text(Label1[5 + k], 790, rowTop, 210, 22, "", 10, layout::kValueRed);
+        layout::text(Label1[2 + k], 550, rowTop, 206, 22, "", 10, colors::kValueRed);
+        layout::text(Label1[5 + k], 790, rowTop, 210, 22, "", 10, colors::kValueRed);
         Mark(Image1[16 + k], 530, rowTop + 3, pic::kPromotedMark);
         Mark(Image1[19 + k], 770, rowTop + 3, pic::kRelegatedMark);
         Image1[16 + k].hide();

@@ -61,53 +61,53 @@ TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::s
 
 void TournamentScreen::design()
 {
-    using layout::kCaptionBlue;
-    using layout::kDarkGrey;
-    using layout::kNavy;
+    using colors::kCaption;
+    using colors::kInk;
+    using colors::kText;
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kTournamentBack.file));
-    setBackColor(platform::Color::rgb(224, 224, 224));
+    setBackColor(colors::kPaper);
     setKeyPreview(true);
 
-    layout::text(tur, 20, 10, 984, 40, "", 22, kCaptionBlue, Align::Center);
+    layout::text(tur, 20, 10, 984, 40, "", 22, kCaption, Align::Center);
 
     // Left column: the match number, the own side, the next opponent, the
     // points and the player's goals.
-    layout::label(Label2[30], 30, 70, 90, "Partido", 12, true, kDarkGrey);
-    layout::label(spnr, 130, 70, 60, "1", 12, true, kNavy);
-    layout::text(nation, 30, 104, 340, 34, "-", 18, kCaptionBlue);
-    layout::label(nast, 30, 142, 120, "0", 12, false, kDarkGrey);
-    layout::label(Label3, 30, 190, 340, "El próximo partido:", 12, true, kDarkGrey);
-    layout::label(nsp, 30, 216, 340, "", 12, true, kNavy);
-    layout::label(nspst, 30, 240, 120, "", 12, false, kNavy);
-    layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kDarkGrey);
-    layout::label(wmp, 210, 290, 60, "0", 12, true, kNavy);
-    layout::label(Label2[16], 30, 318, 170, "Resultado actual", 12, true, kDarkGrey);
-    layout::label(tore, 210, 318, 60, "0", 12, true, kNavy);
+    layout::label(Label2[30], 30, 70, 90, "Partido", 12, true, kText);
+    layout::label(spnr, 130, 70, 60, "1", 12, true, kInk);
+    layout::text(nation, 30, 104, 340, 34, "-", 18, kCaption);
+    layout::label(nast, 30, 142, 120, "0", 12, false, kText);
+    layout::label(Label3, 30, 190, 340, "El próximo partido:", 12, true, kText);
+    layout::label(nsp, 30, 216, 340, "", 12, true, kInk);
+    layout::label(nspst, 30, 240, 120, "", 12, false, kInk);
+    layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kText);
+    layout::label(wmp, 210, 290, 60, "0", 12, true, kInk);
+    layout::label(Label2[16], 30, 318, 170, "Resultado actual", 12, true, kText);
+    layout::label(tore, 210, 318, 60, "0", 12, true, kInk);
 
     // Right half: the rows; a knock-out row shows once it is reached.
-    layout::label(Label2[32], kRowsLeft, 64, 300, "Primera vuelta", 12, true, kDarkGrey);
+    layout::label(Label2[32], kRowsLeft, 64, 300, "Primera vuelta", 12, true, kText);
     for (int i = 0; i <= finalRow(); ++i) {
         const int y = RowTop(i);
         const bool knockOut = i >= kFirstKnockOutRow;
         if (knockOut) {
             auto& round = ru[i];
             layout::label(round, kRowsLeft, y - 24, 300, knockOutRounds_[static_cast<std::size_t>(i - kFirstKnockOutRow)],
-                          12, true, kDarkGrey);
+                          12, true, kText);
             round.hide();
-            layout::label(st[i], kRowsLeft + 224, y, 16, "-", 11, true, kNavy);
-            layout::label(put[i], kRowsLeft + 528, y, 12, ":", 11, true, kNavy);
+            layout::label(st[i], kRowsLeft + 224, y, 16, "-", 11, true, kInk);
+            layout::label(put[i], kRowsLeft + 528, y, 12, ":", 11, true, kInk);
             st[i].hide();
             put[i].hide();
         }
-        layout::label(bo[i], kRowsLeft, y, 220, "-", 11, true, kNavy);
+        layout::label(bo[i], kRowsLeft, y, 220, "-", 11, true, kInk);
         bo[i].setAlignment(Align::Right);
-        layout::label(geg[i], kRowsLeft + 244, y, 230, "-", 11, true, kNavy);
-        layout::label(gegst[i], kRowsLeft + 244, y, 40, "0", 11, false, kNavy);
+        layout::label(geg[i], kRowsLeft + 244, y, 230, "-", 11, true, kInk);
+        layout::label(gegst[i], kRowsLeft + 244, y, 40, "0", 11, false, kInk);
         gegst[i].hide();
-        layout::label(tb[i], kRowsLeft + 484, y, 40, "", 11, true, kNavy);
+        layout::label(tb[i], kRowsLeft + 484, y, 40, "", 11, true, kInk);
         tb[i].setAlignment(Align::Right);
-        layout::label(ta[i], kRowsLeft + 544, y, 40, "", 11, true, kNavy);
+        layout::label(ta[i], kRowsLeft + 544, y, 40, "", 11, true, kInk);
         if (knockOut) {
             bo[i].hide();
             geg[i].hide();
@@ -116,15 +116,15 @@ void TournamentScreen::design()
         }
     }
     const int winnerTop = RowTop(finalRow()) + 40;
-    layout::label(we[7], kRowsLeft, winnerTop, 100, "Ganador:", 12, true, kDarkGrey);
+    layout::label(we[7], kRowsLeft, winnerTop, 100, "Ganador:", 12, true, kText);
     we[7].hide();
-    layout::label(welt, kRowsLeft + 110, winnerTop, 360, "-", 12, true, kCaptionBlue);
+    layout::label(welt, kRowsLeft + 110, winnerTop, 360, "-", 12, true, kCaption);
     welt.hide();
 
     // The newspaper box.
-    layout::label(ueber, 30, 560, 964, "", 12, true, kNavy, 50);
+    layout::label(ueber, 30, 560, 964, "", 12, true, kInk, 50);
     ueber.setWordWrap(true);
-    layout::label(spa, 30, 616, 964, "", 12, false, kNavy, 50);
+    layout::label(spa, 30, 616, 964, "", 12, false, kInk, 50);
     spa.setWordWrap(true);
 
     layout::button(Command1, 744, 690, 260, 40, "Siguiente partido");

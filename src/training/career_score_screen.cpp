@@ -50,16 +50,16 @@ void CareerScoreScreen::design()
     };
     layout::label(Label1[0], 60, 170, 260, "Marcador actual", 14, true);
     value(score, 380, 170);
-    layout::label(Label1[1], 60, 200, 260, "Privado", 12, true, layout::kDarkGrey);
+    layout::label(Label1[1], 60, 200, 260, "Privado", 12, true, colors::kText);
     row(2, "Esposa", scfr, 222);
     row(3, "Niños", scki, 244);
     row(4, "Fortuna", scve, 266);
-    layout::label(Label1[5], 60, 292, 260, "Deportista", 12, true, layout::kDarkGrey);
+    layout::label(Label1[5], 60, 292, 260, "Deportista", 12, true, colors::kText);
     row(6, "Goles de la liga", scbu[0], 314);
     row(8, "Goles de Copa", scbu[1], 336);
     row(9, "Goles internacionales", scbu[2], 358);
     row(7, "Goles en el equipo nacional", scbu[3], 380);
-    layout::label(Label1[10], 60, 406, 260, "Titulo", 12, true, layout::kDarkGrey);
+    layout::label(Label1[10], 60, 406, 260, "Titulo", 12, true, colors::kText);
     const struct {
         int caption;
         const char* text;
@@ -77,7 +77,7 @@ void CareerScoreScreen::design()
         y += 22;
     }
     layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
-    layout::label(Label1[20], 180, y + 8, 420, "Lavaplatos", 12, true, platform::Color::rgb(192, 0, 0));
+    layout::label(Label1[20], 180, y + 8, 420, "Lavaplatos", 12, true, colors::kValueRed);
     layout::label(Label1[21], 560, 170, 400, "El mejor de todos los tiempos", 14, true);
     for (int r = 0; r < 11; ++r) {
         layout::label(Label2[2 * r], 560, 204 + 28 * r, 320, "", 12);
@@ -87,11 +87,11 @@ void CareerScoreScreen::design()
     Label2[21].hide();
     layout::button(Command1, 560, 510, 400, 36, "Actualización del mejor marcador");
     // The end of a career, beside the medals under the card.
-    layout::label(endb, 210, 662, 320, "", 12, true, platform::Color::rgb(192, 0, 0), 72);
+    layout::label(endb, 210, 662, 320, "", 12, true, colors::kValueRed, 72);
     endb.setWordWrap(true);
     endb.hide();
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
-    layout::label(staver, 560, 584, 420, "", 11, false, layout::kNavy, 60);
+    layout::label(staver, 560, 584, 420, "", 11, false, colors::kInk, 60);
     layout::label(Label10, 560, 660, 420, "Spielende zum Neustart hier klicken", 12, true);
     Label10.hide();
 }

@@ -95,13 +95,13 @@ void PaidActionsScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kPaidActionsBack.file));
-    setBackColor(platform::Color::rgb(224, 224, 224));
+    setBackColor(colors::kPaper);
     setKeyPreview(true);
     layout::label(Label4, 40, 30, 460, "", 16, true);
     layout::label(Label1, 40, 70, 200, "Balance de cuenta:", 12, true);
     layout::label(lq, 250, 70, 160, "0", 12, true);
     // What the last purchase brought, on the card beside the balance.
-    layout::text(Label2, 548, 24, 372, 84, "", platform::Font{"Arial", 10, true}, layout::kNavy);
+    layout::text(Label2, 548, 24, 372, 84, "", platform::Font{"Arial", 10, true}, colors::kInk);
     Label2.setWordWrap(true);
     layout::heading(Label3[1], 40, 130, 440, "Aumentando popularidad");
     for (int i = 0; i < 5; ++i) {

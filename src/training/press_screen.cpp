@@ -88,10 +88,10 @@ void PressScreen::design()
         layout::button(Command1[i], 60, 200 + 54 * i, 460, 44, i == 0 ? ResignationCaption(0) : kCaptions[i]);
     }
     // The report and the rule note on the white card under the statements.
-    layout::label(Label1, 64, 558, 480, "-", 13, false, layout::kNavy, 100);
+    layout::label(Label1, 64, 558, 480, "-", 13, false, colors::kInk, 100);
     Label1.setWordWrap(true);
     layout::label(Label2, 64, 668, 480, "Las entrevistas estan permitidas una vez por ronda de ida o vuelta!", 11,
-                  true, layout::kNavy, 40);
+                  true, colors::kInk, 40);
     Label2.setWordWrap(true);
 }
 

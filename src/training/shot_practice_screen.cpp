@@ -30,26 +30,26 @@ void ShotPracticeScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kShotPracticeBack.file));
-    setBackColor(platform::Color::rgb(0, 96, 48));
+    setBackColor(colors::kPitch);
     setKeyPreview(true);
-    layout::label(Label1, 40, 30, 400, "Entrenando", 20, true, layout::kWhite, 34);
-    layout::label(Label21[4], 40, 90, 140, "Marcadores", 12, true, layout::kWhite);
-    layout::label(treffer, 190, 90, 60, "0", 12, true, layout::kWhite);
-    layout::label(Label21[3], 40, 120, 140, "Pruebas", 12, true, layout::kWhite);
-    layout::label(Versuche, 190, 120, 60, "0", 12, true, layout::kWhite);
+    layout::label(Label1, 40, 30, 400, "Entrenando", 20, true, colors::kWhite, 34);
+    layout::label(Label21[4], 40, 90, 140, "Marcadores", 12, true, colors::kWhite);
+    layout::label(treffer, 190, 90, 60, "0", 12, true, colors::kWhite);
+    layout::label(Label21[3], 40, 120, 140, "Pruebas", 12, true, colors::kWhite);
+    layout::label(Versuche, 190, 120, 60, "0", 12, true, colors::kWhite);
     // The result beside the counters, on the dark panel.
-    layout::label(ere, 260, 104, 200, "", 14, true, layout::kWhite, 26);
+    layout::label(ere, 260, 104, 200, "", 14, true, colors::kWhite, 26);
     // The targets, at two places of the wall.
     Image1[0].move(300, 220, 96, 96);
     Image1[1].move(640, 380, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
     // The bar: 2730, 5145 twips; track 6255 twips long.
-    layout::label(Label21[1], 182, 320, 100, "Tiro", 12, true, layout::kCaptionBlue);
+    layout::label(Label21[1], 182, 320, 100, "Tiro", 12, true, colors::kCaption);
     Image9.move(182, 343, 417, 18);
     Image9.setPicture(std::string(pic::kBarFrame.file));
     Image8.move(182, 343, 1, 18);
     Image8.setPicture(std::string(pic::kBar.file));
-    layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Optimo", 11, true, layout::kCaptionBlue);
+    layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Optimo", 11, true, colors::kCaption);
     schu.setMin(0);
     schu.setMax(50);
     schu.hide();

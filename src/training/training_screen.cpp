@@ -33,7 +33,7 @@ void TrainingScreen::design()
     for (const auto& spec : pic::kTrainingCoach) ImageList1.add(std::string(spec.file));
 
     layout::heading(Label1[0], 60, 176, 200, "Marcadores");
-    layout::label(nTb, 196, 188, 236, "Marcadores   (después de entrenar)", 9, true, layout::kDarkGrey, 18);
+    layout::label(nTb, 196, 188, 236, "Marcadores   (después de entrenar)", 9, true, colors::kText, 18);
     nTb.setAlignment(platform::Align::Right);  // ends over its column
     nTb.hide();
     layout::heading(Label1[4], 448, 178, 160, "Entrenamiento");
@@ -48,7 +48,7 @@ void TrainingScreen::design()
         layout::label(Label2[captionOf[row]], 60, y, 220, rowText[row], 12, row == 6);
         layout::label(Label3[row], 290, y, 60, "0", 12, true);
         Label3[row].setAlignment(platform::Align::Right);
-        layout::label(nT[row], 380, y, 60, "0", 12, false, layout::kDarkGrey);
+        layout::label(nT[row], 380, y, 60, "0", 12, false, colors::kText);
         nT[row].setAlignment(platform::Align::Right);
         nT[row].hide();
         if (row < 5) {
@@ -74,13 +74,13 @@ void TrainingScreen::design()
     Picture1.move(660, 410, pic::kTrainingCoach[0].width, pic::kTrainingCoach[0].height);
     Picture1.hide();
     layout::text(Label4, 804, 416, 176, 112, std::string(kAwaitingTraining), platform::Font{"Arial", 11, true},
-                 layout::kNavy);
+                 colors::kInk);
     Label4.setWordWrap(true);
 
     Frame1.move(660, 556, 320, 64);
     Frame1.setCaption("Tirarse en el partido?");
     Frame1.setFont(platform::Font{"Arial", 10, true});
-    Frame1.setForeColor(layout::kNavy);
+    Frame1.setForeColor(colors::kInk);
     Frame1.setTransparent(true);
     const char* answers[2] = {"Si", "No"};
     for (int i = 0; i < 2; ++i) {
@@ -88,7 +88,7 @@ void TrainingScreen::design()
         schalb[i].setCaption(answers[i]);
         schalb[i].setFont(platform::Font{"Arial", 10, true});
         schalb[i].setGroup(1);
-        schalb[i].setForeColor(layout::kNavy);
+        schalb[i].setForeColor(colors::kInk);
         schalb[i].setTransparent(true);
     }
 }

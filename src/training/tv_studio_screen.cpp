@@ -32,17 +32,17 @@ void TvStudioScreen::design()
 {
     move(0, 0, 1024, 768);
     setPicture(std::string(pic::kStudioBack.file));
-    setBackColor(platform::Color::rgb(0, 32, 96));
+    setBackColor(colors::kStudio);
     setKeyPreview(true);
     Image1[5].move(700, 160, pic::kJournalist.width, pic::kJournalist.height);
     Image1[5].setPicture(std::string(pic::kJournalist.file));
     // The greeting and the question on a dark card over the studio's screen.
-    layout::label(Label1, 110, 150, 440, "", 16, true, layout::kWhite, 66);
-    layout::label(Label2, 110, 216, 440, "", 14, false, layout::kWhite, 194);
+    layout::label(Label1, 110, 150, 440, "", 16, true, colors::kWhite, 66);
+    layout::label(Label2, 110, 216, 440, "", 14, false, colors::kWhite, 194);
     for (platform::Label* l : {&Label1, &Label2}) {
         l->setWordWrap(true);
         l->setTransparent(false);
-        l->setBackColor(layout::kFrameBlue);
+        l->setBackColor(colors::kFrame);
     }
     // The answers on the desk, a long one on two lines.
     layout::button(Command1[0], 60, 578, 560, 46, "");
@@ -59,21 +59,21 @@ void TvStudioScreen::design()
     constexpr int wall = 596, top = 130;
     constexpr int bar = wall + 4;
     Frame1.move(wall, top, 424, 348);
-    Frame1.setBackColor(layout::kFrameBlue);  // a dark ground for its white texts
-    layout::label(Label21[3], wall + 16, top + 10, 120, "Intentos", 12, true, layout::kWhite);
-    layout::label(Versuche, wall + 136, top + 10, 50, "0", 12, true, layout::kWhite);
-    layout::label(Label21[4], wall + 216, top + 10, 120, "acierto", 12, true, layout::kWhite);
-    layout::label(treffer, wall + 336, top + 10, 50, "0", 12, true, layout::kWhite);
+    Frame1.setBackColor(colors::kFrame);  // a dark ground for its white texts
+    layout::label(Label21[3], wall + 16, top + 10, 120, "Intentos", 12, true, colors::kWhite);
+    layout::label(Versuche, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
+    layout::label(Label21[4], wall + 216, top + 10, 120, "acierto", 12, true, colors::kWhite);
+    layout::label(treffer, wall + 336, top + 10, 50, "0", 12, true, colors::kWhite);
     Image1[0].move(wall + 164, top + 38, 96, 96);
     Image1[1].move(wall + 164, top + 142, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
-    layout::label(Label21[1], bar, top + 244, 100, "Tiro", 12, true, layout::kWhite);
+    layout::label(Label21[1], bar, top + 244, 100, "Tiro", 12, true, colors::kWhite);
     Image9.move(bar, top + 268, pic::kBarFrame.width, pic::kBarFrame.height);
     Image9.setPicture(std::string(pic::kBarFrame.file));
     Image8.move(bar, top + 268, 1, pic::kBar.height);
     Image8.setPicture(std::string(pic::kBar.file));
-    layout::label(Label21[2], bar + 3125 / 15 - 30, top + 288, 80, "Optimo", 11, true, layout::kWhite);
-    layout::label(ere, wall + 16, top + 314, 400, "", 13, true, layout::kWhite, 26);
+    layout::label(Label21[2], bar + 3125 / 15 - 30, top + 288, 80, "Optimo", 11, true, colors::kWhite);
+    layout::label(ere, wall + 16, top + 314, 400, "", 13, true, colors::kWhite, 26);
     schu.setMin(1);
     schu.setMax(50);
     schu.hide();

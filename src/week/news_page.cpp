@@ -7,11 +7,6 @@
 
 namespace quindaro {
 
-namespace {
-constexpr platform::Color kTitleRed = platform::Color::rgb(200, 16, 32);
-constexpr platform::Color kBoxGold = platform::Color::rgb(242, 182, 50);  // the painted boxes' edge
-}  // namespace
-
 NewsPage::NewsPage(Game& g)
     : FramedScreen(g, "erg"), Label2(*this, "Label2", 4), ueber(*this, "ueber"), spa(*this, "spa"),
       spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"), sportl(*this, "sportl"), fin(*this, "fin"),
@@ -27,8 +22,6 @@ void NewsPage::design()
     // Positions in twips, as the page was laid out.
     using layout::textTwips;
     constexpr int kTw = layout::kTwipsPerPixel;
-    const platform::Color white = layout::kWhite;
-    const platform::Color ink = layout::kDarkGrey;
 
     // The boxes of the private, finance and sports news.
     struct Box {
@@ -39,30 +32,30 @@ void NewsPage::design()
         const Box& b = kBoxes[i];
         s.move(b.left / kTw, b.top / kTw, b.width / kTw, b.height / kTw);
         s.setShape(platform::ShapeKind::RoundedRectangle);
-        s.setBorderColor(kBoxGold);
+        s.setBorderColor(colors::kAccentGold);
         s.setBorderWidth(1);
         s.setFilled(false);
     });
 
-    textTwips(Label2[0], 945, 2955, 10995, 1095, "Gol - Revista Deportiva", Font{"Verdana", 36, true}, kTitleRed);
+    textTwips(Label2[0], 945, 2955, 10995, 1095, "Gol - Revista Deportiva", Font{"Verdana", 36, true}, colors::kNewsTitle);
     Image2.move(11025 / kTw, 3225 / kTw, 480 / kTw, 480 / kTw);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
     // The headline has room for two lines: a report's names and score.
-    textTwips(ueber, 945, 3915, 11235, 600, "Nuevo jugador con", Font{"Verdana", 11.25}, ink);
+    textTwips(ueber, 945, 3915, 11235, 600, "Nuevo jugador con", Font{"Verdana", 11.25}, colors::kText);
     ueber.setWordWrap(true);
-    textTwips(spa, 945, 4560, 11295, 255, "Nuevo jugador con", Font{"Verdana", 9.75}, ink);
-    textTwips(spaz, 945, 4830, 10935, 600, "-", Font{"Verdana", 9.75}, ink);
+    textTwips(spa, 945, 4560, 11295, 255, "Nuevo jugador con", Font{"Verdana", 9.75}, colors::kText);
+    textTwips(spaz, 945, 4830, 10935, 600, "-", Font{"Verdana", 9.75}, colors::kText);
     spaz.setWordWrap(true);
-    textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, white);
-    textTwips(frau, 675, 7095, 10935, 255, "Nada ocurre", Font{"Arial", 9.75, true}, white);
-    textTwips(priv, 675, 7335, 10935, 495, "-", Font{"Arial", 9.75, true}, white);
+    textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, colors::kWhite);
+    textTwips(frau, 675, 7095, 10935, 255, "Nada ocurre", Font{"Arial", 9.75, true}, colors::kWhite);
+    textTwips(priv, 675, 7335, 10935, 495, "-", Font{"Arial", 9.75, true}, colors::kWhite);
     priv.setWordWrap(true);
-    textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, white);
-    textTwips(fin, 675, 8535, 5655, 1335, "No hay noticias", Font{"Arial", 9.75, true}, white);
+    textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, colors::kWhite);
+    textTwips(fin, 675, 8535, 5655, 1335, "No hay noticias", Font{"Arial", 9.75, true}, colors::kWhite);
     fin.setWordWrap(true);
-    textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportista", Font{"Arial", 21.75, true}, white);
-    textTwips(sportl, 6795, 8535, 5295, 1215, "No hay noticias", Font{"Arial", 9.75, true}, white);
+    textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportista", Font{"Arial", 21.75, true}, colors::kWhite);
+    textTwips(sportl, 6795, 8535, 5295, 1215, "No hay noticias", Font{"Arial", 9.75, true}, colors::kWhite);
     sportl.setWordWrap(true);
     Command1.move(2595 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
     Command1.setCaption("Contrayendo matrimonio");

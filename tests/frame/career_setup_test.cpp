@@ -184,15 +184,16 @@ TEST_F(Setup, StartWithOnlyAName)
 TEST_F(Setup, SkillsBecomeStartValues)
 {
     s.Text1.setText("X");
-    const int values[6] = {40, 40, 30, 20, 10, 10};
+    // Every slider at its own value, so that no skill can take another's.
+    const int values[6] = {45, 35, 30, 20, 12, 8};
     for (int i = 0; i < 6; ++i) drag(i, values[i]);
     s.Label1.click();
-    EXPECT_EQ(s.eschnell, 40);
-    EXPECT_EQ(s.eschuss, 40);
+    EXPECT_EQ(s.eschnell, 45);
+    EXPECT_EQ(s.eschuss, 35);
     EXPECT_EQ(s.etor, 30);
     EXPECT_EQ(s.eclever, 20);
-    EXPECT_EQ(s.estandart, 10);
-    EXPECT_EQ(s.efit, 10);
+    EXPECT_EQ(s.estandart, 12);
+    EXPECT_EQ(s.efit, 8);
     EXPECT_EQ(s.etotal, 150);
     EXPECT_EQ(g.Form10->Label61.caption(), "150");
 }
