@@ -43,19 +43,21 @@ void BetweenPeriodsScreen::design()
     place(Label3, 4200, 1470, 6270, 1035, "Resultado Final", "Arial", 20.25, true, colors::kValueRed, Align::Center);
     Label3.hide();
     place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
-    place(hb[0], 5460, 3045, 3015, 495, "-", "Arial", 14.25, false, colors::kCaption, Align::Left);
+    // The clubs' names reach up to the score boxes, in a size that holds the
+    // longest name of the ten leagues.
+    place(hb[0], 5460, 3045, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
     place(ab, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false, colors::kCaption, Align::Center);
     minus.hide();
-    place(hb[1], 5460, 3990, 3255, 495, "-", "Arial", 14.25, false, colors::kCaption, Align::Left);
+    place(hb[1], 5460, 3990, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
     place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, colors::kCaption, Align::Center);
     Label1.setWordWrap(true);
-    place(Label2[2], 5355, 6615, 3225, 495, "", "Arial", 14.25, true, colors::kCaption, Align::Left);
+    place(Label2[2], 5355, 6615, 3435, 495, "", "Arial", 12, true, colors::kCaption, Align::Left);
     Label2[2].hide();
     place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
     tb.hide();
-    place(Label2[3], 5355, 7350, 3255, 495, "", "Arial", 14.25, true, colors::kCaption, Align::Left);
+    place(Label2[3], 5355, 7350, 3435, 495, "", "Arial", 12, true, colors::kCaption, Align::Left);
     Label2[3].hide();
     place(ta, 8925, 7350, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
     ta.hide();

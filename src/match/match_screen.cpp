@@ -92,11 +92,12 @@ void MatchScreen::design()
     // The header band: title and round; the scoreboard below it.
     text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
     text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
-    text(Label2[2], 112, 92, 328, 40, "-", 20, true, Align::Right);
+    // The clubs in a size that holds the longest name of the ten leagues.
+    text(Label2[2], 112, 92, 328, 40, "-", 17, true, Align::Right);
     text(tb, 448, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
     text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
     text(ta, 520, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
-    text(Label2[3], 584, 92, 328, 40, "-", 20, true, Align::Left);
+    text(Label2[3], 584, 92, 328, 40, "-", 17, true, Align::Left);
     text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
     text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
     text(Label2[4], 312, 195, 400, 26, "-", 13, false, Align::Center);

@@ -13,6 +13,8 @@
 #include "career/league_files.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "qt/layout_walk.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
@@ -157,7 +159,8 @@ void ShotPractice(testing_support::GameRig& rig, const Look& look)
     }
 }
 
-// The two longest club names of the ten leagues, in the longest headlines.
+// The two longest club names of the ten leagues, in the longest headlines
+// and on the match's screens.
 void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
 {
     auto& g = rig.g();
@@ -178,6 +181,21 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
         news.ueber.setCaption(headline);
         look("headline " + headline);
     }
+    news.hide();
+    // The two clubs on the match screen's board, the half-time card and
+    // the season screen's next match.
+    auto& match = *g.Form2;
+    match.show();
+    match.Label2[2].setCaption(names[0]);
+    match.Label2[3].setCaption(names[1]);
+    look("the match board");
+    match.hide();
+    auto& half = *g.HZ;
+    half.show();
+    half.hb[0].setCaption(names[0]);
+    half.hb[1].setCaption(names[1]);
+    look("the half-time card");
+    half.hide();
 }
 
 void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
