@@ -1,7 +1,9 @@
-// The yardstick of the start-up benchmark: a bare window of the stage's size
-// that reports its first drawn frame and ends.
+// The yardstick of the start-up benchmark: a bare window shown as the game
+// shows itself (full screen on a screen that holds the stage, else a window
+// of the stage's size) that reports its first drawn frame and ends.
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,9 +31,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(1024, 768);
     FirstPaint watch;
     window.installEventFilter(&watch);
-    window.show();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->geometry().width() >= 1024 && screen->geometry().height() >= 768) {
+        window.setGeometry(screen->geometry());
+        window.showFullScreen();
+    } else {
+        window.resize(1024, 768);
+        window.show();
+    }
     return QApplication::exec();
 }
