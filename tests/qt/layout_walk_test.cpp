@@ -182,20 +182,22 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
         look("headline " + headline);
     }
     news.hide();
-    // The two clubs on the match screen's board, the half-time card and
-    // the season screen's next match.
-    auto& match = *g.Form2;
-    match.show();
-    match.Label2[2].setCaption(names[0]);
-    match.Label2[3].setCaption(names[1]);
-    look("the match board");
-    match.hide();
-    auto& half = *g.HZ;
-    half.show();
-    half.hb[0].setCaption(names[0]);
-    half.hb[1].setCaption(names[1]);
-    look("the half-time card");
-    half.hide();
+    // The two clubs on the match screen's board and on the half-time card.
+    const struct {
+        platform::Form* screen;
+        platform::Label *own, *other;
+        const char* name;
+    } boards[] = {
+        {&g.Form2.object(), &g.Form2->Label2[2], &g.Form2->Label2[3], "the match board"},
+        {&g.HZ.object(), &g.HZ->hb[0], &g.HZ->hb[1], "the half-time card"},
+    };
+    for (const auto& b : boards) {
+        b.screen->show();
+        b.own->setCaption(names[0]);
+        b.other->setCaption(names[1]);
+        look(b.name);
+        b.screen->hide();
+    }
 }
 
 void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
