@@ -35,31 +35,47 @@ std::string numText(double value, char decimalSep)
     return out;
 }
 
-double val(std::string_view text)
-{
+namespace {
+// The leading number's mantissa as val() reads it: blanks skipped, a sign,
+// digits with blanks among them and one point. `any` tells whether a digit
+// was found; `end` is where the mantissa stops.
+struct Mantissa {
     std::string digits;
-    std::size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
-    };
-    skipBlanks();
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) digits += text[i++];
+    std::size_t end = 0;
     bool any = false;
+};
+Mantissa leadingMantissa(std::string_view text)
+{
+    Mantissa m;
+    std::size_t& i = m.end;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) m.digits += text[i++];
     bool point = false;
     for (; i < text.size(); ++i) {
         char c = text[i];
         if (c == ' ' || c == '\t') continue;  // blanks inside a number are skipped
         if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits += c;
-            any = true;
+            m.digits += c;
+            m.any = true;
         } else if (c == '.' && !point) {
-            digits += c;
+            m.digits += c;
             point = true;
         } else {
             break;
         }
     }
-    if (!any) return 0.0;
+    return m;
+}
+}  // namespace
+
+bool readsAsNumber(std::string_view text) { return leadingMantissa(text).any; }
+
+double val(std::string_view text)
+{
+    Mantissa m = leadingMantissa(text);
+    if (!m.any) return 0.0;
+    std::string& digits = m.digits;
+    const std::size_t i = m.end;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         std::string exp = "e";
@@ -245,10 +261,6 @@ bool inTheWay(const std::filesystem::path& temp)
     struct stat st {};
     return ::lstat(temp.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
-
-}  // namespace
-
-namespace {
 
 WriteCall writeCall = &::write;
 

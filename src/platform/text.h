@@ -28,6 +28,9 @@ std::string numText(double value, char decimalSep = '.');
 // are skipped, then an optional sign, digits, a point and an exponent; the
 // first other character ends the number; no number reads as 0.
 double val(std::string_view text);
+// Whether val() finds a number in the text at all: a text without digits
+// before its first other character (a word, "-", "") reads as 0.
+bool readsAsNumber(std::string_view text);
 
 // The three conversions of a number to a whole number are defined for every
 // input: not-a-number gives 0, infinities and values beyond the range of

@@ -262,24 +262,6 @@ std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 }
 bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
 
-// Whether the game, reading the line as a number, finds digits in it (it
-// skips blanks, a sign and a point): a line without is a word and reads 0.
-bool ReadsAsNumber(const std::string& line)
-{
-    std::size_t i = line.find_first_not_of(" \t\r\n");
-    if (i == std::string::npos) return false;
-    if (line[i] == '+' || line[i] == '-') ++i;
-    bool point = false;
-    for (; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c >= '0' && c <= '9') return true;
-        if (c == ' ' || c == '\t') continue;
-        if (c != '.' || point) return false;
-        point = true;
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------- writing
 
 std::string framed(const std::string& number) { return (number[0] == '-' ? number : " " + number) + " "; }
@@ -324,7 +306,7 @@ public:
     }
     void wordOrCounted(const std::string& t, Bounds b)
     {
-        if (!ReadsAsNumber(t)) return text(t);
+        if (!platform::readsAsNumber(t)) return text(t);
         counted(t, b);
     }
 };
@@ -418,7 +400,7 @@ public:
     {
         const std::string* line = next();
         if (!line) return;
-        if (ReadsAsNumber(*line)) {
+        if (platform::readsAsNumber(*line)) {
             if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         }
         t = *line;

@@ -84,9 +84,15 @@ TEST(Numbers, ValReadsTheLeadingNumber)
     const struct {
         const char* in;
         double out;
-    } cases[] = {{"42", 42}, {" 77 ", 77}, {"-5", -5}, {"3.5", 3.5}, {"12abc", 12}, {"abc", 0}, {"", 0},
-                 {"1 2", 12}, {"+8", 8}, {"1e3", 1000}, {"2.5.1", 2.5}, {"-", 0}, {"7,5", 7}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
+        bool number;  // digits found at all, or a word that reads as 0
+    } cases[] = {{"42", 42, true},     {" 77 ", 77, true}, {"-5", -5, true},     {"3.5", 3.5, true},
+                 {"12abc", 12, true},  {"abc", 0, false},  {"", 0, false},       {"1 2", 12, true},
+                 {"+8", 8, true},      {"1e3", 1000, true}, {"2.5.1", 2.5, true}, {"-", 0, false},
+                 {"7,5", 7, true},     {"0", 0, true},     {"-.", 0, false},     {"nan", 0, false}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
+        EXPECT_EQ(readsAsNumber(c.in), c.number) << '"' << c.in << '"';
+    }
 }
 
 TEST(Numbers, TextComparedAsNumbers)
