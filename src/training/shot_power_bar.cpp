@@ -12,7 +12,6 @@ namespace quindaro {
 namespace {
 constexpr double kMaxPower = 50;
 constexpr int kTwipsPerPower = 125;
-constexpr int kTwipsPerPixel = 15;
 
 // Hundredths of a second, read to the microsecond so that 0.235 s comes to
 // 23.5 and not to a hair below it.
@@ -57,9 +56,8 @@ void ShotPowerBar::cancel()
 void ShotPowerBar::reset(int value, int twips)
 {
     schu_.setValue(value);
-    twips_ = twips;
+    bar_.setWidthTwips(twips);
     bar_.setVisible(twips > 0);
-    if (twips > 0) bar_.move(bar_.left(), bar_.top(), std::max(1, twips / kTwipsPerPixel), bar_.height());
 }
 
 void ShotPowerBar::draw(int value)

@@ -3,6 +3,7 @@
 // time held, in hundredths of a second, is the power 1..50; 23..27 hits.
 // Holds are timed by the press's and release's input stamps.
 
+#include "frame/twips_bar.h"
 #include "platform/form.h"
 #include "platform/hold.h"
 
@@ -18,7 +19,9 @@ struct ShotBarStyle {
 
 class ShotPowerBar {
 public:
-    ShotPowerBar(Game& g, platform::ProgressBar& schu, platform::Image& bar, ShotBarStyle style)
+    // The drawn bar, its pixels rounded down from its twips.
+    using Bar = TwipsBar<TwipsRounding::Down>;
+    ShotPowerBar(Game& g, platform::ProgressBar& schu, Bar& bar, ShotBarStyle style)
         : g_(g), schu_(schu), bar_(bar), style_(style) {}
 
     void press();
@@ -32,23 +35,22 @@ public:
     // The bar at rest: `value`, drawn `twips` wide.
     void reset(int value, int twips);
 
-    int widthTwips() const { return twips_; }
+    int widthTwips() const { return bar_.widthTwips(); }
     double power() const { return shotPower; }
     bool charging() const { return shotCharging == 1; }
 
     static constexpr int kOptimalPower = 25;
-    static constexpr int kRestTwips = 15;  // the bar at rest: one pixel
+    static constexpr int kRestTwips = Bar::kRestTwips;  // the bar at rest: one pixel
 
 private:
     void draw(int value);
     Game& g_;
     platform::ProgressBar& schu_;
-    platform::Image& bar_;
+    Bar& bar_;
     ShotBarStyle style_;
     platform::Hold hold_;
     double shotPower = 0.0;
     int shotCharging = 0;
-    int twips_ = 15;
 };
 
 }  // namespace quindaro

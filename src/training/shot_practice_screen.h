@@ -21,7 +21,7 @@ public:
     platform::CommandButton Command1;  // "Terminando el entrenamiento"
     platform::ControlArray<platform::Image> Image1;  // the two targets
     platform::Image Image9;            // the bar's track
-    platform::Image Image8;            // the bar
+    ShotPowerBar::Bar Image8;          // the bar
     platform::ProgressBar schu;        // the power as a number
     platform::Timer Timer1;            // the bar's tick
     ShotPowerBar bar;

@@ -23,7 +23,8 @@ public:
     platform::Label treffer, Versuche, ere;
     // Captions: (1) "Tiro", (2) "Optimo", (3) "Intentos", (4) "acierto".
     platform::ControlArray<platform::Label> Label21;
-    platform::Image Image9, Image8;
+    platform::Image Image9;
+    ShotPowerBar::Bar Image8;
     platform::ProgressBar schu;
     platform::Timer Timer1;
     ShotPowerBar bar;
