@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "week/weekly_cycle.h"
+#include "week/league_pairs.h"
 
 namespace quindaro {
 

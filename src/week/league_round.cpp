@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "week/league_pairs.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 

@@ -4,7 +4,6 @@
 // Each phase works directly on the screens' fields.
 
 #include <string>
-#include <vector>
 
 namespace quindaro {
 
@@ -40,7 +39,7 @@ void UpdateLeagueScorers(Game& g);
 // --- the training week (training_week.cpp)
 void PrepareTrainingWeek(Game& g);
 
-// --- the rest of the league (league_round.cpp, league_pairs.cpp)
+// --- the rest of the league (league_round.cpp; its pairs in league_pairs.h)
 // Books the league's matchday: every pair of the round, the player's match
 // by its score, and rebuilds the table. A lost cup or European match ends
 // that run. Only a league week after matchday 0 draws: once for each match
@@ -49,18 +48,6 @@ void SimulateLeagueRound(Game& g);
 // The home side's points of a league match from the two clubs' strengths
 // and a draw in [0, 1): 3, 1 or 0; the away side takes 0, 1 or 3.
 int PairedLeagueResult(double homeStrength, double awayStrength, double r);
-
-// One match of a league round, by the two clubs' season-order rows.
-struct LeaguePair {
-    int home = 0;
-    int away = 0;
-    bool operator==(const LeaguePair&) const = default;
-};
-// The matches of league matchday `matchday` (from 1) among `clubs` clubs in
-// season order: the club in row `anchor` meets the others in season order,
-// turn after turn, at the venues of its fixture list; every other club
-// meets exactly one club. Empty for a matchday before 1 or a bad anchor.
-std::vector<LeaguePair> LeagueRoundPairs(int clubs, int anchor, int matchday);
 
 // --- the next match (special_scheduling.cpp, national_scheduling.cpp,
 // league_scheduling.cpp)

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
+#include "week/league_pairs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "week/weekly_cycle.h"
+#include "week/league_pairs.h"
 
 namespace testing_support {
 

@@ -12,6 +12,7 @@
 
 #include "career/fixture_list.h"
 #include "support/league_balance.h"
+#include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
