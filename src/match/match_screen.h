@@ -12,26 +12,11 @@
 #include "frame/field_layout.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
+#include "platform/variant.h"
 
 namespace quindaro {
 
 class Game;
-
-// A value that is empty until first assigned and then holds a whole or a
-// fractional number; empty counts as 0 in every comparison and sum.
-class Variant {
-public:
-    Variant() = default;
-    Variant(double v) : value_(v), empty_(false) {}  // NOLINT: assigned like a number
-    bool empty() const { return empty_; }
-    double value() const { return empty_ ? 0.0 : value_; }
-    operator double() const { return value(); }  // NOLINT: read like a number
-    void clear() { *this = Variant(); }
-
-private:
-    double value_ = 0.0;
-    bool empty_ = true;
-};
 
 // The minute bar: its width in twips is the engine's minute count (123 a
 // minute); 15 marks a fresh match and 20 a period resumed after a break.
@@ -64,7 +49,7 @@ public:
     explicit MatchScreen(Game& g);
 
     // --- public variables
-    Variant zeitgeht;                 // match clock state (clock_state)
+    platform::Variant zeitgeht;       // match clock state (clock_state)
     bool vera = false;                // kept for the saved game only
     std::int16_t Spieltag = 0;        // league matchday; 0 before the first of the season
     std::int16_t a = 1;               // fixture shift within a round (weekly cycle)
@@ -84,9 +69,9 @@ public:
     std::int16_t bue = 0;             // European ties played this season
     std::int16_t cu = 0;              // index of the next European matchday
     std::int16_t gewue = 1;           // 1: may still play in Europe this season
-    Variant uefavar = 0.0;            // second legs still to play at once
-    Variant nat = 0.0;                // national-team standing
-    Variant altst;                    // the club's strength during a national match
+    platform::Variant uefavar = 0.0;  // second legs still to play at once
+    platform::Variant nat = 0.0;      // national-team standing
+    platform::Variant altst;          // the club's strength during a national match
     std::int16_t gewna = 1;           // 1: the own side goes on in the running tournament
 
     // The week has been prepared (salary paid, games counted); the weekly
@@ -99,19 +84,19 @@ public:
     // --- fields of the engine and of the weekly cycle
     std::int16_t kickoffDone = 0;           // below 1 until the week's kick-off whistle
     std::int16_t leagueOpponentIndex = 0;   // weekly cycle
-    Variant weeklyLoopVar = 0.0;            // weekly cycle
-    Variant minuteLoopVar;                  // minute loop; goal-zone loops; weekly life events
+    platform::Variant weeklyLoopVar = 0.0;  // weekly cycle
+    platform::Variant minuteLoopVar;        // minute loop; goal-zone loops; weekly life events
     std::int16_t opponentChance = 0;        // 1: the pending chance is the opponent's
     std::int16_t specialMatchThisWeek = 0;  // weekly cycle and life events
     std::int16_t matchYellowCards = 0;      // the player's yellow cards in this match
     std::int16_t drawnOpponentIndex = 0;    // weekly cycle
     std::int16_t seasonGoalsRating = 0;     // weekly cycle
-    std::array<Variant, 11> salaryByLevel;  // weekly salary by salary level
-    std::array<Variant, 8> euroMatchdays;   // league matchdays with a European tie
-    Variant qualifierDraw;                  // weekly cycle
-    Variant clockMark;                      // when the clock's current wait began (monotonic seconds)
-    Variant clockNow;                       // last reading of the automatic resumption
-    Variant autoResume;                     // 1: resume by itself after a chance decided at once
+    std::array<platform::Variant, 11> salaryByLevel;  // weekly salary by salary level
+    std::array<platform::Variant, 8> euroMatchdays;   // league matchdays with a European tie
+    platform::Variant qualifierDraw;        // weekly cycle
+    platform::Variant clockMark;            // when the clock's current wait began (monotonic seconds)
+    platform::Variant clockNow;             // last reading of the automatic resumption
+    platform::Variant autoResume;           // 1: resume by itself after a chance decided at once
 
     // --- controls
     // Header: 0 title, 1 round or matchday, 2 own side, 3 opponent, 4 venue,

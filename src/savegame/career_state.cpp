@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "platform/variant.h"
 
 namespace quindaro {
 
@@ -24,7 +25,7 @@ struct Capture {
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
     void decimal(double& r, double v) { r = v; }
     void flag(bool& r, bool v) { r = v; }
-    void mixed(SavedMixed& r, const Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
+    void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
     void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
     void visible(bool& r, const platform::Control& c) { r = c.visible(); }
@@ -42,7 +43,7 @@ struct Store {
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void decimal(double r, double& v) { v = r; }
     void flag(bool r, bool& v) { v = r; }
-    void mixed(const SavedMixed& r, Variant& v) { v = r ? Variant(*r) : Variant(); }
+    void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
     void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
     void visible(bool r, platform::Control& c) { c.setVisible(r); }
@@ -343,7 +344,7 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
     s.vakt = "0";
     static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
     for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
-    const Variant& legs = g.Form2->uefavar;
+    const platform::Variant& legs = g.Form2->uefavar;
     s.uefavar = legs.empty() ? SavedMixed() : SavedMixed(legs.value());
     return s;
 }
