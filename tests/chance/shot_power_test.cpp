@@ -97,6 +97,7 @@ TEST(ShotPower, AHoldIsTimedByItsInputStamps)
     const Case cases[] = {
         {50.0, 50.245, 0.9, 24},  // a busy machine: 24.5 to even, not 90
         {50.0, 50.3, 0.05, 30},   // handled faster than held
+        {50.0, 50.0, 0.3, 1},     // one stamp for both: a hold of 0 s, the least power
         {{}, {}, 0.33, 33},       // no stamps: the clock
         {50.0, {}, 0.27, 27},     // one stamp missing: the clock
         {50.0, 49.0, 0.25, 25},   // stamps out of order (a wrapped counter): the clock

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/form.h"
 #include "support/pointer.h"
 #include "support/test_host.h"
@@ -66,6 +69,36 @@ protected:
         First.move(100, 100, 200, 200);
         Across.move(50, 150, 100, 30);
         Second.move(100, 100, 200, 200);
+    }
+};
+
+// Two buttons in one place, the second hidden: a click on the first can
+// swap them.
+class Swap : public Form {
+public:
+    explicit Swap(Stage& s) : Form(s, "Swap"), First(*this, "First"), Second(*this, "Second")
+    {
+        for (CommandButton* b : {&First, &Second}) {
+            b->onClick = [this, b] {
+                log.push_back(b->name());
+                if (b == &First && swaps) {
+                    First.hide();
+                    Second.show();
+                }
+            };
+            b->onDblClick = [this, b] { log.push_back(b->name() + " doble"); };
+        }
+    }
+    CommandButton First, Second;
+    bool swaps = false;
+    std::vector<std::string> log;
+
+protected:
+    void design() override
+    {
+        First.move(100, 100, 120, 30);
+        Second.move(100, 100, 120, 30);
+        Second.hide();
     }
 };
 
@@ -175,4 +208,26 @@ TEST_F(Stacking, APressJustPastAScreenAboveReachesTheScreenBeneath)
     note->move(590, 0, 100, 40);
     EXPECT_EQ(pointer.hit(610, 39), nullptr);
     EXPECT_EQ(pointer.hit(610, 40), &wall->Go);
+}
+
+// A double-click's second press reaches only the control that took its
+// first press: where the first click put another button in its place on
+// the same screen, the second press reaches neither.
+TEST_F(Stacking, ADoubleClicksSecondPressReachesOnlyTheControlOfItsFirst)
+{
+    const struct {
+        const char* what;
+        bool swaps;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"one button", false, {"First", "First doble", "First"}},
+        {"a click that swaps the buttons", true, {"First"}},
+    };
+    for (const auto& c : cases) {
+        Screen<Swap> swap{stage};
+        swap->show();
+        swap->swaps = c.swaps;
+        pointer.doubleClick(150, 110);
+        EXPECT_EQ(swap->log, c.log) << c.what;
+    }
 }

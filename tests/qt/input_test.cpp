@@ -181,20 +181,23 @@ TEST_F(QtHostTest, CheckOptionListAndComboChoicesReachTheModel)
 
 // A double-click as the window system delivers it (press, release, the
 // second press as a double-click, release): on one control it counts as two
-// clicks; where the first click opened a screen, the second press reaches
-// nothing on it.
+// clicks; where the first click opened a screen, or put another control of
+// the same screen in the pressed one's place, the second press reaches
+// nothing there.
 TEST_F(QtHostTest, ADoubleClickPressesOnlyTheControlThatTookItsFirstPress)
 {
+    enum class FirstClick { DoesNothingMore, OpensTheBox, PutsTheTitleInItsPlace };
     struct Case {
         const platform::Control* control;
-        bool opensTheBox;
+        FirstClick firstClick;
         Log expected;
     };
     const Case cases[] = {
-        {&panel.Accept, false, {"Accept", "Accept"}},
-        {&panel.Title, false, {"Title", "Title"}},
-        {&panel.Photo, false, {"Photo down", "Photo", "Photo"}},
-        {&panel.Accept, true, {"Accept"}},
+        {&panel.Accept, FirstClick::DoesNothingMore, {"Accept", "Accept"}},
+        {&panel.Title, FirstClick::DoesNothingMore, {"Title", "Title"}},
+        {&panel.Photo, FirstClick::DoesNothingMore, {"Photo down", "Photo", "Photo"}},
+        {&panel.Accept, FirstClick::OpensTheBox, {"Accept"}},
+        {&panel.Accept, FirstClick::PutsTheTitleInItsPlace, {"Accept"}},
     };
     QWindow* window = host.window()->windowHandle();
     ASSERT_NE(window, nullptr);
@@ -205,23 +208,35 @@ TEST_F(QtHostTest, ADoubleClickPressesOnlyTheControlThatTookItsFirstPress)
         panel.log.clear();
         box.log.clear();
         panel.onAccept = nullptr;
-        if (c.opensTheBox) {
+        if (c.firstClick == FirstClick::OpensTheBox) {
             // The box opens with its "continuar" right under the pointer.
             panel.onAccept = [&] {
                 box.show();
                 box.move(at.x() - 40, at.y() - 25, 400, 200);
                 box.Continue.move(20, 10, 150, 30);
             };
+        } else if (c.firstClick == FirstClick::PutsTheTitleInItsPlace) {
+            panel.onAccept = [&] {
+                const platform::CommandButton& a = panel.Accept;
+                panel.Title.move(a.left(), a.top(), a.width(), a.height());
+                panel.Accept.hide();
+            };
         }
         QTest::mouseDClick(window, Qt::LeftButton, {}, onView(host, at));
         QCoreApplication::processEvents();
         ASSERT_FALSE(host.ended()) << host.lastError;
         EXPECT_EQ(panel.log, c.expected);
-        if (c.opensTheBox) {
+        if (c.firstClick == FirstClick::OpensTheBox) {
             EXPECT_EQ(stage.controlAt(at.x(), at.y()), &box.Continue);
             EXPECT_TRUE(box.log.empty());
             EXPECT_TRUE(box.isVisible());
             host.dispatch([&] { box.unload(); });
+        } else if (c.firstClick == FirstClick::PutsTheTitleInItsPlace) {
+            EXPECT_EQ(stage.controlAt(at.x(), at.y()), &panel.Title);
+            host.dispatch([&] {
+                panel.unload();
+                panel.show();
+            });
         }
     }
 }
