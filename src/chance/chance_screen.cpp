@@ -297,7 +297,6 @@ void ChanceScreen::HideOutcomePictures()
 
 void ChanceScreen::ShowScene(Scene s)
 {
-    scene_ = s;
     switch (s) {
     case Scene::Wall: scene.setPicture(std::string(pic::kSceneWall.file)); break;
     case Scene::BicycleKick: scene.setPicture(std::string(pic::kSceneBicycleKick.file)); break;

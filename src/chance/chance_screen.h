@@ -81,7 +81,6 @@ public:
     // The scene beside the texts: the wall, the bicycle kick, the wing.
     platform::Image scene;
     enum class Scene { None, Wall, BicycleKick, Wing };
-    Scene shownScene() const { return scene_; }
     // The twelve goal zones, above the pictures so that a press on the
     // keeper still reaches the zone beneath him.
     platform::ControlArray<platform::Image> Image16;
@@ -201,7 +200,6 @@ private:
     // The activation steps are due: set by the entries, so a box closing
     // over the screen does not run them again.
     bool entryPending_ = false;
-    Scene scene_ = Scene::None;
 };
 
 }  // namespace quindaro

@@ -276,7 +276,6 @@ public:
     {
         return i >= 0 && static_cast<std::size_t>(i) < items_.size() && items_[static_cast<std::size_t>(i)];
     }
-    int ubound() const { return static_cast<int>(items_.size()) - 1; }
     const std::string& name() const { return name_; }
 
     template <class F>
