@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chance/shot_power.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
 #include "platform/hold.h"
@@ -43,15 +44,6 @@ bool IsShot(int code);
 // The drawn power bar: its width in twips is 125 per power unit, 15 at rest;
 // its pixels are rounded down.
 using PowerBar = TwipsBar<TwipsRounding::Down>;
-
-// The power of a hold of `seconds`: hundredths of a second, 1..50. While
-// the button is held the bar shows it rounded after the bounds; the release
-// rounds first.
-int PowerWhileHeld(double seconds);
-int PowerAtRelease(double seconds);
-inline constexpr int kOptimalPower = 25;
-// Twice the distance of the released power from the optimum, 0..50.
-int PowerDeviation(int power);
 
 class ChanceScreen : public platform::Form {
 public:

@@ -1,10 +1,14 @@
 // The power bar: hold the mouse button on a goal zone, the bar grows every
 // 100 ms, the release shoots with the power loaded. A hold is timed from the
 // press's input stamp to the release's, so a hold across midnight counts
-// like any other and a busy machine does not add to it.
+// like any other and a busy machine does not add to it. The power rule
+// itself serves the studio wall and the shot practice too.
+
+#include "chance/shot_power.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
@@ -17,19 +21,18 @@ namespace quindaro {
 using platform::roundHalfEven;
 
 namespace {
-constexpr int kMaxPower = 50;
-constexpr int kTwipsPerPower = 125;
-
-// Hundredths of a second held, read to the microsecond so that a hold of
-// exactly 0.245 s comes to 24.5 and not to a hair above it.
+// Hundredths of a second held, rounded to six decimals. A hold is the
+// difference of two stamps or clock readings and lands a hair to either
+// side of its true length: 0.245 s held may come to a hair below 24.5 or
+// a hair above it. Rounded to six decimals it is 24.5 again, so the
+// half-to-even rounding after it sees the hold as it was, whichever side
+// the hair fell.
 double Hundredths(double seconds) { return std::round(seconds * 100.0 * 1e6) / 1e6; }
 }  // namespace
 
-int PowerWhileHeld(double seconds)
-{
-    const double p = std::clamp(Hundredths(seconds), 1.0, static_cast<double>(kMaxPower));
-    return static_cast<int>(roundHalfEven(p));
-}
+double PowerHeld(double seconds) { return std::clamp(Hundredths(seconds), 1.0, static_cast<double>(kMaxPower)); }
+
+int PowerWhileHeld(double seconds) { return static_cast<int>(roundHalfEven(PowerHeld(seconds))); }
 
 int PowerAtRelease(double seconds)
 {
@@ -50,7 +53,7 @@ void ChanceScreen::Timer1_Timer()
 {
     if (shotCharging != 1) return;
     const double held = shotHold.elapsed(g_.clock());
-    shotPower = std::clamp(Hundredths(held), 1.0, static_cast<double>(kMaxPower));
+    shotPower = PowerHeld(held);
     schu.setValue(PowerWhileHeld(held));
     Image8.setWidthTwips(schu.value() * kTwipsPerPower);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The press-and-hold shot of the studio wall and of the shot practice: the
-// time held, in hundredths of a second, is the power 1..50; 23..27 hits.
-// Holds are timed by the press's and release's input stamps.
+// power of the hold by the chance screen's rule (chance/shot_power.h);
+// 23..27 hits. Holds are timed by the press's and release's input stamps.
 
 #include "frame/twips_bar.h"
 #include "platform/form.h"
@@ -39,7 +39,6 @@ public:
     double power() const { return shotPower; }
     bool charging() const { return shotCharging == 1; }
 
-    static constexpr int kOptimalPower = 25;
     static constexpr int kRestTwips = Bar::kRestTwips;  // the bar at rest: one pixel
 
 private:

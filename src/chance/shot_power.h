@@ -1,0 +1,23 @@
+#pragma once
+// The power of a press-and-hold shot, one rule for the chance screen, the
+// studio wall and the shot practice: the time held in hundredths of a
+// second, 1..50, and 25 is the optimum.
+
+namespace quindaro {
+
+inline constexpr int kMaxPower = 50;
+inline constexpr int kOptimalPower = 25;
+// The drawn bar's width per power unit.
+inline constexpr int kTwipsPerPower = 125;
+
+// The power of a hold of `seconds` while the button is still down, unrounded,
+// 1..50.
+double PowerHeld(double seconds);
+// The power of a hold of `seconds` as a whole number. While the button is
+// held the bar shows it rounded after the bounds; the release rounds first.
+int PowerWhileHeld(double seconds);
+int PowerAtRelease(double seconds);
+// Twice the distance of the released power from the optimum, 0..50.
+int PowerDeviation(int power);
+
+}  // namespace quindaro
