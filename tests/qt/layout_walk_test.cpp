@@ -229,8 +229,8 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
     platform::Image* pictures[] = {&box.Image1, &box.Image2, &box.Image3, &box.Image4, &box.Image5,
                                    &box.Image6, &box.Image7, &box.Image8, &box.Image9};
     for (int k = 0; k < 9; ++k) {
-        box.Label1.setCaption("ningún entrenamiento");
-        box.Label2.setCaption("Usted debería entrenar!");
+        box.Label1.setCaption("Sin entrenamiento");
+        box.Label2.setCaption("¡Usted debería entrenar!");
         for (auto* p : pictures) p->hide();
         pictures[k]->show();
         box.show();
