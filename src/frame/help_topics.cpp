@@ -64,7 +64,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Ocasión de gol",
      "Un pase a un compañero no le da goles, pero alegra a los aficionados y al entrenador. El éxito "
      "depende de las habilidades que nombra la descripción de la ocasión, de la fuerza del tiro que "
-     "usted mantiene con el botón del ratón (lo mejor es la mitad de la barra; practíquelo tirando a "
+     "usted mantiene con el botón del ratón (lo mejor es la mitad de la barra; puede practicar tirando a "
      "la pared), del tipo de tiro y de la suerte.",
      8},
     {"Fin de la temporada",

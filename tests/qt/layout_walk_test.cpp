@@ -239,6 +239,18 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
     }
 }
 
+// Each help topic of the main window in the message box.
+void HelpTopics(testing_support::GameRig& rig, const Look&)
+{
+    auto& main = *rig.g().Form10;
+    main.show();
+    for (platform::Label* entry : {&main.Label5, &main.Label14, &main.Label12, &main.Label23, &main.Label11,
+                                   &main.Label7, &main.Label19, &main.Label20, &main.Label16, &main.Label18,
+                                   &main.Label22}) {
+        entry->click();  // the box is looked at as it comes up
+    }
+}
+
 TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
 {
     const ScreenState states[] = {
@@ -250,6 +262,7 @@ TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
         {"the title screen", TitleWithoutMoves},
         {"the quit question", QuitQuestions},
         {"the message box", MessageBoxPictures},
+        {"the help topics", HelpTopics},
     };
     Walk walk;
     for (const auto& state : states) {
