@@ -120,7 +120,7 @@ void CareerSetupScreen::design()
     button(Label10, 285, "Cargar partida");
 
     caption(Label2[4], 77, 441, 250, "Características del jugador", 14.25);
-    caption(Label2[7], 335, 444, 250, "(reparte 150 puntos)", 11.25);
+    caption(Label2[7], 335, 444, 250, "(150 puntos para repartir)", 11.25);
     Label2[7].setForeColor(colors::kText);
 
     Slider1.forEach([this](int i, platform::Slider& s) {
