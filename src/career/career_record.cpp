@@ -54,7 +54,7 @@ void CareerRecordScreen::design()
     // popularity and season, upper right
     frame(Shape2[0], 516, 162, 498, 300);
     text(Torl[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaption);
-    const char* raters[4] = {"Hinchas", "Entrenador", "Entrenador Nacional", "Prensa"};
+    const char* raters[4] = {"Hinchas", "Entrenador", "Entrenador nacional", "Prensa"};
     platform::Label* ratings[4] = {&fabo, &trbo, &nabo, &prbo};
     const char* starts[4] = {"1", "2", "1", "1"};
     for (int k = 0; k < 4; ++k) {
@@ -71,9 +71,9 @@ void CareerRecordScreen::design()
     text(Torlto[15], 410, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
     text(Torl[15], 840, 482, 70, 22, "Actual", 9.75, kCaption, Align::Center);
     text(Torlto[0], 920, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
-    const char* games[4] = {"Partidos de la liga de temporada", "Partidos de Copa", "Partidos Internacionales",
-                            "Partidos Nacionales"};
-    const char* goals[4] = {"Gol de Liga", "Gol de Copa", "Gol Internacionales", "Gol Nacional"};
+    const char* games[4] = {"Partidos de liga", "Partidos de copa", "Partidos internacionales",
+                            "Partidos con la selección"};
+    const char* goals[4] = {"Goles de liga", "Goles de copa", "Goles internacionales", "Goles con la selección"};
     for (int c = 0; c < 4; ++c) {
         const int y = 522 + 50 * c;
         text(Torl[1 + c], 26, y, 296, 22, games[c], 9.75, kText);

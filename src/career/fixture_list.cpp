@@ -65,9 +65,9 @@ void FixtureListScreen::design()
         platform::Label& left = opponentOnLeft(i) ? geg[i] : bo[i];
         platform::Label& right = opponentOnLeft(i) ? bo[i] : geg[i];
         cell(snr[i], c.numberX, y, c.numberW, "0", colors::kValueRed, Align::Right);
-        cell(left, c.leftX, y, c.leftW, "Spielplan", colors::kText, Align::Left);
+        cell(left, c.leftX, y, c.leftW, "Equipo", colors::kText, Align::Left);
         cell(Label2[i], c.sepX, y, c.sepW, "-", colors::kText, Align::Center);
-        cell(right, c.rightX, y, c.rightW, "Spielplan", colors::kText, Align::Left);
+        cell(right, c.rightX, y, c.rightW, "Equipo", colors::kText, Align::Left);
     }
     const char* captions[2] = {"Primera parte de la temporada", "Segunda parte de la temporada"};
     const int captionX[2] = {20, 444};

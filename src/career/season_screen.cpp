@@ -44,10 +44,10 @@ void SeasonScreen::design()
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
     text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaption);
-    text(Label1[7], 230, 176, 84, 26, "frei", 14.25, kCaption, Align::Right);
+    text(Label1[7], 230, 176, 84, 26, "libre", 14.25, kCaption, Align::Right);
     text(Label1[9], 24, 208, 290, 20, "Partido en casa", 9.75, kText);
-    text(Label1[2], 24, 262, 226, 44, "Spielstärken", 12, kValueRed);
-    text(Label1[3], 254, 262, 60, 22, "Spielstärken", 12, kText, Align::Right);
+    text(Label1[2], 24, 262, 226, 44, "Equipo", 12, kValueRed);
+    text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);
     text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaption, Align::Center);
     text(Label1[0], 24, 380, 290, 20, "El próximo oponente", 9.75, kText);
     text(Label1[4], 24, 408, 226, 44, "en receso", 12, kValueRed);
@@ -91,7 +91,7 @@ void SeasonScreen::design()
     // the fixture list's button, lower middle
     frame(Shape1[4], 548, 556, 240, 76);
     Command1.move(560, 572, 216, 44);
-    Command1.setCaption("el programa de la temporada");
+    Command1.setCaption("Calendario de la temporada");
     Command1.setFont(Font{"Arial", 9.75, true});
 
     // the rest of the store is data only

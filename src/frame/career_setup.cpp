@@ -1,5 +1,7 @@
 #include "frame/career_setup.h"
 
+#include <string_view>
+
 #include "career/league.h"
 #include "career/league_files.h"
 #include "frame/message_box.h"
@@ -21,26 +23,29 @@ constexpr int kNationX[12] = {49, 126, 294, 210, 378, 448, 532, 610, 686, 763, 8
 constexpr int kLeagueX[10] = {49, 98, 154, 196, 238, 287, 329, 378, 427, 476};
 constexpr const char* kAges[] = {"17", "18", "19", "20", "21", "22"};
 
-struct SliderSpec {
-    const char* caption;
-    int max;
-    int value;
-    int x, y;
-    const char* maxText;
-};
 constexpr SliderSpec kSliders[8] = {
     {"Velocidad", 100, 5, 687, 539, "100"},
     {"Potencia de disparo", 100, 5, 74, 537, "100"},
-    {"Insitnto de gol", 100, 5, 286, 539, "100"},
+    {"Instinto de gol", 100, 5, 286, 539, "100"},
     {"Astucia", 100, 5, 75, 642, "100"},
-    {"Tiro libre/penal", 100, 5, 490, 542, "100"},
+    {"Tiro libre/penalti", 100, 5, 490, 542, "100"},
     {"Condición física", 90, 5, 284, 644, "90"},
     {"Total", 600, 0, 490, 644, "600"},
-    {"Para distribuir", 151, 0, 686, 644, "150"},
+    {"Por repartir", 151, 0, 686, 644, "150"},
 };
 constexpr int kTotal = 6;
 constexpr int kFree = 7;
 }  // namespace
+
+std::span<const SliderSpec> SliderSpecs() { return kSliders; }
+
+// The game keeps "Espana" and "USA" as the names it stores and compares.
+std::string ShownCountryName(std::string_view name)
+{
+    if (name == "Espana") return "España";
+    if (name == "USA") return "Estados Unidos";
+    return std::string(name);
+}
 
 const Nation* NationByNumber(int number)
 {
@@ -75,7 +80,7 @@ void CareerSetupScreen::design()
     auto caption = [](platform::Label& l, int x, int y, int w, const char* text, double size = 12) {
         layout::text(l, x, y, w, 22, text, size, colors::kInk);
     };
-    caption(Label2[0], 49, 81, 210, "Nombre del Jugador");
+    caption(Label2[0], 49, 81, 210, "Nombre del jugador");
     Text1.move(270, 77, 230, 29);
     Text1.setMaxLength(25);
     Text1.setFileCharsOnly(true);  // the name goes into saved games as it is
@@ -83,10 +88,10 @@ void CareerSetupScreen::design()
     Text1.setForeColor(colors::kText);
     Text1.setBackColor(colors::kWhite);
 
-    caption(Label2[2], 49, 126, 300, "Opción de Nación");
+    caption(Label2[2], 49, 126, 300, "Nacionalidad");
     Image10.forEach([](int i, platform::Image& flag) {
         flag.move(kNationX[i], 154, 65, 55);
-        flag.setToolTip(kNations[static_cast<std::size_t>(i)].text);
+        flag.setToolTip(ShownCountryName(kNations[static_cast<std::size_t>(i)].text));
         flag.setForeColor(colors::kFlagFrame);
     });
     Image10[0].setBorderStyle(1);
@@ -98,11 +103,11 @@ void CareerSetupScreen::design()
     for (const char* age : kAges) Combo2.addItem(age);
     Combo2.setText("19");
 
-    caption(Label2[3], 48, 301, 300, "Opción de equipo");
+    caption(Label2[3], 48, 301, 300, "Elección de equipo");
     caption(Label2[22], 49, 329, 100, "Liga", 9.75);
     Image1.forEach([](int i, platform::Image& flag) {
         flag.move(kLeagueX[i], 350, 40, 40);
-        flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
+        flag.setToolTip(ShownCountryName(kLeagueCountries[static_cast<std::size_t>(i)].text));
         flag.setForeColor(colors::kFlagFrame);
     });
     Image1[0].setBorderStyle(1);
@@ -111,11 +116,11 @@ void CareerSetupScreen::design()
     Combo1.setFont(Font{"Arial", 11.25, true});
 
     auto button = [](platform::Label& l, int y, const char* text) { layout::text(l, 704, y, 190, 24, text, 14.25, colors::kInk); };
-    button(Label1, 250, "Comenzar partido");
-    button(Label10, 285, "Cargando el Juego");
+    button(Label1, 250, "Comenzar carrera");
+    button(Label10, 285, "Cargar partida");
 
     caption(Label2[4], 77, 441, 250, "Características del jugador", 14.25);
-    caption(Label2[7], 335, 444, 250, "(distribuir 150 puntos)", 11.25);
+    caption(Label2[7], 335, 444, 250, "(150 puntos para repartir)", 11.25);
     Label2[7].setForeColor(colors::kText);
 
     Slider1.forEach([this](int i, platform::Slider& s) {
@@ -141,7 +146,7 @@ void CareerSetupScreen::design()
         end(Label4[i], spec.x - 28, "0", Align::Right);
         end(Label5[i], spec.x + 147, spec.maxText, Align::Left);
     });
-    // "Total" and "Para distribuir" only show the sums.
+    // "Total" and "Por repartir" only show the sums.
     Slider1[kTotal].setEnabled(false);
     Slider1[kFree].setEnabled(false);
 

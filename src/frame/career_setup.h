@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/form.h"
 
@@ -27,6 +29,18 @@ inline constexpr std::array<Nation, 12> kNations = {{
 }};
 // The nation with this number, or nullptr.
 const Nation* NationByNumber(int number);
+// A nation's or league country's name as its flag's tooltip shows it.
+std::string ShownCountryName(std::string_view name);
+
+// The set-up screen's sliders: six skills, the total, the points left.
+struct SliderSpec {
+    const char* caption;
+    int max;
+    int value;
+    int x, y;
+    const char* maxText;
+};
+std::span<const SliderSpec> SliderSpecs();
 
 class CareerSetupScreen : public platform::Form {
 public:
@@ -38,8 +52,8 @@ public:
     platform::ComboBox Combo2;                        // age
     platform::ControlArray<platform::Image> Image1;   // league flags
     platform::ComboBox Combo1;                        // club
-    platform::Label Label1;                           // "Comenzar partido"
-    platform::Label Label10;                          // "Cargando el Juego"
+    platform::Label Label1;                           // "Comenzar carrera"
+    platform::Label Label10;                          // "Cargar partida"
     platform::ControlArray<platform::Slider> Slider1; // six skills, total, points to distribute
     platform::ControlArray<platform::Label> Label3;   // slider captions
     platform::ControlArray<platform::Label> Label4;   // "0" at each slider's left end
@@ -83,7 +97,7 @@ private:
     bool applying_ = false;
 };
 
-// "Comenzar partido": the choices become a new career.
+// "Comenzar carrera": the choices become a new career.
 void StartCareer(Game& g);
 
 // The club's European competition in the first season, by league country

@@ -66,10 +66,10 @@ void MainWindow::design()
     auto entry = [](platform::Label& l, int x, int y, int w, const char* text) {
         layout::label(l, x, y, w, text, 14.25, false, colors::kInk, 24);
     };
-    heading(Label30, 42, 175, 430, "Instalar");
-    entry(Label10, 42, 210, 300, "Cargando el Juego");
-    entry(Label17, 42, 238, 300, "Guardando el Juego");
-    entry(Label9, 42, 266, 300, "Partido Nuevo");
+    heading(Label30, 42, 175, 430, "Opciones");
+    entry(Label10, 42, 210, 300, "Cargar partida");
+    entry(Label17, 42, 238, 300, "Guardar partida");
+    entry(Label9, 42, 266, 300, "Nueva partida");
     entry(Label3, 42, 294, 385, "Tiempo de espera después de cada ocasión");
     entry(Label4, 427, 294, 29, "1");
     Label4.setFontBold(true);
@@ -78,19 +78,20 @@ void MainWindow::design()
     Image1[1].setPicture(std::string(pic::kArrowUp.file));
     Image1[0].move(480, 287, pic::kArrowDown.width, pic::kArrowDown.height);
     Image1[0].setPicture(std::string(pic::kArrowDown.file));
-    entry(Label1, 42, 322, 300, "Finalizar el Juego");
-    entry(Label15, 41, 350, 155, "Mùsica encender");
-    entry(Label13, 200, 350, 155, "Mùsica apagar");
+    entry(Label1, 42, 322, 300, "Finalizar el juego");
+    entry(Label15, 41, 350, 155, "Encender música");
+    entry(Label13, 200, 350, 155, "Apagar música");
     heading(Label31, 42, 399, 430, "Versión");
     entry(Label6, 42, 462, 300, "Información sobre la versión");
-    heading(Label32, 532, 175, 440, "Practicar control de Tiro");
+    heading(Label32, 532, 175, 440, "Practicar el control del tiro");
     entry(Label24, 532, 210, 440, "Tirar a la pared (para practicar tiros a gol)");
-    heading(Label33, 532, 266, 440, "Documentación en linea");
+    heading(Label33, 532, 266, 440, "Documentación en línea");
     platform::Label* help[] = {&Label5,  &Label14, &Label12, &Label23, &Label11, &Label7,
                                &Label19, &Label20, &Label16, &Label18, &Label22};
-    const char* topics[] = {"Estadísticas", "Marcador más alto", "Privado", "Periódico", "Prensa", "Nacional",
-                            "Tabla", "Entrenamiento", "Juego", "Oportunidad", "Fin de la temporada"};
-    for (int i = 0; i < 11; ++i) entry(*help[i], 532, 301 + 28 * i, 300, topics[i]);
+    const auto topics = HelpTopics();
+    for (std::size_t i = 0; i < std::size(help) && i < topics.size(); ++i) {
+        entry(*help[i], 532, 301 + 28 * static_cast<int>(i), 300, topics[i].entry);
+    }
 }
 
 void MainWindow::Form_Load() { verzog = 1; }
@@ -122,7 +123,7 @@ void MainWindow::Image1_Click(int index)
 
 void MainWindow::Label1_Click() { OpenExitDialog(g_); }
 
-void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro version 1.9.3", "Quindaro", 8); }
+void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión 1.9.3", "Quindaro", 8); }
 
 void MainWindow::Label9_Click()
 {

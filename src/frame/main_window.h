@@ -2,11 +2,23 @@
 // The main window: the menu of a running career, its two settings, and the
 // navigation that every screen's bar leads to.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "frame/screen_frame.h"
 
 namespace quindaro {
+
+// A help topic: its menu entry, its text in the message box and the box's
+// picture.
+struct HelpTopic {
+    const char* entry;
+    const char* text;
+    int picture;
+};
+// The topics in menu order, Label5 first.
+std::span<const HelpTopic> HelpTopics();
 
 class MainWindow : public FramedScreen {
 public:
@@ -23,7 +35,7 @@ public:
 
     void Image2000_Click(int index) override;  // the navigation of every screen
     void Image1_Click(int index);              // waiting time stepper
-    void Label1_Click();                       // "Finalizar el Juego"
+    void Label1_Click();                       // "Finalizar el juego"
     void Label6_Click();                       // version
     void Label9_Click();                       // new game
     void Label10_Click();                      // load a game
@@ -31,18 +43,18 @@ public:
     void Label15_Click();                      // sounds on
     void Label17_Click();                      // save the game
     void Label24_Click();                      // shot practice
-    // The help topics.
-    void Label5_Click();   // "Estadísticas"
-    void Label14_Click();  // "Marcador más alto"
-    void Label12_Click();  // "Privado"
-    void Label23_Click();  // "Periódico"
-    void Label11_Click();  // "Prensa"
-    void Label7_Click();   // "Nacional"
-    void Label19_Click();  // "Tabla"
-    void Label20_Click();  // "Entrenamiento"
-    void Label16_Click();  // "Juego"
-    void Label18_Click();  // "Oportunidad"
-    void Label22_Click();  // "Fin de la temporada"
+    // The help topics, in menu order.
+    void Label5_Click();
+    void Label14_Click();
+    void Label12_Click();
+    void Label23_Click();
+    void Label11_Click();
+    void Label7_Click();
+    void Label19_Click();
+    void Label20_Click();
+    void Label16_Click();
+    void Label18_Click();
+    void Label22_Click();
 
     // The waiting time as the user reads it.
     std::string waitText() const;
@@ -51,6 +63,9 @@ protected:
     void design() override;
     void Form_Load() override;
     void Form_Activate() override;
+
+private:
+    void showHelp(std::size_t topic);
 };
 
 }  // namespace quindaro

@@ -64,7 +64,7 @@ void StartScreen::Form_Click()
     g_.ver.startupDone = 2;
     MeasureScreen();
     if (!DesktopFits(g_.ver.startScreenWidth, g_.ver.startScreenHeight)) {
-        ShowMessage(g_, "Jugar con resolución óptima de 1024 x 768 pixel.", "resolución óptima", 8);
+        ShowMessage(g_, "La resolución óptima para jugar es de 1024 x 768 píxeles.", "Resolución óptima", 8);
         Command1_Click();
     } else {
         Command3_Click();
@@ -137,7 +137,7 @@ void OpenExitDialog(Game& g)
     s.Label6.show();
     s.Label5.show();
     if (!DesktopFits(g.ver.startScreenWidth, g.ver.startScreenHeight)) {
-        s.Label5.setCaption("Fin del juego, regresar a la resolución de " + platform::numText(g.ver.startScreenWidth) +
+        s.Label5.setCaption("Fin del juego y vuelta a la resolución de " + platform::numText(g.ver.startScreenWidth) +
                             " x " + platform::numText(g.ver.startScreenHeight) + " px.");
     }
     s.show();

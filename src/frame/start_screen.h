@@ -48,7 +48,7 @@ private:
 // True when the measured desktop is about 1024 x 768.
 bool DesktopFits(int width, int height);
 
-// The main window's "Finalizar el Juego": shows the start-up screen as the
+// The main window's "Finalizar el juego": shows the start-up screen as the
 // exit dialog.
 void OpenExitDialog(Game& g);
 

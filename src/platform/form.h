@@ -254,7 +254,7 @@ public:
     ControlArray(Form& owner, std::string name, const std::vector<int>& indexes) : owner_(owner), name_(std::move(name))
     {
         for (int i : indexes) {
-            if (i < 0) throw GameError("índice negativo en " + name_);
+            if (i < 0) throw GameError("Índice negativo en " + name_);
             if (static_cast<std::size_t>(i) >= items_.size()) items_.resize(static_cast<std::size_t>(i) + 1);
             auto item = std::make_unique<T>(owner, name_, i);
             wire(*item, i);

@@ -17,7 +17,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, FreeMatchday };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l) { r = l.caption(); }
@@ -115,6 +115,11 @@ void Store::rebuild(Rebuild step)
         setImage(life.Picture2[1], life.ImageList1, life.uhr > 0 && !firstGeneration ? 18 : 17);
         break;
     }
+    case Rebuild::FreeMatchday:
+        // Older saves hold the German "frei" for a week without a match; the
+        // season screen says "libre" now, and so does the next save.
+        if (g.Form3->Label1[7].caption() == "frei") g.Form3->Label1[7].setCaption("libre");
+        break;
     }
 }
 
@@ -225,6 +230,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
 
     for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i]);
+    b.rebuild(Rebuild::FreeMatchday);
     b.text(s.wetin, store.wetin);
     b.text(s.wetpo, store.wetpo);
     b.visible(s.chpulVisible, store.chpul);

@@ -25,8 +25,8 @@ TEST(CareerRecord, StartValues)
     EXPECT_TRUE(f.List1[3].visible());
     EXPECT_EQ(f.Torl[0].caption(), "Tabla de goleadores");
     EXPECT_EQ(f.Torl[9].caption(), "Popularidad (de -20 a 20)");
-    EXPECT_EQ(f.Torl[1].caption(), "Partidos de la liga de temporada");
-    EXPECT_EQ(f.Torl[8].caption(), "Gol Nacional");
+    EXPECT_EQ(f.Torl[1].caption(), "Partidos de liga");
+    EXPECT_EQ(f.Torl[8].caption(), "Goles con la selección");
     EXPECT_EQ(f.Torl[16].caption(), "Temporada");
     EXPECT_EQ(f.Torlto[0].caption(), "Total");
     EXPECT_EQ(f.Torlto[15].caption(), "Total");

@@ -156,7 +156,7 @@ TEST(FixtureList, BuildTwiceSameAndContinueDiscards)
     f.Command1.click();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(f.snr[0].caption(), "0");  // next use starts from the design state
-    EXPECT_EQ(f.geg[0].caption(), "Spielplan");
+    EXPECT_EQ(f.geg[0].caption(), "Equipo");
 }
 
 TEST(FixtureList, EscAsksTheQuitQuestion)
@@ -168,7 +168,7 @@ TEST(FixtureList, EscAsksTheQuitQuestion)
     g.Form11->keyPress(27);
     ASSERT_EQ(r.rig.messages.size(), 1u);
     EXPECT_TRUE(r.rig.messages[0].quitButtons);
-    EXPECT_EQ(r.rig.messages[0].text, "Finalizar el Juego ?");
+    EXPECT_EQ(r.rig.messages[0].text, "¿Finalizar el juego?");
     g.Form11->keyPress('a');
     EXPECT_EQ(r.rig.messages.size(), 1u);
 }

@@ -49,13 +49,13 @@ TEST(MainWindow, SoundSwitch)
     auto& played = rig.platform.sound.played;
     rig.startCareer();
 
-    g.Form10->Label13.click();  // "Mùsica apagar": its jingle, then silence
+    g.Form10->Label13.click();  // "Apagar música": its jingle, then silence
     g.Form10->Label13.click();
     quindaro::RequestSound(g, 24);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav"}));
     EXPECT_EQ(g.Form10->soundaus, 1);
 
-    g.Form10->Label15.click();  // "Mùsica encender": sounds on, then its jingle
+    g.Form10->Label15.click();  // "Encender música": sounds on, then its jingle
     quindaro::RequestSound(g, 24);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav", "musik_ein.wav", "24.wav"}));
 }
@@ -67,7 +67,7 @@ TEST(MainWindow, VersionMessage)
     rig.g().Form10->Label6.click();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Quindaro");
-    EXPECT_EQ(rig.messages[0].text, "Quindaro version 1.9.3");
+    EXPECT_EQ(rig.messages[0].text, "Quindaro versión 1.9.3");
     EXPECT_EQ(rig.messages[0].picture, 8);
 }
 
@@ -78,7 +78,7 @@ TEST(MainWindow, QuitQuestionOnEsc)
     rig.startCareer();
     g.Form10->keyPress(27);  // answered "Continuar"
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, "Finalizar el Juego ?");
+    EXPECT_EQ(rig.messages[0].text, "¿Finalizar el juego?");
     EXPECT_EQ(rig.messages[0].title, "Fin del juego");
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_TRUE(rig.messages[0].quitButtons);
@@ -153,7 +153,7 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     g.Form10->Image1[1].click();
     g.Form10->Label13.click();
     g.Form10->Label41.setCaption("Rubén");
-    g.Form10->Label9.click();  // "Partido Nuevo"
+    g.Form10->Label9.click();  // "Nueva partida"
     EXPECT_FALSE(g.Form10.object().isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_EQ(g.Form10->soundaus, 1);

@@ -35,8 +35,8 @@ TEST(StartUp, SmallDesktopExplainsAndSwitches)
     g.begin();
     g.start->Label2.click();  // a credit line starts it too
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "resolución óptima");
-    EXPECT_EQ(rig.messages[0].text, "Jugar con resolución óptima de 1024 x 768 pixel.");
+    EXPECT_EQ(rig.messages[0].title, "Resolución óptima");
+    EXPECT_EQ(rig.messages[0].text, "La resolución óptima para jugar es de 1024 x 768 píxeles.");
     EXPECT_EQ(rig.messages[0].picture, 8);
 
     ASSERT_EQ(rig.platform.display.requests.size(), 1u);
@@ -68,7 +68,7 @@ TEST(ExitDialog, TextsAndRestore)
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.Label6.visible());
     EXPECT_EQ(s.Label6.caption(), "Continuar jugando");
-    EXPECT_EQ(s.Label5.caption(), "Fin del juego, regresar a la resolución de 800 x 600 px.");
+    EXPECT_EQ(s.Label5.caption(), "Fin del juego y vuelta a la resolución de 800 x 600 px.");
     const int modeIndex = s.enumModeIndex;
 
     s.Label6.click();  // "Continuar jugando"

@@ -13,7 +13,7 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
     for (const char* name : {"Teo", "Ugo"}) {
         click(g.Form3.object().Image2000[0]);  // the main window
         ASSERT_TRUE(g.Form10.object().isVisible());
-        click(g.Form10.object().Label9);  // "Partido Nuevo"
+        click(g.Form10.object().Label9);  // "Nueva partida"
         ASSERT_FALSE(host.ended()) << host.lastError;
         EXPECT_EQ(g.Formstart.object().Text1.text(), "");
         startCareer(name);

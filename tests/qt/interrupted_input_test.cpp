@@ -45,7 +45,7 @@ struct Interrupted : QtGame {
     bool quitQuestionUp()
     {
         const quindaro::MessageBox& box = g.Form17.object();
-        return box.isVisible() && box.Label2.caption() == "Finalizar el Juego ?" && box.Label4.visible() &&
+        return box.isVisible() && box.Label2.caption() == "¿Finalizar el juego?" && box.Label4.visible() &&
                box.Label5.visible();
     }
     std::unique_ptr<QObject> pending = std::make_unique<QObject>();
@@ -93,14 +93,14 @@ TEST_F(Interrupted, TheCloseButtonDoesNothingOverAMessageBox)
         closeWindow();
         const quindaro::MessageBox& box = g.Form17.object();
         EXPECT_TRUE(box.isVisible());
-        EXPECT_EQ(box.Label2.caption(), "Usted debería entrenar!");
+        EXPECT_EQ(box.Label2.caption(), "¡Usted debería entrenar!");
         EXPECT_TRUE(box.Label3.visible());  // the notice's own "continuar", no quit buttons
         EXPECT_FALSE(box.Label4.visible());
         EXPECT_FALSE(host.ended());
         EXPECT_TRUE(host.window()->isVisible());
         click(box.Label3);
     });
-    host.dispatch([&] { quindaro::ShowMessage(g, "Usted debería entrenar!", "ningún entrenamiento", 8); });
+    host.dispatch([&] { quindaro::ShowMessage(g, "¡Usted debería entrenar!", "Sin entrenamiento", 8); });
 
     EXPECT_TRUE(inside);
     EXPECT_FALSE(host.ended());

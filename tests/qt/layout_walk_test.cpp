@@ -229,13 +229,25 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
     platform::Image* pictures[] = {&box.Image1, &box.Image2, &box.Image3, &box.Image4, &box.Image5,
                                    &box.Image6, &box.Image7, &box.Image8, &box.Image9};
     for (int k = 0; k < 9; ++k) {
-        box.Label1.setCaption("ningún entrenamiento");
-        box.Label2.setCaption("Usted debería entrenar!");
+        box.Label1.setCaption("Sin entrenamiento");
+        box.Label2.setCaption("¡Usted debería entrenar!");
         for (auto* p : pictures) p->hide();
         pictures[k]->show();
         box.show();
         look("picture " + std::to_string(k + 1));
         box.unload();
+    }
+}
+
+// Each help topic of the main window in the message box.
+void HelpTopics(testing_support::GameRig& rig, const Look&)
+{
+    auto& main = *rig.g().Form10;
+    main.show();
+    for (platform::Label* entry : {&main.Label5, &main.Label14, &main.Label12, &main.Label23, &main.Label11,
+                                   &main.Label7, &main.Label19, &main.Label20, &main.Label16, &main.Label18,
+                                   &main.Label22}) {
+        entry->click();  // the box is looked at as it comes up
     }
 }
 
@@ -250,6 +262,7 @@ TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
         {"the title screen", TitleWithoutMoves},
         {"the quit question", QuitQuestions},
         {"the message box", MessageBoxPictures},
+        {"the help topics", HelpTopics},
     };
     Walk walk;
     for (const auto& state : states) {

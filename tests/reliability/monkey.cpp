@@ -207,7 +207,7 @@ void Monkey::newGame()
     last_ = observe();
 }
 
-// From the start screen to the set-up screen's "Cargando el Juego", which
+// From the start screen to the set-up screen's "Cargar partida", which
 // takes the career saved near its season's end.
 void Monkey::loadNearSeasonEnd()
 {

@@ -37,13 +37,13 @@ public:
         startCareer(name);
         loadTraining();
     }
-    // "Guardando el Juego" into `file` (nothing for a cancel).
+    // "Guardar partida" into `file` (nothing for a cancel).
     void save(const std::optional<std::filesystem::path>& file)
     {
         platform.fileDialog.answers.push_back(file);
         g().Form10->Label17.click();
     }
-    // "Cargando el Juego" from the main window; the training screen's own
+    // "Cargar partida" from the main window; the training screen's own
     // first run draws six times.
     void load(const std::optional<std::filesystem::path>& file)
     {

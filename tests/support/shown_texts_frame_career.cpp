@@ -1,10 +1,41 @@
+#include <string>
+
+#include "career/league_files.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "frame/navigation.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {
 
 void AddFrameAndCareerTexts(List& out)
 {
-    (void)out;
+    const auto topics = quindaro::HelpTopics();
+    for (std::size_t i = 0; i < topics.size(); ++i) {
+        const std::string row = "[" + std::to_string(i) + "]";
+        out.push_back({"help_topics.cpp kHelpTopics" + row + " title", std::string("Ayuda: ") + topics[i].entry});
+        out.push_back({"help_topics.cpp kHelpTopics" + row + " text", topics[i].text});
+    }
+
+    const auto sliders = quindaro::SliderSpecs();
+    for (std::size_t i = 0; i < sliders.size(); ++i) {
+        out.push_back({"career_setup.cpp kSliders[" + std::to_string(i) + "]", sliders[i].caption});
+    }
+
+    // The flags' tooltips on the set-up screen.
+    for (std::size_t i = 0; i < quindaro::kNations.size(); ++i) {
+        out.push_back({"career_setup.h kNations[" + std::to_string(i) + "] tooltip",
+                       quindaro::ShownCountryName(quindaro::kNations[i].text)});
+    }
+    for (std::size_t i = 0; i < quindaro::kLeagueCountries.size(); ++i) {
+        out.push_back({"league_files.h kLeagueCountries[" + std::to_string(i) + "] tooltip",
+                       quindaro::ShownCountryName(quindaro::kLeagueCountries[i].text)});
+    }
+
+    // The line-up status the match screen shows, by rating.
+    for (int rating : {0, 3, 8}) {
+        out.push_back({"navigation.cpp LineupStatus(" + std::to_string(rating) + ")", quindaro::LineupStatus(rating)});
+    }
 }
 
 }  // namespace shown_texts

@@ -58,10 +58,10 @@ bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::fi
     if (!toMainWindow()) return false;
     auto& main = *game_->Form10;
     platform_->fileDialog.answers.push_back(first);
-    timed("Guardando el Juego", [&] { main.Label17.click(); });
+    timed("Guardar partida", [&] { main.Label17.click(); });
     if (!load(first)) return false;
     platform_->fileDialog.answers.push_back(second);
-    timed("Guardando el Juego", [&] { main.Label17.click(); });
+    timed("Guardar partida", [&] { main.Label17.click(); });
     return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_->fileDialog.answers.empty();
 }
 
@@ -81,7 +81,7 @@ bool SoakPlayer::load(const std::filesystem::path& file)
     auto& main = *game_->Form10;
     platform_->fileDialog.answers.push_back(file);
     const int refused = refusedLoads_;
-    timed("Cargando el Juego", [&] { main.Label10.click(); });
+    timed("Cargar partida", [&] { main.Label10.click(); });
     return game_->stage().zOrder().back() == &main && refusedLoads_ == refused;
 }
 

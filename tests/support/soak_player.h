@@ -54,12 +54,12 @@ public:
     // too: the screens as the player sees them.
     std::function<void(const std::string& action)> onAction;
 
-    // From the navigation bar to the main window, "Guardando el Juego" into
-    // `first`, "Cargando el Juego" from it, and saved again into `second`.
+    // From the navigation bar to the main window, "Guardar partida" into
+    // `first`, "Cargar partida" from it, and saved again into `second`.
     // False when a step did not get through or the file was refused (the
     // log says which).
     bool saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second);
-    // From the navigation bar to the main window and "Cargando el Juego"
+    // From the navigation bar to the main window and "Cargar partida"
     // from `file`; false when the file was refused or a step did not get
     // through.
     bool loadGame(const std::filesystem::path& file);
