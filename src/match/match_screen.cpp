@@ -103,7 +103,7 @@ void MatchScreen::design()
     text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
     text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
     text(Label2[4], 312, 195, 400, 26, "-", 13, false, Align::Center);
-    text(Label2[7], 112, 258, 160, 26, "Tu posición es", 13, false, Align::Left, colors::kCaption);
+    text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
     text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.

@@ -32,7 +32,7 @@ void MatchScreen::PenaltyShootOutStep()
     if (ownSideWins) {
         hz.tb.setCaption(numText(own + k + 1));
         hz.ta.setCaption(numText(opponent + k));
-        hz.Label3.setCaption("¡Suerte: ganas en los penales!");
+        hz.Label3.setCaption("¡Qué suerte! Ganas en los penales.");
     } else {
         hz.ta.setCaption(numText(opponent + k + 1));
         hz.tb.setCaption(numText(own + k));

@@ -39,7 +39,7 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(m.Timer1.interval(), 1);
     EXPECT_TRUE(m.Timer1.active());
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
-    EXPECT_EQ(m.Label2[7].caption(), "Tu posición es");
+    EXPECT_EQ(m.Label2[7].caption(), "Tu situación:");
     EXPECT_EQ(m.start.caption(), "¡Vamos!");
     EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
     // Nothing is drawn at random while loading.

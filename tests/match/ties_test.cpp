@@ -222,7 +222,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         EXPECT_EQ(t.hz.hb[0].caption(), "Club A");
         EXPECT_EQ(t.hz.Label2[3].caption(), "Club B");
         EXPECT_EQ(t.hz.Label3.caption(),
-                  c.won ? "¡Suerte: ganas en los penales!" : "Mala suerte: pierdes en los penales.");
+                  c.won ? "¡Qué suerte! Ganas en los penales." : "Mala suerte: pierdes en los penales.");
         for (auto* shown : {&t.hz.tb, &t.hz.ta, &t.hz.Label3, &t.hz.Label2[2], &t.hz.Label2[3]}) {
             EXPECT_TRUE(shown->visible());
         }
