@@ -43,7 +43,8 @@ void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)
 
 void AddRunTexts(TableTexts& out)
 {
-    for (const auto& [name, run] : {std::pair{"kRunningAlone", &kRunningAlone}, std::pair{"kQuickCounter", &kQuickCounter}}) {
+    for (const auto& [name, run] :
+         {std::pair{"kRunningAlone", &kRunningAlone}, std::pair{"kQuickCounter", &kQuickCounter}}) {
         const std::string table = std::string("choices.cpp ") + name;
         out.emplace_back(table + ".success", run->success);
         out.emplace_back(table + ".failure", run->failure);

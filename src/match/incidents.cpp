@@ -89,8 +89,8 @@ struct Notice {
 };
 constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Lesión"};
 constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
-constexpr Notice kFouledButSentOff{"Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.",
-                                   "Simulación"};
+constexpr Notice kFouledButSentOff{
+    "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
 constexpr Notice kDiveSentOff{"Te dejas caer en el área de penal y el árbitro te saca la tarjeta roja por tirarte.",
                               "Simulación"};
 constexpr Notice kDivePenalty{"Te dejas caer en el área de penal y el árbitro marca penal.", "Simulación"};
@@ -117,15 +117,17 @@ void AddIncidentTexts(TableTexts& out)
         out.emplace_back(where + ".title", row.title);
         out.emplace_back(where + ".text", row.text);
     }
-    for (const auto& [name, notice] : {std::pair{"kHardFoul", &kHardFoul}, std::pair{"kInjured", &kInjured},
-                                       std::pair{"kFouledButSentOff", &kFouledButSentOff},
-                                       std::pair{"kDiveSentOff", &kDiveSentOff}, std::pair{"kDivePenalty", &kDivePenalty}}) {
+    for (const auto& [name, notice] :
+         {std::pair{"kHardFoul", &kHardFoul}, std::pair{"kInjured", &kInjured},
+          std::pair{"kFouledButSentOff", &kFouledButSentOff}, std::pair{"kDiveSentOff", &kDiveSentOff},
+          std::pair{"kDivePenalty", &kDivePenalty}}) {
         out.emplace_back(std::string("incidents.cpp ") + name + ".text", notice->text);
         out.emplace_back(std::string("incidents.cpp ") + name + ".title", notice->title);
     }
-    for (const auto& [name, text] : {std::pair{"kSecondYellow", kSecondYellow}, std::pair{"kYellowForProtest", kYellowForProtest},
-                                     std::pair{"kYellowForFoul", kYellowForFoul}, std::pair{"kProtestTitle", kProtestTitle},
-                                     std::pair{"kFoulTitle", kFoulTitle}}) {
+    for (const auto& [name, text] :
+         {std::pair{"kSecondYellow", kSecondYellow}, std::pair{"kYellowForProtest", kYellowForProtest},
+          std::pair{"kYellowForFoul", kYellowForFoul}, std::pair{"kProtestTitle", kProtestTitle},
+          std::pair{"kFoulTitle", kFoulTitle}}) {
         out.emplace_back(std::string("incidents.cpp ") + name, text);
     }
 }
