@@ -49,15 +49,35 @@ struct PairPlace {
     const char* second;
     int top;
 };
+// Per pair (los, konter, fall, fallfl, losab, losfo, torw).
+constexpr PairPlace kPairs[7] = {
+    {"Burlar a la defensa", "Tiro a distancia", 6150},
+    {"Correr hacia la portería", "Tiro a distancia", 6150},
+    {"Tijera/Chilena", "Cabecear", 6180},
+    {"Escapada", "Pase cruzado", 6240},
+    {"Pasar picando la pelota", "Hacer un regate", 6315},
+    {"Sacar rápidamente", "Tomarse tiempo", 6210},
+    {"Burlar al portero", "Tirar", 6150},
+};
 constexpr int kPairLeft0 = 1650;
 constexpr int kPairLeft1 = 5070;
 constexpr int kPairWidth = 3300;
 constexpr int kPairHeight = 495;
 
-constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Insitnto de gol", "Astucia",
+constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Instinto de gol", "Astucia",
                                            "Tiro libre/penal",    "Condición física", "Total"};
 constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
 }  // namespace
+
+void AddChanceScreenTexts(TableTexts& out)
+{
+    for (int i = 0; i < 7; ++i) {
+        const std::string row = "[" + std::to_string(i) + "]";
+        out.emplace_back("chance_screen.cpp kSkillCaptions" + row, kSkillCaptions[i]);
+        out.emplace_back("chance_screen.cpp kPairs" + row + ".first", kPairs[i].first);
+        out.emplace_back("chance_screen.cpp kPairs" + row + ".second", kPairs[i].second);
+    }
+}
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
@@ -117,7 +137,7 @@ void ChanceScreen::design()
     layout::textTwips(ergb, 1050, 9555, 8085, 630, "", line, colors::kText);
     layout::textTwips(ergc, 1050, 10185, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
-    layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ". Oportunidad de gol para usted", title, colors::kText);
+    layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ".ª ocasión de gol para ti", title, colors::kText);
 
     const Font skill{"Arial", 9.75, true};
     for (int i = 0; i <= 6; ++i) {
@@ -136,7 +156,7 @@ void ChanceScreen::design()
     Line3.setBorderWidth(0);
     Line3.setFilled(true);
     Line3.setFillColor(colors::kValueRed);
-    layout::textTwips(Label21[7], 4620, 5565, 855, 255, "Optimo", Font{"Arial", 9, true}, colors::kText,
+    layout::textTwips(Label21[7], 4620, 5565, 855, 255, "Óptimo", Font{"Arial", 9, true}, colors::kText,
                       platform::Align::Center);
     place(schu, 5985, 210, 5295, 255);
     schu.setMin(0);
@@ -169,22 +189,13 @@ void ChanceScreen::design()
         Image16[k].setMouseIcon(std::string(pic::kZoneCursor.file));
     }
 
-    const PairPlace pairs[7] = {
-        {"Burlando a la defensa", "Tiro a distancia", 6150},
-        {"Corriendo hacia la portería", "Tiro a distancia", 6150},
-        {"Tijera/Chilena", "Cabecear", 6180},
-        {"Escapada", "Pase cruzado", 6240},
-        {"Pasar picando la pelota", "Hacer un regate", 6315},
-        {"Ejecutando rápidamente", "Tomando tiempo", 6210},
-        {"Burlando al portero", "Tiro ", 6150},
-    };
     platform::ControlArray<platform::CommandButton>* buttons[7] = {&los, &konter, &fall, &fallfl, &losab, &losfo, &torw};
     for (int p = 0; p < 7; ++p) {
         auto& pair = *buttons[p];
-        place(pair[0], kPairLeft0, pairs[p].top, kPairWidth, kPairHeight);
-        place(pair[1], kPairLeft1, pairs[p].top, kPairWidth, kPairHeight);
-        pair[0].setCaption(pairs[p].first);
-        pair[1].setCaption(pairs[p].second);
+        place(pair[0], kPairLeft0, kPairs[p].top, kPairWidth, kPairHeight);
+        place(pair[1], kPairLeft1, kPairs[p].top, kPairWidth, kPairHeight);
+        pair[0].setCaption(kPairs[p].first);
+        pair[1].setCaption(kPairs[p].second);
         for (int i : {0, 1}) {
             pair[i].setFont(Font{"Arial", 11.25, true});
             pair[i].hide();
@@ -193,15 +204,15 @@ void ChanceScreen::design()
 
     const Font tick{"Arial", 11.25, true};
     place(Check1, 3540, 6165, 2655, 600);
-    Check1.setCaption("Burlando al portero");
+    Check1.setCaption("Engañar al portero");
     place(Check2, 3120, 6255, 4020, 465);
     Check2.setCaption("Tirarse simulando una falta");
     place(Frame1, 1650, 6075, 6720, 735);
     Frame1.setTransparent(true);
     place(Option1[0], 1650 + 150, 6075 + 120, 3150, 615);
-    Option1[0].setCaption("Intentar un pase picado");
+    Option1[0].setCaption("Intentar un tiro picado");
     place(Option1[1], 1650 + 3570, 6075 + 120, 2250, 615);
-    Option1[1].setCaption("Tiro Normal");
+    Option1[1].setCaption("Tiro normal");
     for (platform::Control* c : {static_cast<platform::Control*>(&Check1), static_cast<platform::Control*>(&Check2),
                                  static_cast<platform::Control*>(&Option1[0]),
                                  static_cast<platform::Control*>(&Option1[1])}) {
@@ -225,14 +236,14 @@ void ChanceScreen::Form_Load()
 }
 
 // Runs once per entry: a box closing above the screen activates it again,
-// and must not put "ningún gol" back over a goal of this chance.
+// and must not put "Ningún gol" back over a goal of this chance.
 void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
     auto& training = *g_.Form1;
     for (int i = 0; i <= 6; ++i) nT[i].setCaption(training.Label3[i].caption());
-    g_.Form2->toran.setCaption("ningún gol");
+    g_.Form2->toran.setCaption("Ningún gol");
     if (g_.Form2->Spielart == 4) g_.Form2->Spielart = 2;
 }
 
@@ -364,15 +375,15 @@ void ChanceScreen::Substitute()
 {
     auto& record = *g_.Form4;
     const double fans = valueOf(record.fabo);
-    std::string reaction = fans >= 3      ? "Los hinchas te alientan con entusiasmo!"
-                           : ntort >= 1 ? "Los fans/hinchas te aplauden amistosamente"
+    std::string reaction = fans >= 3      ? "¡Los hinchas te alientan con entusiasmo!"
+                           : ntort >= 1 ? "Los hinchas te aplauden con cariño."
                                         : "Los hinchas te silban.";
     if (fans >= 10) {
         const std::string name = g_.Form10->Label41.caption();
-        reaction = "Los hinchas festejan y corean tu nombre:  " + name + " - " + name + " - " + name + " - " + name +
-                   " Dios del Futbol!";
+        reaction = "Los hinchas festejan y corean tu nombre: " + name + " - " + name + " - " + name + " - " + name +
+                   ". ¡Dios del fútbol!";
     }
-    ShowMessage(g_, "Tú serás sustituido. " + reaction, "Sustitución.", 4);
+    ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
     g_.Form2->aufg.setCaption("sustituido");
     for (platform::Label* rating : {&record.fabo, &record.trbo, &record.nabo, &record.prbo}) {
         rating->setCaption(numText(fix(valueOf(*rating)) - 1));

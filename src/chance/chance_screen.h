@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chance/shot_power.h"
 #include "frame/twips_bar.h"
@@ -58,7 +60,7 @@ public:
     platform::Label was, erg;               // the situation's title and text
     platform::Label erga, ergb, ergc;       // the result lines; ergc is the verdict
     platform::ControlArray<platform::Label> Label1;   // (1) the chance number, (0) the text behind it
-    platform::ControlArray<platform::Label> Label21;  // skill captions (0..6), (7) "Optimo"
+    platform::ControlArray<platform::Label> Label21;  // skill captions (0..6), (7) "Óptimo"
     platform::ControlArray<platform::Label> nT;       // skill values (0..6)
     platform::Image Image9;                 // the power bar's frame
     PowerBar Image8;                        // the power bar
@@ -193,5 +195,14 @@ private:
     // over the screen does not run them again.
     bool entryPending_ = false;
 };
+
+// The sentence tables of a chance, each text with its table and row, for
+// the spelling check.
+using TableTexts = std::vector<std::pair<std::string, std::string>>;
+void AddChanceScreenTexts(TableTexts& out);  // skill captions, answer buttons
+void AddSituationTexts(TableTexts& out);
+void AddRunTexts(TableTexts& out);
+void AddPassAndDashTexts(TableTexts& out);
+void AddInstinctShotTexts(TableTexts& out);
 
 }  // namespace quindaro

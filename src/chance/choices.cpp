@@ -31,15 +31,26 @@ struct RunTable {
     const char* longShotTitle;
 };
 namespace {
-constexpr RunTable kRunningAlone{1.0, 40, "Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.", true, 2,
-                            "Gran barrida del defensa!",
-                            "Libre para un tiro de media distancia, después de una escapada individual!"};
-constexpr RunTable kQuickCounter{2.0, 45, "Vas más rapido con el balón que la defensa sin él.", false, 1,
-                            "Un defensa te alcanza y te quita el balón!",
-                            "Libre para un tiro de media distancia- dispara!"};
+constexpr RunTable kRunningAlone{1.0, 40, "¡Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.", true, 2,
+                            "¡Gran barrida del defensa!",
+                            "¡Libre para un tiro de media distancia después de una escapada individual!"};
+constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón que la defensa sin él.", false, 1,
+                            "¡Un defensa te alcanza y te quita el balón!",
+                            "Libre para un tiro de media distancia: ¡dispara!"};
 
 void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 }  // namespace
+
+void AddRunTexts(TableTexts& out)
+{
+    for (const auto& [name, run] :
+         {std::pair{"kRunningAlone", &kRunningAlone}, std::pair{"kQuickCounter", &kQuickCounter}}) {
+        const std::string table = std::string("choices.cpp ") + name;
+        out.emplace_back(table + ".success", run->success);
+        out.emplace_back(table + ".failure", run->failure);
+        out.emplace_back(table + ".longShotTitle", run->longShotTitle);
+    }
+}
 
 void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
 {
@@ -52,7 +63,7 @@ void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
 void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index)
 {
     if (index == 1) {
-        TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un tiro forzado");
+        TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un tiro forzado.");
         pair[0].hide();
         pair[1].hide();
         return;
@@ -89,8 +100,8 @@ void ChanceScreen::torw_Click(int index)
 {
     if (index == 1) {
         TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero, luego de tu escapada individual.",
-                     "Tiene que entrar la Pildora!");
-        erga.setCaption("Ojalá pueda confiar en sus instintos");
+                     "¡Esta tiene que entrar!");
+        erga.setCaption("Ojalá puedas confiar en tu instinto.");
         ergb.setCaption("");
         ergc.setCaption("");
         torw[0].hide();
@@ -99,25 +110,25 @@ void ChanceScreen::torw_Click(int index)
     }
     if (index != 0) return;
     if (Skill(kFitness) < 40) {
-        ergc.setCaption("Te quedas sin aliento, dispara!");
+        ergc.setCaption("Te quedas sin aliento: ¡dispara!");
         torw[0].hide();
         return;
     }
     const double r = Draw();
     const long long score = fix(static_cast<double>(Skill(kSpeed)) * static_cast<double>(roundHalfEven(r + 0.3)));
-    was.setCaption("Magnifica escapada");
+    was.setCaption("Magnífica escapada");
     if (score > 40) {
-        erg.setCaption("Tu haces sudar al portero");
-        erga.setCaption("Empujas el balón hacia la portería");
-        ergb.setCaption("El estadio tiembla, el entrenador te abraza");
-        ergc.setCaption("Excelente gol!");
+        erg.setCaption("Haces sudar al portero.");
+        erga.setCaption("Empujas el balón hacia la portería.");
+        ergb.setCaption("El estadio tiembla y el entrenador te abraza.");
+        ergc.setCaption("¡Excelente gol!");
         AddTo(g_.Form4->trbo, 2);
         AddTo(g_.Form4->fabo, 1);
         BookPlayerGoal();
         RaiseSkill(kSpeed, 2, 90);
     } else {
         erg.setCaption("El portero atrapó el balón.");
-        erga.setCaption("Usted quiere que se lo trague la tierra");
+        erga.setCaption("Quieres que te trague la tierra.");
         ergb.setCaption("");
         ergc.setCaption("");
         LowerSkill(kSpeed, Floor::Above10);
@@ -133,7 +144,7 @@ void ChanceScreen::losfo_Click(int index)
     losfo[0].hide();
     losfo[1].hide();
     if (index == 1) {
-        TurnIntoShot(situation::kFreeKick, "Tiro libre", "Con tranquilidad colocas el balón para preparar tu tiro");
+        TurnIntoShot(situation::kFreeKick, "Tiro libre", "Con tranquilidad colocas el balón para preparar tu tiro.");
         erga.setCaption("");
         ergb.setCaption("");
         ergc.setCaption("");
@@ -142,23 +153,23 @@ void ChanceScreen::losfo_Click(int index)
         return;
     }
     if (index != 0) return;
-    erga.setCaption("Paras el balón rápidamente y disparas");
+    erga.setCaption("Paras el balón rápidamente y disparas.");
     const double r1 = Draw();
     const double r2 = g_.random().next();  // the same sequence, no reseed
     const long long v = Skill(kCleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
     if (v < 60) {
-        ergc.setCaption("Tu tiró pasó nuevamente por fuera de la portería-los hinchas están enojados.");
+        ergc.setCaption("Tu tiro vuelve a pasar por fuera de la portería: los hinchas están enojados.");
         Image3.show();
         AddTo(g_.Form4->fabo, -1);
         return;
     }
     if (Draw() <= 0.6) {
-        ergb.setCaption("El portero para el balón sin problemas");
+        ergb.setCaption("El portero para el balón sin problemas.");
         ShowZonePicture(0);
         return;
     }
-    ergb.setCaption("El portero mira sorprendido. Goool!");
-    ergc.setCaption("Un goleador muy astuto. Goool!");
+    ergb.setCaption("El portero mira sorprendido. ¡Goool!");
+    ergc.setCaption("¡Qué goleador tan astuto! ¡Goool!");
     BookPlayerGoal();
     RaiseSkill(kCleverness, 2, 90);
 }

@@ -48,7 +48,7 @@ void ChanceScreen::BookPlayerGoal()
     const int k = CounterRow(match.Spielart);
     Add(record.Tor[k], 1);
     Add(record.Torto[k], 1);
-    match.toran.setCaption(numText(ntort) + ". Gol de usted");
+    match.toran.setCaption("Tu gol número " + numText(ntort));
     Image13.hide();
     Image2.show();
     Add(match.tb, 1);

@@ -33,7 +33,7 @@ void ChanceScreen::fall_Click(int index)
         EnableZones(true);
         wasi = situation::kCornerHeader;
         was.setCaption("Oportunidad para cabecear");
-        erg.setCaption("Saltas para cabecear, un defensa te coge de la camiseta!");
+        erg.setCaption("Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
         erga.setCaption("");
         ergb.setCaption("");
         ergc.setCaption("");
@@ -46,19 +46,19 @@ void ChanceScreen::fall_Click(int index)
     const long long factor = roundHalfEven(2.0 * Draw() + 1.0);
     const long long score = fix(static_cast<double>(Skill(kTotal)) * static_cast<double>(factor));
     if (score <= kNeeds) {
-        ergb.setCaption("Usted pierde el balón!");
-        ergc.setCaption("Ese tipo de gol está todavía muy por arriba de tu nivel");
+        ergb.setCaption("¡Pierdes el balón!");
+        ergc.setCaption("Ese tipo de gol todavía está muy por encima de tu nivel.");
         return;
     }
-    erga.setCaption("Hermosa Chilena!");
+    erga.setCaption("¡Hermosa chilena!");
     if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
         ergb.setCaption("El portero salva la pelota con una gran parada.");
-        ergc.setCaption("Lástima - ningún gol");
+        ergc.setCaption("Lástima: ningún gol.");
         ShowZonePicture(0);
         return;
     }
-    ergb.setCaption("El portero no tiene ninguna chance");
-    ergc.setCaption("Los espectadores y el entrenador se vuelven locos. Goool!!");
+    ergb.setCaption("El portero no tiene ninguna chance.");
+    ergc.setCaption("Los espectadores y el entrenador se vuelven locos. ¡Goool!");
     auto& record = *g_.Form4;
     AddTo(record.trbo, kRatingGain);
     AddTo(record.fabo, kRatingGain);

@@ -53,25 +53,48 @@ struct DashTable {
 };
 
 namespace {
-constexpr PassTable kCross{kShotPower, 70, "El pase se va fuera de la cancha!", "El entrenador no está impresionado",
-                           false, "Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. Gooool!!!",
-                           "Gol después del centro!", "Tu compañero no puede anotar con tu centro."};
-constexpr PassTable kChipPass{kCleverness, 60, "Tu pase es demasiado largo. El portero salva el gol.",
-                              "Los espectadores están enojados", true, "Excelente centro",
-                              "Tu compañero anota. Gooool!!", "Gol después de un centro",
-                              "Tu compañero desperdicia la oportunidad"};
+constexpr PassTable kCross{kShotPower, 70, "¡El pase se va fuera de la cancha!", "El entrenador no está impresionado.",
+                           false, "¡Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. ¡Gooool!",
+                           "¡Gol después de tu centro!", "Tu compañero no puede anotar con tu centro."};
+constexpr PassTable kChipPass{kCleverness, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",
+                              "Los espectadores están enojados.", true, "Excelente centro.",
+                              "Tu compañero anota. ¡Gooool!", "Gol después de un centro",
+                              "Tu compañero desperdicia la oportunidad."};
 constexpr DashTable kBreakaway{"Entras regateando al área.", "Entras al área por el costado.", 72,
-                               "Un defensa te barre.", "El entrenador está enojado, debiste haber pasado el balón.",
-                               false, "Burlaste al defensa, todavía te falta el portero",
-                               "El portero la salva con una excelente reacción", true,
-                               "El portero no tiene chance. Grandioso gol!"};
-constexpr DashTable kDribble{"La trampa del offside es vencida.", "Repentinamente corres muy rápido", 120,
-                             "Los contrarios no son engañados por tus amagues y eres alcanzado.",
-                             "Debiste haber pasado el balón", true,
-                             "Eres muy rápido para el defesna. El portero es el único que falta",
-                             "El portero cierra el ángulo y salva la sitación", false,
-                             "El portero no tiene ninguna chance TOOOR!"};
+                               "Un defensa te barre.", "El entrenador está enojado: debiste haber pasado el balón.",
+                               false, "Burlaste al defensa; todavía te falta el portero.",
+                               "El portero la salva con una excelente reacción.", true,
+                               "El portero no tiene chance. ¡Grandioso gol!"};
+constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repente corres muy rápido.", 120,
+                             "Los rivales no caen en tus amagues y te alcanzan.",
+                             "Debiste haber pasado el balón.", true,
+                             "Eres demasiado rápido para la defensa. Solo te falta el portero.",
+                             "El portero cierra el ángulo y salva la situación.", false,
+                             "El portero no tiene ninguna chance. ¡Goool!"};
 }  // namespace
+
+void AddPassAndDashTexts(TableTexts& out)
+{
+    for (const auto& [name, pass] : {std::pair{"kCross", &kCross}, std::pair{"kChipPass", &kChipPass}}) {
+        const std::string table = std::string("pass_or_run.cpp ") + name;
+        out.emplace_back(table + ".tooFar", pass->tooFar);
+        out.emplace_back(table + ".tooFarVerdict", pass->tooFarVerdict);
+        out.emplace_back(table + ".good", pass->good);
+        out.emplace_back(table + ".teammateScores", pass->teammateScores);
+        out.emplace_back(table + ".outcome", pass->outcome);
+        out.emplace_back(table + ".teammateMisses", pass->teammateMisses);
+    }
+    for (const auto& [name, dash] : {std::pair{"kBreakaway", &kBreakaway}, std::pair{"kDribble", &kDribble}}) {
+        const std::string table = std::string("pass_or_run.cpp ") + name;
+        out.emplace_back(table + ".title", dash->title);
+        out.emplace_back(table + ".text", dash->text);
+        out.emplace_back(table + ".caught", dash->caught);
+        out.emplace_back(table + ".caughtVerdict", dash->caughtVerdict);
+        out.emplace_back(table + ".past", dash->past);
+        out.emplace_back(table + ".keeperSaves", dash->keeperSaves);
+        out.emplace_back(table + ".goal", dash->goal);
+    }
+}
 
 void ChanceScreen::fallfl_Click(int index)
 {

@@ -39,15 +39,27 @@ struct InstinctShot {
     int gain;                 // goal instinct after a goal
 };
 namespace {
-constexpr InstinctShot kThrowInHeader{true, 0.1, "El portero para el balón sin problemas", "El portero no reacciona",
-                                      0.5, 4, 40, "El balón vuela hacia la portería", "El balón roza la portería",
+constexpr InstinctShot kThrowInHeader{true, 0.1, "El portero para el balón sin problemas.", "El portero no reacciona.",
+                                      0.5, 4, 40, "El balón vuela hacia la portería.", "El balón roza la portería.",
                                       true, 1};
-constexpr InstinctShot kOneOnOneShot{false, 0.0, "El portero es rápido y agarra el balón",
-                                     "El portero no tiene ninguna chance", 1.0, 3, 30,
-                                     "El balón está dentro de la portería-eres un verdadero goleador, gooool!",
-                                     "El balón vuela sobre la portería, debiste de haber anotado en esta ocasión.",
+constexpr InstinctShot kOneOnOneShot{false, 0.0, "El portero es rápido y agarra el balón.",
+                                     "El portero no tiene ninguna chance.", 1.0, 3, 30,
+                                     "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!",
+                                     "El balón vuela sobre la portería; debiste haber anotado en esta ocasión.",
                                      false, 2};
 }  // namespace
+
+void AddInstinctShotTexts(TableTexts& out)
+{
+    for (const auto& [name, shot] :
+         {std::pair{"kThrowInHeader", &kThrowInHeader}, std::pair{"kOneOnOneShot", &kOneOnOneShot}}) {
+        const std::string table = std::string("shot_resolvers.cpp ") + name;
+        out.emplace_back(table + ".keeperHolds", shot->keeperHolds);
+        out.emplace_back(table + ".keeperBeaten", shot->keeperBeaten);
+        out.emplace_back(table + ".onTarget", shot->onTarget);
+        out.emplace_back(table + ".miss", shot->miss);
+    }
+}
 
 double ChanceScreen::Draw()
 {
@@ -98,11 +110,11 @@ void ChanceScreen::ResolveRoundTheKeeper()
     const int score = Scored(kCleverness, 1.0) - 3 * d;
     const bool beaten = roundHalfEven(Draw() + 0.2) >= 1;
     if (beaten && score >= 45) {
-        ergc.setCaption("Por supuesto que ese tiro fue gol-GOOOOL!!");
+        ergc.setCaption("¡Por supuesto que ese tiro fue gol! ¡Goooool!");
         BookPlayerGoal();
         RaiseSkill(kCleverness, 2, 90);
     } else if (beaten) {
-        ergc.setCaption("El balón pasa a un lado de la portería.  Cómo pudiste regalar esa oportunidad?");
+        ergc.setCaption("El balón pasa a un lado de la portería. ¿Cómo pudiste regalar esa oportunidad?");
         Image3.show();
         LowerSkill(kCleverness, Floor::AtLeast10);
     } else {
@@ -123,11 +135,11 @@ void ChanceScreen::ResolveChip(int zone)
         ShowZonePicture(zone);
         return;
     }
-    erga.setCaption("El balón vuela sobre el portero");
+    erga.setCaption("El balón vuela sobre el portero.");
     const int score = Scored(kCleverness, 1.0);
     ShowShotKinds(false);
     if (score >= 30) {
-        ergc.setCaption("El balón está dentro de la portería, los hinchas gritan GOOOOOL!");
+        ergc.setCaption("El balón está dentro de la portería y los hinchas gritan: ¡Gooooool!");
         auto& fans = g_.Form4->fabo;
         fans.setCaption(numText(fix(valueOf(fans)) + 1));
         BookPlayerGoal();
@@ -142,7 +154,7 @@ void ChanceScreen::ResolveChip(int zone)
 void ChanceScreen::ResolveNormalShot(int zone)
 {
     ShowShotKinds(false);
-    erga.setCaption("Tú disparas al arco!");
+    erga.setCaption("¡Disparas al arco!");
     if (roundHalfEven(Draw()) >= 1) {
         ergb.setCaption("El portero tiene el balón");
         LowerSkill(kCleverness, Floor::Above10);
@@ -154,11 +166,11 @@ void ChanceScreen::ResolveNormalShot(int zone)
     const int score = Scored(kShotPower, 0.5) - 3 * d;
     if (score >= 30) {
         ergc.setCaption(
-            "El balón está dentro de la portería (sin embargo, un tiro picado se hubiera visto mejor). Goool!!");
+            "El balón está dentro de la portería (aunque un tiro picado se habría visto mejor). ¡Goool!");
         BookPlayerGoal();
         RaiseSkill(kShotPower, 1, 80);
     } else {
-        ergc.setCaption("El balón se siguió de largo, debiste intentar un tiro picado");
+        ergc.setCaption("El balón se va de largo; debiste intentar un tiro picado.");
         Image3.show();
         LowerSkill(kShotPower, Floor::Above10);
     }
@@ -171,7 +183,7 @@ void ChanceScreen::ResolvePenalty(int zone)
     bool fooled = false;
     if (trickChosen == 1) {
         fooled = roundHalfEven(Draw() + 0.2) >= 1;
-        erga.setCaption(fooled ? "Burlaste al portero" : "No pudiste burlar al portero");
+        erga.setCaption(fooled ? "Engañaste al portero." : "No pudiste engañar al portero.");
         trickChosen = 0;
         Check1.setValue(0);
     }
@@ -185,7 +197,7 @@ void ChanceScreen::ResolvePenalty(int zone)
     const int d = Deviation();
     const int score = Scored(kSetPieces, 0.6) - 3 * d;
     if (score >= 30) {
-        ergc.setCaption("El balón esta dentro de la portería - Gooool.");
+        ergc.setCaption("El balón está dentro de la portería. ¡Gooool!");
         BookPlayerGoal();
         RaiseSkill(kSetPieces, 2, 90);
     } else {
@@ -202,7 +214,7 @@ void ChanceScreen::ResolveFreeKick(int zone)
         LowerSkill(kSetPieces, Floor::Above10);
         return;
     }
-    erga.setCaption("El balón pasó por sobre la barrera!");
+    erga.setCaption("¡El balón pasa por encima de la barrera!");
     if (roundHalfEven(Draw() + 0.2) >= 1) {
         ergb.setCaption("El portero salta y ataja el balón.");
         LowerSkill(kSetPieces, Floor::Above10);
@@ -213,11 +225,11 @@ void ChanceScreen::ResolveFreeKick(int zone)
     const int d = Deviation();
     const int score = Scored(kSetPieces, 1.0) - 4 * d;
     if (score >= 45) {
-        ergc.setCaption("El balón esta dentro de la portería - Gooool.");
+        ergc.setCaption("El balón está dentro de la portería. ¡Gooool!");
         BookPlayerGoal();
         RaiseSkill(kSetPieces, 2, 90);
     } else {
-        ergc.setCaption("El balón voló fuera de la portería");
+        ergc.setCaption("El balón voló fuera de la portería.");
         Image3.show();
         LowerSkill(kSetPieces, Floor::Above10);
     }
@@ -230,7 +242,7 @@ void ChanceScreen::ResolveCornerHeader(int zone)
         JudgeDive();
         return;
     }
-    erga.setCaption("Hermoso cabezazo hacia la portería!");
+    erga.setCaption("¡Hermoso cabezazo hacia la portería!");
     if (roundHalfEven(Draw()) >= 1) {
         ergb.setCaption("El portero tiene el balón");
         LowerSkill(kInstinct, Floor::Above10);
@@ -242,13 +254,13 @@ void ChanceScreen::ResolveCornerHeader(int zone)
     const int setPieces = Scored(kSetPieces, 0.5);
     const int instinct = Scored(kInstinct, 0.5);
     if (setPieces + instinct - 3 * d >= 40) {
-        ergc.setCaption("El balón está dentro de la portería- excelente gol!!!");
+        ergc.setCaption("El balón está dentro de la portería: ¡excelente gol!");
         BookPlayerGoal();
         RaiseSkill(kSetPieces, 1, 90);
         RaiseSkill(kInstinct, 1, 90);
         return;
     }
-    ergc.setCaption("El balón pasa cerca del poste- qué lástima!!");
+    ergc.setCaption("El balón pasa cerca del poste: ¡qué lástima!");
     Image3.show();
     // Both fall together, or neither does.
     if (Skill(kInstinct) > 10 && Skill(kSetPieces) > 10) {
@@ -263,19 +275,19 @@ void ChanceScreen::ResolveCornerHeader(int zone)
 void ChanceScreen::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
-        erga.setCaption("El arbitro te dice que te levantes. Los fanáticos se enojan.");
+        erga.setCaption("El árbitro te dice que te levantes. Los fanáticos se enojan.");
         auto& fans = g_.Form4->fabo;
         fans.setCaption(numText(fix(valueOf(fans)) - 1));
         trickChosen = 0;
         Check2.setValue(0);
         return;
     }
-    erga.setCaption("El arbitro marca tiro penal");
+    erga.setCaption("El árbitro marca tiro penal.");
     wasi = situation::kPenalty;
     HighlightSkill(kSetPieces);
     SetSkillColour(kInstinct, colors::kMuted);
-    was.setCaption("Tiro Penal (aunque fue simulado)");
-    erg.setCaption("Los espectadores esperan por el tiro penal.");
+    was.setCaption("Tiro penal (aunque fue simulado)");
+    erg.setCaption("Los espectadores esperan el tiro penal.");
     Check1.show();
     Check2.hide();
     schu.setValue(0);
@@ -288,24 +300,24 @@ void ChanceScreen::JudgeDive()
 
 void ChanceScreen::ResolveCrossHeader(int zone)
 {
-    erga.setCaption("Hermoso cabezazo hacia la portería!");
+    erga.setCaption("¡Hermoso cabezazo hacia la portería!");
     if (roundHalfEven(Draw()) >= 1) {
         ergb.setCaption("El portero salta y ataja el balón.");
         LowerSkill(kInstinct, Floor::Above10);
         ShowZonePicture(zone);
         return;
     }
-    ergb.setCaption("El portero salta pero no llega a atajarlo.");
+    ergb.setCaption("El portero salta, pero no llega a atajarlo.");
     const int d = Deviation();
     if (Scored(kInstinct, 0.5) - 3 * d < 25) {
-        ergc.setCaption("El balón roza la portería");
+        ergc.setCaption("El balón roza la portería.");
         Image3.show();
         LowerSkill(kInstinct, Floor::Above10);
         return;
     }
-    ergc.setCaption("El balón vuela en dirección a la portería");
+    ergc.setCaption("El balón vuela en dirección a la portería.");
     if (roundHalfEven(Draw() + 0.2) >= 1) {
-        ergc.setCaption(ergc.caption() + " TOOOOR ");
+        ergc.setCaption(ergc.caption() + " ¡Goool!");
         BookPlayerGoal();
         RaiseSkill(kInstinct, 1, 90);
     } else {
@@ -316,7 +328,7 @@ void ChanceScreen::ResolveCrossHeader(int zone)
 
 void ChanceScreen::ResolveOnInstinct(const InstinctShot& s, int zone)
 {
-    if (s.writesFirstLine) erga.setCaption("Cabeceas hacia la portería");
+    if (s.writesFirstLine) erga.setCaption("Cabeceas hacia la portería.");
     else HighlightSkill(kInstinct);
     if (roundHalfEven(Draw() + s.keeperAdd) >= 1) {
         ergb.setCaption(s.keeperHolds);
@@ -339,7 +351,7 @@ void ChanceScreen::ResolveOnInstinct(const InstinctShot& s, int zone)
             LowerSkill(kInstinct, Floor::Above10);
             return;
         }
-        ergc.setCaption(ergc.caption() + " Hermoso cabezazo, gooool!! ");
+        ergc.setCaption(ergc.caption() + " Hermoso cabezazo. ¡Gooool!");
     }
     BookPlayerGoal();
     RaiseSkill(kInstinct, s.gain, 90);
@@ -356,7 +368,7 @@ void ChanceScreen::ResolveForcedLongShot(int zone)
     const int d = Deviation();
     if (d > 6) {
         RequestSound(g_, kMisKickSound);
-        erga.setCaption("Pateas el suelo. Los fanáticos se burlan de ti");
+        erga.setCaption("Pateas el suelo. Los fanáticos se burlan de ti.");
         LowerSkill(kShotPower, Floor::Above5);
         if (roundHalfEven(Draw() + 0.35) < 1) {
             auto& fans = g_.Form4->fabo;
@@ -364,28 +376,28 @@ void ChanceScreen::ResolveForcedLongShot(int zone)
         }
         return;
     }
-    erga.setCaption("Magnífico Tiro.");
+    erga.setCaption("¡Magnífico tiro!");
     if (roundHalfEven(Draw() + 0.2) < 1) {
-        ergb.setCaption(" La defensa detiene su tiro");
+        ergb.setCaption("La defensa detiene tu tiro.");
         LowerSkill(kShotPower, Floor::Above10);
         return;
     }
-    ergb.setCaption("El balón se acerca a la portería");
+    ergb.setCaption("El balón se acerca a la portería.");
     if (roundHalfEven(Draw() + 0.1) >= 1) {
-        ergb.setCaption(ergb.caption() + "El portero tiene el balón. Mala suerte");
+        ergb.setCaption(ergb.caption() + " El portero tiene el balón. Mala suerte.");
         LowerSkill(kShotPower, Floor::Above10);
         ShowZonePicture(zone);
         return;
     }
-    ergb.setCaption(ergb.caption() + "El portero no tiene ninguna chance");
+    ergb.setCaption(ergb.caption() + " El portero no tiene ninguna chance.");
     if (Scored(kShotPower, 1.0) - 3 * d >= 30) {
-        ergc.setCaption("El balón está dentro de la portería, el entrenador se emociona. Goool!");
+        ergc.setCaption("El balón está dentro de la portería y el entrenador se emociona. ¡Goool!");
         auto& coach = g_.Form4->trbo;
         coach.setCaption(numText(fix(valueOf(coach)) + 1));
         BookPlayerGoal();
         RaiseSkill(kShotPower, 1, 90);
     } else {
-        ergc.setCaption("El balón se va rozando el poste, por un pelo!!!");
+        ergc.setCaption("El balón se va rozando el poste. ¡Por un pelo!");
         Image3.show();
         LowerSkill(kShotPower, Floor::Above10);
     }

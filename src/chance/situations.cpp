@@ -2,6 +2,7 @@
 // chance evaluation, and the penalty after a dive.
 
 #include <cstdint>
+#include <string>
 
 #include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
@@ -27,33 +28,33 @@ struct Situation {
 };
 
 constexpr const char* kFreeKickTitle = "Tiro libre";
-constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre, preparas el balón para tu tiro.";
+constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
 constexpr const char* kScoringTitle = "Oportunidad de anotar";
 constexpr const char* kScoringText =
-    "Tiro de gol - se desvía- estás en la posición perfecta! Esperemos que puedas confiar en tu instinto de gol.";
+    "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
 constexpr const char* kCrossTitle = "Gran centro";
 constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y anota.";
-constexpr const char* kCounterTitle = "respuesta rápida";
-constexpr const char* kCounterText = "Quieres intentar un tiro de media distancia o correr a la portería?";
+constexpr const char* kCounterTitle = "Contraataque rápido";
+constexpr const char* kCounterText = "¿Quieres intentar un tiro de media distancia o correr a la portería?";
 constexpr const char* kHighBallTitle = "Pase alto dentro del área de penal";
-constexpr const char* kHighBallText = "Quieres cabecear o intentar una chilena?";
+constexpr const char* kHighBallText = "¿Quieres cabecear o intentar una chilena?";
 constexpr const char* kWingTitle = "Le ganas a un defensa por la banda.";
-constexpr const char* kWingText = "Quieres intentar correr solo o dar un centro?";
+constexpr const char* kWingText = "¿Quieres intentar correr solo o dar un centro?";
 constexpr const char* kOpenShotTitle = "Espacio libre para tiro";
-constexpr const char* kPenaltyText = "Los espectadores esperan por el tiro penal.";
+constexpr const char* kPenaltyText = "Los espectadores esperan el tiro penal.";
 
 // By the draw r = 0..22.
 constexpr Situation kSituations[23] = {
-    {"Saque de meta salvado", "El estadio tiempla, los espectadores esperan un tiro picado.", 0, 0, Offer::ShotKinds},
+    {"Saque de meta interceptado", "El estadio tiembla: los espectadores esperan un tiro picado.", 0, 0, Offer::ShotKinds},
     {"Tiro de penal", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
     {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
-    {"Tiro de esquina", "El tiro de esquina se tira, un defensa te barre.", 3, 2, Offer::Dive},
+    {"Tiro de esquina", "Sacan el tiro de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
     {"Llevas el balón lejos del portero.", "Con un poco de astucia, anotas.", 4, 3, Offer::None},
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
-    {kOpenShotTitle, "Tratas un tiro forzado. El timing es ahora crucial!", 7, 0, Offer::None},
-    {kOpenShotTitle, "Intentas un tiro forzado", 7, 0, Offer::None},
-    {"Corres solo", "Quieres intentar un tiro de media distancia o continuar regateando?", 9, -1, Offer::Solo},
+    {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, Offer::None},
+    {kOpenShotTitle, "Intentas un tiro forzado.", 7, 0, Offer::None},
+    {"Corres solo", "¿Quieres intentar un tiro de media distancia o continuar regateando?", 9, -1, Offer::Solo},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
@@ -61,16 +62,27 @@ constexpr Situation kSituations[23] = {
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
     {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
-    {"Buena oportunidad para anothar desde el arco de penal", "Debiste haber disparado!", 7, 0, Offer::None},
+    {"Buena oportunidad para anotar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
-    {"Saque de banda cerca a la portería",
-     "Brincas tratando de cabezear. Ahora el tiempo y el instinto son cruciales.", 20, 2, Offer::None},
-    {"El oponente está en offside.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
+    {"Saque de banda cerca de la portería",
+     "Saltas tratando de cabecear. Ahora el momento justo y el instinto son cruciales.", 20, 2, Offer::None},
+    {"El rival intenta dejarte en fuera de juego.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
      Offer::Offside},
-    {"Falta, tiro libre", "La defensa no ha situado la barrera. Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
+    {"Falta, tiro libre", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
 };
+constexpr const char* kDivePenaltyTitle = "Tiro de penal (después de tirarte)";
 }  // namespace
+
+void AddSituationTexts(TableTexts& out)
+{
+    for (int r = 0; r < 23; ++r) {
+        const std::string row = "situations.cpp kSituations[" + std::to_string(r) + "]";
+        out.emplace_back(row + ".title", kSituations[r].title);
+        out.emplace_back(row + ".text", kSituations[r].text);
+    }
+    out.emplace_back("situations.cpp kDivePenaltyTitle", kDivePenaltyTitle);
+}
 
 void ChanceScreen::EnterSituation(int r)
 {
@@ -119,7 +131,7 @@ void ChanceScreen::EnterSituation(int r)
 // visible beneath.
 void ChanceScreen::EnterDivePenalty()
 {
-    was.setCaption("Tiro de penal (después de la tirada)");
+    was.setCaption(kDivePenaltyTitle);
     wasi = situation::kPenalty;
     erg.setCaption(kPenaltyText);
     Check1.show();

@@ -39,8 +39,8 @@ void BetweenPeriodsScreen::design()
     move(0, 0, 1024, 768);
     setBackColor(colors::kPitch);
     setPicture(std::string(pic::kBreakBack.file));
-    place(Label5, 5040, 840, 4575, 615, "Mitad", "Arial", 20.25, true, colors::kWhite, Align::Center);
-    place(Label3, 4200, 1470, 6270, 1035, "Resultado Final", "Arial", 20.25, true, colors::kValueRed, Align::Center);
+    place(Label5, 5040, 840, 4575, 615, phase::kHalfTime, "Arial", 20.25, true, colors::kWhite, Align::Center);
+    place(Label3, 4200, 1470, 6270, 1035, "Resultado final", "Arial", 20.25, true, colors::kValueRed, Align::Center);
     Label3.hide();
     place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
     // The clubs' names reach up to the score boxes, in a size that holds the
@@ -74,15 +74,15 @@ void BetweenPeriodsScreen::Command1_Click()
     Label1.setCaption("");
     Label3.setCaption("");
     const std::string phase = Label5.caption();
-    if (phase == "Tiempo extra") {
+    if (phase == phase::kExtraTime) {
         StartExtraTime();
-    } else if (phase == "Mitad") {
+    } else if (phase == phase::kHalfTime) {
         ResumeAfterHalfTime();
-    } else if (phase == "segunda pierna") {
+    } else if (phase == phase::kSecondLeg) {
         PlaySecondLeg();
-    } else if (phase == "Tiro Penal") {
+    } else if (phase == phase::kShootOut) {
         ApplyShootOut();
-    } else if (phase == "Fase final") {
+    } else if (phase == phase::kFinalPhase) {
         ResumeFinalPhase();
     }
 }

@@ -11,6 +11,15 @@ namespace quindaro {
 
 class Game;
 
+// The phases: the screen's title, which its button reads to go on.
+namespace phase {
+inline constexpr const char* kHalfTime = "Descanso";
+inline constexpr const char* kFinalPhase = "Fase final";  // from minute 70
+inline constexpr const char* kExtraTime = "Tiempo extra";
+inline constexpr const char* kSecondLeg = "Partido de vuelta";
+inline constexpr const char* kShootOut = "Tanda de penales";
+}  // namespace phase
+
 class BetweenPeriodsScreen : public platform::Form {
 public:
     explicit BetweenPeriodsScreen(Game& g);
@@ -18,7 +27,7 @@ public:
     // Champions-league group points of the club this season.
     std::int16_t champpunkt = 0;
 
-    platform::Label Label5;                          // the phase: "Mitad", "Fase final", ...
+    platform::Label Label5;                          // the phase (phase::k...)
     platform::ControlArray<platform::Label> hb;      // 0 own side, 1 opponent
     platform::Label ab, aa;                          // own goals, opponent goals
     platform::Label st;                              // "Marcador"
@@ -31,14 +40,14 @@ public:
 
     void Command1_Click();
     // the phases of the screen
-    void ResumeAfterHalfTime();  // "Mitad": the second half, on to minute 70
-    void ResumeFinalPhase();     // "Fase final": on to the end of normal time
-    void StartExtraTime();       // "Tiempo extra": thirty minutes more
+    void ResumeAfterHalfTime();  // half-time: the second half, on to minute 70
+    void ResumeFinalPhase();     // minute 70: on to the end of normal time
+    void StartExtraTime();       // thirty minutes more
     void Whistle();              // the restart whistle, while the sounds are on
 
     // the penalty shoot-out
-    void ApplyShootOut();  // "Tiro Penal": the totals become the final score
-    void PlaySecondLeg();  // "segunda pierna": the second leg at once, venue swapped
+    void ApplyShootOut();  // the shoot-out's totals become the final score
+    void PlaySecondLeg();  // the second leg at once, venue swapped
 
 protected:
     void design() override;

@@ -35,7 +35,7 @@ void MatchScreen::FullTimeStep()
 void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 {
     if (hideMatchScreen) hide();
-    ShowBetweenPeriods("Tiempo extra");
+    ShowBetweenPeriods(phase::kExtraTime);
     halbzeit = 30;
     Image8.setWidthTwips(barTwips);
     abc = 1;
@@ -110,7 +110,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
 void MatchScreen::BreakForSecondLeg()
 {
     uefavar = uefavar - 1;
-    ShowBetweenPeriods("segunda pierna");
+    ShowBetweenPeriods(phase::kSecondLeg);
     halbzeit = 45;
     Image8.setWidthTwips(bar::kFreshMatch);
     abc = 1;
@@ -131,7 +131,7 @@ void MatchScreen::EuropeanFullTime()
         StartExtraTime(false, bar::kExtraTime);
         return;
     }
-    g_.HZ->Label5.setCaption("Tiempo extra");
+    g_.HZ->Label5.setCaption(phase::kExtraTime);
     ShowEndOfMatch();
 }
 

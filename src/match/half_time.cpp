@@ -17,7 +17,8 @@ using platform::val;
 
 namespace {
 constexpr const char* kBench = "en la banca";
-constexpr const char* kSubstituted = "Eres sustituido";
+// The benched player comes on.
+constexpr const char* kComingOn = "Entras al campo.";
 
 // The statuses with which minute 70 has nothing to decide.
 constexpr std::string_view kNotOnTheBench[] = {
@@ -25,9 +26,22 @@ constexpr std::string_view kNotOnTheBench[] = {
     "lastimado",     "sustituido", "Espectadores",      "alineado",
 };
 
+// The fans ask for the benched player; the coach follows or not.
+constexpr const char* kFansDemand = "Los espectadores piden que te hagan entrar.";
+constexpr const char* kCoachFollows = " ¡Entras al campo!";
+constexpr const char* kCoachIgnores = " El entrenador no reacciona.";
+
 // The fans may demand a benched player from this rating on.
 constexpr double kDemandingFans = 5;
 }  // namespace
+
+void AddHalfTimeTexts(TableTexts& out)
+{
+    out.emplace_back("half_time.cpp kComingOn", kComingOn);
+    out.emplace_back("half_time.cpp kFansDemand", kFansDemand);
+    out.emplace_back("half_time.cpp kCoachFollows", kCoachFollows);
+    out.emplace_back("half_time.cpp kCoachIgnores", kCoachIgnores);
+}
 
 void MatchScreen::ComeOn(const char* message)
 {
@@ -45,31 +59,31 @@ void MatchScreen::ComeOn(const char* message)
 void MatchScreen::SpectatorsDemand()
 {
     auto& message = g_.HZ->Label1;
-    message.setCaption("Los espectador demandan que te sustituyan.");
+    message.setCaption(kFansDemand);
     auto& random = g_.random();
     random.randomize();
     if (roundHalfEven(random.next()) == 1) {
         ComeOn(nullptr);
-        message.setCaption(message.caption() + " Eres sustituido ! ");
+        message.setCaption(message.caption() + kCoachFollows);
     } else {
-        message.setCaption(message.caption() + " El entrenador no reacciona.");
+        message.setCaption(message.caption() + kCoachIgnores);
     }
 }
 
 void MatchScreen::HalfTimeStep()
 {
     if (ScoreDifference() <= 0) {
-        if (aufg.caption() == kBench) ComeOn(kSubstituted);
+        if (aufg.caption() == kBench) ComeOn(kComingOn);
     } else {
         auto& random = g_.random();
         random.randomize();
         const long long x = roundHalfEven(random.next() * 100);
-        if (x <= 20 && aufg.caption() == kBench) ComeOn(kSubstituted);
+        if (x <= 20 && aufg.caption() == kBench) ComeOn(kComingOn);
     }
     if (ScoreDifference() > 0 && aufg.caption() == kBench && val(g_.Form4->fabo.caption()) >= kDemandingFans) {
         SpectatorsDemand();
     }
-    ShowBetweenPeriods("Mitad");
+    ShowBetweenPeriods(phase::kHalfTime);
 }
 
 void MatchScreen::Minute70Step()
@@ -83,13 +97,13 @@ void MatchScreen::Minute70Step()
         }
     }
     if (ScoreDifference() <= 0) {
-        ComeOn(kSubstituted);
-        ShowBetweenPeriods("Fase final");
+        ComeOn(kComingOn);
+        ShowBetweenPeriods(phase::kFinalPhase);
         return;
     }
     if (ScoreDifference() > 2 && val(g_.Form4->fabo.caption()) >= kDemandingFans) {
         SpectatorsDemand();
-        ShowBetweenPeriods("Fase final");
+        ShowBetweenPeriods(phase::kFinalPhase);
         return;
     }
     start_Click();

@@ -4,6 +4,7 @@
 // the user has closed it.
 
 #include <cstdint>
+#include <string>
 
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
@@ -53,8 +54,8 @@ constexpr int kTackle = 5;
 constexpr int kInformation = 8;
 
 constexpr const char* kLostBall =
-    "Burlas a 3 oponentes en tu Mitad, luego pierdes el balón. El otro equipo anota, el entrenador y los "
-    "fanáticos se enojan.";
+    "Burlas a 3 rivales en tu propio campo y luego pierdes el balón. El otro equipo anota; el entrenador y "
+    "los fanáticos se enojan.";
 
 struct PopularityRow {
     int x;
@@ -67,9 +68,9 @@ struct PopularityRow {
 };
 
 constexpr PopularityRow kPopularityRows[] = {
-    {2993, 2, "defensa", "Barres con éxito al oponente en tu propia área. Los fanáticos te aplauden.", kTackle, 0, 1,
+    {2993, 2, "Defensa", "Barres con éxito al oponente en tu propia área. Los fanáticos te aplauden.", kTackle, 0, 1,
      false},
-    {2992, 2, "peleador",
+    {2992, 2, "Luchador",
      "Pierdes el balón, pero no te das por vencido. Te levantas y vas por el balón de nuevo. Los espectadores "
      "celebran contigo.",
      kTackle, 0, 1, false},
@@ -77,9 +78,28 @@ constexpr PopularityRow kPopularityRows[] = {
     {2990, 15, "Buen trabajo", kLostBall, kInformation, -1, -1, true},
     {2989, 15, "Buen trabajo", kLostBall, kSetback, -1, -1, true},
     {2988, 15, "Tácticas o estrategias",
-     "Juegas bien de delantero. Aunque debías jugar de volante lateral. El entrenador se enoja.", kInformation, -1, 0,
+     "Juegas bien de delantero, aunque debías jugar de volante lateral. El entrenador se enoja.", kInformation, -1, 0,
      false},
 };
+
+// The messages of the other incidents: text and title.
+struct Notice {
+    const char* text;
+    const char* title;
+};
+constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Lesión"};
+constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
+constexpr Notice kFouledButSentOff{
+    "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
+constexpr Notice kDiveSentOff{"Te dejas caer en el área de penal y el árbitro te saca la tarjeta roja por tirarte.",
+                              "Simulación"};
+constexpr Notice kDivePenalty{"Te dejas caer en el área de penal y el árbitro marca penal.", "Simulación"};
+constexpr const char* kSecondYellow =
+    "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
+constexpr const char* kYellowForProtest = "Te sacan la tarjeta amarilla por protestar.";
+constexpr const char* kYellowForFoul = "Te sacan la tarjeta amarilla por cometer una falta.";
+constexpr const char* kProtestTitle = "Protesta";
+constexpr const char* kFoulTitle = "Falta";
 
 // A rating, a goal count: rounded down, then the step.
 void Step(platform::Label& caption, int step)
@@ -88,6 +108,29 @@ void Step(platform::Label& caption, int step)
 }
 
 }  // namespace
+
+void AddIncidentTexts(TableTexts& out)
+{
+    int i = 0;
+    for (const auto& row : kPopularityRows) {
+        const std::string where = "incidents.cpp kPopularityRows[" + std::to_string(i++) + "]";
+        out.emplace_back(where + ".title", row.title);
+        out.emplace_back(where + ".text", row.text);
+    }
+    for (const auto& [name, notice] :
+         {std::pair{"kHardFoul", &kHardFoul}, std::pair{"kInjured", &kInjured},
+          std::pair{"kFouledButSentOff", &kFouledButSentOff}, std::pair{"kDiveSentOff", &kDiveSentOff},
+          std::pair{"kDivePenalty", &kDivePenalty}}) {
+        out.emplace_back(std::string("incidents.cpp ") + name + ".text", notice->text);
+        out.emplace_back(std::string("incidents.cpp ") + name + ".title", notice->title);
+    }
+    for (const auto& [name, text] :
+         {std::pair{"kSecondYellow", kSecondYellow}, std::pair{"kYellowForProtest", kYellowForProtest},
+          std::pair{"kYellowForFoul", kYellowForFoul}, std::pair{"kProtestTitle", kProtestTitle},
+          std::pair{"kFoulTitle", kFoulTitle}}) {
+        out.emplace_back(std::string("incidents.cpp ") + name, text);
+    }
+}
 
 bool MatchScreen::RollIncident()
 {
@@ -115,7 +158,7 @@ bool MatchScreen::RunIncident(int x)
     case Incident::Injury: Injury(); break;
     case Incident::HardFoul:
         RequestSound(g_, 22);
-        ShowMessage(g_, "Una fuerte falta, te levantas, eres suertudo.", "Lesión", kSetback);
+        ShowMessage(g_, kHardFoul.text, kHardFoul.title, kSetback);
         break;
     case Incident::RedCardForDiving: RedCardForDiving(x); break;
     case Incident::DivePenalty: DivePenalty(); return true;
@@ -130,7 +173,7 @@ bool MatchScreen::RunIncident(int x)
 void MatchScreen::Injury()
 {
     RequestSound(g_, 5);
-    ShowMessage(g_, "Se han lastimado", "Lesión", kSetback);
+    ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
     aufg.setCaption("recién lesionado");
     auto& life = *g_.Form5;
     life.verletzt[0].setCaption("lastimado");
@@ -146,11 +189,9 @@ void MatchScreen::RedCardForDiving(int x)
 {
     RequestSound(g_, 14);
     if (x == 2994) {
-        ShowMessage(g_, "Te cometen falta en el área, el árbitro te saca la tarjeta roja por tirarte. ", "tirada",
-                    kRedCardProtests);
+        ShowMessage(g_, kFouledButSentOff.text, kFouledButSentOff.title, kRedCardProtests);
     } else {
-        ShowMessage(g_, "Te dejas caer en el área de penallty, el árbitro te saca la tarjeta roja por tirarte.",
-                    "tirada", kRedCardLooksDown);
+        ShowMessage(g_, kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
     aufg.setCaption("recién suspendido");
     if (Spielart != 0) return;
@@ -165,7 +206,7 @@ void MatchScreen::RedCardForDiving(int x)
 void MatchScreen::DivePenalty()
 {
     RequestSound(g_, 14);
-    ShowMessage(g_, "Te dejas caer en el área de penallty, el árbitro marca penalty.", "tirada", kInformation);
+    ShowMessage(g_, kDivePenalty.text, kDivePenalty.title, kInformation);
     cf.setCaption(Label2[2].caption());
     g_.action->EnterDivePenalty();
 }
@@ -189,13 +230,12 @@ void MatchScreen::PopularityEvent(int x)
 void MatchScreen::Card(int x)
 {
     const bool protest = x <= 9;
-    const char* title = protest ? "protestar" : "Falta";
+    const char* title = protest ? kProtestTitle : kFoulTitle;
     auto& life = *g_.Form5;
     RequestSound(g_, 14);
     if (matchYellowCards == 1) {
         g_.random().randomize();
-        ShowMessage(g_, "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.",
-                    title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
+        ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         aufg.setCaption("recién suspendido");
         life.verletzt[0].setCaption("suspendido");
         ausf = 1;
@@ -203,8 +243,7 @@ void MatchScreen::Card(int x)
         Step(life.karten, -1);
     } else {
         ShowMessage(g_,
-                    protest ? "Te sacan la tarjeta amarilla por protestar."
-                            : "Te sacan la tarjeta amarilla por cometer una falta.",
+                    protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
         Step(life.karten, 1);
     }

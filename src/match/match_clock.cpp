@@ -91,7 +91,7 @@ void MatchScreen::QuickResolution()
     auto& random = g_.random();
     random.randomize();
     if (floorInt(random.next() + 0.3) == 1) {
-        toran.setCaption("GOL");
+        toran.setCaption("¡Gol!");
         if (opponentChance == 1) {
             AddGoal(ta);
         } else {
@@ -99,7 +99,7 @@ void MatchScreen::QuickResolution()
             RequestSound(g_, 2);
         }
     } else {
-        toran.setCaption("ningún gol");
+        toran.setCaption("Ningún gol");
     }
     clockMark = Now();
     autoResume = 1.0;

@@ -51,6 +51,8 @@ constexpr CupBand kCopaInterBands[] = {
     {"Holanda", 4, 5},  {"Austria", 3, 4},    {"Suiza", 3, 4},   {"USA", 0, 3},    {"Argentina", 0, 4},
 };
 
+constexpr const char* kNextWeek = "Empezar la próxima semana";
+
 constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
 constexpr double kEuroMatchdays[8] = {3, 9, 13, 19, 23, 25, 31, 50};
 }  // namespace
@@ -101,7 +103,7 @@ void MatchScreen::design()
     text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
     text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
     text(Label2[4], 312, 195, 400, 26, "-", 13, false, Align::Center);
-    text(Label2[7], 112, 258, 160, 26, "Tu posición es", 13, false, Align::Left, colors::kCaption);
+    text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
     text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.
@@ -139,11 +141,11 @@ void MatchScreen::design()
 
     // The buttons' panel.
     start.move(112, 632, 150, 46);
-    start.setCaption("Vamos!");
+    start.setCaption("¡Vamos!");
     start.setFont(Font{"Arial", 14, true});
     start.hide();
     Command1.move(274, 632, 310, 46);
-    Command1.setCaption("Empezando la próxima semana");
+    Command1.setCaption(kNextWeek);
     Command1.setFont(Font{"Arial", 12, true});
     cok.move(0, 0, 60, 24);
     cok.setCaption("O.K.");
@@ -193,7 +195,7 @@ void MatchScreen::Form_Activate()
     if (Spieltag != 0) return;
     a = 1;
     const bool cupOver = Command1.caption() == "2";
-    Command1.setCaption("Empezando la próxima semana");
+    Command1.setCaption(kNextWeek);
     if (!cupOver) {
         auto& season = *g_.Form3;
         if (season.wetin.caption() != "No está dentro") return;

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/field_layout.h"
 #include "frame/twips_bar.h"
@@ -100,7 +102,7 @@ public:
 
     // --- controls
     // Header: 0 title, 1 round or matchday, 2 own side, 3 opponent, 4 venue,
-    // 5 own strength, 6 opponent strength, 7 "Tu posición es", 8/9/11 the
+    // 5 own strength, 6 opponent strength, 7 "Tu situación:", 8/9/11 the
     // minute scale "0" "45" "90", 12 "Oportunidad para". There is no 10.
     platform::ControlArray<platform::Label> Label2;
     platform::Label tb, ta, minus;  // own goals, opponent goals, the dash between
@@ -112,8 +114,8 @@ public:
     platform::Image Image9;         // backdrop of the minute bar, 90 minutes long
     // Mood pictures of the score.
     platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7;
-    platform::CommandButton start;     // "Vamos!": kick-off and resume
-    platform::CommandButton Command1;  // "Empezando la próxima semana"
+    platform::CommandButton start;     // "¡Vamos!": kick-off and resume
+    platform::CommandButton Command1;  // "Empezar la próxima semana"
     platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
     platform::CommandButton weiter;    // never shown: the clock resumes through it
     platform::Timer Timer1;            // the match clock
@@ -206,5 +208,11 @@ int MoodPictureFor(long long goalDifference);
 int LeagueHandicap(int matchKind, double ownStrength);
 // The side of a chance: true for the own side.
 bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2);
+
+// The sentence tables of a match, each text with its table and row, for the
+// spelling check.
+using TableTexts = std::vector<std::pair<std::string, std::string>>;
+void AddIncidentTexts(TableTexts& out);  // the incidents' messages and titles
+void AddHalfTimeTexts(TableTexts& out);  // the messages about a benched player
 
 }  // namespace quindaro

@@ -20,7 +20,7 @@ void MatchScreen::PenaltyShootOutStep()
 {
     auto& hz = *g_.HZ;
     auto& random = g_.random();
-    hz.Label5.setCaption("Tiro Penal");
+    hz.Label5.setCaption(phase::kShootOut);
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
     hz.Label2[2].setCaption(Label2[2].caption());
@@ -32,11 +32,11 @@ void MatchScreen::PenaltyShootOutStep()
     if (ownSideWins) {
         hz.tb.setCaption(numText(own + k + 1));
         hz.ta.setCaption(numText(opponent + k));
-        hz.Label3.setCaption("Con suerte -  oportunidad ganada!");
+        hz.Label3.setCaption("¡Qué suerte! Ganas en los penales.");
     } else {
         hz.ta.setCaption(numText(opponent + k + 1));
         hz.tb.setCaption(numText(own + k));
-        hz.Label3.setCaption("Mala suerte - oportunidad perdida!");
+        hz.Label3.setCaption("Mala suerte: pierdes en los penales.");
     }
     hz.Label2[2].show();
     hz.Label2[3].show();

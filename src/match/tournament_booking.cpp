@@ -12,29 +12,27 @@ using platform::numText;
 using platform::val;
 
 namespace {
-constexpr ResultPhrase kNextRound{" entra a la siguiente ronda, con ", "."};
-constexpr ResultPhrase kOut{" ha sido eliminado despues de la derrota contra ", " ."};
-constexpr ResultPhrase kOutInExtraTime{" con mala suerte eliminados despues de la derrota contra ", " (Tiempo extra)."};
-constexpr ResultPhrase kNextRoundOnPenalties{" suerte para la próxima ronda  ", " (Tiro Penal)."};
+constexpr ResultPhrase kNextRound{" pasa a la siguiente ronda con un ", "."};
+constexpr ResultPhrase kOut{" queda fuera tras la derrota contra ", "."};
+constexpr ResultPhrase kOutInExtraTime{" queda fuera, con mala suerte, tras la derrota contra ",
+                                       " en el tiempo extra."};
+constexpr ResultPhrase kNextRoundInExtraTime{" pasa con suerte a la siguiente ronda: ", " en el tiempo extra."};
+constexpr ResultPhrase kNextRoundOnPenalties{" pasa con suerte a la siguiente ronda: ", " en los penales."};
+constexpr ResultPhrase kTitleOnPenalties{" gana el título en los penales: ", "."};
+constexpr ResultPhrase kOutOnPenalties{" queda fuera tras perder en los penales contra ", "."};
 
 const TournamentRules kNationalTournament{
     "Selección nacional",
-    {kNextRound, {" es el Campeón. ganó con ", "."}, kOut},
-    {{" suerte para la próxima ronda  ", " (Tiempo extra)."},
-     {" es el campeon. Ellos ganan en tiempo extra con ", "."},
-     kOutInExtraTime},
-    {kNextRoundOnPenalties,
-     {" es el Campeón. ganó con ", " (Tiro Penal)."},
-     {" es eliminado. Después de la derrota en tiros penales contra ", " ."}},
+    {kNextRound, {" gana el título con un ", "."}, kOut},
+    {kNextRoundInExtraTime, {" gana el título en el tiempo extra: ", "."}, kOutInExtraTime},
+    {kNextRoundOnPenalties, kTitleOnPenalties, kOutOnPenalties},
 };
 
 const TournamentRules kInterCup{
     "Copa",
-    {kNextRound, {" gana el campeonato. ", "."}, kOut},
-    {{"  suerte para la próxima ronda  ", " (Tiempo extra)."}, {" gana el campeonato. ", "."}, kOutInExtraTime},
-    {kNextRoundOnPenalties,
-     {" es el Campeón. Ganó con ", " (Tiro Penal)."},
-     {" es eliminado. después de la derrota en tiros penales contra ", " ."}},
+    {kNextRound, {" gana el campeonato: ", "."}, kOut},
+    {kNextRoundInExtraTime, {" gana el campeonato: ", "."}, kOutInExtraTime},
+    {kNextRoundOnPenalties, kTitleOnPenalties, kOutOnPenalties},
 };
 
 // The first-round result: points and line.
@@ -44,11 +42,11 @@ void BookFirstRound(TournamentScreen& t, long long difference, const std::string
     const long long points = difference > 0 ? 3 : difference == 0 ? 1 : 0;
     t.wmp.setCaption(numText(floorInt(val(t.wmp.caption())) + points));
     if (difference > 0) {
-        t.ueber.setCaption(bo + " gana contra " + geg + " con " + score + " .");
+        t.ueber.setCaption(bo + " gana " + score + " contra " + geg + ".");
     } else if (difference == 0) {
-        t.ueber.setCaption(bo + " solo empatadon contra " + geg + " " + score + " .");
+        t.ueber.setCaption(bo + " solo empata " + score + " contra " + geg + ".");
     } else {
-        t.ueber.setCaption(bo + " perdido contra " + geg + " con " + score + " .");
+        t.ueber.setCaption(bo + " pierde " + score + " contra " + geg + ".");
     }
 }
 
@@ -58,7 +56,7 @@ void BookKnockOut(Game& g, TournamentScreen& t, const EndPhrases& phrases, long 
 {
     auto& match = g.Form2.object();
     if (difference < 0) {
-        t.ueber.setCaption(bo + phrases.out.lead + geg + " con " + score + phrases.out.tail);
+        t.ueber.setCaption(bo + phrases.out.lead + geg + " por " + score + phrases.out.tail);
         match.gewna = 0;
     } else if (isFinal) {
         t.ueber.setCaption(bo + phrases.title.lead + score + " contra " + geg + phrases.title.tail);
@@ -77,11 +75,11 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
     const std::string& points = t.wmp.caption();
     auto& match = g.Form2.object();
     if (floorInt(val(points)) >= 5) {
-        ShowMessage(g, "Has alcanzado " + points + " Puntos. Esto te lleva entre los últimos dieciseis.",
+        ShowMessage(g, "Has logrado " + points + " puntos. Con eso pasas a los octavos de final.",
                     rules.verdictTitle, 6);
         match.gewna = 1;
     } else {
-        ShowMessage(g, "Has alcanzado sólo " + points + " puntos en la pretemporada. Estás fuera.", rules.verdictTitle,
+        ShowMessage(g, "Solo has logrado " + points + " puntos en la fase de grupos. Estás fuera.", rules.verdictTitle,
                     6);
         match.gewna = 0;
     }
@@ -104,9 +102,9 @@ const TournamentRules& InterCupRules() { return kInterCup; }
 std::string PlayerLine(const std::string& name, const std::string& status)
 {
     if (status == "alineado") return name + " jugó.";
-    if (status == "sustituido") return name + " fué sustituido. ";
-    if (status == "en la banca") return name + " no fué sustituido.";
-    if (status == "en la tribuna") return name + " no estaba en el equipo inicial.";
+    if (status == "sustituido") return name + " jugó y fue sustituido.";
+    if (status == "en la banca") return name + " no salió de la banca.";
+    if (status == "en la tribuna") return name + " vio el partido desde la tribuna.";
     return "";
 }
 
@@ -143,10 +141,10 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     const std::string line = PlayerLine(name, match.aufg.caption());
     if (!line.empty()) t.spa.setCaption(line);
     const int goals = chanceScreen.ntort;
-    if (goals == 1) {
-        t.spa.setCaption(t.spa.caption() + name + " anotó.");
-    } else if (goals >= 2) {
-        t.spa.setCaption(t.spa.caption() + name + " con un desempeño grandioso.");
+    if (goals >= 1) {
+        const std::string& before = t.spa.caption();
+        const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
+        t.spa.setCaption(before + gap + name + (goals == 1 ? " marcó un gol." : " brilló con varios goles."));
     }
 
     // The row, the player's tournament goals, and the match cleared.

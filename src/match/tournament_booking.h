@@ -16,7 +16,7 @@ class TournamentScreen;
 enum class MatchEnd { FullTime, ExtraTime, Penalties };
 
 // A line for a knock-out result: own side & lead & score & " contra " &
-// opponent & tail for a won match; own side & lead & opponent & " con " &
+// opponent & tail for a won match; own side & lead & opponent & " por " &
 // score & tail for a lost one.
 struct ResultPhrase {
     const char* lead;

@@ -94,7 +94,7 @@ void ClampPopularity(Game& g)
 void ResetWeekFlags(Game& g)
 {
     auto& match = *g.Form2;
-    g.HZ->Label5.setCaption("Mitad");
+    g.HZ->Label5.setCaption(phase::kHalfTime);
     if (match.ausf < 1) {
         g.Form1->Command1.setEnabled(true);
         g.Form5->verletzt[0].setCaption("sano");

@@ -62,9 +62,9 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
         EXPECT_EQ(cs.torw[0].visible(), c.past) << label;
         EXPECT_EQ(cs.torw[1].visible(), c.past) << label;
         s.zones(false);
-        const char* past = code == 9 ? "Mareas a toda la defensa! Los aficionados y el entrenador se emocionan."
-                                     : "Vas más rapido con el balón que la defensa sin él.";
-        const char* stopped = code == 9 ? "Gran barrida del defensa!" : "Un defensa te alcanza y te quita el balón!";
+        const char* past = code == 9 ? "¡Mareas a toda la defensa! Los aficionados y el entrenador se emocionan."
+                                     : "Vas más rápido con el balón que la defensa sin él.";
+        const char* stopped = code == 9 ? "¡Gran barrida del defensa!" : "¡Un defensa te alcanza y te quita el balón!";
         EXPECT_EQ(cs.ergb.caption(), c.past ? past : stopped) << label;
         EXPECT_EQ(cs.ergc.caption(), c.past ? "Sólo te resta vencer al portero." : "") << label;
         EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
@@ -84,8 +84,8 @@ TEST(Choice, TheLongShotBecomesAForcedLongShot)
         const char* title;
     };
     const Case cases[] = {
-        {9, "Libre para un tiro de media distancia, después de una escapada individual!"},
-        {10, "Libre para un tiro de media distancia- dispara!"},
+        {9, "¡Libre para un tiro de media distancia después de una escapada individual!"},
+        {10, "Libre para un tiro de media distancia: ¡dispara!"},
     };
     for (const auto& c : cases) {
         Start s(c.row, 50);
@@ -94,14 +94,14 @@ TEST(Choice, TheLongShotBecomesAForcedLongShot)
         s.pair()[1].click();
         EXPECT_EQ(cs.wasi, 7) << c.row;
         EXPECT_EQ(cs.was.caption(), c.title) << c.row;
-        EXPECT_EQ(cs.erg.caption(), "Intentas un tiro forzado") << c.row;
+        EXPECT_EQ(cs.erg.caption(), "Intentas un tiro forzado.") << c.row;
         EXPECT_EQ(cs.ergb.caption(), "antes") << c.row;
         EXPECT_FALSE(cs.los[1].visible() || cs.konter[1].visible()) << c.row;
         s.zones(true);
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << c.row;
         s.t.shoot(3, 0.25, {0.1});  // the defence blocks
-        EXPECT_EQ(cs.erga.caption(), "Magnífico Tiro.") << c.row;
-        EXPECT_EQ(cs.ergb.caption(), " La defensa detiene su tiro") << c.row;
+        EXPECT_EQ(cs.erga.caption(), "¡Magnífico tiro!") << c.row;
+        EXPECT_EQ(cs.ergb.caption(), "La defensa detiene tu tiro.") << c.row;
     }
 }
 
@@ -119,14 +119,14 @@ TEST(Choice, OneOnOneWithTheKeeper)
         int speedAfter;
     };
     const char* kRun = "Corres solo";
-    const char* kPast = "Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.";
+    const char* kPast = "¡Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.";
     const Case cases[] = {
-        {50, 39, -1, kRun, "", kPast, "Te quedas sin aliento, dispara!", false, 52},
-        {50, 40, 0.21, "Magnifica escapada", "Empujas el balón hacia la portería",
-         "El estadio tiembla, el entrenador te abraza", "Excelente gol!", true, 54},
-        {41, 40, 0.2, "Magnifica escapada", "Usted quiere que se lo trague la tierra", "", "", false, 42},
-        {89, 60, 0.9, "Magnifica escapada", "Empujas el balón hacia la portería",
-         "El estadio tiembla, el entrenador te abraza", "Excelente gol!", true, 91},  // 91 after the run: no more
+        {50, 39, -1, kRun, "", kPast, "Te quedas sin aliento: ¡dispara!", false, 52},
+        {50, 40, 0.21, "Magnífica escapada", "Empujas el balón hacia la portería.",
+         "El estadio tiembla y el entrenador te abraza.", "¡Excelente gol!", true, 54},
+        {41, 40, 0.2, "Magnífica escapada", "Quieres que te trague la tierra.", "", "", false, 42},
+        {89, 60, 0.9, "Magnífica escapada", "Empujas el balón hacia la portería.",
+         "El estadio tiembla y el entrenador te abraza.", "¡Excelente gol!", true, 91},  // 91 after the run: no more
     };
     for (const auto& c : cases) {
         Start s(9, c.speed, c.fitness);
@@ -165,14 +165,14 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         cs.torw[1].click();
         EXPECT_EQ(cs.wasi, 5) << fitness;
         EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero, luego de tu escapada individual.") << fitness;
-        EXPECT_EQ(cs.erg.caption(), "Tiene que entrar la Pildora!") << fitness;
-        EXPECT_EQ(cs.erga.caption(), "Ojalá pueda confiar en sus instintos") << fitness;
+        EXPECT_EQ(cs.erg.caption(), "¡Esta tiene que entrar!") << fitness;
+        EXPECT_EQ(cs.erga.caption(), "Ojalá puedas confiar en tu instinto.") << fitness;
         EXPECT_EQ(cs.ergb.caption(), "") << fitness;
         EXPECT_EQ(cs.ergc.caption(), "") << fitness;
         EXPECT_FALSE(cs.torw[0].visible() || cs.torw[1].visible()) << fitness;
         s.zones(true);
         s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
-        EXPECT_EQ(cs.ergc.caption(), "El balón está dentro de la portería-eres un verdadero goleador, gooool!");
+        EXPECT_EQ(cs.ergc.caption(), "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!");
         EXPECT_EQ(cs.ntort, 1) << fitness;
     }
 }
@@ -192,14 +192,14 @@ TEST(Choice, TheQuickFreeKick)
         bool goal, miss, zone0;
         int clevernessAfter, fans;
     };
-    const char* kWide = "Tu tiró pasó nuevamente por fuera de la portería-los hinchas están enojados.";
+    const char* kWide = "Tu tiro vuelve a pasar por fuera de la portería: los hinchas están enojados.";
     const Case cases[] = {
-        {60, {0.1, 0.21, 0.61}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 62, 0},
+        {60, {0.1, 0.21, 0.61}, "El portero mira sorprendido. ¡Goool!", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 62, 0},
         {60, {0.1, 0.2}, "", kWide, false, true, false, 60, -1},
-        {30, {0.5, 0.9, 0.9}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 32, 0},
+        {30, {0.5, 0.9, 0.9}, "El portero mira sorprendido. ¡Goool!", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 32, 0},
         {59, {0.49, 0.9}, "", kWide, false, true, false, 59, -1},
-        {90, {0.9, 0.9, 0.6}, "El portero para el balón sin problemas", "", false, false, true, 90, 0},
-        {89, {0.9, 0.9, 0.9}, "El portero mira sorprendido. Goool!", "Un goleador muy astuto. Goool!", true, false, false, 91, 0},
+        {90, {0.9, 0.9, 0.6}, "El portero para el balón sin problemas.", "", false, false, true, 90, 0},
+        {89, {0.9, 0.9, 0.9}, "El portero mira sorprendido. ¡Goool!", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 91, 0},
     };
     for (const auto& c : cases) {
         Start s(22, 50);
@@ -210,7 +210,7 @@ TEST(Choice, TheQuickFreeKick)
         const std::string label = std::to_string(c.cleverness);
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
         EXPECT_FALSE(cs.losfo[0].visible() || cs.losfo[1].visible()) << label;
-        EXPECT_EQ(cs.erga.caption(), "Paras el balón rápidamente y disparas") << label;
+        EXPECT_EQ(cs.erga.caption(), "Paras el balón rápidamente y disparas.") << label;
         EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
         EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
@@ -229,7 +229,7 @@ TEST(Choice, TheQuickFreeKick)
     cs.losfo[1].click();
     EXPECT_EQ(cs.wasi, 2);
     EXPECT_EQ(cs.was.caption(), "Tiro libre");
-    EXPECT_EQ(cs.erg.caption(), "Con tranquilidad colocas el balón para preparar tu tiro");
+    EXPECT_EQ(cs.erg.caption(), "Con tranquilidad colocas el balón para preparar tu tiro.");
     EXPECT_EQ(cs.erga.caption(), "");
     EXPECT_FALSE(cs.Check1.visible());
     s.zones(true);

@@ -12,7 +12,7 @@ using namespace chance_testing;
 namespace {
 
 constexpr const char* kChant =
-    "Los hinchas festejan y corean tu nombre:  Nico - Nico - Nico - Nico Dios del Futbol!";
+    "Los hinchas festejan y corean tu nombre: Nico - Nico - Nico - Nico. ¡Dios del fútbol!";
 
 TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
 {
@@ -29,9 +29,9 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         {3, 0, 0.2, "0", nullptr},                                // 0.2 + 0.3 rounds to even: 0
         {3, 0, 0.21, "2", "Los hinchas te silban."},
         {5, 1, kOff, "2", nullptr},                               // one to four goals: from chance 6 on
-        {6, 1, kOff, "2", "Los fans/hinchas te aplauden amistosamente"},
-        {6, 4, kOff, "3", "Los hinchas te alientan con entusiasmo!"},
-        {1, 5, kOff, "9", "Los hinchas te alientan con entusiasmo!"},  // five goals, any chance
+        {6, 1, kOff, "2", "Los hinchas te aplauden con cariño."},
+        {6, 4, kOff, "3", "¡Los hinchas te alientan con entusiasmo!"},
+        {1, 5, kOff, "9", "¡Los hinchas te alientan con entusiasmo!"},  // five goals, any chance
         {1, 5, kOff, "10", kChant},
         {1, 5, kStays, "10", nullptr},
         {6, 0, kOff, "-20", "Los hinchas te silban."},
@@ -57,8 +57,8 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
             EXPECT_EQ(record.nabo.caption(), "-20") << label;
         } else {
             ASSERT_EQ(t.rig.messages.size(), 1u) << label;
-            EXPECT_EQ(t.rig.messages[0].title, "Sustitución.") << label;
-            EXPECT_EQ(t.rig.messages[0].text, std::string("Tú serás sustituido. ") + c.reaction) << label;
+            EXPECT_EQ(t.rig.messages[0].title, "Sustitución") << label;
+            EXPECT_EQ(t.rig.messages[0].text, std::string("Te sustituyen. ") + c.reaction) << label;
             EXPECT_EQ(t.rig.messages[0].picture, 4) << label;
             EXPECT_EQ(t.m.aufg.caption(), "sustituido") << label;
             EXPECT_EQ(record.fabo.caption(), std::to_string(std::stoi(c.fans) - 1)) << label;
@@ -94,7 +94,7 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     t.opponentChance();
     t.advance(0.99);
     EXPECT_EQ(t.m.zeitgeht, 4);
-    EXPECT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
     t.advance(0.02);
     // Play went on: a quiet minute, then the opponent's chance waits.
     EXPECT_EQ(t.m.zeitgeht, 2);
@@ -166,7 +166,7 @@ TEST(Continue, TheGoalKickShowsTheShotKindItResolves)
     EXPECT_EQ(t.cs.nT[0].foreColor(), kDarkGrey);
     t.cs.Option1[0].setValue(false);
     t.cs.Option1[1].setValue(true);
-    t.cs.Option1[0].setValue(true);  // "Tiro Normal" then the chip again
+    t.cs.Option1[0].setValue(true);  // "Tiro normal" then the chip again
     EXPECT_TRUE(t.cs.mau);
     EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
     EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);
@@ -179,14 +179,14 @@ TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
     Chance t;
     t.open(6);
     t.shoot(7, 0.25, {0.1, 0.1, 0.9});  // past the keeper and the defender
-    ASSERT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    ASSERT_EQ(t.m.toran.caption(), "Tu gol número 1");
     t.g.Form1->Label3[0].setCaption("77");
     t.cs.keyPress(27);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_TRUE(t.rig.messages[0].quitButtons);
     EXPECT_TRUE(t.cs.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &t.cs);
-    EXPECT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
     EXPECT_EQ(t.cs.nT[0].caption(), "40");
 }
 

@@ -60,7 +60,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         }
         EXPECT_EQ(record.nabo.caption(), c.nabo) << c.kind;
         EXPECT_EQ(t.cs.ntort, 2) << c.kind;
-        EXPECT_EQ(t.m.toran.caption(), "2. Gol de usted") << c.kind;
+        EXPECT_EQ(t.m.toran.caption(), "Tu gol número 2") << c.kind;
         EXPECT_EQ(t.m.tb.caption(), "3") << c.kind;
         EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;
         EXPECT_TRUE(t.cs.Image2.visible()) << c.kind;
@@ -91,7 +91,7 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     EXPECT_EQ(t.g.Form4->Tor[2].caption(), "13");
     EXPECT_EQ(t.g.Form4->Torto[2].caption(), "23");
     EXPECT_EQ(t.g.Form6->scbu[2].caption(), "35");
-    EXPECT_EQ(t.m.toran.caption(), "1. Gol de usted");
+    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
     EXPECT_EQ(t.m.tb.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());
 }

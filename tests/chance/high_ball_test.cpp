@@ -65,22 +65,22 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_FALSE(cs.fall[1].visible());
         EXPECT_EQ(cs.wasi, 11);
         EXPECT_EQ(cs.was.caption(), "Pase alto dentro del área de penal");
-        EXPECT_EQ(cs.erg.caption(), "Quieres cabecear o intentar una chilena?");
+        EXPECT_EQ(cs.erg.caption(), "¿Quieres cabecear o intentar una chilena?");
         switch (c.end) {
         case End::Beyond:
             EXPECT_EQ(cs.erga.caption(), "antes");
-            EXPECT_EQ(cs.ergb.caption(), "Usted pierde el balón!");
-            EXPECT_EQ(cs.ergc.caption(), "Ese tipo de gol está todavía muy por arriba de tu nivel");
+            EXPECT_EQ(cs.ergb.caption(), "¡Pierdes el balón!");
+            EXPECT_EQ(cs.ergc.caption(), "Ese tipo de gol todavía está muy por encima de tu nivel.");
             break;
         case End::Saved:
-            EXPECT_EQ(cs.erga.caption(), "Hermosa Chilena!");
+            EXPECT_EQ(cs.erga.caption(), "¡Hermosa chilena!");
             EXPECT_EQ(cs.ergb.caption(), "El portero salva la pelota con una gran parada.");
-            EXPECT_EQ(cs.ergc.caption(), "Lástima - ningún gol");
+            EXPECT_EQ(cs.ergc.caption(), "Lástima: ningún gol.");
             break;
         case End::Goal:
-            EXPECT_EQ(cs.erga.caption(), "Hermosa Chilena!");
-            EXPECT_EQ(cs.ergb.caption(), "El portero no tiene ninguna chance");
-            EXPECT_EQ(cs.ergc.caption(), "Los espectadores y el entrenador se vuelven locos. Goool!!");
+            EXPECT_EQ(cs.erga.caption(), "¡Hermosa chilena!");
+            EXPECT_EQ(cs.ergb.caption(), "El portero no tiene ninguna chance.");
+            EXPECT_EQ(cs.ergc.caption(), "Los espectadores y el entrenador se vuelven locos. ¡Goool!");
             break;
         }
         const bool goal = c.end == End::Goal;
@@ -123,7 +123,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(cs.wasi, 3);
     EXPECT_EQ(cs.was.caption(), "Oportunidad para cabecear");
-    EXPECT_EQ(cs.erg.caption(), "Saltas para cabecear, un defensa te coge de la camiseta!");
+    EXPECT_EQ(cs.erg.caption(), "Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
     EXPECT_EQ(cs.erga.caption(), "");
     EXPECT_EQ(cs.ergb.caption(), "");
     EXPECT_EQ(cs.ergc.caption(), "");
@@ -137,7 +137,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
 
     // Still ticked: the release is a dive, which the referee waves away.
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.erga.caption(), "El arbitro te dice que te levantes. Los fanáticos se enojan.");
+    EXPECT_EQ(cs.erga.caption(), "El árbitro te dice que te levantes. Los fanáticos se enojan.");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     t.next();
 
@@ -146,7 +146,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     cs.fall[1].click();
     EXPECT_EQ(cs.Check2.value(), 0);
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.erga.caption(), "Hermoso cabezazo hacia la portería!");
+    EXPECT_EQ(cs.erga.caption(), "¡Hermoso cabezazo hacia la portería!");
     EXPECT_EQ(cs.ergb.caption(), "El portero tiene el balón");
     EXPECT_TRUE(cs.Image30.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -176,8 +176,8 @@ TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
     for (int i = 0; i < kKicks; ++i) {
         skills[6].setCaption("351");
         cs.fall_Click(0);
-        if (cs.erga.caption() == "Hermosa Chilena!") ++reached;
-        if (cs.ergb.caption() == "El portero no tiene ninguna chance") ++goals;
+        if (cs.erga.caption() == "¡Hermosa chilena!") ++reached;
+        if (cs.ergb.caption() == "El portero no tiene ninguna chance.") ++goals;
         cs.erga.setCaption("");
     }
     EXPECT_NEAR(static_cast<double>(reached) / kKicks, 0.75, 0.015);  // factor 2 or 3

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kWing = 18, kOffside = 21;
 constexpr const char* kWingTitle = "Le ganas a un defensa por la banda.";
-constexpr const char* kOffsideTitle = "El oponente está en offside.";
+constexpr const char* kOffsideTitle = "El rival intenta dejarte en fuera de juego.";
 
 // A chance at row `row` in a league or a national-team match, the ratings
 // at known values, the sounds of the kick-off forgotten.
@@ -50,16 +50,16 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         const char* ergc;
         int trbo, fabo, nabo;
     };
-    constexpr const char* kOut = "El pase se va fuera de la cancha!";
-    constexpr const char* kUnimpressed = "El entrenador no está impresionado";
-    constexpr const char* kCross = "Gran pase cruzado!";
-    constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. Gooool!!!";
+    constexpr const char* kOut = "¡El pase se va fuera de la cancha!";
+    constexpr const char* kUnimpressed = "El entrenador no está impresionado.";
+    constexpr const char* kCross = "¡Gran pase cruzado!";
+    constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. ¡Gooool!";
     constexpr const char* kCantScore = "Tu compañero no puede anotar con tu centro.";
-    constexpr const char* kTooLong = "Tu pase es demasiado largo. El portero salva el gol.";
-    constexpr const char* kAngry = "Los espectadores están enojados";
-    constexpr const char* kChip = "Excelente centro";
-    constexpr const char* kScores = "Tu compañero anota. Gooool!!";
-    constexpr const char* kWastes = "Tu compañero desperdicia la oportunidad";
+    constexpr const char* kTooLong = "Tu pase es demasiado largo. El portero se queda con el balón.";
+    constexpr const char* kAngry = "Los espectadores están enojados.";
+    constexpr const char* kChip = "Excelente centro.";
+    constexpr const char* kScores = "Tu compañero anota. ¡Gooool!";
+    constexpr const char* kWastes = "Tu compañero desperdicia la oportunidad.";
     const Case cases[] = {
         {"cross: 71 once is enough", kWing, false, 71, {0.1, 0.36}, End::Scores, kCross, kHeads, -19, 1, 0},
         {"cross: 70 once is out", kWing, false, 70, {0.24}, End::Out, kOut, kUnimpressed, -21, 0, 0},
@@ -104,8 +104,8 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Out && !wing);  // the keeper takes the long chip
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Misses || (c.end == End::Out && wing));
         EXPECT_EQ(t.m.tb.caption(), scores ? "3" : "2");
-        EXPECT_EQ(t.m.toran.caption(), !scores ? "ningún gol"
-                                       : wing  ? "Gol después del centro!"
+        EXPECT_EQ(t.m.toran.caption(), !scores ? "Ningún gol"
+                                       : wing  ? "¡Gol después de tu centro!"
                                                : "Gol después de un centro");
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
         // A pass that arrives gives the chance back.
@@ -179,25 +179,25 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_FALSE(pair[0].visible());
         EXPECT_FALSE(pair[1].visible());
         EXPECT_EQ(cs.wasi, c.row);
-        EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área." : "La trampa del offside es vencida.");
-        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por el costado." : "Repentinamente corres muy rápido");
+        EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área." : "Superas la trampa del fuera de juego.");
+        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por el costado." : "De repente corres muy rápido.");
         EXPECT_EQ(cs.erga.caption(), "");
-        const char* past = wing ? "Burlaste al defensa, todavía te falta el portero"
-                                : "Eres muy rápido para el defesna. El portero es el único que falta";
+        const char* past = wing ? "Burlaste al defensa; todavía te falta el portero."
+                                : "Eres demasiado rápido para la defensa. Solo te falta el portero.";
         const char* caught = wing ? "Un defensa te barre."
-                                  : "Los contrarios no son engañados por tus amagues y eres alcanzado.";
+                                  : "Los rivales no caen en tus amagues y te alcanzan.";
         EXPECT_EQ(cs.ergb.caption(), c.end == End::Caught ? caught : past);
         const char* verdict = nullptr;
         switch (c.end) {
         case End::Caught:
-            verdict = wing ? "El entrenador está enojado, debiste haber pasado el balón." : "Debiste haber pasado el balón";
+            verdict = wing ? "El entrenador está enojado: debiste haber pasado el balón." : "Debiste haber pasado el balón.";
             break;
         case End::Saved:
-            verdict = wing ? "El portero la salva con una excelente reacción"
-                           : "El portero cierra el ángulo y salva la sitación";
+            verdict = wing ? "El portero la salva con una excelente reacción."
+                           : "El portero cierra el ángulo y salva la situación.";
             break;
         case End::Goal:
-            verdict = wing ? "El portero no tiene chance. Grandioso gol!" : "El portero no tiene ninguna chance TOOOR!";
+            verdict = wing ? "El portero no tiene chance. ¡Grandioso gol!" : "El portero no tiene ninguna chance. ¡Goool!";
             break;
         }
         EXPECT_EQ(cs.ergc.caption(), verdict);
@@ -208,7 +208,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
         EXPECT_EQ(cs.ntort, goal ? 1 : 0);
         EXPECT_EQ(t.m.tb.caption(), goal ? "3" : "2");
-        EXPECT_EQ(t.m.toran.caption(), goal ? "1. Gol de usted" : "ningún gol");
+        EXPECT_EQ(t.m.toran.caption(), goal ? "Tu gol número 1" : "Ningún gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
         EXPECT_EQ(skills[1].caption(), std::to_string(c.speedAfter));
         EXPECT_EQ(skills[6].caption(), std::to_string(300 + c.speedAfter - c.speed));
@@ -240,12 +240,12 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
     for (int i = 0; i < kRuns; ++i) {
         skills[1].setCaption("100");  // past the defender whenever the second draw allows
         cs.fallfl_Click(0);
-        if (cs.ergb.caption() == "Burlaste al defensa, todavía te falta el portero") {
+        if (cs.ergb.caption() == "Burlaste al defensa; todavía te falta el portero.") {
             ++beaten;
-            if (cs.ergc.caption() == "El portero la salva con una excelente reacción") ++saves;
+            if (cs.ergc.caption() == "El portero la salva con una excelente reacción.") ++saves;
         }
         cs.fallfl_Click(1);
-        if (cs.ergc.caption() == "Tu compañero cabecea el balón a la portería. Gooool!!!") ++scored;
+        if (cs.ergc.caption() == "Tu compañero cabecea el balón a la portería. ¡Gooool!") ++scored;
     }
     EXPECT_NEAR(static_cast<double>(beaten) / kRuns, 0.8, 0.015);  // the second draw above 0.2
     EXPECT_NEAR(static_cast<double>(saves) / beaten, 0.6, 0.015);

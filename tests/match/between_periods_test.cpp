@@ -31,8 +31,8 @@ TEST(BetweenPeriods, LooksAsDesigned)
         const char* caption;
         bool visible;
     } fields[] = {
-        {&hz.Label5, 336, 56, 305, 41, "Arial", 20.25, true, "Mitad", true},
-        {&hz.Label3, 280, 98, 418, 69, "Arial", 20.25, true, "Resultado Final", false},
+        {&hz.Label5, 336, 56, 305, 41, "Arial", 20.25, true, "Descanso", true},
+        {&hz.Label3, 280, 98, 418, 69, "Arial", 20.25, true, "Resultado final", false},
         {&hz.st, 434, 168, 153, 25, "Verdana", 14.25, false, "Marcador", true},
         {&hz.hb[0], 364, 203, 229, 33, "Arial", 12, false, "-", true},  // the longest club name fits
         {&hz.ab, 595, 203, 41, 33, "Verdana", 14.25, false, "0", true},
@@ -79,8 +79,8 @@ struct Break : Match {
         m.Image8.setWidthTwips(abcAt * 123);
         auto& hz = *g.HZ;
         hz.Label5.setCaption(phase);
-        hz.Label1.setCaption("Eres sustituido");
-        hz.Label3.setCaption("Resultado Final");
+        hz.Label1.setCaption("Entras al campo.");
+        hz.Label3.setCaption("Resultado final");
         hz.Label3.show();
         hz.show();
     }
@@ -97,7 +97,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         bool whistle;
         bool verdictShown;
     } cases[] = {
-        {"Mitad", 45, 45, 70, 45, "90", true, false},
+        {"Descanso", 45, 45, 70, 45, "90", true, false},
         {"Fase final", 70, 90, 90, 70, "90", false, false},
         {"Tiempo extra", 90, 90, 30, 1, "-", true, true},
     };
@@ -129,7 +129,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
 
 TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
 {
-    Break t("Mitad", 45, 45);
+    Break t("Descanso", 45, 45);
     t.g.Form10.object().soundaus = 1;
     t.ownChance();
     t.g.HZ->Command1.click();
@@ -142,7 +142,7 @@ TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
 // neither a fresh match nor the end of a period.
 TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
 {
-    for (const char* phase : {"Mitad", "Fase final", "Tiempo extra"}) {
+    for (const char* phase : {"Descanso", "Fase final", "Tiempo extra"}) {
         Break t(phase, phase[0] == 'F' ? 70 : 45, phase[0] == 'F' ? 90 : 45);
         t.m.aufg.setCaption("alineado");
         int bar = 0;
@@ -169,8 +169,8 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
     t.quiet(46);
     t.m.start.click();
     auto& hz = t.g.HZ.object();
-    EXPECT_EQ(hz.Label5.caption(), "Mitad");
-    EXPECT_EQ(hz.Label1.caption(), "Eres sustituido");
+    EXPECT_EQ(hz.Label5.caption(), "Descanso");
+    EXPECT_EQ(hz.Label1.caption(), "Entras al campo.");
     EXPECT_EQ(t.g.Form4->spi[0].caption(), "1");
 
     // The second half: an incident comes to the player now on the pitch.
@@ -179,7 +179,7 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
     t.quiet(15 + 21);  // to minute 70, then on to 90
     hz.Command1.click();
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].title, "defensa");
+    EXPECT_EQ(t.rig.messages[0].title, "Defensa");
     EXPECT_EQ(t.m.abc, 90);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

@@ -69,7 +69,7 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
         case End::ExtraTime: t.playLastMinuteOfExtraTime("2", "1"); break;
         case End::Penalties:
             t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.2});
-            ASSERT_EQ(t.hz.Label5.caption(), "Tiro Penal");
+            ASSERT_EQ(t.hz.Label5.caption(), "Tanda de penales");
             t.hz.Command1.click();
             break;
         }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kBench = "en la banca";
 constexpr const char* kOn = "alineado";
-constexpr const char* kDemand = "Los espectador demandan que te sustituyan.";
+constexpr const char* kDemand = "Los espectadores piden que te hagan entrar.";
 constexpr double kNoDraw = -1;  // the step draws nothing
 
 // The last minute of a period (45 or 70), played on from a break.
@@ -71,19 +71,19 @@ TEST(HalfTime, TheSubstitutionDecision)
 {
     const HalfTimeCase cases[] = {
         // Not ahead: a benched player always comes on, without a draw.
-        {"1", "1", kBench, "9", kNoDraw, kNoDraw, kOn, "Eres sustituido"},
-        {"0", "2", kBench, "0", kNoDraw, kNoDraw, kOn, "Eres sustituido"},
-        {"9", "10", kBench, "0", kNoDraw, kNoDraw, kOn, "Eres sustituido"},
+        {"1", "1", kBench, "9", kNoDraw, kNoDraw, kOn, "Entras al campo."},
+        {"0", "2", kBench, "0", kNoDraw, kNoDraw, kOn, "Entras al campo."},
+        {"9", "10", kBench, "0", kNoDraw, kNoDraw, kOn, "Entras al campo."},
         // Ahead: a draw of 20 or less out of 100 brings him on.
-        {"1", "0", kBench, "4", 0.2, kNoDraw, kOn, "Eres sustituido"},
+        {"1", "0", kBench, "4", 0.2, kNoDraw, kOn, "Entras al campo."},
         {"1", "0", kBench, "4", 0.21, kNoDraw, kBench, ""},
-        {"1", "0", kBench, "7", 0.1, kNoDraw, kOn, "Eres sustituido"},
+        {"1", "0", kBench, "7", 0.1, kNoDraw, kOn, "Entras al campo."},
         // The scores are numbers: 10 is ahead of 9.
         {"10", "9", kBench, "0", 0.9, kNoDraw, kBench, ""},
         // Otherwise fans of 5 or more demand him; the coach may follow.
         {"1", "0", kBench, "5", 0.5, 0.5, kBench, std::string(kDemand) + " El entrenador no reacciona."},
-        {"1", "0", kBench, "5", 0.5, 0.51, kOn, std::string(kDemand) + " Eres sustituido ! "},
-        {"3", "0", kBench, "12", 0.9, 0.9, kOn, std::string(kDemand) + " Eres sustituido ! "},
+        {"1", "0", kBench, "5", 0.5, 0.51, kOn, std::string(kDemand) + " ¡Entras al campo!"},
+        {"3", "0", kBench, "12", 0.9, 0.9, kOn, std::string(kDemand) + " ¡Entras al campo!"},
         // Nobody else is brought on; the side ahead draws all the same.
         {"1", "1", kOn, "9", kNoDraw, kNoDraw, kOn, ""},
         {"2", "0", kOn, "9", 0.1, kNoDraw, kOn, ""},
@@ -102,7 +102,7 @@ TEST(HalfTime, TheSubstitutionDecision)
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
         EXPECT_TRUE(hz.isVisible());
         EXPECT_TRUE(t.m.isVisible());
-        EXPECT_EQ(hz.Label5.caption(), "Mitad");
+        EXPECT_EQ(hz.Label5.caption(), "Descanso");
         EXPECT_EQ(hz.hb[0].caption(), "Club A");
         EXPECT_EQ(hz.hb[1].caption(), "Club B");
         EXPECT_EQ(hz.ab.caption(), c.tb);
@@ -129,11 +129,11 @@ TEST(HalfTime, TheMinute70Decision)
 {
     const Minute70Case cases[] = {
         // Not ahead: a benched player comes on, and the break says so.
-        {"0", "2", kBench, "0", kNoDraw, true, kOn, "Eres sustituido"},
-        {"1", "1", kBench, "9", kNoDraw, true, kOn, "Eres sustituido"},
+        {"0", "2", kBench, "0", kNoDraw, true, kOn, "Entras al campo."},
+        {"1", "1", kBench, "9", kNoDraw, true, kOn, "Entras al campo."},
         // Three goals ahead and fans of 5 or more: the demand, with a break
         // whatever the coach does.
-        {"3", "0", kBench, "7", 0.9, true, kOn, std::string(kDemand) + " Eres sustituido ! "},
+        {"3", "0", kBench, "7", 0.9, true, kOn, std::string(kDemand) + " ¡Entras al campo!"},
         {"3", "0", kBench, "5", 0.1, true, kBench, std::string(kDemand) + " El entrenador no reacciona."},
         // Otherwise play goes on to the end.
         {"3", "0", kBench, "4", kNoDraw, false, kBench, ""},

@@ -16,12 +16,12 @@ using match_testing::Match;
 namespace {
 
 constexpr const char* kLostBall =
-    "Burlas a 3 oponentes en tu Mitad, luego pierdes el balón. El otro equipo anota, el entrenador y los "
-    "fanáticos se enojan.";
+    "Burlas a 3 rivales en tu propio campo y luego pierdes el balón. El otro equipo anota; el entrenador y "
+    "los fanáticos se enojan.";
 constexpr const char* kSecondYellow =
     "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
 constexpr const char* kDiveRed =
-    "Te dejas caer en el área de penallty, el árbitro te saca la tarjeta roja por tirarte.";
+    "Te dejas caer en el área de penal y el árbitro te saca la tarjeta roja por tirarte.";
 
 // The draw that rolls x.
 double Roll(int x) { return x == 0 ? 0.0 : (x - 0.25) / 3000.0; }
@@ -97,37 +97,37 @@ const char* const kOn = "alineado";
 
 const Row kRows[] = {
     // Injury: the skill total 350 gives 4 weeks out, in any kind of match.
-    {3000, kOn, 0, false, 0, "Lesión", "Se han lastimado", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
+    {3000, kOn, 0, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
      "2", "3", "-1", "0", 0, false},
-    {3000, kOn, 2, false, 0, "Lesión", "Se han lastimado", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
+    {3000, kOn, 2, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
      "2", "3", "-1", "0", 0, false},
     // Hard fouls: a box and nothing else.
-    {10, kOn, 0, false, 0, "Lesión", "Una fuerte falta, te levantas, eres suertudo.", 4, "22.wav", kOn, 0, "sano", "0",
+    {10, kOn, 0, false, 0, "Lesión", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
-    {13, kOn, 4, false, 0, "Lesión", "Una fuerte falta, te levantas, eres suertudo.", 4, "22.wav", kOn, 0, "sano", "0",
+    {13, kOn, 4, false, 0, "Lesión", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
     // Fouled in the area and sent off for diving, dive option or not; the
     // suspension only in the league; the yellow cards stay.
-    {2994, kOn, 0, false, 1, "tirada",
-     "Te cometen falta en el área, el árbitro te saca la tarjeta roja por tirarte. ", 2, "14.wav",
+    {2994, kOn, 0, false, 1, "Simulación",
+     "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", 2, "14.wav",
      "recién suspendido", 1, "suspendido", "1", "2", "3", "-1", "0", 1, true},
-    {2994, kOn, 2, false, 0, "tirada",
-     "Te cometen falta en el área, el árbitro te saca la tarjeta roja por tirarte. ", 2, "14.wav",
+    {2994, kOn, 2, false, 0, "Simulación",
+     "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", 2, "14.wav",
      "recién suspendido", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     // Red cards for diving need the dive option.
     {2894, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
-    {2894, kOn, 0, true, 0, "tirada", kDiveRed, 1, "14.wav", "recién suspendido", 1, "suspendido", "1", "2", "3", "-1",
+    {2894, kOn, 0, true, 0, "Simulación", kDiveRed, 1, "14.wav", "recién suspendido", 1, "suspendido", "1", "2", "3", "-1",
      "0", 0, true},
-    {2694, kOn, 3, true, 0, "tirada", kDiveRed, 1, "14.wav", "recién suspendido", 0, "sano", "0", "2", "3", "-1", "0",
+    {2694, kOn, 3, true, 0, "Simulación", kDiveRed, 1, "14.wav", "recién suspendido", 0, "sano", "0", "2", "3", "-1", "0",
      0, true},
     {2694, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     {2594, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     {2494, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     // Popularity events, in any kind of match.
-    {2993, kOn, 1, false, 0, "defensa",
+    {2993, kOn, 1, false, 0, "Defensa",
      "Barres con éxito al oponente en tu propia área. Los fanáticos te aplauden.", 5, "sound2.wav", kOn, 0, "sano", "0",
      "2", "3", "0", "0", 0, true},
-    {2992, kOn, 0, false, 0, "peleador",
+    {2992, kOn, 0, false, 0, "Luchador",
      "Pierdes el balón, pero no te das por vencido. Te levantas y vas por el balón de nuevo. Los espectadores "
      "celebran contigo.",
      5, "sound2.wav", kOn, 0, "sano", "0", "2", "3", "0", "0", 0, true},
@@ -138,16 +138,16 @@ const Row kRows[] = {
     {2989, kOn, 0, false, 0, "Buen trabajo", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
      true},
     {2988, kOn, 0, false, 0, "Tácticas o estrategias",
-     "Juegas bien de delantero. Aunque debías jugar de volante lateral. El entrenador se enoja.", 8, "15.wav", kOn, 0,
+     "Juegas bien de delantero, aunque debías jugar de volante lateral. El entrenador se enoja.", 8, "15.wav", kOn, 0,
      "sano", "0", "2", "2", "-1", "0", 0, true},
     // Yellow cards in league matches only; the second of the match is red.
-    {0, kOn, 0, false, 0, "protestar", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",
+    {0, kOn, 0, false, 0, "Protesta", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",
      "3", "3", "-1", "0", 1, true},
-    {9, kOn, 0, false, 0, "protestar", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",
+    {9, kOn, 0, false, 0, "Protesta", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",
      "3", "3", "-1", "0", 1, true},
     {2940, kOn, 0, false, 0, "Falta", "Te sacan la tarjeta amarilla por cometer una falta.", 3, "14.wav", kOn, 0,
      "sano", "0", "3", "3", "-1", "0", 1, true},
-    {7, kOn, 0, false, 1, "protestar", kSecondYellow, 2, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
+    {7, kOn, 0, false, 1, "Protesta", kSecondYellow, 2, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
      "-1", "0", 2, true},
     {2941, kOn, 0, false, 1, "Falta", kSecondYellow, 1, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
      "-1", "0", 2, true},
@@ -327,14 +327,14 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.m.start.click();
 
         ASSERT_EQ(t.rig.messages.size(), 1u) << x;
-        EXPECT_EQ(t.rig.messages[0].title, "tirada");
-        EXPECT_EQ(t.rig.messages[0].text, "Te dejas caer en el área de penallty, el árbitro marca penalty.");
+        EXPECT_EQ(t.rig.messages[0].title, "Simulación");
+        EXPECT_EQ(t.rig.messages[0].text, "Te dejas caer en el área de penal y el árbitro marca penal.");
         EXPECT_EQ(t.rig.messages[0].picture, 8);
         EXPECT_EQ(t.sounds().front(), "14.wav");
 
         auto& cs = t.g.action.object();
-        EXPECT_EQ(cs.was.caption(), "Tiro de penal (después de la tirada)");
-        EXPECT_EQ(cs.erg.caption(), "Los espectadores esperan por el tiro penal.");
+        EXPECT_EQ(cs.was.caption(), "Tiro de penal (después de tirarte)");
+        EXPECT_EQ(cs.erg.caption(), "Los espectadores esperan el tiro penal.");
         EXPECT_EQ(cs.wasi, 1);
         EXPECT_EQ(cs.Label1[1].caption(), "3");
         EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
@@ -392,7 +392,7 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
     t.rig.platform.host.pushResponder([&](platform::Form& form) {
         auto& box = dynamic_cast<quindaro::MessageBox&>(form);
         asked = true;
-        EXPECT_EQ(box.Label1.caption(), "defensa");
+        EXPECT_EQ(box.Label1.caption(), "Defensa");
         EXPECT_EQ(t.m.abc, 4);
         const std::size_t left = t.rig.platform.random.remaining();
         t.advance(5);  // thousands of ticks

@@ -1,4 +1,4 @@
-// A whole league match from "Vamos!" to the final whistle.
+// A whole league match from "¡Vamos!" to the final whistle.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.barTwips(), 30 * 123);
     t.draws({0.1});
     t.advance(1.1);
-    EXPECT_EQ(m.toran.caption(), "ningún gol");
+    EXPECT_EQ(m.toran.caption(), "Ningún gol");
     EXPECT_EQ(m.ta.caption(), "0");
 
     // On to half-time; the side ahead draws for a substitution.
@@ -49,7 +49,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.barTwips(), 5535);
     EXPECT_EQ(m.abc, 45);
     EXPECT_TRUE(hz.isVisible());
-    EXPECT_EQ(hz.Label5.caption(), "Mitad");
+    EXPECT_EQ(hz.Label5.caption(), "Descanso");
     EXPECT_EQ(hz.hb[0].caption(), "Club A");
     EXPECT_EQ(hz.hb[1].caption(), "Club B");
     EXPECT_EQ(hz.ab.caption(), "1");
@@ -93,7 +93,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(m.cf.caption(), "");
     EXPECT_EQ(m.tb.caption(), "2");
     EXPECT_EQ(m.ta.caption(), "0");
-    EXPECT_EQ(m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     const std::vector<std::string> expected = {"whistleshort.wav", "sound2.wav", "whistleshort.wav", "9.wav",
                                                "10.wav"};
@@ -139,7 +139,7 @@ TEST(LeagueMatch, AChanceInTheLastMinuteStillEndsTheHalfAtTheRightWidth)
     t.advance(0.6);  // minute 46 is past the half: nothing to play
     EXPECT_EQ(t.m.abc, 46);
     EXPECT_TRUE(t.g.HZ.object().isVisible());
-    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Mitad");
+    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Descanso");
 }
 
 TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
@@ -160,7 +160,7 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
     EXPECT_EQ(t.m.tb.caption(), "0");
     EXPECT_EQ(t.visibleMood(), 1);
-    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Mitad");
+    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Descanso");
     EXPECT_EQ(t.m.Spieltag, 4);
 }
 

@@ -40,7 +40,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     EXPECT_EQ(t.m.zeitgeht, 0);
     EXPECT_EQ(t.m.autoResume, 1);
     EXPECT_EQ(t.m.abc, 5);
-    EXPECT_EQ(t.m.toran.caption(), "GOL");
+    EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
     EXPECT_EQ(t.m.tb.caption(), "1");
     EXPECT_EQ(t.m.chance, 0);  // a goal decided at once is the side's, not the player's
     EXPECT_EQ(t.sounds().back(), "sound2.wav");
@@ -48,7 +48,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     // Resumption after the waiting time rounded: 1.5 s for a waiting time of 2.
     t.advance(1.4);
     EXPECT_EQ(t.m.autoResume, 1);
-    EXPECT_EQ(t.m.toran.caption(), "GOL");
+    EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
     t.draws({0.5, 0.95, 0.99, 0.0});  // minute 5 again: the opponent's chance
     t.advance(0.2);
     EXPECT_EQ(t.m.autoResume, 0);
@@ -69,7 +69,7 @@ TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
         t.draws({kGoal});  // no draw for the way of the chance
         t.advance(1.1);
         EXPECT_EQ(t.m.ta.caption(), "1") << status;
-        EXPECT_EQ(t.m.toran.caption(), "GOL") << status;
+        EXPECT_EQ(t.m.toran.caption(), "¡Gol!") << status;
         EXPECT_EQ(t.sounds().size(), 1u) << status;  // the kick-off whistle only
         EXPECT_EQ(t.m.abc, 1) << status;              // the chance came in the first minute
     }
@@ -84,7 +84,7 @@ TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
         t.m.start.click();
         t.draws({kNoGoal});
         t.advance(1.1);
-        EXPECT_EQ(t.m.toran.caption(), "ningún gol") << status;
+        EXPECT_EQ(t.m.toran.caption(), "Ningún gol") << status;
         EXPECT_EQ(t.m.chance, 0) << status;
         EXPECT_EQ(t.m.autoResume, 1) << status;
     }
@@ -102,13 +102,13 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
         // A call that has nothing left to play: the period is over.
         t.m.abc = 50;
         t.m.Image8.setWidthTwips(20);
-        t.m.toran.setCaption("ningún gol");
+        t.m.toran.setCaption("Ningún gol");
         t.m.cf.setCaption("Club A");
         t.m.autoResume = 1.0;
         t.m.clockMark = t.now();
         t.advance(c.notYet);
         EXPECT_EQ(t.m.autoResume, 1) << c.wait;
-        EXPECT_EQ(t.m.toran.caption(), "ningún gol") << c.wait;
+        EXPECT_EQ(t.m.toran.caption(), "Ningún gol") << c.wait;
         t.advance(c.resumed - c.notYet);
         EXPECT_EQ(t.m.autoResume, 0) << c.wait;
         EXPECT_EQ(t.m.toran.caption(), "") << c.wait;
@@ -129,14 +129,14 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     auto& action = t.g.action.object();
     EXPECT_EQ(t.m.chance, 1);
     EXPECT_EQ(action.Label1[1].caption(), "1");
-    EXPECT_EQ(action.was.caption(), "Saque de meta salvado");
+    EXPECT_EQ(action.was.caption(), "Saque de meta interceptado");
     EXPECT_EQ(action.wasi, 0);
     EXPECT_TRUE(action.mau);
     EXPECT_TRUE(action.Frame1.visible());
     EXPECT_EQ(t.m.abc, 1);
     EXPECT_FALSE(t.m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm()->name(), "action");
-    EXPECT_EQ(t.m.toran.caption(), "ningún gol");
+    EXPECT_EQ(t.m.toran.caption(), "Ningún gol");
     // The chance screen stays up as long as the user likes.
     t.advance(30);
     EXPECT_EQ(t.m.zeitgeht, 0);
@@ -153,7 +153,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
 
     t.advance(0.95);
     EXPECT_EQ(t.m.zeitgeht, 4);
-    EXPECT_EQ(t.m.toran.caption(), "ningún gol");
+    EXPECT_EQ(t.m.toran.caption(), "Ningún gol");
     t.opponentChance();  // minute 1, the first of the next call
     t.advance(0.1);
     EXPECT_EQ(t.m.toran.caption(), "");
@@ -171,9 +171,9 @@ TEST(ChanceDispatch, TheDrawsDecideSceneOrQuickResolutionAndGoal)
         const char* score;
     };
     const Case cases[] = {
-        {0.39, 0.7, false, "GOL", "1"},          // below 0.4: decided at once
-        {0.39, 0.69, false, "ningún gol", "0"},  // 30 % goal: from 0.7 on
-        {0.4, 0.0, true, "ningún gol", "0"},     // from 0.4 on: the chance screen
+        {0.39, 0.7, false, "¡Gol!", "1"},          // below 0.4: decided at once
+        {0.39, 0.69, false, "Ningún gol", "0"},  // 30 % goal: from 0.7 on
+        {0.4, 0.0, true, "Ningún gol", "0"},     // from 0.4 on: the chance screen
     };
     for (const auto& c : cases) {
         Match t;
@@ -201,7 +201,7 @@ TEST(MatchClock, AWaitAcrossMidnightEnds)
     t.m.start.click();
     t.draws({kQuick, kNoGoal});
     t.advance(1.2);
-    EXPECT_EQ(t.m.toran.caption(), "ningún gol");
+    EXPECT_EQ(t.m.toran.caption(), "Ningún gol");
     EXPECT_EQ(t.m.autoResume, 1);
 }
 
@@ -215,7 +215,7 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
         t.advance(5);  // thousands of ticks; a draw here would fail the test
         dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
     });
-    quindaro::ShowMessage(t.g, "Una fuerte falta, te levantas, eres suertudo.", "Lesión", 4);
+    quindaro::ShowMessage(t.g, "Una falta dura, pero te levantas. ¡Has tenido suerte!", "Lesión", 4);
     EXPECT_EQ(t.m.zeitgeht, 0);
     EXPECT_EQ(t.m.autoResume, 0);
     EXPECT_EQ(t.m.abc, 45);

@@ -39,9 +39,9 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(m.Timer1.interval(), 1);
     EXPECT_TRUE(m.Timer1.active());
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
-    EXPECT_EQ(m.Label2[7].caption(), "Tu posición es");
-    EXPECT_EQ(m.start.caption(), "Vamos!");
-    EXPECT_EQ(m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(m.Label2[7].caption(), "Tu situación:");
+    EXPECT_EQ(m.start.caption(), "¡Vamos!");
+    EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
     // Nothing is drawn at random while loading.
     EXPECT_EQ(rig.platform.random.randomizeCalls, 0);
 }
@@ -142,7 +142,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
     for (const auto& c : cases) {
         Preseason p(c.land, c.place, c.european);
         p.m.show();
-        EXPECT_EQ(p.m.Command1.caption(), c.cup ? "Copa Inter" : "Empezando la próxima semana")
+        EXPECT_EQ(p.m.Command1.caption(), c.cup ? "Copa Inter" : "Empezar la próxima semana")
             << c.land << " " << c.place << " " << c.european;
         EXPECT_EQ(p.m.a, 1);
     }
@@ -153,7 +153,7 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     Preseason p("Alemania", 7);
     p.m.Command1.setCaption("2");
     p.m.show();
-    EXPECT_EQ(p.m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
     // The next activation tests them again.
     p.g.HZ->show();
     p.g.HZ->hide();

@@ -27,7 +27,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
 {
     Tie t;
     t.playLastMinute("2", "1");
-    EXPECT_EQ(t.hz.Label5.caption(), "segunda pierna");
+    EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
     EXPECT_EQ(t.m.uefavar, 0);
     EXPECT_EQ(t.hz.ab.caption(), "2");
     EXPECT_EQ(t.hz.aa.caption(), "1");
@@ -47,7 +47,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     // half-time, the screen between the periods in front.
     EXPECT_EQ(t.m.tb.caption(), "2");
     EXPECT_EQ(t.barTwips(), 45 * 123);
-    EXPECT_EQ(t.hz.Label5.caption(), "Mitad");
+    EXPECT_EQ(t.hz.Label5.caption(), "Descanso");
     EXPECT_TRUE(t.inFront(t.hz));
 
     t.playLastMinute("2", "3");
@@ -77,10 +77,10 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     t.draws({0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
-    EXPECT_EQ(t.hz.Label5.caption(), "Tiro Penal");
+    EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penales");
     EXPECT_EQ(t.hz.tb.caption(), "4");
     EXPECT_EQ(t.hz.ta.caption(), "5");
-    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte - oportunidad perdida!");
+    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: pierdes en los penales.");
     EXPECT_EQ(t.m.tb.caption(), "2");  // the match keeps its score until continued
 
     t.m.cf.setCaption("Club B");
@@ -108,7 +108,7 @@ TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
     EXPECT_EQ(t.m.tb.caption(), "10");
     EXPECT_TRUE(t.m.isVisible());
-    EXPECT_NE(t.hz.Label5.caption(), "Tiro Penal");
+    EXPECT_NE(t.hz.Label5.caption(), "Tanda de penales");
 }
 
 // Champions-league group pairings (rounds 1 to 3) are two matches worth
@@ -214,7 +214,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         Ending t;
         t.m.Spielart = 1;
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
-        EXPECT_EQ(t.hz.Label5.caption(), "Tiro Penal");
+        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penales");
         EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
         EXPECT_EQ(t.hz.ta.caption(), c.opponent) << c.level << " " << c.penalties;
         EXPECT_EQ(t.hz.ab.caption(), c.own);
@@ -222,7 +222,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         EXPECT_EQ(t.hz.hb[0].caption(), "Club A");
         EXPECT_EQ(t.hz.Label2[3].caption(), "Club B");
         EXPECT_EQ(t.hz.Label3.caption(),
-                  c.won ? "Con suerte -  oportunidad ganada!" : "Mala suerte - oportunidad perdida!");
+                  c.won ? "¡Qué suerte! Ganas en los penales." : "Mala suerte: pierdes en los penales.");
         for (auto* shown : {&t.hz.tb, &t.hz.ta, &t.hz.Label3, &t.hz.Label2[2], &t.hz.Label2[3]}) {
             EXPECT_TRUE(shown->visible());
         }
@@ -255,7 +255,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
     u.draws({0.0, 0.0});
     u.hz.Command1.click();
     EXPECT_TRUE(u.m.isVisible());
-    EXPECT_EQ(u.hz.Label5.caption(), "Tiro Penal");
+    EXPECT_EQ(u.hz.Label5.caption(), "Tanda de penales");
 }
 
 struct NationalMatch : Ending {
@@ -289,7 +289,7 @@ TEST(NationalMatch, FriendlyBooksNoPoints)
     t.clubRestored();
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.tb.caption(), "3");
-    EXPECT_NE(t.hz.Label5.caption(), "segunda pierna");
+    EXPECT_NE(t.hz.Label5.caption(), "Partido de vuelta");
 }
 
 // Both legs of a qualifier count by themselves; scores compare as numbers.
@@ -309,7 +309,7 @@ TEST(NationalMatch, QualifierBooksEachLeg)
         t.g.national->freund.setCaption("");  // any caption but a friendly's is a qualifier
         t.m.uefavar = 1.0;
         t.playLastMinute(c.first[0], c.first[1]);
-        EXPECT_EQ(t.hz.Label5.caption(), "segunda pierna");
+        EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
         EXPECT_EQ(t.hz.ab.caption(), c.first[0]);
         EXPECT_EQ(t.m.tb.caption(), "0");
         EXPECT_EQ(t.m.ta.caption(), "0");

@@ -37,57 +37,57 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
 {
     const Case cases[] = {
         // national tournament: group, last sixteen (row 3) ... final (row 6)
-        {Screen::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria gana contra Rival0 con 2 : 0 .", "2", "0", 1,
+        {Screen::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria gana 2 : 0 contra Rival0.", "2", "0", 1,
          nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empatadon contra Rival1 1 : 1 .", "1",
+        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empata 1 : 1 contra Rival1.", "1",
          "1", 2, nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria gana contra Rival1 con 10 : 9 .", "10", "9",
+        {Screen::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria gana 10 : 9 contra Rival1.", "10", "9",
          2, nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "2", "10", 0, 0, "Patria perdido contra Rival1 con 2 : 10 .", "2",
+        {Screen::National, 2, Path::NinetyMinutes, "2", "10", 0, 0, "Patria pierde 2 : 10 contra Rival1.", "2",
          "10", 2, nullptr},
         {Screen::National, 4, Path::NinetyMinutes, "2", "1", 0, 0,
-         "Patria entra a la siguiente ronda, con 2 : 1 contra Rival3.", "2", "1", 4, nullptr},
+         "Patria pasa a la siguiente ronda con un 2 : 1 contra Rival3.", "2", "1", 4, nullptr},
         {Screen::National, 4, Path::NinetyMinutes, "0", "1", 0, 0,
-         "Patria ha sido eliminado despues de la derrota contra Rival3 con 0 : 1 .", "0", "1", -1, "Rival6"},
-        {Screen::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria es el Campeón. ganó con 3 : 2 contra Rival6.",
+         "Patria queda fuera tras la derrota contra Rival3 por 0 : 1.", "0", "1", -1, "Rival6"},
+        {Screen::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria gana el título con un 3 : 2 contra Rival6.",
          "3", "2", -1, "Patria"},
         {Screen::National, 5, Path::ExtraTime, "2", "1", 0, 0,
-         "Patria suerte para la próxima ronda  2 : 1 contra Rival4 (Tiempo extra).", "2", "1", 5, nullptr},
+         "Patria pasa con suerte a la siguiente ronda: 2 : 1 contra Rival4 en el tiempo extra.", "2", "1", 5, nullptr},
         {Screen::National, 5, Path::ExtraTime, "1", "2", 0, 0,
-         "Patria con mala suerte eliminados despues de la derrota contra Rival4 con 1 : 2 (Tiempo extra).", "1", "2",
+         "Patria queda fuera, con mala suerte, tras la derrota contra Rival4 por 1 : 2 en el tiempo extra.", "1", "2",
          -1, "Rival6"},
         {Screen::National, 7, Path::ExtraTime, "10", "9", 0, 0,
-         "Patria es el campeon. Ellos ganan en tiempo extra con 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
+         "Patria gana el título en el tiempo extra: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
         {Screen::National, 6, Path::Penalties, "1", "1", 0.75, 0.2,
-         "Patria suerte para la próxima ronda  5 : 4 contra Rival5 (Tiro Penal).", "5", "4", 6, nullptr},
+         "Patria pasa con suerte a la siguiente ronda: 5 : 4 contra Rival5 en los penales.", "5", "4", 6, nullptr},
         {Screen::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
-         "Patria es eliminado. Después de la derrota en tiros penales contra Rival6 con 4 : 5 .", "4", "5", -1,
+         "Patria queda fuera tras perder en los penales contra Rival6 por 4 : 5.", "4", "5", -1,
          "Rival6"},
         {Screen::National, 7, Path::Penalties, "9", "9", 0.0, 0.5,
-         "Patria es el Campeón. ganó con 10 : 9 contra Rival6 (Tiro Penal).", "10", "9", -1, "Patria"},
+         "Patria gana el título en los penales: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
         // international club cup: first round, quarter-final (row 3), semi-final, final (row 5)
-        {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "Club A perdido contra Equipo0 con 0 : 3 .", "0", "3", 1,
+        {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "Club A pierde 0 : 3 contra Equipo0.", "0", "3", 1,
          nullptr},
         {Screen::Cup, 4, Path::NinetyMinutes, "2", "0", 0, 0,
-         "Club A entra a la siguiente ronda, con 2 : 0 contra Equipo3.", "2", "0", 4, nullptr},
+         "Club A pasa a la siguiente ronda con un 2 : 0 contra Equipo3.", "2", "0", 4, nullptr},
         {Screen::Cup, 5, Path::NinetyMinutes, "9", "10", 0, 0,
-         "Club A ha sido eliminado despues de la derrota contra Equipo4 con 9 : 10 .", "9", "10", -1, "Equipo5"},
-        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "Club A gana el campeonato. 1 : 0 contra Equipo5.", "1",
+         "Club A queda fuera tras la derrota contra Equipo4 por 9 : 10.", "9", "10", -1, "Equipo5"},
+        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "Club A gana el campeonato: 1 : 0 contra Equipo5.", "1",
          "0", -1, "Club A"},
         {Screen::Cup, 5, Path::ExtraTime, "2", "1", 0, 0,
-         "Club A  suerte para la próxima ronda  2 : 1 contra Equipo4 (Tiempo extra).", "2", "1", 5, nullptr},
-        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "Club A gana el campeonato. 3 : 2 contra Equipo5.", "3", "2",
+         "Club A pasa con suerte a la siguiente ronda: 2 : 1 contra Equipo4 en el tiempo extra.", "2", "1", 5, nullptr},
+        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "Club A gana el campeonato: 3 : 2 contra Equipo5.", "3", "2",
          -1, "Club A"},
         {Screen::Cup, 4, Path::ExtraTime, "0", "1", 0, 0,
-         "Club A con mala suerte eliminados despues de la derrota contra Equipo3 con 0 : 1 (Tiempo extra).", "0", "1",
+         "Club A queda fuera, con mala suerte, tras la derrota contra Equipo3 por 0 : 1 en el tiempo extra.", "0", "1",
          -1, "Equipo5"},
         {Screen::Cup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
-         "Club A suerte para la próxima ronda  4 : 3 contra Equipo3 (Tiro Penal).", "4", "3", 4, nullptr},
+         "Club A pasa con suerte a la siguiente ronda: 4 : 3 contra Equipo3 en los penales.", "4", "3", 4, nullptr},
         {Screen::Cup, 5, Path::Penalties, "0", "0", 0.75, 0.7,
-         "Club A es eliminado. después de la derrota en tiros penales contra Equipo4 con 3 : 4 .", "3", "4", -1,
+         "Club A queda fuera tras perder en los penales contra Equipo4 por 3 : 4.", "3", "4", -1,
          "Equipo5"},
         {Screen::Cup, 6, Path::Penalties, "2", "2", 0.99, 0.0,
-         "Club A es el Campeón. Ganó con 7 : 6 contra Equipo5 (Tiro Penal).", "7", "6", -1, "Club A"},
+         "Club A gana el título en los penales: 7 : 6 contra Equipo5.", "7", "6", -1, "Club A"},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
@@ -103,7 +103,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             // the loser's penalties: r * 4 rounded half to even; the
             // winner: up to 0.5 the own side
             t.playLastMinuteOfExtraTime(c.own, c.opponent, {c.penalties, c.winner});
-            ASSERT_EQ(t.hz.Label5.caption(), "Tiro Penal") << label;
+            ASSERT_EQ(t.hz.Label5.caption(), "Tanda de penales") << label;
             t.hz.Command1.click();
             break;
         }
@@ -184,7 +184,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
         t.hz.Command1.click();
         EXPECT_EQ(t.m.Label2[11].caption(), "-");
-        EXPECT_EQ(t.hz.Label5.caption(), "Tiro Penal");
+        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penales");
     }
 }
 
@@ -200,10 +200,10 @@ TEST(TournamentBooking, FirstRoundVerdict)
         bool goesOn;
     };
     const Verdict cases[] = {
-        {true, "2", "1", "1", "Has alcanzado sólo 3 puntos en la pretemporada. Estás fuera.", false},
-        {true, "4", "1", "1", "Has alcanzado 5 Puntos. Esto te lleva entre los últimos dieciseis.", true},
-        {false, "4", "0", "2", "Has alcanzado sólo 4 puntos en la pretemporada. Estás fuera.", false},
-        {false, "4", "10", "9", "Has alcanzado 7 Puntos. Esto te lleva entre los últimos dieciseis.", true},
+        {true, "2", "1", "1", "Solo has logrado 3 puntos en la fase de grupos. Estás fuera.", false},
+        {true, "4", "1", "1", "Has logrado 5 puntos. Con eso pasas a los octavos de final.", true},
+        {false, "4", "0", "2", "Solo has logrado 4 puntos en la fase de grupos. Estás fuera.", false},
+        {false, "4", "10", "9", "Has logrado 7 puntos. Con eso pasas a los octavos de final.", true},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
@@ -240,11 +240,11 @@ TEST(TournamentBooking, PlayerLineAndGoals)
     };
     const Line cases[] = {
         {"alineado", 0, "Juan Pérez jugó."},
-        {"alineado", 2, "Juan Pérez jugó.Juan Pérez con un desempeño grandioso."},
-        {"sustituido", 1, "Juan Pérez fué sustituido. Juan Pérez anotó."},
-        {"en la banca", 0, "Juan Pérez no fué sustituido."},
-        {"en la tribuna", 0, "Juan Pérez no estaba en el equipo inicial."},
-        {"recién lesionado", 1, "antesJuan Pérez anotó."},
+        {"alineado", 2, "Juan Pérez jugó. Juan Pérez brilló con varios goles."},
+        {"sustituido", 1, "Juan Pérez jugó y fue sustituido. Juan Pérez marcó un gol."},
+        {"en la banca", 0, "Juan Pérez no salió de la banca."},
+        {"en la tribuna", 0, "Juan Pérez vio el partido desde la tribuna."},
+        {"recién lesionado", 1, "antes Juan Pérez marcó un gol."},
         {"suspendido", 0, "antes"},
     };
     for (const auto& c : cases) {
@@ -315,13 +315,13 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
     }
     EXPECT_EQ(cup.wmp.caption(), "5");
-    EXPECT_EQ(cup.ueber.caption(), "Club A gana el campeonato. 1 : 0 contra Equipo5.");
+    EXPECT_EQ(cup.ueber.caption(), "Club A gana el campeonato: 1 : 0 contra Equipo5.");
     EXPECT_EQ(cup.Command1.caption(), "Fin");
     cup.Command1.click();
     EXPECT_EQ(t.m.gewna, 1);
     // back at matchday 0, where the cup's end offers the season's first week
     EXPECT_EQ(t.m.Spieltag, 0);
-    EXPECT_EQ(t.m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_TRUE(t.m.isVisible());
 }

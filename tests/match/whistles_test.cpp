@@ -80,7 +80,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
              t.m.uefavar = 1.0;
              t.g.Form3->wetin.setCaption("Copa UEFA");
              t.playLastMinute("2", "1");
-             ASSERT_EQ(t.hz.Label5.caption(), "segunda pierna");
+             ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
          },
          [](Ending& t) {
              t.ownChance();
@@ -140,13 +140,13 @@ TEST(Whistles, AWholeTieInOneWeek)
         t.m.start.click();
         t.quiet(26 + 21);  // 45 to 70, then 70 to 90
         hz.Command1.click();
-        ASSERT_EQ(hz.Label5.caption(), "segunda pierna");
+        ASSERT_EQ(hz.Label5.caption(), "Partido de vuelta");
         const Sounds firstLeg = {kWhistle, kWhistle, kFinalWhistle};
         EXPECT_EQ(t.sounds(), soundsOn ? firstLeg : Sounds{});
 
         t.quiet(45);  // minutes 1 to 45 of the second leg
         hz.Command1.click();
-        ASSERT_EQ(hz.Label5.caption(), "Mitad");
+        ASSERT_EQ(hz.Label5.caption(), "Descanso");
         const Sounds secondLegKickOff = {kWhistle, kWhistle, kFinalWhistle, kWhistle};
         EXPECT_EQ(t.sounds(), soundsOn ? secondLegKickOff : Sounds{});
 
@@ -156,7 +156,7 @@ TEST(Whistles, AWholeTieInOneWeek)
         t.quiet(30);
         t.draws({0.5, 0.2});
         hz.Command1.click();
-        ASSERT_EQ(hz.Label5.caption(), "Tiro Penal");
+        ASSERT_EQ(hz.Label5.caption(), "Tanda de penales");
         hz.Command1.click();
         const Sounds wholeTie = {kWhistle, kWhistle, kFinalWhistle, kWhistle, kWhistle, kFinalWhistle, kWhistle};
         EXPECT_EQ(t.sounds(), soundsOn ? wholeTie : Sounds{});

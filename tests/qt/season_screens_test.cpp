@@ -86,8 +86,8 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.spnr.setCaption("4");
         cup.nsp.setCaption(cup.geg[3].caption());
         cup.nspst.setCaption(cup.gegst[3].caption());
-        cup.ueber.setCaption(cup.nation.caption() + " gana contra " + cup.geg[2].caption() + " con 3 : 0 .");
-        cup.spa.setCaption(player + " jugó." + player + " anotó.");
+        cup.ueber.setCaption(cup.nation.caption() + " gana 3 : 0 contra " + cup.geg[2].caption() + ".");
+        cup.spa.setCaption(player + " jugó. " + player + " marcó un gol.");
     });
     shoot("uicup_cuartos");
 }

@@ -69,7 +69,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     cup.Command1.click();
     EXPECT_EQ(t.g.Form3->wetin.caption(), "Copa UEFA");
     EXPECT_TRUE(t.inFront(t.m));
-    EXPECT_EQ(t.m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.Spieltag, 0);
     EXPECT_FALSE(cup.isLoaded());
@@ -86,7 +86,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     EXPECT_EQ(t.cup.Command1.caption(), "Fin");
     t.cup.Command1.click();
     EXPECT_EQ(t.g.Form3->wetin.caption(), "No está dentro");
-    EXPECT_EQ(t.m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
 }
 
 }  // namespace

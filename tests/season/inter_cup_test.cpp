@@ -348,7 +348,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week
     EXPECT_EQ(g.stage().activeForm(), &m);
-    EXPECT_EQ(m.Command1.caption(), "Empezando la próxima semana");
+    EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
 
     // the cup screen is gone; its next use starts from the design state
     auto& cup = t.cup;

@@ -1,10 +1,66 @@
+#include <string>
+
+#include "chance/chance_screen.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
+#include "match/tournament_booking.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {
 
+namespace {
+void AddTables(const quindaro::TableTexts& tables, List& out)
+{
+    for (const auto& [where, text] : tables) out.push_back({where, text});
+}
+
+// The phrases around the sides and the score of a tournament result.
+void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out)
+{
+    const std::string name = std::string("tournament_booking.cpp ") + rules;
+    out.push_back({name + ".verdictTitle", r.verdictTitle});
+    const std::pair<const char*, quindaro::MatchEnd> ends[] = {{"fullTime", quindaro::MatchEnd::FullTime},
+                                                               {"extraTime", quindaro::MatchEnd::ExtraTime},
+                                                               {"penalties", quindaro::MatchEnd::Penalties}};
+    for (const auto& [endName, end] : ends) {
+        const auto& p = r.phrases(end);
+        const std::pair<const char*, const quindaro::ResultPhrase*> rows[] = {
+            {"nextRound", &p.nextRound}, {"title", &p.title}, {"out", &p.out}};
+        for (const auto& [rowName, phrase] : rows) {
+            const std::string where = name + "." + endName + "." + rowName;
+            out.push_back({where + ".lead", phrase->lead});
+            out.push_back({where + ".tail", phrase->tail});
+        }
+    }
+}
+}  // namespace
+
 void AddMatchAndChanceTexts(List& out)
 {
-    (void)out;
+    quindaro::TableTexts tables;
+    quindaro::AddIncidentTexts(tables);
+    quindaro::AddHalfTimeTexts(tables);
+    quindaro::AddChanceScreenTexts(tables);
+    quindaro::AddSituationTexts(tables);
+    quindaro::AddRunTexts(tables);
+    quindaro::AddPassAndDashTexts(tables);
+    quindaro::AddInstinctShotTexts(tables);
+    AddTables(tables, out);
+
+    AddPhrases("kNationalTournament", quindaro::NationalTournamentRules(), out);
+    AddPhrases("kInterCup", quindaro::InterCupRules(), out);
+    for (const char* status : {"alineado", "sustituido", "en la banca", "en la tribuna"}) {
+        out.push_back({std::string("tournament_booking.cpp PlayerLine(") + status + ")",
+                       quindaro::PlayerLine("Juan Pérez", status)});
+    }
+
+    // The titles of the screen between the periods.
+    const std::pair<const char*, const char*> phases[] = {
+        {"kHalfTime", quindaro::phase::kHalfTime},   {"kFinalPhase", quindaro::phase::kFinalPhase},
+        {"kExtraTime", quindaro::phase::kExtraTime}, {"kSecondLeg", quindaro::phase::kSecondLeg},
+        {"kShootOut", quindaro::phase::kShootOut},
+    };
+    for (const auto& [name, title] : phases) out.push_back({std::string("between_periods_screen.h phase::") + name, title});
 }
 
 }  // namespace shown_texts

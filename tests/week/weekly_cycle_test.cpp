@@ -79,7 +79,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_EQ(m.matchYellowCards, 0);
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");
-    EXPECT_EQ(g.HZ->Label5.caption(), "Mitad");
+    EXPECT_EQ(g.HZ->Label5.caption(), "Descanso");
     EXPECT_FALSE(m.weekPrepared);
     EXPECT_TRUE(g.Form1->Command1.enabled());
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
