@@ -53,7 +53,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "entrenamiento vienen de su condición física y de puntos de bono ocasionales; usted los reparte "
      "entre las habilidades. El entrenador nota su esfuerzo, y eso le ayuda a entrar en la "
      "alineación. Las habilidades deciden sus ocasiones de gol. Si se tira en el partido puede ganar "
-     "un penalti o recibir una tarjeta amarilla o roja.",
+     "un penal o recibir una tarjeta amarilla o roja.",
      8},
     {"Partido",
      "Antes del partido ve usted la información: la jornada, la competición, los equipos, sus fuerzas, "
