@@ -61,13 +61,8 @@ TEST(ReportWording, EverySentenceReadsWell)
     shown_texts::List texts;
     shown_texts::AddSeasonAndWeekTexts(texts);
     ASSERT_FALSE(texts.empty());
-    for (const auto& shown : texts) {
-        // A fragment's blanks at its ends meet a name or a number.
-        std::string inner = shown.text;
-        inner.erase(0, inner.find_first_not_of(' '));
-        inner.erase(inner.find_last_not_of(' ') + 1);
-        EXPECT_EQ(WordingFault(inner), "") << shown.where << ": \"" << shown.text << "\"";
-    }
+    // A fragment's blank at either end meets a name or a number.
+    for (const auto& shown : texts) EXPECT_EQ(WordingFault(shown.text), "") << shown.where << ": \"" << shown.text << "\"";
 }
 
 // Each headline with two clubs and a score: the pieces meet with one blank.
