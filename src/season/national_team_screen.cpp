@@ -96,7 +96,7 @@ void NationalTeamScreen::design()
     Picture2.setPicture(std::string(pic::kCoachAttitude[2].file));
     heading(Label1[2], 208, 332, 548, "El entrenador nacional");
     layout::label(butrainer, 208, 358, 548,
-                  "El entrenador nacional te considera un jugador promedio dentro de la liga nacional.", 11, false,
+                  "El entrenador nacional te considera un jugador medio dentro de la liga nacional.", 11, false,
                   kInk, 34);
     butrainer.setWordWrap(true);
     layout::label(tel, 208, 404, 770, "-", 11, true, kCaption, 50);

@@ -163,9 +163,9 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         int image;  // 3 below a rating of 1: the neutral design picture
         const char* text;
     } cases[] = {
-        {"0", 3, "El entrenador nacional te considera un jugador promedio dentro de la liga nacional."},
-        {"-5", 3, "El entrenador nacional te considera un jugador promedio dentro de la liga nacional."},
-        {"0.9", 3, "El entrenador nacional te considera un jugador promedio dentro de la liga nacional."},
+        {"0", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+        {"-5", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+        {"0.9", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
         {"1", 1, "Al entrenador no le gusta cómo juega usted al fútbol."},
         {"2", 1, "Al entrenador no le gusta cómo juega usted al fútbol."},
         {"3", 2, "El entrenador difícilmente lo toma en cuenta a usted."},

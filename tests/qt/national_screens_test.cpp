@@ -67,7 +67,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
     };
     for (const char* text : answers) EXPECT_LE(wrappedHeight(national.tel, text), national.tel.height()) << text;
     const char* opinions[] = {
-        "El entrenador nacional te considera un jugador promedio dentro de la liga nacional.",
+        "El entrenador nacional te considera un jugador medio dentro de la liga nacional.",
         "El entrenador difícilmente lo toma en cuenta a usted.",
     };
     for (const char* text : opinions) {

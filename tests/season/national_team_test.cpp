@@ -72,7 +72,7 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
 
 TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
 {
-    const char* kDesign = "El entrenador nacional te considera un jugador promedio dentro de la liga nacional.";
+    const char* kDesign = "El entrenador nacional te considera un jugador medio dentro de la liga nacional.";
     const struct {
         const char* nabo;  // before contact 0 pleases the coach (+1)
         const char* after;
