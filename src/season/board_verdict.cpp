@@ -15,21 +15,10 @@ namespace quindaro {
 namespace {
 
 // Both "not satisfied" verdicts begin so, with or without the salary cut.
-constexpr std::string_view kUnhappyBoard = "El consejo administrativo no está satisfecho por tu desempeño";
+constexpr std::string_view kUnhappyBoard = "El consejo administrativo no está satisfecho con tu desempeño";
 // More games than this in one season, and the player is not good enough.
 constexpr long long kMostGamesForAChance = 30;
 constexpr int kRivalsPicture = 4;
-
-struct BoardMessage {
-    const char* title;
-    const char* text;
-};
-constexpr BoardMessage kEndMessage = {
-    "Fin del juego.", "Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división."};
-constexpr BoardMessage kSecondChance = {
-    "Otra oportunidad",
-    "No tuviste suerte la última temporada. El entrenador y el consejo administrativo deciden darte una nueva "
-    "oportunidad para un nuevo comienzo en el equipo. Tienes todas las posibilidades para lograrlo otra vez."};
 
 void tell(Game& g, const BoardMessage& m) { ShowMessage(g, m.text, m.title, kRivalsPicture); }
 
@@ -48,12 +37,12 @@ bool ApplyBoardVerdict(Game& g)
     if (breakScreen.fin.caption().starts_with(kUnhappyBoard) && g.Form2->gesu == 0) {
         if (seasonGames(g) > kMostGamesForAChance || breakScreen.letztechance >= 1) {
             ClearSeasonGoalsAndGames(g);
-            tell(g, kEndMessage);
+            tell(g, kBoardEndBox);
             MarkCareerEnd(g, kBoardEndMessage);
             FinishAfterCareerEnd(g);
             return true;
         }
-        tell(g, kSecondChance);
+        tell(g, kSecondChanceBox);
         g.Form4->fabo.setCaption("0");
         g.Form4->trbo.setCaption("0");
         breakScreen.letztechance = 1;

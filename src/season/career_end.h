@@ -9,10 +9,23 @@ namespace quindaro {
 class Game;
 
 // The end messages on the score page.
-inline constexpr std::string_view kRelegationEndMessage = "Fin del juego. Tu carrera terminó en la segunda división !";
+inline constexpr std::string_view kRelegationEndMessage = "Fin del juego. ¡Tu carrera terminó en la segunda división!";
 inline constexpr std::string_view kBoardEndMessage =
     "Fin del juego. Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división.";
-inline constexpr std::string_view kRetirementEndMessage = "Fin del juego - Te has retirado !";
+inline constexpr std::string_view kRetirementEndMessage = "Fin del juego. ¡Te has retirado!";
+
+// The board's message boxes at the season end: the career ends, or the
+// player gets one more season.
+struct BoardMessage {
+    const char* title;
+    const char* text;
+};
+inline constexpr BoardMessage kBoardEndBox = {
+    "Fin del juego.", "Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división."};
+inline constexpr BoardMessage kSecondChanceBox = {
+    "Otra oportunidad",
+    "No tuviste suerte la última temporada. El entrenador y el consejo administrativo deciden darte una nueva "
+    "oportunidad para un nuevo comienzo en el equipo. Tienes todas las posibilidades para lograrlo otra vez."};
 
 // The season's goals and games of the four competitions back to "0".
 void ClearSeasonGoalsAndGames(Game& g);

@@ -46,7 +46,7 @@ constexpr CupWinnerPlace kCupWinnerPlaces[] = {
 }  // namespace
 
 InterCupScreen::InterCupScreen(Game& g)
-    : TournamentScreen(g, "uicup", {"Cuartos de Final", "Semifinal", "Final"}, {0, 1, 2, 3, 6, 9, 35, 36}),
+    : TournamentScreen(g, "uicup", {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 3, 6, 9, 35, 36}),
       Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), eins(*this, "eins", {0}), ein(*this, "ein", {1}),
       fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2")
 {
@@ -73,11 +73,11 @@ void InterCupScreen::design()
     constexpr int kTrainingTop = 408;
     layout::frame(Shape3[1], 16, kTrainingTop, 992, 92);
     layout::label(Label2[35], 32, kTrainingTop + 10, 200, "Entrenamiento", 12, true, kText);
-    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "Ejercitar con acción completa?", 11, false, kInk);
+    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "¿Ejercitar con acción completa?", 11, false, kInk);
     Frame1.move(300, kTrainingTop + 12, 120, 70);
     Frame1.setTransparent(true);
     eins[0].move(314, kTrainingTop + 24, 96, 22);
-    eins[0].setCaption("Si");
+    eins[0].setCaption("Sí");
     ein[1].move(314, kTrainingTop + 52, 96, 22);
     ein[1].setCaption("No");
     for (platform::OptionButton* option : {&eins[0], &ein[1]}) {
@@ -94,7 +94,7 @@ void InterCupScreen::design()
     layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Siguiente partido");
 
     // The newspaper box under the training line.
-    layout::label(Label2[36], 32, 528, 300, "World Sport", 16, true, kCaption, 28);
+    layout::label(Label2[36], 32, 528, 300, "Deporte Mundial", 16, true, kCaption, 28);
     layout::label(ueber, 32, 566, 820, "", 12, true, kInk, 46);
     ueber.setWordWrap(true);
     layout::label(spa, 32, 616, 820, "", 12, false, kInk, 46);
@@ -176,9 +176,9 @@ void InterCupScreen::CloseInterCup()
     Command1.setCaption("Siguiente partido");
 
     auto& news = *g_.erg;
-    news.ueber.setCaption("La nueva temporada comienza!");
+    news.ueber.setCaption("¡Comienza la nueva temporada!");
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.Form10->Label41.caption() + " está ansioso para la nueva temporada.");
+    news.spa.setCaption(g_.Form10->Label41.caption() + " espera con ansias la nueva temporada.");
     news.spaz.setCaption("-");
 
     store.Label1[2].setCaption(g_.Form10->Label101.caption());

@@ -11,14 +11,14 @@ public:
     explicit InterCupScreen(Game& g);
 
     // Besides the board's headings: 0..2 "-" and 9, 6, 3 ":" of rows 0, 1
-    // and 2; 35 "Entrenamiento"; 36 "World Sport".
+    // and 2; 35 "Entrenamiento"; 36 "Deporte Mundial".
     // Label1: 0 "condición física:", 3 "Total:", 4 "Valores", 5 the
     // training question.
     platform::ControlArray<platform::Label> Label1;
-    // The answer to the training question: "Si" (train with full action
+    // The answer to the training question: "Sí" (train with full action
     // before each match, chosen at the start) or "No".
     platform::Frame Frame1;
-    platform::ControlArray<platform::OptionButton> eins;  // (0) "Si"
+    platform::ControlArray<platform::OptionButton> eins;  // (0) "Sí"
     platform::ControlArray<platform::OptionButton> ein;   // (1) "No"
     platform::Label fit;  // the player's fitness during the cup
     platform::Label tot;  // his skill total during the cup

@@ -118,16 +118,16 @@ void callOffMove(Game& g, const std::string& club)
         if (seasonEntry(g, successor) >= 0) {
             joinClub(g, successor);
             ShowMessage(g,
-                        "Tu nuevo equipo cayó a la segunda división, y tu equipo anterior también. Juegas ahora con " +
+                        "Tu nuevo equipo cayó a la segunda división, y tu equipo anterior también. Ahora juegas en " +
                             successor + ", que ascendió a la primera división.",
-                        "segunda división", 4);
+                        "Segunda división", 4);
             return;
         }
     }
     store.Label1[2].setCaption(old);
     if (oldEntry >= 0) placeAt(g, oldEntry);
-    ShowMessage(g, "Puedes jugar con tu equipo anterioro, ya que tu nuevo equipo cayó a la segunda división!",
-                "segunda división", 4);
+    ShowMessage(g, "¡Puedes seguir en tu equipo anterior, ya que tu nuevo equipo cayó a la segunda división!",
+                "Segunda división", 4);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
     store.chpu.hide();

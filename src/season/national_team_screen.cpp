@@ -11,42 +11,33 @@ using platform::numText;
 
 namespace {
 // The coach's opinion, tested from the top.
-struct OpinionBand {
-    long long from;
-    const char* text;
-    int image;
-};
 constexpr OpinionBand kOpinions[] = {
     {9, "Al entrenador le gustan los jugadores de su clase.", 5},
-    {7, "Al entrenador le gusta como juega usted futbol.", 4},
+    {7, "Al entrenador le gusta cómo juega usted al fútbol.", 4},
     {5, "El entrenador lo apoya a usted.", 3},
-    {3, "El entrenador dificilmente lo toma en cuenta a usted.", 2},
-    {1, "Al entrenador no le gusta como juega usted futbol.", 1},
+    {3, "El entrenador difícilmente lo toma en cuenta a usted.", 2},
+    {1, "Al entrenador no le gusta cómo juega usted al fútbol.", 1},
 };
 
 // A contact's two answers: the likely one (seven times in ten) and the
 // other, each with its change of the national coach's rating.
-struct ContactAnswer {
-    const char* text;
-    int change;
-};
-struct Contact {
-    const char* caption;
-    ContactAnswer likely, other;
-};
-constexpr Contact kContacts[3] = {
-    {"Llamando en entranador nacional",
-     {"El entrenador de la selección nacional agradece que quisieras jugar en su equipo.", +1},
+constexpr CoachContact kContacts[3] = {
+    {"Llamar al entrenador nacional",
+     {"El entrenador de la selección nacional agradece que quieras jugar en su equipo.", +1},
      {"El entrenador de la selección nacional está enojado porque todo el mundo lo llama.", -1}},
-    {"Abiertamente plantear exigencias/ reclamar privilegios",
-     {"El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.", -1},
+    {"Plantear exigencias abiertamente / reclamar privilegios",
+     {"El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas.", -1},
      {"El entrenador de la selección nacional está contento de que quieras jugar para tu país.", +1}},
     {"Dejar que el entrenador del club le hable al entrenador nacional",
-     {"El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.", -1},
+     {"El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo.", -1},
      {"El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
       +2}},
 };
 }  // namespace
+
+std::span<const OpinionBand> NationalCoachOpinions() { return kOpinions; }
+
+std::span<const CoachContact> NationalCoachContacts() { return kContacts; }
 
 void NationalCoachOpinion(NationalTeamScreen& national, long long n)
 {
@@ -95,7 +86,7 @@ void NationalTeamScreen::design()
 
     // The player's standing.
     heading(Label1[1], 656, 176, 330, "Su condición");
-    layout::label(team, 656, 218, 210, "No hay jovenes valores", 14, true, kInk, 80);
+    layout::label(team, 656, 218, 210, "No hay jóvenes valores", 14, true, kInk, 80);
     team.setWordWrap(true);
 
     // The national coach: picture, opinion and his answer to the last
@@ -105,14 +96,14 @@ void NationalTeamScreen::design()
     Picture2.setPicture(std::string(pic::kCoachAttitude[2].file));
     heading(Label1[2], 208, 332, 548, "El entrenador nacional");
     layout::label(butrainer, 208, 358, 548,
-                  "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.", 11, false,
+                  "El entrenador nacional te considera un jugador medio dentro de la liga nacional.", 11, false,
                   kInk, 34);
     butrainer.setWordWrap(true);
     layout::label(tel, 208, 404, 770, "-", 11, true, kCaption, 50);
     tel.setWordWrap(true);
 
     // The contacts, each once a season.
-    heading(Label3[0], 56, 486, 548, "Todas las acciones solo 1 vez por temporada");
+    heading(Label3[0], 56, 486, 548, "Cada acción, solo una vez por temporada");
     Label3[0].setFontSize(12);
     for (int i = 0; i < 3; ++i) {
         layout::button(Command1[i], 56, 534 + 60 * i, 548, 44, kContacts[i].caption);
@@ -138,8 +129,8 @@ void NationalTeamScreen::Command1_Click(int index)
     auto& random = g_.random();
     random.randomize();
     const double u = random.next();
-    const Contact& contact = kContacts[Command1[index].index()];
-    const ContactAnswer& answer = platform::roundHalfEven(u + 0.2) >= 1 ? contact.likely : contact.other;
+    const CoachContact& contact = kContacts[Command1[index].index()];
+    const CoachAnswer& answer = platform::roundHalfEven(u + 0.2) >= 1 ? contact.likely : contact.other;
     tel.setCaption(answer.text);
     auto& nabo = g_.Form4->nabo;
     nabo.setCaption(numText(floorOf(nabo) + answer.change));

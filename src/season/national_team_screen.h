@@ -3,6 +3,8 @@
 // qualification, the next national match, what the national coach thinks
 // of the player, and the three contacts with him, each once a season.
 
+#include <span>
+
 #include "frame/screen_frame.h"
 
 namespace quindaro {
@@ -48,5 +50,25 @@ protected:
 // The national coach's opinion for the rating n (floor of the national
 // coach's popularity): text and picture; at 0 or below nothing changes.
 void NationalCoachOpinion(NationalTeamScreen& national, long long n);
+
+// The coach's opinions by rating, from the top.
+struct OpinionBand {
+    long long from;
+    const char* text;
+    int image;
+};
+std::span<const OpinionBand> NationalCoachOpinions();
+
+// A contact: the button's caption and the coach's two answers, each with
+// its change of his rating.
+struct CoachAnswer {
+    const char* text;
+    int change;
+};
+struct CoachContact {
+    const char* caption;
+    CoachAnswer likely, other;
+};
+std::span<const CoachContact> NationalCoachContacts();
 
 }  // namespace quindaro

@@ -6,7 +6,7 @@
 namespace quindaro {
 
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
-    : TournamentScreen(g, "wm", {"Octavos de Final", "Cuartos de Final", "Semifinal", "Final"}),
+    : TournamentScreen(g, "wm", {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
       Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fit(*this, "fit"), tot(*this, "tot"), eins(*this, "eins", {0}), ein(*this, "ein"),
       Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3),
       Label6(*this, "Label6", 3)
@@ -37,11 +37,11 @@ void NationalTournamentScreen::design()
     Shape1.setFilled(true);
     Shape1.setFillColor(colors::kCard);
     layout::label(Label4[0], 414, 452, 300, "Entrenamiento", 12, true, kCaption);
-    layout::label(Label4[1], 414, 480, 250, "Ejercitar con acción completa?", 11, true, kText);
+    layout::label(Label4[1], 414, 480, 250, "¿Ejercitar con acción completa?", 11, true, kText);
     Frame1.move(670, 474, 170, 30);
     Frame1.setTransparent(true);
     eins[0].move(676, 478, 70, 22);
-    eins[0].setCaption("Si");
+    eins[0].setCaption("Sí");
     eins[0].setTransparent(true);
     eins[0].setFont(platform::Font{"Arial", 11, true});
     eins[0].setForeColor(kInk);
@@ -58,7 +58,7 @@ void NationalTournamentScreen::design()
     layout::label(tot, 800, 508, 60, "0", 11, true, kInk);
 
     // The newspaper under its title.
-    layout::label(Label4[5], 30, 560, 400, "World Sport", 14, true, kCaption, 24);
+    layout::label(Label4[5], 30, 560, 400, "Deporte Mundial", 14, true, kCaption, 24);
     ueber.move(30, 588, 900, 40);
     spa.move(30, 630, 900, 40);
 }

@@ -18,14 +18,14 @@ public:
     // The player's fitness and skill total during the tournament, copies of
     // the training screen's skills 5 and 6.
     platform::Label fit, tot;
-    // The training before each match: eins(0) "Si" (full action, the
+    // The training before each match: eins(0) "Sí" (full action, the
     // default) or ein "No"; one of the two is selected.
     platform::ControlArray<platform::OptionButton> eins;
     platform::OptionButton ein;
     platform::Frame Frame1;  // groups the two options
-    // Captions: (0) "Entrenamiento", (1) "Ejercitar con acción completa?",
-    // (2) "Valores", (3) "condición física:", (4) "Total:", (5) "World
-    // Sport"; and the separators of the group rows, "-" (Label5) and ":"
+    // Captions: (0) "Entrenamiento", (1) "¿Ejercitar con acción completa?",
+    // (2) "Valores", (3) "condición física:", (4) "Total:", (5) "Deporte
+    // Mundial"; and the separators of the group rows, "-" (Label5) and ":"
     // (Label6), rows 0 to 2.
     platform::ControlArray<platform::Label> Label4, Label5, Label6;
 

@@ -46,7 +46,7 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     wm.tot.setCaption(platform::numText(floorOf(skills[6])));
     wm.ueber.setCaption(wm.nation.caption() + " se prepara para el primer encuentro.");
     const std::string& player = g.Form10->Label41.caption();
-    wm.spa.setCaption(player + (g.Form2->kader >= 2 ? " está en el equipo." : " no es el equipo."));
+    wm.spa.setCaption(player + (g.Form2->kader >= 2 ? " está en el equipo." : " no está en el equipo."));
     wm.show();
 }
 
@@ -59,7 +59,7 @@ void DrawEuropeanChampionship(Game& g)
 void DrawCopaAmerica(Game& g)
 {
     auto& pools = *g.Form3;
-    SetUpTournament(g, "Copa America", pools.naa, pools.naast, kContinentalPots);
+    SetUpTournament(g, "Copa América", pools.naa, pools.naast, kContinentalPots);
 }
 
 void DrawWorldCup(Game& g)

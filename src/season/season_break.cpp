@@ -88,8 +88,8 @@ void SeasonBreakScreen::design()
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenamiento privado");
-    note(frau[0], 32, 316, 290, 48, "Quieres usar la pausa de temporada para ejercitarte con un entrenador personal?");
-    note(frau[1], 32, 372, 290, 22, "Costo: 7.000,-.");
+    note(frau[0], 32, 316, 290, 48, "¿Quieres usar la pausa de la temporada para entrenar con un preparador personal?");
+    note(frau[1], 32, 372, 290, 22, "Costo: 7.000.");
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kTrainingCoach[1].file));
@@ -103,8 +103,8 @@ void SeasonBreakScreen::design()
     Option1.forEach([](int, platform::OptionButton& o) { o.setBackColor(colors::kPanel); });
     // finances
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
-    note(fin, 32, 450, 500, 40, "Tu salario se mantiene sin cambio !");
-    note(gehaltab, 32, 496, 330, 22, "Salario durante la temporada de pausa");
+    note(fin, 32, 450, 500, 40, "¡Tu salario se mantiene sin cambios!");
+    note(gehaltab, 32, 496, 330, 22, "Salario durante la pausa de la temporada");
     layout::text(gehalt, 370, 494, 140, 24, "7500", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Cambios");

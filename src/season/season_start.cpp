@@ -43,7 +43,7 @@ std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view sea
     for (int s = 2; s <= 24; ++s) {
         if (season != std::to_string(s)) continue;
         switch ((s - 2) % 4) {
-        case 0: return NationalCompetition{americanNation ? "Copa America" : "Campeonato Europeo", false};
+        case 0: return NationalCompetition{americanNation ? "Copa América" : "Campeonato Europeo", false};
         case 1: return NationalCompetition{"Calificación del C. Mundial", true};
         case 2: return NationalCompetition{"Copa Mundial", false};
         default: return NationalCompetition{americanNation ? "Copa-Clasificación" : "Calificación del C. Europeo", true};

@@ -75,7 +75,7 @@ void Adjust(LeagueShape shape, int& first, int& second, int& third)
 const std::string& Team(const LeagueRecord& league, int row)
 {
     if (row < 0 || row >= static_cast<int>(league.teams.size())) {
-        throw platform::GameError("Fila fuera de rango en titel: " + std::to_string(row));
+        throw platform::GameError("Fila fuera de rango en la lista de equipos: " + std::to_string(row));
     }
     return league.teams[static_cast<std::size_t>(row)];
 }

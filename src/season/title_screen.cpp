@@ -53,9 +53,9 @@ void TitleScreen::design()
         const char* text;
     } titles[] = {
         {Label2[1], tme, "Campeón"},
-        {Label2[2], tpo, "Ganadores de la copa"},
-        {Label2[6], tch, "Gandor de la Champions league"},
-        {Label2[4], tue, "Gandor de la Copa UEFA"},
+        {Label2[2], tpo, "Ganador de la copa"},
+        {Label2[6], tch, "Ganador de la Champions League"},
+        {Label2[4], tue, "Ganador de la Copa UEFA"},
         {Label2[8], tfu, "Jugador del año"},
         {Label2[10], ttor, "Goleador"},
     };
@@ -65,7 +65,7 @@ void TitleScreen::design()
         layout::text(t.value, 40, y + 22, 440, 24, "", 13, colors::kValueRed);
         y += 54;
     }
-    layout::text(Label2[14], 40, 356, 440, 22, "Equipo ascendente / Equipo descendente", 11, colors::kCaption);
+    layout::text(Label2[14], 40, 356, 440, 22, "Equipos ascendidos / Equipos descendidos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 382 + 24 * k;
         layout::text(tauf[k], 56, rowTop, 192, 22, "", 10, colors::kValueRed);
@@ -75,7 +75,7 @@ void TitleScreen::design()
         Image1[10 + k].hide();  // until its line names a club
         Image1[13 + k].hide();
     }
-    layout::text(weltu, 40, 466, 440, 22, "Campeón Mundial", 11, colors::kCaption);
+    layout::text(weltu, 40, 466, 440, 22, "Campeón mundial", 11, colors::kCaption);
     layout::text(welt, 40, 488, 440, 24, "", 13, colors::kValueRed);
     weltu.hide();
     welt.hide();
@@ -90,9 +90,9 @@ void TitleScreen::design()
     }
     layout::text(Label2[0], 530, 84, 466, 22, "Campeón", 11, colors::kCaption);
     layout::text(Label1[0], 530, 106, 466, 24, "", 12, colors::kValueRed);
-    layout::text(Label2[3], 530, 140, 466, 22, "Ganadores de la copa", 11, colors::kCaption);
+    layout::text(Label2[3], 530, 140, 466, 22, "Ganador de la copa", 11, colors::kCaption);
     layout::text(Label1[1], 530, 162, 466, 24, "", 12, colors::kValueRed);
-    layout::text(Label2[5], 530, 194, 466, 22, "Equipo ascendente / Equipo descendente", 11, colors::kCaption);
+    layout::text(Label2[5], 530, 194, 466, 22, "Equipos ascendidos / Equipos descendidos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 220 + 24 * k;
         layout::text(Label1[2 + k], 550, rowTop, 206, 22, "", 10, colors::kValueRed);

@@ -32,8 +32,8 @@ public:
     // league-country order) a row of its world-league clubs, 100 = none.
     static constexpr int kNoClub = 100;
     // The promotion and relegation lines that name no club carry no mark.
-    static constexpr const char* kNonePromoted = "ningún Equipo ascendente";
-    static constexpr const char* kNoneRelegated = "ningún Equipo descendente";
+    static constexpr const char* kNonePromoted = "ningún equipo ascendido";
+    static constexpr const char* kNoneRelegated = "ningún equipo descendido";
     std::array<int, 10> championRow{}, cupWinnerRow{};
     std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
     std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};

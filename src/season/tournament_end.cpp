@@ -29,9 +29,9 @@ void NationalTournamentScreen::CloseNationalTournament()
     title.weltu.show();
 
     auto& news = *g.erg;
-    news.ueber.setCaption("La nueva temporada comienza!");
+    news.ueber.setCaption("¡Comienza la nueva temporada!");
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g.Form10->Label41.caption() + " está ansioso para la nueva temporada.");
+    news.spa.setCaption(g.Form10->Label41.caption() + " espera con ansias la nueva temporada.");
     news.spaz.setCaption("-");
 
     auto& national = *g.national;

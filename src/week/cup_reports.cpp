@@ -19,34 +19,34 @@ using platform::numText;
 namespace {
 
 // A tie not won, in any round of the cup.
-constexpr const char* kCupCloseDefeat = " está fuera de la batalla por la copa. Reñida derrota contra ";
+constexpr const char* kCupCloseDefeat = " queda fuera de la copa. Derrota ajustada ante ";
 
 constexpr ResultHeadline kCupHeadlines[] = {
-    {3, LLONG_MAX, "Victoria evidente en la lucha por el Campeonato de ", " en contra de ", " con  ", "."},
-    {2, 2, "Victoria evidente en la lucha por la Copa de ", " en contra de ", " con  ", "."},
-    {1, 1, "", " entra en la siguiente ronda contra ", " con  ", "."},
-    {0, 0, "", kCupCloseDefeat, " con ", "."},
-    {LLONG_MIN, -3, "", " se averguenzan a si mismos en la lucha por la copa. Clara derrota contra ", " con ", "."},
-    {-2, -1, "", kCupCloseDefeat, " con ", "."},
+    {3, LLONG_MAX, "Victoria contundente de ", " en la copa ante ", " por ", "."},
+    {2, 2, "Victoria clara de ", " en la copa ante ", " por ", "."},
+    {1, 1, "", " pasa a la siguiente ronda tras vencer a ", " por ", "."},
+    {0, 0, "", kCupCloseDefeat, " por ", "."},
+    {LLONG_MIN, -3, "", " hace el ridículo en la copa. Clara derrota ante ", " por ", "."},
+    {-2, -1, "", kCupCloseDefeat, " por ", "."},
 };
 
 constexpr ResultHeadline kCupFinalHeadlines[] = {
-    {3, LLONG_MAX, "", " muestra un desempeño mágico en la final de la copa y gana con ", " con  ", "."},
-    {2, 2, "", " gana el campeonato. Gran desempeño y victoria contra ", " con  ", "."},
-    {1, 1, "", " gana la copa contra", " con  ", "."},
+    {3, LLONG_MAX, "", " tiene un desempeño mágico en la final de la copa y vence a ", " por ", "."},
+    {2, 2, "", " gana la copa. Gran desempeño y victoria ante ", " por ", "."},
+    {1, 1, "", " gana la copa ante ", " por ", "."},
 };
 
 constexpr ResultHeadline kEuropeanHeadlines[] = {
-    {3, LLONG_MAX, "Victoria evidente de ", " contra ", " con  ", ""},
-    {2, 2, "Clara vicotria para ", " contra ", " con  ", ""},
-    {1, 1, "", " gana contra ", " con  ", ""},
-    {0, 0, "", " termina el marcador empatado en contra de ", " con ", ""},
-    {LLONG_MIN, -3, "", " se averguenzan a sí mismos internacionalmente. Clara derrota contra ", " con ", ""},
-    {-2, -1, "", " en una mala racha. Derrota cerrada contra ", " con ", ""},
+    {3, LLONG_MAX, "Victoria contundente de ", " contra ", " por ", ""},
+    {2, 2, "Clara victoria de ", " contra ", " por ", ""},
+    {1, 1, "", " vence a ", " por ", ""},
+    {0, 0, "", " y ", " empatan ", ""},
+    {LLONG_MIN, -3, "", " hace el ridículo a nivel internacional. Clara derrota ante ", " por ", ""},
+    {-2, -1, "", " atraviesa una mala racha. Derrota ajustada ante ", " por ", ""},
 };
 
 constexpr ResultHeadline kEuropeanFinalHeadlines[] = {
-    {1, LLONG_MAX, "", " gana la copa contra ", " con  ", ""},
+    {1, LLONG_MAX, "", " gana la copa ante ", " por ", ""},
 };
 
 constexpr int kCupFinal = 6;
@@ -90,18 +90,26 @@ void JudgeGroup(Game& g)
     const int points = g.HZ->champpunkt;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
-                    "Haz logrado " + numText(points) +
-                        " puntos en la Champions league. Entras a la siguiente ronda.",
-                    "Champions league", 6);
+                    "Has logrado " + numText(points) +
+                        " puntos en la Champions League. Pasas a la siguiente ronda.",
+                    "Champions League", 6);
     } else {
-        ShowMessage(g, "Haz logrado " + numText(points) + " puntos en la Champions League. Estas fuera.",
-                    "Champions league", 6);
+        ShowMessage(g, "Has logrado " + numText(points) + " puntos en la Champions League. Estás fuera.",
+                    "Champions League", 6);
         g.Form3->wetin.setCaption("No está dentro");
     }
     g.HZ->champpunkt = 0;
 }
 
 }  // namespace
+
+std::span<const ResultHeadline> CupHeadlines() { return kCupHeadlines; }
+
+std::span<const ResultHeadline> CupFinalHeadlines() { return kCupFinalHeadlines; }
+
+std::span<const ResultHeadline> EuropeanHeadlines() { return kEuropeanHeadlines; }
+
+std::span<const ResultHeadline> EuropeanFinalHeadlines() { return kEuropeanFinalHeadlines; }
 
 void ReportCupMatch(Game& g)
 {

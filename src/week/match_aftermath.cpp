@@ -7,6 +7,7 @@
 #include "game/label_numbers.h"
 #include "match/match_screen.h"
 #include "week/weekly_cycle.h"
+#include "week/week_texts.h"
 
 namespace quindaro {
 
@@ -26,11 +27,11 @@ struct LevelRow {
 constexpr LevelRow kLevels[] = {
     {300, AgeTest::None, "Sin selección nacional", 0},
     {350, AgeTest::AtMost21, "Selección nacional sub-21", 0},
-    {350, AgeTest::Over21, "jugador no nacional", 0},
+    {350, AgeTest::Over21, "Fuera de la selección", 0},
     {400, AgeTest::AtMost30, "Selección nacional B", 0},
-    {400, AgeTest::Over30, "jugador no nacional", 0},
-    {500, AgeTest::None, "en las reservas de la selección", 1},
-    {600, AgeTest::None, "en el equipo nacional", 2},
+    {400, AgeTest::Over30, "Fuera de la selección", 0},
+    {500, AgeTest::None, "En las reservas de la selección", 1},
+    {600, AgeTest::None, "En el equipo nacional", 2},
     {700, AgeTest::None, "Jugador regular", 3},
     {100000, AgeTest::None, "Jugador estrella", 4},
 };
@@ -61,6 +62,13 @@ void AddFitness(Game& g, long long points)
 void AddToRating(platform::Label& rating, int step) { rating.setCaption(numText(floorOf(rating) + step)); }
 
 }  // namespace
+
+std::vector<std::string_view> NationalStandingNames()
+{
+    std::vector<std::string_view> names;
+    for (const LevelRow& row : kLevels) names.push_back(row.team);
+    return names;
+}
 
 void NationalTeamLevel(Game& g)
 {

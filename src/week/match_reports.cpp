@@ -11,22 +11,21 @@ namespace quindaro {
 namespace {
 
 constexpr ResultHeadline kLeagueHeadlines[] = {
-    {3, LLONG_MAX, "Gran Victoria para ", " contra ", " con  ", ""},
-    {2, 2, "Clara vicotria para ", " contra ", " con  ", ""},
-    {1, 1, "Victoria reñida para ", " contra ", " con  ", ""},
-    {0, 0, "", " y ", " Termina empatado  ", "."},
-    {LLONG_MIN, -3, "", " es burlado por ", " con ", ". "},
-    {-2, -1, "", " perdido contra ", " con ", ""},
+    {3, LLONG_MAX, "Gran victoria de ", " contra ", " por ", ""},
+    {2, 2, "Clara victoria de ", " contra ", " por ", ""},
+    {1, 1, "Victoria reñida de ", " contra ", " por ", ""},
+    {0, 0, "", " y ", " empatan ", "."},
+    {LLONG_MIN, -3, "", " es humillado por ", " por ", ". "},
+    {-2, -1, "", " pierde contra ", " por ", ""},
 };
 
 constexpr ResultHeadline kNationalHeadlines[] = {
-    {3, LLONG_MAX, "Gran partido. Gran victoria para ", " contra ", " con  ", ""},
-    {2, 2, "Clara vicotria para ", " contra ", " con  ", ""},
-    {1, 1, "", " gana contra ", " con  ", ""},
-    {0, 0, "", " termina el marcador empatado en contra de ", " con ", ""},
-    {LLONG_MIN, -3, "", " se avergüenzan a sí mismos en un partido intrenacional. Clara derrota contra ", " con ",
-     ""},
-    {-2, -1, "", " mala suerte para. Derrota cerrada en contra de ", " con ", ""},
+    {3, LLONG_MAX, "Gran partido. Gran victoria de ", " contra ", " por ", ""},
+    {2, 2, "Clara victoria de ", " contra ", " por ", ""},
+    {1, 1, "", " vence a ", " por ", ""},
+    {0, 0, "", " y ", " empatan ", ""},
+    {LLONG_MIN, -3, "", " hace el ridículo en un partido internacional. Clara derrota ante ", " por ", ""},
+    {-2, -1, "", " no tuvo suerte. Derrota ajustada ante ", " por ", ""},
 };
 
 template <std::size_t N>
@@ -36,6 +35,10 @@ std::string Headline(Game& g, const ResultHeadline (&rows)[N])
 }
 
 }  // namespace
+
+std::span<const ResultHeadline> LeagueHeadlines() { return kLeagueHeadlines; }
+
+std::span<const ResultHeadline> NationalHeadlines() { return kNationalHeadlines; }
 
 void ReportLeagueMatch(Game& g)
 {
@@ -56,7 +59,7 @@ void ReportLeagueMatch(Game& g)
 void ReportNationalMatch(Game& g)
 {
     auto& news = *g.erg;
-    news.Label2[0].setCaption("World Football");
+    news.Label2[0].setCaption("Fútbol Mundial");
     news.ueber.setCaption(Headline(g, kNationalHeadlines));
     WriteSharedPlayerLines(g);
 }

@@ -11,48 +11,32 @@ namespace quindaro {
 
 namespace {
 
-struct StatusRow {
-    std::string_view key;
-    // League and shared wording: the text before the weeks, the text after
-    // them (only with weeks).
-    std::string_view league, leagueAfter;
-    std::string_view shared, sharedAfter;
-    bool weeks;
-    bool goalsFollow;
-};
-
 constexpr std::array<StatusRow, 7> kStatusRows = {{
-    {"sustituido", " fue remplazado. ", "", " fué sustituido.", "", false, true},
-    {"en la tribuna", " no fué llamado para el equipo. ", "", " no fué llamado para el equipo.", "", false, false},
-    {"lastimado", " desafortunadamente está lesionado todavía. ", "", " desafortunadamente está lesionado todavía.",
+    {"sustituido", " fue reemplazado. ", "", " fue sustituido.", "", false, true},
+    {"en la tribuna", " no fue convocado para el equipo. ", "", " no fue convocado para el equipo.", "", false, false},
+    {"lastimado", " desafortunadamente sigue lesionado. ", "", " desafortunadamente sigue lesionado.",
      "", false, false},
     {"recién lesionado", " está lesionado. Se recuperará aproximadamente en ", " semanas. ",
      " está lesionado. Se recuperará aproximadamente en ", " semanas.", true, true},
-    {"recién suspendido", " le sacaron la tarjeta roja. Ha sido suspendido por ", " semanas. ",
-     " le sacaron la tarjeta roja. Ha sido suspendido por ", " semanas.", true, true},
-    {"suspendido", " será todavía suspendido por las siguientes ", " semanas. ",
-     " será todavía suspendido por las siguientes ", " semanas.", true, false},
-    {"en la banca", " no fué sustituido.", "", " no obtuvo la oportunidad de jugar.", "", false, false},
+    {"recién suspendido", " vio la tarjeta roja. Ha sido suspendido por ", " semanas. ",
+     " vio la tarjeta roja. Ha sido suspendido por ", " semanas.", true, true},
+    {"suspendido", " seguirá suspendido durante las próximas ", " semanas. ",
+     " seguirá suspendido durante las próximas ", " semanas.", true, false},
+    {"en la banca", " se quedó en la banca sin jugar.", "", " no tuvo la oportunidad de jugar.", "", false, false},
 }};
-
-struct GoalsRow {
-    std::string_view league;
-    std::string_view scorerBefore, scorerAfter;  // around the league goals
-    std::string_view shared;
-};
 
 // By goals: none with fewer than two chances, none with more, one, two,
 // three and more.
 constexpr std::array<GoalsRow, 5> kGoalsRows = {{
-    {" tuvo pocas oportunidades y no anotó. ", "En la lista de goleadores, el continua anotado con ", " .",
+    {" tuvo pocas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".",
      " tuvo pocas oportunidades y no anotó."},
-    {" tuvo algunas oportunidades y no anotó. ", "En la lista de goleadores, el continua anotado con ", " .",
+    {" tuvo algunas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".",
      " tuvo algunas oportunidades y no anotó."},
-    {" anotó. ", "En la lista de goleadores, el está ahora anotado con ", " .", " anotó."},
-    {" con gran desempeño y dos goles. ", "Eso lo ubica en la lista de goleadores ", " aciertos.",
-     " con gran desempeño y dos goles."},
-    {" mostró un desempeño espectacular. ", "En la lucha por ser el principal anotador, ahora tiene ",
-     " goles en su favor.", " mostró un desempeño espectacular."},
+    {" anotó. ", "En la lista de goleadores, su cuenta sube a ", ".", " anotó."},
+    {" tuvo un gran desempeño y marcó dos goles. ", "Con eso suma ", " goles en la lista de goleadores.",
+     " tuvo un gran desempeño y marcó dos goles."},
+    {" mostró un desempeño espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ",
+     " goles.", " mostró un desempeño espectacular."},
 }};
 
 const GoalsRow& GoalsRowFor(int goals, int chances)
@@ -67,6 +51,10 @@ const GoalsRow& GoalsRowFor(int goals, int chances)
 constexpr int kPlayerScorerRow = 12;
 
 }  // namespace
+
+std::span<const StatusRow> StatusSentenceRows() { return kStatusRows; }
+
+std::span<const GoalsRow> GoalsSentenceRows() { return kGoalsRows; }
 
 PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 {

@@ -4,7 +4,9 @@
 // words them its own way; the cup, European and national papers share one
 // wording.
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace quindaro {
 
@@ -17,6 +19,27 @@ struct PlayerStatusLine {
     std::string text;          // name and sentence; empty when not found
     bool goalsFollow = true;   // the goals line follows
 };
+
+// The sentences by line-up status (Form2.aufg is the key).
+struct StatusRow {
+    std::string_view key;
+    // League and shared wording: the text before the weeks, the text after
+    // them (only with weeks).
+    std::string_view league, leagueAfter;
+    std::string_view shared, sharedAfter;
+    bool weeks;
+    bool goalsFollow;
+};
+
+// The sentences by goals and chances.
+struct GoalsRow {
+    std::string_view league;
+    std::string_view scorerBefore, scorerAfter;  // around the league goals
+    std::string_view shared;
+};
+
+std::span<const StatusRow> StatusSentenceRows();
+std::span<const GoalsRow> GoalsSentenceRows();
 
 // The status line of the match just played (Form2.aufg).
 PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording);
@@ -46,5 +69,14 @@ struct ResultHeadline {
 
 // The first headline whose range holds the match's goal difference.
 std::string MatchHeadline(Game& g, const ResultHeadline* rows, int count);
+
+// Each paper's headlines: the league and national papers (match_reports.cpp),
+// the cup and European papers with their finals (cup_reports.cpp).
+std::span<const ResultHeadline> LeagueHeadlines();
+std::span<const ResultHeadline> NationalHeadlines();
+std::span<const ResultHeadline> CupHeadlines();
+std::span<const ResultHeadline> CupFinalHeadlines();
+std::span<const ResultHeadline> EuropeanHeadlines();
+std::span<const ResultHeadline> EuropeanFinalHeadlines();
 
 }  // namespace quindaro

@@ -101,7 +101,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     match.specialMatchThisWeek = 1;
     if (day.qualifier) match.uefavar = 1.0;
     match.start.show();
-    const std::string title = day.qualifier ? "Califi" : "Partido Internacional";
+    const std::string title = day.qualifier ? "Clasificación" : "Partido internacional";
     match.Label2[1].setCaption(numText(day.number));
     store.Label1[6].setCaption(title);
     match.Label2[0].setCaption(title);
@@ -167,13 +167,13 @@ void JudgeNationalQualification(Game& g)
     if (floorOf(national.punktena) >= 9) {
         ShowMessage(g,
                     "La selección nacional alcanzó " + points +
-                        " puntos en la clasifiación. Entran en la siguiente ronda.",
+                        " puntos en la clasificación. Pasa a la siguiente ronda.",
                     "Clasificación", 6);
         national.qual.setCaption("conseguido");
     } else {
         ShowMessage(g,
                     "La selección nacional alcanzó " + points +
-                        " puntos en la clasificación. Verán los siguientes partidos desde la tribuna. El "
+                        " puntos en la clasificación. Verá los siguientes partidos desde la tribuna. El "
                         "entrenador de la selección nacional ha sido reemplazado.",
                     "Clasificación", 6);
         national.qual.setCaption(" no conseguido");

@@ -54,11 +54,11 @@ void NewsPage::design()
     textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(fin, 675, 8535, 5655, 1335, "No hay noticias", Font{"Arial", 9.75, true}, colors::kWhite);
     fin.setWordWrap(true);
-    textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportista", Font{"Arial", 21.75, true}, colors::kWhite);
+    textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportes", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(sportl, 6795, 8535, 5295, 1215, "No hay noticias", Font{"Arial", 9.75, true}, colors::kWhite);
     sportl.setWordWrap(true);
     Command1.move(2595 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
-    Command1.setCaption("Contrayendo matrimonio");
+    Command1.setCaption("Contraer matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();
 }
@@ -67,7 +67,7 @@ void NewsPage::erg_Form_Load()
 {
     auto& main = *g_.Form10;
     ueber.setCaption("Nuevo jugador con " + main.Label101.caption());
-    spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firmar el contrato");
+    spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
 }
 
 void NewsPage::erg_Form_Activate()

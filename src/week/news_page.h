@@ -18,7 +18,7 @@ public:
     platform::Label priv;    // private news
     platform::Label sportl;  // sports news
     platform::Label fin;     // finance news
-    platform::CommandButton Command1;  // "Contrayendo matrimonio"
+    platform::CommandButton Command1;  // "Contraer matrimonio"
     platform::Image Image2;            // the paper's icon beside the title
     platform::ControlArray<platform::Shape> Shape3;  // boxes: finance, sports, private
 

@@ -19,11 +19,11 @@ struct PartnerCandidate {
 };
 
 inline constexpr std::array<PartnerCandidate, 5> PartnerCandidateTable = {{
-    {"Lucía Herrera", "insatisfecho", 1, 11, 50},
-    {"Carmen Ríos", "Contento", 3, 12, 60},
-    {"Sofía Vidal", "Felíz", 5, 14, 70},
+    {"Lucía Herrera", "insatisfecha", 1, 11, 50},
+    {"Carmen Ríos", "Contenta", 3, 12, 60},
+    {"Sofía Vidal", "Feliz", 5, 14, 70},
     {"Elena Marín", "normal", 2, 11, 90},
-    {"Paula Ortega", "Enojado", 0, 10, 100},
+    {"Paula Ortega", "Enojada", 0, 10, 100},
 }};
 
 }  // namespace quindaro

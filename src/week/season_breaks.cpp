@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
+#include "week/week_texts.h"
 
 namespace quindaro {
 
@@ -24,28 +25,14 @@ using platform::roundHalfEven;
 
 namespace {
 
-// The board's four bands by the season's goals, their upper bounds, and
-// the verdict texts of one break.
-struct BoardVerdictTexts {
-    std::array<int, 4> upperBounds;  // not satisfied, weak, very content, thrilled
-    const char* notSatisfied;
-    const char* cut;  // + the new salary
-    const char* weak;
-    const char* raise;  // + the new salary
-    const char* content;
-    const char* raiseTwo;     // + the new salary
-    const char* raiseToNine;  // + the new salary
-    const char* thrilled;
-};
-
 constexpr BoardVerdictTexts kWinterVerdict{
     {5, 9, 15, 100},
-    "El consejo administrativo no está satisfecho por tu desempeño.",
-    "El consejo administrativo no está satisfecho por tu desempeño y reducen tu salario: ",
+    "El consejo administrativo no está satisfecho con tu desempeño.",
+    "El consejo administrativo no está satisfecho con tu desempeño y te reduce el salario: ",
     "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.",
-    "El consejo administrativo está muy contento con tu desempeño. Te suben el salario: ",
+    "El consejo administrativo está muy contento con tu desempeño. Te sube el salario: ",
     "El consejo administrativo está muy contento con tu desempeño.",
-    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta consideralmente: ",
+    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta considerablemente: ",
     "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta: ",
     "El consejo administrativo está emocionado con tu actuación.",
 };
@@ -55,27 +42,21 @@ constexpr BoardVerdictTexts kSeasonEndVerdict{
     kWinterVerdict.notSatisfied,
     kWinterVerdict.cut,
     "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario. ",
-    "El consejo administrativo está muy contento con tu desempeño. Te suben el salario:",
+    "El consejo administrativo está muy contento con tu desempeño. Te sube el salario:",
     kWinterVerdict.content,
     kWinterVerdict.raiseTwo,
     kWinterVerdict.raiseToNine,
     kWinterVerdict.thrilled,
 };
 
-// Interest of other clubs by the rating (each bound excluded).
-struct InterestBand {
-    int below;
-    const char* text;
-};
-
 constexpr InterestBand kTransferInterestBands[] = {
     {8, " Algunos equipos del último tercio de la tabla están interesados en usted."},
-    {15, " Algunos equipos de media-tabla están interesados en usted."},
+    {15, " Algunos equipos de mitad de tabla están interesados en usted."},
     {20, " Algunos de los primeros equipos están interesados en usted."},
-    {100, " Todos los priemero equipos están interesados en usted."},
+    {100, " Todos los primeros equipos están interesados en usted."},
 };
 
-constexpr const char* kNobodyInterested = " No hay nadie interesado";
+constexpr const char* kNobodyInterested = " No hay nadie interesado.";
 
 // The season end's offer by the rating: the news line, whether it brings
 // a salary step, and the strength-order row drawn (D(scale) + offset) in a
@@ -89,8 +70,10 @@ struct OfferBand {
 };
 
 constexpr const char* kOfferSameSalary =
-    " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario.";
-constexpr const char* kOffer = " Tienes una proposición para cambiar a otro equipo.";
+    " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario.";
+constexpr const char* kOffer = " Tienes una propuesta para cambiar a otro equipo.";
+constexpr const char* kSalaryStep = " El salario aumenta.";
+constexpr const char* kWantYou = " te quieren contratar";
 
 constexpr OfferBand kTransferOfferBands[] = {
     {11, 15, kOfferSameSalary, false, 5, 10, 5, 10},
@@ -250,7 +233,7 @@ void DrawTransferOffer(Game& g, bool smallLeague)
     do {
         screen.we[0].setCaption(band->news);
         if (band->salaryStep && match.gesu <= kHighestBoardLevel - 1) {
-            screen.we[0].setCaption(screen.we[0].caption() + " El salario aumenta.");
+            screen.we[0].setCaption(screen.we[0].caption() + kSalaryStep);
             screen.Steig.setCaption("1");
         }
         const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
@@ -260,7 +243,7 @@ void DrawTransferOffer(Game& g, bool smallLeague)
         const int row = OfferedRow(g, drawn);
         screen.we[1].setCaption(RowOrEmpty(store.List1, row));
         screen.we[2].setCaption(RowOrEmpty(store.List2, row));
-        screen.we[3].setCaption(" te quieren contratar");
+        screen.we[3].setCaption(kWantYou);
         screen.wechsel.show();
         for (int i = 1; i <= 3; ++i) screen.we[i].show();
     } while (screen.we[1].caption() == ownClub);
@@ -273,7 +256,7 @@ void EndSeason(Game& g, bool smallLeague)
     ShowSeasonEndTables(g);
     screen.show();
     screen.Label2[4].setCaption("Fin de la temporada");
-    screen.Command1.setCaption("Empezando las nuevas temporadas");
+    screen.Command1.setCaption("Empezando la nueva temporada");
     screen.ueber.setCaption("El campeón es " + RowOrEmpty(g.Form3->tabver, 0));
     screen.spa.setCaption("El goleador es " + RowOrEmpty(g.Form4->List1[3], 0) + ". ");
     if (FansVoteForPlayer(g)) {
@@ -288,6 +271,17 @@ void EndSeason(Game& g, bool smallLeague)
 
 }  // namespace
 
+const BoardVerdictTexts& WinterBoardVerdict() { return kWinterVerdict; }
+
+const BoardVerdictTexts& SeasonEndBoardVerdict() { return kSeasonEndVerdict; }
+
+std::span<const InterestBand> TransferInterestBands() { return kTransferInterestBands; }
+
+std::vector<std::string_view> TransferNewsLines()
+{
+    return {kNobodyInterested, kOfferSameSalary, kOffer, kSalaryStep, kWantYou};
+}
+
 bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 {
     return lastTeamIndex <= 9 ? matchday == 2 * lastTeamIndex + 1 : matchday == lastTeamIndex + 1;
@@ -300,8 +294,8 @@ void StartWinterBreak(Game& g)
         screen.Label2[4].setCaption("Receso de invierno");
         screen.show();
         screen.Command1.setCaption("Empezando la segunda parte de la temporada");
-        screen.ueber.setCaption("El Campeón de Otoño es " + RowOrEmpty(g.Form3->tabver, 0));
-        const std::string scorer = " " + RowOrEmpty(g.Form4->List1[3], 0) + " liderea la lista del mejor goleador. ";
+        screen.ueber.setCaption("El campeón de otoño es " + RowOrEmpty(g.Form3->tabver, 0));
+        const std::string scorer = " " + RowOrEmpty(g.Form4->List1[3], 0) + " encabeza la tabla de goleadores. ";
         screen.spa.setCaption(scorer);
         if (FansVoteForPlayer(g)) {
             screen.spa.setCaption("  " + scorer + g.Form10->Label41.caption() +

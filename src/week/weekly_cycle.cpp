@@ -138,9 +138,9 @@ void ShowWeeklyNews(Game& g)
     auto& match = *g.Form2;
     auto& news = *g.erg;
     if (match.Spieltag == 0 && val(g.Form4->saison.caption()) > 1) {
-        news.ueber.setCaption("La nueva temporada comienza!");
+        news.ueber.setCaption("¡Comienza la nueva temporada!");
         news.Label2[0].setCaption("Gol - Revista Deportiva");
-        news.spa.setCaption(g.Form10->Label41.caption() + " está ansioso para la nueva temporada.");
+        news.spa.setCaption(g.Form10->Label41.caption() + " espera con ansias la nueva temporada.");
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");

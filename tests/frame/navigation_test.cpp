@@ -163,15 +163,15 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         int image;  // 3 below a rating of 1: the neutral design picture
         const char* text;
     } cases[] = {
-        {"0", 3, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
-        {"-5", 3, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
-        {"0.9", 3, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional."},
-        {"1", 1, "Al entrenador no le gusta como juega usted futbol."},
-        {"2", 1, "Al entrenador no le gusta como juega usted futbol."},
-        {"3", 2, "El entrenador dificilmente lo toma en cuenta a usted."},
+        {"0", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+        {"-5", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+        {"0.9", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+        {"1", 1, "Al entrenador no le gusta cómo juega usted al fútbol."},
+        {"2", 1, "Al entrenador no le gusta cómo juega usted al fútbol."},
+        {"3", 2, "El entrenador difícilmente lo toma en cuenta a usted."},
         {"5", 3, "El entrenador lo apoya a usted."},
         {"6.9", 3, "El entrenador lo apoya a usted."},
-        {"8", 4, "Al entrenador le gusta como juega usted futbol."},
+        {"8", 4, "Al entrenador le gusta cómo juega usted al fútbol."},
         {"9", 5, "Al entrenador le gustan los jugadores de su clase."},
         {"20", 5, "Al entrenador le gustan los jugadores de su clase."},
     };

@@ -19,6 +19,7 @@
 #include "qt/layout_walk.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
+#include "week/match_sentences.h"
 
 namespace {
 
@@ -220,13 +221,15 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
     ASSERT_GE(names.size(), 2u);
     auto& news = *g.erg;
     news.show();
-    for (const std::string& headline :
-         {"Victoria evidente en la lucha por la Copa de " + names[0] + " en contra de " + names[1] + " con  12 : 0.",
-          names[0] + " se averguenzan a si mismos en la lucha por la copa. Clara derrota contra " + names[1] +
-              " con 0 : 12.",
-          names[0] + " se averguenzan a sí mismos internacionalmente. Clara derrota contra " + names[1] + " con 0 : 12"}) {
-        news.ueber.setCaption(headline);
-        look("headline " + headline);
+    for (const auto rows : {quindaro::LeagueHeadlines(), quindaro::NationalHeadlines(), quindaro::CupHeadlines(),
+                            quindaro::CupFinalHeadlines(), quindaro::EuropeanHeadlines(),
+                            quindaro::EuropeanFinalHeadlines()}) {
+        for (const auto& row : rows) {
+            const std::string headline = std::string(row.before) + names[0] + row.middle + names[1] + row.con +
+                                         "12 : 10" + row.after;
+            news.ueber.setCaption(headline);
+            look("headline " + headline);
+        }
     }
     news.hide();
     // The two clubs on the match screen's board and on the half-time card.
@@ -252,8 +255,8 @@ void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
     auto& t = *rig.g().titel;
     t.show();
     for (int k = 0; k < 3; ++k) {
-        t.tab[k].setCaption("ningún Equipo descendente");
-        t.tauf[k].setCaption("ningún Equipo ascendente");
+        t.tab[k].setCaption("ningún equipo descendido");
+        t.tauf[k].setCaption("ningún equipo ascendido");
     }
     look("no moves");
 }

@@ -63,12 +63,12 @@ TEST_F(QtGame, NationalScreenTextsFit)
     }
     const char* answers[] = {
         "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
-        "El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.",
+        "El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas.",
     };
     for (const char* text : answers) EXPECT_LE(wrappedHeight(national.tel, text), national.tel.height()) << text;
     const char* opinions[] = {
-        "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
-        "El entrenador dificilmente lo toma en cuenta a usted.",
+        "El entrenador nacional te considera un jugador medio dentro de la liga nacional.",
+        "El entrenador difícilmente lo toma en cuenta a usted.",
     };
     for (const char* text : opinions) {
         EXPECT_LE(wrappedHeight(national.butrainer, text), national.butrainer.height()) << text;

@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Countries, Relegation, ::testing::ValuesIn(kRelegations
 
 // --- the board ---------------------------------------------------------------
 
-constexpr const char* kUnhappyCut = "El consejo administrativo no está satisfecho por tu desempeño y reducen tu salario: 700";
-constexpr const char* kUnhappyAtBottom = "El consejo administrativo no está satisfecho por tu desempeño.";
+constexpr const char* kUnhappyCut = "El consejo administrativo no está satisfecho con tu desempeño y te reduce el salario: 700";
+constexpr const char* kUnhappyAtBottom = "El consejo administrativo no está satisfecho con tu desempeño.";
 constexpr const char* kWeak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.";
 
 enum class Board { Nothing, SecondChance, Ends };
@@ -154,9 +154,9 @@ const BoardCase kBoardCases[] = {
     {"WholeGamesOnly", kUnhappyAtBottom, 0, {"27.9", "1.5", "1", "1.99"}, 0, Board::SecondChance},
     {"CutTo1", kUnhappyCut, 1, {"40", "0", "0", "0"}, 1, Board::Nothing},
     {"WeakAtBottom", kWeak, 0, {"40", "0", "0", "0"}, 1, Board::Nothing},
-    {"OtherCase", "el consejo administrativo no está satisfecho por tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
+    {"OtherCase", "el consejo administrativo no está satisfecho con tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
      Board::Nothing},
-    {"LeadingBlank", " El consejo administrativo no está satisfecho por tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
+    {"LeadingBlank", " El consejo administrativo no está satisfecho con tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
      Board::Nothing},
 };
 
@@ -217,7 +217,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         expectSeasonCounters(g, "0", "0");
         ExpectCareerEnded(g, std::string(quindaro::kBoardEndMessage));
         // The league still turned over.
-        EXPECT_NE(g.titel->tab[0].caption(), "ningún Equipo descendente");
+        EXPECT_NE(g.titel->tab[0].caption(), "ningún equipo descendido");
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         break;
     }

@@ -17,7 +17,7 @@ struct Cup {
     quindaro::InterCupScreen& cup = *g.uicup;
 
     // Pools of 40 clubs: "U<x>" for the Copa Inter and "A<x>" for the
-    // Americano Copa, strength 40 + x.
+    // Copa Americana, strength 40 + x.
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
         rig.loadTraining();
@@ -70,10 +70,10 @@ TEST(InterCupSetup, DrawsSixOpponents)
          {0, 0, 0, 0, 0, 0}, {"U29", "U10", "U0", "U4", "U5", "U1"}, "Copa Inter"},
         {"highest entries", "Francia", "Club A", {0.999, 0.999, 0.999, 0.999, 0.999, 0.999},
          {"U39", "U28", "U12", "U34", "U20", "U8"}, "Copa Inter"},
-        {"the Americano Copa", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
-         {"A28", "A17", "A16", "A34", "A5", "A8"}, "Americano Copa"},
+        {"the Copa Americana", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
+         {"A28", "A17", "A16", "A34", "A5", "A8"}, "Copa Americana"},
         {"Argentina too", "Argentina", "Club A", {0.999, 0.999, 0, 0, 0.999, 0},
-         {"A38", "A27", "A0", "A4", "A20", "A1"}, "Americano Copa"},
+         {"A38", "A27", "A0", "A4", "A20", "A1"}, "Copa Americana"},
         {"the own club drawn: the next entry; the final moves past two names", "Alemania", "U10",
          {0, 0, 0, 0, 0, 0.5}, {"U29", "U11", "U0", "U4", "U5", "U6"}, "Copa Inter"},
         {"row 2 as row 1: the next entry", "Alemania", "Club A",
@@ -125,8 +125,8 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_FALSE(cup.ein[1].value());
     for (int row = 3; row <= 5; ++row) EXPECT_FALSE(cup.bo[row].visible()) << row;
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
-    EXPECT_EQ(cup.Label2[36].caption(), "World Sport");
-    EXPECT_EQ(cup.Label1[5].caption(), "Ejercitar con acción completa?");
+    EXPECT_EQ(cup.Label2[36].caption(), "Deporte Mundial");
+    EXPECT_EQ(cup.Label1[5].caption(), "¿Ejercitar con acción completa?");
     EXPECT_EQ(cup.Label2[9].caption(), ":");
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
@@ -256,7 +256,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
-    t.cup.tur.setCaption("Americano Copa");
+    t.cup.tur.setCaption("Copa Americana");
     t.m.Label2[0].setCaption("Partido");
     t.m.start.hide();
     t.m.hide();
@@ -334,9 +334,9 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     t.next();
     auto& g = t.g;
     auto& news = *g.erg;
-    EXPECT_EQ(news.ueber.caption(), "La nueva temporada comienza!");
+    EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(news.spa.caption(), "Nico está ansioso para la nueva temporada.");
+    EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "-");
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "71");

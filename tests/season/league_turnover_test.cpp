@@ -113,8 +113,8 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         EXPECT_EQ(s.tabver.list(9), lower(13));
         EXPECT_EQ(s.tabver.list(8), club(1));
         for (int m = 1; m <= 2; ++m) {
-            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún Equipo descendente");
-            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún Equipo ascendente");
+            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún equipo descendido");
+            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún equipo ascendido");
         }
     }
     {
@@ -131,8 +131,8 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         EXPECT_EQ(t.items(s.List1), clubs);
         EXPECT_EQ(t.items(s.pokal), cup);
         for (int m = 0; m <= 2; ++m) {
-            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún Equipo descendente");
-            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún Equipo ascendente");
+            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún equipo descendido");
+            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún equipo ascendido");
         }
     }
 }
@@ -146,7 +146,7 @@ TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
     inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.g.titel->tab[1].caption(), "Stranger");
-    EXPECT_EQ(t.g.titel->tauf[1].caption(), "ningún Equipo ascendente");
+    EXPECT_EQ(t.g.titel->tauf[1].caption(), "ningún equipo ascendido");
     EXPECT_EQ(s.tabver.list(16), "Stranger");
     EXPECT_EQ(t.g.titel->tauf[0].caption(), lower(18));
     EXPECT_EQ(t.g.titel->tauf[2].caption(), lower(20));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kNone = quindaro::TitleScreen::kNoClub;
 const char* const kCalledOff =
-    "Puedes jugar con tu equipo anterioro, ya que tu nuevo equipo cayó a la segunda división!";
+    "¡Puedes seguir en tu equipo anterior, ya que tu nuevo equipo cayó a la segunda división!";
 
 // A career in Alemania at its season end: nothing won, nobody relegated,
 // the other leagues unchanged, the break screen open with an offer.
@@ -33,8 +33,8 @@ struct Move : ::testing::Test {
             rows->fill(kNone);
         }
         for (int k = 0; k < 3; ++k) {
-            t.tab[k].setCaption("ningún Equipo descendente");
-            t.tauf[k].setCaption("ningún Equipo ascendente");
+            t.tab[k].setCaption("ningún equipo descendido");
+            t.tauf[k].setCaption("ningún equipo ascendido");
         }
         g.Form3->wetin.setCaption("No está dentro");
         g.Form4->fabo.setCaption("9");
@@ -255,7 +255,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     startSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "segunda división");
+    EXPECT_EQ(rig.messages[0].title, "Segunda división");
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(own);
@@ -284,7 +284,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     startSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "segunda división");
+    EXPECT_EQ(rig.messages[0].title, "Segunda división");
     EXPECT_NE(rig.messages[0].text.find(up), std::string::npos) << rig.messages[0].text;
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(up);

@@ -13,15 +13,15 @@ TEST(NationalTeamScreen, DesignState)
     auto& national = *rig.g().national;
     EXPECT_EQ(national.qual.caption(), "*");
     EXPECT_EQ(national.nast.caption(), "68");
-    EXPECT_EQ(national.team.caption(), "No hay jovenes valores");
+    EXPECT_EQ(national.team.caption(), "No hay jóvenes valores");
     EXPECT_EQ(national.freund.caption(), "Partido amistoso");
     EXPECT_EQ(national.punktena.caption(), "0");
     EXPECT_EQ(national.nagegner[0].caption(), "No hay partido esta semana");
     EXPECT_EQ(national.nagegner[1].caption(), "-");
     EXPECT_FALSE(national.nagegner.exists(2));
     EXPECT_EQ(national.tel.caption(), "-");
-    const char* contacts[] = {"Llamando en entranador nacional",
-                              "Abiertamente plantear exigencias/ reclamar privilegios",
+    const char* contacts[] = {"Llamar al entrenador nacional",
+                              "Plantear exigencias abiertamente / reclamar privilegios",
                               "Dejar que el entrenador del club le hable al entrenador nacional"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(national.Command1[i].caption(), contacts[i]);
@@ -29,7 +29,7 @@ TEST(NationalTeamScreen, DesignState)
         EXPECT_TRUE(national.Command1[i].visible());
     }
     EXPECT_FALSE(national.Command1.exists(3));
-    EXPECT_EQ(national.Label3[0].caption(), "Todas las acciones solo 1 vez por temporada");
+    EXPECT_EQ(national.Label3[0].caption(), "Cada acción, solo una vez por temporada");
 }
 
 TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
@@ -41,12 +41,12 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
         const char* answer;
         const char* nabo;  // from 4
     } cases[] = {
-        {0, 0.31, "El entrenador de la selección nacional agradece que quisieras jugar en su equipo.", "5"},
+        {0, 0.31, "El entrenador de la selección nacional agradece que quieras jugar en su equipo.", "5"},
         {0, 0.3, "El entrenador de la selección nacional está enojado porque todo el mundo lo llama.", "3"},
-        {1, 0.31, "El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.",
+        {1, 0.31, "El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas.",
          "3"},
         {1, 0.3, "El entrenador de la selección nacional está contento de que quieras jugar para tu país.", "5"},
-        {2, 0.31, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.", "3"},
+        {2, 0.31, "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo.", "3"},
         {2, 0.3,
          "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
          "6"},
@@ -72,7 +72,7 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
 
 TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
 {
-    const char* kDesign = "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.";
+    const char* kDesign = "El entrenador nacional te considera un jugador medio dentro de la liga nacional.";
     const struct {
         const char* nabo;  // before contact 0 pleases the coach (+1)
         const char* after;
@@ -82,7 +82,7 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         {"8", "9", "Al entrenador le gustan los jugadores de su clase.", 5},
         {"-1", "0", kDesign, 3},
         {"20", "21", "Al entrenador le gustan los jugadores de su clase.", 5},
-        {"2.5", "3", "El entrenador dificilmente lo toma en cuenta a usted.", 2},
+        {"2.5", "3", "El entrenador difícilmente lo toma en cuenta a usted.", 2},
     };
     for (const auto& c : cases) {
         testing_support::GameRig rig;
@@ -107,11 +107,11 @@ TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
     g.Form4->nabo.setCaption("5");
     rig.platform.random.push({0.9, 0.9});
     national.Command1[1].click();  // 5 - 1 = 4
-    EXPECT_EQ(national.butrainer.caption(), "El entrenador dificilmente lo toma en cuenta a usted.");
+    EXPECT_EQ(national.butrainer.caption(), "El entrenador difícilmente lo toma en cuenta a usted.");
     g.Form4->nabo.setCaption("1");
     national.Command1[2].click();  // 1 - 1 = 0: unchanged
     EXPECT_EQ(g.Form4->nabo.caption(), "0");
-    EXPECT_EQ(national.butrainer.caption(), "El entrenador dificilmente lo toma en cuenta a usted.");
+    EXPECT_EQ(national.butrainer.caption(), "El entrenador difícilmente lo toma en cuenta a usted.");
     EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(2));
 }
 

@@ -53,7 +53,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
     } cases[] = {
         {"conseguido", "3", 0, "Campeonato Europeo"},
         {"conseguido", "23", 0, "Campeonato Europeo"},
-        {"conseguido", "7", 1, "Copa America"},
+        {"conseguido", "7", 1, "Copa América"},
         {"conseguido", "9", 0, "Copa Mundial"},
         {"conseguido", "9", 1, "Copa Mundial"},
         {"conseguido", "25", 0, "Copa Mundial"},
@@ -84,9 +84,9 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         // Row 0 from its pool's first position of the group's first pot.
         auto& pools = *g.Form3;
         const std::string tournament = c.tournament;
-        auto& names = tournament == "Copa America" ? pools.naa : tournament == "Copa Mundial" ? pools.na : pools.nae;
+        auto& names = tournament == "Copa América" ? pools.naa : tournament == "Copa Mundial" ? pools.na : pools.nae;
         auto& strengths =
-            tournament == "Copa America" ? pools.naast : tournament == "Copa Mundial" ? pools.nast : pools.naest;
+            tournament == "Copa América" ? pools.naast : tournament == "Copa Mundial" ? pools.nast : pools.naest;
         const int first = tournament == "Copa Mundial" ? 30 : 20;
         EXPECT_EQ(t.wm.geg[0].caption(), names.list(first)) << at;
         EXPECT_EQ(t.wm.gegst[0].caption(), strengths.list(first)) << at;
@@ -114,7 +114,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.fit.caption(), "55");
         EXPECT_EQ(wm.tot.caption(), "412");
         EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro.");
-        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en el equipo." : "Nico no es el equipo.");
+        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en el equipo." : "Nico no está en el equipo.");
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     }
 }
@@ -371,7 +371,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         const char* venue;
     } cases[] = {
         {"Campeonato Europeo", "Partido del C. europeo", "Estadio del C. europeo"},
-        {"Copa America", "Partido del C. mundial", "Estadio del C. mundial"},
+        {"Copa América", "Partido del C. mundial", "Estadio del C. mundial"},
         {"Copa Mundial", "Partido del C. mundial", "Estadio del C. mundial"},
     };
     for (const auto& c : cases) {
@@ -454,7 +454,7 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
     } cases[] = {
         {"Campeonato Europeo", "Patria", 2, "1", "40", "0", "0"},
         {"Copa Mundial", "Patria", 4, "0", "0", "1", "60"},
-        {"Copa America", "Patria", 2, "0", "0", "1", "60"},
+        {"Copa América", "Patria", 2, "0", "0", "1", "60"},
         {"Copa Mundial", "Patria", 1, "0", "0", "0", "0"},
         {"Campeonato Europeo", "Rival6", 3, "0", "0", "0", "0"},
     };
@@ -502,9 +502,9 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.Form4->Torto[3].caption(), "9");
     EXPECT_EQ(g.Form4->spito[3].caption(), "20");
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
-    EXPECT_EQ(g.erg->ueber.caption(), "La nueva temporada comienza!");
+    EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(g.erg->spa.caption(), "Nico está ansioso para la nueva temporada.");
+    EXPECT_EQ(g.erg->spa.caption(), "Nico espera con ansias la nueva temporada.");
     EXPECT_EQ(g.erg->spaz.caption(), "-");
     EXPECT_EQ(g.national->nagegner[0].caption(), "-");
     EXPECT_EQ(g.national->nagegner[1].caption(), "-");

@@ -56,7 +56,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_EQ(m.Label2[3].caption(), "en pausa");
     t.finishWeek();
-    EXPECT_EQ(g.erg->ueber.caption(), "La nueva temporada comienza!");
+    EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(m.Spieltag, 1);
     t.playWeek();
     EXPECT_EQ(m.Label2[1].caption(), "1");

@@ -275,7 +275,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     EXPECT_EQ(titles.Command1.caption(), "Fin");
     EXPECT_TRUE(titles.Command1.enabled());
     EXPECT_EQ(titles.tab[2].caption(), t.club);
-    EXPECT_NE(titles.tauf[2].caption(), "ningún Equipo ascendente");
+    EXPECT_NE(titles.tauf[2].caption(), "ningún equipo ascendido");
 
     titles.Command1.click();
 

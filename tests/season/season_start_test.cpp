@@ -20,7 +20,7 @@ TEST(NationalCompetitionCycle, FourSeasonsAroundAndNothingOutsideTwoToTwentyFour
         const char *europe, *america;
         bool qualification;
     };
-    const Row championship{"Campeonato Europeo", "Copa America", false};
+    const Row championship{"Campeonato Europeo", "Copa América", false};
     const Row worldQualification{"Calificación del C. Mundial", "Calificación del C. Mundial", true};
     const Row worldCup{"Copa Mundial", "Copa Mundial", false};
     const Row continentalQualification{"Calificación del C. Europeo", "Copa-Clasificación", true};
@@ -75,7 +75,7 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
     };
     const Case cases[] = {
         {"2", 0, "Campeonato Europeo", "conseguido"},
-        {"2", 1, "Copa America", "conseguido"},
+        {"2", 1, "Copa América", "conseguido"},
         {"5", 1, "Copa-Clasificación", "*"},
         {"3", 1, "Calificación del C. Mundial", "*"},
         {"25", 0, "Copa Mundial", "conseguido"},  // stays as season 24 left it

@@ -166,8 +166,8 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
         int flag;
         std::vector<std::string> panel;
     };
-    const char* up = "ningún Equipo ascendente";
-    const char* down = "ningún Equipo descendente";
+    const char* up = "ningún equipo ascendido";
+    const char* down = "ningún equipo descendido";
     const Case cases[] = {
         {8, {"USA 1", "USA 0", up, up, up, down, down, down}},
         {6, {"Austria 0", "Austria 2", "Austria 15", up, up, "Austria 5", down, down}},
@@ -203,14 +203,14 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
     }
     for (int i = 10; i <= 21; ++i) EXPECT_FALSE(w.t.Image1[i].picture().empty()) << i;
     // the player's league: a mark beside each club, none beside a line naming none
-    w.t.tauf[1].setCaption("ningún Equipo ascendente");
-    w.t.tab[2].setCaption("ningún Equipo descendente");
+    w.t.tauf[1].setCaption("ningún equipo ascendido");
+    w.t.tab[2].setCaption("ningún equipo descendido");
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(w.t.Image1[10 + k].visible(), k != 1) << k;
         EXPECT_EQ(w.t.Image1[13 + k].visible(), k != 2) << k;
     }
     EXPECT_EQ(w.t.Command1.caption(), "Comenzando la temporada");
-    EXPECT_EQ(w.t.weltu.caption(), "Campeón Mundial");
+    EXPECT_EQ(w.t.weltu.caption(), "Campeón mundial");
     EXPECT_FALSE(w.t.weltu.visible());
     EXPECT_FALSE(w.t.welt.visible());
 }

@@ -17,8 +17,8 @@ TEST(TournamentScreens, DesignState)
         std::vector<const char*> rounds;
     };
     const Screen screens[] = {
-        {*g.wm, 6, {"Octavos de Final", "Cuartos de Final", "Semifinal", "Final"}},
-        {*g.uicup, 5, {"Cuartos de Final", "Semifinal", "Final"}},
+        {*g.wm, 6, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}},
+        {*g.uicup, 5, {"Cuartos de final", "Semifinal", "Final"}},
     };
     for (const auto& s : screens) {
         auto& t = s.screen;

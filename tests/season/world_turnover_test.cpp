@@ -39,8 +39,8 @@ struct WorldTurnover : ::testing::Test {
         }
         t.championRow.fill(0);
         for (int k = 0; k < 3; ++k) {
-            t.tab[k].setCaption("ningún Equipo descendente");
-            t.tauf[k].setCaption("ningún Equipo ascendente");
+            t.tab[k].setCaption("ningún equipo descendido");
+            t.tauf[k].setCaption("ningún equipo ascendido");
         }
     }
     static std::string name(int c, int j) { return std::to_string(c) + "-" + std::to_string(j); }

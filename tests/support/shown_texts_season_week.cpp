@@ -1,10 +1,120 @@
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "season/career_end.h"
+#include "season/national_team_screen.h"
 #include "support/shown_texts.h"
+#include "week/match_sentences.h"
+#include "week/partner_candidates.h"
+#include "week/week_texts.h"
 
 namespace shown_texts {
 
+namespace {
+
+// One entry per non-empty text; the place reads "file table[row] field".
+void add(List& out, const std::string& where, std::string_view text)
+{
+    if (!text.empty()) out.push_back({where, std::string(text)});
+}
+
+std::string at(std::string_view table, std::size_t row)
+{
+    return std::string(table) + "[" + std::to_string(row) + "]";
+}
+
+void addHeadlines(List& out, std::string_view table, std::span<const quindaro::ResultHeadline> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string where = at(table, i);
+        add(out, where + " before", rows[i].before);
+        add(out, where + " middle", rows[i].middle);
+        add(out, where + " con", rows[i].con);
+        add(out, where + " after", rows[i].after);
+    }
+}
+
+void addVerdict(List& out, std::string_view table, const quindaro::BoardVerdictTexts& v)
+{
+    const std::string where = "season_breaks.cpp " + std::string(table);
+    add(out, where + " notSatisfied", v.notSatisfied);
+    add(out, where + " cut", v.cut);
+    add(out, where + " weak", v.weak);
+    add(out, where + " raise", v.raise);
+    add(out, where + " content", v.content);
+    add(out, where + " raiseTwo", v.raiseTwo);
+    add(out, where + " raiseToNine", v.raiseToNine);
+    add(out, where + " thrilled", v.thrilled);
+}
+
+}  // namespace
+
 void AddSeasonAndWeekTexts(List& out)
 {
-    (void)out;
+    using namespace quindaro;
+
+    const auto status = StatusSentenceRows();
+    for (std::size_t i = 0; i < status.size(); ++i) {
+        const std::string where = at("match_sentences.cpp kStatusRows", i);
+        add(out, where + " league", status[i].league);
+        add(out, where + " leagueAfter", status[i].leagueAfter);
+        add(out, where + " shared", status[i].shared);
+        add(out, where + " sharedAfter", status[i].sharedAfter);
+    }
+    const auto goals = GoalsSentenceRows();
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        const std::string where = at("match_sentences.cpp kGoalsRows", i);
+        add(out, where + " league", goals[i].league);
+        add(out, where + " scorerBefore", goals[i].scorerBefore);
+        add(out, where + " scorerAfter", goals[i].scorerAfter);
+        add(out, where + " shared", goals[i].shared);
+    }
+
+    addHeadlines(out, "match_reports.cpp kLeagueHeadlines", LeagueHeadlines());
+    addHeadlines(out, "match_reports.cpp kNationalHeadlines", NationalHeadlines());
+    addHeadlines(out, "cup_reports.cpp kCupHeadlines", CupHeadlines());
+    addHeadlines(out, "cup_reports.cpp kCupFinalHeadlines", CupFinalHeadlines());
+    addHeadlines(out, "cup_reports.cpp kEuropeanHeadlines", EuropeanHeadlines());
+    addHeadlines(out, "cup_reports.cpp kEuropeanFinalHeadlines", EuropeanFinalHeadlines());
+
+    addVerdict(out, "kWinterVerdict", WinterBoardVerdict());
+    addVerdict(out, "kSeasonEndVerdict", SeasonEndBoardVerdict());
+    const auto interest = TransferInterestBands();
+    for (std::size_t i = 0; i < interest.size(); ++i) {
+        add(out, at("season_breaks.cpp kTransferInterestBands", i), interest[i].text);
+    }
+    const auto news = TransferNewsLines();
+    for (std::size_t i = 0; i < news.size(); ++i) add(out, at("season_breaks.cpp transfer lines", i), news[i]);
+
+    const auto standings = NationalStandingNames();
+    for (std::size_t i = 0; i < standings.size(); ++i) add(out, at("match_aftermath.cpp kLevels", i), standings[i]);
+
+    for (std::size_t i = 0; i < PartnerCandidateTable.size(); ++i) {
+        const std::string where = at("partner_candidates.h PartnerCandidateTable", i);
+        add(out, where + " name", PartnerCandidateTable[i].name);
+        add(out, where + " mood", PartnerCandidateTable[i].mood);
+    }
+
+    const auto opinions = NationalCoachOpinions();
+    for (std::size_t i = 0; i < opinions.size(); ++i) {
+        add(out, at("national_team_screen.cpp kOpinions", i), opinions[i].text);
+    }
+    const auto contacts = NationalCoachContacts();
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        const std::string where = at("national_team_screen.cpp kContacts", i);
+        add(out, where + " caption", contacts[i].caption);
+        add(out, where + " likely", contacts[i].likely.text);
+        add(out, where + " other", contacts[i].other.text);
+    }
+
+    add(out, "career_end.h kRelegationEndMessage", kRelegationEndMessage);
+    add(out, "career_end.h kBoardEndMessage", kBoardEndMessage);
+    add(out, "career_end.h kRetirementEndMessage", kRetirementEndMessage);
+    add(out, "career_end.h kBoardEndBox title", kBoardEndBox.title);
+    add(out, "career_end.h kBoardEndBox text", kBoardEndBox.text);
+    add(out, "career_end.h kSecondChanceBox title", kSecondChanceBox.title);
+    add(out, "career_end.h kSecondChanceBox text", kSecondChanceBox.text);
 }
 
 }  // namespace shown_texts

@@ -221,7 +221,7 @@ void SoakPlayer::onMatch()
         // a proposal in the news: he says yes
         auto& news = g().erg.object();
         if (g().stage().zOrder().back() == &news && shown(news.Command1)) {
-            timed("Contrayendo matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
+            timed("Contraer matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
         }
         if (m.Spieltag != matchday && onLeagueWeek) onLeagueWeek();
         if (onWeekEnd) onWeekEnd();

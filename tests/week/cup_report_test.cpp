@@ -41,19 +41,18 @@ TEST(CupReport, HeadlineAndRecordByResult)
         const char* headline;
         bool won;
     } cases[] = {
-        {3, "4", "1", "Victoria evidente en la lucha por el Campeonato de Rojos en contra de Azules con  4 : 1.", true},
-        {3, "2", "0", "Victoria evidente en la lucha por la Copa de Rojos en contra de Azules con  2 : 0.", true},
-        {1, "10", "9", "Rojos entra en la siguiente ronda contra Azules con  10 : 9.", true},
-        {2, "1", "1", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 1 : 1.", false},
+        {3, "4", "1", "Victoria contundente de Rojos en la copa ante Azules por 4 : 1.", true},
+        {3, "2", "0", "Victoria clara de Rojos en la copa ante Azules por 2 : 0.", true},
+        {1, "10", "9", "Rojos pasa a la siguiente ronda tras vencer a Azules por 10 : 9.", true},
+        {2, "1", "1", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 1 : 1.", false},
         {2, "1", "5",
-         "Rojos se averguenzan a si mismos en la lucha por la copa. Clara derrota contra Azules con 1 : 5.", false},
-        {4, "0", "2", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 0 : 2.", false},
-        {6, "3", "0", "Rojos muestra un desempeño mágico en la final de la copa y gana con Azules con  3 : 0.", true},
-        {6, "2", "0", "Rojos gana el campeonato. Gran desempeño y victoria contra Azules con  2 : 0.", true},
-        // The one-goal final joins "contra" and the opponent without a blank.
-        {6, "1", "0", "Rojos gana la copa contraAzules con  1 : 0.", true},
-        {6, "0", "1", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 0 : 1.", false},
-        {6, "2", "2", "Rojos está fuera de la batalla por la copa. Reñida derrota contra Azules con 2 : 2.", false},
+         "Rojos hace el ridículo en la copa. Clara derrota ante Azules por 1 : 5.", false},
+        {4, "0", "2", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 0 : 2.", false},
+        {6, "3", "0", "Rojos tiene un desempeño mágico en la final de la copa y vence a Azules por 3 : 0.", true},
+        {6, "2", "0", "Rojos gana la copa. Gran desempeño y victoria ante Azules por 2 : 0.", true},
+        {6, "1", "0", "Rojos gana la copa ante Azules por 1 : 0.", true},
+        {6, "0", "1", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 0 : 1.", false},
+        {6, "2", "2", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 2 : 2.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.own) + ":" + c.other + " round " + std::to_string(c.round));
@@ -90,7 +89,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     t.match().aufg.setCaption("en la banca");
     t.g.action->ntort = 2;
     quindaro::ReportCupMatch(t.g);
-    EXPECT_EQ(t.g.erg->spaz.caption(), "Nico no obtuvo la oportunidad de jugar.");
+    EXPECT_EQ(t.g.erg->spaz.caption(), "Nico no tuvo la oportunidad de jugar.");
     EXPECT_EQ(t.g.erg->spa.caption(), "");
 }
 
@@ -105,20 +104,20 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         const char* champions;  // titel.tch after the report
         const char* uefa;       // titel.tue
     } cases[] = {
-        {"Copa UEFA", 2, "4", "1", "Victoria evidente de Rojos contra Azules con  4 : 1", "", ""},
-        {"Copa UEFA", 2, "3", "1", "Clara vicotria para Rojos contra Azules con  3 : 1", "", ""},
-        {"Copa UEFA", 4, "10", "9", "Rojos gana contra Azules con  10 : 9", "", ""},
-        {"Champions league", 5, "1", "1", "Rojos termina el marcador empatado en contra de Azules con 1 : 1", "", ""},
+        {"Copa UEFA", 2, "4", "1", "Victoria contundente de Rojos contra Azules por 4 : 1", "", ""},
+        {"Copa UEFA", 2, "3", "1", "Clara victoria de Rojos contra Azules por 3 : 1", "", ""},
+        {"Copa UEFA", 4, "10", "9", "Rojos vence a Azules por 10 : 9", "", ""},
+        {"Champions league", 5, "1", "1", "Rojos y Azules empatan 1 : 1", "", ""},
         {"Copa UEFA", 5, "0", "3",
-         "Rojos se averguenzan a sí mismos internacionalmente. Clara derrota contra Azules con 0 : 3", "", ""},
-        {"Copa UEFA", 6, "1", "2", "Rojos en una mala racha. Derrota cerrada contra Azules con 1 : 2", "", ""},
-        {"Copa UEFA", 7, "2", "1", "Rojos gana la copa contra Azules con  2 : 1", "", ""},
-        {"Champions league", 7, "5", "1", "Rojos gana la copa contra Azules con  5 : 1", "", ""},
+         "Rojos hace el ridículo a nivel internacional. Clara derrota ante Azules por 0 : 3", "", ""},
+        {"Copa UEFA", 6, "1", "2", "Rojos atraviesa una mala racha. Derrota ajustada ante Azules por 1 : 2", "", ""},
+        {"Copa UEFA", 7, "2", "1", "Rojos gana la copa ante Azules por 2 : 1", "", ""},
+        {"Champions league", 7, "5", "1", "Rojos gana la copa ante Azules por 5 : 1", "", ""},
         {"Copa UEFA", 7, "0", "3",
-         "Rojos se averguenzan a sí mismos internacionalmente. Clara derrota contra Azules con 0 : 3", "", "Azules"},
-        {"Champions league", 7, "1", "2", "Rojos en una mala racha. Derrota cerrada contra Azules con 1 : 2",
+         "Rojos hace el ridículo a nivel internacional. Clara derrota ante Azules por 0 : 3", "", "Azules"},
+        {"Champions league", 7, "1", "2", "Rojos atraviesa una mala racha. Derrota ajustada ante Azules por 1 : 2",
          "Azules", ""},
-        {"Champions league", 7, "2", "2", "Rojos termina el marcador empatado en contra de Azules con 2 : 2", "", ""},
+        {"Champions league", 7, "2", "2", "Rojos y Azules empatan 2 : 2", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.competition) + " " + c.own + ":" + c.other + " tie " + std::to_string(c.tie));
@@ -169,13 +168,13 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         bool through;
     } cases[] = {
         {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
-         "Haz logrado 9 puntos en la Champions league. Entras a la siguiente ronda.", true},
+         "Has logrado 9 puntos en la Champions League. Pasas a la siguiente ronda.", true},
         {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
-         "Haz logrado 10 puntos en la Champions league. Entras a la siguiente ronda.", true},
+         "Has logrado 10 puntos en la Champions League. Pasas a la siguiente ronda.", true},
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
-         "Haz logrado 8 puntos en la Champions League. Estas fuera.", false},
+         "Has logrado 8 puntos en la Champions League. Estás fuera.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
-         "Haz logrado 0 puntos en la Champions League. Estas fuera.", false},
+         "Has logrado 0 puntos en la Champions League. Estás fuera.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +200,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
             }
         }
         ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].title, "Champions league");
+        EXPECT_EQ(t.rig.messages[0].title, "Champions League");
         EXPECT_EQ(t.rig.messages[0].text, c.message);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(g.HZ->champpunkt, 0);

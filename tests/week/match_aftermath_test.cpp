@@ -23,18 +23,18 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         int kader;
     } cases[] = {
         {"5", "300", {"3", "1", "0"}, 0, "25", 374, "Selección nacional B", 0},
-        {"5", "300", {"3", "1", "0"}, 0, "31", 374, "jugador no nacional", 0},
+        {"5", "300", {"3", "1", "0"}, 0, "31", 374, "Fuera de la selección", 0},
         {"5", "300", {"3", "1", "0"}, 0, "30", 374, "Selección nacional B", 0},
         {"0", "299", {"0", "0", "0"}, 0, "19", 299, "Sin selección nacional", 0},
         {"0", "300", {"0", "0", "0"}, 0, "21", 300, "Selección nacional sub-21", 0},
-        {"0", "300", {"0", "0", "0"}, 0, "22", 300, "jugador no nacional", 0},
-        {"0", "400", {"0", "0", "0"}, 0, "25", 400, "en las reservas de la selección", 1},
-        {"0", "500", {"0", "0", "0"}, 0, "25", 500, "en el equipo nacional", 2},
+        {"0", "300", {"0", "0", "0"}, 0, "22", 300, "Fuera de la selección", 0},
+        {"0", "400", {"0", "0", "0"}, 0, "25", 400, "En las reservas de la selección", 1},
+        {"0", "500", {"0", "0", "0"}, 0, "25", 500, "En el equipo nacional", 2},
         {"0", "600", {"0", "0", "0"}, 0, "25", 600, "Jugador regular", 3},
         {"0", "700", {"0", "0", "0"}, 0, "25", 700, "Jugador estrella", 4},
         // a negative rating lowers the standing; the national goals of
         // Tor(3) never count, fractions of the total stay
-        {"-3", "430.5", {"0", "0", "0"}, 0, "25", 400.5, "en las reservas de la selección", 1},
+        {"-3", "430.5", {"0", "0", "0"}, 0, "25", 400.5, "En las reservas de la selección", 1},
         {"20", "400", {"10", "10", "10"}, 1, "25", 0, "Sin selección nacional", 0},
     };
     for (const Case& c : cases) {

@@ -51,14 +51,14 @@ TEST(MatchReports, LeagueHeadlineByScore)
         const char* other;
         const char* headline;
     } cases[] = {
-        {"4", "1", "Gran Victoria para Rojos contra Azules con  4 : 1"},
-        {"3", "0", "Gran Victoria para Rojos contra Azules con  3 : 0"},
-        {"2", "0", "Clara vicotria para Rojos contra Azules con  2 : 0"},
-        {"10", "9", "Victoria reñida para Rojos contra Azules con  10 : 9"},
-        {"0", "0", "Rojos y Azules Termina empatado  0 : 0."},
-        {"1", "4", "Rojos es burlado por Azules con 1 : 4. "},
-        {"2", "4", "Rojos perdido contra Azules con 2 : 4"},
-        {"0", "1", "Rojos perdido contra Azules con 0 : 1"},
+        {"4", "1", "Gran victoria de Rojos contra Azules por 4 : 1"},
+        {"3", "0", "Gran victoria de Rojos contra Azules por 3 : 0"},
+        {"2", "0", "Clara victoria de Rojos contra Azules por 2 : 0"},
+        {"10", "9", "Victoria reñida de Rojos contra Azules por 10 : 9"},
+        {"0", "0", "Rojos y Azules empatan 0 : 0."},
+        {"1", "4", "Rojos es humillado por Azules por 1 : 4. "},
+        {"2", "4", "Rojos pierde contra Azules por 2 : 4"},
+        {"0", "1", "Rojos pierde contra Azules por 0 : 1"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
@@ -76,20 +76,20 @@ TEST(MatchReports, NationalHeadlineByScore)
         const char* other;
         const char* headline;
     } cases[] = {
-        {"3", "0", "Gran partido. Gran victoria para Rojos contra Azules con  3 : 0"},
-        {"4", "2", "Clara vicotria para Rojos contra Azules con  4 : 2"},
-        {"2", "1", "Rojos gana contra Azules con  2 : 1"},
-        {"10", "9", "Rojos gana contra Azules con  10 : 9"},
-        {"1", "1", "Rojos termina el marcador empatado en contra de Azules con 1 : 1"},
-        {"0", "2", "Rojos mala suerte para. Derrota cerrada en contra de Azules con 0 : 2"},
+        {"3", "0", "Gran partido. Gran victoria de Rojos contra Azules por 3 : 0"},
+        {"4", "2", "Clara victoria de Rojos contra Azules por 4 : 2"},
+        {"2", "1", "Rojos vence a Azules por 2 : 1"},
+        {"10", "9", "Rojos vence a Azules por 10 : 9"},
+        {"1", "1", "Rojos y Azules empatan 1 : 1"},
+        {"0", "2", "Rojos no tuvo suerte. Derrota ajustada ante Azules por 0 : 2"},
         {"0", "3",
-         "Rojos se avergüenzan a sí mismos en un partido intrenacional. Clara derrota contra Azules con 0 : 3"},
+         "Rojos hace el ridículo en un partido internacional. Clara derrota ante Azules por 0 : 3"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other});
         quindaro::ReportNationalMatch(t.g);
-        EXPECT_EQ(t.g.erg->Label2[0].caption(), "World Football");
+        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Fútbol Mundial");
         EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
     }
 }
@@ -106,39 +106,39 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         const char* nationalSpaz;
     } cases[] = {
         {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "En la lista de goleadores, el continua anotado con 7 .", "Nico tuvo pocas oportunidades y no anotó.", ""},
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas oportunidades y no anotó.", ""},
         {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "En la lista de goleadores, el continua anotado con 7 .", "Nico tuvo pocas oportunidades y no anotó.", ""},
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas oportunidades y no anotó.", ""},
         {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas oportunidades y no anotó. ",
-         "En la lista de goleadores, el continua anotado con 7 .", "Nico tuvo algunas oportunidades y no anotó.",
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas oportunidades y no anotó.",
          ""},
-        {{"1", "0", "alineado", 1, 1}, "Nico anotó. ", "En la lista de goleadores, el está ahora anotado con 7 .",
+        {{"1", "0", "alineado", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
          "Nico anotó.", ""},
-        {{"1", "0", "sustituido", 2, 3}, "Nico con gran desempeño y dos goles. ",
-         "Nico fue remplazado. Eso lo ubica en la lista de goleadores 7 aciertos.",
-         "Nico con gran desempeño y dos goles.", "Nico fué sustituido."},
+        {{"1", "0", "sustituido", 2, 3}, "Nico tuvo un gran desempeño y marcó dos goles. ",
+         "Nico fue reemplazado. Con eso suma 7 goles en la lista de goleadores.",
+         "Nico tuvo un gran desempeño y marcó dos goles.", "Nico fue sustituido."},
         {{"5", "0", "alineado", 5, 6}, "Nico mostró un desempeño espectacular. ",
-         "En la lucha por ser el principal anotador, ahora tiene 7 goles en su favor.",
+         "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
          "Nico mostró un desempeño espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas oportunidades y no anotó. ",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. "
-         "En la lista de goleadores, el continua anotado con 7 .",
+         "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas oportunidades y no anotó.",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
         {{"1", "0", "recién suspendido", 1, 1, "2"}, "Nico anotó. ",
-         "Nico le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas. "
-         "En la lista de goleadores, el está ahora anotado con 7 .",
-         "Nico anotó.", "Nico le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas."},
+         "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas. "
+         "En la lista de goleadores, su cuenta sube a 7.",
+         "Nico anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
-        {{"1", "0", "en la banca", 2, 2}, "", "Nico no fué sustituido.", "", "Nico no obtuvo la oportunidad de jugar."},
-        {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fué llamado para el equipo. ", "",
-         "Nico no fué llamado para el equipo."},
-        {{"1", "0", "lastimado", 0, 0}, "", "Nico desafortunadamente está lesionado todavía. ", "",
-         "Nico desafortunadamente está lesionado todavía."},
-        {{"1", "0", "suspendido", 0, 0, "4"}, "", "Nico será todavía suspendido por las siguientes 4 semanas. ", "",
-         "Nico será todavía suspendido por las siguientes 4 semanas."},
+        {{"1", "0", "en la banca", 2, 2}, "", "Nico se quedó en la banca sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
+        {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
+         "Nico no fue convocado para el equipo."},
+        {{"1", "0", "lastimado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
+         "Nico desafortunadamente sigue lesionado."},
+        {{"1", "0", "suspendido", 0, 0, "4"}, "", "Nico seguirá suspendido durante las próximas 4 semanas. ", "",
+         "Nico seguirá suspendido durante las próximas 4 semanas."},
         // Letter case counts: no status sentence, the goals line follows.
-        {{"1", "0", "En la banca", 1, 1}, "Nico anotó. ", "En la lista de goleadores, el está ahora anotado con 7 .",
+        {{"1", "0", "En la banca", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
          "Nico anotó.", ""},
     };
     for (const Case& c : cases) {
@@ -175,8 +175,8 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     m.aufg.setCaption("en la banca");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(g.erg->ueber.caption(), "Gran Victoria para " + own + " contra " + other + " con  3 : 0");
-    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " no fué sustituido.");
+    EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria de " + own + " contra " + other + " por 3 : 0");
+    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en la banca sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 

@@ -105,7 +105,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(store.Label1[2].caption(), "Nación");
         EXPECT_EQ(store.Label1[3].caption(), "120");
         EXPECT_DOUBLE_EQ(m.altst.value(), 80);
-        const char* title = c.qualifier ? "Califi" : "Partido Internacional";
+        const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
         EXPECT_EQ(m.Label2[0].caption(), title);
         EXPECT_EQ(store.Label1[6].caption(), title);
         EXPECT_EQ(m.Label2[1].caption(), c.number);
@@ -201,7 +201,7 @@ TEST(NationalScheduling, NoMatchDays)
     struct Case {
         int matchday;
         const char* competition;
-    } cases[] = {{11, "Copa Mundial"}, {33, "Copa America"}, {8, kQualification}, {34, kQualification}};
+    } cases[] = {{11, "Copa Mundial"}, {33, "Copa América"}, {8, kQualification}, {34, kQualification}};
     for (const auto& c : cases) {
         Career t(6, 2);
         auto& m = t.match();
@@ -223,16 +223,16 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* state;
         const char* coach;
     } cases[] = {
-        {"9", "La selección nacional alcanzó 9 puntos en la clasifiación. Entran en la siguiente ronda.",
+        {"9", "La selección nacional alcanzó 9 puntos en la clasificación. Pasa a la siguiente ronda.",
          "conseguido", "-4"},
-        {"12", "La selección nacional alcanzó 12 puntos en la clasifiación. Entran en la siguiente ronda.",
+        {"12", "La selección nacional alcanzó 12 puntos en la clasificación. Pasa a la siguiente ronda.",
          "conseguido", "-4"},
         {"8",
-         "La selección nacional alcanzó 8 puntos en la clasificación. Verán los siguientes partidos desde la "
+         "La selección nacional alcanzó 8 puntos en la clasificación. Verá los siguientes partidos desde la "
          "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
          " no conseguido", "1"},
         {"0",
-         "La selección nacional alcanzó 0 puntos en la clasificación. Verán los siguientes partidos desde la "
+         "La selección nacional alcanzó 0 puntos en la clasificación. Verá los siguientes partidos desde la "
          "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
          " no conseguido", "1"},
     };

@@ -18,7 +18,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     auto& news = *g.erg;
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.ueber.caption(), "Nuevo jugador con " + club);
-    EXPECT_EQ(news.spa.caption(), "Nico (19) firmar el contrato");
+    EXPECT_EQ(news.spa.caption(), "Nico (19) firma el contrato");
     EXPECT_EQ(news.spaz.caption(), "-");
     EXPECT_EQ(news.frau.caption(), "Nada ocurre");
     EXPECT_EQ(news.priv.caption(), "-");
@@ -115,8 +115,8 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     t.playWeek();
     t.finishWeek();
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(news.ueber.caption(), "La nueva temporada comienza!");
-    EXPECT_EQ(news.spa.caption(), "Nico está ansioso para la nueva temporada.");
+    EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
+    EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
 }
 

@@ -54,11 +54,11 @@ struct VerdictCase {
     const char* verdict;  // empty: the board says nothing
 };
 
-constexpr const char* kCut = "El consejo administrativo no está satisfecho por tu desempeño y reducen tu salario: ";
-constexpr const char* kNotSatisfied = "El consejo administrativo no está satisfecho por tu desempeño.";
+constexpr const char* kCut = "El consejo administrativo no está satisfecho con tu desempeño y te reduce el salario: ";
+constexpr const char* kNotSatisfied = "El consejo administrativo no está satisfecho con tu desempeño.";
 constexpr const char* kContent = "El consejo administrativo está muy contento con tu desempeño.";
 constexpr const char* kRaiseTwo =
-    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta consideralmente: ";
+    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta considerablemente: ";
 constexpr const char* kRaiseToNine = "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta: ";
 constexpr const char* kThrilled = "El consejo administrativo está emocionado con tu actuación.";
 
@@ -84,7 +84,7 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
 TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
 {
     const std::string weak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.";
-    const std::string raise = "El consejo administrativo está muy contento con tu desempeño. Te suben el salario: ";
+    const std::string raise = "El consejo administrativo está muy contento con tu desempeño. Te sube el salario: ";
     const VerdictCase cases[] = {
         {5, 3, 2, nullptr},  {6, 3, 3, nullptr},  {9, 3, 3, nullptr},   {10, 3, 4, nullptr},
         {15, 3, 4, nullptr}, {16, 3, 5, nullptr}, {100, 3, 5, nullptr}, {101, 3, 3, ""},
@@ -125,7 +125,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
 TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
 {
     const char* weak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario. ";
-    const char* raise = "El consejo administrativo está muy contento con tu desempeño. Te suben el salario:";
+    const char* raise = "El consejo administrativo está muy contento con tu desempeño. Te sube el salario:";
     const std::string cutToZero = WithSalary(kCut, 700);
     const std::string raiseToThree = WithSalary(raise, 1500);
     const std::string raiseToNine = WithSalary(raise, 20000);
@@ -153,7 +153,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         quindaro::EndSeasonLargeLeague(g);
         EXPECT_TRUE(g.saison.object().isVisible());
         EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
-        EXPECT_EQ(g.saison->Command1.caption(), "Empezando las nuevas temporadas");
+        EXPECT_EQ(g.saison->Command1.caption(), "Empezando la nueva temporada");
         CheckVerdictAndSalary(t, c);
     }
 }
@@ -167,9 +167,9 @@ TEST(SeasonBreaks, BreakNewspaper)
         bool seasonEnd;
         const char* text;
     } cases[] = {
-        {"7", false, " Goleador liderea la lista del mejor goleador. "},
+        {"7", false, " Goleador encabeza la tabla de goleadores. "},
         {"8", false,
-         "   Goleador liderea la lista del mejor goleador. Nico fue elegido el mejor jugador por los espectadores."},
+         "   Goleador encabeza la tabla de goleadores. Nico fue elegido el mejor jugador por los espectadores."},
         {"7", true, "El goleador es Goleador. "},
         {"8", true, "El goleador es Goleador. Nico fue elegido el mejor jugador por los espectadores."},
     };
@@ -189,7 +189,7 @@ TEST(SeasonBreaks, BreakNewspaper)
         } else {
             g.Form2->Spieltag = 19;
             quindaro::StartWinterBreak(g);
-            EXPECT_EQ(g.saison->ueber.caption(), "El Campeón de Otoño es Primero");
+            EXPECT_EQ(g.saison->ueber.caption(), "El campeón de otoño es Primero");
         }
         EXPECT_EQ(g.saison->spa.caption(), c.text);
     }
@@ -199,7 +199,7 @@ TEST(SeasonBreaks, BreakNewspaper)
 // from the last break's rating; nothing else changes.
 TEST(SeasonBreaks, InterestLine)
 {
-    constexpr const char* kNobody = " No hay nadie interesado";
+    constexpr const char* kNobody = " No hay nadie interesado.";
     struct Case {
         int level;
         int rating;
@@ -207,12 +207,12 @@ TEST(SeasonBreaks, InterestLine)
     } cases[] = {
         {2, 50, kNobody},
         {3, 7, " Algunos equipos del último tercio de la tabla están interesados en usted."},
-        {3, 8, " Algunos equipos de media-tabla están interesados en usted."},
-        {10, 14, " Algunos equipos de media-tabla están interesados en usted."},
+        {3, 8, " Algunos equipos de mitad de tabla están interesados en usted."},
+        {10, 14, " Algunos equipos de mitad de tabla están interesados en usted."},
         {3, 15, " Algunos de los primeros equipos están interesados en usted."},
         {3, 19, " Algunos de los primeros equipos están interesados en usted."},
-        {3, 20, " Todos los priemero equipos están interesados en usted."},
-        {3, 99, " Todos los priemero equipos están interesados en usted."},
+        {3, 20, " Todos los primeros equipos están interesados en usted."},
+        {3, 99, " Todos los primeros equipos están interesados en usted."},
         {3, 100, kNobody},
     };
     for (const auto& c : cases) {
@@ -252,10 +252,10 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
         const char* line;
     } bands[] = {
         {11, 5, 5, 10, 5, 10,
-         " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario."},
-        {16, 5, 8, 5, 6, 5, " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario."},
-        {23, 5, 4, 3, 4, 3, " Tienes una proposición para cambiar a otro equipo. El salario aumenta."},
-        {28, 5, 4, 1, 4, 0, " Tienes una proposición para cambiar a otro equipo. El salario aumenta."},
+         " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario."},
+        {16, 5, 8, 5, 6, 5, " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario."},
+        {23, 5, 4, 3, 4, 3, " Tienes una propuesta para cambiar a otro equipo. El salario aumenta."},
+        {28, 5, 4, 1, 4, 0, " Tienes una propuesta para cambiar a otro equipo. El salario aumenta."},
     };
     for (int country : {kAustria, kAlemania, kInglaterra}) {
         for (double ownAt : {0.0, 0.5, 1.0}) {
@@ -329,10 +329,10 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         bool offer;
         const char* line;
     } cases[] = {
-        {10, 3, false, " No hay nadie interesado"},
-        {16, 2, true, " Tienes una proposición para cambiar a otro equipo. No hay cambio de salario."},
-        {11, 2, false, " No hay nadie interesado"},
-        {25, 7, true, " Tienes una proposición para cambiar a otro equipo."},
+        {10, 3, false, " No hay nadie interesado."},
+        {16, 2, true, " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario."},
+        {11, 2, false, " No hay nadie interesado."},
+        {25, 7, true, " Tienes una propuesta para cambiar a otro equipo."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));

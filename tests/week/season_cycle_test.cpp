@@ -84,7 +84,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Receso de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El Campeón de Otoño es " + g.Form10->Label101.caption());
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de otoño es " + g.Form10->Label101.caption());
             breakScreen.Command1.click();
         }
         if (m.Spieltag == c.seasonEnd) break;
@@ -99,7 +99,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     auto& breakScreen = g.saison.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
-    EXPECT_EQ(breakScreen.Command1.caption(), "Empezando las nuevas temporadas");
+    EXPECT_EQ(breakScreen.Command1.caption(), "Empezando la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
     EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + g.Form10->Label101.caption());
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);

@@ -257,7 +257,7 @@ TEST(WeeklyCycle, QualificationSeasons)
         bool qualification;
     } cases[] = {{"Calificación del C. Mundial", true},  {"Calificación del C. Europeo", true},
                  {"Copa-Clasificación", true},           {"Copa Mundial", false},
-                 {"Campeonato Europeo", false},          {"Copa America", false},
+                 {"Campeonato Europeo", false},          {"Copa América", false},
                  {"calificación del C. Mundial", false}};
     for (const Case& c : cases) {
         t.g.national->wmem.setCaption(c.competition);

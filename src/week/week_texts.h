@@ -1,0 +1,45 @@
+#pragma once
+// The texts of the week's tables that sit beside their rules: the board's
+// verdicts and the transfer news at the breaks (season_breaks.cpp), and the
+// names of the player's national-team standing (match_aftermath.cpp).
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quindaro {
+
+// The board's four bands by the season's goals, their upper bounds, and
+// the verdict texts of one break.
+struct BoardVerdictTexts {
+    std::array<int, 4> upperBounds;  // not satisfied, weak, very content, thrilled
+    const char* notSatisfied;
+    const char* cut;  // + the new salary
+    const char* weak;
+    const char* raise;  // + the new salary
+    const char* content;
+    const char* raiseTwo;     // + the new salary
+    const char* raiseToNine;  // + the new salary
+    const char* thrilled;
+};
+
+const BoardVerdictTexts& WinterBoardVerdict();
+const BoardVerdictTexts& SeasonEndBoardVerdict();
+
+// Interest of other clubs by the rating (each bound excluded).
+struct InterestBand {
+    int below;
+    const char* text;
+};
+
+std::span<const InterestBand> TransferInterestBands();
+
+// The transfer lines beside the bands: nobody interested, the two offers,
+// the salary step, and the words after the offering club.
+std::vector<std::string_view> TransferNewsLines();
+
+// The national-team standing by level, from the lowest.
+std::vector<std::string_view> NationalStandingNames();
+
+}  // namespace quindaro
