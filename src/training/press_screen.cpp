@@ -156,8 +156,8 @@ void PressScreen::TvAppearance()
 {
     auto& record = *g_.Form4;
     if (valueOf(record.prbo) <= 4) {
-        ShowMessage(g_, "No le agradas mucho a la prensa. Ningún canal de televisión quiere invitarte.", "No hay invitación",
-                    9);
+        ShowMessage(g_, "No le agradas mucho a la prensa. Ningún canal de televisión quiere invitarte.",
+                    "No hay invitación", 9);
         return;
     }
     if (valueOf(record.Tor[0]) <= 8) {

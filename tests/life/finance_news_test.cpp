@@ -89,7 +89,8 @@ TEST(FinanceNews, RiskyInvestments)
 {
     const std::string lost = "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. ¡Mala suerte!";
     const std::string won = "Especulas con inversiones de bienes raíces y, ¿quién lo hubiera pensado?, ganas ";
-    const std::string pork = "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas ";
+    const std::string pork =
+        "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas ";
     const std::string juice =
         "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!";
     const Case cases[] = {

@@ -78,7 +78,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         EXPECT_EQ(studio.Versuche.caption(), std::to_string(shot + 1));
         EXPECT_EQ(studio.treffer.caption(), std::to_string(shot + 1));
     }
-    EXPECT_TRUE(studio.ere.caption().starts_with("Muchas gracias - ")) << studio.ere.caption();
+    EXPECT_EQ(studio.ere.caption(), "Muchas gracias por su excelente desempeño.");
     if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
         host.stageWidget()->grab().toImage().save(
             QString::fromStdString((std::filesystem::path(shots) / "ferns-done.png").string()));

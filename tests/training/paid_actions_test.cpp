@@ -72,7 +72,8 @@ TEST(PaidActions, EachActionByItsDraw)
     } cases[] = {
         {0, 0.7, R::Press, "18", "20",
          "La recepción para la prensa fue un éxito rotundo. Tu popularidad con la prensa aumenta considerablemente."},
-        {0, 0.69, R::Press, "19", "20", "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
+        {0, 0.69, R::Press, "19", "20",
+         "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
         {0, 0.3, R::Press, "5", "6", "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
         {0, 0.29, R::Press, "5", "5", "La recepción para la prensa fue un fracaso. Tu popularidad no cambia."},
         {1, 0.6, R::Coach, "3", "4",
@@ -214,7 +215,8 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
 {
     PaidHelp closed;  // the first week's training has run
     for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
-    EXPECT_EQ(closed.p->Label2.caption(), "Sólo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.");
+    EXPECT_EQ(closed.p->Label2.caption(),
+              "Sólo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.");
     EXPECT_EQ(closed.bank(), "100000");
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(closed.p->Command3[i].enabled());
 
