@@ -15,8 +15,8 @@ TEST(CareerScore, VerdictBands)
     } cases[] = {
         {-5, "Lavaplatos"},
         {99, "Lavaplatos"},
-        {100, "Tronco"},
-        {219, "Tronco"},
+        {100, "Pie de hierro"},
+        {219, "Pie de hierro"},
         {220, "Novato"},
         {399, "Flor de un día"},
         {400, "Profesional promedio"},
