@@ -36,7 +36,7 @@ void CasinoScreen::design()
     Text1.setFont(platform::Font{"Arial", 14, true});
     Text1.setAlignment(platform::Align::Right);
     Text1.setBackColor(colors::kWhite);
-    layout::button(end, 824, 34, 160, 38, "regresar");
+    layout::button(end, 824, 34, 160, 38, "Regresar");
 
     // The two fields of the table: red above black, on the left.
     for (int i = 0; i < 2; ++i) {
@@ -63,7 +63,7 @@ void CasinoScreen::design()
     }
 
     // The strip below the table: where the ball came out.
-    layout::label(Label1[1], 60, 668, 230, "La bola está fuera:", 14, true, colors::kWhite, 28);
+    layout::label(Label1[1], 60, 668, 230, "La bola cayó en:", 14, true, colors::kWhite, 28);
     Command2.move(300, 660, 420, 44);
     Command2.setBackColor(colors::kCasinoButton);
     Command2.setForeColor(colors::kWhite);
@@ -84,23 +84,23 @@ void CasinoScreen::Image1_Click(int index)
     const std::string typed = Text1.text();
     const auto stake = platform::parseDecimal(typed);
     if (!stake) {
-        ShowMessage(g_, "Por favor introduzca una cantidad.", "Ninguna cantidad", 7);
+        ShowMessage(g_, "Por favor, introduzca una cantidad.", "Sin cantidad", 7);
         Text1.setText("");
         return;
     }
     if (*stake < 1) {
-        ShowMessage(g_, "Inválido", "Inválido", 7);
+        ShowMessage(g_, "La apuesta mínima es 1.", "Apuesta no válida", 7);
         return;
     }
     if (*stake > kTableLimit) {
-        ShowMessage(g_, "Por favor introduzca una cantidad. 100.000", "Banca max. 100.000", 7);
+        ShowMessage(g_, "Por favor, introduzca una cantidad de hasta 100.000.", "Apuesta máx. 100.000", 7);
         Text1.setText("100000");
         return;
     }
     auto& life = *g_.Form5;
     // The whole balance may be staked.
     if (platform::val(life.Label1[7].caption()) < *stake) {
-        ShowMessage(g_, "No tienes tanto dinero", "Inválido", 7);
+        ShowMessage(g_, "No tienes tanto dinero.", "Apuesta no válida", 7);
         return;
     }
 
@@ -113,7 +113,7 @@ void CasinoScreen::Image1_Click(int index)
     Command2.show();
     if (zero) {
         Command2.setBackColor(colors::kCasinoButton);
-        Command2.setCaption("0 - El Banco dice: Gracias");
+        Command2.setCaption("0 - La banca dice: ¡Gracias!");
     } else {
         Command2.setBackColor(Command1[colour].backColor());
     }

@@ -62,43 +62,43 @@ struct FinanceRow {
 
 // For each x the first row whose condition holds applies; none, no news.
 constexpr FinanceRow kFinanceNewsTable[] = {
-    {1, When::StrongSide, "Bono especial del patrocinador ", true, " .", Amount::Sponsor, 0, 0, 0, false},
-    {1, When::WeakSide, "Firmas un contrato privado de publicidad. Único pago de: ", true, ".", Amount::Sponsor, 0,
+    {1, When::StrongSide, "Bono especial del patrocinador: ", true, ".", Amount::Sponsor, 0, 0, 0, false},
+    {1, When::WeakSide, "Firmas un contrato privado de publicidad. Pago único de: ", true, ".", Amount::Sponsor, 0,
      0, 0, false},
     {2, When::UpTo45,
-     "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.", false, "",
+     "Tu equipo tiene problemas financieros. El consejo del equipo acuerda que cada jugador done 2.000.", false, "",
      Amount::Fixed, -2000, 0, 0, false},
-    {2, When::Above45, "El consejo del equipo acuerda dar un donativo para caridad de 2.000 por jugador.", false,
+    {2, When::Above45, "El consejo del equipo acuerda donar a la caridad 2.000 por jugador.", false,
      "", Amount::Fixed, -2000, 0, 0, false},
     {3, When::RiskyBankAbove5000,
-     "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!", false, "",
+     "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. ¡Mala suerte!", false, "",
      Amount::QuarterLoss, 0, 0, 0, false},
-    {4, When::Risky, "Especulas con inversiones de bienes raíces y ganas. Quien lo hubiera pensado - ", true, ".",
+    {4, When::Risky, "Especulas con inversiones de bienes raíces y, ¿quién lo hubiera pensado?, ganas ", true, ".",
      Amount::SmallGain, 0, 0, 0, false},
     {5, When::Risky,
-     "Especulas con panzas de cochino (Término de la bolsa de valores) y ganas - Sorpresa ", true, ".",
+     "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas ", true, ".",
      Amount::LargeGain, 0, 0, 0, false},
     {6, When::RiskyBankFrom3000,
-     "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!", false, "",
+     "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!", false, "",
      Amount::Fixed, -3000, 0, 0, false},
     {7, When::MarriedBankFrom1000Coin, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.", false,
      "", Amount::Fixed, -5000, 1, 25, false},
     {8, When::MarriedEarlySeason,
-     "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su pariente.",
+     "Tu esposa recibió una pequeña herencia. Recibes 10.000, pero ella está triste por la muerte de su pariente.",
      false, "", Amount::Fixed, 10000, -1, 26, false},
     {8, When::MarriedLateSeason,
      "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.", false, "",
      Amount::Fixed, -3000, -1, 26, true},
     {9, When::SingleBankFrom5000,
-     "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. Costo: 5000.",
+     "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5000.",
      false, "", Amount::Fixed, -5000, 0, 0, false},
     {9, When::MarriedBankFrom5000,
-     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.", false, "",
+     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.", false, "",
      Amount::None, 0, 1, 27, false},
     {10, When::SingleBankFrom7000,
-     "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar esposa!",
+     "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. ¡Deberías buscarte una esposa!",
      false, "", Amount::Fixed, -7000, 0, 0, false},
-    {11, When::BankFrom20000UpTo22, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.", false, "",
+    {11, When::BankFrom20000UpTo22, "Un amigo te ayudó con tu declaración de impuestos. Te costó 10.000.", false, "",
      Amount::FixedWhole, -10000, 0, 0, false},
     {11, When::BankFrom20000From23,
      "Estás pensando en tu seguridad financiera después de tu carrera. Un pésimo seguro de vida te costó 10.000.",
@@ -163,6 +163,13 @@ void PartnerEffect(Game& g, int s, int sound, bool changeSatisfaction, bool rest
 }
 
 }  // namespace
+
+std::vector<NewsRowTexts> FinanceNewsTexts()
+{
+    std::vector<NewsRowTexts> out;
+    for (const auto& row : kFinanceNewsTable) out.push_back({row.before, row.after});
+    return out;
+}
 
 void RollFinanceNews(Game& g)
 {

@@ -62,18 +62,18 @@ struct MarriedRow {
 
 // Row 15 is the birth, handled on its own.
 constexpr MarriedRow kMarriedEventTable[] = {
-    {13, false, "Ves demasiada televisión con tu esposa ", "tu astucia disminuye.", 0, 0, {3, -5, Test::Above, 10}},
-    {14, false, "Tienes problemas en la cama ", "tu esposa está cada vez más insatisfechar.", -1, 26, {}},
-    {16, false, "Haces muy feliz a tu esposa", "pero tu condición física disminuye !", 1, 25,
+    {13, false, "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, 0, {3, -5, Test::Above, 10}},
+    {14, false, "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1, 26, {}},
+    {16, false, "Haces muy feliz a tu esposa", "¡pero tu condición física disminuye!", 1, 25,
      {5, -5, Test::Above, 6}},
-    {17, true, "Juegas fútbol con tu hijo ", "tienes una fantástica idea para ejecutar un tiro libre.", 0, 0,
+    {17, true, "Juegas al fútbol con tu hijo ", "y tienes una idea fantástica para lanzar un tiro libre.", 0, 0,
      {4, 5, Test::Below, 90}},
-    {18, true, "Ayudando permanentemente con la tarea ", "es bueno para ti. Te vuelves más astuto.", 0, 0,
+    {18, true, "Ayudar siempre con las tareas ", "es bueno para ti. Te vuelves más astuto.", 0, 0,
      {3, 5, Test::Below, 90}},
-    {19, false, "Tu esposa cocina demasiado bien ", "engordas y te vuelves lento.", 0, 0, {1, -5, Test::Above, 10}},
-    {20, false, "Estás contento con tu matrimonio ", "y eso te hace mantenerte en forma.", 0, 0,
+    {19, false, "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, 0, {1, -5, Test::Above, 10}},
+    {20, false, "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, 0,
      {5, 5, Test::Below, 95}},
-    {21, true, "Uno de tus hijos tiene problemas ", "los resuelves a costa de tu salud física y mental", 0, 0,
+    {21, true, "Uno de tus hijos tiene problemas ", "y los resuelves a costa de tu salud física y mental.", 0, 0,
      {5, -5, Test::Above, 10}},
 };
 
@@ -90,7 +90,7 @@ void TryBirth(Game& g)
     if (k == 0) return;
     const double birth = std::floor(FreshDraw(g) * 10 * k * k);
     if (birth > 6) return;
-    WriteLines(g, "Serás papá!", "Tu esposa está más contenta");
+    WriteLines(g, "¡Serás papá!", "Tu esposa está más contenta.");
     ChangeSatisfaction(g, 2, 28);
     life.Label1[15].setCaption(numText(c + 1));
     life.Picture1[3].setPicture(life.ImageList1.picture(9));
@@ -109,26 +109,26 @@ struct SingleRow {
 
 constexpr SingleRow kSingleEventTable[] = {
     {15, "Tus seguidores ven que vas a bares todas las noches,",
-     " ellos piensan que te deberías concentrarte más en tu juego.", &CareerRecordScreen::fabo, {}},
+     " y piensan que deberías concentrarte más en tu juego.", &CareerRecordScreen::fabo, {}},
     {16, "Al entrenador no le gustan los solteros en el equipo nacional,",
-     " tus oportunidades en la selección nacional disminuyen!", &CareerRecordScreen::nabo, {}},
+     " ¡tus oportunidades en la selección nacional disminuyen!", &CareerRecordScreen::nabo, {}},
     {17, "Tu loción de afeitar se cae. La salvas elegantemente con el pie",
-     " y te lastimas haciendo esto. Tirar a gol te duele!", nullptr, {0, -5, Test::Above, 10}},
-    {18, "Ves televisión todas las noches, ", "tu astucia disminuye.", nullptr, {3, -5, Test::Above, 10}},
+     " y te lastimas al hacerlo. ¡Tirar a gol te duele!", nullptr, {0, -5, Test::Above, 10}},
+    {18, "Ves televisión todas las noches ", "y tu astucia disminuye.", nullptr, {3, -5, Test::Above, 10}},
     {19, "Te involucras en una riña, ",
      "por supuesto que les das una paliza, pero eso no te hace estar más en forma.", nullptr,
      {5, -10, Test::Above, 20}},
-    {20, "No te hastías de fútbol, ",
-     "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física.", nullptr,
+    {20, "No te cansas del fútbol: ",
+     "juegas en otro equipo sólo por diversión, y eso ayuda a tu condición física.", nullptr,
      {5, 5, Test::Below, 95}},
-    {21, "Eres un bailador de disco nato, ",
-     "eres excelente bailador en la pista, pero te vuelves lento en los entrenamientos.", nullptr,
+    {21, "Eres un bailarín de discoteca nato, ",
+     "brillas en la pista, pero te vuelves lento en los entrenamientos.", nullptr,
      {1, -5, Test::Above, 10}},
-    {22, "Todas las noches vas a bares ", "el alcohol reperctue en tu intelecto negativamente.", nullptr,
+    {22, "Todas las noches vas a bares ", "y el alcohol repercute negativamente en tu intelecto.", nullptr,
      {3, -5, Test::Above, 20}},
-    {23, "Pasas tu tiempo libre viendo fútbol ", "desarrollas algunos conceptos para una situación normal.",
+    {23, "Pasas tu tiempo libre viendo fútbol ", "y desarrollas algunas ideas para las jugadas a balón parado.",
      nullptr, {4, 5, Test::Below, 90}},
-    {24, "Sales a emborracharte ", "esto tiene malas consecuencias en tu salud.", nullptr,
+    {24, "Sales a emborracharte ", "y eso tiene malas consecuencias para tu salud.", nullptr,
      {5, -5, Test::Above, 20}},
 };
 
@@ -144,12 +144,26 @@ void Propose(Game& g)
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;
     auto& news = *g.erg;
-    news.priv.setCaption("se quiere casar contigo !");
+    news.priv.setCaption("¡se quiere casar contigo!");
     news.Command1.show();
     news.frau.setCaption(std::string(PartnerCandidateTable[candidate - 1].name));
 }
 
 }  // namespace
+
+std::vector<NewsRowTexts> MarriedEventTexts()
+{
+    std::vector<NewsRowTexts> out;
+    for (const auto& row : kMarriedEventTable) out.push_back({row.frau, row.priv});
+    return out;
+}
+
+std::vector<NewsRowTexts> SingleEventTexts()
+{
+    std::vector<NewsRowTexts> out;
+    for (const auto& row : kSingleEventTable) out.push_back({row.frau, row.priv});
+    return out;
+}
 
 void RollMarriedEvent(Game& g)
 {

@@ -53,6 +53,12 @@ constexpr Slot kPossessionSlots[] = {
 constexpr Slot kFamilySlots[] = {{false, 2, 798, 362}, {false, 3, 798, 540}};
 }  // namespace
 
+// The partner's mood by her satisfaction 0..7, with its picture.
+const PartnerMood kPartnerMoods[8] = {
+    {"enojada", 10},      {"insatisfecha", 11}, {"normal", 11},     {"contenta", 12},
+    {"muy contenta", 13}, {"feliz", 14},        {"muy feliz", 15},  {"absolutamente feliz", 16},
+};
+
 void PrivateLifeScreen::design()
 {
     designFrame(std::string(pic::kPrivateBack.file));
@@ -74,23 +80,23 @@ void PrivateLifeScreen::designMoney()
     layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);
     Label1[10].setAlignment(platform::Align::Right);
     row(2, "Salario por semana", Label1[6], "750", 230);
-    row(17, "Entrenador Privado costos por semana (Costo: 700)", Label1[18], "0", 258, 34);
+    row(17, "Entrenador privado, costo por semana (700)", Label1[18], "0", 258, 34);
     row(23, "Fortuna en acciones", vakt, "0", 298);
-    row(3, "Cuenta Bancaria", Label1[7], "750", 326);
+    row(3, "Cuenta bancaria", Label1[7], "750", 326);
     row(4, "Propiedades/Auto", Label1[8], "0", 354);
     row(5, "Fortuna ", Label1[9], "750", 382);
 }
 
 void PrivateLifeScreen::designButtons()
 {
-    layout::button(Command1[0], kButtonX, 206, kButtonW, 28, "Ir al Casino");
+    layout::button(Command1[0], kButtonX, 206, kButtonW, 28, "Ir al casino");
     Check1.move(kButtonX + 4, 240, kButtonW - 4, 24);
-    Check1.setCaption("Ajustes");
+    Check1.setCaption("Contratar");
     Check1.setFont(platform::Font{"Arial", 10, true});
     Check1.setForeColor(colors::kInk);
     Check1.setTransparent(true);
     layout::button(Command2, kButtonX, 270, kButtonW, 28, "Depósito");
-    layout::button(Command3, kButtonX, 304, kButtonW, 28, "Acciones");
+    layout::button(Command3, kButtonX, 304, kButtonW, 28, "Imagen y consejos");
     Check2.move(kButtonX + 4, 338, kButtonW - 4, 24);
     Check2.setCaption("Inversión riesgosa");
     Check2.setFont(platform::Font{"Arial", 10, true});
@@ -118,11 +124,11 @@ void PrivateLifeScreen::designPrivate()
     layout::heading(Label1[1], 772, 168, 220, "Privado");
     layout::label(Label1[11], 772, 212, 216, "soltero", 11, true);
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
-    layout::label(zufsdfsd[1], 772, 266, 64, "Status:", 11);
+    layout::label(zufsdfsd[1], 772, 266, 64, "Estado:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
     layout::label(Label1[12], 772, 294, 40, "", 11, true);
     layout::label(Label1[13], 812, 294, 80, "Años", 11);
-    layout::label(Label1[14], 772, 322, 64, "Niños:", 11);
+    layout::label(Label1[14], 772, 322, 64, "Hijos:", 11);
     layout::label(Label1[15], 836, 322, 40, "0", 11, true);
 }
 
@@ -165,14 +171,7 @@ void PrivateLifeScreen::Form_Activate()
 void PrivateLifeScreen::frau(std::int16_t& z)
 {
     if (Label1[11].caption() == "soltero" || z < 0) return;
-    static const struct {
-        const char* mood;
-        int image;
-    } moods[] = {
-        {"enojado", 10},  {"insatisfecho", 11}, {"normal", 11},    {"Contento", 12},
-        {"muy contento", 13}, {"felíz", 14},    {"muy felíz", 15}, {"absolutamente felíz", 16},
-    };
-    const auto& row = moods[z > 7 ? 7 : z];
+    const auto& row = kPartnerMoods[z > 7 ? 7 : z];
     zuf.setCaption(row.mood);
     Picture1[2].setPicture(ImageList1.picture(row.image));
 }

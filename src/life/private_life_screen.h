@@ -8,6 +8,13 @@
 
 namespace quindaro {
 
+struct PartnerMood {
+    const char* mood;
+    int image;  // in the screen's image list
+};
+// The partner's mood by her satisfaction 0..7 (more counts as 7).
+extern const PartnerMood kPartnerMoods[8];
+
 class PrivateLifeScreen : public FramedScreen {
 public:
     explicit PrivateLifeScreen(Game& g);
@@ -21,17 +28,17 @@ public:
     platform::ControlArray<platform::Label> verletzt;
     platform::Label karten;  // yellow cards collected in league matches
     platform::Label zuf;     // the partner's mood
-    platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Status:"
+    platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Estado:"
     // (0) car, (1) home, (2) the partner's mood, (3) children, (4) plane.
     platform::ControlArray<platform::Image> Picture1;
     // (0) jewels, (1) watch.
     platform::ControlArray<platform::Image> Picture2;
     platform::ImageList ImageList1;
-    // (0) "Ir al Casino", (1)..(10) the shop.
+    // (0) "Ir al casino", (1)..(10) the shop.
     platform::ControlArray<platform::CommandButton> Command1;
     platform::CommandButton Command2;  // "Depósito"
-    platform::CommandButton Command3;  // "Acciones"
-    platform::CheckBox Check1;         // "Ajustes": the private coach
+    platform::CommandButton Command3;  // "Imagen y consejos": the paid actions
+    platform::CheckBox Check1;         // "Contratar": the private coach
     platform::CheckBox Check2;         // "Inversión riesgosa"
 
     double bank = 750;           // kept in saved games only

@@ -30,10 +30,10 @@ struct Share {
     long long ceiling;
 };
 constexpr Share kShares[4] = {
-    {8, "Varelt", 7, "web", 14, 300, 1, 1000},
-    {10, "IV Kontor", 9, "bienes raíces", 40, 400, 3, 1000},
+    {8, "Varelt", 7, "Internet", 14, 300, 1, 1000},
+    {10, "IV Kontor", 9, "Bienes raíces", 40, 400, 3, 1000},
     {12, "DDM", 11, "Finanzas", 70, 500, 5, 1000},
-    {14, "MMW", 13, "Auto", 120, 600, 10, 10000},
+    {14, "MMW", 13, "Automóviles", 120, 600, 10, 10000},
 };
 // The most shares one order may move.
 constexpr double kMaxOrder = 1000000;
@@ -62,7 +62,7 @@ ShareDepotScreen::ShareDepotScreen(Game& g)
 void ShareDepotScreen::design()
 {
     move(0, 0, 1024, 768);
-    setCaption("Vermögen in Aktien:");
+    setCaption("Fortuna en acciones:");
     setPicture(std::string(pic::kDepotBack.file));
     setBackColor(colors::kPaper);
     setKeyPreview(true);
@@ -70,15 +70,15 @@ void ShareDepotScreen::design()
     layout::label(Label1[4], 40, 66, 190, "Fortuna en acciones:", 11, true);
     layout::label(vermogen, 230, 66, 120, "0", 11, true, colors::kValueRed);
     vermogen.setAlignment(platform::Align::Right);
-    layout::label(nTb, 40, 92, 190, "Fondos liquidos:", 11, true);
+    layout::label(nTb, 40, 92, 190, "Fondos líquidos:", 11, true);
     layout::label(lq, 230, 92, 120, "1000", 11, true, colors::kValueRed);
     lq.setAlignment(platform::Align::Right);
     layout::button(Command3, 824, 44, 160, 40, "Regresar");
 
-    layout::label(Label1[5], 40, 372, 210, "Pieza/Depósito:", 11, true);
-    layout::label(Label1[2], 40, 402, 210, "Actual precio por acción:", 11);
-    layout::label(Label1[1], 40, 432, 210, "Max. precio por acción:", 11);
-    layout::label(Label1[3], 40, 462, 210, "Min. precio por acción:", 11);
+    layout::label(Label1[5], 40, 372, 210, "Acciones en depósito:", 11, true);
+    layout::label(Label1[2], 40, 402, 210, "Precio actual por acción:", 11);
+    layout::label(Label1[1], 40, 432, 210, "Precio máx. por acción:", 11);
+    layout::label(Label1[3], 40, 462, 210, "Precio mín. por acción:", 11);
     Label1[6].hide();  // not used on this page
     for (int i = 0; i < 4; ++i) {
         const Share& s = kShares[i];
@@ -96,8 +96,8 @@ void ShareDepotScreen::design()
         Text1[i].setFont(platform::Font{"Arial", 11, true});
         Text1[i].setAlignment(platform::Align::Right);
         Text1[i].setBackColor(colors::kWhite);
-        layout::button(Command1[i], x + 5, 292, kColumnW - 10, 28, "Comprando");
-        layout::button(Command2[i], x + 5, 326, kColumnW - 10, 28, "Vendiendo");
+        layout::button(Command1[i], x + 5, 292, kColumnW - 10, 28, "Comprar");
+        layout::button(Command2[i], x + 5, 326, kColumnW - 10, 28, "Vender");
         auto value = [x](platform::Label& l, const std::string& text, int y, bool bold) {
             layout::label(l, x + 10, y, kColumnW - 20, text, 11, bold);
             l.setAlignment(platform::Align::Right);
@@ -120,7 +120,7 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
         shares = std::floor(*typed);
         return true;
     }
-    ShowMessage(g_, "Por favor introduzca una cantidad.", "Ninguna cantidad", 7);
+    ShowMessage(g_, "Por favor, introduzca una cantidad.", "Sin cantidad", 7);
     Text1[index].setText(typed && *typed > kMaxOrder ? "1000000" : "0");
     return false;
 }
@@ -132,7 +132,7 @@ void ShareDepotScreen::Command1_Click(int index)
     const double cost = Down(tkurs[index]) * n;
     // The whole cash may not go: the cost must stay strictly below it.
     if (!(std::floor(cost) < Down(lq))) {
-        ShowMessage(g_, "Usted no tiene suficiente dinero", "Sin Dinero", 7);
+        ShowMessage(g_, "Usted no tiene suficiente dinero.", "Sin dinero", 7);
         return;
     }
     stuck[index].setCaption(numText(Down(stuck[index]) + n));
@@ -145,7 +145,7 @@ void ShareDepotScreen::Command2_Click(int index)
     double n = 0;
     if (!ReadAmount(index, n)) return;
     if (!(n <= Down(stuck[index]))) {
-        ShowMessage(g_, "Usted no tiene suficientes acciones", "Mala calidad", 7);
+        ShowMessage(g_, "Usted no tiene suficientes acciones.", "Sin acciones", 7);
         return;
     }
     const double proceeds = Down(tkurs[index]) * n;

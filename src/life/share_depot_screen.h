@@ -15,12 +15,12 @@ public:
     // By share 0..3: held, current, highest and lowest price.
     platform::ControlArray<platform::Label> stuck, tkurs, mkurs, lkurs;
     platform::ControlArray<platform::TextBox> Text1;          // shares to buy or sell
-    platform::ControlArray<platform::CommandButton> Command1;  // "Comprando"
-    platform::ControlArray<platform::CommandButton> Command2;  // "Vendiendo"
+    platform::ControlArray<platform::CommandButton> Command1;  // "Comprar"
+    platform::ControlArray<platform::CommandButton> Command2;  // "Vender"
     platform::CommandButton Command3;                          // "Regresar"
     platform::Label lq;        // working copy of the bank balance
     platform::Label vermogen;  // working copy of the shares' value
-    platform::Label nTb;       // "Fondos liquidos:"
+    platform::Label nTb;       // "Fondos líquidos:"
     platform::ControlArray<platform::Label> Label1;  // names, sectors, captions
     platform::ControlArray<platform::Image> Image2;  // a small picture per share
 

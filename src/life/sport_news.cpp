@@ -59,61 +59,61 @@ struct SportRow {
 };
 
 constexpr const char* kInjured =
-    "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: ";
+    "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: ";
 
 // For each x the first row whose condition holds applies; no row, no news.
 constexpr SportRow kSportNewsTable[] = {
     {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, " semanas)", Effect::LongInjury},
     {1, When::MidSeasonPlayed,
-     "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes ", Insert::Weeks,
+     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes ", Insert::Weeks,
      " semanas.", Effect::Suspension},
     {2, When::SecondDrawOne,
-     "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de entrenamiento +1)",
+     "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {2, When::Always,
-     "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono de "
+     "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
-    {3, When::Always, "En una entrevista muestras agrado por ", Insert::OtherClub,
-     " Tu espectadores se preguntan porqué.", Effect::FansDown},
+    {3, When::Always, "En una entrevista muestras simpatía por ", Insert::OtherClub,
+     ". Tus aficionados se preguntan por qué.", Effect::FansDown},
     {4, When::AgeUpTo22,
-     "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta (Bonus de "
-     "Entrenamiento + 1)",
+     "Un periódico te nombra la gran esperanza para el campeonato mundial. Tu motivación aumenta. (Bono de "
+     "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {4, When::AgeFrom23,
-     "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa (Bono de "
+     "Estás en la lista de los mejores goleadores de la primera división. Tu motivación aumenta. (Bono de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {5, When::AvailablePlayed, kInjured, Insert::Weeks, " semanas)", Effect::ShortInjury},
     {6, When::SecondDrawOne,
-     "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de gol.", Insert::None,
-     "", Effect::GoalInstinct},
-    {6, When::Always, "Te llevas muy bien con los volantes laterales. Eso incrementa tus oportunidades de gol.",
+     "El organizador de tu equipo anticipa tus jugadas con exactitud; eso aumenta tus oportunidades de gol.",
      Insert::None, "", Effect::GoalInstinct},
-    {7, When::PlayedManyGames, "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa.",
+    {6, When::Always, "Te entiendes muy bien con los volantes laterales. Eso aumenta tus oportunidades de gol.",
+     Insert::None, "", Effect::GoalInstinct},
+    {7, When::PlayedManyGames, "Te sientes muy cansado. Esperemos que pronto llegue el receso.",
      Insert::None, "", Effect::FitnessDown},
     {7, When::Played,
-     "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición disminuye.",
+     "Tú estuviste demasiado motivado hoy. Necesitas un suero después del partido. Tu condición disminuye.",
      Insert::None, "", Effect::FitnessDown},
     {8, When::Played,
-     "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días.",
+     "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días.",
      Insert::None, "", Effect::FitnessDown},
-    {9, When::AgeUpTo22, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).",
+    {9, When::AgeUpTo22, "El capitán de tu equipo quiere cuidar de ti. (Bono de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
-    {9, When::AgeFrom26, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)", Insert::None,
+    {9, When::AgeFrom26, "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},
-    {9, When::Always, "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", Insert::None,
+    {9, When::Always, "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},
-    {10, When::Played, "En una entrevista , comentas que te has convertido en un verdadero hombre ",
+    {10, When::Played, "En una entrevista comentas que te has convertido en un verdadero hombre de ",
      Insert::OwnClub, ". Eso es lo que tu entrenador y tus seguidores quieren escuchar.", Effect::FansAndCoachUp},
-    {34, When::Available, "Un fuerte resfriado te manda a la cama (Fuera de juego: ", Insert::Weeks,
+    {34, When::Available, "Un fuerte resfriado te manda a la cama. (Fuera de acción: ", Insert::Weeks,
      " semanas)", Effect::Cold},
     {35, When::NewCoachMatchdays,
-     "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.", Insert::None, "",
+     "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.", Insert::None, "",
      Effect::NewCoach},
     {35, When::BoycottDraw,
-     "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la "
-     "siguiente pausa de temporada.",
+     "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el "
+     "siguiente receso de la temporada.",
      Insert::None, "", Effect::PressBoycott},
 };
 
@@ -235,7 +235,12 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::OtherClub: middle = week.otherClub(); break;
     case Insert::OwnClub: middle = g.Form10->Label101.caption(); break;
     }
-    const std::string text = std::string(row.before) + middle + row.after;
+    std::string after = row.after;
+    // One week reads in the singular.
+    if (row.insert == Insert::Weeks && w == 1) {
+        if (const auto at = after.find("semanas"); at != std::string::npos) after.erase(at + 6, 1);
+    }
+    const std::string text = std::string(row.before) + middle + after;
     auto& life = *g.Form5;
     auto& record = *g.Form4;
     auto& skills = g.Form1->Label3;
@@ -279,6 +284,13 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
 
 }  // namespace
 
+std::vector<NewsRowTexts> SportNewsTexts()
+{
+    std::vector<NewsRowTexts> out;
+    for (const auto& row : kSportNewsTable) out.push_back({row.before, row.after});
+    return out;
+}
+
 void RollSportNews(Game& g)
 {
     g.erg->sportl.setCaption(kNoNews);
@@ -305,10 +317,10 @@ void ApplyYellowCardSuspension(Game& g)
     if (m.aufg.caption() == "recién suspendido") return;
     auto& line = g.erg->sportl;
     if (line.caption() == kNoNews) {
-        line.setCaption("No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.");
+        line.setCaption("No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.");
     } else {
         line.setCaption(line.caption() +
-                        " No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ");
+                        " No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.");
     }
     life.karten.setCaption("0");
     if (m.ausf == 0) {

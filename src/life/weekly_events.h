@@ -2,6 +2,9 @@
 // The week's life events, the last step of every week: the private, sport
 // and finance lines of the news page and what they do to the career.
 
+#include <string_view>
+#include <vector>
+
 #include "week/partner_candidates.h"
 
 namespace quindaro {
@@ -32,5 +35,17 @@ void FinishWeeklyEvents(Game& g);
 
 // A fresh draw in [0, 1), the generator first stirred by the clock.
 double FreshDraw(Game& g);
+
+// The fixed texts of the week's news tables, row by row: for the private
+// events the partner's line and the private line; for the sport and finance
+// news the text before and after what a row inserts (weeks, a club, an
+// amount), the second often empty.
+struct NewsRowTexts {
+    std::string_view first, second;
+};
+std::vector<NewsRowTexts> MarriedEventTexts();
+std::vector<NewsRowTexts> SingleEventTexts();
+std::vector<NewsRowTexts> SportNewsTexts();
+std::vector<NewsRowTexts> FinanceNewsTexts();
 
 }  // namespace quindaro

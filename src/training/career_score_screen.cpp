@@ -15,10 +15,10 @@ std::string CareerClass(long long score)
         long long below;
         const char* verdict;
     } bands[] = {
-        {100, "Lavaplatos"},          {220, "Pie de hierro"},       {300, "Novato"},
-        {400, "Maravilla de nueve días"}, {500, "Profesional promedio"}, {600, "Jugador clave"},
-        {700, "Estrella Regional"},   {800, "Clase Internacional"}, {900, "Clase Mundial"},
-        {1000, "Supe estrella"},
+        {100, "Lavaplatos"},        {220, "Pie de hierro"},        {300, "Novato"},
+        {400, "Flor de un día"},    {500, "Profesional promedio"}, {600, "Jugador clave"},
+        {700, "Estrella regional"}, {800, "Clase internacional"},  {900, "Clase mundial"},
+        {1000, "Gran estrella"},
     };
     for (const auto& band : bands) {
         if (score < band.below) return band.verdict;
@@ -48,26 +48,26 @@ void CareerScoreScreen::design()
         layout::label(Label1[caption], 60, y, 260, text, 11);
         value(v, 380, y);
     };
-    layout::label(Label1[0], 60, 170, 260, "Marcador actual", 14, true);
+    layout::label(Label1[0], 60, 170, 260, "Puntuación actual", 14, true);
     value(score, 380, 170);
     layout::label(Label1[1], 60, 200, 260, "Privado", 12, true, colors::kText);
     row(2, "Esposa", scfr, 222);
-    row(3, "Niños", scki, 244);
+    row(3, "Hijos", scki, 244);
     row(4, "Fortuna", scve, 266);
-    layout::label(Label1[5], 60, 292, 260, "Deportista", 12, true, colors::kText);
-    row(6, "Goles de la liga", scbu[0], 314);
-    row(8, "Goles de Copa", scbu[1], 336);
+    layout::label(Label1[5], 60, 292, 260, "Deporte", 12, true, colors::kText);
+    row(6, "Goles de liga", scbu[0], 314);
+    row(8, "Goles de copa", scbu[1], 336);
     row(9, "Goles internacionales", scbu[2], 358);
-    row(7, "Goles en el equipo nacional", scbu[3], 380);
-    layout::label(Label1[10], 60, 406, 260, "Titulo", 12, true, colors::kText);
+    row(7, "Goles con la selección", scbu[3], 380);
+    layout::label(Label1[10], 60, 406, 260, "Títulos", 12, true, colors::kText);
     const struct {
         int caption;
         const char* text;
         platform::ControlArray<platform::Label>* title;
     } titles[] = {
-        {12, "Campeón Mundial", &wm},       {13, "Campeón Europeo", &euro}, {16, "Liga de Campeones", &champ},
-        {15, "Copa UEFA", &uefa},           {11, "Campeón de Liga", &meis}, {14, "Ganadores de la copa", &pok},
-        {17, "Goleador", &konig},           {18, "Jugador del año", &fuja},
+        {12, "Campeón del mundo", &wm},   {13, "Campeón de Europa", &euro}, {16, "Liga de Campeones", &champ},
+        {15, "Copa UEFA", &uefa},         {11, "Campeón de liga", &meis},   {14, "Campeón de copa", &pok},
+        {17, "Máximo goleador", &konig},  {18, "Jugador del año", &fuja},
     };
     int y = 428;
     for (const auto& t : titles) {
@@ -78,21 +78,21 @@ void CareerScoreScreen::design()
     }
     layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
     layout::label(Label1[20], 180, y + 8, 420, "Lavaplatos", 12, true, colors::kValueRed);
-    layout::label(Label1[21], 560, 170, 400, "El mejor de todos los tiempos", 14, true);
+    layout::label(Label1[21], 560, 170, 400, "Los mejores de todos los tiempos", 14, true);
     for (int r = 0; r < 11; ++r) {
         layout::label(Label2[2 * r], 560, 204 + 28 * r, 320, "", 12);
         value(Label2[2 * r + 1], 890, 204 + 28 * r);
     }
     Label2[20].hide();
     Label2[21].hide();
-    layout::button(Command1, 560, 510, 400, 36, "Actualización del mejor marcador");
+    layout::button(Command1, 560, 510, 400, 36, "Entrar en la tabla de los mejores");
     // The end of a career, beside the medals under the card.
     layout::label(endb, 210, 662, 320, "", 12, true, colors::kValueRed, 72);
     endb.setWordWrap(true);
     endb.hide();
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
     layout::label(staver, 560, 584, 420, "", 11, false, colors::kInk, 60);
-    layout::label(Label10, 560, 660, 420, "Spielende zum Neustart hier klicken", 12, true);
+    layout::label(Label10, 560, 660, 420, "Fin del juego: haz clic aquí para empezar de nuevo", 12, true);
     Label10.hide();
 }
 

@@ -26,7 +26,7 @@ public:
     // The best-of table: row r is (2r) name and (2r + 1) score; (20) and
     // (21) take the row pushed out by an entry.
     platform::ControlArray<platform::Label> Label2;
-    platform::CommandButton Command1;  // "Actualización del mejor marcador"
+    platform::CommandButton Command1;  // "Entrar en la tabla de los mejores"
 
     double nscore = 0;  // the score as the weekly cycle last summed it
     double ascore = 0;  // the score at the last best-of entry

@@ -19,63 +19,63 @@ const PopularityAction PopularityActionTable[5] = {
      20000,
      Rating::Press,
      {{0.7, 2,
-       "La conferencia de prensa fue un éxito rotundo. Tu popularidad con la prensa incrementa considerablemente."},
-      {0.3, 1, "La conferencia de prensa fue un éxito. Tu popularidad con la prensa incrementa."},
-      {0.0, 0, "La conferencia de prensa fue un fracaso. Tu popularidad no cambia."}},
+       "La recepción para la prensa fue un éxito rotundo. Tu popularidad con la prensa aumenta considerablemente."},
+      {0.3, 1, "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
+      {0.0, 0, "La recepción para la prensa fue un fracaso. Tu popularidad no cambia."}},
      3},
     {"Un pequeño regalo para el entrenador (Costo: 5.000)",
      5000,
      Rating::Coach,
      {{0.6, 1,
-       "Al entrenador le gusta tu regalo. Por supuesto que no  puede ser sobornado, pero tu popularidad sube."},
+       "Al entrenador le gusta tu regalo. Por supuesto, no se deja sobornar, pero tu popularidad sube."},
       {0.0, 0,
-       "El entrenador no está muy emocionado con tu regalo, tendrás que pensar en algo mejor la próxima vez."}},
+       "El entrenador no está muy entusiasmado con tu regalo; tendrás que pensar en algo mejor la próxima vez."}},
      2},
     {"Un gran regalo para el entrenador (Costo: 10.000)",
      10000,
      Rating::Coach,
      {{0.3, 1,
-       "Al entrenador le gusto tu regalo exclusivo. Por supuesto que no puede ser sobornado, pero tu popularidad "
-       "incrementa."},
+       "Al entrenador le gustó tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
+       "aumenta."},
       {0.0, 0,
-       "El entrenado no está muy emocionado con tu regalo \"exagerado\", tendrás que pensar en algo mejor para la "
-       "próxima vez."}},
+       "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
+       "la próxima vez."}},
      2},
-    {"Organizar evento para el Club de hinchas (Costo: 10.000)",
+    {"Organizar un evento para el club de hinchas (Costo: 10.000)",
      10000,
      Rating::Fans,
-     {{0.7, 2, "El evento del Club de Fans fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
-      {0.4, 1, "A los espectadores les gustó el evento. Tu popularidad aumenta."},
-      {0.0, -1, "Los espectadores están decepcionados con tu comportamiento en el evento del Club de Fans."}},
+     {{0.7, 2, "El evento del club de hinchas fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+      {0.4, 1, "A los hinchas les gustó el evento. Tu popularidad aumenta."},
+      {0.0, -1, "Los hinchas están decepcionados con tu comportamiento en el evento del club de hinchas."}},
      3},
     {"Regalos para el entrenador nacional (Costo: 30.000)",
      30000,
      Rating::NationalCoach,
      {{0.6, 1,
-       "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto que no puede ser "
-       "sobornado, pero tu popularidad incrementa."},
+       "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto, no se deja "
+       "sobornar, pero tu popularidad aumenta."},
       {0.0, -1,
-       "El entrenador de la selección nacional está horrorizado. De todos modos no se le puede sobornar. Tu "
-       "regalo es donado para caridad."}},
+       "El entrenador de la selección nacional está horrorizado. De todos modos, no se deja sobornar. Tu "
+       "regalo se dona a la caridad."}},
      2},
 };
 
 const CelebrityAdviser CelebrityAdviserTable[5] = {
-    {"Ramiro Belcastro (Costo 3.000)", 3000, 0.6, 1,
-     "El espíritu de luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1",
-     "No es nuevo para ti que la confrontaciones hombre con hombre es algo de las cosas más importantes en el "
+    {"Ramiro Belcastro (Costo: 3.000)", 3000, 0.6, 1,
+     "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1.",
+     "No es nuevo para ti que el duelo cuerpo a cuerpo es una de las cosas más importantes en el "
      "fútbol."},
-    {"Teodoro Almansilla (Costo 5.000)", 5000, 0.4, 1,
+    {"Teodoro Almansilla (Costo: 5.000)", 5000, 0.4, 1,
      "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1.",
-     "Ya sabías la definición de offside."},
-    {"Elías Montecarmelo (Costo 8.000)", 8000, 0.6, 2,
-     "Las historias acerca de fantásticas chilenas/tijeras te motiva tu entrenamiento bonus + 2.",
+     "Ya sabías qué es el fuera de juego."},
+    {"Elías Montecarmelo (Costo: 8.000)", 8000, 0.6, 2,
+     "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2.",
      "También ya sabías que el balón es redondo y que los partidos duran 90 minutos."},
-    {"Bruno \"Capitán Roca\" Ferrocal (Costo 15.000)", 15000, 0.4, 2,
-     "La gran experiencia del Capitán Roca es de gran ayuda para ti (y la carga basica ya está cubierta). Bono de "
+    {"Bruno \"Capitán Roca\" Ferrocal (Costo: 15.000)", 15000, 0.4, 2,
+     "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
      "entrenamiento +2.",
-     "Veamos. Ya sabíamos desde antes que el líbero no debe, de ser posible, meter autogoles!"},
-    {"Anselmo Tarrazuela (Costo 20.000)", 20000, 0.4, 3,
+     "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
+    {"Anselmo Tarrazuela (Costo: 20.000)", 20000, 0.4, 3,
      "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3.",
      "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
      "no te ayuda mucho."},
@@ -98,17 +98,17 @@ void PaidActionsScreen::design()
     setBackColor(colors::kPaper);
     setKeyPreview(true);
     layout::label(Label4, 40, 30, 460, "", 16, true);
-    layout::label(Label1, 40, 70, 200, "Balance de cuenta:", 12, true);
+    layout::label(Label1, 40, 70, 200, "Saldo de la cuenta:", 12, true);
     layout::label(lq, 250, 70, 160, "0", 12, true);
     // What the last purchase brought, on the card beside the balance.
     layout::text(Label2, 548, 24, 372, 84, "", platform::Font{"Arial", 10, true}, colors::kInk);
     Label2.setWordWrap(true);
-    layout::heading(Label3[1], 40, 130, 440, "Aumentando popularidad");
+    layout::heading(Label3[1], 40, 130, 440, "Aumentar la popularidad");
     for (int i = 0; i < 5; ++i) {
         layout::button(Command2[i], 40, 180 + 60 * i, 440, 44, std::string(PopularityActionTable[i].caption));
         Command2[i].setFont(platform::Font{"Arial", 10, true});
     }
-    layout::heading(Label3[0], 540, 130, 440, "Buscando consejos de celebridades        del fútbol");
+    layout::heading(Label3[0], 540, 130, 440, "Pedir consejos a las celebridades        del fútbol");
     Label3[0].setHeight(60);  // the blanks break the heading into two lines
     for (int i = 0; i < 5; ++i) {
         layout::button(Command3[i], 540, 212 + 52 * i, 440, 40, std::string(CelebrityAdviserTable[i].caption));

@@ -42,16 +42,16 @@ struct CelebrityAdviser {
 extern const CelebrityAdviser CelebrityAdviserTable[5];
 
 inline constexpr std::string_view kTooLittleMoney = "Usted no tiene suficiente dinero.";
-inline constexpr std::string_view kTooLittleMoneyTitle = "No tienes suficiente dinero";
+inline constexpr std::string_view kTooLittleMoneyTitle = "Sin dinero";
 inline constexpr std::string_view kAdviceTooLate =
-    "Sólo debes de buscar consejos cuando puedes usarlos en el entrenamiento.";
+    "Sólo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.";
 
 class PaidActionsScreen : public platform::Form {
 public:
     explicit PaidActionsScreen(Game& g);
 
     platform::Label lq;      // the bank balance, live
-    platform::Label Label1;  // "Balance de cuenta:"
+    platform::Label Label1;  // "Saldo de la cuenta:"
     platform::Label Label4;  // the player's name
     platform::Label Label2;  // what the last purchase brought
     platform::ControlArray<platform::Label> Label3;            // headings

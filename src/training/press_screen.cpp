@@ -32,46 +32,56 @@ struct Statement {
 const Statement kStatements[] = {
     // complain about the coach
     {0.2,
-     {" El entrenador toma la crítica seriamente. Está complacido de que pelees por el equipo. Tu popularidad con "
-      "tu entrenador y los espectadores aumenta.",
+     {" El entrenador se toma la crítica en serio. Le complace que luches por el equipo. Tu popularidad con "
+      "tu entrenador y los aficionados aumenta.",
       2, 1, 0},
-     {" El entrenador está enojado contigo, la prensa está feliz. Tu popularidad con el entrenador decae, pero con "
+     {" El entrenador está enojado contigo; la prensa, feliz. Tu popularidad con el entrenador baja, pero con "
       "la prensa sube.",
       -1, 0, 1}},
     // praise the coach
     {0.0,
-     {" Al entrenador no le gustan los lamebotas. Tu popularidad con el entrenado cae, pero sube con la prensa.", -1,
+     {" Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador cae, pero sube con la prensa.", -1,
       0, 1},
-     {" El entrenador está contento de que cumples con su trabajo correctametne. Tu popularidad con él aumenta, pero "
-      "merma con la prensa.",
+     {" El entrenador está contento de que reconozcas su buen trabajo. Tu popularidad con él aumenta, pero "
+      "baja con la prensa.",
       1, 0, -1}},
     // praise the fans
     {0.2,
-     {" Los espectadores están impresionados de cómo un tipo arrogante como tu pueda dar tales entrevistas. La "
-      "prensa tiene mucho material para escribir chismes. Tu popularidad con los espectadores cae, pero aumenta con "
+     {" A los aficionados les extraña que un tipo arrogante como tú dé semejantes entrevistas. La "
+      "prensa tiene mucho material para escribir chismes. Tu popularidad con los aficionados cae, pero aumenta con "
       "la prensa.",
       0, -1, 1},
-     {" Los espectadores sienten que eres uno de ellos. Los periódicos publcan un encabezado de eso. Tu popularidad "
-      "con tus espectadores y la prensa aumenta..",
+     {" Los aficionados sienten que eres uno de ellos. Los periódicos lo publican en primera plana. Tu popularidad "
+      "con los aficionados y la prensa aumenta.",
       0, 2, 1}},
     // criticise the fans
     {-0.2,
-     {" Tu seguidores están enojados contigo. Mejor deberías mostrar buen desempeño en la cancha. La prensa ha "
+     {" Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
       "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
       0, -2, -1},
-     {" Los espectadores prometen apoyar más al equipo, después de que los criticaste. Los representantes de la "
-      "prensa observan cuidadosamente. Tu popularidad con los espectadores y prensa aumenta.",
+     {" Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de la "
+      "prensa toman nota. Tu popularidad con los aficionados y la prensa aumenta.",
       0, 1, 1}},
 };
 
-const char* const kCaptions[] = {"", "Queja sobre el entrenador", "Elogiar al entrenador", "Elogios de los hinchas",
-                                  "Criticar a los hinchas", "Aparición en Televisión"};
+const char* const kCaptions[] = {"", "Quejarse del entrenador", "Elogiar al entrenador", "Elogiar a los hinchas",
+                                  "Criticar a los hinchas", "Aparición en televisión"};
 
 }  // namespace
 
+std::vector<std::string_view> PressStatementReports()
+{
+    std::vector<std::string_view> out;
+    for (const auto& s : kStatements) {
+        out.push_back(s.a.report);
+        out.push_back(s.b.report);
+    }
+    return out;
+}
+
 const char* ResignationCaption(int rueck)
 {
-    return rueck == 1 ? "Renuncia a la renuncia" : "Anunciando la rencuncia de la Selección Nacional";
+    return rueck == 1 ? "Retirar la renuncia" : "Anunciar la renuncia a la selección nacional";
 }
 
 PressScreen::PressScreen(Game& g)
@@ -90,7 +100,7 @@ void PressScreen::design()
     // The report and the rule note on the white card under the statements.
     layout::label(Label1, 64, 558, 480, "-", 13, false, colors::kInk, 100);
     Label1.setWordWrap(true);
-    layout::label(Label2, 64, 668, 480, "Las entrevistas estan permitidas una vez por ronda de ida o vuelta!", 11,
+    layout::label(Label2, 64, 668, 480, "¡Las entrevistas están permitidas una vez por ronda de ida o de vuelta!", 11,
                   true, colors::kInk, 40);
     Label2.setWordWrap(true);
 }
@@ -117,14 +127,14 @@ void PressScreen::Resignation()
         Command1[0].setEnabled(false);
         Command1[0].setCaption(ResignationCaption(0));
         Move(record.nabo, -1);
-        Label1.setCaption("El entrenador nacional está informado sobre tu renuncia.");
+        Label1.setCaption("El entrenador nacional ya sabe que retiras tu renuncia.");
     } else {
         match.rueck = 1;
         Command1[0].setCaption(ResignationCaption(1));
-        g_.national->team.setCaption("Ningún equipo Nacional");
+        g_.national->team.setCaption("Ningún equipo nacional");
         Command1[0].setEnabled(false);
         Move(record.nabo, -5);
-        Label1.setCaption("El entrenador nacional acepta tu renuncia!");
+        Label1.setCaption("¡El entrenador nacional acepta tu renuncia!");
     }
 }
 
@@ -146,17 +156,17 @@ void PressScreen::TvAppearance()
 {
     auto& record = *g_.Form4;
     if (valueOf(record.prbo) <= 4) {
-        ShowMessage(g_, "No le agradas mucho a la prensa. Ninguna televisora quiere invitarte.", "No hay invitación",
-                    9);
+        ShowMessage(g_, "No le agradas mucho a la prensa. Ningún canal de televisión quiere invitarte.",
+                    "No hay invitación", 9);
         return;
     }
     if (valueOf(record.Tor[0]) <= 8) {
-        ShowMessage(g_, "La audiencia no se da cuenta de que existes. Tienes que anotar más.", "No hay invitación", 9);
+        ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación", 9);
         return;
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy quisieramos dar la bienvenida  al Sr " + g_.Form10->Label41.caption() + " de " +
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.Form10->Label41.caption() + ", de " +
                              g_.Form10->Label101.caption() + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);

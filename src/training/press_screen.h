@@ -2,6 +2,9 @@
 // The press and television screen: six statements, each once per half
 // season, and the report of the last one.
 
+#include <string_view>
+#include <vector>
+
 #include "frame/screen_frame.h"
 
 namespace quindaro {
@@ -31,5 +34,8 @@ private:
 
 // The resignation button's caption for the resignation state `rueck`.
 const char* ResignationCaption(int rueck);
+
+// The reports of statements 1..4, outcome A then B of each, in order.
+std::vector<std::string_view> PressStatementReports();
 
 }  // namespace quindaro

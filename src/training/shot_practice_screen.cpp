@@ -32,10 +32,10 @@ void ShotPracticeScreen::design()
     setPicture(std::string(pic::kShotPracticeBack.file));
     setBackColor(colors::kPitch);
     setKeyPreview(true);
-    layout::label(Label1, 40, 30, 400, "Entrenando", 20, true, colors::kWhite, 34);
-    layout::label(Label21[4], 40, 90, 140, "Marcadores", 12, true, colors::kWhite);
+    layout::label(Label1, 40, 30, 400, "Práctica de tiro", 20, true, colors::kWhite, 34);
+    layout::label(Label21[4], 40, 90, 140, "Aciertos", 12, true, colors::kWhite);
     layout::label(treffer, 190, 90, 60, "0", 12, true, colors::kWhite);
-    layout::label(Label21[3], 40, 120, 140, "Pruebas", 12, true, colors::kWhite);
+    layout::label(Label21[3], 40, 120, 140, "Intentos", 12, true, colors::kWhite);
     layout::label(Versuche, 190, 120, 60, "0", 12, true, colors::kWhite);
     // The result beside the counters, on the dark panel.
     layout::label(ere, 260, 104, 200, "", 14, true, colors::kWhite, 26);
@@ -49,13 +49,13 @@ void ShotPracticeScreen::design()
     Image9.setPicture(std::string(pic::kBarFrame.file));
     Image8.move(182, 343, 1, 18);
     Image8.setPicture(std::string(pic::kBar.file));
-    layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Optimo", 11, true, colors::kCaption);
+    layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Óptimo", 11, true, colors::kCaption);
     schu.setMin(0);
     schu.setMax(50);
     schu.hide();
     Timer1.setInterval(100);
     Timer1.setTimerEnabled(true);
-    layout::button(Command1, 744, 690, 260, 40, "Terminando el entrenamiento");
+    layout::button(Command1, 744, 690, 260, 40, "Terminar el entrenamiento");
     held_[0] = held_[1] = false;
 }
 
@@ -75,11 +75,11 @@ void ShotPracticeScreen::Image1_MouseUp(int index)
     if (!held(index)) return;
     Count(Versuche);
     if (bar.release()) {
-        ere.setCaption("Anotó!");
+        ere.setCaption("¡Gol!");
         RequestSound(g_, 29);
         Count(treffer);
     } else {
-        ere.setCaption("Pasó de largo!");
+        ere.setCaption("¡Pasó de largo!");
     }
     held_[index == 0 ? 0 : 1] = false;
     bar.booked();

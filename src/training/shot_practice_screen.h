@@ -13,12 +13,12 @@ class ShotPracticeScreen : public platform::Form {
 public:
     explicit ShotPracticeScreen(Game& g);
 
-    platform::Label Label1;            // "Entrenando"
+    platform::Label Label1;            // "Práctica de tiro"
     platform::Label treffer, Versuche; // hits and attempts
-    // Captions: (1) "Tiro", (2) "Optimo", (3) attempts, (4) hits.
+    // Captions: (1) "Tiro", (2) "Óptimo", (3) attempts, (4) hits.
     platform::ControlArray<platform::Label> Label21;
     platform::Label ere;               // the last shot's result
-    platform::CommandButton Command1;  // "Terminando el entrenamiento"
+    platform::CommandButton Command1;  // "Terminar el entrenamiento"
     platform::ControlArray<platform::Image> Image1;  // the two targets
     platform::Image Image9;            // the bar's track
     ShotPowerBar::Bar Image8;          // the bar

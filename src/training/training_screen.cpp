@@ -32,8 +32,8 @@ void TrainingScreen::design()
     designFrame(std::string(pic::kTrainingBack.file));
     for (const auto& spec : pic::kTrainingCoach) ImageList1.add(std::string(spec.file));
 
-    layout::heading(Label1[0], 60, 176, 200, "Marcadores");
-    layout::label(nTb, 196, 188, 236, "Marcadores   (después de entrenar)", 9, true, colors::kText, 18);
+    layout::heading(Label1[0], 60, 176, 200, "Habilidades");
+    layout::label(nTb, 196, 188, 236, "Valores   (después de entrenar)", 9, true, colors::kText, 18);
     nTb.setAlignment(platform::Align::Right);  // ends over its column
     nTb.hide();
     layout::heading(Label1[4], 448, 178, 160, "Entrenamiento");
@@ -41,8 +41,8 @@ void TrainingScreen::design()
     Label1[4].setAlignment(platform::Align::Right);
     // Skill rows top to bottom; the caption labels do not follow the rows.
     const int captionOf[7] = {0, 3, 1, 4, 2, 5, 6};
-    const char* rowText[7] = {"Potencia de disparo", "Velocidad",         "Insitnto de gol", "Astucia",
-                              "Tiro libre/penal",    "Condición física", "Total"};
+    const char* rowText[7] = {"Potencia de disparo", "Velocidad",         "Instinto de gol", "Astucia",
+                              "Tiro libre/penalti",  "Condición física", "Total"};
     for (int row = 0; row < 7; ++row) {
         const int y = 220 + 32 * row;
         layout::label(Label2[captionOf[row]], 60, y, 220, rowText[row], 12, row == 6);
@@ -68,7 +68,7 @@ void TrainingScreen::design()
     layout::label(bonus[0], 890, 252, 60, "0", 12, true);
     layout::label(Label1[3], 660, 284, 220, "Puntos de entrenamiento");
     layout::label(train, 890, 284, 60, "0", 12, true);
-    layout::button(Command1, 660, 334, 320, 44, "Empezar con el entrenamiento semanal");
+    layout::button(Command1, 660, 334, 320, 44, "Empezar el entrenamiento semanal");
 
     // The coach and his word, in the speech bubble beside him.
     Picture1.move(660, 410, pic::kTrainingCoach[0].width, pic::kTrainingCoach[0].height);
@@ -78,11 +78,11 @@ void TrainingScreen::design()
     Label4.setWordWrap(true);
 
     Frame1.move(660, 556, 320, 64);
-    Frame1.setCaption("Tirarse en el partido?");
+    Frame1.setCaption("¿Tirarse en el partido?");
     Frame1.setFont(platform::Font{"Arial", 10, true});
     Frame1.setForeColor(colors::kInk);
     Frame1.setTransparent(true);
-    const char* answers[2] = {"Si", "No"};
+    const char* answers[2] = {"Sí", "No"};
     for (int i = 0; i < 2; ++i) {
         schalb[i].move(690 + 130 * i, 584, 100, 24);
         schalb[i].setCaption(answers[i]);

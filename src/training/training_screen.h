@@ -37,14 +37,14 @@ struct TrainingVerdictRow {
 };
 inline constexpr int kNoLeastGain = -32768;
 inline constexpr TrainingVerdictRow TrainingVerdictTable[] = {
-    {5, 3, "Eres el indicado para mi, gran entrenamiento.", +1},
-    {3, 2, "Buen entrenamiento, sigue así!", 0},
-    {1, 4, "Mal entrenamiento amigo.", 0},
-    {kNoLeastGain, 1, "No puede ser cierto, quieres jugar en nuestro equipo?", -1},
+    {5, 3, "Eres el indicado para mí. ¡Gran entrenamiento!", +1},
+    {3, 2, "Buen entrenamiento, ¡sigue así!", 0},
+    {1, 4, "Mal entrenamiento, amigo.", 0},
+    {kNoLeastGain, 1, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?", -1},
 };
 const TrainingVerdictRow& TrainingVerdict(int gain);
 
-inline constexpr std::string_view kAwaitingTraining = "Estoy esperando  tu desempeño en el entrenamiento!";
+inline constexpr std::string_view kAwaitingTraining = "¡Estoy esperando tu desempeño en el entrenamiento!";
 
 class TrainingScreen : public FramedScreen {
 public:
@@ -66,12 +66,12 @@ public:
     platform::PictureBox Picture1;                   // the coach
     // 1 hands on his head, 2 pleased with a clipboard, 3 cheering, 4 shrugging.
     platform::ImageList ImageList1;
-    platform::CommandButton Command1;  // "Empezar con el entrenamiento semanal"
+    platform::CommandButton Command1;  // "Empezar el entrenamiento semanal"
     // Spin buttons of the points for skills 0..4, each one value with its
     // Label5; switched off with the training button when the week's training
     // is closed.
     platform::ControlArray<platform::UpDown> UpDown1;
-    // "Tirarse en el partido?": (0) "Si", the player dives in matches; (1) "No".
+    // "¿Tirarse en el partido?": (0) "Sí", the player dives in matches; (1) "No".
     platform::Frame Frame1;
     platform::ControlArray<platform::OptionButton> schalb;
     // Fixed captions.

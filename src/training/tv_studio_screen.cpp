@@ -51,7 +51,7 @@ void TvStudioScreen::design()
         Command1[i].setFont(platform::Font{"Arial", 9, true});
         Command1[i].setWordWrap(true);
     }
-    layout::button(Command1[2], 60, 578, 560, 98, "Dejando el estudio");
+    layout::button(Command1[2], 60, 578, 560, 98, "Salir del estudio");
     Command1[2].hide();
     // The wall, covering the journalist once shown, between the studio's
     // screen (right edge x 590) and the stage's edge, level with the screen's
@@ -62,7 +62,7 @@ void TvStudioScreen::design()
     Frame1.setBackColor(colors::kFrame);  // a dark ground for its white texts
     layout::label(Label21[3], wall + 16, top + 10, 120, "Intentos", 12, true, colors::kWhite);
     layout::label(Versuche, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
-    layout::label(Label21[4], wall + 216, top + 10, 120, "acierto", 12, true, colors::kWhite);
+    layout::label(Label21[4], wall + 216, top + 10, 120, "Aciertos", 12, true, colors::kWhite);
     layout::label(treffer, wall + 336, top + 10, 50, "0", 12, true, colors::kWhite);
     Image1[0].move(wall + 164, top + 38, 96, 96);
     Image1[1].move(wall + 164, top + 142, 96, 96);
@@ -72,7 +72,7 @@ void TvStudioScreen::design()
     Image9.setPicture(std::string(pic::kBarFrame.file));
     Image8.move(bar, top + 268, 1, pic::kBar.height);
     Image8.setPicture(std::string(pic::kBar.file));
-    layout::label(Label21[2], bar + 3125 / 15 - 30, top + 288, 80, "Optimo", 11, true, colors::kWhite);
+    layout::label(Label21[2], bar + 3125 / 15 - 30, top + 288, 80, "Óptimo", 11, true, colors::kWhite);
     layout::label(ere, wall + 16, top + 314, 400, "", 13, true, colors::kWhite, 26);
     schu.setMin(1);
     schu.setMax(50);
@@ -120,9 +120,9 @@ void TvStudioScreen::Command1_Click(int index)
 
 void TvStudioScreen::SetUpWall()
 {
-    Label2.setCaption("3 goles abajo y tres goles arriba");
+    Label2.setCaption("Tres tiros abajo y tres tiros arriba");
     bar.reset(1, 15);
-    ere.setCaption("3 goles abajo y tres goles arriba");
+    ere.setCaption("Tres tiros abajo y tres tiros arriba");
     ShowWall(true);
     Image1[1].setEnabled(true);
     Image1[0].setEnabled(false);
@@ -138,11 +138,11 @@ void TvStudioScreen::Image1_MouseUp(int index)
     if ((index != 0 && index != 1) || !bar.charging()) return;
     Versuche.setCaption(std::to_string(floorOf(Versuche) + 1));
     if (bar.release()) {
-        ere.setCaption("acertado!");
+        ere.setCaption("¡Acierto!");
         RequestSound(g_, 29);
         treffer.setCaption(std::to_string(floorOf(treffer) + 1));
     } else {
-        ere.setCaption("Pasó de largo!");
+        ere.setCaption("¡Pasó de largo!");
     }
     const long long shots = floorOf(Versuche);
     if (shots == 3) {
@@ -158,8 +158,8 @@ void TvStudioScreen::Image1_MouseUp(int index)
         Move(rec.nabo, change);
         Move(rec.fabo, change);
         if (h != 1) Move(rec.trbo, change);
-        ere.setCaption(h <= 2 ? "Muchas gracias - y más éxito para el futuro"
-                              : "Muchas gracias - por el excelente desempeño");
+        ere.setCaption(h <= 2 ? "Muchas gracias, y más suerte en el futuro."
+                              : "Muchas gracias por su excelente desempeño.");
         Command1[2].setEnabled(true);
     }
 }

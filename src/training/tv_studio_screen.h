@@ -1,12 +1,26 @@
 #pragma once
 // The television studio: the interview and the shooting wall.
 
+#include <string>
+
 #include "platform/form.h"
 #include "training/shot_power_bar.h"
 
 namespace quindaro {
 
 class Game;
+
+// What an interview question names: the player, his club and age, and the
+// ratings that choose between two wordings.
+struct InterviewFacts {
+    std::string name, club, age;
+    long long fans = 0, nationalCoach = 0, coach = 0;
+};
+struct InterviewQuestion {
+    std::string question, first, second;  // the question and its two answers
+};
+// Question q (0 to 15; any other number reads as 15).
+InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& facts);
 
 class TvStudioScreen : public platform::Form {
 public:
@@ -21,7 +35,7 @@ public:
     // The wall: its frame, counters, result text and power bar.
     platform::Frame Frame1;
     platform::Label treffer, Versuche, ere;
-    // Captions: (1) "Tiro", (2) "Optimo", (3) "Intentos", (4) "acierto".
+    // Captions: (1) "Tiro", (2) "Óptimo", (3) "Intentos", (4) "Aciertos".
     platform::ControlArray<platform::Label> Label21;
     platform::Image Image9;
     ShotPowerBar::Bar Image8;

@@ -134,7 +134,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
     const struct {
         std::int16_t satisfaction, clamped;
         const char* mood;
-    } cases[] = {{-2, 0, "enojado"}, {9, 8, "absolutamente felíz"}, {3, 3, "Contento"}};
+    } cases[] = {{-2, 0, "enojada"}, {9, 8, "absolutamente feliz"}, {3, 3, "contenta"}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
@@ -192,11 +192,11 @@ TEST(Navigation, NationalPageLabelsTheResignationButton)
     auto& g = career.g;
     g.Form2->rueck = 1;
     g.Form10->Image2000[6].click();
-    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Renuncia a la renuncia");
+    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(g.Form7.object().isVisible());
     g.Form2->rueck = 0;
     g.Form10->Image2000_Click(6);
-    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciando la rencuncia de la Selección Nacional");
+    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
 
 TEST(Navigation, TrainingPageCapsAndDeclinesSkills)

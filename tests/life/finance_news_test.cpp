@@ -68,18 +68,18 @@ TEST(FinanceNews, SponsorsAndTheClub)
         {.name = "quiet 12", .x = 12, .bank = "10000", .line = kNone, .bankAfter = "10000"},
         {.name = "quiet 26", .x = 26, .bank = "10000", .line = kNone, .bankAfter = "10000"},
         {.name = "sponsor 375", .x = 1, .more = {0.0}, .bank = "10000", .strength = "45",
-         .line = "Bono especial del patrocinador 375 .", .bankAfter = "10375"},
+         .line = "Bono especial del patrocinador: 375.", .bankAfter = "10375"},
         {.name = "sponsor 376", .x = 1, .more = {0.3}, .bank = "10000", .strength = "45.9",
-         .line = "Bono especial del patrocinador 376 .", .bankAfter = "10376"},
+         .line = "Bono especial del patrocinador: 376.", .bankAfter = "10376"},
         {.name = "sponsor 377", .x = 1, .more = {0.7}, .bank = "10000", .strength = "80",
-         .line = "Bono especial del patrocinador 377 .", .bankAfter = "10377"},
+         .line = "Bono especial del patrocinador: 377.", .bankAfter = "10377"},
         {.name = "advert 378, fraction dropped", .x = 1, .more = {0.99}, .bank = "10000.75", .strength = "44.9",
-         .line = "Firmas un contrato privado de publicidad. Único pago de: 378.", .bankAfter = "10378"},
+         .line = "Firmas un contrato privado de publicidad. Pago único de: 378.", .bankAfter = "10378"},
         {.name = "club in trouble", .x = 2, .bank = "500", .strength = "45",
-         .line = "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.",
+         .line = "Tu equipo tiene problemas financieros. El consejo del equipo acuerda que cada jugador done 2.000.",
          .bankAfter = "-1500"},
         {.name = "charity, fraction kept", .x = 2, .bank = "2500.5", .strength = "46",
-         .line = "El consejo del equipo acuerda dar un donativo para caridad de 2.000 por jugador.",
+         .line = "El consejo del equipo acuerda donar a la caridad 2.000 por jugador.",
          .bankAfter = "500.5"},
     };
     for (const Case& c : cases) Check(c);
@@ -87,11 +87,12 @@ TEST(FinanceNews, SponsorsAndTheClub)
 
 TEST(FinanceNews, RiskyInvestments)
 {
-    const std::string lost = "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!";
-    const std::string won = "Especulas con inversiones de bienes raíces y ganas. Quien lo hubiera pensado - ";
-    const std::string pork = "Especulas con panzas de cochino (Término de la bolsa de valores) y ganas - Sorpresa ";
+    const std::string lost = "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. ¡Mala suerte!";
+    const std::string won = "Especulas con inversiones de bienes raíces y, ¿quién lo hubiera pensado?, ganas ";
+    const std::string pork =
+        "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas ";
     const std::string juice =
-        "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!";
+        "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!";
     const Case cases[] = {
         {.name = "quarter, unticked", .x = 3, .bank = "90000", .line = kNone, .bankAfter = "90000"},
         {.name = "quarter, bank 5000", .x = 3, .bank = "5000", .risky = true, .line = kNone, .bankAfter = "5000"},
@@ -126,29 +127,29 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
         {.name = "shopping, bank 999", .x = 7, .bank = "999", .married = true, .line = kNone, .bankAfter = "999"},
         {.name = "shopping, single", .x = 7, .bank = "90000", .line = kNone, .bankAfter = "90000"},
         {.name = "inheritance, season 2", .x = 8, .bank = "0", .married = true, .season = "2",
-         .line = "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su "
-                 "pariente.",
+         .line = "Tu esposa recibió una pequeña herencia. Recibes 10.000, pero ella está triste por la muerte de "
+                 "su pariente.",
          .bankAfter = "10000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "jealous, season 3", .x = 8, .bank = "0", .married = true, .season = "3",
          .line = "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.",
          .bankAfter = "-3000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "row 8, single", .x = 8, .bank = "0", .line = kNone, .bankAfter = "0"},
         {.name = "night out", .x = 9, .bank = "5000",
-         .line = "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. "
-                 "Costo: 5000.",
+         .line = "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no "
+                 "están. Costo: 5000.",
          .bankAfter = "0"},
         {.name = "restaurant", .x = 9, .bank = "5000", .married = true,
-         .line = "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.",
+         .line = "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.",
          .bankAfter = "5000", .satisfaction = 1, .sound = "27.wav"},
         {.name = "row 9, bank 4999", .x = 9, .bank = "4999", .married = true, .line = kNone, .bankAfter = "4999"},
         {.name = "lifestyle", .x = 10, .bank = "7000",
-         .line = "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar "
-                 "esposa!",
+         .line = "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. ¡Deberías buscarte "
+                 "una esposa!",
          .bankAfter = "0"},
         {.name = "lifestyle, married", .x = 10, .bank = "90000", .married = true, .line = kNone,
          .bankAfter = "90000"},
         {.name = "tax return, age 22", .x = 11, .bank = "20000", .age = "22",
-         .line = "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.", .bankAfter = "10000"},
+         .line = "Un amigo te ayudó con tu declaración de impuestos. Te costó 10.000.", .bankAfter = "10000"},
         {.name = "insurance, age 23, fraction dropped", .x = 11, .bank = "20000.9", .age = "23",
          .line = "Estás pensando en tu seguridad financiera después de tu carrera. Un pésimo seguro de vida te "
                  "costó 10.000.",
@@ -170,7 +171,7 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     w.draws({nearest(9, 26)});
     quindaro::RollFinanceNews(w.g);
     EXPECT_EQ(life.zufrieden, 5);
-    EXPECT_EQ(life.zuf.caption(), "felíz");
+    EXPECT_EQ(life.zuf.caption(), "feliz");
     EXPECT_TRUE(w.sounds().empty());
 }
 

@@ -30,26 +30,26 @@ TEST(MarriedEvents, EachRowByItsDraw)
     } cases[] = {
         {0, "2", -1, "", "", "Nada ocurre", "-", 0, ""},
         {12, "2", -1, "", "", "Nada ocurre", "-", 0, ""},
-        {13, "0", 3, "11", "6", "Ves demasiada televisión con tu esposa ", "tu astucia disminuye.", 0, ""},
-        {13, "0", 3, "10", "10", "Ves demasiada televisión con tu esposa ", "tu astucia disminuye.", 0, ""},
-        {14, "0", -1, "", "", "Tienes problemas en la cama ", "tu esposa está cada vez más insatisfechar.", -1,
+        {13, "0", 3, "11", "6", "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, ""},
+        {13, "0", 3, "10", "10", "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, ""},
+        {14, "0", -1, "", "", "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1,
          "26.wav"},
-        {16, "0", 5, "7", "2", "Haces muy feliz a tu esposa", "pero tu condición física disminuye !", 1, "25.wav"},
-        {16, "0", 5, "6", "6", "Haces muy feliz a tu esposa", "pero tu condición física disminuye !", 1, "25.wav"},
-        {17, "1", 4, "89", "94", "Juegas fútbol con tu hijo ",
-         "tienes una fantástica idea para ejecutar un tiro libre.", 0, ""},
-        {17, "1", 4, "90", "90", "Juegas fútbol con tu hijo ",
-         "tienes una fantástica idea para ejecutar un tiro libre.", 0, ""},
+        {16, "0", 5, "7", "2", "Haces muy feliz a tu esposa", "¡pero tu condición física disminuye!", 1, "25.wav"},
+        {16, "0", 5, "6", "6", "Haces muy feliz a tu esposa", "¡pero tu condición física disminuye!", 1, "25.wav"},
+        {17, "1", 4, "89", "94", "Juegas al fútbol con tu hijo ",
+         "y tienes una idea fantástica para lanzar un tiro libre.", 0, ""},
+        {17, "1", 4, "90", "90", "Juegas al fútbol con tu hijo ",
+         "y tienes una idea fantástica para lanzar un tiro libre.", 0, ""},
         {17, "0", 4, "50", "50", "Nada ocurre", "-", 0, ""},
-        {18, "1", 3, "89", "94", "Ayudando permanentemente con la tarea ",
+        {18, "1", 3, "89", "94", "Ayudar siempre con las tareas ",
          "es bueno para ti. Te vuelves más astuto.", 0, ""},
         {18, "0", 3, "50", "50", "Nada ocurre", "-", 0, ""},
-        {19, "0", 1, "11", "6", "Tu esposa cocina demasiado bien ", "engordas y te vuelves lento.", 0, ""},
-        {19, "0", 1, "10", "10", "Tu esposa cocina demasiado bien ", "engordas y te vuelves lento.", 0, ""},
-        {20, "0", 5, "94", "99", "Estás contento con tu matrimonio ", "y eso te hace mantenerte en forma.", 0, ""},
-        {20, "0", 5, "95", "95", "Estás contento con tu matrimonio ", "y eso te hace mantenerte en forma.", 0, ""},
+        {19, "0", 1, "11", "6", "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, ""},
+        {19, "0", 1, "10", "10", "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, ""},
+        {20, "0", 5, "94", "99", "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, ""},
+        {20, "0", 5, "95", "95", "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, ""},
         {21, "3", 5, "11", "6", "Uno de tus hijos tiene problemas ",
-         "los resuelves a costa de tu salud física y mental", 0, ""},
+         "y los resuelves a costa de tu salud física y mental.", 0, ""},
         {21, "0", 5, "50", "50", "Nada ocurre", "-", 0, ""},
     };
     for (const Case& c : cases) {
@@ -86,8 +86,8 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
         int before, after;
         const char* mood;
     } cases[] = {
-        {14, 4, 3, "Contento"},
-        {16, 4, 5, "felíz"},
+        {14, 4, 3, "contenta"},
+        {16, 4, 5, "feliz"},
         {14, 0, -1, "unchanged"},
     };
     for (const Case& c : cases) {
@@ -132,11 +132,11 @@ TEST(MarriedEvents, Births)
         quindaro::RollMarriedEvent(w.g);
         EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
         if (c.born) {
-            EXPECT_EQ(w.frau(), "Serás papá!");
-            EXPECT_EQ(w.priv(), "Tu esposa está más contenta");
+            EXPECT_EQ(w.frau(), "¡Serás papá!");
+            EXPECT_EQ(w.priv(), "Tu esposa está más contenta.");
             EXPECT_EQ(life.Label1[15].caption(), std::to_string(std::stoi(c.children) + 1));
             EXPECT_EQ(life.zufrieden, 4);
-            EXPECT_EQ(life.zuf.caption(), "muy contento");
+            EXPECT_EQ(life.zuf.caption(), "muy contenta");
             EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
             EXPECT_EQ(w.g.Form6->scki.caption(), "120");
             EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});
@@ -182,32 +182,32 @@ TEST(SingleEvents, EachRowByItsDraw)
         {0, -1, "", "", "Nada ocurre", "-"},
         {14, -1, "", "", "Nada ocurre", "-"},
         {15, 10, "-20", "-21", "Tus seguidores ven que vas a bares todas las noches,",
-         " ellos piensan que te deberías concentrarte más en tu juego."},
+         " y piensan que deberías concentrarte más en tu juego."},
         {16, 11, "3", "2", "Al entrenador no le gustan los solteros en el equipo nacional,",
-         " tus oportunidades en la selección nacional disminuyen!"},
+         " ¡tus oportunidades en la selección nacional disminuyen!"},
         {17, 0, "11", "6", "Tu loción de afeitar se cae. La salvas elegantemente con el pie",
-         " y te lastimas haciendo esto. Tirar a gol te duele!"},
+         " y te lastimas al hacerlo. ¡Tirar a gol te duele!"},
         {17, 0, "10", "10", "Tu loción de afeitar se cae. La salvas elegantemente con el pie",
-         " y te lastimas haciendo esto. Tirar a gol te duele!"},
-        {18, 3, "11", "6", "Ves televisión todas las noches, ", "tu astucia disminuye."},
+         " y te lastimas al hacerlo. ¡Tirar a gol te duele!"},
+        {18, 3, "11", "6", "Ves televisión todas las noches ", "y tu astucia disminuye."},
         {19, 5, "21", "11", "Te involucras en una riña, ",
          "por supuesto que les das una paliza, pero eso no te hace estar más en forma."},
         {19, 5, "20", "20", "Te involucras en una riña, ",
          "por supuesto que les das una paliza, pero eso no te hace estar más en forma."},
-        {20, 5, "94", "99", "No te hastías de fútbol, ",
-         "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física."},
-        {20, 5, "95", "95", "No te hastías de fútbol, ",
-         "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física."},
-        {21, 1, "11", "6", "Eres un bailador de disco nato, ",
-         "eres excelente bailador en la pista, pero te vuelves lento en los entrenamientos."},
-        {22, 3, "21", "16", "Todas las noches vas a bares ", "el alcohol reperctue en tu intelecto negativamente."},
-        {22, 3, "20", "20", "Todas las noches vas a bares ", "el alcohol reperctue en tu intelecto negativamente."},
+        {20, 5, "94", "99", "No te cansas del fútbol: ",
+         "juegas en otro equipo sólo por diversión, y eso ayuda a tu condición física."},
+        {20, 5, "95", "95", "No te cansas del fútbol: ",
+         "juegas en otro equipo sólo por diversión, y eso ayuda a tu condición física."},
+        {21, 1, "11", "6", "Eres un bailarín de discoteca nato, ",
+         "brillas en la pista, pero te vuelves lento en los entrenamientos."},
+        {22, 3, "21", "16", "Todas las noches vas a bares ", "y el alcohol repercute negativamente en tu intelecto."},
+        {22, 3, "20", "20", "Todas las noches vas a bares ", "y el alcohol repercute negativamente en tu intelecto."},
         {23, 4, "89", "94", "Pasas tu tiempo libre viendo fútbol ",
-         "desarrollas algunos conceptos para una situación normal."},
+         "y desarrollas algunas ideas para las jugadas a balón parado."},
         {23, 4, "90", "90", "Pasas tu tiempo libre viendo fútbol ",
-         "desarrollas algunos conceptos para una situación normal."},
-        {24, 5, "21", "16", "Sales a emborracharte ", "esto tiene malas consecuencias en tu salud."},
-        {24, 5, "20", "20", "Sales a emborracharte ", "esto tiene malas consecuencias en tu salud."},
+         "y desarrollas algunas ideas para las jugadas a balón parado."},
+        {24, 5, "21", "16", "Sales a emborracharte ", "y eso tiene malas consecuencias para tu salud."},
+        {24, 5, "20", "20", "Sales a emborracharte ", "y eso tiene malas consecuencias para tu salud."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " from " << c.before);
@@ -268,7 +268,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
         w.draws({c.x, c.y});
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), name(c.candidate));
-        EXPECT_EQ(w.priv(), "se quiere casar contigo !");
+        EXPECT_EQ(w.priv(), "¡se quiere casar contigo!");
         EXPECT_TRUE(w.g.erg->Command1.visible());
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 2);
     }

@@ -47,17 +47,17 @@ TEST(PrivateLife, FixedCaptions)
     const struct {
         int index;
         const char* text;
-    } rows[] = {{0, "Finanzas"},      {1, "Privado"},        {2, "Salario por semana"}, {3, "Cuenta Bancaria"},
+    } rows[] = {{0, "Finanzas"},      {1, "Privado"},        {2, "Salario por semana"}, {3, "Cuenta bancaria"},
                 {4, "Propiedades/Auto"}, {5, "Fortuna "},    {10, "EUR"},               {13, "Años"},
-                {14, "Niños:"},       {17, "Entrenador Privado costos por semana (Costo: 700)"},
+                {14, "Hijos:"},       {17, "Entrenador privado, costo por semana (700)"},
                 {19, "Tarjetas amarillas"}, {20, "Condición"}, {23, "Fortuna en acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
-    EXPECT_EQ(life.zufsdfsd[1].caption(), "Status:");
-    EXPECT_EQ(life.Check1.caption(), "Ajustes");
+    EXPECT_EQ(life.zufsdfsd[1].caption(), "Estado:");
+    EXPECT_EQ(life.Check1.caption(), "Contratar");
     EXPECT_EQ(life.Check2.caption(), "Inversión riesgosa");
-    EXPECT_EQ(life.Command1[0].caption(), "Ir al Casino");
+    EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
     EXPECT_EQ(life.Command2.caption(), "Depósito");
-    EXPECT_EQ(life.Command3.caption(), "Acciones");
+    EXPECT_EQ(life.Command3.caption(), "Imagen y consejos");
 }
 
 TEST(PrivateLife, PartnerMood)
@@ -66,9 +66,9 @@ TEST(PrivateLife, PartnerMood)
         std::int16_t z;
         const char* mood;
         int image;
-    } cases[] = {{0, "enojado", 10},      {1, "insatisfecho", 11}, {2, "normal", 11},
-                 {3, "Contento", 12},     {4, "muy contento", 13}, {5, "felíz", 14},
-                 {6, "muy felíz", 15},    {7, "absolutamente felíz", 16}, {12, "absolutamente felíz", 16}};
+    } cases[] = {{0, "enojada", 10},      {1, "insatisfecha", 11}, {2, "normal", 11},
+                 {3, "contenta", 12},     {4, "muy contenta", 13}, {5, "feliz", 14},
+                 {6, "muy feliz", 15},    {7, "absolutamente feliz", 16}, {12, "absolutamente feliz", 16}};
     for (const auto& c : cases) {
         GameRig rig;
         auto& life = *rig.g().Form5;
@@ -216,7 +216,7 @@ TEST(PrivateLife, Doors)
     EXPECT_TRUE(rig.messages.empty());
 }
 
-// A careless double-click on "Acciones": the first click opens the paid
+// A careless double-click on "Imagen y consejos": the first click opens the paid
 // actions with a purchase under the pointer; the second press of the pair
 // reaches nothing on the new screen.
 TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)

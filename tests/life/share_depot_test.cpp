@@ -192,17 +192,17 @@ TEST(ShareDepot, Trades)
         const char* valueAfter;
     } rows[] = {
         {"400", "0", true, "9", "", "9", "40", "360"},
-        {"400", "0", true, "10", "Sin Dinero", "0", "400", "0"},  // cost equal to the cash
-        {"400.9", "0", true, "10", "Sin Dinero", "0", "400.9", "0"},
+        {"400", "0", true, "10", "Sin dinero", "0", "400", "0"},  // cost equal to the cash
+        {"400.9", "0", true, "10", "Sin dinero", "0", "400.9", "0"},
         {"401", "0", true, "10", "", "10", "1", "400"},
         {"1000.5", "0", true, "2.7", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
-        {"0.5", "0", true, "1", "Sin Dinero", "0", "0.5", "0"},
-        {"-100", "0", true, "1", "Sin Dinero", "0", "-100", "0"},
+        {"0.5", "0", true, "1", "Sin dinero", "0", "0.5", "0"},
+        {"-100", "0", true, "1", "Sin dinero", "0", "-100", "0"},
         {"100", "5", false, "5", "", "0", "300", "0"},
         {"100.5", "5", false, "2", "", "3", "180", "120"},
-        {"100", "5", false, "6", "Mala calidad", "5", "100", "200"},
+        {"100", "5", false, "6", "Sin acciones", "5", "100", "200"},
         {"100", "5", false, "5.9", "", "0", "300", "0"},
-        {"100", "0", false, "1", "Mala calidad", "0", "100", "0"},
+        {"100", "0", false, "1", "Sin acciones", "0", "100", "0"},
     };
     for (const auto& r : rows) {
         Depot d(r.cash, r.held);
@@ -215,8 +215,8 @@ TEST(ShareDepot, Trades)
         if (*r.title) {
             ASSERT_EQ(d.rig.messages.size(), 1u) << what;
             EXPECT_EQ(d.rig.messages[0].title, r.title) << what;
-            EXPECT_EQ(d.rig.messages[0].text, r.buy ? "Usted no tiene suficiente dinero"
-                                                    : "Usted no tiene suficientes acciones")
+            EXPECT_EQ(d.rig.messages[0].text, r.buy ? "Usted no tiene suficiente dinero."
+                                                    : "Usted no tiene suficientes acciones.")
                 << what;
             EXPECT_EQ(d.rig.messages[0].picture, 7) << what;
         } else {
@@ -241,16 +241,17 @@ TEST(ShareDepot, LooksAsDesigned)
 {
     GameRig rig;
     auto& depot = *rig.g().depot;
-    EXPECT_EQ(depot.caption(), "Vermögen in Aktien:");
-    EXPECT_EQ(depot.nTb.caption(), "Fondos liquidos:");
+    EXPECT_EQ(depot.caption(), "Fortuna en acciones:");
+    EXPECT_EQ(depot.nTb.caption(), "Fondos líquidos:");
     EXPECT_EQ(depot.Command3.caption(), "Regresar");
-    const char* names[4][2] = {{"Varelt", "web"}, {"IV Kontor", "bienes raíces"}, {"DDM", "Finanzas"}, {"MMW", "Auto"}};
+    const char* names[4][2] = {
+        {"Varelt", "Internet"}, {"IV Kontor", "Bienes raíces"}, {"DDM", "Finanzas"}, {"MMW", "Automóviles"}};
     const char* prices[4] = {"14", "40", "70", "120"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(depot.Label1[8 + 2 * i].caption(), names[i][0]);
         EXPECT_EQ(depot.Label1[7 + 2 * i].caption(), names[i][1]);
-        EXPECT_EQ(depot.Command1[i].caption(), "Comprando");
-        EXPECT_EQ(depot.Command2[i].caption(), "Vendiendo");
+        EXPECT_EQ(depot.Command1[i].caption(), "Comprar");
+        EXPECT_EQ(depot.Command2[i].caption(), "Vender");
         EXPECT_EQ(depot.Text1[i].text(), "0");
         EXPECT_EQ(depot.stuck[i].caption(), "0");
         EXPECT_EQ(depot.tkurs[i].caption(), prices[i]);

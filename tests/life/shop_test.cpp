@@ -25,16 +25,16 @@ struct Item {
 };
 
 const Item kItems[] = {
-    {1, "Coche\u00A0pequeño (10,000)", 10000, 1, "13.wav", false, 0, 5},
-    {2, "Coche familiar (20,000)", 20000, 1, "13.wav", false, 0, 6},
-    {3, "Deportivo (200,000)", 200000, 3, "13.wav", false, 0, 7},
-    {4, "Condominio (300,000)", 300000, 1, "11.wav", false, 1, 2},
-    {5, "Casa  (400,000)", 400000, 2, "11.wav", false, 1, 1},
+    {1, "Coche\u00A0pequeño (10.000)", 10000, 1, "13.wav", false, 0, 5},
+    {2, "Coche familiar (20.000)", 20000, 1, "13.wav", false, 0, 6},
+    {3, "Deportivo (200.000)", 200000, 3, "13.wav", false, 0, 7},
+    {4, "Condominio (300.000)", 300000, 1, "11.wav", false, 1, 2},
+    {5, "Casa  (400.000)", 400000, 2, "11.wav", false, 1, 1},
     {6, "Villa (1.000.000)", 1000000, 2, "11.wav", false, 1, 3},
-    {7, "Avion (5,000,000)", 5000000, 3, "12.wav", false, 4, 8},
-    {8, "Castillo (10,000,000)", 10000000, 4, "11.wav", false, 1, 4},
-    {9, "Joyas (100,000)", 100000, 2, "", true, 0, 19},
-    {10, "Relvano watch (50,000. EUR)", 50000, 1, "", true, 1, 18},
+    {7, "Avión (5.000.000)", 5000000, 3, "12.wav", false, 4, 8},
+    {8, "Castillo (10.000.000)", 10000000, 4, "11.wav", false, 1, 4},
+    {9, "Joyas (100.000)", 100000, 2, "", true, 0, 19},
+    {10, "Reloj Relvano (50.000 EUR)", 50000, 1, "", true, 1, 18},
 };
 
 struct Shop {
@@ -161,8 +161,8 @@ TEST(Shop, RefusalsAndBalances)
             continue;
         }
         ASSERT_EQ(s.rig.messages.size(), 1u) << r.bank;
-        EXPECT_EQ(s.rig.messages[0].text, "Usted no tiene suficiente dinero !");
-        EXPECT_EQ(s.rig.messages[0].title, "Sin Dinero");
+        EXPECT_EQ(s.rig.messages[0].text, "¡Usted no tiene suficiente dinero!");
+        EXPECT_EQ(s.rig.messages[0].title, "Sin dinero");
         EXPECT_EQ(s.rig.messages[0].picture, 7);
         EXPECT_EQ(life.Label1[8].caption(), "0");
         EXPECT_EQ(life.zufrieden, 4);
@@ -191,8 +191,8 @@ TEST(Shop, MoodAfterEveryClick)
         const char* moodAfter;
         int imageAfter;  // 0: no picture
     } rows[] = {
-        {true, "0", "muy contento", 13},          // refused: the satisfaction 4 shown again
-        {true, "10000", "felíz", 14},             // bought: 4 + 1
+        {true, "0", "muy contenta", 13},          // refused: the satisfaction 4 shown again
+        {true, "10000", "feliz", 14},             // bought: 4 + 1
         {false, "0", "-", 0},
         {false, "10000", "-", 0},
     };

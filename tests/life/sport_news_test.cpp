@@ -12,11 +12,11 @@ using life_testing::WeekEnd;
 namespace {
 
 const std::string kInjured =
-    "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: ";
+    "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: ";
 const std::string kFoul =
-    "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes ";
-const std::string kCold = "Un fuerte resfriado te manda a la cama (Fuera de juego: ";
-const std::string kCards = "No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.";
+    "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes ";
+const std::string kCold = "Un fuerte resfriado te manda a la cama. (Fuera de acción: ";
+const std::string kCards = "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.";
 
 // A league week in the middle of an 18-club season, the player fit and
 // on the pitch to the end.
@@ -78,7 +78,7 @@ TEST(SportNews, WeeksOut)
         const char* status;
         bool locked;
     } cases[] = {
-        {"row 0, total 150", 0, "alineado", 0, 10, "150", kInjured + "1 semanas)", 1, "lastimado", true},
+        {"row 0, total 150", 0, "alineado", 0, 10, "150", kInjured + "1 semana)", 1, "lastimado", true},
         {"row 0, total 151", 0, "alineado", 0, 10, "151", kInjured + "2 semanas)", 2, "lastimado", true},
         {"row 0, total 449", 0, "alineado", 0, 10, "449", kInjured + "2 semanas)", 2, "lastimado", true},
         {"row 0, total 450", 0, "alineado", 0, 10, "450", kInjured + "3 semanas)", 3, "lastimado", true},
@@ -91,15 +91,15 @@ TEST(SportNews, WeeksOut)
         {"row 1, matchday 1", 1, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
         {"row 1, matchday 18", 1, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
         {"row 1, sent off", 1, "recién suspendido", 0, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 5, total 100", 5, "alineado", 0, 10, "100", kInjured + "1 semanas)", 1, "lastimado", true},
-        {"row 5, total 299", 5, "alineado", 0, 10, "299", kInjured + "1 semanas)", 1, "lastimado", true},
+        {"row 5, total 100", 5, "alineado", 0, 10, "100", kInjured + "1 semana)", 1, "lastimado", true},
+        {"row 5, total 299", 5, "alineado", 0, 10, "299", kInjured + "1 semana)", 1, "lastimado", true},
         {"row 5, total 300", 5, "alineado", 0, 10, "300", kInjured + "2 semanas)", 2, "lastimado", true},
         {"row 5, total 500", 5, "alineado", 0, 10, "500", kInjured + "2 semanas)", 2, "lastimado", true},
         {"row 5, total 501", 5, "alineado", 0, 10, "501", kInjured + "3 semanas)", 3, "lastimado", true},
         {"row 5, matchday 1", 5, "alineado", 0, 1, "300", kInjured + "2 semanas)", 2, "lastimado", true},
         {"row 5, matchday 18", 5, "alineado", 0, 18, "300", kInjured + "2 semanas)", 2, "lastimado", true},
         {"row 5, substituted", 5, "sustituido", 0, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 34", 34, "en la banca", 0, 10, "300", kCold + "1 semanas)", 1, "lastimado", true},
+        {"row 34", 34, "en la banca", 0, 10, "300", kCold + "1 semana)", 1, "lastimado", true},
         {"row 34, already out", 34, "alineado", 2, 10, "300", "No hay noticias", 0, "sano", false},
     };
     for (const Case& c : cases) {
@@ -138,25 +138,25 @@ TEST(SportNews, TrainingBonus)
         bool bonus;
     } cases[] = {
         {2, 0.51,
-         "24", "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de entrenamiento +1)",
+         "24", "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)",
          true},
         {2, 0.5, "24",
-         "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono de "
+         "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de "
          "entrenamiento +1)",
          true},
         {4, -1, "22",
-         "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta (Bonus de "
-         "Entrenamiento + 1)",
-         true},
-        {4, -1, "23",
-         "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa (Bono de "
+         "Un periódico te nombra la gran esperanza para el campeonato mundial. Tu motivación aumenta. (Bono de "
          "entrenamiento +1)",
          true},
-        {9, -1, "22", "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).", true},
-        {9, -1, "23", "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", true},
-        {9, -1, "25", "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", true},
-        {9, -1, "25.9", "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", true},
-        {9, -1, "26", "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)", true},
+        {4, -1, "23",
+         "Estás en la lista de los mejores goleadores de la primera división. Tu motivación aumenta. (Bono de "
+         "entrenamiento +1)",
+         true},
+        {9, -1, "22", "El capitán de tu equipo quiere cuidar de ti. (Bono de entrenamiento +1)", true},
+        {9, -1, "23", "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", true},
+        {9, -1, "25", "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", true},
+        {9, -1, "25.9", "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", true},
+        {9, -1, "26", "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)", true},
         {11, -1, "24", "No hay noticias", false},
         {33, -1, "24", "No hay noticias", false},
     };
@@ -190,18 +190,18 @@ TEST(SportNews, SkillRows)
         const char* line;
     } cases[] = {
         {6, 0.9, "alineado", {0, 0, 0}, 2, "94", "99",
-         "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de gol."},
+         "El organizador de tu equipo anticipa tus jugadas con exactitud; eso aumenta tus oportunidades de gol."},
         {6, 0.2, "en la banca", {0, 0, 0}, 2, "95", "95",
-         "Te llevas muy bien con los volantes laterales. Eso incrementa tus oportunidades de gol."},
+         "Te entiendes muy bien con los volantes laterales. Eso aumenta tus oportunidades de gol."},
         {7, -1, "alineado", {20, 5, 4}, 5, "16", "11",
-         "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa."},
+         "Te sientes muy cansado. Esperemos que pronto llegue el receso."},
         {7, -1, "alineado", {20, 5, 3}, 5, "15", "15",
-         "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición disminuye."},
+         "Tú estuviste demasiado motivado hoy. Necesitas un suero después del partido. Tu condición disminuye."},
         {7, -1, "sustituido", {20, 5, 4}, 5, "50", "50", "No hay noticias"},
         {8, -1, "alineado", {0, 0, 0}, 5, "16", "11",
-         "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días."},
+         "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días."},
         {8, -1, "alineado", {0, 0, 0}, 5, "15", "15",
-         "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días."},
+         "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días."},
         {8, -1, "Alineado", {0, 0, 0}, 5, "50", "50", "No hay noticias"},
     };
     for (const Case& c : cases) {
@@ -236,29 +236,29 @@ TEST(SportNews, ClubsCoachAndPress)
         bool boycott;
     } cases[] = {
         {"row 3", 3, -1, 26, "alineado", "Club Propio",
-         "En una entrevista muestras agrado por Club 2 Tu espectadores se preguntan porqué.", "2", "3", false},
+         "En una entrevista muestras simpatía por Club 2. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 3, own club", 3, -1, 26, "alineado", "Club 2",
-         "En una entrevista muestras agrado por Club 3 Tu espectadores se preguntan porqué.", "2", "3", false},
+         "En una entrevista muestras simpatía por Club 3. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 3, first matchday", 3, -1, 0, "alineado", "Club Propio",
-         "En una entrevista muestras agrado por Club 0 Tu espectadores se preguntan porqué.", "2", "3", false},
+         "En una entrevista muestras simpatía por Club 0. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 3, own club last", 3, -1, 68, "alineado", "Club 4",
-         "En una entrevista muestras agrado por Club 5 Tu espectadores se preguntan porqué.", "2", "3", false},
+         "En una entrevista muestras simpatía por Club 5. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 10", 10, -1, 10, "alineado", "Club Propio",
-         "En una entrevista , comentas que te has convertido en un verdadero hombre Club Propio. Eso es lo que tu "
+         "En una entrevista comentas que te has convertido en un verdadero hombre de Club Propio. Eso es lo que tu "
          "entrenador y tus seguidores quieren escuchar.",
          "4", "4", false},
         {"row 10, on the bench", 10, -1, 10, "en la banca", "Club Propio", "No hay noticias", "3", "3", false},
         {"row 35, matchday 25", 35, -1, 25, "alineado", "Club Propio",
-         "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.", "3", "1", false},
+         "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.", "3", "1", false},
         {"row 35, matchday 32", 35, -1, 32, "alineado", "Club Propio",
-         "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.", "3", "1", false},
+         "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.", "3", "1", false},
         {"row 35, matchday 24, boycott", 35, 0.3, 24, "alineado", "Club Propio",
-         "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la "
-         "siguiente pausa de temporada.",
+         "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el "
+         "siguiente receso de la temporada.",
          "3", "3", true},
         {"row 35, matchday 33, boycott", 35, 0.0, 33, "alineado", "Club Propio",
-         "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la "
-         "siguiente pausa de temporada.",
+         "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el "
+         "siguiente receso de la temporada.",
          "3", "3", true},
         {"row 35, matchday 24, quiet", 35, 0.31, 24, "alineado", "Club Propio", "No hay noticias", "3", "3", false},
     };
@@ -316,14 +316,14 @@ TEST(YellowCards, FiveCardsSuspend)
     } cases[] = {
         {"league", "5", 0, "alineado", 0, "No hay noticias", kCards, "0", true},
         {"cup", "5", 1, "alineado", 0, "No hay noticias", kCards, "0", true},
-        {"after a story", "5", 0, "en la banca", 0, "Algo pasó.", "Algo pasó. " + kCards + " ", "0", true},
+        {"after a story", "5", 0, "en la banca", 0, "Algo pasó.", "Algo pasó. " + kCards, "0", true},
         {"European cup", "5", 2, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
         {"national team", "5", 3, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
         {"club cup", "5", 4, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
         {"sent off", "5", 0, "recién suspendido", 0, "No hay noticias", "No hay noticias", "5", false},
         {"four cards", "4", 0, "alineado", 0, "No hay noticias", "No hay noticias", "4", false},
-        {"already out", "5", 0, "alineado", 2, "Algo pasó.", "Algo pasó. " + kCards + " ", "0", false},
-        {"a negative count out", "5", 0, "alineado", -1, "Algo pasó.", "Algo pasó. " + kCards + " ", "0", false},
+        {"already out", "5", 0, "alineado", 2, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
+        {"a negative count out", "5", 0, "alineado", -1, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,7 +359,7 @@ TEST(YellowCards, FifthCardInTheWeekOfACold)
     w.g.Form5->karten.setCaption("5");
     w.roll(34);
     quindaro::ApplyYellowCardSuspension(w.g);
-    EXPECT_EQ(w.line(), kCold + "1 semanas) " + kCards + " ");
+    EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
     EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
     EXPECT_EQ(w.g.Form2->ausf, 1);

@@ -77,8 +77,8 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     EXPECT_EQ(w.g.Form1->Label3[6].caption(), "300");
     EXPECT_EQ(w.g.Form2->ausf, 2);
     EXPECT_EQ(w.g.erg->sportl.caption(),
-              "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: "
-              "2 semanas) No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ");
+              "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: "
+              "2 semanas) No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.");
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
     EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
 }
@@ -106,11 +106,11 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     auto& news = *g.erg;
     EXPECT_TRUE(news.isVisible());
     EXPECT_EQ(news.frau.caption(), quindaro::PartnerCandidateTable[0].name);
-    EXPECT_EQ(news.priv.caption(), "se quiere casar contigo !");
+    EXPECT_EQ(news.priv.caption(), "¡se quiere casar contigo!");
     EXPECT_TRUE(news.Command1.visible());
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_EQ(news.fin.caption(),
-              "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.");
+              "Tu equipo tiene problemas financieros. El consejo del equipo acuerda que cada jugador done 2.000.");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
     EXPECT_EQ(m.specialMatchThisWeek, 0);
     EXPECT_EQ(g.Form10->Label61.caption(), g.Form1->Label3[6].caption());

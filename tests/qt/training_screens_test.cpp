@@ -16,17 +16,19 @@
 #include "platform/qt/widgets.h"
 #include "qt_game.h"
 #include "training/paid_actions_screen.h"
+#include "training/press_screen.h"
 #include "training/training_screen.h"
+#include "training/tv_studio_screen.h"
 #include "week/weekly_cycle.h"
 
 namespace {
 
 // The height the text takes, wrapped at the label's width.
-int wrappedHeight(const platform::Label& label, const std::string& text)
+int wrappedHeight(const platform::Control& control, const std::string& text)
 {
-    const QFontMetrics metrics(platform::qt::toQFont(label.font()));
+    const QFontMetrics metrics(platform::qt::toQFont(control.font()));
     return metrics
-        .boundingRect(QRect(0, 0, label.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text))
+        .boundingRect(QRect(0, 0, control.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text))
         .height();
 }
 
@@ -86,4 +88,29 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
         }
     }
     EXPECT_LE(wrappedHeight(paid.Label2, std::string(quindaro::kAdviceTooLate)), paid.Label2.height());
+}
+
+// Every interview question with both its answers, asked of a player with a
+// long club name, and every press report fit the studio's and the press
+// screen's boxes.
+TEST_F(QtGame, InterviewAndPressTextsFitTheirBoxes)
+{
+    startCareerDirectly();
+    auto& studio = *g.ferns;
+    auto& press = *g.Form7;
+    for (const char* club : {"Club Atlético Ribera del Norte", "Rojos"}) {
+        for (const long long rating : {0, 5}) {
+            const quindaro::InterviewFacts facts{"Maximiliano Echeverría", club, "33", rating, rating, rating};
+            for (int q = 0; q <= 15; ++q) {
+                const auto asked = quindaro::AskInterviewQuestion(q, facts);
+                EXPECT_LE(wrappedHeight(studio.Label2, asked.question), studio.Label2.height()) << asked.question;
+                for (const auto& answer : {asked.first, asked.second}) {
+                    EXPECT_LE(wrappedHeight(studio.Command1[0], answer), studio.Command1[0].height()) << answer;
+                }
+            }
+        }
+    }
+    for (const auto report : quindaro::PressStatementReports()) {
+        EXPECT_LE(wrappedHeight(press.Label1, std::string(report)), press.Label1.height()) << report;
+    }
 }

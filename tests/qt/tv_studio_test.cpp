@@ -45,7 +45,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
     ASSERT_TRUE(studio.isVisible());
     for (int answer = 0; answer < 3; ++answer) clickOnTop(studio.Command1[answer % 2]);
     ASSERT_TRUE(studio.Frame1.visible());
-    EXPECT_EQ(studio.Label2.caption(), "3 goles abajo y tres goles arriba");
+    EXPECT_EQ(studio.Label2.caption(), "Tres tiros abajo y tres tiros arriba");
 
     // The wall's counters, captions and result text are drawn above it.
     for (const platform::Label* c : {&studio.Versuche, &studio.treffer, &studio.ere, &studio.Label21[1],
@@ -78,7 +78,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         EXPECT_EQ(studio.Versuche.caption(), std::to_string(shot + 1));
         EXPECT_EQ(studio.treffer.caption(), std::to_string(shot + 1));
     }
-    EXPECT_TRUE(studio.ere.caption().starts_with("Muchas gracias - ")) << studio.ere.caption();
+    EXPECT_EQ(studio.ere.caption(), "Muchas gracias por su excelente desempeño.");
     if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
         host.stageWidget()->grab().toImage().save(
             QString::fromStdString((std::filesystem::path(shots) / "ferns-done.png").string()));

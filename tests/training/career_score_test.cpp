@@ -18,15 +18,15 @@ TEST(CareerScore, VerdictBands)
         {100, "Pie de hierro"},
         {219, "Pie de hierro"},
         {220, "Novato"},
-        {399, "Maravilla de nueve días"},
+        {399, "Flor de un día"},
         {400, "Profesional promedio"},
         {599, "Jugador clave"},
-        {600, "Estrella Regional"},
-        {700, "Clase Internacional"},
-        {899, "Clase Mundial"},
-        {900, "Supe estrella"},
-        {998, "Supe estrella"},
-        {999, "Supe estrella"},
+        {600, "Estrella regional"},
+        {700, "Clase internacional"},
+        {899, "Clase mundial"},
+        {900, "Gran estrella"},
+        {998, "Gran estrella"},
+        {999, "Gran estrella"},
         {1000, "Uno de los mejores de todos los tiempos"},
     };
     for (const auto& c : cases) EXPECT_EQ(quindaro::CareerClass(c.score), c.verdict) << c.score;
@@ -35,7 +35,7 @@ TEST(CareerScore, VerdictBands)
     auto& page = *rig.g().Form6;
     page.score.setCaption("999.9");
     page.totalscore();
-    EXPECT_EQ(page.Label1[20].caption(), "Supe estrella");
+    EXPECT_EQ(page.Label1[20].caption(), "Gran estrella");
 }
 
 TEST(CareerScore, RestartLinkStartsANewGame)
@@ -57,11 +57,11 @@ TEST(PressScreen, ResignationButtonToggles)
     press.show();
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 1);
-    EXPECT_EQ(press.Command1[0].caption(), "Renuncia a la renuncia");
+    EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     press.Command1[0].setEnabled(true);  // each use waits for the next half season
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 0);
-    EXPECT_EQ(press.Command1[0].caption(), "Anunciando la rencuncia de la Selección Nacional");
+    EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
 
 TEST(PressScreen, StatementsByTheirDraw)
@@ -72,14 +72,14 @@ TEST(PressScreen, StatementsByTheirDraw)
         const char* reportStart;
         int coach, fans, press;
     } cases[] = {
-        {1, 0.3, " El entrenador toma la crítica", 2, 1, 0},
+        {1, 0.3, " El entrenador se toma la crítica", 2, 1, 0},
         {1, 0.31, " El entrenador está enojado", -1, 0, 1},
         {2, 0.5, " Al entrenador no le gustan", -1, 0, 1},
         {2, 0.51, " El entrenador está contento", 1, 0, -1},
-        {3, 0.3, " Los espectadores están impresionados", 0, -1, 1},
-        {3, 0.9, " Los espectadores sienten", 0, 2, 1},
-        {4, 0.7, " Tu seguidores están enojados", 0, -2, -1},
-        {4, 0.71, " Los espectadores prometen", 0, 1, 1},
+        {3, 0.3, " A los aficionados les extraña", 0, -1, 1},
+        {3, 0.9, " Los aficionados sienten", 0, 2, 1},
+        {4, 0.7, " Tus seguidores están enojados", 0, -2, -1},
+        {4, 0.71, " Los aficionados prometen", 0, 1, 1},
     };
     for (const auto& c : cases) {
         GameRig rig;
@@ -119,18 +119,18 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     press.show();
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 1);
-    EXPECT_EQ(press.Command1[0].caption(), "Renuncia a la renuncia");
+    EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(press.Command1[0].enabled());
-    EXPECT_EQ(g.national->team.caption(), "Ningún equipo Nacional");
+    EXPECT_EQ(g.national->team.caption(), "Ningún equipo nacional");
     EXPECT_EQ(g.Form4->nabo.caption(), "-3");
-    EXPECT_EQ(press.Label1.caption(), "El entrenador nacional acepta tu renuncia!");
+    EXPECT_EQ(press.Label1.caption(), "¡El entrenador nacional acepta tu renuncia!");
     press.Command1[0].setEnabled(true);  // the next half season
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 0);
-    EXPECT_EQ(press.Command1[0].caption(), "Anunciando la rencuncia de la Selección Nacional");
+    EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(g.Form4->nabo.caption(), "-4");
-    EXPECT_EQ(press.Label1.caption(), "El entrenador nacional está informado sobre tu renuncia.");
+    EXPECT_EQ(press.Label1.caption(), "El entrenador nacional ya sabe que retiras tu renuncia.");
 }
 
 TEST(PressScreen, TelevisionInvitation)
@@ -140,8 +140,8 @@ TEST(PressScreen, TelevisionInvitation)
         const char* goals;
         const char* refusal;  // nullptr: the studio opens
     } cases[] = {
-        {"4", "20", "No le agradas mucho a la prensa. Ninguna televisora quiere invitarte."},
-        {"5", "8", "La audiencia no se da cuenta de que existes. Tienes que anotar más."},
+        {"4", "20", "No le agradas mucho a la prensa. Ningún canal de televisión quiere invitarte."},
+        {"5", "8", "El público ni se entera de que existes. Tienes que marcar más goles."},
         {"5", "9", nullptr},
     };
     for (const auto& c : cases) {
@@ -170,7 +170,7 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(studio.isVisible());
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
-                  "Hoy quisieramos dar la bienvenida  al Sr Ñico de " + g.Form10->Label101.caption() + ".");
+                  "Hoy queremos dar la bienvenida al Sr. Ñico, de " + g.Form10->Label101.caption() + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());
     }

@@ -71,36 +71,37 @@ TEST(PaidActions, EachActionByItsDraw)
         const char* text;
     } cases[] = {
         {0, 0.7, R::Press, "18", "20",
-         "La conferencia de prensa fue un éxito rotundo. Tu popularidad con la prensa incrementa considerablemente."},
-        {0, 0.69, R::Press, "19", "20", "La conferencia de prensa fue un éxito. Tu popularidad con la prensa incrementa."},
-        {0, 0.3, R::Press, "5", "6", "La conferencia de prensa fue un éxito. Tu popularidad con la prensa incrementa."},
-        {0, 0.29, R::Press, "5", "5", "La conferencia de prensa fue un fracaso. Tu popularidad no cambia."},
+         "La recepción para la prensa fue un éxito rotundo. Tu popularidad con la prensa aumenta considerablemente."},
+        {0, 0.69, R::Press, "19", "20",
+         "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
+        {0, 0.3, R::Press, "5", "6", "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
+        {0, 0.29, R::Press, "5", "5", "La recepción para la prensa fue un fracaso. Tu popularidad no cambia."},
         {1, 0.6, R::Coach, "3", "4",
-         "Al entrenador le gusta tu regalo. Por supuesto que no  puede ser sobornado, pero tu popularidad sube."},
+         "Al entrenador le gusta tu regalo. Por supuesto, no se deja sobornar, pero tu popularidad sube."},
         {1, 0.59, R::Coach, "3", "3",
-         "El entrenador no está muy emocionado con tu regalo, tendrás que pensar en algo mejor la próxima vez."},
+         "El entrenador no está muy entusiasmado con tu regalo; tendrás que pensar en algo mejor la próxima vez."},
         {2, 0.3, R::Coach, "-4", "-3",
-         "Al entrenador le gusto tu regalo exclusivo. Por supuesto que no puede ser sobornado, pero tu popularidad "
-         "incrementa."},
+         "Al entrenador le gustó tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
+         "aumenta."},
         {2, 0.29, R::Coach, "-4", "-4",
-         "El entrenado no está muy emocionado con tu regalo \"exagerado\", tendrás que pensar en algo mejor para la "
-         "próxima vez."},
+         "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
+         "la próxima vez."},
         {3, 0.7, R::Fans, "19", "20",
-         "El evento del Club de Fans fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
-        {3, 0.4, R::Fans, "19", "20", "A los espectadores les gustó el evento. Tu popularidad aumenta."},
-        {3, 0.4, R::Fans, "20", "20", "A los espectadores les gustó el evento. Tu popularidad aumenta."},
+         "El evento del club de hinchas fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+        {3, 0.4, R::Fans, "19", "20", "A los hinchas les gustó el evento. Tu popularidad aumenta."},
+        {3, 0.4, R::Fans, "20", "20", "A los hinchas les gustó el evento. Tu popularidad aumenta."},
         {3, 0.95, R::Fans, "23", "20",
-         "El evento del Club de Fans fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+         "El evento del club de hinchas fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
         {3, 0.39, R::Fans, "0", "-1",
-         "Los espectadores están decepcionados con tu comportamiento en el evento del Club de Fans."},
+         "Los hinchas están decepcionados con tu comportamiento en el evento del club de hinchas."},
         {3, 0.0, R::Fans, "-1", "-1",
-         "Los espectadores están decepcionados con tu comportamiento en el evento del Club de Fans."},
+         "Los hinchas están decepcionados con tu comportamiento en el evento del club de hinchas."},
         {4, 0.6, R::NationalCoach, "0", "1",
-         "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto que no puede ser "
-         "sobornado, pero tu popularidad incrementa."},
+         "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto, no se deja "
+         "sobornar, pero tu popularidad aumenta."},
         {4, 0.59, R::NationalCoach, "7", "6",
-         "El entrenador de la selección nacional está horrorizado. De todos modos no se le puede sobornar. Tu regalo "
-         "es donado para caridad."},
+         "El entrenador de la selección nacional está horrorizado. De todos modos, no se deja sobornar. Tu regalo "
+         "se dona a la caridad."},
     };
     const int costs[5] = {20000, 5000, 10000, 10000, 30000};
     for (const auto& c : cases) {
@@ -152,7 +153,7 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         } else {
             ASSERT_EQ(help.rig.messages.size(), 1u);
             EXPECT_EQ(help.rig.messages[0].text, "Usted no tiene suficiente dinero.");
-            EXPECT_EQ(help.rig.messages[0].title, "No tienes suficiente dinero");
+            EXPECT_EQ(help.rig.messages[0].title, "Sin dinero");
             EXPECT_EQ(help.rig.messages[0].picture, 7);
             EXPECT_EQ(help.g.Form4->prbo.caption(), "0");
         }
@@ -175,18 +176,18 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         int points;
         const char* text;
     } cases[] = {
-        {0, 0.6, 1, "El espíritu de luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1"},
+        {0, 0.6, 1, "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1."},
         {0, 0.59, 0,
-         "No es nuevo para ti que la confrontaciones hombre con hombre es algo de las cosas más importantes en el "
+         "No es nuevo para ti que el duelo cuerpo a cuerpo es una de las cosas más importantes en el "
          "fútbol."},
         {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1."},
-        {1, 0.39, 0, "Ya sabías la definición de offside."},
-        {2, 0.6, 2, "Las historias acerca de fantásticas chilenas/tijeras te motiva tu entrenamiento bonus + 2."},
+        {1, 0.39, 0, "Ya sabías qué es el fuera de juego."},
+        {2, 0.6, 2, "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2."},
         {2, 0.59, 0, "También ya sabías que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
-         "La gran experiencia del Capitán Roca es de gran ayuda para ti (y la carga basica ya está cubierta). Bono de "
+         "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
          "entrenamiento +2."},
-        {3, 0.39, 0, "Veamos. Ya sabíamos desde antes que el líbero no debe, de ser posible, meter autogoles!"},
+        {3, 0.39, 0, "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
         {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3."},
         {4, 0.39, 0,
          "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a "
@@ -214,7 +215,8 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
 {
     PaidHelp closed;  // the first week's training has run
     for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
-    EXPECT_EQ(closed.p->Label2.caption(), "Sólo debes de buscar consejos cuando puedes usarlos en el entrenamiento.");
+    EXPECT_EQ(closed.p->Label2.caption(),
+              "Sólo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.");
     EXPECT_EQ(closed.bank(), "100000");
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(closed.p->Command3[i].enabled());
 

@@ -51,7 +51,7 @@ TEST(ShotPractice, PowersHitsAndMisses)
         hits += c.hit ? 1 : 0;
         EXPECT_EQ(tor.schu.value(), c.power) << c.seconds;
         EXPECT_EQ(tor.bar.widthTwips(), c.power * 125) << c.seconds;
-        EXPECT_EQ(tor.ere.caption(), c.hit ? "Anotó!" : "Pasó de largo!") << c.seconds;
+        EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Gol!" : "¡Pasó de largo!") << c.seconds;
         EXPECT_EQ(tor.Versuche.caption(), std::to_string(shots));
         EXPECT_EQ(tor.treffer.caption(), std::to_string(hits));
         EXPECT_EQ(tor.bar.power(), 0.0);
@@ -97,7 +97,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_EQ(tor.schu.value(), 0);
     EXPECT_EQ(tor.bar.widthTwips(), 0);
     EXPECT_FALSE(tor.Image8.visible());
-    EXPECT_EQ(tor.ere.caption(), "Pasó de largo!");
+    EXPECT_EQ(tor.ere.caption(), "¡Pasó de largo!");
     EXPECT_EQ(g.Form1->Label3[6].caption(), skills);
     EXPECT_EQ(g.Form4->trbo.caption(), coach);
 }
@@ -114,7 +114,7 @@ TEST(ShotPractice, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     t.rig.platform.clock.advance(5.0);
     t.shoot(0, 0.25);
     EXPECT_EQ(tor.schu.value(), 25);
-    EXPECT_EQ(tor.ere.caption(), "Anotó!");
+    EXPECT_EQ(tor.ere.caption(), "¡Gol!");
     EXPECT_EQ(tor.Versuche.caption(), "1");
     EXPECT_EQ(tor.treffer.caption(), "1");
 }
@@ -129,5 +129,5 @@ TEST(ShotPractice, AHoldIsTimedByItsInputStamps)
     t.rig.platform.clock.advance(1.5);
     tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5, 70.25);
     EXPECT_EQ(tor.schu.value(), 25);
-    EXPECT_EQ(tor.ere.caption(), "Anotó!");
+    EXPECT_EQ(tor.ere.caption(), "¡Gol!");
 }

@@ -120,7 +120,7 @@ TEST(Training, TheFirstWeekIsClosedAndCostsTheCoachsFavour)
         EXPECT_EQ(t.Picture1.picture(), coachPicture(1));
         EXPECT_TRUE(t.Picture1.visible());
         EXPECT_TRUE(t.nTb.visible());
-        EXPECT_EQ(t.Label4.caption(), "No puede ser cierto, quieres jugar en nuestro equipo?");
+        EXPECT_EQ(t.Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
         EXPECT_EQ(first.g.Form4->trbo.caption(), "2");
         EXPECT_FALSE(t.Command1.enabled());
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
@@ -140,7 +140,7 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     quindaro::PrepareTrainingWeek(week.g);
     auto& t = *week.t;
     EXPECT_TRUE(t.Command1.enabled());
-    EXPECT_EQ(t.Label4.caption(), "Estoy esperando  tu desempeño en el entrenamiento!");
+    EXPECT_EQ(t.Label4.caption(), "¡Estoy esperando tu desempeño en el entrenamiento!");
     EXPECT_FALSE(t.Picture1.visible());
     EXPECT_EQ(t.train.caption(), "6");
     EXPECT_EQ(t.bonus[0].caption(), "0");
@@ -257,12 +257,12 @@ TEST(Training, TheCoachJudgesTheGain)
         const char* comment;
         const char* coach;  // from 3
     } cases[] = {
-        {5, 0.92, 5, 3, "Eres el indicado para mi, gran entrenamiento.", "4"},
-        {5, 0.72, 4, 2, "Buen entrenamiento, sigue así!", "3"},
-        {5, 0.52, 3, 2, "Buen entrenamiento, sigue así!", "3"},
-        {5, 0.32, 2, 4, "Mal entrenamiento amigo.", "3"},
-        {5, 0.12, 1, 4, "Mal entrenamiento amigo.", "3"},
-        {0, 0.5, 0, 1, "No puede ser cierto, quieres jugar en nuestro equipo?", "2"},
+        {5, 0.92, 5, 3, "Eres el indicado para mí. ¡Gran entrenamiento!", "4"},
+        {5, 0.72, 4, 2, "Buen entrenamiento, ¡sigue así!", "3"},
+        {5, 0.52, 3, 2, "Buen entrenamiento, ¡sigue así!", "3"},
+        {5, 0.32, 2, 4, "Mal entrenamiento, amigo.", "3"},
+        {5, 0.12, 1, 4, "Mal entrenamiento, amigo.", "3"},
+        {0, 0.5, 0, 1, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?", "2"},
     };
     for (const auto& c : cases) {
         Training week;
@@ -368,6 +368,6 @@ TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
     EXPECT_EQ(record.prbo.caption(), "8");
     // What the loader then reads stands.
     record.trbo.setCaption("5");
-    EXPECT_EQ(g.Form1->Label4.caption(), "No puede ser cierto, quieres jugar en nuestro equipo?");
+    EXPECT_EQ(g.Form1->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
     EXPECT_EQ(record.trbo.caption(), "5");
 }

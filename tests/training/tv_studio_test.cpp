@@ -57,11 +57,11 @@ TEST(TvStudio, InterviewAndWallByHits)
         int nabo, fabo, trbo;
         const char* thanks;
     } cases[] = {
-        {0, -1, -1, -1, "Muchas gracias - y más éxito para el futuro"},
-        {1, -1, -1, 0, "Muchas gracias - y más éxito para el futuro"},
-        {2, 0, 0, 0, "Muchas gracias - y más éxito para el futuro"},
-        {3, 1, 1, 1, "Muchas gracias - por el excelente desempeño"},
-        {6, 2, 2, 2, "Muchas gracias - por el excelente desempeño"},
+        {0, -1, -1, -1, "Muchas gracias, y más suerte en el futuro."},
+        {1, -1, -1, 0, "Muchas gracias, y más suerte en el futuro."},
+        {2, 0, 0, 0, "Muchas gracias, y más suerte en el futuro."},
+        {3, 1, 1, 1, "Muchas gracias por su excelente desempeño."},
+        {6, 2, 2, 2, "Muchas gracias por su excelente desempeño."},
     };
     for (const auto& c : cases) {
         Studio t;
@@ -75,10 +75,10 @@ TEST(TvStudio, InterviewAndWallByHits)
         t.rig.platform.random.push({0.5, 0.5});  // answer, question 12
         s.Command1[0].click();
         EXPECT_EQ(s.lastQuestion, 12);
-        EXPECT_EQ(s.Label1.caption(), "Muchas gracias por la entrevista");
+        EXPECT_EQ(s.Label1.caption(), "Muchas gracias por la entrevista.");
         t.rig.platform.random.push({0.5});
         s.Command1[1].click();
-        EXPECT_EQ(s.Label2.caption(), "3 goles abajo y tres goles arriba");
+        EXPECT_EQ(s.Label2.caption(), "Tres tiros abajo y tres tiros arriba");
         EXPECT_FALSE(s.Command1[0].enabled());
         EXPECT_TRUE(s.Command1[2].visible());
         EXPECT_FALSE(s.Command1[2].enabled());
@@ -121,12 +121,12 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
 // ratings; asking 11 or 14 raises the national coach's rating by one.
 TEST(TvStudio, QuestionsByRating)
 {
-    constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los fanáticos de ";
-    constexpr const char* kUnknown = "No es muy famoso con los espectadores. Qué piensa al respecto?";
-    constexpr const char* kPraised = "El entrenador de la selección nacional habla muy bien sobre usted.";
+    constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los aficionados de ";
+    constexpr const char* kUnknown = "No es muy popular entre los aficionados. ¿Qué piensa al respecto?";
+    constexpr const char* kPraised = "El entrenador de la selección nacional habla muy bien de usted.";
     constexpr const char* kIgnored = "El entrenador de la selección nacional le ha estado ignorando.";
     constexpr const char* kRumours = "Hay rumores de que no tiene mucho interés en la selección nacional.";
-    constexpr const char* kForecast = "Como prevee el desarrollo del equipo nacional en los próximos años?";
+    constexpr const char* kForecast = "¿Cómo prevé el desarrollo de la selección nacional en los próximos años?";
     const struct {
         int question;
         const char* fabo;
@@ -192,7 +192,39 @@ TEST(TvStudio, AQuitQuestionDuringAHoldEndsItWithoutAShot)
 
     t.shoot(1, 0.25);
     EXPECT_EQ(s.schu.value(), 25);
-    EXPECT_EQ(s.ere.caption(), "acertado!");
+    EXPECT_EQ(s.ere.caption(), "¡Acierto!");
     EXPECT_EQ(s.Versuche.caption(), "1");
     EXPECT_EQ(s.treffer.caption(), "1");
+}
+
+// The questions that name the player, his club or his age put each in its
+// place; the studio's greeting names him with his club.
+TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
+{
+    const quindaro::InterviewFacts facts{"Nico Paz", "Rojos", "24", 5, 5, 5};
+    const struct {
+        int question;
+        const char* text;
+    } cases[] = {
+        {0, "Sr. Nico Paz, usted juega de atacante en Rojos. ¿Se siente bien en el equipo?"},
+        {1, "Sr. Nico Paz, ¿qué piensa de los objetivos de Rojos para esta temporada?"},
+        {2, "Sr. Nico Paz, usted juega en Rojos. ¿Qué piensa de la ciudad?"},
+        {3, "Sr. Nico Paz, Rojos no es como Madrid. ¿Le gustaría jugar en el extranjero?"},
+        {4, "Sr. Nico Paz, ahora tiene 24 años. ¿Cómo ve su futuro en el fútbol profesional?"},
+        {7, "Usted es uno de los jugadores favoritos de los aficionados de Rojos. ¿De dónde viene esta popularidad?"},
+        {15, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
+        {16, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quindaro::AskInterviewQuestion(c.question, facts).question, c.text) << c.question;
+    }
+    EXPECT_EQ(quindaro::AskInterviewQuestion(0, facts).first, "¡Rojos es ahora mismo el mejor equipo para mí!");
+    EXPECT_EQ(quindaro::AskInterviewQuestion(3, facts).first,
+              "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
+              "tengo en Rojos.");
+
+    Studio t;
+    t.rig.g().Form10->Label101.setCaption("Rojos");
+    t.open(0.05);
+    EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida al Sr. Nico, de Rojos.");
 }
