@@ -1,22 +1,30 @@
 // Saved games from the fuzzer: never a crash or a stop of the game; a file
-// that is taken re-saves the same, leaves every navigation icon working, and
-// what the career then becomes re-saves into a file that is taken again.
+// that is taken re-saves the same, leaves every navigation icon working,
+// what the career then becomes re-saves into a file that is taken again,
+// and the career plays on: a few weeks, and through its season's end when
+// that is near.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <variant>
 
+#include "fuzz_checks.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
+#include "savegame/play_on.h"
 #include "savegame/saved_game.h"
+
+using fuzzing::Check;
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok) std::abort();
-}
+// Weeks played on every file that loads; the season's end only when it is
+// at most this many matchdays away, to keep each run short.
+constexpr int kWeeks = 2;
+constexpr int kNearSeasonEnd = 4;
+constexpr long kMostActions = 6000;
 
 }  // namespace
 
@@ -26,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     auto decoded = quindaro::DecodeSavedGame(bytes);
     if (std::holds_alternative<quindaro::SaveRefusal>(decoded)) return 0;
-    const std::string again = quindaro::EncodeSavedGame(std::get<quindaro::SavedGame>(decoded));
+    const auto& saved = std::get<quindaro::SavedGame>(decoded);
+    const std::string again = quindaro::EncodeSavedGame(saved);
     auto back = quindaro::DecodeSavedGame(again);
     Check(std::holds_alternative<quindaro::SavedGame>(back));
     Check(quindaro::EncodeSavedGame(std::get<quindaro::SavedGame>(back)) == again);
@@ -55,5 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const platform::GameError&) {
         std::abort();
     }
+
+    // the loaded career plays on
+    const int toSeasonEnd = savegame_test::SeasonEndMatchday(saved.lastTeamIndex) - saved.Spieltag;
+    const auto played = savegame_test::PlayOn(file, 7, kWeeks, toSeasonEnd <= kNearSeasonEnd, kMostActions);
+    if (!played.fault.empty()) std::fprintf(stderr, "played on: %s\n", played.fault.c_str());
+    Check(played.fault.empty());
     return 0;
 }
