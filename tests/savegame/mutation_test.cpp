@@ -28,10 +28,9 @@ using quindaro::SaveRefusal;
 
 const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
 
-// A loaded mutant plays on this many weeks, and through the season's end
-// when it is at most this many matchdays away.
+// A loaded mutant plays on at least this many weeks and through the
+// season's end (a season takes the player about 2000 actions).
 constexpr int kWeeks = 2;
-constexpr int kNearSeasonEnd = 4;
 constexpr long kMostActions = 6000;
 
 std::string Join(const std::vector<std::string>& lines, std::size_t keep)
@@ -121,11 +120,8 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
         } catch (const platform::GameError& e) {
             FAIL() << "mutant " << index << ": " << e.what();
         }
-        // and the loaded career plays on: some weeks, and through the
-        // season's end when the file stands near it
-        const auto& saved = std::get<SavedGame>(decoded);
-        const bool nearEnd = savegame_test::SeasonEndMatchday(saved.lastTeamIndex) - saved.Spieltag <= kNearSeasonEnd;
-        const auto played = savegame_test::PlayOn(file, static_cast<std::uint64_t>(index), kWeeks, nearEnd, kMostActions);
+        // and the loaded career plays on, through its season's end
+        const auto played = savegame_test::PlayOn(file, static_cast<std::uint64_t>(index), kWeeks, true, kMostActions);
         ASSERT_EQ(played.fault, "") << "mutant " << index;
         ++playedOn;
         seasonEnds += played.seasonEnds;

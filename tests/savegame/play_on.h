@@ -44,6 +44,14 @@ inline std::string CareerFault(quindaro::Game& g)
     if (g.Form2->Spieltag < 0 || g.Form2->Spieltag > end) {
         return "matchday " + std::to_string(g.Form2->Spieltag) + " lies outside the season of " + std::to_string(end);
     }
+    // no club more than three points a matchday, none below nothing
+    const auto points = testing_support::ClubPoints(g);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.Form2->Spieltag, 0)) {
+            return store.List3.list(static_cast<int>(k)) + " has " + std::to_string(points[k]) + " points on matchday " +
+                   std::to_string(g.Form2->Spieltag);
+        }
+    }
     for (const platform::Label* age : {&g.Form10->Label51, &g.Form5->Label1[12]}) {
         const double years = platform::val(age->caption());
         if (!(years >= 17 && years <= 39)) return "the age reads «" + age->caption() + "»";
