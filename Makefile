@@ -60,8 +60,8 @@ fuzz: deps
 	cd $(BUILD_FUZZ) && for t in league_file scorer_file best_of; do \
 	  ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) corpus/$$t || exit 1; \
 	done
-	cd $(BUILD_FUZZ) && ASAN_OPTIONS=detect_leaks=0 ./tests/fuzz_savegame -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=1100000 -rss_limit_mb=4096 -dict=$(CURDIR)/tests/fuzz/savegame.dict corpus/savegame
+	cd $(BUILD_FUZZ) && ASAN_OPTIONS=detect_leaks=0 ./fuzz/fuzz_savegame -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=1100000 -rss_limit_mb=4096 -dict=$(CURDIR)/fuzz/savegame.dict corpus/savegame
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)

@@ -1,6 +1,8 @@
 // A scorer file of any bytes: refused with a message that names it and the
 // league left as it was, or its first twelve lines as the league's scorers.
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,16 +15,18 @@
 
 using fuzzing::Check;
 
+// A scorer file names twelve scorers, one a line; what follows is not read.
+constexpr std::size_t kScorers = 12;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static fuzzing::FuzzGame fuzz;
     const std::string file = "torj.usa";
     auto& g = fuzz.with(file, data, size);
     const std::vector<std::string> lines = fuzzing::FileLines(g, file);
-    const bool whole = lines.size() >= std::size_t{quindaro::kScorerCount};
-    const std::vector<std::string> first(lines.begin(),
-                                         lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
-                                                             lines.size(), quindaro::kScorerCount)));
+    const bool whole = lines.size() >= kScorers;
+    const std::vector<std::string> first(
+        lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(lines.size(), kScorers)));
 
     try {
         const auto names = quindaro::ReadScorerFile(g, file);

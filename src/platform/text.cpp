@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -255,11 +257,63 @@ bool readOnly(const std::filesystem::path& file)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
-// Something other than a plain file holds the temporary file's name.
-bool inTheWay(const std::filesystem::path& temp)
+// The new file's names beside `file`: ".<name>.<six letters>.tmp", so that
+// no file of the user's ever stands in its place.
+constexpr std::size_t kTempMarks = 6;
+constexpr std::string_view kTempLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+std::filesystem::path tempName(const std::filesystem::path& file, std::uint64_t seed)
 {
-    struct stat st {};
-    return ::lstat(temp.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    std::string marks;
+    for (std::size_t i = 0; i < kTempMarks; ++i) {
+        marks += kTempLetters[seed % kTempLetters.size()];
+        seed /= kTempLetters.size();
+    }
+    return file.parent_path() / ("." + file.filename().string() + "." + marks + ".tmp");
+}
+
+bool isTempNameOf(const std::string& candidate, const std::string& name)
+{
+    const std::string head = "." + name + ".";
+    if (candidate.size() != head.size() + kTempMarks + 4 || candidate.compare(0, head.size(), head) != 0 ||
+        candidate.compare(candidate.size() - 4, 4, ".tmp") != 0) {
+        return false;
+    }
+    for (std::size_t i = head.size(); i < head.size() + kTempMarks; ++i) {
+        if (kTempLetters.find(candidate[i]) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+// New files that an earlier write of `file` left behind (the program was
+// stopped half-way): plain files under the name only this writer gives.
+void removeLeftovers(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::string name = file.filename().string();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTempNameOf(it->path().filename().string(), name)) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) std::filesystem::remove(it->path(), ignored);
+    }
+}
+
+// Creates the new file under a name of its own; never opens one that is
+// already there.
+int createTemp(const std::filesystem::path& file, mode_t mode, std::filesystem::path& temp)
+{
+    static std::uint64_t counter = 0;
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::uint64_t seed = (now ^ (static_cast<std::uint64_t>(::getpid()) << 32)) * 6364136223846793005ULL +
+                                   ++counter * 1442695040888963407ULL;
+        temp = tempName(file, seed >> 16);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 WriteCall writeCall = &::write;
@@ -318,11 +372,10 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
     const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : 0644;
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    if (inTheWay(temp)) return WriteOutcome::TemporaryInTheWay;
+    removeLeftovers(file);
     // Written and synced to the disk before it takes the old file's place.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+    std::filesystem::path temp;
+    const int fd = createTemp(file, mode, temp);
     if (fd < 0) return failure(errno);
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;  // past the umask
     for (std::size_t done = 0; error == 0 && done < bytes.size();) {
@@ -359,12 +412,6 @@ bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<s
 {
     return writeTextLines(file, lines) == WriteOutcome::Written;
 }
-
-}  // namespace platform
-
-#include <charconv>
-
-namespace platform {
 
 std::optional<double> parseDecimal(std::string_view text)
 {

@@ -74,7 +74,6 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 enum class WriteOutcome {
     Written,
     TargetReadOnly,     // the file is there and may not be written
-    TemporaryInTheWay,  // "<file>.tmp" is there and is no plain file (a folder, a link)
     DiskFull,           // no room left on the disk (or in the user's quota)
     IsFolder,           // the name is a folder's
     NoPermission,       // the folder may not be written by this user
@@ -83,12 +82,15 @@ enum class WriteOutcome {
 };
 
 // Writes UTF-8 lines as Windows-1252 with CRLF: into a new file beside the
-// target ("<file>.tmp"), then renamed over it, so a crash never leaves half
-// a file. The new file keeps the old one's permission bits. A name that is
-// a symbolic link writes the file at the link's end, beside that file, and
-// the link stays. A target that is read-only (no write permission for this
-// user, or no write bit at all, which counts even for the superuser) is
-// not replaced. Anything but Written leaves the old file as it was.
+// target under a name of its own (".<file>.<six letters>.tmp", created
+// afresh, so no file of the user's is touched), then renamed over it, so a
+// crash never leaves half a file; such a file that an earlier, stopped write
+// of the same target left behind is removed. The new file keeps the old
+// one's permission bits. A name that is a symbolic link writes the file at
+// the link's end, beside that file, and the link stays. A target that is
+// read-only (no write permission for this user, or no write bit at all,
+// which counts even for the superuser) is not replaced. Anything but
+// Written leaves the old file as it was.
 WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // The call that puts the bytes into the open temporary file. A test puts
@@ -97,10 +99,6 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 WriteCall replaceWriteCall(WriteCall call);
 // The same, true when written.
 bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
-
-}  // namespace platform
-
-namespace platform {
 
 // Reads an amount the user typed, strictly: optional blanks around, an
 // optional sign, digits with at most one decimal mark ("." or ","), at

@@ -62,13 +62,11 @@ void Refuse(Game& g, const std::string& path, const SaveRefusal& refusal)
 }
 
 // Why a save did not get onto the disk; whatever stood there stays.
-std::string WhyNotSaved(platform::WriteOutcome outcome, const std::string& shown)
+std::string WhyNotSaved(platform::WriteOutcome outcome)
 {
     using platform::WriteOutcome;
     switch (outcome) {
     case WriteOutcome::TargetReadOnly: return "El archivo es de solo lectura; se ha conservado sin cambios.";
-    case WriteOutcome::TemporaryInTheWay:
-        return "«" + shown + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre.";
     case WriteOutcome::DiskFull: return "El disco está lleno.";
     case WriteOutcome::IsFolder: return "Ese nombre es el de una carpeta.";
     case WriteOutcome::NoPermission: return "No tiene permiso para escribir en esa carpeta.";
@@ -118,7 +116,7 @@ void SaveCareer(Game& g)
     if (outcome == platform::WriteOutcome::Written) {
         return ShowMessage(g, "Información guardada como " + shown + ".", kSaveTitle, kThreePlayers);
     }
-    ShowMessage(g, "No se pudo guardar el juego en " + shown + ". " + WhyNotSaved(outcome, shown), kSaveTitle,
+    ShowMessage(g, "No se pudo guardar el juego en " + shown + ". " + WhyNotSaved(outcome), kSaveTitle,
                 kPlainPicture);
 }
 

@@ -26,8 +26,32 @@ struct Range {
     int lo = std::numeric_limits<std::int16_t>::min();
     int hi = std::numeric_limits<std::int16_t>::max();
 };
-constexpr Range kAny{};
 constexpr Range kFlag{0, 1};
+// A league holds 10, 18 or 20 clubs; its record keeps the last index.
+constexpr Range kLastIndex{9, 19};
+// A club's strength in the country tables, as the league files write it.
+constexpr Range kClubStrength{-999, 999};
+// The start's six skills share 150 points.
+constexpr Range kStartFitness{0, 150};
+// A week's training points and their share per skill: a few dozen at most.
+constexpr Range kTrainingPoints{0, 999};
+// The gain of the skills in a week's training, up or down.
+constexpr Range kTrainingGain{-999, 999};
+// Weeks out: a countdown may stand one below zero; an injury lasts a few weeks.
+constexpr Range kWeeksOut{-1, 99};
+// The partner's satisfaction moves a few steps a week and is set back to
+// 0..8 whenever the private-life screen opens: a whole career stays far
+// inside this.
+constexpr Range kSatisfaction{-9999, 9999};
+// National cup: six rounds, each beaten club in one of seven places.
+constexpr Range kCupRounds{0, 6};
+constexpr Range kCupWins{0, 6};
+// European cups: at most seven ties a season.
+constexpr Range kEuropeanTies{0, 7};
+// The league matchdays after which a cup round is drawn, and the matchdays
+// of the European ties: a season has no more rounds than have come.
+constexpr int kCupDrawMatchdays[] = {1, 5, 15, 17, 27, 29};
+constexpr int kEuropeanMatchdays[] = {3, 9, 13, 19, 23, 25, 31};
 
 // A number kept as text on its screen: the line stays as it stands, but it
 // must hold a number the game could have written there.
@@ -47,9 +71,17 @@ constexpr Bounds kScore{std::numeric_limits<std::int32_t>::min(), std::numeric_l
 constexpr Bounds kScorePart{-kMoneyLimit / 10000, kMoneyLimit / 10000, true};
 constexpr double kSkillLimit = std::numeric_limits<std::int16_t>::max();
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
-constexpr Bounds kHoldings{0, kMoneyLimit, true};
 // Above the highest a share's weekly step can reach from its ceiling.
 constexpr Bounds kPrice{1, 100000, true};
+// As many shares as the money fields can hold the value of, all four at
+// the highest price.
+constexpr Bounds kHoldings{0, kMoneyLimit / (4 * kPrice.hi), true};
+// Words the game writes where it keeps a number: the next opponent's
+// strength before there is one, the own strength before the first week,
+// the next matchday in a week off (the older word and the newer).
+constexpr std::string_view kNoOpponentWords[] = {"-", ""};
+constexpr std::string_view kOwnStrengthWords[] = {"Spielstärken", ""};
+constexpr std::string_view kMatchdayWords[] = {"frei", "libre"};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.
@@ -72,14 +104,14 @@ void Visit(S& s, V& v, int generation)
     v.marker(kFirstLine);
     for (auto& league : s.worldLeagues) {
         v.text(league.name);
-        v.whole(league.spare, kAny);
-        v.whole(league.lastTeamIndex, kAny);
+        v.whole(league.spare, Range{0, 99});
+        v.whole(league.lastTeamIndex, kLastIndex);
         for (std::size_t j = 0; j < league.teams.size(); ++j) {
             v.text(league.teams[j]);
-            v.whole(league.strengths[j], kAny);
+            v.whole(league.strengths[j], kClubStrength);
         }
     }
-    v.whole(s.lastTeamIndex, Range{9, 19});
+    v.whole(s.lastTeamIndex, kLastIndex);
     if (!v.ok()) return;
     const std::size_t n = static_cast<std::size_t>(std::clamp<int>(s.lastTeamIndex + 1, 0, 30));
     v.counted(s.nast, kWhole);
@@ -89,7 +121,7 @@ void Visit(S& s, V& v, int generation)
         v.counted(entry(s.List4, i), kWhole);
     }
     v.text(s.land);
-    v.whole(s.letztechance, kAny);
+    v.whole(s.letztechance, kFlag);
     v.text(s.Label41);
     v.counted(s.Label51, kAge);
     v.text(s.Label81);
@@ -98,7 +130,7 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.landnr, Range{1, 13});
     v.whole(s.nr, Range{0, static_cast<int>(n) - 1});
     for (auto* t : {&s.nation, &s.team, &s.qual, &s.wmem, &s.freund, &s.tel, &s.nagegner[0]}) v.text(*t);
-    v.wordOrCounted(s.nagegner[1], kWhole);  // "-" without a next opponent
+    v.wordOrCounted(s.nagegner[1], kWhole, kNoOpponentWords);
     v.counted(s.punktena, kCount);
     v.text(s.butrainer);
     for (auto& e : s.nationalCommand1Enabled) v.truth(e);
@@ -132,12 +164,14 @@ void Visit(S& s, V& v, int generation)
         v.text(row[3]);
     }
 
-    // The next match: strengths and the matchday, else words ("frei", "-").
+    // The next match: strengths and the matchday, else their words.
     for (std::size_t i = 0; i < s.nextMatch.size(); ++i) {
-        if (i == 3 || i == 8) {
-            v.wordOrCounted(s.nextMatch[i], kWhole);
+        if (i == 3) {
+            v.wordOrCounted(s.nextMatch[i], kWhole, kOwnStrengthWords);
+        } else if (i == 8) {
+            v.wordOrCounted(s.nextMatch[i], kWhole, kNoOpponentWords);
         } else if (i == 7) {
-            v.wordOrCounted(s.nextMatch[i], kCount);
+            v.wordOrCounted(s.nextMatch[i], kCount, kMatchdayWords);
         } else {
             v.text(s.nextMatch[i]);
         }
@@ -164,10 +198,11 @@ void Visit(S& s, V& v, int generation)
         v.counted(s.pokalst[i], kWhole);
     }
 
-    for (auto* w : {&s.efit, &s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart,
-                    &s.tfit, &s.dif}) {
-        v.whole(*w, kAny);
+    v.whole(s.efit, kStartFitness);
+    for (auto* w : {&s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart, &s.tfit}) {
+        v.whole(*w, kTrainingPoints);
     }
+    v.whole(s.dif, kTrainingGain);
     v.truth(s.nTbVisible);
     for (std::size_t i = 0; i < 7; ++i) {
         v.counted(s.nT[i], kWhole);
@@ -187,8 +222,10 @@ void Visit(S& s, V& v, int generation)
     for (std::size_t i = 0; i < s.matchHeader.size(); ++i) {
         if (i == 1) {
             v.counted(s.matchHeader[i], kCount);
-        } else if (i >= 5) {
-            v.wordOrCounted(s.matchHeader[i], kWhole);
+        } else if (i == 5) {
+            v.wordOrCounted(s.matchHeader[i], kWhole, kOwnStrengthWords);
+        } else if (i == 6) {
+            v.wordOrCounted(s.matchHeader[i], kWhole, kNoOpponentWords);
         } else {
             v.text(s.matchHeader[i]);
         }
@@ -198,16 +235,23 @@ void Visit(S& s, V& v, int generation)
     v.text(s.aufg);
     v.counted(s.tb, kCount);
     v.truth(s.vera);
-    v.whole(s.Spieltag, kAny);
-    v.whole(s.a, kAny);
+    // The season's last matchday: four rounds in a league of ten, two in a larger one.
+    v.whole(s.Spieltag, Range{0, s.lastTeamIndex <= 9 ? 4 * s.lastTeamIndex + 1 : 2 * s.lastTeamIndex + 1});
+    v.whole(s.a, kFlag);
     v.whole(s.kader, Range{-1, 4});  // a call-up draw lowers it to -1 until the next press
-    v.whole(s.rueck, kAny);
+    v.whole(s.rueck, kFlag);
     v.whole(s.Spielart, Range{0, 4});
-    for (auto* w : {&s.Runde, &s.Rundeue, &s.gewp, &s.ausf}) v.whole(*w, kAny);
+    v.whole(s.Runde, kCupRounds);
+    v.whole(s.Rundeue, kEuropeanTies);
+    v.whole(s.gewp, kFlag);
+    v.whole(s.ausf, kWeeksOut);
     v.whole(s.gesu, Range{0, 10});
-    for (auto* w : {&s.b, &s.bue, &s.cu, &s.gewue}) v.whole(*w, kAny);
+    v.whole(s.b, kCupWins);
+    v.whole(s.bue, kEuropeanTies);
+    v.whole(s.cu, kEuropeanTies);
+    v.whole(s.gewue, kFlag);
     v.mixed(s.nat, kNoLimit);
-    v.whole(s.gewna, kAny);
+    v.whole(s.gewna, kFlag);
 
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
     v.text(s.marital);
@@ -224,7 +268,7 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.haus, Range{0, 4});
     v.whole(s.auto_, Range{0, 3});
     v.whole(s.flug, kFlag);
-    v.whole(s.zufrieden, kAny);
+    v.whole(s.zufrieden, kSatisfaction);
     v.whole(s.fit, kFlag);
     v.mixed(s.fitge, kMoneyLimit);
     for (auto& e : s.shopEnabled) v.truth(e);
@@ -262,6 +306,23 @@ std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 }
 bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
 
+template <std::size_t N>
+bool IsOneOf(const std::string& line, const std::string_view (&words)[N])
+{
+    return std::find(std::begin(words), std::end(words), line) != std::end(words);
+}
+
+// " ni «-» ni una línea vacía": the words the line could hold instead.
+template <std::size_t N>
+std::string WordsNamed(const std::string_view (&words)[N])
+{
+    std::string out;
+    for (std::string_view word : words) {
+        out += word.empty() ? std::string(" ni una línea vacía") : " ni «" + std::string(word) + "»";
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- writing
 
 std::string framed(const std::string& number) { return (number[0] == '-' ? number : " " + number) + " "; }
@@ -278,7 +339,8 @@ public:
         std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         lines.push_back(std::move(line));
     }
-    void whole(std::int16_t w, Range) { lines.push_back(framed(std::to_string(w))); }
+    // Within the range the reader takes, so a save always loads again.
+    void whole(std::int16_t w, Range r) { lines.push_back(framed(std::to_string(std::clamp<int>(w, r.lo, r.hi)))); }
     void decimal(double d, double limit) { lines.push_back(framed(SavedDecimalText(std::clamp(d, -limit, limit)))); }
     void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
     void mixed(const SavedMixed& m, double limit)
@@ -304,9 +366,12 @@ public:
         if (b.whole) value = std::floor(value);
         lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
     }
-    void wordOrCounted(const std::string& t, Bounds b)
+    // A word the reader takes stays; any other text becomes the first word.
+    template <std::size_t N>
+    void wordOrCounted(const std::string& t, Bounds b, const std::string_view (&words)[N])
     {
-        if (!platform::readsAsNumber(t)) return text(t);
+        if (IsOneOf(t, words)) return text(t);
+        if (!platform::readsAsNumber(t)) return text(std::string(words[0]));
         counted(t, b);
     }
 };
@@ -396,17 +461,17 @@ public:
         if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         t = *line;
     }
-    void wordOrCounted(std::string& t, Bounds b)
+    template <std::size_t N>
+    void wordOrCounted(std::string& t, Bounds b, const std::string_view (&words)[N])
     {
         const std::string* line = next();
         if (!line) return;
-        if (platform::readsAsNumber(*line)) {
+        if (!IsOneOf(*line, words)) {
+            if (!platform::parseDecimal(*line)) return refuse(quoted(*line) + " no es un número" + WordsNamed(words));
             if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         }
         t = *line;
     }
-
-    int lineNumber() const { return static_cast<int>(at_); }
 
 private:
     const std::string* next()
@@ -440,20 +505,73 @@ private:
     std::size_t at_ = 0;
 };
 
+// How many of `matchdays` have come by matchday `m`.
+template <std::size_t N>
+int ComeBy(const int (&matchdays)[N], int m)
+{
+    return static_cast<int>(std::count_if(std::begin(matchdays), std::end(matchdays), [m](int d) { return d <= m; }));
+}
+
+// A whole number at `line` above `most`, told as the reader tells a range.
+SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, const std::string& why)
+{
+    return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + " está fuera del rango de 0 a " +
+                                 std::to_string(most) + " " + why};
+}
+
+// What a season can hold by its matchday: no club more points than three
+// a round, no more cup rounds or European ties than have come, and no
+// more wins or opponents met than rounds played. The cup's wins and the
+// European opponents count on from the season before until its first
+// week; the cup rounds start again at its last matchday.
+std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std::string>& lines)
+{
+    const int n = s.lastTeamIndex + 1;
+    const int p = SavedP(n);
+    const int q = SavedQ(n);
+    const int m = s.Spieltag;
+    const std::string atMatchday = "en la jornada " + std::to_string(m);
+    for (int i = 0; i < n; ++i) {
+        const auto& row = s.table[static_cast<std::size_t>(i)];
+        for (const auto& [points, line] : {std::pair{&row.punkteso, p + 170 + 5 * i}, std::pair{&row.punkte, p + 171 + 5 * i}}) {
+            if (platform::val(*points) > 3.0 * m) return Above(lines, line, 3 * m, atMatchday);
+        }
+    }
+    const int last = s.lastTeamIndex <= 9 ? 4 * s.lastTeamIndex + 1 : 2 * s.lastTeamIndex + 1;
+    if (s.Runde > ComeBy(kCupDrawMatchdays, m)) return Above(lines, q + 158, ComeBy(kCupDrawMatchdays, m), atMatchday);
+    if (s.cu > ComeBy(kEuropeanMatchdays, m)) return Above(lines, q + 165, ComeBy(kEuropeanMatchdays, m), atMatchday);
+    const std::string ties = "con " + std::to_string(s.cu) +
+                             (s.cu == 1 ? " eliminatoria europea sorteada" : " eliminatorias europeas sorteadas");
+    if (s.Rundeue > s.cu) return Above(lines, q + 159, s.cu, ties);
+    if (m != 0 && m != last && s.b > s.Runde) {
+        return Above(lines, q + 163, s.Runde,
+                     "con " + std::to_string(s.Runde) + (s.Runde == 1 ? " ronda de copa jugada" : " rondas de copa jugadas"));
+    }
+    if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, ties);
+    return std::nullopt;
+}
+
 // What the line walk cannot see: names and indexes that must match the
 // game's own tables.
-std::optional<SaveRefusal> CheckTables(const SavedGame& s)
+std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std::string>& lines)
 {
     const int n = s.lastTeamIndex + 1;
     const int p = SavedP(n);
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         const auto& league = s.worldLeagues[k];
+        const auto& country = kLeagueCountries[k];
         const int base = 2 + 63 * static_cast<int>(k);
-        if (league.name != kLeagueCountries[k].text) {
-            return SaveRefusal{base, quoted(league.name) + " no es el país " + std::string(kLeagueCountries[k].text)};
+        if (league.name != country.text) {
+            return SaveRefusal{base, quoted(league.name) + " no es el país " + std::string(country.text)};
         }
-        if (league.lastTeamIndex != 9 && league.lastTeamIndex != 17 && league.lastTeamIndex != 19) {
-            return SaveRefusal{base + 2, "una liga tiene 10, 18 o 20 equipos"};
+        if (league.spare != country.spare) {
+            return SaveRefusal{base + 1, quoted(lines[static_cast<std::size_t>(base)]) +
+                                             " no es el número que corresponde a " + std::string(country.text) +
+                                             " (" + std::to_string(country.spare) + ")"};
+        }
+        if (league.lastTeamIndex != country.lastTeamIndex) {
+            return SaveRefusal{base + 2, "la liga de " + std::string(country.text) + " tiene " +
+                                             std::to_string(country.lastTeamIndex + 1) + " equipos"};
         }
     }
     if (s.lastTeamIndex != 9 && s.lastTeamIndex != 17 && s.lastTeamIndex != 19) {
@@ -468,7 +586,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s)
                                       std::to_string(n)};
     }
     if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
-    return std::nullopt;
+    return CheckSeason(s, lines);
 }
 
 }  // namespace
@@ -523,7 +641,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     {
         std::vector<std::string> one{lines[631]};
         Reader r(one);
-        r.whole(game.lastTeamIndex, Range{9, 19});
+        r.whole(game.lastTeamIndex, kLastIndex);
         if (r.refusal) return SaveRefusal{632, r.refusal->reason};
         if (game.lastTeamIndex != 9 && game.lastTeamIndex != 17 && game.lastTeamIndex != 19) {
             return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
@@ -546,7 +664,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     Reader reader(lines);
     Visit(game, reader, game.generation);
     if (reader.refusal) return *reader.refusal;
-    if (auto refusal = CheckTables(game)) return *refusal;
+    if (auto refusal = CheckTables(game, lines)) return *refusal;
     return game;
 }
 

@@ -22,10 +22,6 @@ using platform::val;
 
 namespace {
 
-// Points a table can hold, highest first; the rebuild walks them in order.
-constexpr int kHighestPoints = 120;
-constexpr int kLowestPoints = -180;
-
 // A match's scale: a draw spreads over 67 steps; the home side wins from
 // step 40 on and draws from 27, so two equal clubs on neutral ground win,
 // draw and lose 27, 13 and 27 steps in 67. Playing at home is worth 4 steps
@@ -110,14 +106,17 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
         scratch[static_cast<std::size_t>(k)].points =
             static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
     }
-    for (int t = kHighestPoints; t >= kLowestPoints; --t) {
-        for (int k = 0; k <= last; ++k) {
-            auto& entry = scratch[static_cast<std::size_t>(k)];
-            if (entry.points != t || entry.placed == 1) continue;
-            store.punkteso.addItem(numText(entry.points));
-            store.tabver.addItem(entry.name);
-            entry.placed = 1;
-        }
+    // Most points first; clubs level on points keep their season order.
+    std::array<int, 20> order{};
+    for (int k = 0; k <= last; ++k) order[static_cast<std::size_t>(k)] = k;
+    std::stable_sort(order.begin(), order.begin() + last + 1, [&](int x, int y) {
+        return scratch[static_cast<std::size_t>(x)].points > scratch[static_cast<std::size_t>(y)].points;
+    });
+    for (int k = 0; k <= last; ++k) {
+        auto& entry = scratch[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        store.punkteso.addItem(numText(entry.points));
+        store.tabver.addItem(entry.name);
+        entry.placed = 1;
     }
 }
 

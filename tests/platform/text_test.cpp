@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "platform/text.h"
 #include "support/test_host.h"
@@ -150,6 +154,29 @@ TEST(Lines, ReadAndAtomicWrite)
     EXPECT_EQ(readTextLines(file), (std::vector<std::string>{"Núñez", "120"}));
 }
 
+TEST(Lines, ANewFileLeftByAStoppedWriteIsRemovedAtTheNextWrite)
+{
+    namespace fs = std::filesystem;
+    testing_support::TempDir dir;
+    auto write = [](const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
+    const auto file = dir.path() / "juego.kvq";
+    write(file, "old\r\n");
+    // left by a write of this file that never finished: removed
+    write(dir.path() / ".juego.kvq.aB3xZ9.tmp", "half");
+    // not of this writer's making, or of another file's: kept
+    const char* kept[] = {".juego.kvq.aB3xZ.tmp", ".juego.kvq.aB3xZ9!.tmp", ".juego.kvq.a-3xZ9.tmp",
+                          ".otro.kvq.aB3xZ9.tmp", "juego.kvq.aB3xZ9.tmp", "juego.kvq.tmp"};
+    for (const char* name : kept) write(dir.path() / name, "mine");
+    fs::create_directory(dir.path() / ".juego.kvq.qqqqqq.tmp");
+    ASSERT_EQ(writeTextLines(file, {"new"}), WriteOutcome::Written);
+    EXPECT_FALSE(fs::exists(dir.path() / ".juego.kvq.aB3xZ9.tmp"));
+    for (const char* name : kept) EXPECT_TRUE(fs::is_regular_file(dir.path() / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir.path() / ".juego.kvq.qqqqqq.tmp"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, std::size(kept) + 2);  // the kept ones, the folder and the file itself
+}
+
 TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
 {
     namespace fs = std::filesystem;
@@ -167,31 +194,49 @@ TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
         WriteOutcome outcome;
     } rows[] = {
         {"plain", [](const fs::path&) {}, WriteOutcome::Written},
-        {"leftover temporary file", [&](const fs::path& f) { write(fs::path(f) += ".tmp", "half"); },
+        // files of the user's own beside the target stay as they are
+        {"user's file named like a temporary one", [&](const fs::path& f) { write(fs::path(f) += ".tmp", "half"); },
          WriteOutcome::Written},
         {"no write bit", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_write | fs::perms::group_write |
                                                                        fs::perms::others_write,
                                                                    fs::perm_options::remove); },
          WriteOutcome::TargetReadOnly},
-        {"temporary folder", [](const fs::path& f) { fs::create_directory(fs::path(f) += ".tmp"); },
-         WriteOutcome::TemporaryInTheWay},
-        {"temporary link", [&](const fs::path& f) { fs::create_symlink(other, fs::path(f) += ".tmp"); },
-         WriteOutcome::TemporaryInTheWay},
+        {"folder named like a temporary file", [](const fs::path& f) { fs::create_directory(fs::path(f) += ".tmp"); },
+         WriteOutcome::Written},
+        {"link named like a temporary file", [&](const fs::path& f) { fs::create_symlink(other, fs::path(f) += ".tmp"); },
+         WriteOutcome::Written},
         {"target is a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, WriteOutcome::IsFolder},
     };
+    // Everything in a folder but `skip`: each name with its kind and bytes.
+    auto folderState = [&](const fs::path& folder, const fs::path& skip) {
+        std::map<std::string, std::string> state;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (e.path() == skip) continue;
+            const std::string kind = e.is_symlink() ? "link:" + fs::read_symlink(e.path()).string()
+                                     : e.is_directory() ? "folder"
+                                                        : "file:" + read(e.path());
+            state[e.path().filename().string()] = kind;
+        }
+        return state;
+    };
+    int n = 0;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        const auto file = dir.path() / (std::string(r.name) + ".txt");
+        const auto folder = dir.path() / std::to_string(++n);
+        fs::create_directory(folder);
+        const auto file = folder / (std::string(r.name) + ".txt");
         write(file, "old\r\n");
         r.prepare(file);
         const std::string before = fs::is_regular_file(file) ? read(file) : "";
+        const auto besides = folderState(folder, file);
         EXPECT_EQ(writeTextLines(file, {"new"}), r.outcome);
         if (r.outcome == WriteOutcome::Written) {
             EXPECT_EQ(read(file), "new\r\n");
-            EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
         } else if (fs::is_regular_file(file)) {
             EXPECT_EQ(read(file), before);
         }
+        // nothing beside the target changed, nothing was left there
+        EXPECT_EQ(folderState(folder, file), besides);
     }
     EXPECT_EQ(read(other), "other\r\n");
 }

@@ -191,7 +191,7 @@ TEST(SavedGameReading, EachKindConverts)
     } rows[] = {
         {a.q + 153, "2.5", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "2"},
         {a.q + 153, "3.5", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "4"},
-        {a.q + 153, "  -7  ", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "-7"},
+        {a.q + 153, "  7  ", [](const SavedGame& s) { return std::to_string(s.Spieltag); }, "7"},
         {a.q + 161, "-1", [](const SavedGame& s) { return std::to_string(s.ausf); }, "-1"},
         // lowered by a call-up draw in the week it is saved
         {a.q + 155, "-1", [](const SavedGame& s) { return std::to_string(s.kader); }, "-1"},
@@ -206,7 +206,8 @@ TEST(SavedGameReading, EachKindConverts)
         {a.q + 148, "", [](const SavedGame& s) { return std::to_string(s.altst.has_value()); }, "0"},
         {a.p + 65, "17,5", [](const SavedGame& s) { return std::to_string(s.ascore); }, "17.500000"},
         {a.p + 84, " -3 ", [](const SavedGame& s) { return s.prbo; }, " -3 "},  // kept as it stands
-        {a.p + 17, "  text  ", [](const SavedGame& s) { return s.nagegner[1]; }, "  text  "},
+        {a.p + 17, "-", [](const SavedGame& s) { return s.nagegner[1]; }, "-"},  // no next opponent
+        {a.p + 147, "libre", [](const SavedGame& s) { return s.nextMatch[7]; }, "libre"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.line);
@@ -249,7 +250,7 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {634, " 2 ", 634, "0 a 1"},                        // American nation
         {a.p + 1, "Narnia", a.p + 1, "país"},
         {2 + 63, "Alemania", 2 + 63, "Inglaterra"},        // records out of order
-        {4, " 12 ", 4, "10, 18 o 20"},
+        {4, " 12 ", 4, "la liga de Alemania tiene 18 equipos"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
         {a.q + 170, "1000000000001", a.q + 170, "demasiado grande"},
         {a.q + 183, "-2000000000000", a.q + 183, "demasiado grande"},
@@ -326,17 +327,14 @@ TEST(SavedGameReading, TextLinesReadAsNumbersHoldNumbers)
                 auto changed = good;
                 changed[static_cast<std::size_t>(line - 1)] = text;
                 auto result = quindaro::ParseSavedGameLines(changed);
-                const bool reads = text.find_first_of("0123456789") != std::string::npos;
-                if (words && !reads) {
-                    // a word reads as 0 wherever the game computes with it
-                    ASSERT_TRUE(std::holds_alternative<SavedGame>(result));
-                    EXPECT_EQ(Lines(std::get<SavedGame>(result))[static_cast<std::size_t>(line - 1)], text);
-                    continue;
-                }
+                // a line that may hold a word takes only the game's own words, never these
                 ASSERT_TRUE(std::holds_alternative<SaveRefusal>(result));
                 EXPECT_EQ(std::get<SaveRefusal>(result).line, line);
                 EXPECT_NE(std::get<SaveRefusal>(result).reason.find("«" + text.substr(0, 24)), std::string::npos);
                 EXPECT_NE(std::get<SaveRefusal>(result).reason.find("no es un número"), std::string::npos);
+                if (words) {
+                    EXPECT_NE(std::get<SaveRefusal>(result).reason.find(" ni "), std::string::npos);
+                }
             }
         }
     }
@@ -353,6 +351,7 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "de 17 a 39"},
         {a.q + 174, "40", "de 17 a 39"},  {a.p + 4, "19.5", "entero"},
         {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "de 0 a 32767"},  {a.p + 170, "32768", "de 0 a 32767"},
+        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "de 0 a 12 en la jornada 4"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
         {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "de -32768 a 32767"},
         {636, "32768", "de -32768 a 32767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},

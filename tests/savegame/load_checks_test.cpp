@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,6 +101,129 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         EXPECT_NE(text.find(r.reason), std::string::npos) << text;
         EXPECT_NE(text.find("No se ha cargado nada."), std::string::npos) << text;
         EXPECT_EQ(SaveLines(rig.g()), before);
+    }
+}
+
+TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
+{
+    // clubs18.kvq: 18 clubs (P = 670, Q = 928), matchday 5, one cup round
+    // won, one European tie played.
+    constexpr int p = 670;
+    constexpr int q = 928;
+    struct Row {
+        const char* what;
+        std::vector<std::pair<int, std::string>> changes;
+        int refusedAt;
+        const char* reason;
+    } rows[] = {
+        // the table: no club more than three points a matchday
+        {"a club on 200 points", {{p + 170, "200"}}, p + 170, "«200» está fuera del rango de 0 a 15 en la jornada 5"},
+        {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4, "de 0 a 15 en la jornada 5"},
+        {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "de 0 a 15"},
+        {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "de 0 a 0 en la jornada 0"},
+        // matchdays and rounds within the season
+        {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "fuera del rango de 0 a 35"},
+        {"matchday -5", {{q + 153, "-5 "}}, q + 153, "fuera del rango de 0 a 35"},
+        {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "de 0 a 35"},
+        {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "de 0 a 6"},
+        {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "de 0 a 2 en la jornada 5"},
+        {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "de 0 a 1 con 1 ronda de copa jugada"},
+        {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "de 0 a 6"},
+        {"European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
+         "de 0 a 1 en la jornada 5"},
+        {"more European rounds than ties", {{q + 159, " 2 "}}, q + 159, "de 0 a 1 con 1 eliminatoria europea sorteada"},
+        {"more opponents met than ties", {{q + 164, " 2 "}}, q + 164, "de 0 a 1 con 1 eliminatoria europea sorteada"},
+        {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "de 0 a 7"},
+        // yes-or-no numbers and small counters
+        {"second chance 2", {{p + 2, " 2 "}}, p + 2, "de 0 a 1"},
+        {"round flag 2", {{q + 154, " 2 "}}, q + 154, "de 0 a 1"},
+        {"resignation -1", {{q + 156, "-1 "}}, q + 156, "de 0 a 1"},
+        {"cup run 2", {{q + 160, " 2 "}}, q + 160, "de 0 a 1"},
+        {"European run 5", {{q + 166, " 5 "}}, q + 166, "de 0 a 1"},
+        {"tournament run -3", {{q + 168, "-3 "}}, q + 168, "de 0 a 1"},
+        {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "de -1 a 99"},
+        {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "de -1 a 99"},
+        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "de -9999 a 9999"},
+        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "de 0 a 150"},
+        {"training points -1", {{q + 92, "-1 "}}, q + 92, "de 0 a 999"},
+        {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "de -999 a 999"},
+        // the country tables: as the game keeps them
+        {"a league's number", {{3, " 5 "}}, 3, "« 5 » no es el número que corresponde a Alemania (2)"},
+        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos"},
+        {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63, "de 9 a 19"},
+        {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "de -999 a 999"},
+        // words only where the game writes them, and only its own
+        {"nan for the own strength", {{p + 143, "nan"}}, p + 143, "«nan» no es un número ni «Spielstärken» ni una línea vacía"},
+        {"x for the matchday", {{p + 147, "x"}}, p + 147, "«x» no es un número ni «frei» ni «libre»"},
+        {"inf for the opponent's strength", {{p + 148, "inf"}}, p + 148, "«inf» no es un número ni «-» ni una línea vacía"},
+        {"nan in the match header", {{q + 146, "nan"}}, q + 146, "no es un número"},
+        {"Inf in the match header", {{q + 147, "Inf"}}, q + 147, "no es un número"},
+        {"x for the national opponent", {{p + 17, "x"}}, p + 17, "«x» no es un número ni «-» ni una línea vacía"},
+        {"frei for a strength", {{p + 148, "frei"}}, p + 148, "no es un número"},
+        // shares: their value must fit the money fields at any price
+        {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
+        {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
+    };
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs20.kvq");
+    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    const auto before = SaveLines(rig.g());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const auto file = Changed(rig.dir() / "edited.kvq", "clubs18.kvq", r.changes);
+        rig.messages.clear();
+        rig.load(file);
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].title, "Defecto");
+        const std::string& text = rig.messages[0].text;
+        EXPECT_NE(text.find(", línea " + std::to_string(r.refusedAt) + ": "), std::string::npos) << text;
+        EXPECT_NE(text.find(r.reason), std::string::npos) << text;
+        EXPECT_NE(text.find("No se ha cargado nada."), std::string::npos) << text;
+        EXPECT_EQ(SaveLines(rig.g()), before);
+    }
+}
+
+void RoundTrip(FreeRig& rig, const std::filesystem::path& file, const std::string& what);
+
+TEST(LoadChecks, WhatPlayWritesStillLoads)
+{
+    // the words and the edges of each range that play reaches
+    constexpr int p = 670;
+    constexpr int q = 928;
+    struct Row {
+        const char* what;
+        std::vector<std::pair<int, std::string>> changes;
+    } rows[] = {
+        {"a week off, old word", {{p + 147, "frei"}}},
+        {"a week off, new word", {{p + 147, "libre"}}},
+        {"no opponent yet", {{p + 148, "-"}, {q + 147, "-"}, {p + 17, "-"}}},
+        {"empty strengths", {{p + 148, ""}, {p + 143, ""}, {q + 146, ""}, {q + 147, ""}, {p + 17, ""}}},
+        {"the own strength's first caption", {{p + 143, "Spielstärken"}, {q + 146, "Spielstärken"}}},
+        {"three points a matchday", {{p + 170, "15"}, {p + 171, "15"}}},
+        {"the season's last matchday", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 6 "}}},
+        {"last matchday after the titles: wins stay, rounds start again", {{q + 153, " 35 "}, {q + 158, " 0 "}, {q + 163, " 6 "}}},
+        {"a new season: opponents met stay until the first week",
+         {{q + 153, " 0 "}, {q + 158, " 0 "}, {q + 165, " 0 "}, {q + 159, " 0 "}, {q + 164, " 7 "}, {q + 163, " 6 "}}},
+        {"a countdown past zero", {{q + 161, "-1 "}}},
+        {"2500000 shares at the highest price", {{q + 206, "2500000"}, {q + 207, "100000"}}},
+    };
+    FreeRig rig;
+    for (const auto& r : rows) {
+        auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
+        for (const auto& [line, text] : r.changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
+        // a new season begins with every club on 0 points
+        const bool newSeason = std::find(r.changes.begin(), r.changes.end(), std::pair<int, std::string>{q + 153, " 0 "}) !=
+                               r.changes.end();
+        if (newSeason) {
+            for (int i = 0; i < 18; ++i) {
+                lines.at(static_cast<std::size_t>(p + 170 + 5 * i - 1)) = "0";
+                lines.at(static_cast<std::size_t>(p + 171 + 5 * i - 1)) = "0";
+            }
+        }
+        std::string bytes;
+        for (const auto& line : lines) bytes += platform::utf8ToCp1252(line) + "\r\n";
+        WriteBytes(rig.dir() / "edited.kvq", bytes);
+        RoundTrip(rig, rig.dir() / "edited.kvq", r.what);
     }
 }
 

@@ -1,11 +1,13 @@
 // Damaged saved games, made from the fixtures by a fixed recipe: every
 // truncation, every line replaced by junk, and seeded byte flips. None may
 // crash or stop the game; a file that is taken re-saves the same, every
-// icon of the navigation bar still works after it, and what the career has
-// become then saves into a file that loads again.
+// icon of the navigation bar still works after it, what the career has
+// become then saves into a file that loads again, and the career plays on
+// with its table, matchday, age and money as play keeps them.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -15,6 +17,7 @@
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
+#include "savegame/play_on.h"
 #include "savegame/saved_game.h"
 #include "savegame/save_load.h"
 
@@ -24,6 +27,11 @@ using quindaro::SavedGame;
 using quindaro::SaveRefusal;
 
 const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+
+// A loaded mutant plays on at least this many weeks and through the
+// season's end (a season takes the player about 2000 actions).
+constexpr int kWeeks = 2;
+constexpr long kMostActions = 6000;
 
 std::string Join(const std::vector<std::string>& lines, std::size_t keep)
 {
@@ -72,6 +80,8 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
     const auto second = rig.dir() / "second.kvq";
     int taken = 0;
     int refused = 0;
+    int playedOn = 0;
+    int seasonEnds = 0;
     const std::string bytes = savegame_test::ReadBytes(kSaves / GetParam());
     ASSERT_FALSE(bytes.empty());
     int index = 0;
@@ -110,11 +120,18 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
         } catch (const platform::GameError& e) {
             FAIL() << "mutant " << index << ": " << e.what();
         }
+        // and the loaded career plays on, through its season's end
+        const auto played = savegame_test::PlayOn(file, static_cast<std::uint64_t>(index), kWeeks, true, kMostActions);
+        ASSERT_EQ(played.fault, "") << "mutant " << index;
+        ++playedOn;
+        seasonEnds += played.seasonEnds;
     }
     // most text lines are read as numbers and refuse junk: both ways stay wide
     EXPECT_GT(taken, 2500);
     EXPECT_GT(refused, 4000);
-    std::printf("%s: %d mutants taken, %d refused\n", GetParam(), taken, refused);
+    EXPECT_GT(playedOn, 0);
+    std::printf("%s: %d mutants taken, %d refused, %d played on through %d season ends\n", GetParam(), taken, refused,
+                playedOn, seasonEnds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, DamagedSavedGames, testing::Values("clubs10.kvq", "clubs18.kvq", "clubs20.kvq"),

@@ -84,14 +84,11 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     namespace fs = std::filesystem;
     const std::string oldBytes = "old career\r\n";
     // a file the user marked read-only (no write bit: it counts for the
-    // superuser too), a leftover temporary folder beside the target, a
-    // name under a plain file, a folder's name, a disk with no room
+    // superuser too), a name under a plain file, a folder's name, a disk
+    // with no room
     const auto locked = rig.dir() / "locked.kvq";
     WriteBytes(locked, oldBytes);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const auto blocked = rig.dir() / "blocked.kvq";
-    WriteBytes(blocked, oldBytes);
-    fs::create_directory(rig.dir() / "blocked.kvq.tmp");
     WriteBytes(rig.dir() / "plain", "");
     const auto nowhere = rig.dir() / "plain" / "x.kvq";
     const auto folder = rig.dir() / "carpeta.kvq";
@@ -104,7 +101,6 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
         platform::WriteCall write = nullptr;
     } rows[] = {
         {locked, "El archivo es de solo lectura; se ha conservado sin cambios."},
-        {blocked, "«" + blocked.string() + ".tmp» ocupa el lugar del archivo provisional: bórrelo o elija otro nombre."},
         {nowhere, "La carpeta no existe."},
         {rig.dir() / "missing" / "x.kvq", "La carpeta no existe."},
         {folder, "Ese nombre es el de una carpeta."},
@@ -123,18 +119,44 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(locked), oldBytes);
     EXPECT_EQ(fs::status(locked).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(ReadBytes(blocked), oldBytes);
-    EXPECT_TRUE(fs::is_directory(rig.dir() / "blocked.kvq.tmp"));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(ReadBytes(full), oldBytes);
-    for (const char* name : {"locked.kvq.tmp", "carpeta.kvq.tmp", "full.kvq.tmp"}) {
-        EXPECT_FALSE(fs::exists(rig.dir() / name)) << name;
-    }
+    // no new file of a failed save is left behind
+    for (const auto& e : fs::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
     // a save right after it works
     rig.messages.clear();
     rig.save(rig.dir() / "new.kvq");
     EXPECT_EQ(rig.messages.at(0).title, "Guardando el Juego");
     EXPECT_EQ(rig.messages.at(0).picture, 8);
+}
+
+TEST(SavingAGame, FilesBesideTheTargetAreNeverTouched)
+{
+    // The user's own files that carry the names a new file once had: a
+    // file, a folder, a link. The save goes through and each stays as it was.
+    CareerRig rig;
+    rig.begin();
+    namespace fs = std::filesystem;
+    const auto file = rig.dir() / "Nico.kvq";
+    WriteBytes(file, "old career\r\n");
+    WriteBytes(rig.dir() / "Nico.kvq.tmp", "mis notas\r\n");
+    WriteBytes(rig.dir() / "otro.kvq", "otro\r\n");
+    fs::create_directory(rig.dir() / "Nico.kvq.tmp2");
+    fs::create_symlink("otro.kvq", rig.dir() / "Nico.kvq~");
+    // and one a save stopped half-way left: cleaned up
+    WriteBytes(rig.dir() / ".Nico.kvq.x7Yq2B.tmp", "KWP\r\n");
+    rig.save(file);
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].picture, 8) << rig.messages[0].text;
+    EXPECT_EQ(ReadBytes(file).substr(0, 5), "KWP\r\n");
+    EXPECT_EQ(ReadBytes(rig.dir() / "Nico.kvq.tmp"), "mis notas\r\n");
+    EXPECT_EQ(ReadBytes(rig.dir() / "otro.kvq"), "otro\r\n");
+    EXPECT_TRUE(fs::is_directory(rig.dir() / "Nico.kvq.tmp2"));
+    EXPECT_EQ(fs::read_symlink(rig.dir() / "Nico.kvq~"), "otro.kvq");
+    EXPECT_FALSE(fs::exists(rig.dir() / ".Nico.kvq.x7Yq2B.tmp"));
+    for (const auto& e : fs::directory_iterator(rig.dir())) {
+        EXPECT_NE(e.path().filename().string().rfind(".Nico.kvq.", 0), 0u) << e.path();
+    }
 }
 
 // The superuser may write into any folder, so this holds only for others.

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "career/fixture_list.h"
 #include "support/league_balance.h"
@@ -244,6 +246,44 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     EXPECT_EQ(store.punkte.list(5), "1");
     EXPECT_EQ(store.punkteso.list(19), "1");
     for (int i = 1; i < 20; ++i) EXPECT_GE(std::stoi(store.punkteso.list(i - 1)), std::stoi(store.punkteso.list(i)));
+}
+
+TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
+{
+    // Points far above and below any season's, as an edited save can hold:
+    // every club still stands in the table, most points first.
+    struct Case {
+        const char* name;
+        std::vector<int> points;  // by season-order row, before the round
+    } cases[] = {
+        {"above 120", {200, 121, 0, 5, 119, 500, 3, 2, 1, 4}},
+        {"below -180", {-181, -300, 0, 5, -179, 7, 3, 2, 1, -1000}},
+        {"both ends and the 16-bit edges", {32000, -32000, 150, -200, 0, 121, -181, 9, 8, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Round r;
+        for (int k = 0; k <= r.t.last(); ++k) r.store.punkte.setList(k, std::to_string(c.points[static_cast<std::size_t>(k)]));
+        r.play(1, 1, 4);
+        ASSERT_EQ(r.store.tabver.listCount(), 10);
+        ASSERT_EQ(r.store.punkteso.listCount(), 10);
+        std::vector<std::string> names = r.store.tabver.items();
+        std::vector<std::string> clubs = r.store.List3.items();
+        std::sort(names.begin(), names.end());
+        std::sort(clubs.begin(), clubs.end());
+        EXPECT_EQ(names, clubs);
+        for (int i = 0; i < 10; ++i) {
+            // each row shows its club's own points
+            const std::string& club = r.store.tabver.list(i);
+            int row = 0;
+            while (r.store.List3.list(row) != club) ++row;
+            EXPECT_EQ(r.store.punkteso.list(i), r.store.punkte.list(row)) << club;
+            if (i > 0) {
+                EXPECT_GE(std::stoi(r.store.punkteso.list(i - 1)), std::stoi(r.store.punkteso.list(i)));
+            }
+        }
+        for (const auto& entry : r.g.ver.tableScratch) EXPECT_EQ(entry.placed, 0);
+    }
 }
 
 // A whole season of the league's rounds, the own matches as the fixture

@@ -1,0 +1,151 @@
+#pragma once
+// A loaded career played on by the sensible player: what it loaded must
+// hold while the weeks go by and through a season's end. The damaged-save
+// test and the saved-game fuzzer both use it.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "support/league_balance.h"
+#include "support/soak_player.h"
+
+namespace savegame_test {
+
+// The matchday whose press ends the season of a league of `last` + 1 clubs.
+inline int SeasonEndMatchday(int last) { return last <= 9 ? 4 * last + 1 : 2 * last + 1; }
+
+struct PlayOnResult {
+    std::string fault;  // empty when everything held
+    int weeks = 0;
+    int seasonEnds = 0;
+    bool careerEnded = false;  // the rules ended it (age, the board, relegation)
+};
+
+// What the player would see go wrong on his screens, or nothing.
+inline std::string CareerFault(quindaro::Game& g)
+{
+    const int clubs = g.ver.lastTeamIndex + 1;
+    const auto& store = *g.Form3;
+    for (const platform::ListBox* l : {&store.List3, &store.List4, &store.tabver, &store.punkteso}) {
+        if (l->listCount() != clubs) {
+            return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(l->listCount()) +
+                   " rows in " + l->name();
+        }
+    }
+    if (store.punkte.listCount() < clubs) return "the points list has " + std::to_string(store.punkte.listCount()) + " rows";
+    const int end = SeasonEndMatchday(g.ver.lastTeamIndex);
+    if (g.Form2->Spieltag < 0 || g.Form2->Spieltag > end) {
+        return "matchday " + std::to_string(g.Form2->Spieltag) + " lies outside the season of " + std::to_string(end);
+    }
+    // no club more than three points a matchday, none below nothing
+    const auto points = testing_support::ClubPoints(g);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.Form2->Spieltag, 0)) {
+            return store.List3.list(static_cast<int>(k)) + " has " + std::to_string(points[k]) + " points on matchday " +
+                   std::to_string(g.Form2->Spieltag);
+        }
+    }
+    for (const platform::Label* age : {&g.Form10->Label51, &g.Form5->Label1[12]}) {
+        const double years = platform::val(age->caption());
+        if (!(years >= 17 && years <= 39)) return "the age reads «" + age->caption() + "»";
+    }
+    auto& life = *g.Form5;
+    for (const platform::Label* money : {&life.Label1[6], &life.Label1[7], &life.Label1[8], &life.Label1[9], &life.vakt}) {
+        const auto amount = platform::parseDecimal(money->caption());
+        if (!amount || std::fabs(*amount) > 1e12) return "money reads «" + money->caption() + "»";
+    }
+    return {};
+}
+
+// The depot's value once the week's prices have moved: each share's
+// holding at its price.
+inline std::string DepotFault(quindaro::Game& g)
+{
+    double shares = 0;
+    for (int i = 0; i < 4; ++i) {
+        shares += std::nearbyint(platform::val(g.depot->stuck[i].caption()) * platform::val(g.depot->tkurs[i].caption()));
+    }
+    const std::string& value = g.Form5->vakt.caption();
+    if (platform::val(value) != shares) return "the shares are worth «" + value + "», not " + platform::numText(shares);
+    return {};
+}
+
+// Loads `file` into a new career and plays at least `weeks` weeks, and on
+// through the next season's end when `throughSeasonEnd`, or until the
+// career ends by the rules; at most `maxSteps` of the player's actions.
+inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed, int weeks, bool throughSeasonEnd,
+                           long maxSteps)
+{
+    PlayOnResult result;
+    reliability::SoakPlayer player(seed, 6, 0);
+    auto& g = player.g();
+    if (!player.loadGame(file)) {
+        result.fault = "the file did not load";
+        return result;
+    }
+    const auto fail = [&](const std::string& why) {
+        if (result.fault.empty()) result.fault = why + " (week " + std::to_string(result.weeks) + ")";
+    };
+    if (auto fault = CareerFault(g); !fault.empty()) fail("after the load: " + fault);
+
+    int matchday = g.Form2->Spieltag;
+    int season = player.season();
+    std::vector<long long> points = testing_support::ClubPoints(g);
+    std::vector<std::string> order = g.Form3->List3.items();
+    player.onWeekEnd = [&] {
+        ++result.weeks;
+        if (auto fault = CareerFault(g); !fault.empty()) return fail(fault);
+        if (auto fault = DepotFault(g); !fault.empty()) return fail(fault);
+        const int now = g.Form2->Spieltag;
+        const auto nowPoints = testing_support::ClubPoints(g);
+        const auto nowOrder = g.Form3->List3.items();
+        const bool sameSeason = player.season() == season;
+        if (sameSeason && now < matchday) {
+            fail("the matchday went back from " + std::to_string(matchday) + " to " + std::to_string(now));
+        }
+        // a league round: every club played once, each match 3 and 0 or 1 and 1
+        const bool cleared = std::all_of(nowPoints.begin(), nowPoints.end(), [](long long p) { return p == 0; });
+        if (sameSeason && nowOrder == order && nowPoints.size() == points.size() && !cleared) {
+            const auto gained = testing_support::Gains(points, nowPoints);
+            const bool moved = std::any_of(gained.begin(), gained.end(), [](long long p) { return p != 0; });
+            if (moved) {
+                if (now != matchday + 1 && now != matchday) {
+                    fail("the points moved from matchday " + std::to_string(matchday) + " to " + std::to_string(now));
+                }
+                if (auto fault = testing_support::UnbalancedRound(gained); !fault.empty()) {
+                    fail("the round to matchday " + std::to_string(now) + ": " + fault);
+                }
+            }
+        }
+        matchday = now;
+        season = player.season();
+        points = nowPoints;
+        order = nowOrder;
+    };
+    player.onSeasonEnd = [&] { ++result.seasonEnds; };
+    try {
+        const bool done = player.playUntil(
+            [&] {
+                return !result.fault.empty() ||
+                       (result.weeks >= weeks && (!throughSeasonEnd || result.seasonEnds >= 1));
+            }, maxSteps);
+        result.careerEnded = player.careerEnded();
+        if (!done && !result.careerEnded && result.fault.empty()) {
+            fail("stuck after " + std::to_string(player.steps()) + " actions\n" + player.lastActions());
+        }
+    } catch (const platform::GameError& e) {
+        fail(std::string("the game stopped: ") + e.what() + "\n" + player.lastActions());
+    } catch (const platform::ProgramEnd&) {
+        fail("the program ended\n" + player.lastActions());
+    }
+    return result;
+}
+
+}  // namespace savegame_test
