@@ -97,7 +97,7 @@ struct TempFile {
 
 // Words the dictionary must know, and one it must not: a dictionary that
 // is missing or reads another encoding fails here, not on the game's texts.
-constexpr const char* kSureWords[] = {"después", "campeón", "añadir", "vergüenza", "¿Qué"};
+constexpr const char* kSureWords[] = {"después", "campeón", "añadir", "vergüenza", "qué"};
 constexpr const char* kSureMistake = "entrandor";
 
 }  // namespace

@@ -211,6 +211,21 @@ TEST(SpellingTourOf, ScreenStates)
 
 TEST(SpellingTables, EverySentenceTable)
 {
+    // Each area of the game lists its tables.
+    const struct {
+        const char* area;
+        void (*add)(shown_texts::List&);
+    } areas[] = {
+        {"frame and career", shown_texts::AddFrameAndCareerTexts},
+        {"match and chance", shown_texts::AddMatchAndChanceTexts},
+        {"season and week", shown_texts::AddSeasonAndWeekTexts},
+        {"life and training", shown_texts::AddLifeAndTrainingTexts},
+    };
+    for (const auto& a : areas) {
+        shown_texts::List texts;
+        a.add(texts);
+        EXPECT_FALSE(texts.empty()) << "no sentence table of " << a.area;
+    }
     spelling::Check check;
     for (const auto& shown : shown_texts::All()) check.add(shown.text, shown.where);
     ExpectKnown(check);
