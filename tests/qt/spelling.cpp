@@ -227,6 +227,28 @@ void Check::add(const std::string& text, const std::string& place)
     for (auto& w : Words(text)) places_[w].insert(place);
 }
 
+void Check::addWhole(const std::string& text, const std::string& place)
+{
+    add(text, place);
+    auto count = [&](const char* mark) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) ++n;
+        return n;
+    };
+    // "¡¡GOOOL!!" is right; "GOOOL!!" and "¿Qué tal?" with a "?" more are not.
+    const bool question = count("?") > count("¿"), exclamation = count("!") > count("¡");
+    if (!question && !exclamation) return;
+    // The text goes with its place: a mark is not a word to search for.
+    constexpr std::size_t kShown = 70;
+    std::string shown = text.substr(0, kShown);
+    while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
+    for (char& c : shown) c = c == '\n' || c == '\r' ? ' ' : c;
+    const std::string at = place + " «" + shown + (text.size() > kShown ? "…»" : "»");
+    if (question) unopened_["¿"].insert(at);
+    if (exclamation) unopened_["¡"].insert(at);
+}
+
 void Check::allowWordsOf(const std::string& text)
 {
     for (auto& w : Words(text)) allowed_.insert(w);
@@ -234,7 +256,7 @@ void Check::allowWordsOf(const std::string& text)
 
 std::map<std::string, std::set<std::string>> Check::unknown(std::string& error) const
 {
-    std::map<std::string, std::set<std::string>> out;
+    std::map<std::string, std::set<std::string>> out = unopened_;
     std::vector<std::string> asked;
     for (const auto& [w, places] : places_) {
         // A letter alone is an initial, a group or the sign in "1024 x 768".
@@ -309,8 +331,8 @@ std::string Check::report(std::string& error) const
     // One line per word, in the order of its first place, so a screen's or
     // a table's words stand together.
     std::multimap<std::string, std::string> lines;
-    constexpr std::size_t kShownPlaces = 3;
     for (const auto& [word, places] : bad) {
+        const std::size_t kShownPlaces = unopened_.count(word) ? 20 : 3;
         std::string line = "  \"" + word + "\" at ";
         std::size_t k = 0;
         for (const auto& p : places) {
@@ -320,7 +342,9 @@ std::string Check::report(std::string& error) const
         if (places.size() > kShownPlaces) line += "; and " + std::to_string(places.size() - kShownPlaces) + " more";
         lines.emplace(*places.begin(), line + "\n");
     }
-    std::string out = std::to_string(bad.size()) + " words unknown to hunspell's Spanish dictionary:\n";
+    std::string out = std::to_string(bad.size()) +
+                      " words unknown to hunspell's Spanish dictionary (\"¿\", \"¡\": a question or exclamation "
+                      "without its opening mark):\n";
     for (const auto& [first, line] : lines) out += line;
     return out;
 }

@@ -29,12 +29,16 @@ class Check {
 public:
     // Every word of the text, shown at the place.
     void add(const std::string& text, const std::string& place);
+    // A whole text as the player reads it: its words, and each question and
+    // exclamation opened with its mark (¿ ¡).
+    void addWhole(const std::string& text, const std::string& place);
     // Words that are right though no dictionary holds them.
     void allow(const std::string& word) { allowed_.insert(word); }
     void allowWordsOf(const std::string& text);
 
-    // The words hunspell does not know, with their places; empty when all
-    // are known. `error` tells why hunspell could not run.
+    // The words hunspell does not know, and the opening marks missing, with
+    // their places; empty when all is right. `error` tells why hunspell could
+    // not run.
     std::map<std::string, std::set<std::string>> unknown(std::string& error) const;
     // One line per unknown word with its first places, "" when none.
     std::string report(std::string& error) const;
@@ -43,6 +47,7 @@ public:
 
 private:
     std::map<std::string, std::set<std::string>> places_;  // by word
+    std::map<std::string, std::set<std::string>> unopened_;  // by the missing mark
     std::set<std::string> allowed_;
 };
 

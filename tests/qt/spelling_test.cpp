@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ public:
                 for (const auto& text : TextsOf(*c)) {
                     if (text.empty()) continue;
                     const std::string first = firstLook_.try_emplace(control + "\n" + text, where).first->second;
-                    check.add(text, control + " [" + first + "]");
+                    check.addWhole(text, control + " [" + first + "]");
                 }
             }
         }
@@ -162,8 +163,9 @@ TEST(SpellingCheck, NamesAMisspeltCaptionWhereItIsShown)
 }
 
 // Club and player names from the data files, and the goal shout, are words
-// of the game; a German word is not, wherever it stands.
-TEST(SpellingCheck, KnowsTheGamesNamesAndNoGerman)
+// of the game; a German word is not, wherever it stands; a question or an
+// exclamation opens with its mark.
+TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
 {
     spelling::Check check;
     spelling::AllowGameWords(check);
@@ -172,12 +174,17 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGerman)
     check.add("Gol de Danny Ashcombe: ¡GOOOOOL!", "a chance");
     check.add("Próximo partido: frei", "the season box");
     check.add("TOOOR", "a chance");
+    check.addWhole("¡¡GOOOL!! ¿Qué tal? Bien, ¿y tú?", "a shout");
+    check.addWhole("Qué tal?", "a question");
+    check.addWhole("Usted debería entrenar!", "the box");
     std::string error;
     const auto bad = check.unknown(error);
     ASSERT_TRUE(error.empty()) << error;
     std::vector<std::string> words;
     for (const auto& [w, places] : bad) words.push_back(w);
-    EXPECT_EQ(words, (std::vector<std::string>{"TOOOR", "frei"}));
+    EXPECT_EQ(words, (std::vector<std::string>{"TOOOR", "frei", "¡", "¿"}));
+    EXPECT_EQ(bad.at("¿"), (std::set<std::string>{"a question «Qué tal?»"}));
+    EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"the box «Usted debería entrenar!»"}));
 }
 
 class SpellingTour : public testing::TestWithParam<layout_walk::League> {};
@@ -227,7 +234,7 @@ TEST(SpellingTables, EverySentenceTable)
         EXPECT_FALSE(texts.empty()) << "no sentence table of " << a.area;
     }
     spelling::Check check;
-    for (const auto& shown : shown_texts::All()) check.add(shown.text, shown.where);
+    for (const auto& shown : shown_texts::All()) check.addWhole(shown.text, shown.where);
     ExpectKnown(check);
 }
 
