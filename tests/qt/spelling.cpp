@@ -342,9 +342,9 @@ std::string Check::report(std::string& error) const
         if (places.size() > kShownPlaces) line += "; and " + std::to_string(places.size() - kShownPlaces) + " more";
         lines.emplace(*places.begin(), line + "\n");
     }
-    std::string out = std::to_string(bad.size()) +
-                      " words unknown to hunspell's Spanish dictionary (\"¿\", \"¡\": a question or exclamation "
-                      "without its opening mark):\n";
+    std::string out = std::to_string(bad.size()) + " words unknown to hunspell's Spanish dictionary" +
+                      (unopened_.empty() ? "" : " (\"¿\", \"¡\": a question or exclamation without its opening mark)") +
+                      ":\n";
     for (const auto& [first, line] : lines) out += line;
     return out;
 }
