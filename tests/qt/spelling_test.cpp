@@ -91,7 +91,7 @@ void ExpectKnown(spelling::Check& check)
     std::string error;
     const std::string report = check.report(error);
     ASSERT_TRUE(error.empty()) << error;
-    EXPECT_EQ(report, "");
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 TEST(SpellingWords, SplitAsASpanishReaderReadsThem)
