@@ -85,7 +85,8 @@ const char* ResignationCaption(int rueck)
 }
 
 PressScreen::PressScreen(Game& g)
-    : FramedScreen(g, "Form7"), Command1(*this, "Command1", 6), Label1(*this, "Label1"), Label2(*this, "Label2")
+    : FramedScreen(g, "Form7"), Command1(*this, "Command1", 6), Label1(*this, "Label1"), Label2(*this, "Label2"),
+      Label3(*this, "Label3")
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
 }
@@ -93,7 +94,8 @@ PressScreen::PressScreen(Game& g)
 void PressScreen::design()
 {
     designFrame(std::string(pic::kPressBack.file));
-    // The statements under the card's green rule (y 190 and 191).
+    // The card's heading over its green rule (y 190 and 191), the statements under it.
+    layout::label(Label3, 52, 168, 460, "Declaraciones a la prensa", 12, true, colors::kScoreCaption, 21);
     for (int i = 0; i < 6; ++i) {
         layout::button(Command1[i], 60, 200 + 54 * i, 460, 44, i == 0 ? ResignationCaption(0) : kCaptions[i]);
     }

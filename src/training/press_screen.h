@@ -19,6 +19,7 @@ public:
     platform::ControlArray<platform::CommandButton> Command1;
     platform::Label Label1;  // the press report
     platform::Label Label2;  // the once-per-half notice
+    platform::Label Label3;  // the card's heading, over its green rule
 
     void Command1_Click(int index);
 

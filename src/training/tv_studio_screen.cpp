@@ -53,12 +53,13 @@ void TvStudioScreen::design()
     }
     layout::button(Command1[2], 60, 578, 560, 98, "Salir del estudio");
     Command1[2].hide();
-    // The wall, covering the journalist once shown, between the studio's
-    // screen (right edge x 590) and the stage's edge, level with the screen's
-    // top and above the microphone (top y 484).
-    constexpr int wall = 596, top = 130;
-    constexpr int bar = wall + 4;
-    Frame1.move(wall, top, 424, 348);
+    // The wall, covering the journalist and his gold-edged frame (682..978 x
+    // 142..538) once shown, right of the microphone (right edge x 606) up to
+    // the stage's edge, level with the studio screen's top and standing on
+    // the floor.
+    constexpr int wall = 607, top = 130;
+    constexpr int bar = wall;
+    Frame1.move(wall, top, 1024 - wall, 540 - top);
     Frame1.setBackColor(colors::kFrame);  // a dark ground for its white texts
     layout::label(Label21[3], wall + 16, top + 10, 120, "Intentos", 12, true, colors::kWhite);
     layout::label(Versuche, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);

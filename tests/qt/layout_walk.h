@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,12 +36,14 @@ public:
         host.sync();
         ++looks;
         // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
+        if (onLook) onLook(host, where);
         if (const char* dir = std::getenv("QUINDARO_LAYOUT_SHOTS"); dir && !host.stage().zOrder().empty()) {
             if (QWidget* top = host.widgetFor(*host.stage().zOrder().back())) {
                 const QString name = QString("%1-%2.png").arg(looks).arg(QString::fromStdString(where)).replace(' ', '_');
                 top->grab().save(QString(dir) + "/" + name);
             }
         }
+        if (!checkLayout) return;
         for (auto& fault : layout_check::Check(host)) {
             // One line per control and fault, whatever caption showed it first.
             std::string key = fault.screen + " " + fault.control + ": " + fault.problem;
@@ -60,6 +64,23 @@ public:
     };
     std::map<std::string, Found> faults;  // by screen, control and kind of fault
     long looks = 0;
+    // Also called at every look, with the drawing up to date.
+    std::function<void(platform::qt::QtHost&, const std::string& where)> onLook;
+    bool checkLayout = true;
 };
+
+// The walk's ways through the game; each looks at every state it reaches.
+struct League {
+    int country;
+    int clubs;
+    std::uint64_t seed;
+};
+inline constexpr League kLeagues[] = {{6, 10, 12}, {0, 18, 12}, {1, 20, 12}};
+// A season end and the next season's start, before every action of the player.
+void SeasonTurn(Walk& walk, const League& league);
+// Every situation of a chance, each answer, then a shot and its outcome.
+void EveryChance(Walk& walk);
+// The screen states the screens' own tests reach and a season does not.
+void ScreenStates(Walk& walk);
 
 }  // namespace layout_walk

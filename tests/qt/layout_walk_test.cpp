@@ -25,119 +25,6 @@ namespace {
 
 using layout_walk::Walk;
 
-// A season end and the next season's start in leagues of 10, 18 and 20
-// clubs, looked at before every action of the player.
-struct League {
-    int country;
-    int clubs;
-    std::uint64_t seed;
-};
-
-class SoakLayout : public testing::TestWithParam<League> {};
-
-TEST_P(SoakLayout, EveryActionOfASeasonTurn)
-{
-    const League league = GetParam();
-    Walk walk;
-    reliability::SoakPlayer player(league.seed, league.country, -1);
-    auto& g = player.g();
-    ASSERT_EQ(g.ver.lastTeamIndex + 1, league.clubs);
-    auto drawn = walk.draw(g.stage());
-    player.onAction = [&](const std::string& action) {
-        walk.look(*drawn, std::to_string(league.clubs) + " clubs, season " + std::to_string(player.season()) +
-                              ", before \"" + action + "\"");
-    };
-    bool started = false;
-    player.onSeasonStart = [&] { started = true; };
-    EXPECT_TRUE(player.playUntil([&] { return started; }, 60000)) << player.lastActions();
-    walk.look(*drawn, std::to_string(league.clubs) + " clubs, the new season");
-    walk.expectClean();
-}
-
-INSTANTIATE_TEST_SUITE_P(Leagues, SoakLayout,
-                         testing::Values(League{6, 10, 12}, League{0, 18, 12}, League{1, 20, 12}),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
-
-// Every situation of a chance, each answer of its pair (the chip and the
-// normal shot of a goal kick), then a shot and its outcome.
-TEST(ChanceLayout, EverySituationAndAnswer)
-{
-    using namespace chance_testing;
-    Walk walk;
-    for (int row = 0; row <= 22; ++row) {
-        for (int answer : {0, 1}) {
-            Chance t;
-            t.rig.platform.random.cycleAfterScript = true;
-            auto drawn = walk.draw(t.g.stage());
-            const std::string where = "chance row " + std::to_string(row) + ", answer " + std::to_string(answer);
-            t.open(row);
-            walk.look(*drawn, where);
-            auto& cs = t.cs;
-            for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
-                if ((*pair)[answer].visible()) {
-                    (*pair)[answer].click();
-                    break;
-                }
-            }
-            if (cs.Option1[answer].visible()) cs.Option1[answer].setValue(true);
-            if (cs.Check1.visible() && answer == 1) cs.Check1.setValue(1);
-            if (cs.Check2.visible() && answer == 1) cs.Check2.setValue(1);
-            walk.look(*drawn, where + ", answered");
-            if (cs.Image16[5].visible() && cs.Image16[5].enabled()) {
-                t.shoot(answer == 0 ? 5 : 0, 0.25, {answer == 0 ? 0.9 : 0.1});
-                walk.look(*drawn, where + ", shot");
-            }
-        }
-    }
-    walk.expectClean();
-}
-
-// The card between the periods as the match leaves it: half-time with the
-// fans' demand and either answer of the coach, minute 70 bringing the
-// player on, and both verdicts of a shoot-out.
-TEST(BreakCardLayout, MessagesAndShootOutVerdicts)
-{
-    using namespace match_testing;
-    Walk walk;
-    struct Break {
-        const char* where;
-        int minute;
-        const char* own;
-        std::initializer_list<double> draws;
-    };
-    const Break breaks[] = {
-        {"half-time, the coach ignores the fans", 45, "1", {0.5, 0.5}},
-        {"half-time, the coach follows the fans", 45, "1", {0.5, 0.51}},
-        {"minute 70, behind: on the pitch", 70, "0", {}},
-    };
-    for (const auto& b : breaks) {
-        Ending t;
-        auto drawn = walk.draw(t.g.stage());
-        t.m.kickoffDone = 1;
-        t.m.abc = static_cast<std::int16_t>(b.minute);
-        t.m.halbzeit = static_cast<std::int16_t>(b.minute);
-        t.m.Image8.setWidthTwips(20);
-        t.score(b.own, "0");
-        t.m.aufg.setCaption("en la banca");
-        t.g.Form4->fabo.setCaption("9");
-        t.quiet(1);
-        t.draws(b.draws);
-        t.m.start_Click();
-        ASSERT_TRUE(t.inFront(t.hz)) << b.where;
-        ASSERT_FALSE(t.hz.Label1.caption().empty()) << b.where;
-        walk.look(*drawn, b.where);
-    }
-    for (double winner : {0.0, 0.9}) {
-        Ending t;
-        auto drawn = walk.draw(t.g.stage());
-        t.m.Spielart = 1;
-        t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
-        ASSERT_TRUE(t.hz.Label3.visible());
-        walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());
-    }
-    walk.expectClean();
-}
-
 // The screen states the screens' own tests reach and a season does not:
 // every screen shown, the studio's questions and wall, the press reports,
 // shot practice's results, the longest headlines, the title screen without
@@ -301,7 +188,62 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
     }
 }
 
-TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
+}  // namespace
+
+namespace layout_walk {
+
+// A season end and the next season's start in leagues of 10, 18 and 20
+// clubs, looked at before every action of the player.
+void SeasonTurn(Walk& walk, const League& league)
+{
+    reliability::SoakPlayer player(league.seed, league.country, -1);
+    auto& g = player.g();
+    ASSERT_EQ(g.ver.lastTeamIndex + 1, league.clubs);
+    auto drawn = walk.draw(g.stage());
+    player.onAction = [&](const std::string& action) {
+        walk.look(*drawn, std::to_string(league.clubs) + " clubs, season " + std::to_string(player.season()) +
+                              ", before \"" + action + "\"");
+    };
+    bool started = false;
+    player.onSeasonStart = [&] { started = true; };
+    EXPECT_TRUE(player.playUntil([&] { return started; }, 60000)) << player.lastActions();
+    walk.look(*drawn, std::to_string(league.clubs) + " clubs, the new season");
+}
+
+// Every situation of a chance, each answer of its pair (the chip and the
+// normal shot of a goal kick), then a shot and its outcome.
+void EveryChance(Walk& walk)
+{
+    using namespace chance_testing;
+    for (int row = 0; row <= 22; ++row) {
+        for (int answer : {0, 1}) {
+            Chance t;
+            t.rig.platform.random.cycleAfterScript = true;
+            auto drawn = walk.draw(t.g.stage());
+            const std::string where = "chance row " + std::to_string(row) + ", answer " + std::to_string(answer);
+            t.open(row);
+            walk.look(*drawn, where);
+            auto& cs = t.cs;
+            for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
+                if ((*pair)[answer].visible()) {
+                    (*pair)[answer].click();
+                    break;
+                }
+            }
+            if (cs.Option1[answer].visible()) cs.Option1[answer].setValue(true);
+            if (cs.Check1.visible() && answer == 1) cs.Check1.setValue(1);
+            if (cs.Check2.visible() && answer == 1) cs.Check2.setValue(1);
+            walk.look(*drawn, where + ", answered");
+            if (cs.Image16[5].visible() && cs.Image16[5].enabled()) {
+                t.shoot(answer == 0 ? 5 : 0, 0.25, {answer == 0 ? 0.9 : 0.1});
+                walk.look(*drawn, where + ", shot");
+            }
+        }
+    }
+}
+
+// Every screen state above, each in a fresh career.
+void ScreenStates(Walk& walk)
 {
     const ScreenState states[] = {
         {"every screen", EveryScreen},
@@ -314,7 +256,6 @@ TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
         {"the message box", MessageBoxPictures},
         {"the help topics", HelpTopics},
     };
-    Walk walk;
     for (const auto& state : states) {
         testing_support::GameRig rig;
         rig.platform.random.cycleAfterScript = true;
@@ -329,6 +270,83 @@ TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
         state.reach(rig, [&](const std::string& what) { walk.look(*drawn, name + ": " + what); });
         walk.look(*drawn, name);
     }
+}
+
+}  // namespace layout_walk
+
+namespace {
+
+using layout_walk::Walk;
+
+class SoakLayout : public testing::TestWithParam<layout_walk::League> {};
+
+TEST_P(SoakLayout, EveryActionOfASeasonTurn)
+{
+    Walk walk;
+    layout_walk::SeasonTurn(walk, GetParam());
+    walk.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, SoakLayout, testing::ValuesIn(layout_walk::kLeagues),
+                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+
+TEST(ChanceLayout, EverySituationAndAnswer)
+{
+    Walk walk;
+    layout_walk::EveryChance(walk);
+    walk.expectClean();
+}
+
+// The card between the periods as the match leaves it: half-time with the
+// fans' demand and either answer of the coach, minute 70 bringing the
+// player on, and both verdicts of a shoot-out.
+TEST(BreakCardLayout, MessagesAndShootOutVerdicts)
+{
+    using namespace match_testing;
+    Walk walk;
+    struct Break {
+        const char* where;
+        int minute;
+        const char* own;
+        std::initializer_list<double> draws;
+    };
+    const Break breaks[] = {
+        {"half-time, the coach ignores the fans", 45, "1", {0.5, 0.5}},
+        {"half-time, the coach follows the fans", 45, "1", {0.5, 0.51}},
+        {"minute 70, behind: on the pitch", 70, "0", {}},
+    };
+    for (const auto& b : breaks) {
+        Ending t;
+        auto drawn = walk.draw(t.g.stage());
+        t.m.kickoffDone = 1;
+        t.m.abc = static_cast<std::int16_t>(b.minute);
+        t.m.halbzeit = static_cast<std::int16_t>(b.minute);
+        t.m.Image8.setWidthTwips(20);
+        t.score(b.own, "0");
+        t.m.aufg.setCaption("en la banca");
+        t.g.Form4->fabo.setCaption("9");
+        t.quiet(1);
+        t.draws(b.draws);
+        t.m.start_Click();
+        ASSERT_TRUE(t.inFront(t.hz)) << b.where;
+        ASSERT_FALSE(t.hz.Label1.caption().empty()) << b.where;
+        walk.look(*drawn, b.where);
+    }
+    for (double winner : {0.0, 0.9}) {
+        Ending t;
+        auto drawn = walk.draw(t.g.stage());
+        t.m.Spielart = 1;
+        t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
+        ASSERT_TRUE(t.hz.Label3.visible());
+        walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());
+    }
+    walk.expectClean();
+}
+
+TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
+{
+    Walk walk;
+    layout_walk::ScreenStates(walk);
     walk.expectClean();
 }
 

@@ -1,8 +1,11 @@
 #include "platform/qt/widgets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -89,6 +92,53 @@ public:
         QObject::connect(up, &QToolButton::clicked, this, [&host, &control] { host.dispatch([&] { control.up(); }); });
         QObject::connect(down, &QToolButton::clicked, this,
                          [&host, &control] { host.dispatch([&] { control.down(); }); });
+    }
+};
+
+// A drop-down list that opens within the stage: below its box where the
+// list fits there, above it where it fits there, otherwise on the larger
+// side, cut to the stage and scrolled.
+class StageComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget* popup = view()->window();
+        QGraphicsProxyWidget* shown = popup->graphicsProxyWidget();
+        QGraphicsProxyWidget* own = ownProxy();
+        if (!shown || !own || !own->scene()) return;  // not on the stage
+        const QRectF stage = own->scene()->sceneRect();
+        const QRectF box = own->mapRectToScene(QRectF(mapTo(own->widget(), QPoint(0, 0)), QSizeF(size())));
+        QRectF list = shown->sceneBoundingRect();
+        if (stage.contains(list)) return;
+        const double below = stage.bottom() - box.bottom(), above = box.top() - stage.top();
+        const double height = list.height();
+        if (height <= below) {
+            list.moveTop(box.bottom());
+        } else if (height <= above) {
+            list.moveBottom(box.top());
+        } else if (below >= above) {
+            list.setTop(box.bottom());
+            list.setBottom(stage.bottom());
+        } else {
+            list.setTop(stage.top());
+            list.setBottom(box.top());
+        }
+        if (list.right() > stage.right()) list.moveRight(stage.right());
+        if (list.left() < stage.left()) list.moveLeft(stage.left());
+        shown->setGeometry(shown->parentItem() ? shown->parentItem()->mapRectFromScene(list) : list);
+        view()->scrollTo(view()->currentIndex());
+    }
+
+private:
+    QGraphicsProxyWidget* ownProxy() const
+    {
+        for (const QWidget* w = this; w; w = w->parentWidget()) {
+            if (QGraphicsProxyWidget* p = w->graphicsProxyWidget()) return p;
+        }
+        return nullptr;
     }
 };
 
@@ -299,7 +349,7 @@ static QWidget* createBareWidget(QtHost& host, platform::Control& control, QWidg
         return w;
     }
     case ControlKind::ComboBox: {
-        auto* w = new QComboBox(parent);
+        auto* w = new StageComboBox(parent);
         auto& combo = static_cast<platform::ComboBox&>(control);
         QObject::connect(w, &QComboBox::activated, w, [&host, &combo, w](int row) {
             host.dispatch([&] {

@@ -1,0 +1,86 @@
+// The club list on the set-up screen opens within the stage, however many
+// clubs the league has and however large the stage is shown (a window, or
+// full screen on a larger screen), and every club in it can be scrolled to
+// and chosen.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <iterator>
+
+#include "career/league_files.h"
+#include "frame/career_setup.h"
+#include "qt/qt_game.h"
+
+namespace {
+
+struct ClubList : QtGame {
+    // The open list's box on the stage, in stage pixels.
+    static QRectF OnStage(QWidget* popup)
+    {
+        for (QWidget* w = popup; w; w = w->parentWidget()) {
+            if (QGraphicsProxyWidget* proxy = w->graphicsProxyWidget()) {
+                return proxy->mapRectToScene(QRectF(w->mapTo(proxy->widget(), QPoint(0, 0)), QSizeF(popup->size())));
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
+{
+    const struct {
+        const char* name;
+        QSize shown;  // the stage's size on the screen
+        double scale;
+    } stages[] = {
+        {"the stage at its own size", QSize(1024, 768), 1.0},
+        {"the stage scaled up", QSize(1600, 1200), 1.5625},
+        {"the stage scaled down", QSize(800, 600), 0.78125},
+    };
+    auto& setup = g.Formstart.object();
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        host.setFullScreen(false);
+        host.window()->resize(stage.shown);
+        QCoreApplication::processEvents();
+        ASSERT_NEAR(host.window()->transform().m11(), stage.scale, 0.01);
+        for (int league = 0; league < int(std::size(quindaro::kLeagueCountries)); ++league) {
+            host.dispatch([&] { setup.Image1[league].click(); });
+            const int clubs = setup.Combo1.listCount();
+            if (clubs < 18) continue;
+            SCOPED_TRACE(std::to_string(clubs) + " clubs");
+            auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo1));
+            ASSERT_NE(combo, nullptr);
+            ASSERT_EQ(combo->count(), clubs);
+            host.dispatch([&] { setup.Combo1.setListIndex(0); });
+            combo->showPopup();
+            QAbstractItemView* view = combo->view();
+            ASSERT_TRUE(view->isVisible());
+            QCoreApplication::processEvents();
+            const QRectF open = OnStage(view->window());
+            EXPECT_TRUE(QRectF(0, 0, 1024, 768).contains(open))
+                << open.x() << ", " << open.y() << ", " << open.width() << " x " << open.height();
+            // Every club scrolls into the open list, whole, and is chosen with a click.
+            for (int club = 0; club < clubs; ++club) {
+                const QModelIndex at = view->model()->index(club, 0);
+                view->scrollTo(at);
+                const QRect item = view->visualRect(at);
+                EXPECT_TRUE(item.top() >= 0 && item.bottom() < view->viewport()->height())
+                    << "club " << club << " at " << item.top() << " in " << view->viewport()->height();
+            }
+            const QModelIndex last = view->model()->index(clubs - 1, 0);
+            view->scrollTo(last);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(last).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(setup.Combo1.listIndex(), clubs - 1);
+            combo->hidePopup();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// What the studio and the press card draw belongs to something: the wall
+// hides the journalist's gold frame whole, and the press card's green rule
+// lies under its heading.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "qt_game.h"
+#include "stage_mouse.h"
+#include "training/press_screen.h"
+#include "training/tv_studio_screen.h"
+
+namespace {
+
+// Pixels of the gold edge (#f2b632) round the journalist, in the studio's
+// right part, right of the desk.
+int GoldEdgePixels(const QImage& stage)
+{
+    int n = 0;
+    for (int y = 100; y < 560; ++y) {
+        for (int x = 660; x < 1024; ++x) {
+            const QColor c = stage.pixelColor(x, y);
+            n += std::abs(c.red() - 0xf2) < 24 && std::abs(c.green() - 0xb6) < 24 && std::abs(c.blue() - 0x32) < 30;
+        }
+    }
+    return n;
+}
+
+TEST_F(QtGame, TheStudioWallHidesTheJournalistsFrameWhole)
+{
+    startCareerDirectly();
+    host.dispatch([&] {
+        auto& record = *g.Form4;
+        record.prbo.setCaption("10");
+        record.Tor[0].setCaption("12");
+        g.Form7->show();
+        g.Form7->Command1[5].setEnabled(true);
+    });
+    quindaro::TvStudioScreen& studio = g.ferns.object();
+    auto press = [&](const platform::Control& c) {
+        clickStage(host, stageCentre(c));
+        ASSERT_FALSE(host.ended()) << host.lastError;
+    };
+    press(g.Form7->Command1[5]);
+    ASSERT_TRUE(studio.isVisible());
+    host.sync();
+    EXPECT_GT(GoldEdgePixels(host.stageWidget()->grab().toImage()), 500) << "the frame round the journalist";
+
+    for (int answer = 0; answer < 3; ++answer) press(studio.Command1[answer % 2]);
+    ASSERT_TRUE(studio.Frame1.visible());
+    host.sync();
+    EXPECT_EQ(GoldEdgePixels(host.stageWidget()->grab().toImage()), 0) << "the empty frame shows by the wall";
+}
+
+TEST_F(QtGame, ThePressCardsRuleLiesUnderItsHeading)
+{
+    startCareerDirectly();
+    host.dispatch([&] { g.Form7->show(); });
+    const quindaro::PressScreen& press = g.Form7.object();
+    const platform::Label& heading = press.Label3;
+    ASSERT_TRUE(heading.visible());
+    EXPECT_FALSE(heading.caption().empty());
+    // The rule: x 52 to 192 on y 190 and 191 of the card's picture.
+    EXPECT_LE(heading.left(), 52);
+    EXPECT_GE(heading.left() + heading.width(), 192);
+    EXPECT_LE(heading.top() + heading.height(), 190);
+    EXPECT_GE(heading.top() + heading.height(), 184);  // right over it
+    EXPECT_EQ(topWidgetAt(host, stageCentre(heading)), widget(heading));
+}
+
+}  // namespace
