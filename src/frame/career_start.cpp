@@ -81,7 +81,7 @@ void StartCareer(Game& g)
 
     switch (EuropeanCupEntry(s.land, s.nr)) {
     case EuropeanCup::Champions:
-        season.wetin.setCaption("Champions league");
+        season.wetin.setCaption("Liga de Campeones");
         season.chpu.setCaption("0");
         season.chpu.show();
         season.chpul.show();

@@ -17,13 +17,13 @@ constexpr HelpTopic kHelpTopics[] = {
      9},
     {"Marcador más alto",
      "A la izquierda ve usted su marcador actual y debajo el resumen de su carrera. A la derecha está "
-     "la tabla de los mejores de todos los tiempos. Con el botón \"Actualización del mejor marcador\" "
+     "la tabla de los mejores de todos los tiempos. Con el botón \"Entrar en la tabla de los mejores\" "
      "entra usted en la tabla; después de usarlo queda bloqueado durante algunas jornadas.",
      8},
     {"Vida privada",
      "Aquí están su salario, su fortuna, su estado civil y su edad. En el casino puede apostar a rojo o "
      "negro. En el depósito compra acciones de cuatro empresas de cuatro ramos, cuyos precios cambian "
-     "cada semana. Con \"Acciones\" paga eventos que aumentan su popularidad o consejos de "
+     "cada semana. Con \"Imagen y consejos\" paga eventos que aumentan su popularidad o consejos de "
      "celebridades del fútbol. Un entrenador privado mejora su condición física. Autos, casas y "
      "aviones alegran a su esposa y conservan su valor mejor que otras inversiones.",
      9},

@@ -31,7 +31,7 @@ struct Share {
 };
 constexpr Share kShares[4] = {
     {8, "Varelt", 7, "Internet", 14, 300, 1, 1000},
-    {10, "IV Kontor", 9, "Bienes raíces", 40, 400, 3, 1000},
+    {10, "IV Inmuebles", 9, "Bienes raíces", 40, 400, 3, 1000},
     {12, "DDM", 11, "Finanzas", 70, 500, 5, 1000},
     {14, "MMW", 13, "Automóviles", 120, 600, 10, 10000},
 };

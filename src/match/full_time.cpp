@@ -126,7 +126,7 @@ void MatchScreen::EuropeanFullTime()
         BreakForSecondLeg();
         return;
     }
-    const bool groupPairing = Label2[0].caption() == "Champions league" && val(Label2[1].caption()) <= 3;
+    const bool groupPairing = Label2[0].caption() == "Liga de Campeones" && val(Label2[1].caption()) <= 3;
     if (ScoreDifference() == 0 && !groupPairing) {
         StartExtraTime(false, bar::kExtraTime);
         return;

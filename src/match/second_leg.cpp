@@ -41,7 +41,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     g_.action->Label1[1].setCaption("0");
 
     auto& season = *g_.Form3;
-    if (match.Spielart == 2 && season.wetin.caption() == "Champions league") {
+    if (match.Spielart == 2 && season.wetin.caption() == "Liga de Campeones") {
         season.chpu.show();
         season.chpul.show();
         if (val(match.Label2[1].caption()) <= 3) {

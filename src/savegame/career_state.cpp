@@ -17,7 +17,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, FreeMatchday };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, OldWords, OldMatchHeaderWords };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l) { r = l.caption(); }
@@ -35,11 +35,19 @@ struct Capture {
     void rebuild(Rebuild) {}
 };
 
+// A line an older version of the game wrote in other words, as the game
+// says it now: the European cup of the champions had an English name.
+const std::string& NowSaid(const std::string& saved)
+{
+    static const std::string kChampions = "Liga de Campeones";
+    return saved == "Champions league" ? kChampions : saved;
+}
+
 struct Store {
     Game& g;
     bool firstGeneration = false;
-    void text(const std::string& r, platform::Label& l) { l.setCaption(r); }
-    void text(const std::string& r, std::string& v) { v = r; }
+    void text(const std::string& r, platform::Label& l) { l.setCaption(NowSaid(r)); }
+    void text(const std::string& r, std::string& v) { v = NowSaid(r); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void decimal(double r, double& v) { v = r; }
     void flag(bool r, bool& v) { v = r; }
@@ -54,9 +62,9 @@ struct Store {
     void entry(const std::string& r, platform::ListControl& l, int i)
     {
         if (i < l.listCount()) {
-            l.setList(i, r);
+            l.setList(i, NowSaid(r));
         } else if (i == l.listCount()) {
-            l.addItem(r);
+            l.addItem(NowSaid(r));
         }
     }
     void rebuild(Rebuild step);
@@ -74,6 +82,12 @@ int CoachImage(int dif)
     if (dif <= 2) return 4;
     if (dif <= 4) return 2;
     return 3;
+}
+
+// A caption an older version of the game wrote, in the words it uses now.
+void ReplaceOld(platform::Label& label, std::string_view old, std::string_view now)
+{
+    if (label.caption() == old) label.setCaption(std::string(now));
 }
 
 void Store::rebuild(Rebuild step)
@@ -115,10 +129,19 @@ void Store::rebuild(Rebuild step)
         setImage(life.Picture2[1], life.ImageList1, life.uhr > 0 && !firstGeneration ? 18 : 17);
         break;
     }
-    case Rebuild::FreeMatchday:
-        // Older saves hold the German "frei" for a week without a match; the
-        // season screen says "libre" now, and so does the next save.
-        if (g.Form3->Label1[7].caption() == "frei") g.Form3->Label1[7].setCaption("libre");
+    case Rebuild::OldWords: {
+        // Older saves hold the season screen's German words: "frei" for a
+        // week without a match, "Spielstärken" before the first week. The
+        // screen says "libre", "Equipo" and "-" now, and so does the next save.
+        auto& store = *g.Form3;
+        ReplaceOld(store.Label1[7], "frei", "libre");
+        ReplaceOld(store.Label1[2], "Spielstärken", "Equipo");
+        ReplaceOld(store.Label1[3], "Spielstärken", "-");
+        break;
+    }
+    case Rebuild::OldMatchHeaderWords:
+        // The match header copies the own strength from the season screen.
+        ReplaceOld(g.Form2->Label2[5], "Spielstärken", "-");
         break;
     }
 }
@@ -230,7 +253,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
 
     for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i]);
-    b.rebuild(Rebuild::FreeMatchday);
+    b.rebuild(Rebuild::OldWords);
     b.text(s.wetin, store.wetin);
     b.text(s.wetpo, store.wetpo);
     b.visible(s.chpulVisible, store.chpul);
@@ -281,6 +304,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Training);
 
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i]);
+    b.rebuild(Rebuild::OldMatchHeaderWords);
     b.mixed(s.altst, match.altst);
     b.text(s.maritalMarker, match.Label1);
     b.text(s.aufg, match.aufg);

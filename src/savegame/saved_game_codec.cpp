@@ -78,10 +78,11 @@ constexpr Bounds kPrice{1, 100000, true};
 constexpr Bounds kHoldings{0, kMoneyLimit / (4 * kPrice.hi), true};
 // Words the game writes where it keeps a number: the next opponent's
 // strength before there is one, the own strength before the first week,
-// the next matchday in a week off (the older word and the newer).
+// the next matchday in a week off; the first of each is the one the game
+// writes now, the others older saves hold.
 constexpr std::string_view kNoOpponentWords[] = {"-", ""};
-constexpr std::string_view kOwnStrengthWords[] = {"Spielstärken", ""};
-constexpr std::string_view kMatchdayWords[] = {"frei", "libre"};
+constexpr std::string_view kOwnStrengthWords[] = {"-", "Spielstärken", ""};
+constexpr std::string_view kMatchdayWords[] = {"libre", "frei"};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.

@@ -44,8 +44,8 @@ void GrantTitlePlaces(Game& g, const std::string& club)
     for (const platform::Label* cup : {&titles.tpo, &titles.tue}) {
         if (cup->caption() == club && store.wetin.caption() == "No está dentro") store.wetin.setCaption("Copa UEFA");
     }
-    if (titles.tch.caption() == club && store.wetin.caption() != "Champions league") {
-        store.wetin.setCaption("Champions league");
+    if (titles.tch.caption() == club && store.wetin.caption() != "Liga de Campeones") {
+        store.wetin.setCaption("Liga de Campeones");
         store.chpu.setCaption("0");
     }
 }
@@ -66,7 +66,7 @@ void AssignEuropeanPlaces(Game& g)
     for (int i = 0; i <= place->uefaLast; ++i) {
         if (store.tabver.list(i) != club) continue;
         if (i <= place->championsLast) {
-            store.wetin.setCaption("Champions league");
+            store.wetin.setCaption("Liga de Campeones");
             store.chpu.setCaption("0");
             store.chpu.show();
             store.chpul.show();

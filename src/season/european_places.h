@@ -9,7 +9,7 @@ namespace quindaro {
 
 class Game;
 
-// The last table place (0 = champion) that reaches the Champions league and
+// The last table place (0 = champion) that reaches the Liga de Campeones and
 // the last that reaches the UEFA cup; -1 where the league has none.
 struct EuropeanPlace {
     std::string_view land;

@@ -40,7 +40,7 @@ void placeAt(Game& g, int entry)
 
 void enterChampions(SeasonScreen& store)
 {
-    store.wetin.setCaption("Champions league");
+    store.wetin.setCaption("Liga de Campeones");
     store.chpu.setCaption("0");
     store.chpu.show();
     store.chpul.show();

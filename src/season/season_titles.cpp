@@ -86,7 +86,7 @@ void DecideSeasonTitles(Game& g)
     titles.ttor.setCaption(g.Form4->List1[3].list(0));
     titles.tfu.setCaption(PlayerOfTheYear(g));
     titles.tme.setCaption(g.Form3->tabver.list(0));
-    EuropeanWinner(g, titles.tch, "Champions league", 0);
+    EuropeanWinner(g, titles.tch, "Liga de Campeones", 0);
     EuropeanWinner(g, titles.tue, "Copa UEFA", 6);
     CupWinner(g, titles.tpo);
 }

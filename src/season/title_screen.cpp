@@ -54,7 +54,7 @@ void TitleScreen::design()
     } titles[] = {
         {Label2[1], tme, "Campeón"},
         {Label2[2], tpo, "Ganador de la copa"},
-        {Label2[6], tch, "Ganador de la Champions League"},
+        {Label2[6], tch, "Ganador de la Liga de Campeones"},
         {Label2[4], tue, "Ganador de la Copa UEFA"},
         {Label2[8], tfu, "Jugador del año"},
         {Label2[10], ttor, "Goleador"},

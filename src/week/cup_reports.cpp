@@ -91,11 +91,11 @@ void JudgeGroup(Game& g)
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
                     "Has logrado " + numText(points) +
-                        " puntos en la Champions League. Pasas a la siguiente ronda.",
-                    "Champions League", 6);
+                        " puntos en la Liga de Campeones. Pasas a la siguiente ronda.",
+                    "Liga de Campeones", 6);
     } else {
-        ShowMessage(g, "Has logrado " + numText(points) + " puntos en la Champions League. Estás fuera.",
-                    "Champions League", 6);
+        ShowMessage(g, "Has logrado " + numText(points) + " puntos en la Liga de Campeones. Estás fuera.",
+                    "Liga de Campeones", 6);
         g.Form3->wetin.setCaption("No está dentro");
     }
     g.HZ->champpunkt = 0;
@@ -136,7 +136,7 @@ void ReportEuropeanMatch(Game& g)
     auto& match = *g.Form2;
     auto& news = *g.erg;
     auto& store = *g.Form3;
-    const bool champions = store.wetin.caption() == "Champions league";
+    const bool champions = store.wetin.caption() == "Liga de Campeones";
     if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
     news.Label2[0].setCaption("Diario Continental");
     if (match.Rundeue == kLastGroupTie && champions) JudgeGroup(g);
@@ -150,7 +150,7 @@ void ReportEuropeanMatch(Game& g)
         if (d >= 1) {
             news.ueber.setCaption(Headline(g, kEuropeanFinalHeadlines));
         } else if (d <= -1) {
-            auto& winner = store.wetin.caption() == "Champions league" ? g.titel->tch : g.titel->tue;
+            auto& winner = store.wetin.caption() == "Liga de Campeones" ? g.titel->tch : g.titel->tue;
             winner.setCaption(opponent);
         }
     }

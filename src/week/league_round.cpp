@@ -149,7 +149,7 @@ void SimulateLeagueRound(Game& g)
         // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
             if (match.Spielart == 1) match.gewp = 0;
-            if (match.Spielart == 2 && (store.wetin.caption() != "Champions league" || match.Rundeue > 3)) {
+            if (match.Spielart == 2 && (store.wetin.caption() != "Liga de Campeones" || match.Rundeue > 3)) {
                 match.gewue = 0;
                 store.wetin.setCaption("No está dentro");
             }

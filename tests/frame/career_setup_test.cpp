@@ -243,7 +243,7 @@ TEST(CareerStart, NationTable)
         EXPECT_EQ(g.national->nation.caption(), c.text);
         EXPECT_EQ(g.national->nast.caption(), c.strength);
         EXPECT_EQ(g.national->wmem.caption(), c.competition);
-        EXPECT_EQ(g.Form3->wetin.caption(), "Champions league");
+        EXPECT_EQ(g.Form3->wetin.caption(), "Liga de Campeones");
         EXPECT_EQ(g.Form3->chpu.caption(), "0");
     }
 }

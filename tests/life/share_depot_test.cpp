@@ -245,7 +245,7 @@ TEST(ShareDepot, LooksAsDesigned)
     EXPECT_EQ(depot.nTb.caption(), "Fondos líquidos:");
     EXPECT_EQ(depot.Command3.caption(), "Regresar");
     const char* names[4][2] = {
-        {"Varelt", "Internet"}, {"IV Kontor", "Bienes raíces"}, {"DDM", "Finanzas"}, {"MMW", "Automóviles"}};
+        {"Varelt", "Internet"}, {"IV Inmuebles", "Bienes raíces"}, {"DDM", "Finanzas"}, {"MMW", "Automóviles"}};
     const char* prices[4] = {"14", "40", "70", "120"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(depot.Label1[8 + 2 * i].caption(), names[i][0]);

@@ -136,7 +136,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         {"Inglaterra", 9, "No está dentro", true}, {"Holanda", 4, "No está dentro", true},
         {"Holanda", 6, "No está dentro", false},   {"Suiza", 3, "No está dentro", true},
         {"USA", 0, "No está dentro", true},        {"Argentina", 0, "No está dentro", true},
-        {"Argentina", 5, "No está dentro", false}, {"Alemania", 7, "Champions league", false},
+        {"Argentina", 5, "No está dentro", false}, {"Alemania", 7, "Liga de Campeones", false},
         {"Alemania", 7, "Copa UEFA", false},       {"Brasil", 0, "No está dentro", false},
     };
     for (const auto& c : cases) {
@@ -162,7 +162,7 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 
 TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
 {
-    Preseason p("Alemania", 2, "Champions league");
+    Preseason p("Alemania", 2, "Liga de Campeones");
     p.m.Label2[0].setCaption("Copa Inter");
     p.m.Spielart = 4;
     p.m.show();

@@ -129,11 +129,11 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.g.Form3->wetin.setCaption("Champions league");
+        t.g.Form3->wetin.setCaption("Liga de Campeones");
         t.g.Form3->chpu.setCaption("4");
         t.g.Form3->chpu.hide();
         t.hz.champpunkt = 4;
-        t.m.Label2[0].setCaption("Champions league");
+        t.m.Label2[0].setCaption("Liga de Campeones");
         t.m.Label2[1].setCaption(c.round);
         const bool group = c.extraTimeWhenLevel == false;
         t.playLastMinute(c.own, c.opponent);

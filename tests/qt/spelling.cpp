@@ -367,7 +367,7 @@ void AllowGameWords(Check& check)
         // people who give paid lessons, and a shop's brand
         "Belcastro", "Almansilla", "Montecarmelo", "Ferrocal", "Anselmo", "Tarrazuela", "Relvano",
         // shares on the depot
-        "Varelt", "DDM", "MMW",
+        "Varelt", "IV", "DDM", "MMW",
         // competitions
         "UEFA", "Inter",
         // abbreviations as Spanish writes them: television, euro, pixels, "sub-21"

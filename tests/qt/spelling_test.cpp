@@ -238,12 +238,17 @@ TEST(SpellingTables, EverySentenceTable)
     ExpectKnown(check);
 }
 
-// Literals the game writes to its files and never shows.
-constexpr const char* kStoredOnly[] = {"neue Version"};  // the saved game's marker line
+// Literals the game writes to its files, or reads from older ones, and
+// never shows.
+constexpr const char* kStoredOnly[] = {
+    "neue Version",      // the saved game's marker line
+    "Champions league",  // an older save's name of the European cup, read as "Liga de Campeones"
+};
 
 // A literal's words, without what is no prose: a style sheet, a name (each
 // word capitalised: a font, a club, a share; the tour and the tables check
-// it where it is shown), printf placeholders, file names and paths.
+// it where it is shown), printf placeholders, file names and paths, and
+// code names (a capital after a small letter: kSkillCaptions).
 std::string ProseOf(const std::string& literal)
 {
     if (literal.find('{') != std::string::npos) return "";
@@ -260,6 +265,9 @@ std::string ProseOf(const std::string& literal)
         bool file = chunk.find('/') != std::string::npos || chunk.find('\\') != std::string::npos;
         for (std::size_t i = 0; !file && i + 1 < chunk.size(); ++i) {
             file = chunk[i] == '.' && std::isalpha(static_cast<unsigned char>(chunk[i + 1]));
+        }
+        for (std::size_t i = 1; !file && i < chunk.size(); ++i) {
+            file = std::isupper(static_cast<unsigned char>(chunk[i])) && std::islower(static_cast<unsigned char>(chunk[i - 1]));
         }
         if (file) continue;
         for (std::size_t i = chunk.find('%'); i != std::string::npos; i = chunk.find('%', i)) {
@@ -286,6 +294,8 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
         {"Guarde en partida.kvq o en /tmp/x", "Guarde en o en "},
         {"«" "x" ".tmp» ocupa el lugar", "ocupa el lugar "},
         {"Fin. Sigue el juego", "Fin. Sigue el juego "},
+        {"half_time.cpp kComingOn", ""},
+        {"fila kPairs[1] de la tabla", "fila de la tabla "},
     };
     for (const auto& c : cases) EXPECT_EQ(ProseOf(c.literal), c.prose) << c.literal;
 }

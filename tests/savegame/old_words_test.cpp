@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/saved_game.h"
@@ -18,34 +19,52 @@ using savegame_test::WriteBytes;
 
 const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
 
-// The season screen's matchday box of the next match (Form3.Label1(7)).
-int MatchdayLine(int clubs) { return quindaro::SavedP(clubs) + 147; }
+// A line of the save and the caption it is put back into.
+struct Place {
+    const char* name;
+    int offset;
+    bool inQ;  // counted from the match block (Q) rather than the next match (P)
+    platform::Label& (*label)(quindaro::Game&);
+};
+const Place kMatchday{"matchday box", 147, false, [](quindaro::Game& g) -> platform::Label& { return g.Form3->Label1[7]; }};
+const Place kOwnName{"own side's box", 142, false, [](quindaro::Game& g) -> platform::Label& { return g.Form3->Label1[2]; }};
+const Place kEuropeanCup{"season's European cup", 150, false,
+                         [](quindaro::Game& g) -> platform::Label& { return g.Form3->wetin; }};
+const Place kHeaderKind{"match header's competition", 141, true,
+                        [](quindaro::Game& g) -> platform::Label& { return g.Form2->Label2[0]; }};
+const Place kHeaderStrength{"match header's own strength", 146, true,
+                            [](quindaro::Game& g) -> platform::Label& { return g.Form2->Label2[5]; }};
 
-TEST(OldSavedWords, AFreeWeekSavedInGermanComesBackAsLibre)
+TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
 {
     const struct {
         const char* fixture;
         int clubs;
-        const char* saved;  // the matchday line as an older game wrote it
-        const char* shown;  // the box after the load, and the line of the next save
+        const Place& place;
+        const char* saved;  // the line as an older game wrote it
+        const char* shown;  // the caption after the load, and the line of the next save
     } cases[] = {
-        {"clubs18.kvq", 18, "frei", "libre"},
-        {"clubs10.kvq", 10, "frei", "libre"},
-        {"clubs20.kvq", 20, "frei", "libre"},
+        {"clubs18.kvq", 18, kMatchday, "frei", "libre"},
+        {"clubs10.kvq", 10, kMatchday, "frei", "libre"},
+        {"clubs20.kvq", 20, kMatchday, "frei", "libre"},
+        {"clubs18.kvq", 18, kOwnName, "Spielstärken", "Equipo"},
+        {"clubs20.kvq", 20, kHeaderStrength, "Spielstärken", "-"},
+        {"clubs20.kvq", 20, kEuropeanCup, "Champions league", "Liga de Campeones"},
+        {"clubs20.kvq", 20, kHeaderKind, "Champions league", "Liga de Campeones"},
         // what is no old word stays as it was
-        {"clubs18.kvq", 18, "libre", "libre"},
-        {"clubs18.kvq", 18, "-", "-"},
-        {"clubs18.kvq", 18, "12", "12"},
-        {"clubs18.kvq", 18, "Frei", "Frei"},
+        {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
+        {"clubs18.kvq", 18, kMatchday, "12", "12"},
+        {"clubs18.kvq", 18, kOwnName, "Spielstärken FC", "Spielstärken FC"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.fixture) + " " + c.saved);
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.place.name + " " + c.saved);
         CareerRig rig;
         const auto old = rig.dir() / "old.kvq";
         auto lines = platform::splitLines(ReadBytes(kSaves / c.fixture));
-        const auto at = static_cast<std::size_t>(MatchdayLine(c.clubs) - 1);
+        const int first = c.place.inQ ? quindaro::SavedQ(c.clubs) : quindaro::SavedP(c.clubs);
+        const auto at = static_cast<std::size_t>(first + c.place.offset - 1);
         ASSERT_LT(at, lines.size());
-        lines[at] = c.saved;
+        lines[at] = platform::utf8ToCp1252(c.saved);
         std::string bytes;
         for (const auto& line : lines) bytes += line + "\r\n";  // the file's own bytes
         WriteBytes(old, bytes);
@@ -53,13 +72,13 @@ TEST(OldSavedWords, AFreeWeekSavedInGermanComesBackAsLibre)
         rig.loadAtSetup(old);
         ASSERT_FALSE(rig.messages.empty());
         ASSERT_EQ(rig.messages[0].title, " Cargado") << rig.messages[0].text;
-        EXPECT_EQ(rig.g().Form3->Label1[7].caption(), c.shown);
+        EXPECT_EQ(c.place.label(rig.g()).caption(), c.shown);
 
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);
         const auto saved = platform::splitLines(ReadBytes(again));
         ASSERT_EQ(saved.size(), lines.size());
-        EXPECT_EQ(saved[at], c.shown);
+        EXPECT_EQ(saved[at], platform::utf8ToCp1252(c.shown));
         for (std::size_t i = 0; i < lines.size(); ++i) {  // nothing else moves
             if (i != at) {
                 EXPECT_EQ(saved[i], lines[i]) << "line " << i + 1;

@@ -19,26 +19,26 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         bool pointsShown;
     };
     const Case cases[] = {
-        {"Alemania", 0, "Copa UEFA", "Champions league", "0", true},
-        {"Alemania", 2, "No está dentro", "Champions league", "0", true},
-        {"Alemania", 3, "Champions league", "Copa UEFA", "5", true},  // the points are not this step's
+        {"Alemania", 0, "Copa UEFA", "Liga de Campeones", "0", true},
+        {"Alemania", 2, "No está dentro", "Liga de Campeones", "0", true},
+        {"Alemania", 3, "Liga de Campeones", "Copa UEFA", "5", true},  // the points are not this step's
         {"Alemania", 5, "No está dentro", "Copa UEFA", "5", true},
         {"Alemania", 6, "Copa UEFA", "Copa UEFA", "5", true},  // no place: as it was
         {"Alemania", 6, "No está dentro", "No está dentro", "5", true},
         {"Inglaterra", 6, "No está dentro", "Copa UEFA", "5", true},
         {"Espana", 6, "No está dentro", "Copa UEFA", "5", true},
         {"Italia", 6, "No está dentro", "Copa UEFA", "5", true},
-        {"Francia", 1, "No está dentro", "Champions league", "0", true},
-        {"Francia", 2, "Champions league", "Copa UEFA", "5", true},
+        {"Francia", 1, "No está dentro", "Liga de Campeones", "0", true},
+        {"Francia", 2, "Liga de Campeones", "Copa UEFA", "5", true},
         {"Francia", 6, "No está dentro", "No está dentro", "5", true},
-        {"Holanda", 1, "No está dentro", "Champions league", "0", true},
+        {"Holanda", 1, "No está dentro", "Liga de Campeones", "0", true},
         {"Holanda", 3, "No está dentro", "Copa UEFA", "5", true},
         {"Holanda", 4, "No está dentro", "No está dentro", "5", true},
-        {"Austria", 0, "No está dentro", "Champions league", "0", true},
-        {"Austria", 1, "Champions league", "Copa UEFA", "5", true},
+        {"Austria", 0, "No está dentro", "Liga de Campeones", "0", true},
+        {"Austria", 1, "Liga de Campeones", "Copa UEFA", "5", true},
         {"Suiza", 2, "No está dentro", "Copa UEFA", "5", true},
         {"Suiza", 3, "Copa UEFA", "Copa UEFA", "5", true},
-        {"USA", 0, "Champions league", "No está dentro", "0", false},
+        {"USA", 0, "Liga de Campeones", "No está dentro", "0", false},
         {"Argentina", 1, "Copa UEFA", "No está dentro", "0", false},
         {"Atlantida", 0, "Copa UEFA", "Copa UEFA", "5", true},  // no league of the game
     };

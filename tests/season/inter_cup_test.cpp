@@ -280,7 +280,7 @@ struct CupEnd : CupMatch {
     CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
     {
         g.Formstart->land = land;
-        g.Form3->wetin.setCaption("Champions league");
+        g.Form3->wetin.setCaption("Liga de Campeones");
         if (finalReached) cup.ShowRow(5);
         cup.tb[5].setCaption(own);
         cup.ta[5].setCaption(opponent);
@@ -313,9 +313,9 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         {"Alemania", true, "3", "2", "Copa UEFA"},
         {"Suiza", true, "1", "0", "Copa UEFA"},
         {"Italia", true, "10", "9", "Copa UEFA"},  // goals compare as numbers
-        {"Italia", true, "9", "10", "Champions league"},
-        {"Espana", true, "0", "2", "Champions league"},
-        {"Alemania", false, "", "", "Champions league"},  // out before the final
+        {"Italia", true, "9", "10", "Liga de Campeones"},
+        {"Espana", true, "0", "2", "Liga de Campeones"},
+        {"Alemania", false, "", "", "Liga de Campeones"},  // out before the final
         {"USA", true, "2", "1", "No está dentro"},
         {"Argentina", true, "5", "4", "No está dentro"},
     };

@@ -108,11 +108,11 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         bool pointsShown;
     };
     const Case cases[] = {
-        {1, "", "Champions league", true},
+        {1, "", "Liga de Campeones", true},
         {1, "tue", "Copa UEFA", true},  // the later rule wins, the points stay shown
         {4, "", "Copa UEFA", false},
         {12, "", "No está dentro", false},
-        {12, "tch", "Champions league", true},
+        {12, "tch", "Liga de Campeones", true},
         {12, "tpo", "Copa UEFA", false},
     };
     for (const auto& c : cases) {
@@ -122,7 +122,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         auto& st = *game.Form3;
         const std::string club = st.tabver.list(c.place);
         const std::string before = game.Form6->staver.caption();
-        st.wetin.setCaption("Champions league");  // the old club's place
+        st.wetin.setCaption("Liga de Campeones");  // the old club's place
         const std::string title = c.title;
         if (!title.empty()) (title == "tch" ? game.titel->tch : title == "tue" ? game.titel->tue : game.titel->tpo).setCaption(club);
         auto& s = *game.saison;
@@ -170,7 +170,7 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
     EXPECT_EQ(last(), 19);
     EXPECT_EQ(store().tabver.list(2), club);
     expectPlayerAt(club);
-    EXPECT_EQ(store().wetin.caption(), "Champions league");
+    EXPECT_EQ(store().wetin.caption(), "Liga de Campeones");
     EXPECT_TRUE(store().chpu.visible());
     EXPECT_EQ(g.saison->offerCountry, "");
     EXPECT_TRUE(rig.messages.empty());
@@ -181,7 +181,7 @@ TEST_F(Move, AbroadToAmericaLeavesEurope)
     auto& s = open(1);
     s.Image1[8].click();  // USA, row 0
     const std::string club = s.we[1].caption();
-    store().wetin.setCaption("Champions league");
+    store().wetin.setCaption("Liga de Campeones");
     accept();
 
     startSeason();

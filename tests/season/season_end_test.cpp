@@ -59,7 +59,7 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         auto& g = t.g;
         for (int k = 0; k <= 3; ++k) g.Form4->Tor[k].setCaption(c.goals[k]);
         t.skillTotal(c.total);
-        g.Form3->wetin.setCaption("Champions league");
+        g.Form3->wetin.setCaption("Liga de Campeones");
         g.Form3->wetpo.setCaption("Aún en competencia");
         g.titel->tue.setCaption("Ganador");
         if (c.draw >= 0) t.rig.platform.random.push({c.draw});
@@ -82,7 +82,7 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
         bool champions, uefa, cup;  // the player's club wins
     };
     const Case cases[] = {
-        {"Champions league", "Aún en competencia", true, false, true},
+        {"Liga de Campeones", "Aún en competencia", true, false, true},
         {"Copa UEFA", "fuera", false, true, false},
     };
     for (const auto& c : cases) {
@@ -141,7 +141,7 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     auto& g = t.g;
     t.goals(40);
     t.skillTotal(450);
-    g.Form3->wetin.setCaption("Champions league");
+    g.Form3->wetin.setCaption("Liga de Campeones");
     g.Form3->wetpo.setCaption("fuera");
     g.titel->tue.setCaption("Ganador");
     auto& cup = g.Form3->pokal;

@@ -108,7 +108,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     EXPECT_EQ(g.Form10->Label101.caption(), own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(g.Formstart->land, "Alemania");
-    EXPECT_EQ(g.Form3->wetin.caption(), "Champions league");
+    EXPECT_EQ(g.Form3->wetin.caption(), "Liga de Campeones");
     // Titles booked once, the other leagues turned once.
     EXPECT_EQ(g.Form6->meis[1].caption(), "1");
     EXPECT_EQ(g.Form6->meis[0].caption(), "30");

@@ -53,7 +53,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
         rig.platform.random.push({scorer / 4.0});
     }
     const std::string& wetin = g.Form3->wetin.caption();
-    if (wetin != "Champions league" && titles.tch.caption().empty()) rig.platform.random.push({0.0});
+    if (wetin != "Liga de Campeones" && titles.tch.caption().empty()) rig.platform.random.push({0.0});
     if (wetin != "Copa UEFA" && titles.tue.caption().empty()) rig.platform.random.push({0.0});
     if (g.Form3->wetpo.caption() != "Aún en competencia" && titles.tpo.caption().empty()) {
         int k = 0;

@@ -100,12 +100,12 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
     const Case cases[] = {
         {"tpo", "No está dentro", "", "Copa UEFA", "7"},
         {"tpo", "Copa UEFA", "", "Copa UEFA", "7"},
-        {"tpo", "Champions league", "", "Champions league", "7"},
+        {"tpo", "Liga de Campeones", "", "Liga de Campeones", "7"},
         {"tue", "No está dentro", "", "Copa UEFA", "7"},
-        {"tue", "Champions league", "", "Champions league", "7"},
-        {"tch", "Copa UEFA", "", "Champions league", "0"},
-        {"tch", "No está dentro", "", "Champions league", "0"},
-        {"tch", "Champions league", "", "Champions league", "7"},
+        {"tue", "Liga de Campeones", "", "Liga de Campeones", "7"},
+        {"tch", "Copa UEFA", "", "Liga de Campeones", "0"},
+        {"tch", "No está dentro", "", "Liga de Campeones", "0"},
+        {"tch", "Liga de Campeones", "", "Liga de Campeones", "7"},
         // A pending move: the title counts, the place is the new club's business.
         {"tpo", "No está dentro", "FC Nuevo", "No está dentro", "7"},
         {"tch", "Copa UEFA", "FC Nuevo", "Copa UEFA", "7"},

@@ -107,17 +107,17 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         {"Copa UEFA", 2, "4", "1", "Victoria contundente de Rojos contra Azules por 4 : 1", "", ""},
         {"Copa UEFA", 2, "3", "1", "Clara victoria de Rojos contra Azules por 3 : 1", "", ""},
         {"Copa UEFA", 4, "10", "9", "Rojos vence a Azules por 10 : 9", "", ""},
-        {"Champions league", 5, "1", "1", "Rojos y Azules empatan 1 : 1", "", ""},
+        {"Liga de Campeones", 5, "1", "1", "Rojos y Azules empatan 1 : 1", "", ""},
         {"Copa UEFA", 5, "0", "3",
          "Rojos hace el ridículo a nivel internacional. Clara derrota ante Azules por 0 : 3", "", ""},
         {"Copa UEFA", 6, "1", "2", "Rojos atraviesa una mala racha. Derrota ajustada ante Azules por 1 : 2", "", ""},
         {"Copa UEFA", 7, "2", "1", "Rojos gana la copa ante Azules por 2 : 1", "", ""},
-        {"Champions league", 7, "5", "1", "Rojos gana la copa ante Azules por 5 : 1", "", ""},
+        {"Liga de Campeones", 7, "5", "1", "Rojos gana la copa ante Azules por 5 : 1", "", ""},
         {"Copa UEFA", 7, "0", "3",
          "Rojos hace el ridículo a nivel internacional. Clara derrota ante Azules por 0 : 3", "", "Azules"},
-        {"Champions league", 7, "1", "2", "Rojos atraviesa una mala racha. Derrota ajustada ante Azules por 1 : 2",
+        {"Liga de Campeones", 7, "1", "2", "Rojos atraviesa una mala racha. Derrota ajustada ante Azules por 1 : 2",
          "Azules", ""},
-        {"Champions league", 7, "2", "2", "Rojos y Azules empatan 2 : 2", "", ""},
+        {"Liga de Campeones", 7, "2", "2", "Rojos y Azules empatan 2 : 2", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.competition) + " " + c.own + ":" + c.other + " tie " + std::to_string(c.tie));
@@ -168,13 +168,13 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         bool through;
     } cases[] = {
         {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
-         "Has logrado 9 puntos en la Champions League. Pasas a la siguiente ronda.", true},
+         "Has logrado 9 puntos en la Liga de Campeones. Pasas a la siguiente ronda.", true},
         {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
-         "Has logrado 10 puntos en la Champions League. Pasas a la siguiente ronda.", true},
+         "Has logrado 10 puntos en la Liga de Campeones. Pasas a la siguiente ronda.", true},
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
-         "Has logrado 8 puntos en la Champions League. Estás fuera.", false},
+         "Has logrado 8 puntos en la Liga de Campeones. Estás fuera.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
-         "Has logrado 0 puntos en la Champions League. Estás fuera.", false},
+         "Has logrado 0 puntos en la Liga de Campeones. Estás fuera.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +182,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         auto& g = t.g;
         auto& m = t.match();
         auto& store = *g.Form3;
-        store.wetin.setCaption("Champions league");
+        store.wetin.setCaption("Liga de Campeones");
         store.chpu.setCaption("0");
         g.HZ->champpunkt = 0;
         m.bue = 0;
@@ -200,12 +200,12 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
             }
         }
         ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].title, "Champions League");
+        EXPECT_EQ(t.rig.messages[0].title, "Liga de Campeones");
         EXPECT_EQ(t.rig.messages[0].text, c.message);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(g.HZ->champpunkt, 0);
         EXPECT_EQ(store.chpu.caption(), std::to_string(c.points));
-        EXPECT_EQ(store.wetin.caption(), c.through ? "Champions league" : "No está dentro");
+        EXPECT_EQ(store.wetin.caption(), c.through ? "Liga de Campeones" : "No está dentro");
         EXPECT_EQ(m.bue, 3);
     }
 }

@@ -137,14 +137,14 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
 {
     const EuropeanCase cases[] = {
         {"UEFA cup tie 1", "Copa UEFA", 3, 0, -1, {}, {0.0}, 0},
-        {"Champions league tie 2", "Champions league", 9, 1, -1, {20}, {0.5}, 12},
+        {"Liga de Campeones tie 2", "Liga de Campeones", 9, 1, -1, {20}, {0.5}, 12},
         {"half to even", "Copa UEFA", 13, 2, -1, {1, 3}, {0.0625}, 2},  // 1.5 rounds to 2
         {"highest entry", "Copa UEFA", 19, 3, -1, {1, 2, 3}, {0.9999}, 24},
         {"own club drawn: the next entry", "Copa UEFA", 3, 0, 5, {}, {5.0 / 24}, 6},
         {"own club as the last drawable entry", "Copa UEFA", 3, 0, 24, {}, {0.9999}, 25},
         {"a club met before drawn again", "Copa UEFA", 23, 4, -1, {1, 9, 3, 4}, {9.0 / 24, 10.0 / 24}, 10},
-        {"shift onto a club met before", "Champions league", 31, 6, 5, {0, 6, 1, 2, 3, 4}, {5.0 / 24, 7.0 / 24}, 7},
-        {"the sixth tie's club drawn again", "Champions league", 31, 6, -1, {0, 1, 2, 3, 4, 9}, {9.0 / 24, 10.0 / 24}, 10},
+        {"shift onto a club met before", "Liga de Campeones", 31, 6, 5, {0, 6, 1, 2, 3, 4}, {5.0 / 24, 7.0 / 24}, 7},
+        {"the sixth tie's club drawn again", "Liga de Campeones", 31, 6, -1, {0, 1, 2, 3, 4, 9}, {9.0 / 24, 10.0 / 24}, 10},
     };
     for (const EuropeanCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +201,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         {"out of Europe", 0, "Copa UEFA", 3, 0, false},
         {"not in a competition", 1, "No está dentro", 3, 0, false},
         {"not this tie's matchday", 1, "Copa UEFA", 4, 0, true},
-        {"a later tie's matchday", 1, "Champions league", 9, 0, true},
+        {"a later tie's matchday", 1, "Liga de Campeones", 9, 0, true},
         {"after the final", 1, "Copa UEFA", 31, 7, true},
     };
     for (const Case& c : cases) {
