@@ -412,7 +412,7 @@ POOL_AMERICAS = (
 # game's own nation texts and their start strengths.
 NATIONS_WORLD = [
     ("Brasil", 70), ("Francia", 69), ("Argentina", 69), ("Alemania", 68),
-    ("Inglaterra", 68), ("Italia", 68), ("Espana", 67), ("Holanda", 66),
+    ("Inglaterra", 68), ("Italia", 68), ("España", 67), ("Holanda", 66),
     ("Bélgica", 66), ("Portugal", 65), ("Croacia", 65), ("Uruguay", 65),
     ("Colombia", 64), ("México", 64), ("Dinamarca", 64), ("USA", 63),
     ("Austria", 63), ("Suiza", 63), ("Marruecos", 63), ("Japón", 62),
@@ -430,7 +430,7 @@ NATIONS_WORLD = [
 
 NATIONS_EUROPE = [
     ("Francia", 69), ("Alemania", 68), ("Inglaterra", 68), ("Italia", 68),
-    ("Espana", 67), ("Holanda", 66), ("Bélgica", 66), ("Portugal", 65),
+    ("España", 67), ("Holanda", 66), ("Bélgica", 66), ("Portugal", 65),
     ("Croacia", 65), ("Dinamarca", 64), ("Austria", 63), ("Suiza", 63),
     ("Suecia", 62), ("Polonia", 61), ("Serbia", 61), ("Ucrania", 61),
     ("Turquía", 60), ("Chequia", 59), ("Escocia", 58), ("Noruega", 58),

@@ -26,7 +26,7 @@ inline constexpr std::array<LeagueCountry, kLeagueCountryCount> kLeagueCountries
     {"Alemania", "fussball.verein", "torj.deutschland", 17, 2, 1},
     {"Inglaterra", "fussball.england", "torj.england", 19, 2, 5},
     {"Francia", "fussball.frankreich", "torj.frankreich", 19, 2, 4},
-    {"Espana", "fussball.spanien", "torj.spanien", 19, 2, 2},
+    {"España", "fussball.spanien", "torj.spanien", 19, 2, 2},
     {"Italia", "fussball.italien", "torj.italien", 17, 2, 3},
     {"Holanda", "fussball.holland", "torj.holland", 17, 2, 7},
     {"Austria", "fussball.aust", "torj.aust", 9, 0, 8},

@@ -39,10 +39,9 @@ constexpr int kFree = 7;
 
 std::span<const SliderSpec> SliderSpecs() { return kSliders; }
 
-// The game keeps "Espana" and "USA" as the names it stores and compares.
+// The game keeps "USA" as the name it stores and compares.
 std::string ShownCountryName(std::string_view name)
 {
-    if (name == "Espana") return "España";
     if (name == "USA") return "Estados Unidos";
     return std::string(name);
 }

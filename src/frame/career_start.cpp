@@ -13,7 +13,7 @@ EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
         int uefaLast;
     };
     static constexpr Row kRows[] = {
-        {"Alemania", 2, 5}, {"Inglaterra", 2, 6}, {"Francia", 1, 5}, {"Espana", 2, 6},
+        {"Alemania", 2, 5}, {"Inglaterra", 2, 6}, {"Francia", 1, 5}, {"España", 2, 6},
         {"Italia", 2, 6},   {"Holanda", 1, 3},    {"Austria", 0, 2}, {"Suiza", 0, 2},
     };
     if (land == "USA" || land == "Argentina") return EuropeanCup::NotIn;

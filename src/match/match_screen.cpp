@@ -47,7 +47,7 @@ struct CupBand {
     int first, last;
 };
 constexpr CupBand kCopaInterBands[] = {
-    {"Alemania", 6, 8}, {"Inglaterra", 7, 9}, {"Francia", 6, 8}, {"Espana", 7, 9}, {"Italia", 7, 9},
+    {"Alemania", 6, 8}, {"Inglaterra", 7, 9}, {"Francia", 6, 8}, {"España", 7, 9}, {"Italia", 7, 9},
     {"Holanda", 4, 5},  {"Austria", 3, 4},    {"Suiza", 3, 4},   {"USA", 0, 3},    {"Argentina", 0, 4},
 };
 

@@ -35,14 +35,6 @@ struct Capture {
     void rebuild(Rebuild) {}
 };
 
-// A line an older version of the game wrote in other words, as the game
-// says it now: the European cup of the champions had an English name.
-const std::string& NowSaid(const std::string& saved)
-{
-    static const std::string kChampions = "Liga de Campeones";
-    return saved == "Champions league" ? kChampions : saved;
-}
-
 struct Store {
     Game& g;
     bool firstGeneration = false;

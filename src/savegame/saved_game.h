@@ -166,4 +166,16 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
 // shortest digits that read back as the same number, at most 15.
 std::string SavedDecimalText(double value);
 
+// A line an older version of the game wrote in other words, as the game
+// says it now: the European cup of the champions had an English name and
+// Spain was written without its ñ.
+inline const std::string& NowSaid(const std::string& saved)
+{
+    static const std::string kChampions = "Liga de Campeones";
+    static const std::string kSpain = "España";
+    if (saved == "Champions league") return kChampions;
+    if (saved == "Espana") return kSpain;
+    return saved;
+}
+
 }  // namespace quindaro

@@ -562,7 +562,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         const auto& league = s.worldLeagues[k];
         const auto& country = kLeagueCountries[k];
         const int base = 2 + 63 * static_cast<int>(k);
-        if (league.name != country.text) {
+        if (NowSaid(league.name) != country.text) {
             return SaveRefusal{base, quoted(league.name) + " no es el país " + std::string(country.text)};
         }
         if (league.spare != country.spare) {

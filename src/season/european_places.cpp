@@ -16,7 +16,7 @@ constexpr std::array<EuropeanPlace, 10> kPlaces{{
     {"Alemania", 0, 2, 5},
     {"Inglaterra", 1, 2, 6},
     {"Francia", 2, 1, 5},
-    {"Espana", 3, 2, 6},
+    {"España", 3, 2, 6},
     {"Italia", 4, 2, 6},
     {"Holanda", 5, 1, 3},
     {"Austria", 6, 0, 2},

@@ -38,7 +38,7 @@ struct CupWinnerPlace {
 };
 constexpr CupWinnerPlace kCupWinnerPlaces[] = {
     {"Alemania", "Copa UEFA"}, {"Inglaterra", "Copa UEFA"}, {"Francia", "Copa UEFA"},
-    {"Espana", "Copa UEFA"},   {"Italia", "Copa UEFA"},     {"Holanda", "Copa UEFA"},
+    {"España", "Copa UEFA"},   {"Italia", "Copa UEFA"},     {"Holanda", "Copa UEFA"},
     {"Austria", "Copa UEFA"},  {"Suiza", "Copa UEFA"},      {"USA", "No está dentro"},
     {"Argentina", "No está dentro"},
 };

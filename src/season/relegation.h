@@ -13,7 +13,7 @@ struct RelegationRow {
     std::optional<int> offset;  // none: the league has no relegation
 };
 inline constexpr RelegationRow kRelegationSlots[] = {
-    {"Alemania", 2}, {"Inglaterra", 2}, {"Francia", 2}, {"Espana", 2}, {"Italia", 2},
+    {"Alemania", 2}, {"Inglaterra", 2}, {"Francia", 2}, {"España", 2}, {"Italia", 2},
     {"Holanda", 2},  {"Austria", 0},    {"Suiza", 0},   {"USA", std::nullopt}, {"Argentina", 2},
 };
 

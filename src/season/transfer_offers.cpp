@@ -22,7 +22,7 @@ constexpr std::array<std::array<int, 11>, kLeagueCountryCount> OfferTierOffsets{
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Alemania
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Inglaterra
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Francia
-    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Espana
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // España
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},   // Italia
     {0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6},   // Holanda
     {0, 1, 2, 3, 4, 4, 4, 4, 7, 5, 9},   // Austria

@@ -26,7 +26,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         const char* to;
         int country;
         int n;
-    } cases[] = {{"Alemania", "Austria", 6, 9}, {"Austria", "Inglaterra", 1, 19}, {"Holanda", "Espana", 3, 19}};
+    } cases[] = {{"Alemania", "Austria", 6, 9}, {"Austria", "Inglaterra", 1, 19}, {"Holanda", "España", 3, 19}};
     for (const auto& c : cases) {
         LeagueRig r;
         auto& g = r.g();

@@ -58,8 +58,8 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
 {
     LeagueRig r;
     auto& g = r.g();
-    quindaro::LoadLeague(g, "Espana");
-    g.Formstart->land = "Espana";
+    quindaro::LoadLeague(g, "España");
+    g.Formstart->land = "España";
     g.Formstart->landnr = 12;
     g.Form10->Label101.setCaption("Mi Club");
     g.Form10->Label41.setCaption("Tomás Ferro");

@@ -227,7 +227,7 @@ TEST(CareerStart, NationTable)
     } cases[] = {
         {0, 1, "Alemania", "68", "Calificación del C. Europeo"},  {8, 10, "Portugal", "65", "Calificación del C. Europeo"},
         {10, 12, "Brasil", "70", "Copa-Clasificación"},           {11, 13, "Argentina", "69", "Copa-Clasificación"},
-        {3, 2, "Espana", "67", "Calificación del C. Europeo"},
+        {3, 2, "España", "67", "Calificación del C. Europeo"},
     };
     for (const auto& c : cases) {
         GameRig rig;

@@ -26,11 +26,12 @@ const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR
 
 std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
 
-// A fixture with some of its lines (from 1) changed, written to `file`.
+// A fixture with some of its lines (from 1) changed, written to `file`;
+// the lines are read as text, so a name with an accent is written back whole.
 std::filesystem::path Changed(const std::filesystem::path& file, const char* fixture,
                               const std::vector<std::pair<int, std::string>>& changes)
 {
-    auto lines = platform::splitLines(ReadBytes(kSaves / fixture));
+    auto lines = platform::splitLines(platform::cp1252ToUtf8(ReadBytes(kSaves / fixture)));
     for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
     std::string bytes;
     for (const auto& line : lines) bytes += platform::utf8ToCp1252(line) + "\r\n";
@@ -209,7 +210,7 @@ TEST(LoadChecks, WhatPlayWritesStillLoads)
     };
     FreeRig rig;
     for (const auto& r : rows) {
-        auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
+        auto lines = platform::splitLines(platform::cp1252ToUtf8(ReadBytes(kSaves / "clubs18.kvq")));
         for (const auto& [line, text] : r.changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
         // a new season begins with every club on 0 points
         const bool newSeason = std::find(r.changes.begin(), r.changes.end(), std::pair<int, std::string>{q + 153, " 0 "}) !=

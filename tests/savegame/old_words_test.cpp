@@ -23,17 +23,20 @@ const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR
 struct Place {
     const char* name;
     int offset;
-    bool inQ;  // counted from the match block (Q) rather than the next match (P)
-    platform::Label& (*label)(quindaro::Game&);
+    enum From { P, Q, File } from;  // counted from the next match, the match block or the file's start
+    std::string (*shown)(quindaro::Game&);
 };
-const Place kMatchday{"matchday box", 147, false, [](quindaro::Game& g) -> platform::Label& { return g.Form3->Label1[7]; }};
-const Place kOwnName{"own side's box", 142, false, [](quindaro::Game& g) -> platform::Label& { return g.Form3->Label1[2]; }};
-const Place kEuropeanCup{"season's European cup", 150, false,
-                         [](quindaro::Game& g) -> platform::Label& { return g.Form3->wetin; }};
-const Place kHeaderKind{"match header's competition", 141, true,
-                        [](quindaro::Game& g) -> platform::Label& { return g.Form2->Label2[0]; }};
-const Place kHeaderStrength{"match header's own strength", 146, true,
-                            [](quindaro::Game& g) -> platform::Label& { return g.Form2->Label2[5]; }};
+const Place kMatchday{"matchday box", 147, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[7].caption(); }};
+const Place kOwnName{"own side's box", 142, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[2].caption(); }};
+const Place kEuropeanCup{"season's European cup", 150, Place::P,
+                         [](quindaro::Game& g) { return g.Form3->wetin.caption(); }};
+const Place kHeaderKind{"match header's competition", 141, Place::Q,
+                        [](quindaro::Game& g) { return g.Form2->Label2[0].caption(); }};
+// The name of the fourth country of the world's leagues.
+const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
+                   [](quindaro::Game& g) { return g.ver.worldLeagues[3].name; }};
+const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
+                            [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
 
 TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
 {
@@ -51,6 +54,7 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
         {"clubs20.kvq", 20, kHeaderStrength, "Spielstärken", "-"},
         {"clubs20.kvq", 20, kEuropeanCup, "Champions league", "Liga de Campeones"},
         {"clubs20.kvq", 20, kHeaderKind, "Champions league", "Liga de Campeones"},
+        {"clubs10.kvq", 10, kSpain, "Espana", "España"},
         // what is no old word stays as it was
         {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
         {"clubs18.kvq", 18, kMatchday, "12", "12"},
@@ -61,7 +65,9 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
         CareerRig rig;
         const auto old = rig.dir() / "old.kvq";
         auto lines = platform::splitLines(ReadBytes(kSaves / c.fixture));
-        const int first = c.place.inQ ? quindaro::SavedQ(c.clubs) : quindaro::SavedP(c.clubs);
+        const int first = c.place.from == Place::P   ? quindaro::SavedP(c.clubs)
+                          : c.place.from == Place::Q ? quindaro::SavedQ(c.clubs)
+                                                     : 0;
         const auto at = static_cast<std::size_t>(first + c.place.offset - 1);
         ASSERT_LT(at, lines.size());
         lines[at] = platform::utf8ToCp1252(c.saved);
@@ -72,7 +78,7 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
         rig.loadAtSetup(old);
         ASSERT_FALSE(rig.messages.empty());
         ASSERT_EQ(rig.messages[0].title, " Cargado") << rig.messages[0].text;
-        EXPECT_EQ(c.place.label(rig.g()).caption(), c.shown);
+        EXPECT_EQ(c.place.shown(rig.g()), c.shown);
 
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);

@@ -26,7 +26,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         {"Alemania", 6, "Copa UEFA", "Copa UEFA", "5", true},  // no place: as it was
         {"Alemania", 6, "No está dentro", "No está dentro", "5", true},
         {"Inglaterra", 6, "No está dentro", "Copa UEFA", "5", true},
-        {"Espana", 6, "No está dentro", "Copa UEFA", "5", true},
+        {"España", 6, "No está dentro", "Copa UEFA", "5", true},
         {"Italia", 6, "No está dentro", "Copa UEFA", "5", true},
         {"Francia", 1, "No está dentro", "Liga de Campeones", "0", true},
         {"Francia", 2, "Liga de Campeones", "Copa UEFA", "5", true},

@@ -314,7 +314,7 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         {"Suiza", true, "1", "0", "Copa UEFA"},
         {"Italia", true, "10", "9", "Copa UEFA"},  // goals compare as numbers
         {"Italia", true, "9", "10", "Liga de Campeones"},
-        {"Espana", true, "0", "2", "Liga de Campeones"},
+        {"España", true, "0", "2", "Liga de Campeones"},
         {"Alemania", false, "", "", "Liga de Campeones"},  // out before the final
         {"USA", true, "2", "1", "No está dentro"},
         {"Argentina", true, "5", "4", "No está dentro"},

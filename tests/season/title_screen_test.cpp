@@ -133,7 +133,7 @@ TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
         {0, {17, 16, 9}, {18, 19, 26}},
         {1, {16, 15, 14}, {20, 21, 22}},
         {2, {19, 18, 17}, {20, 21, 22}},  // Francia
-        {3, {19, 18, 17}, {20, 21, 22}},  // Espana
+        {3, {19, 18, 17}, {20, 21, 22}},  // España
         {4, {17, 16, 15}, {18, 19, 20}},  // Italia
         {6, {2, kNone, kNone}, {18, kNone, kNone}},
         {7, {1, kNone, kNone}, {10, kNone, kNone}},
@@ -171,7 +171,7 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
     const Case cases[] = {
         {8, {"USA 1", "USA 0", up, up, up, down, down, down}},
         {6, {"Austria 0", "Austria 2", "Austria 15", up, up, "Austria 5", down, down}},
-        {3, {"Espana 0", "Espana 0", "Espana 20", "Espana 21", "Espana 22", "Espana 19", "Espana 18", "Espana 17"}},
+        {3, {"España 0", "España 0", "España 20", "España 21", "España 22", "España 19", "España 18", "España 17"}},
         {0, w.ownLeague()},  // the player's league shows its own titles
     };
     for (const auto& k : cases) {
