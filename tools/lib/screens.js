@@ -21,16 +21,16 @@ const LEAGUE_ROW = { y: 350, w: 40, h: 40, xs: [49, 98, 154, 196, 238, 287, 329,
 // with the index each one carries and its icon.
 const NAV_Y = 94, NAV_H = 60;
 const NAV = [
-    { index: 0, x: 55, y: 98, w: 73, h: 50, caption: 'INSTALAR', icon: 'cog' },
+    { index: 0, x: 55, y: 98, w: 73, h: 50, caption: 'OPCIONES', icon: 'cog' },
     { index: 1, x: 140, y: 99, w: 95, h: 50, caption: 'ESTADÍSTICAS', icon: 'histogram' },
-    { index: 2, x: 245, y: 98, w: 144, h: 50, caption: 'MARCADOR MÁS ALTO', icon: 'podium-winner' },
+    { index: 2, x: 245, y: 98, w: 144, h: 50, caption: 'PUNTUACIÓN', icon: 'podium-winner' },
     { index: 3, x: 400, y: 98, w: 70, h: 50, caption: 'PRIVADO', icon: 'family-house' },
     { index: 4, x: 486, y: 98, w: 81, h: 50, caption: 'PERIÓDICO', icon: 'newspaper' },
     { index: 5, x: 581, y: 99, w: 66, h: 50, caption: 'PRENSA', icon: 'microphone' },
-    { index: 6, x: 657, y: 98, w: 71, h: 50, caption: 'NACIONAL', icon: 'flying-flag' },
+    { index: 6, x: 657, y: 98, w: 71, h: 50, caption: 'SELECCIÓN', icon: 'flying-flag' },
     { index: 9, x: 737, y: 99, w: 64, h: 50, caption: 'TABLA', icon: 'checklist' },
     { index: 7, x: 809, y: 97, w: 109, h: 54, caption: 'ENTRENAMIENTO', icon: 'whistle' },
-    { index: 8, x: 923, y: 99, w: 64, h: 50, caption: 'JUEGO', icon: 'soccer-ball' },
+    { index: 8, x: 923, y: 99, w: 64, h: 50, caption: 'PARTIDO', icon: 'soccer-ball' },
 ];
 
 // --- pieces ------------------------------------------------------------------

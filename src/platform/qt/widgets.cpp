@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -10,7 +11,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -95,12 +98,34 @@ public:
     }
 };
 
+// Lists drop below their box with a scroll bar, not laid over the box with
+// scroll arrows; one style for every drop-down list, owned by the program.
+class ListBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QStyle* DropDownStyle()
+{
+    static QPointer<ListBelowStyle> style;
+    if (!style) {
+        style = new ListBelowStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 // A drop-down list that opens within the stage: below its box where the
 // list fits there, above it where it fits there, otherwise on the larger
 // side, cut to the stage and scrolled.
 class StageComboBox : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit StageComboBox(QWidget* parent) : QComboBox(parent) { setStyle(DropDownStyle()); }
 
     void showPopup() override
     {
