@@ -15,8 +15,8 @@ constexpr HelpTopic kHelpTopics[] = {
      "lo cambian y si lo invitan a entrevistas. Suben con buenos partidos y con un buen trabajo con la "
      "prensa. Abajo están los números de la temporada y de toda la carrera.",
      9},
-    {"Marcador más alto",
-     "A la izquierda ve usted su marcador actual y debajo el resumen de su carrera. A la derecha está "
+    {"Puntuación",
+     "A la izquierda ve usted su puntuación actual y debajo el resumen de su carrera. A la derecha está "
      "la tabla de los mejores de todos los tiempos. Con el botón \"Entrar en la tabla de los mejores\" "
      "entra usted en la tabla; después de usarlo queda bloqueado durante algunas jornadas.",
      8},

@@ -21,12 +21,12 @@ const ShopItem kItems[10] = {
     {"Coche familiar (20.000)", 20000, &L::auto_, 2, true, 1, 13, false, 0, 6},
     {"Deportivo (200.000)", 200000, &L::auto_, 3, false, 3, 13, false, 0, 7},
     {"Condominio (300.000)", 300000, &L::haus, 1, true, 1, 11, false, 1, 2},
-    {"Casa  (400.000)", 400000, &L::haus, 2, true, 2, 11, false, 1, 1},
+    {"Casa (400.000)", 400000, &L::haus, 2, true, 2, 11, false, 1, 1},
     {"Villa (1.000.000)", 1000000, &L::haus, 3, true, 2, 11, false, 1, 3},
     {"Avión (5.000.000)", 5000000, &L::flug, 1, false, 3, 12, false, 4, 8},
     {"Castillo (10.000.000)", 10000000, &L::haus, 4, false, 4, 11, false, 1, 4},
     {"Joyas (100.000)", 100000, &L::schmuck, 1, false, 2, 0, true, 0, 19},
-    {"Reloj Relvano (50.000 EUR)", 50000, &L::uhr, 1, false, 1, 0, true, 1, 18},
+    {"Reloj Relvano (50.000)", 50000, &L::uhr, 1, false, 1, 0, true, 1, 18},
 };
 }  // namespace
 

@@ -16,7 +16,7 @@ TEST(HelpTopics, TitlesAndPictures)
         const char* mentions;  // a word the text must explain
     } cases[] = {
         {&main.Label5, "Ayuda: Estadísticas", 9, "goleadores"},
-        {&main.Label14, "Ayuda: Marcador más alto", 8, "marcador"},
+        {&main.Label14, "Ayuda: Puntuación", 8, "puntuación"},
         {&main.Label12, "Ayuda: Vida privada", 9, "casino"},
         {&main.Label23, "Ayuda: Periódico", 9, "casarse"},
         {&main.Label11, "Ayuda: Prensa", 9, "renuncia"},

@@ -29,12 +29,12 @@ const Item kItems[] = {
     {2, "Coche familiar (20.000)", 20000, 1, "13.wav", false, 0, 6},
     {3, "Deportivo (200.000)", 200000, 3, "13.wav", false, 0, 7},
     {4, "Condominio (300.000)", 300000, 1, "11.wav", false, 1, 2},
-    {5, "Casa  (400.000)", 400000, 2, "11.wav", false, 1, 1},
+    {5, "Casa (400.000)", 400000, 2, "11.wav", false, 1, 1},
     {6, "Villa (1.000.000)", 1000000, 2, "11.wav", false, 1, 3},
     {7, "Avión (5.000.000)", 5000000, 3, "12.wav", false, 4, 8},
     {8, "Castillo (10.000.000)", 10000000, 4, "11.wav", false, 1, 4},
     {9, "Joyas (100.000)", 100000, 2, "", true, 0, 19},
-    {10, "Reloj Relvano (50.000 EUR)", 50000, 1, "", true, 1, 18},
+    {10, "Reloj Relvano (50.000)", 50000, 1, "", true, 1, 18},
 };
 
 struct Shop {
