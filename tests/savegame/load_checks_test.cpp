@@ -26,6 +26,22 @@ const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR
 
 std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
 
+// Loading `file` over a career whose save was `before` is refused at the
+// line with the reason, and the career stays as it was.
+void ExpectRefused(CareerRig& rig, const std::filesystem::path& file, int line, const std::string& reason,
+                   const std::vector<std::string>& before)
+{
+    rig.messages.clear();
+    rig.load(file);
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].title, "Defecto");
+    const std::string& text = rig.messages[0].text;
+    EXPECT_NE(text.find(", línea " + std::to_string(line) + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find(reason), std::string::npos) << text;
+    EXPECT_NE(text.find("No se ha cargado nada."), std::string::npos) << text;
+    EXPECT_EQ(SaveLines(rig.g()), before);
+}
+
 // A fixture with some of its lines (from 1) changed, written to `file`;
 // the lines are read as text, so a name with an accent is written back whole.
 std::filesystem::path Changed(const std::filesystem::path& file, const char* fixture,
@@ -93,15 +109,7 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
     for (const auto& r : rows) {
         const auto file = Changed(rig.dir() / "damaged.kvq", r.fixture, r.changes);
         SCOPED_TRACE(std::string(r.fixture) + " line " + std::to_string(r.changes[0].first));
-        rig.messages.clear();
-        rig.load(file);
-        ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].title, "Defecto");
-        const std::string& text = rig.messages[0].text;
-        EXPECT_NE(text.find(", línea " + std::to_string(r.refusedAt) + ": "), std::string::npos) << text;
-        EXPECT_NE(text.find(r.reason), std::string::npos) << text;
-        EXPECT_NE(text.find("No se ha cargado nada."), std::string::npos) << text;
-        EXPECT_EQ(SaveLines(rig.g()), before);
+        ExpectRefused(rig, file, r.refusedAt, r.reason, before);
     }
 }
 
@@ -172,15 +180,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         const auto file = Changed(rig.dir() / "edited.kvq", "clubs18.kvq", r.changes);
-        rig.messages.clear();
-        rig.load(file);
-        ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].title, "Defecto");
-        const std::string& text = rig.messages[0].text;
-        EXPECT_NE(text.find(", línea " + std::to_string(r.refusedAt) + ": "), std::string::npos) << text;
-        EXPECT_NE(text.find(r.reason), std::string::npos) << text;
-        EXPECT_NE(text.find("No se ha cargado nada."), std::string::npos) << text;
-        EXPECT_EQ(SaveLines(rig.g()), before);
+        ExpectRefused(rig, file, r.refusedAt, r.reason, before);
     }
 }
 
