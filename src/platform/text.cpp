@@ -3,9 +3,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -258,25 +258,17 @@ bool readOnly(const std::filesystem::path& file)
 }
 
 // The new file's names beside `file`: ".<name>.<six letters>.tmp", so that
-// no file of the user's ever stands in its place.
+// no file of the user's ever stands in its place. The letters are those the
+// system's unique-name call fills in.
 constexpr std::size_t kTempMarks = 6;
 constexpr std::string_view kTempLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
-std::filesystem::path tempName(const std::filesystem::path& file, std::uint64_t seed)
-{
-    std::string marks;
-    for (std::size_t i = 0; i < kTempMarks; ++i) {
-        marks += kTempLetters[seed % kTempLetters.size()];
-        seed /= kTempLetters.size();
-    }
-    return file.parent_path() / ("." + file.filename().string() + "." + marks + ".tmp");
-}
+constexpr std::string_view kTempSuffix = ".tmp";
 
 bool isTempNameOf(const std::string& candidate, const std::string& name)
 {
     const std::string head = "." + name + ".";
-    if (candidate.size() != head.size() + kTempMarks + 4 || candidate.compare(0, head.size(), head) != 0 ||
-        candidate.compare(candidate.size() - 4, 4, ".tmp") != 0) {
+    if (candidate.size() != head.size() + kTempMarks + kTempSuffix.size() || !candidate.starts_with(head) ||
+        !candidate.ends_with(kTempSuffix)) {
         return false;
     }
     for (std::size_t i = head.size(); i < head.size() + kTempMarks; ++i) {
@@ -301,19 +293,13 @@ void removeLeftovers(const std::filesystem::path& file)
 
 // Creates the new file under a name of its own; never opens one that is
 // already there.
-int createTemp(const std::filesystem::path& file, mode_t mode, std::filesystem::path& temp)
+int createTemp(const std::filesystem::path& file, std::filesystem::path& temp)
 {
-    static std::uint64_t counter = 0;
-    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::uint64_t seed = (now ^ (static_cast<std::uint64_t>(::getpid()) << 32)) * 6364136223846793005ULL +
-                                   ++counter * 1442695040888963407ULL;
-        temp = tempName(file, seed >> 16);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    std::string pattern = (file.parent_path() / ("." + file.filename().string() + ".")).string();
+    pattern += std::string(kTempMarks, 'X') + std::string(kTempSuffix);
+    const int fd = ::mkostemps(pattern.data(), static_cast<int>(kTempSuffix.size()), O_CLOEXEC);
+    if (fd >= 0) temp = pattern;
+    return fd;
 }
 
 WriteCall writeCall = &::write;
@@ -375,7 +361,7 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
     removeLeftovers(file);
     // Written and synced to the disk before it takes the old file's place.
     std::filesystem::path temp;
-    const int fd = createTemp(file, mode, temp);
+    const int fd = createTemp(file, temp);
     if (fd < 0) return failure(errno);
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;  // past the umask
     for (std::size_t done = 0; error == 0 && done < bytes.size();) {

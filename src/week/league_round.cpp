@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "game/game.h"
@@ -107,16 +108,15 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
             static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
     }
     // Most points first; clubs level on points keep their season order.
-    std::array<int, 20> order{};
+    std::array<int, std::tuple_size_v<decltype(g.ver.tableScratch)>> order{};
     for (int k = 0; k <= last; ++k) order[static_cast<std::size_t>(k)] = k;
     std::stable_sort(order.begin(), order.begin() + last + 1, [&](int x, int y) {
         return scratch[static_cast<std::size_t>(x)].points > scratch[static_cast<std::size_t>(y)].points;
     });
     for (int k = 0; k <= last; ++k) {
-        auto& entry = scratch[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        const auto& entry = scratch[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
         store.punkteso.addItem(numText(entry.points));
         store.tabver.addItem(entry.name);
-        entry.placed = 1;
     }
 }
 

@@ -13,9 +13,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "career/career_record.h"
 #include "game/game.h"
 #include "platform/qt/qt_host.h"
 #include "support/test_host.h"
+#include "training/press_screen.h"
 
 // How many colours a grab shows on a coarse grid: a flat box shows few.
 inline int distinctColours(const QImage& image)
@@ -76,6 +78,19 @@ struct QtGame : ::testing::Test {
         host.dispatch([&] {
             g.Formstart->Text1.setText(name);
             g.Formstart->Label1.click();
+        });
+        ASSERT_FALSE(host.ended()) << host.lastError;
+    }
+    // The press card with the television's invitation open: a scorer the
+    // press knows well.
+    void showPressWithTvInvitation()
+    {
+        host.dispatch([&] {
+            auto& record = *g.Form4;
+            record.prbo.setCaption("10");
+            record.Tor[0].setCaption("12");
+            g.Form7->show();
+            g.Form7->Command1[5].setEnabled(true);
         });
         ASSERT_FALSE(host.ended()) << host.lastError;
     }

@@ -30,13 +30,7 @@ int GoldEdgePixels(const QImage& stage)
 TEST_F(QtGame, TheStudioWallHidesTheJournalistsFrameWhole)
 {
     startCareerDirectly();
-    host.dispatch([&] {
-        auto& record = *g.Form4;
-        record.prbo.setCaption("10");
-        record.Tor[0].setCaption("12");
-        g.Form7->show();
-        g.Form7->Command1[5].setEnabled(true);
-    });
+    showPressWithTvInvitation();
     quindaro::TvStudioScreen& studio = g.ferns.object();
     auto press = [&](const platform::Control& c) {
         clickStage(host, stageCentre(c));

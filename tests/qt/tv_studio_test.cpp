@@ -23,15 +23,7 @@ namespace {
 TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
 {
     startCareerDirectly();
-    // Known to the press and a scorer: the television invites him.
-    host.dispatch([&] {
-        auto& record = *g.Form4;
-        record.prbo.setCaption("10");
-        record.Tor[0].setCaption("12");
-        g.Form7->show();
-        g.Form7->Command1[5].setEnabled(true);
-    });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    showPressWithTvInvitation();
     quindaro::TvStudioScreen& studio = g.ferns.object();
 
     // A press where the control is drawn on top, as the player clicks it.
