@@ -131,11 +131,12 @@ void ChanceScreen::design()
 
     const Font title{"Arial", 14.25, true};
     const Font line{"Arial", 11.25, true};
-    layout::textTwips(was, 1050, 7665, 8085, 675, "", title, colors::kText);
-    layout::textTwips(erg, 1080, 8190, 7980, 645, "", line, colors::kText);
-    layout::textTwips(erga, 1080, 8820, 7770, 645, "", line, colors::kText);
-    layout::textTwips(ergb, 1050, 9555, 8085, 630, "", line, colors::kText);
-    layout::textTwips(ergc, 1050, 10185, 8085, 885, "", title, colors::kValueRed);
+    // The title holds two lines; the lines below each hold two of their own.
+    layout::textTwips(was, 1050, 7665, 8085, 690, "", title, colors::kText);
+    layout::textTwips(erg, 1080, 8355, 7980, 645, "", line, colors::kText);
+    layout::textTwips(erga, 1080, 8940, 7770, 645, "", line, colors::kText);
+    layout::textTwips(ergb, 1050, 9630, 8085, 630, "", line, colors::kText);
+    layout::textTwips(ergc, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
     layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ".ª ocasión de gol para ti", title, colors::kText);
 

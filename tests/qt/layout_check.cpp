@@ -35,6 +35,9 @@ constexpr int kPanelMinArea = 8000;  // more than a brick of a wall
 constexpr int kPanelTolerance = 3;   // per colour channel, from pixel to pixel
 constexpr double kPanelFill = 0.85;
 constexpr int kPanelSlack = 4;  // soft edges, shadows and a bubble's tail
+// A laid-out line's box holds room beyond its glyphs (side bearings, leading,
+// the descent): two boxes that share this much or less do not touch in ink.
+constexpr int kTextTouch = 2;
 
 std::string Rect(const QRect& r)
 {
@@ -201,6 +204,7 @@ public:
         for (std::size_t i = 0; i < items_.size(); ++i) checkItem(i);
         checkGrounds();
         checkOverlaps();
+        checkTextOverText();
         checkSharedButtons();
     }
 
@@ -614,6 +618,26 @@ private:
                 const QRect both = a.r & b.r;
                 add(a.c, "overlaps " + b.c->fullName(), std::to_string(both.width()) + " x " +
                              std::to_string(both.height()) + " px");
+            }
+        }
+    }
+
+    // The text of one label laid out over the text of another: the lines as
+    // the font lays them out in each box, where each box lets them show.
+    void checkTextOverText()
+    {
+        std::vector<std::pair<const Item*, QRect>> texts;
+        for (const Item& item : items_) {
+            if (item.c->kind() != ControlKind::Label || Blank(CaptionOf(*item.c))) continue;
+            const QRect r = textRect(item) & item.r;
+            if (!r.isEmpty()) texts.emplace_back(&item, r);
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const QRect both = texts[i].second & texts[j].second;
+                if (both.width() <= kTextTouch || both.height() <= kTextTouch || underAnotherScreen(both)) continue;
+                add(texts[i].first->c, "text over the text of " + texts[j].first->c->fullName(),
+                    Rect(texts[i].second) + " and " + Rect(texts[j].second));
             }
         }
     }

@@ -61,6 +61,14 @@ TEST_F(QtHostTest, TheLayoutCheckFindsEachSpoiltPanel)
              p.Status.move(40, 370, 200, 24);
              p.Box.setBackColor(platform::colors::kWhite);
          }},
+        // A title grown to three lines runs into the line below it.
+        {"Title", "text over the text of Panel.Status",
+         [](Panel& p) {
+             p.Title.move(20, 20, 300, 80);
+             p.Title.setTransparent(true);
+             p.Title.setCaption("Plantilla del equipo para toda la temporada que viene, con sus suplentes");
+             p.Status.setTransparent(true);
+         }},
         // Text in its own label's colour.
         {"Title", "unreadable", [](Panel& p) { p.Title.setForeColor(kTitleBack); }},
     };

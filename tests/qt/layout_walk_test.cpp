@@ -211,32 +211,42 @@ void SeasonTurn(Walk& walk, const League& league)
 }
 
 // Every situation of a chance, each answer of its pair (the chip and the
-// normal shot of a goal kick), then a shot and its outcome.
+// normal shot of a goal kick) and each answer of the pair that follows a
+// good run (alone before the keeper), then a shot and its outcome.
 void EveryChance(Walk& walk)
 {
     using namespace chance_testing;
     for (int row = 0; row <= 22; ++row) {
         for (int answer : {0, 1}) {
-            Chance t;
-            t.rig.platform.random.cycleAfterScript = true;
-            auto drawn = walk.draw(t.g.stage());
-            const std::string where = "chance row " + std::to_string(row) + ", answer " + std::to_string(answer);
-            t.open(row);
-            walk.look(*drawn, where);
-            auto& cs = t.cs;
-            for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
-                if ((*pair)[answer].visible()) {
-                    (*pair)[answer].click();
-                    break;
+            for (int then : {0, 1}) {
+                Chance t;
+                t.rig.platform.random.cycleAfterScript = true;
+                auto drawn = walk.draw(t.g.stage());
+                const std::string where = "chance row " + std::to_string(row) + ", answer " + std::to_string(answer);
+                t.open(row);
+                walk.look(*drawn, where);
+                auto& cs = t.cs;
+                const auto choose = [&](int k) {
+                    for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
+                        if ((*pair)[k].visible()) {
+                            (*pair)[k].click();
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                choose(answer);
+                if (cs.Option1[answer].visible()) cs.Option1[answer].setValue(true);
+                if (cs.Check1.visible() && answer == 1) cs.Check1.setValue(1);
+                if (cs.Check2.visible() && answer == 1) cs.Check2.setValue(1);
+                walk.look(*drawn, where + ", answered");
+                const bool followed = choose(then);
+                if (followed) walk.look(*drawn, where + ", then " + std::to_string(then));
+                if (cs.Image16[5].visible() && cs.Image16[5].enabled()) {
+                    t.shoot(answer == 0 ? 5 : 0, 0.25, {answer == 0 ? 0.9 : 0.1});
+                    walk.look(*drawn, where + ", shot");
                 }
-            }
-            if (cs.Option1[answer].visible()) cs.Option1[answer].setValue(true);
-            if (cs.Check1.visible() && answer == 1) cs.Check1.setValue(1);
-            if (cs.Check2.visible() && answer == 1) cs.Check2.setValue(1);
-            walk.look(*drawn, where + ", answered");
-            if (cs.Image16[5].visible() && cs.Image16[5].enabled()) {
-                t.shoot(answer == 0 ? 5 : 0, 0.25, {answer == 0 ? 0.9 : 0.1});
-                walk.look(*drawn, where + ", shot");
+                if (!followed) break;  // no second pair: the other answer to it is the same walk
             }
         }
     }
