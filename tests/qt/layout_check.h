@@ -1,10 +1,9 @@
 #pragma once
 // What a player can read and reach on the screens the Qt host shows: every
 // caption whole in the font it is drawn with and clear of every other
-// caption's lines, every control (a disabled one
-// too) seen and taking the click at its middle, text readable on what is
-// drawn beneath it, nothing sticking out of the panel it stands on or past
-// the stage.
+// caption's lines, every control (a disabled one too) seen and taking the
+// click at its middle, text readable on what is drawn beneath it, nothing
+// sticking out of the panel it stands on or past the stage.
 
 #include <string>
 #include <vector>
