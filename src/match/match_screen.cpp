@@ -76,6 +76,8 @@ MatchScreen::MatchScreen(Game& g)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     tb.onChange = [this] { tb_Change(); };
     ta.onChange = [this] { ta_Change(); };
+    // "Oportunidad para" is read only with the name of the side after it.
+    cf.onChange = [this] { Label2[12].setVisible(!cf.caption().empty()); };
 }
 
 platform::Image& MatchScreen::MoodImage(int k)
@@ -236,7 +238,6 @@ void MatchScreen::ta_Change() { tb_Change(); }
 
 void MatchScreen::ShowEndOfMatch()
 {
-    Label2[12].hide();
     cf.setCaption("");
     weiter.hide();
     cok.hide();

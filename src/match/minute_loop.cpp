@@ -57,7 +57,6 @@ void MatchScreen::KickOffStep(int& homeBonus)
         }
     }
     Command1.hide();
-    Label2[12].show();
     weiter.hide();
     homeBonus = Label2[4].caption() == "Partido en casa" ? 5 : 0;
     if (Image8.widthTwips() == bar::kFreshMatch) halbzeit = 45;

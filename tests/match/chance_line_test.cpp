@@ -1,6 +1,6 @@
-// The line "Oportunidad para" at the end of a match: shown from the kick-off,
-// hidden when the match ends on the match screen; a tournament match of the
-// national team keeps it through extra time, and a shoot-out never touches it.
+// The line "Oportunidad para" at the end of a match: shown only with the side
+// of the chance after it, so gone with that side whenever the match ends on
+// a screen other than the shoot-out's.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ struct Case {
     const char* what;
     int kind;
     End end;
-    bool lineShown;
     bool matchScreenShown;
 };
 
@@ -42,19 +41,19 @@ void SetUpKind(TournamentEnding& t, int kind)
 TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
 {
     const Case cases[] = {
-        {"league", 0, End::FullTime, false, true},
-        {"national cup", 1, End::FullTime, false, true},
-        {"European second leg", 2, End::FullTime, false, true},
-        {"national tournament", 3, End::FullTime, true, true},
-        {"club cup", 4, End::FullTime, true, true},
-        {"national cup", 1, End::ExtraTime, false, true},
-        {"European tie", 2, End::ExtraTime, false, true},
-        {"national tournament", 3, End::ExtraTime, true, false},
-        {"club cup", 4, End::ExtraTime, false, false},
-        {"national cup", 1, End::Penalties, true, true},
-        {"European tie", 2, End::Penalties, true, true},
-        {"national tournament", 3, End::Penalties, true, true},
-        {"club cup", 4, End::Penalties, true, true},
+        {"league", 0, End::FullTime, true},
+        {"national cup", 1, End::FullTime, true},
+        {"European second leg", 2, End::FullTime, true},
+        {"national tournament", 3, End::FullTime, true},
+        {"club cup", 4, End::FullTime, true},
+        {"national cup", 1, End::ExtraTime, true},
+        {"European tie", 2, End::ExtraTime, true},
+        {"national tournament", 3, End::ExtraTime, false},
+        {"club cup", 4, End::ExtraTime, false},
+        {"national cup", 1, End::Penalties, true},
+        {"European tie", 2, End::Penalties, true},
+        {"national tournament", 3, End::Penalties, true},
+        {"club cup", 4, End::Penalties, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) +
@@ -73,13 +72,14 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
             t.hz.Command1.click();
             break;
         }
-        EXPECT_EQ(t.m.Label2[12].visible(), c.lineShown);
-        EXPECT_EQ(t.m.Label2[12].caption(), "Oportunidad para");
         EXPECT_EQ(t.m.isVisible(), c.matchScreenShown);
         EXPECT_TRUE(t.m.Command1.visible());
         // The side of the last chance goes whenever the match ends on a
-        // screen other than the shoot-out's.
-        EXPECT_EQ(t.m.cf.caption(), c.end == End::Penalties && c.kind < 3 ? "Club B" : "");
+        // screen other than the shoot-out's, and the line with it.
+        const bool named = c.end == End::Penalties && c.kind < 3;
+        EXPECT_EQ(t.m.cf.caption(), named ? "Club B" : "");
+        EXPECT_EQ(t.m.Label2[12].visible(), named);
+        EXPECT_EQ(t.m.Label2[12].caption(), "Oportunidad para");
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }

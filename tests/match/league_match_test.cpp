@@ -55,6 +55,9 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(hz.ab.caption(), "1");
     EXPECT_EQ(hz.aa.caption(), "0");
     EXPECT_TRUE(m.isVisible());
+    // The last chance's side went as play went on, and "Oportunidad para" with it.
+    EXPECT_EQ(m.cf.caption(), "");
+    EXPECT_FALSE(m.Label2[12].visible());
 
     // Second half: minute 45 again brings the player's chance on the chance
     // screen; he scores.

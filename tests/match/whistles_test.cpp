@@ -188,6 +188,7 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
         t.m.abc = 91;
         t.m.halbzeit = 90;
         t.m.Image8.setWidthTwips(c.bar);
+        t.m.cf.setCaption("Club B");  // the side of the last chance
         t.m.start_Click();
         EXPECT_EQ(t.sounds(), c.fullTime ? Sounds{kFinalWhistle} : Sounds{});
         EXPECT_EQ(t.m.Command1.visible(), c.fullTime);
