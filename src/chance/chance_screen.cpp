@@ -98,6 +98,12 @@ ChanceScreen::ChanceScreen(Game& g)
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
     Image16.onPressLost = [this](int) { Image16_PressLost(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+    // A chance given back to a team-mate may leave the count at 0: no "0.ª".
+    Label1[1].onChange = [this] {
+        const bool counted = val(Label1[1].caption()) >= 1;
+        Label1[0].setVisible(counted);
+        Label1[1].setVisible(counted);
+    };
     Command1.onClick = [this] { Command1_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };

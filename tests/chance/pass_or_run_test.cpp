@@ -112,6 +112,9 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         const int chanceAfter = c.end == End::Out ? 1 : 0;
         EXPECT_EQ(t.m.chance, chanceAfter);
         EXPECT_EQ(cs.Label1[1].caption(), std::to_string(chanceAfter));
+        // No "0.ª ocasión de gol para ti": the count's line goes with a count of 0.
+        EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
+        EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);
         // A team-mate's goal is none of the player's.
         EXPECT_EQ(cs.ntort, 0);
         EXPECT_EQ(t.g.Form4->Tor[c.national ? 3 : 0].caption(), goalsBefore);
