@@ -1,10 +1,12 @@
 // What the studio and the press card draw belongs to something: the wall
 // hides the journalist's gold frame whole, and the press card's green rule
-// lies under its heading.
+// lies under its heading from its first letter to its last.
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 
 #include "qt_game.h"
 #include "stage_mouse.h"
@@ -55,12 +57,35 @@ TEST_F(QtGame, ThePressCardsRuleLiesUnderItsHeading)
     const platform::Label& heading = press.Label3;
     ASSERT_TRUE(heading.visible());
     EXPECT_FALSE(heading.caption().empty());
-    // The rule: x 52 to 192 on y 190 and 191 of the card's picture.
-    EXPECT_LE(heading.left(), 52);
-    EXPECT_GE(heading.left() + heading.width(), 192);
+    // The rule lies on y 190 and 191 of the card's picture, right under the heading.
     EXPECT_LE(heading.top() + heading.height(), 190);
-    EXPECT_GE(heading.top() + heading.height(), 184);  // right over it
+    EXPECT_GE(heading.top() + heading.height(), 184);
     EXPECT_EQ(topWidgetAt(host, stageCentre(heading)), widget(heading));
+
+    // Where the rule is drawn: its green pixels on the card.
+    host.sync();
+    const QImage stage = host.stageWidget()->grab().toImage();
+    int ruleLeft = -1, ruleRight = -1;
+    for (int x = 36; x < 556; ++x) {
+        const QColor c = stage.pixelColor(x, 190);
+        if (c.green() - c.red() < 40 || stage.pixelColor(x, 191) != c) continue;
+        if (ruleLeft < 0) ruleLeft = x;
+        ruleRight = x;
+    }
+    ASSERT_GE(ruleLeft, 0) << "no rule";
+    // Where the heading's letters are, in the font it is drawn with.
+    auto* label = qobject_cast<QLabel*>(widget(heading));
+    ASSERT_NE(label, nullptr);
+    const QRect text = QFontMetrics(label->font())
+                           .boundingRect(label->contentsRect(), int(label->alignment()), label->text())
+                           .translated(label->geometry().topLeft());
+    EXPECT_LE(ruleLeft, text.left());
+    EXPECT_GE(ruleRight, text.right()) << "the rule stops under \""
+                                      << label->text().left(std::max(0, int(label->text().size()) *
+                                                                            (ruleRight - text.left()) / text.width()))
+                                             .toStdString()
+                                      << "\"";
+    EXPECT_LE(ruleRight, text.right() + 12) << "the rule runs on past the heading";
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ function careerScore() {
 // speech bubble below it, a press table with microphones and flashes right.
 function press() {
     let s = card(36, 168, 520, 360);
-    s += underline(52, 190, 140);
+    s += underline(52, 190, 197);  // under "Declaraciones a la prensa" in Liberation Sans Bold 16 px
     // speech bubble for the reaction
     s += `<path d="M46,548 H546 a10,10 0 0 1 10,10 V706 a10,10 0 0 1 -10,10 H46 a10,10 0 0 1 -10,-10 V558 a10,10 0 0 1 10,-10 Z" fill="#ffffff" stroke="${C.line}" filter="url(#drop)"/>`;
     s += `<path d="M556,600 L600,584 L556,628 Z" fill="#ffffff" stroke="${C.line}"/><rect x="553" y="598" width="6" height="32" fill="#ffffff"/>`;
