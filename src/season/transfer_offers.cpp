@@ -82,7 +82,7 @@ void SeasonBreakScreen::Image1_Click(int index)
         we[1].setCaption(league.teams[static_cast<std::size_t>(row)]);
         we[2].setCaption(platform::numText(league.strengths[static_cast<std::size_t>(row)]));
     }
-    we[3].setCaption(" te quieren contratar");
+    we[3].setCaption(" te quiere contratar");
     wechsel.show();  // back after a flag that found nobody
 }
 

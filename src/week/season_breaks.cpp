@@ -73,7 +73,7 @@ constexpr const char* kOfferSameSalary =
     " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario.";
 constexpr const char* kOffer = " Tienes una propuesta para cambiar a otro equipo.";
 constexpr const char* kSalaryStep = " El salario aumenta.";
-constexpr const char* kWantYou = " te quieren contratar";
+constexpr const char* kWantYou = " te quiere contratar";
 
 constexpr OfferBand kTransferOfferBands[] = {
     {11, 15, kOfferSameSalary, false, 5, 10, 5, 10},

@@ -299,7 +299,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     }
                     ASSERT_GE(row, 0) << offered;
                     EXPECT_EQ(screen.we[2].caption(), store.List2.list(row));
-                    EXPECT_EQ(screen.we[3].caption(), " te quieren contratar");
+                    EXPECT_EQ(screen.we[3].caption(), " te quiere contratar");
                     EXPECT_EQ(screen.we[0].caption(), band.line);
                     EXPECT_EQ(screen.Steig.caption(), band.rating >= 23 ? "1" : "0");
                     EXPECT_TRUE(screen.wechsel.visible());
