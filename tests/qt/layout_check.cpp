@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/form.h"
@@ -233,13 +234,62 @@ private:
         }
     }
 
+    // A caption as the host lays it out, in the screen: the box of its lines
+    // and the room its control gives them.
+    struct Caption {
+        QRect text, room;
+        QFontMetrics fm;
+        bool wrapped;
+    };
+    static Caption LaidOut(const QLabel& l, QPoint at, bool wrap)
+    {
+        const QFontMetrics fm(l.font());
+        const QRect cr = l.contentsRect();
+        const int flags = int(l.alignment()) | (wrap ? int(Qt::TextWordWrap) : 0);
+        return {fm.boundingRect(cr, flags, l.text()).translated(at), cr.translated(at), fm, wrap};
+    }
+    std::optional<Caption> captionOf(const Item& item) const
+    {
+        const Control& c = *item.c;
+        if (Blank(CaptionOf(c))) return std::nullopt;
+        if (c.kind() == ControlKind::Label) {
+            auto* l = static_cast<QLabel*>(item.w);
+            return LaidOut(*l, item.r.topLeft(), l->wordWrap());
+        }
+        if (c.kind() != ControlKind::CommandButton && c.kind() != ControlKind::CheckBox &&
+            c.kind() != ControlKind::OptionButton) {
+            return std::nullopt;
+        }
+        auto* b = static_cast<QAbstractButton*>(item.w);
+        // A wrapping button carries its lines in a label of its own.
+        if (auto* pb = dynamic_cast<platform::qt::ButtonWidget*>(b); pb && pb->wrappedCaption() &&
+                                                                     pb->wrappedCaption()->isVisible()) {
+            QLabel* l = pb->wrappedCaption();
+            return LaidOut(*l, item.r.topLeft() + l->mapTo(b, QPoint(0, 0)), true);
+        }
+        const QFontMetrics fm(b->font());
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QStyle::SubElement element = c.kind() == ControlKind::CommandButton ? QStyle::SE_PushButtonContents
+                                           : c.kind() == ControlKind::CheckBox    ? QStyle::SE_CheckBoxContents
+                                                                                  : QStyle::SE_RadioButtonContents;
+        const QRect cr = b->style()->subElementRect(element, &opt, b);
+        const QSize size = fm.size(Qt::TextShowMnemonic, b->text());
+        // A push button centres its caption; a box's caption starts after its mark.
+        QRect text(QPoint(0, 0), size);
+        if (c.kind() == ControlKind::CommandButton) {
+            text.moveCenter(cr.center());
+        } else {
+            text.moveTopLeft(QPoint(cr.left(), cr.center().y() - size.height() / 2));
+        }
+        const QRect room = c.kind() == ControlKind::CommandButton ? cr : QRect(cr.left(), 0, cr.width(), b->height());
+        return Caption{text.translated(item.r.topLeft()), room.translated(item.r.topLeft()), fm, false};
+    }
     QRect textRect(const Item& item) const
     {
-        auto* l = static_cast<QLabel*>(item.w);
-        const QRect cr = l->contentsRect();
-        int flags = int(l->alignment());
-        if (l->wordWrap()) flags |= Qt::TextWordWrap;
-        return QFontMetrics(l->font()).boundingRect(cr, flags, l->text()).translated(item.r.topLeft());
+        const auto caption = captionOf(item);
+        return caption ? caption->text : QRect();
     }
 
     QRect shownRect(const Item& item) const
@@ -342,50 +392,9 @@ private:
 
     void checkCaption(const Item& item)
     {
-        const Control& c = *item.c;
-        const std::string caption = CaptionOf(c);
-        if (Blank(caption)) return;
-        const QFontMetrics fm(item.w->font());
-        if (c.kind() == ControlKind::Label) {
-            auto* l = static_cast<QLabel*>(item.w);
-            const QRect cr = l->contentsRect();
-            int flags = int(l->alignment());
-            if (l->wordWrap()) flags |= Qt::TextWordWrap;
-            const QRect br = fm.boundingRect(cr, flags, l->text());
-            reportCut(c, br, cr, fm, l->wordWrap());
-            return;
+        if (const auto caption = captionOf(item)) {
+            reportCut(*item.c, caption->text, caption->room, caption->fm, caption->wrapped);
         }
-        if (c.kind() != ControlKind::CommandButton && c.kind() != ControlKind::CheckBox &&
-            c.kind() != ControlKind::OptionButton) {
-            return;
-        }
-        auto* b = static_cast<QAbstractButton*>(item.w);
-        // A wrapping button carries its lines in a label of its own.
-        if (auto* pb = dynamic_cast<platform::qt::ButtonWidget*>(b); pb && pb->wrappedCaption() &&
-                                                                     pb->wrappedCaption()->isVisible()) {
-            QLabel* l = pb->wrappedCaption();
-            const QRect cr = l->contentsRect();
-            const QRect br = QFontMetrics(l->font()).boundingRect(cr, int(l->alignment()) | Qt::TextWordWrap, l->text());
-            reportCut(c, br, cr, QFontMetrics(l->font()), true);
-            return;
-        }
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        const QStyle::SubElement element = c.kind() == ControlKind::CommandButton ? QStyle::SE_PushButtonContents
-                                           : c.kind() == ControlKind::CheckBox    ? QStyle::SE_CheckBoxContents
-                                                                                  : QStyle::SE_RadioButtonContents;
-        const QRect cr = b->style()->subElementRect(element, &opt, b);
-        const QSize text = fm.size(Qt::TextShowMnemonic, b->text());
-        // A push button centres its caption; a box's caption starts after its mark.
-        QRect br(QPoint(0, 0), text);
-        if (c.kind() == ControlKind::CommandButton) {
-            br.moveCenter(cr.center());
-        } else {
-            br.moveTopLeft(QPoint(cr.left(), cr.center().y() - text.height() / 2));
-        }
-        reportCut(c, br, c.kind() == ControlKind::CommandButton ? cr : QRect(cr.left(), 0, cr.width(), b->height()), fm,
-                  false);
     }
 
     void reportCut(const Control& c, const QRect& text, const QRect& room, const QFontMetrics& fm, bool wrapped)
@@ -622,14 +631,14 @@ private:
         }
     }
 
-    // The text of one label laid out over the text of another: the lines as
-    // the font lays them out in each box, where each box lets them show.
+    // The lines of one caption laid out over another's, where each control
+    // lets its lines show.
     void checkTextOverText()
     {
         std::vector<std::pair<const Item*, QRect>> texts;
         for (const Item& item : items_) {
-            if (item.c->kind() != ControlKind::Label || Blank(CaptionOf(*item.c))) continue;
-            const QRect r = textRect(item) & item.r;
+            const auto caption = captionOf(item);
+            const QRect r = caption ? caption->text & item.r : QRect();
             if (!r.isEmpty()) texts.emplace_back(&item, r);
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {

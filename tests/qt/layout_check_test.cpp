@@ -69,6 +69,13 @@ TEST_F(QtHostTest, TheLayoutCheckFindsEachSpoiltPanel)
              p.Title.setCaption("Plantilla del equipo para toda la temporada que viene, con sus suplentes");
              p.Status.setTransparent(true);
          }},
+        // A clear label's text and a button's caption on one place.
+        {"Note", "text over the text of Panel.Accept",
+         [](Panel& p) {
+             p.Note.move(20, 110, 120, 32);
+             p.Note.setTransparent(true);
+             p.Note.setCaption("Aceptar todo");
+         }},
         // Text in its own label's colour.
         {"Title", "unreadable", [](Panel& p) { p.Title.setForeColor(kTitleBack); }},
     };
