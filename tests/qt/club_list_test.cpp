@@ -9,6 +9,8 @@
 #include <QGraphicsView>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <iterator>
 
@@ -81,6 +83,60 @@ TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
             combo->hidePopup();
         }
     }
+}
+
+// Esc and Return on the open list are the list's: Esc closes it, Return
+// takes the club under the cursor; neither reaches the set-up screen, whose
+// Esc asks whether to end the game.
+TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
+{
+    auto& setup = g.Formstart.object();
+    auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo1));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GT(combo->count(), 3);
+    QWindow* window = host.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto& box = g.Form17.object();
+    bool asked = false;
+    QObject user;  // answers the quit question, should it come up
+    auto watch = [&] {
+        asked = false;
+        QTimer::singleShot(0, &user, [&] {
+            if (!box.isVisible()) return;
+            asked = true;
+            click(box.Label5);  // "Continuar"
+        });
+    };
+
+    host.dispatch([&] { setup.Combo1.setListIndex(0); });
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    watch();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(setup.Combo1.listIndex(), 0);
+
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    watch();
+    QTest::keyClick(window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(setup.Combo1.listIndex(), 2);
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_EQ(g.stage().activeForm(), &setup);
+
+    // with the list shut, Esc is the screen's again
+    watch();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(box.isVisible());
 }
 
 }  // namespace
