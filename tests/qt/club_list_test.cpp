@@ -16,6 +16,7 @@
 
 #include "career/league_files.h"
 #include "frame/career_setup.h"
+#include "platform/qt/widgets.h"
 #include "qt/qt_game.h"
 
 namespace {
@@ -137,6 +138,31 @@ TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
     QCoreApplication::processEvents();
     EXPECT_TRUE(asked);
     EXPECT_FALSE(box.isVisible());
+}
+
+// Where an open list stands, for a box anywhere on the stage and a list
+// that Qt first put off it.
+TEST(DropDownList, StandsWhereItFitsOrOnTheLargerSide)
+{
+    const QRectF stage(0, 0, 1024, 768);
+    const struct {
+        const char* name;
+        QRectF box, opened, shown;
+    } cases[] = {
+        // room for 300 below and 434 above: below, to its last pixel
+        {"fits below exactly", {100, 434, 200, 34}, {100, 500, 200, 300}, {100, 468, 200, 300}},
+        {"fits only above", {100, 600, 200, 34}, {100, 634, 200, 500}, {100, 100, 200, 500}},
+        {"fits nowhere, more room below", {100, 300, 200, 34}, {100, 334, 200, 600}, {100, 334, 200, 434}},
+        {"fits nowhere, as much room either side", {100, 367, 200, 34}, {100, 401, 200, 500}, {100, 401, 200, 367}},
+        {"fits nowhere, more room above", {100, 500, 200, 34}, {100, 534, 200, 600}, {100, 0, 200, 500}},
+        {"past the right edge", {900, 100, 100, 34}, {900, 134, 200, 300}, {824, 134, 200, 300}},
+        {"past the left edge", {0, 600, 100, 34}, {-40, 700, 200, 100}, {0, 634, 200, 100}},
+    };
+    for (const auto& c : cases) {
+        const QRectF shown = platform::qt::DropDownListPlace(stage, c.box, c.opened);
+        EXPECT_EQ(shown, c.shown) << c.name << ": " << shown.x() << ", " << shown.y() << ", " << shown.width()
+                                  << " x " << shown.height();
+    }
 }
 
 }  // namespace
