@@ -3,7 +3,7 @@
 // career changes.
 
 #include "platform/form.h"
-#include "training/shot_power_bar.h"
+#include "chance/shot_power_bar.h"
 
 namespace quindaro {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/form.h"
-#include "training/shot_power_bar.h"
+#include "chance/shot_power_bar.h"
 
 namespace quindaro {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/game_rig.h"
-#include "training/shot_power_bar.h"
+#include "chance/shot_power_bar.h"
 
 namespace training_testing {
 
