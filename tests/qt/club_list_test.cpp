@@ -100,21 +100,22 @@ TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
     const auto& box = g.Form17.object();
     bool asked = false;
     QObject user;  // answers the quit question, should it come up
-    auto watch = [&] {
+    // A key as the keyboard delivers it, through the window.
+    auto press = [&](Qt::Key key) {
         asked = false;
         QTimer::singleShot(0, &user, [&] {
             if (!box.isVisible()) return;
             asked = true;
             click(box.Label5);  // "Continuar"
         });
+        QTest::keyClick(window, key);
+        QCoreApplication::processEvents();
     };
 
     host.dispatch([&] { setup.Combo1.setListIndex(0); });
     combo->showPopup();
     ASSERT_TRUE(combo->view()->isVisible());
-    watch();
-    QTest::keyClick(window, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    press(Qt::Key_Escape);
     EXPECT_FALSE(combo->view()->isVisible());
     EXPECT_FALSE(asked);
     EXPECT_EQ(setup.Combo1.listIndex(), 0);
@@ -123,9 +124,7 @@ TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
     ASSERT_TRUE(combo->view()->isVisible());
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Down);
-    watch();
-    QTest::keyClick(window, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    press(Qt::Key_Return);
     EXPECT_FALSE(combo->view()->isVisible());
     EXPECT_FALSE(asked);
     EXPECT_EQ(setup.Combo1.listIndex(), 2);
@@ -133,9 +132,7 @@ TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
     EXPECT_EQ(g.stage().activeForm(), &setup);
 
     // with the list shut, Esc is the screen's again
-    watch();
-    QTest::keyClick(window, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    press(Qt::Key_Escape);
     EXPECT_TRUE(asked);
     EXPECT_FALSE(box.isVisible());
 }
