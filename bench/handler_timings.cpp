@@ -1,9 +1,10 @@
 // Every kind of handler a player can set off, against one frame at 60 Hz:
 // three seasons of a sensible player (a new career where one ends), then
 // saving and loading, then a tour that opens every screen of the navigation
-// bar and presses every control on it that answers. Each kind reports its slowest single event; a kind whose
-// event wrote a file reports that apart, as the disk may take longer than a
-// frame. Also the memory after one week and after the play.
+// bar and presses every control on it that answers. Each kind reports its
+// slowest single event; a kind whose event wrote a file reports that apart,
+// as the disk may take longer than a frame. Also the memory after one week
+// and after the play.
 
 #include <algorithm>
 #include <chrono>

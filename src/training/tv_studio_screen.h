@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/form.h"
 #include "chance/shot_power_bar.h"
+#include "platform/form.h"
 
 namespace quindaro {
 
