@@ -1,9 +1,10 @@
 // Every kind of handler a player can set off, against one frame at 60 Hz:
-// three seasons of a sensible player, then saving and loading, then a tour
-// that opens every screen of the navigation bar and presses every control on
-// it that answers. Each kind reports its slowest single event; a kind whose
-// event wrote a file reports that apart, as the disk may take longer than a
-// frame. Also the memory after one week and after the play.
+// three seasons of a sensible player (a new career where one ends), then
+// saving and loading, then a tour that opens every screen of the navigation
+// bar and presses every control on it that answers. Each kind reports its
+// slowest single event; a kind whose event wrote a file reports that apart,
+// as the disk may take longer than a frame. Also the memory after one week
+// and after the play.
 
 #include <algorithm>
 #include <chrono>
@@ -93,7 +94,8 @@ class Tour {
 public:
     Tour(reliability::SoakPlayer& player, Timings& timings) : p_(player), g_(player.g()), timings_(timings) {}
 
-    void run()
+    // True when it got through to the new career's set-up and its start.
+    bool run()
     {
         // the career score page last: its best-of update is the one press
         // that changes what follows
@@ -105,14 +107,14 @@ public:
             }
         }
         // last, a new game from the main window: the career set-up
-        if (!open(0, false)) return;
+        if (!open(0, false)) return false;
         measure("Form10.Label9", [&] { g_.Form10->Label9.click(); });
         auto& setup = g_.Formstart.object();
-        if (top() != &setup) return;
+        if (top() != &setup) return false;
         pressAll(setup, [this, &setup] { return top() == &setup; }, 2);
-        if (top() != &setup) return;
+        if (top() != &setup) return false;
         setup.Text1.setText("Nico");
-        measure("Formstart.Label1", [&] { setup.Label1.click(); });
+        return measure("Formstart.Label1", [&] { setup.Label1.click(); });
     }
 
 private:
@@ -261,10 +263,28 @@ void splash(Timings& timings)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    // 18 clubs, the strongest club; a seed under which the career lasts
-    reliability::SoakPlayer player(kSeed, 0, -1);
+    // `--quick`: one season instead of three, and no timing judged (the
+    // tests' run: every step still has to get through); a number: the seed.
+    bool quick = false;
+    std::uint64_t seed = kSeed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--quick") {
+            quick = true;
+        } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos && arg.size() < 20) {
+            seed = std::stoull(arg);
+        } else {
+            std::fprintf(stderr, "usage: %s [--quick] [seed]\n", argv[0]);
+            return 2;
+        }
+    }
+    const int seasons = quick ? 1 : 3;
+
+    // 18 clubs, the strongest club; a career that ends is followed by a new one
+    reliability::SoakPlayer player(seed, 0, -1);
+    player.startOverWhenCareerEnds();
     const std::filesystem::path userDir = player.platform().userDir.path();
     Timings timings(userDir);
     player.onAction = [&](const std::string&) { timings.begin(); };
@@ -276,17 +296,21 @@ int main()
     };
     int leagueWeeks = 0;
     player.onLeagueWeek = [&] { ++leagueWeeks; };
-    bool done = player.playUntilSeason(4, 600000);
-    // on into the fourth season: every screen of a normal week can be opened
+    int seasonStarts = 0;
+    player.onSeasonStart = [&] { ++seasonStarts; };
+    bool done = player.playUntil([&] { return seasonStarts >= seasons; }, 600000);
+    // on into the next season: every screen of a normal week can be opened
     const int seasonsEnd = leagueWeeks;
     done = done && player.playUntil([&] { return leagueWeeks >= seasonsEnd + 3; }, 20000);
     const long afterSeasons = residentKiB();
-    std::printf("three seasons and three weeks: %s, %d weeks, %ld actions\n",
-                done ? "played" : player.careerEnded() ? "THE CAREER ENDED (choose another seed)" : "NOT FINISHED", weeks,
-                player.steps());
+    std::printf("%d season%s and three weeks: %s, %d weeks, %ld actions, %d career%s started over\n", seasons,
+                seasons == 1 ? "" : "s", done ? "played" : "NOT FINISHED", weeks, player.steps(),
+                player.careersStartedOver(), player.careersStartedOver() == 1 ? "" : "s");
+    if (!done) std::printf("%s", player.lastActions().c_str());
     const bool saved = done && player.saveAndReload(userDir / "primera.kvq", userDir / "segunda.kvq");
     if (done && !saved) std::printf("SAVING AND LOADING DID NOT GET THROUGH\n");
-    if (done) Tour(player, timings).run();
+    const bool toured = saved && Tour(player, timings).run();
+    if (saved && !toured) std::printf("THE TOUR DID NOT REACH THE NEW CAREER'S SET-UP\n");
     splash(timings);
 
     std::printf("slowest single event of each kind of handler, against one 60 Hz frame (%.0f us):\n", kFrameMicros);
@@ -307,9 +331,9 @@ int main()
     }
     std::printf("%zu kinds; slowest of the game's own logic: %s, %.3f of a frame\n", timings.kinds().size(),
                 slowestKind.c_str(), slowestLogic / kFrameMicros);
-    std::printf("memory: %ld KiB after one week, %ld KiB after the three seasons and weeks (%+ld KiB)\n", afterOneWeek,
+    std::printf("memory: %ld KiB after one week, %ld KiB after the seasons and weeks (%+ld KiB)\n", afterOneWeek,
                 afterSeasons, afterSeasons - afterOneWeek);
-    const bool overFrame = slowestLogic >= kFrameMicros;
+    const bool overFrame = !quick && slowestLogic >= kFrameMicros;
     if (overFrame) std::printf("A HANDLER OF THE GAME'S OWN LOGIC TOOK LONGER THAN ONE FRAME\n");
-    return done && saved && !overFrame ? 0 : 1;
+    return toured && !overFrame ? 0 : 1;
 }

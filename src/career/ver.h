@@ -20,7 +20,6 @@ struct LeagueRecord {
 // One club during the weekly league-table rebuild.
 struct TableEntry {
     std::string name;
-    std::int16_t placed = 0;
     std::int16_t points = 0;
 };
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "chance/shot_power.h"
+#include "chance/shot_power_bar.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
-#include "platform/hold.h"
 
 namespace quindaro {
 
@@ -45,7 +45,7 @@ bool IsShot(int code);
 
 // The drawn power bar: its width in twips is 125 per power unit, 15 at rest;
 // its pixels are rounded down.
-using PowerBar = TwipsBar<TwipsRounding::Down>;
+using PowerBar = ShotPowerBar::Bar;
 
 class ChanceScreen : public platform::Form {
 public:
@@ -136,7 +136,7 @@ public:
     void ReturnChance();
 
     // The released power of the last shot (1..50), 0 before any.
-    int releasedPower() const { return static_cast<int>(shotPower); }
+    int releasedPower() const { return static_cast<int>(bar.power()); }
     int trickChosenValue() const { return trickChosen; }
 
 protected:
@@ -188,9 +188,7 @@ private:
 
     Game& g_;
     std::int16_t trickChosen = 0;
-    platform::Hold shotHold;
-    double shotPower = 0.0;
-    int shotCharging = 0;
+    ShotPowerBar bar{g_, schu, Image8, ShotBarStyle{0, true}};
     // The activation steps are due: set by the entries, so a box closing
     // over the screen does not run them again.
     bool entryPending_ = false;

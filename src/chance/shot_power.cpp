@@ -1,8 +1,9 @@
 // The power bar: hold the mouse button on a goal zone, the bar grows every
 // 100 ms, the release shoots with the power loaded. A hold is timed from the
 // press's input stamp to the release's, so a hold across midnight counts
-// like any other and a busy machine does not add to it. The power rule
-// itself serves the studio wall and the shot practice too.
+// like any other and a busy machine does not add to it. The power rule and
+// the bar's steps (chance/shot_power_bar.h) serve the studio wall and the
+// shot practice too.
 
 #include "chance/shot_power.h"
 
@@ -43,39 +44,19 @@ int PowerAtRelease(double seconds)
 
 int PowerDeviation(int power) { return 2 * std::abs(power - kOptimalPower); }
 
-void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int)
-{
-    shotHold.press(g_.stage(), g_.clock());
-    shotCharging = 1;
-}
+void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { bar.press(); }
 
-void ChanceScreen::Timer1_Timer()
-{
-    if (shotCharging != 1) return;
-    const double held = shotHold.elapsed(g_.clock());
-    shotPower = PowerHeld(held);
-    schu.setValue(PowerWhileHeld(held));
-    Image8.setWidthTwips(schu.value() * kTwipsPerPower);
-}
+void ChanceScreen::Timer1_Timer() { bar.tick(); }
 
 // The release reaches the zone that was pressed, wherever the pointer is.
 void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int)
 {
-    if (shotCharging != 1) return;  // a hold that a box has ended
-    shotCharging = 0;
-    shotPower = PowerAtRelease(shotHold.released(g_.stage(), g_.clock()));
-    schu.setValue(static_cast<int>(shotPower));
-    Image8.setWidthTwips(schu.value() * kTwipsPerPower);
+    if (!bar.charging()) return;  // a hold that a box has ended
+    bar.release();
     EnableZones(false);
     if (situation::IsShot(wasi)) ResolveShot(index);
 }
 
-void ChanceScreen::Image16_PressLost()
-{
-    shotCharging = 0;
-    shotPower = 0;
-    schu.setValue(0);
-    Image8.setWidthTwips(PowerBar::kRestTwips);
-}
+void ChanceScreen::Image16_PressLost() { bar.cancel(); }
 
 }  // namespace quindaro

@@ -2,8 +2,8 @@
 // Shot practice: shooting at two targets with the power bar; nothing of the
 // career changes.
 
+#include "chance/shot_power_bar.h"
 #include "platform/form.h"
-#include "training/shot_power_bar.h"
 
 namespace quindaro {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "chance/shot_power_bar.h"
 #include "platform/form.h"
-#include "training/shot_power_bar.h"
 
 namespace quindaro {
 

@@ -139,10 +139,7 @@ void SimulateLeagueRound(Game& g)
     const int last = std::min<int>(g.ver.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
 
     if (match.Label2[6].caption() != "-") {
-        for (int k = 0; k <= last; ++k) {
-            scratch[static_cast<std::size_t>(k)].placed = 0;
-            scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(store.List3, k);
-        }
+        for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(store.List3, k);
 
         const long long own = floorInt(val(match.tb.caption()));
         const long long other = floorInt(val(match.ta.caption()));
@@ -160,8 +157,6 @@ void SimulateLeagueRound(Game& g)
             if (match.Spielart == 0) PlayLeagueRound(g, last, other > own ? 0 : (other == own ? 1 : 3));
         }
     }
-
-    for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].placed = 0;
 }
 
 }  // namespace quindaro

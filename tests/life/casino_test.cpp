@@ -52,6 +52,7 @@ TEST(Casino, Spins)
         const char* gain;
         const char* total;
         const char* bank;
+        const char* before = "1000";  // the bank before the spin
     } rows[] = {
         {"500", 0, kRed, kNoZero, red, "", "500", "1000", "1500"},
         {"500", 0, kBlack, kNoZero, black, "", "-500", "-500", "500"},
@@ -63,9 +64,10 @@ TEST(Casino, Spins)
         {"1.5", 1, kRed, kNoZero, red, "", "-1.5", "-1.5", "998.5"},
         {"1000", 1, kBlack, kNoZero, black, "", "1000", "2000", "2000"},  // the whole balance
         {"1", 1, kBlack, kNoZero, black, "", "1", "2", "1001"},
+        {"100000", 0, kRed, kNoZero, red, "", "100000", "200000", "200000", "100000"},  // the table's limit
     };
     for (const auto& r : rows) {
-        Casino c;
+        Casino c(r.before);
         c.spin(r.stake, r.field, r.colour, r.zero);
         auto& casino = c.casino;
         const std::string what = std::string(r.stake) + " on " + (r.field ? "black" : "red");

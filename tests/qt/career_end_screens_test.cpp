@@ -6,23 +6,10 @@
 #include <QImage>
 #include <QPushButton>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "qt_game.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
-
-namespace {
-
-void save(const QImage& image, const char* name)
-{
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        image.save(QString::fromStdString((std::filesystem::path(shots) / name).string()));
-    }
-}
-
-}  // namespace
+#include "shots.h"
 
 TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
 {
@@ -48,14 +35,14 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Fin");
     EXPECT_TRUE(button->isEnabled());
-    save(host.stageWidget()->grab().toImage(), "titel_fin.png");
+    SaveShot(host, "titel_fin.png");
 
     host.dispatch([&] { g.Form6->show(); });
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().activeForm(), &score);
     const QImage page = host.stageWidget()->grab().toImage();
     EXPECT_EQ(page.size(), QSize(1024, 768));
-    save(page, "Form6_fin.png");
+    SaveShot(page, "Form6_fin.png");
     EXPECT_TRUE(widget(score.endb)->isVisible());
     EXPECT_TRUE(widget(score.Label10)->isVisible());
     for (int i = 0; i <= 9; ++i) EXPECT_FALSE(widget(score.Image2000[i])->isEnabled()) << "icon " << i;

@@ -10,12 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "chance/chance_screen.h"
 #include "qt_game.h"
+#include "shots.h"
 #include "stage_mouse.h"
 
 namespace {
@@ -50,10 +49,7 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     // the ticks grow the bar
     EXPECT_TRUE(QTest::qWaitFor([&] { return cs.Image8.widthTwips() > quindaro::PowerBar::kRestTwips; }, 30000));
     host.dispatch([] {});
-    const QImage image = host.stageWidget()->grab().toImage();
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        image.save(QString::fromStdString((std::filesystem::path(shots) / "action_hold.png").string()));
-    }
+    SaveShot(host, "action_hold.png");
 
     // Released far from the goal, stamped 0.245 s after the press: the zone
     // pressed gets it, with 24.5 hundredths, to even 24.
@@ -62,11 +58,7 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     EXPECT_EQ(cs.releasedPower(), 24);
     EXPECT_FALSE(cs.ergb.caption().empty());  // the keeper, whatever he did
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        host.dispatch([] {});
-        host.stageWidget()->grab().toImage().save(
-            QString::fromStdString((std::filesystem::path(shots) / "action_shot.png").string()));
-    }
+    SaveShot(host, "action_shot.png");
 }
 
 // Esc during a hold opens the quit question, which ends the hold: beneath
@@ -131,13 +123,6 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
 {
     startCareerDirectly();
     quindaro::ChanceScreen& cs = g.action.object();
-    auto save = [&](const std::string& name) {
-        if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-            host.dispatch([] {});
-            host.stageWidget()->grab().toImage().save(
-                QString::fromStdString((std::filesystem::path(shots) / name).string()));
-        }
-    };
     struct Case {
         int row;
         const char* name;
@@ -164,7 +149,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
         });
         ASSERT_FALSE(host.ended()) << host.lastError;
         ASSERT_TRUE(cs.isVisible());
-        save(std::string("action_") + c.name + ".png");
+        SaveShot(host, std::string("action_") + c.name + ".png");
         if (c.pair != nullptr) {
             click((*c.pair)[c.button]);
             EXPECT_FALSE((*c.pair)[0].visible());
@@ -182,7 +167,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
         ASSERT_FALSE(host.ended()) << host.lastError;
         EXPECT_FALSE(cs.ergb.caption().empty() && cs.erga.caption().empty()) << "no outcome";
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
-        save(std::string("action_") + c.name + "_done.png");
+        SaveShot(host, std::string("action_") + c.name + "_done.png");
         cs.Label1[1].setCaption("1");  // no substitution box
         click(cs.Command1);
         ASSERT_FALSE(host.ended()) << host.lastError;

@@ -9,11 +9,14 @@
 #include <QGraphicsView>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <iterator>
 
 #include "career/league_files.h"
 #include "frame/career_setup.h"
+#include "platform/qt/widgets.h"
 #include "qt/qt_game.h"
 
 namespace {
@@ -80,6 +83,82 @@ TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
             EXPECT_EQ(setup.Combo1.listIndex(), clubs - 1);
             combo->hidePopup();
         }
+    }
+}
+
+// Esc and Return on the open list are the list's: Esc closes it, Return
+// takes the club under the cursor; neither reaches the set-up screen, whose
+// Esc asks whether to end the game.
+TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
+{
+    auto& setup = g.Formstart.object();
+    auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo1));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GT(combo->count(), 3);
+    QWindow* window = host.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto& box = g.Form17.object();
+    bool asked = false;
+    QObject user;  // answers the quit question, should it come up
+    // A key as the keyboard delivers it, through the window.
+    auto press = [&](Qt::Key key) {
+        asked = false;
+        QTimer::singleShot(0, &user, [&] {
+            if (!box.isVisible()) return;
+            asked = true;
+            click(box.Label5);  // "Continuar"
+        });
+        QTest::keyClick(window, key);
+        QCoreApplication::processEvents();
+    };
+
+    host.dispatch([&] { setup.Combo1.setListIndex(0); });
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(setup.Combo1.listIndex(), 0);
+
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(setup.Combo1.listIndex(), 2);
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_EQ(g.stage().activeForm(), &setup);
+
+    // with the list shut, Esc is the screen's again
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(box.isVisible());
+}
+
+// Where an open list stands, for a box anywhere on the stage and a list
+// that Qt first put off it.
+TEST(DropDownList, StandsWhereItFitsOrOnTheLargerSide)
+{
+    const QRectF stage(0, 0, 1024, 768);
+    const struct {
+        const char* name;
+        QRectF box, opened, shown;
+    } cases[] = {
+        // room for 300 below and 434 above: below, to its last pixel
+        {"fits below exactly", {100, 434, 200, 34}, {100, 500, 200, 300}, {100, 468, 200, 300}},
+        {"fits only above", {100, 600, 200, 34}, {100, 634, 200, 500}, {100, 100, 200, 500}},
+        {"fits nowhere, more room below", {100, 300, 200, 34}, {100, 334, 200, 600}, {100, 334, 200, 434}},
+        {"fits nowhere, as much room either side", {100, 367, 200, 34}, {100, 401, 200, 500}, {100, 401, 200, 367}},
+        {"fits nowhere, more room above", {100, 500, 200, 34}, {100, 534, 200, 600}, {100, 0, 200, 500}},
+        {"past the right edge", {900, 100, 100, 34}, {900, 134, 200, 300}, {824, 134, 200, 300}},
+        {"past the left edge", {0, 600, 100, 34}, {-40, 700, 200, 100}, {0, 634, 200, 100}},
+    };
+    for (const auto& c : cases) {
+        const QRectF shown = platform::qt::DropDownListPlace(stage, c.box, c.opened);
+        EXPECT_EQ(shown, c.shown) << c.name << ": " << shown.x() << ", " << shown.y() << ", " << shown.width()
+                                  << " x " << shown.height();
     }
 }
 

@@ -10,11 +10,10 @@
 #include <QSet>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "qt_game.h"
+#include "shots.h"
 #include "support/game_rig.h"
 
 TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
@@ -26,7 +25,6 @@ TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
     });
     ASSERT_FALSE(host.ended()) << host.lastError;
 
-    const char* shots = std::getenv("QUINDARO_SHOTS");
     testing_support::ShowEveryScreen(
         g, [&](const std::function<void()>& step) { host.dispatch(step); },
         [&](platform::Form& form) {
@@ -34,8 +32,6 @@ TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
             const QImage image = host.stageWidget()->grab().toImage();
             EXPECT_EQ(image.size(), QSize(1024, 768)) << form.name();
             EXPECT_GT(distinctColours(image), 40) << form.name() << " looks like a flat box";
-            if (shots) {
-                image.save(QString::fromStdString((std::filesystem::path(shots) / (form.name() + ".png")).string()));
-            }
+            SaveShot(image, form.name() + ".png");
         });
 }

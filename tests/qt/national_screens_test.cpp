@@ -11,14 +11,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
 #include "qt_game.h"
 #include "season/season_turnover.h"
+#include "shots.h"
 
 namespace {
 
@@ -35,14 +34,6 @@ int lineWidth(const platform::Control& control, const std::string& text)
     return QFontMetrics(platform::qt::toQFont(control.font())).horizontalAdvance(QString::fromStdString(text));
 }
 
-void save(platform::qt::QtHost& host, const char* name)
-{
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        host.stageWidget()->grab().toImage().save(
-            QString::fromStdString((std::filesystem::path(shots) / name).string()));
-    }
-}
-
 }  // namespace
 
 TEST_F(QtGame, NationalScreenTextsFit)
@@ -56,7 +47,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
     ASSERT_FALSE(host.ended()) << host.lastError;
     auto& national = g.national.object();
     ASSERT_EQ(g.stage().activeForm(), &national);
-    save(host, "national-contact.png");
+    SaveShot(host, "national-contact.png");
     for (int i = 0; i < 3; ++i) {
         const auto& button = national.Command1[i];
         EXPECT_LE(lineWidth(button, button.caption()) + 16, button.width()) << button.caption();
@@ -108,7 +99,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     ASSERT_EQ(g.stage().activeForm(), &wm);
     EXPECT_TRUE(wm.bo[4].visible());
     EXPECT_EQ(wm.spnr.caption(), "5");
-    save(host, "wm-knockout.png");
+    SaveShot(host, "wm-knockout.png");
     EXPECT_LE(wrappedHeight(wm.ueber, wm.ueber.caption()), wm.ueber.height()) << wm.ueber.caption();
     EXPECT_LE(wrappedHeight(wm.spa, wm.spa.caption()), wm.spa.height()) << wm.spa.caption();
 }

@@ -10,12 +10,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/qt/widgets.h"
 #include "qt_game.h"
+#include "shots.h"
 #include "week/news_page.h"
 #include "week/weekly_cycle.h"
 
@@ -91,8 +90,5 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
     const QWidget* label = widget(news.ueber);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->height(), news.ueber.height());
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        host.stageWidget()->grab().toImage().save(
-            QString::fromStdString((std::filesystem::path(shots) / "erg-headline.png").string()));
-    }
+    SaveShot(host, "erg-headline.png");
 }

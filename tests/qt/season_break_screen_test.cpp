@@ -10,13 +10,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/qt/widgets.h"
 #include "qt_game.h"
 #include "season/season_break.h"
+#include "shots.h"
 #include "week/weekly_cycle.h"
 
 namespace {
@@ -33,14 +32,6 @@ int captionHeight(const platform::Label& label)
 void expectFits(const platform::Label& label)
 {
     EXPECT_LE(captionHeight(label), label.height()) << label.fullName() << ": " << label.caption();
-}
-
-void save(platform::qt::QtHost& host, const char* name)
-{
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        host.stageWidget()->grab().toImage().save(
-            QString::fromStdString((std::filesystem::path(shots) / name).string()));
-    }
 }
 
 // The season's goals: 10 in the league, 4 in the cup, 2 in Europe.
@@ -70,7 +61,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     ASSERT_TRUE(screen.isVisible());
     EXPECT_EQ(g.Form2->gesu, 5);
     for (const platform::Label* label : {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0]}) expectFits(*label);
-    save(host, "saison-winter.png");
+    SaveShot(host, "saison-winter.png");
 
     // The season end with an offer from a top club.
     host.dispatch([&] {
@@ -91,5 +82,5 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         ASSERT_NE(flag, nullptr);
         EXPECT_TRUE(flag->isVisible()) << i;
     }
-    save(host, "saison-end.png");
+    SaveShot(host, "saison-end.png");
 }

@@ -9,24 +9,22 @@
 #include <QSet>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "career/league_files.h"
 #include "qt_game.h"
 #include "season/inter_cup_setup.h"
+#include "shots.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
     startCareerDirectly();
-    const char* shots = std::getenv("QUINDARO_SHOTS");
     auto shoot = [&](const std::string& name) {
         ASSERT_FALSE(host.ended()) << name << ": " << host.lastError;
         const QImage image = host.stageWidget()->grab().toImage();
         EXPECT_EQ(image.size(), QSize(1024, 768)) << name;
         EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";
-        if (shots) image.save(QString::fromStdString((std::filesystem::path(shots) / (name + ".png")).string()));
+        SaveShot(image, name + ".png");
     };
     const auto& own = g.ver.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.Formstart.object().land))];
     const std::string player = g.Form10->Label41.caption();

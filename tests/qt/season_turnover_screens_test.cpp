@@ -8,23 +8,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "career/league.h"
 #include "qt_game.h"
-
-namespace {
-
-void save(platform::qt::QtHost& host, const char* name)
-{
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        host.stageWidget()->grab().toImage().save(QString::fromStdString((std::filesystem::path(shots) / name).string()));
-    }
-}
-
-}  // namespace
+#include "shots.h"
 
 TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
 {
@@ -45,12 +33,12 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible()) << shown->fullName();
     }
-    save(host, "saison-season-end.png");
+    SaveShot(host, "saison-season-end.png");
 
     click(screen.Command1);
     ASSERT_FALSE(host.ended()) << host.lastError;
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &g.titel.object());
     EXPECT_EQ(g.Form4->saison.caption(), "2");
-    save(host, "titel-season-end.png");
+    SaveShot(host, "titel-season-end.png");
 }

@@ -9,12 +9,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/qt/widgets.h"
 #include "qt_game.h"
+#include "shots.h"
 #include "training/paid_actions_screen.h"
 #include "training/press_screen.h"
 #include "training/training_screen.h"
@@ -30,14 +29,6 @@ int wrappedHeight(const platform::Control& control, const std::string& text)
     return metrics
         .boundingRect(QRect(0, 0, control.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text))
         .height();
-}
-
-void save(platform::qt::QtHost& host, const char* name)
-{
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        host.stageWidget()->grab().toImage().save(
-            QString::fromStdString((std::filesystem::path(shots) / name).string()));
-    }
 }
 
 }  // namespace
@@ -58,7 +49,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
     });
     ASSERT_FALSE(host.ended()) << host.lastError;
     ASSERT_EQ(g.stage().activeForm(), &g.Form1.object());
-    save(host, "Form1-trained.png");
+    SaveShot(host, "Form1-trained.png");
     auto& training = *g.Form1;
     for (const auto& row : quindaro::TrainingVerdictTable) {
         EXPECT_LE(wrappedHeight(training.Label4, std::string(row.comment)), training.Label4.height()) << row.comment;
@@ -74,7 +65,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
     });
     ASSERT_FALSE(host.ended()) << host.lastError;
     ASSERT_EQ(g.stage().activeForm(), &g.geldpunkt.object());
-    save(host, "geldpunkt-result.png");
+    SaveShot(host, "geldpunkt-result.png");
     auto& paid = *g.geldpunkt;
     for (const auto& action : quindaro::PopularityActionTable) {
         for (int k = 0; k < action.outcomeCount; ++k) {

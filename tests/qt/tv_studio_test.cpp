@@ -9,11 +9,10 @@
 #include <QPixmap>
 #include <QTest>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "qt_game.h"
+#include "shots.h"
 #include "stage_mouse.h"
 #include "training/press_screen.h"
 #include "training/tv_studio_screen.h"
@@ -60,10 +59,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
                                         30000));
             host.dispatch([] {});
             EXPECT_EQ(topWidgetAt(host, stageCentre(studio.Image8)), widget(studio.Image8));  // the bar, growing
-            if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-                host.stageWidget()->grab().toImage().save(
-                    QString::fromStdString((std::filesystem::path(shots) / "ferns-wall.png").string()));
-            }
+            SaveShot(host, "ferns-wall.png");
         }
         releaseStage(host, at, 240);  // 24: a hit, however long the press took to handle
         ASSERT_FALSE(host.ended()) << host.lastError;
@@ -71,10 +67,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         EXPECT_EQ(studio.treffer.caption(), std::to_string(shot + 1));
     }
     EXPECT_EQ(studio.ere.caption(), "Muchas gracias por su excelente desempeño.");
-    if (const char* shots = std::getenv("QUINDARO_SHOTS")) {
-        host.stageWidget()->grab().toImage().save(
-            QString::fromStdString((std::filesystem::path(shots) / "ferns-done.png").string()));
-    }
+    SaveShot(host, "ferns-done.png");
 
     clickOnTop(studio.Command1[2]);  // back to the press screen
     EXPECT_EQ(g.stage().activeForm(), &g.Form7.object());

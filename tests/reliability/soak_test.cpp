@@ -13,6 +13,8 @@
 
 #include "platform/text.h"
 #include "support/league_balance.h"
+#include "season/career_end.h"
+#include "season/season_turnover.h"
 #include "support/soak_player.h"
 #include "week/league_pairs.h"
 
@@ -136,5 +138,28 @@ TEST_P(Soak, ThreeSeasons)
 
 INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10, 12}, League{0, 18, 12}, League{1, 20, 12}),
                          [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+
+}  // namespace
+
+namespace {
+
+// The handler timings play on through a career that ends: the sensible
+// player follows the score page's link and sets up the same career anew.
+TEST(SoakPlayer, StartsANewCareerWhenOneEnds)
+{
+    reliability::SoakPlayer player(3, 6, -1);
+    auto& g = player.g();
+    player.startOverWhenCareerEnds();
+    ASSERT_TRUE(player.playUntil([&] { return g.Form2->Spieltag >= 3; }, 5000)) << player.lastActions();
+    g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
+    ASSERT_TRUE(player.careerEnded());
+    int weeksAnew = 0;
+    player.onLeagueWeek = [&] { weeksAnew += player.careersStartedOver(); };
+    const bool played = player.playUntil([&] { return weeksAnew >= 2; }, 5000);
+    EXPECT_TRUE(played) << player.lastActions();
+    EXPECT_FALSE(player.careerEnded());
+    EXPECT_EQ(player.season(), 1);
+    EXPECT_EQ(g.ver.lastTeamIndex, 9);  // the ten-club league again
+}
 
 }  // namespace

@@ -18,7 +18,8 @@ bool shown(const platform::Control& c) { return c.visible() && c.enabled(); }
 }  // namespace
 
 SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club, const std::string& name)
-    : rng_(seed), ownPlatform_(std::make_unique<testing_support::TestPlatform>())
+    : rng_(seed), ownPlatform_(std::make_unique<testing_support::TestPlatform>()), country_(country), club_(club),
+      name_(name)
 {
     platform_ = ownPlatform_.get();
     ownRandom_ = std::make_unique<platform::SystemRandom>(platform_->clock, seed * 2654435761u + 1);
@@ -27,23 +28,44 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club, const std::str
                          platform_->host, platform_->programDir, platform_->userDir.path()};
     ownGame_ = std::make_unique<quindaro::Game>(s);
     game_ = ownGame_.get();
+    game_->Formstart.object().ensureLoaded();
+    game_->Formstart->show();
+    setUpCareer();
+}
+
+void SoakPlayer::setUpCareer()
+{
     auto& g = *game_;
-    g.Formstart.object().ensureLoaded();
-    g.Formstart->show();
     auto& setup = *g.Formstart;
-    setup.Image1[country].click();
-    if (club < 0) club = strongestClub();
+    timed("set-up: league", [&] { setup.Image1[country_].click(); });
+    const int club = club_ < 0 ? strongestClub() : club_;
     setup.Combo1.setListIndex(club);
-    setup.Text1.setText(name);
+    setup.Text1.setText(name_);
     // the start points into the skills a striker needs: shot power, speed,
     // goal instinct, cleverness, free kicks, fitness
     const int skills[6] = {15, 50, 25, 35, 15, 10};
     for (int i = 0; i < 6; ++i) {
         auto& slider = setup.Slider1[i];
-        g.stage().dispatch([&] { slider.setValue(skills[i]); });
+        timed("set-up: skill", [&] { g.stage().dispatch([&] { slider.setValue(skills[i]); }); });
     }
-    setup.Label1.click();
+    timed("set-up: Jugar", [&] { setup.Label1.click(); });
     g.Form10->show();
+}
+
+void SoakPlayer::startOver()
+{
+    auto& g = *game_;
+    platform::Form* top = g.stage().zOrder().back();
+    auto& score = g.Form6.object();
+    if (top != &g.titel.object() && score.isVisible() && shown(score.Label10)) {
+        // the score page's link to a new game, then the set-up screen
+        ++careers_;
+        timed("new career", [&] { score.Label10.click(); });
+        if (g.stage().zOrder().back() == &g.Formstart.object()) setUpCareer();
+        return;
+    }
+    // on to the score page: the title screen's "Fin" leads there
+    advance();
 }
 
 SoakPlayer::SoakPlayer(std::uint64_t seed, quindaro::Game& game, testing_support::TestPlatform& platform)
@@ -270,6 +292,12 @@ void SoakPlayer::onChance()
 void SoakPlayer::step()
 {
     ++steps_;
+    if (startsOver_ && careerEnded()) return startOver();
+    advance();
+}
+
+void SoakPlayer::advance()
+{
     auto& g = *game_;
     const auto& z = g.stage().zOrder();
     if (z.empty()) throw platform::GameError("nothing is shown");
@@ -305,7 +333,7 @@ bool SoakPlayer::playUntil(const std::function<bool()>& done, long maxSteps)
 {
     const long limit = steps_ + maxSteps;
     while (!done()) {
-        if (steps_ >= limit || careerEnded()) return false;
+        if (steps_ >= limit || (careerEnded() && !startsOver_)) return false;
         step();
     }
     return true;

@@ -33,11 +33,16 @@ public:
     // The career is over (relegation, the board or age): only a new game
     // leads on.
     bool careerEnded() const;
+    // From now on a career that ends is followed by a new one, set up as
+    // the first was: play goes on whatever the generator deals.
+    void startOverWhenCareerEnds() { startsOver_ = true; }
+    // The careers begun after the first.
+    int careersStartedOver() const { return careers_; }
     // One sensible action on the top screen.
     void step();
     // Plays until the season number reaches `season`; false when the
-    // career ends first or it takes more than `maxSteps` actions (the
-    // failure names the screen).
+    // career ends first (unless a new one follows) or it takes more than
+    // `maxSteps` actions (the failure names the screen).
     bool playUntilSeason(int season, long maxSteps);
     // The same until `done` says so.
     bool playUntil(const std::function<bool()>& done, long maxSteps);
@@ -80,6 +85,9 @@ public:
 
 private:
     int strongestClub();
+    void setUpCareer();
+    void startOver();
+    void advance();
     bool toMainWindow();
     bool load(const std::filesystem::path& file);
     void respond(platform::Form& modal);
@@ -104,6 +112,11 @@ private:
     std::string slowestWhat_;
     std::map<std::string, long> slowestBy_;
     int refusedLoads_ = 0;  // "Defecto" boxes answered
+    int country_ = 0;
+    int club_ = -1;
+    std::string name_;
+    bool startsOver_ = false;
+    int careers_ = 0;
 };
 
 }  // namespace reliability

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/shot_power_bar.h"
 #include "support/game_rig.h"
-#include "training/shot_power_bar.h"
 
 namespace training_testing {
 

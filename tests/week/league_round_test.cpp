@@ -44,6 +44,19 @@ TEST(LeagueRound, PairedResultByStrengthsAndVenue)
         EXPECT_EQ(quindaro::PairedLeagueResult(c.home, c.away, DrawFor(c.k)), c.points)
             << c.home << " at home to " << c.away << ", k " << c.k;
     }
+    // A draw that lands exactly on a step takes the better result.
+    const struct {
+        double home, away, r;
+        int points;
+    } onTheStep[] = {
+        {60, 60, 36 / 67.0, 3},  // 36 + 4 home steps = 40: a win
+        {60, 60, 23 / 67.0, 1},  // 23 + 4 = 27: a draw
+        {100, 60, 0.0, 3},       // 4 + 40 x 0.9 = 40
+    };
+    for (const auto& c : onTheStep) {
+        EXPECT_EQ(quindaro::PairedLeagueResult(c.home, c.away, c.r), c.points)
+            << c.home << " at home to " << c.away << ", r " << c.r * 67 << " / 67";
+    }
 }
 
 // Points a club of `strength` takes per round against clubs of `field`,
@@ -147,7 +160,6 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
             EXPECT_EQ(r.store.tabver.items(), table);
         }
         EXPECT_EQ(r.t.rig.platform.random.remaining(), 0u);
-        for (const auto& entry : r.g.ver.tableScratch) EXPECT_EQ(entry.placed, 0);
     }
 }
 
@@ -196,13 +208,11 @@ TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
     r.m.Spielart = 1;
     r.m.tb.setCaption("0");
     r.m.ta.setCaption("3");
-    r.g.ver.tableScratch[3].placed = 1;
     const auto before = r.store.tabver.items();
     quindaro::SimulateLeagueRound(r.g);  // no draws scripted: none may be taken
     EXPECT_EQ(r.m.gewp, 1);
     EXPECT_EQ(r.points(9), 9);
     EXPECT_EQ(r.store.tabver.items(), before);
-    EXPECT_EQ(r.g.ver.tableScratch[3].placed, 0);
 }
 
 TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
@@ -282,7 +292,6 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
                 EXPECT_GE(std::stoi(r.store.punkteso.list(i - 1)), std::stoi(r.store.punkteso.list(i)));
             }
         }
-        for (const auto& entry : r.g.ver.tableScratch) EXPECT_EQ(entry.placed, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_host.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -420,6 +422,12 @@ bool QtHost::takesKeys(const QWidget* widget) const
     return !z.empty() && z.back() == form && stage_->acceptsInput(*form);
 }
 
+bool QtHost::listOpen() const
+{
+    const auto lists = stageWidget_->findChildren<const QComboBox*>();
+    return std::any_of(lists.begin(), lists.end(), [](const QComboBox* list) { return list->view()->isVisible(); });
+}
+
 void QtHost::keepFocusOnTop()
 {
     // The keyboard belongs to a field of the screen on top, or to nothing.
@@ -476,6 +484,10 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event)
     // No key reaches a field of a screen that is hidden, covered or behind
     // a modal box.
     if (keyEvent && watched->isWidgetType() && !takesKeys(static_cast<QWidget*>(watched))) return true;
+    // An open drop-down list keeps its keys: Esc closes it, Return chooses.
+    // It acts on the key's shortcut check, which comes first: note there
+    // whether a list was open.
+    if (type == QEvent::ShortcutOverride && watched == view_->windowHandle()) listHadKey_ = listOpen();
     // A key press travels from the window to the focused widget and up its
     // parents, passing this filter at every step: take it once, at the window.
     if (type != QEvent::KeyPress || watched != view_->windowHandle()) {
@@ -489,7 +501,8 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event)
     int ascii = 0;
     if (key->key() == Qt::Key_Escape) ascii = 27;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ascii = 13;
-    if (ascii != 0) {
+    const bool listsKey = std::exchange(listHadKey_, false) || listOpen();
+    if (ascii != 0 && !listsKey) {
         if (platform::Form* active = stage_->activeForm(); active && active->keyPreview()) {
             dispatch([active, ascii] { active->keyPress(ascii); });
             return ascii == 27;

@@ -124,6 +124,8 @@ private:
     platform::Form* formOf(const QWidget* widget) const;
     // Whether keys typed into this widget may reach the game.
     bool takesKeys(const QWidget* widget) const;
+    // A drop-down list of the stage is open.
+    bool listOpen() const;
     void keepFocusOnTop();
     std::int64_t now() const;  // milliseconds since the host started
     void scheduleTimers();
@@ -135,6 +137,7 @@ private:
     QGraphicsScene* scene_ = nullptr;
     QGraphicsView* view_ = nullptr;
     QWidget* stageWidget_ = nullptr;
+    bool listHadKey_ = false;  // the key being delivered met an open list
     std::unordered_map<platform::Form*, FormView> views_;
     platform::TimerQueue timerQueue_;
     QTimer* heartbeat_ = nullptr;  // due at the queue's earliest timer

@@ -120,9 +120,7 @@ QStyle* DropDownStyle()
     return style;
 }
 
-// A drop-down list that opens within the stage: below its box where the
-// list fits there, above it where it fits there, otherwise on the larger
-// side, cut to the stage and scrolled.
+// A drop-down list that opens within the stage.
 class StageComboBox : public QComboBox {
 public:
     explicit StageComboBox(QWidget* parent) : QComboBox(parent) { setStyle(DropDownStyle()); }
@@ -136,23 +134,9 @@ public:
         if (!shown || !own || !own->scene()) return;  // not on the stage
         const QRectF stage = own->scene()->sceneRect();
         const QRectF box = own->mapRectToScene(QRectF(mapTo(own->widget(), QPoint(0, 0)), QSizeF(size())));
-        QRectF list = shown->sceneBoundingRect();
-        if (stage.contains(list)) return;
-        const double below = stage.bottom() - box.bottom(), above = box.top() - stage.top();
-        const double height = list.height();
-        if (height <= below) {
-            list.moveTop(box.bottom());
-        } else if (height <= above) {
-            list.moveBottom(box.top());
-        } else if (below >= above) {
-            list.setTop(box.bottom());
-            list.setBottom(stage.bottom());
-        } else {
-            list.setTop(stage.top());
-            list.setBottom(box.top());
-        }
-        if (list.right() > stage.right()) list.moveRight(stage.right());
-        if (list.left() < stage.left()) list.moveLeft(stage.left());
+        const QRectF opened = shown->sceneBoundingRect();
+        if (stage.contains(opened)) return;
+        const QRectF list = DropDownListPlace(stage, box, opened);
         shown->setGeometry(shown->parentItem() ? shown->parentItem()->mapRectFromScene(list) : list);
         view()->scrollTo(view()->currentIndex());
     }
@@ -168,6 +152,26 @@ private:
 };
 
 }  // namespace
+
+QRectF DropDownListPlace(const QRectF& stage, const QRectF& box, QRectF list)
+{
+    const double below = stage.bottom() - box.bottom(), above = box.top() - stage.top();
+    const double height = list.height();
+    if (height <= below) {
+        list.moveTop(box.bottom());
+    } else if (height <= above) {
+        list.moveBottom(box.top());
+    } else if (below >= above) {
+        list.setTop(box.bottom());
+        list.setBottom(stage.bottom());
+    } else {
+        list.setTop(stage.top());
+        list.setBottom(box.top());
+    }
+    if (list.right() > stage.right()) list.moveRight(stage.right());
+    if (list.left() < stage.left()) list.moveLeft(stage.left());
+    return list;
+}
 
 ButtonWidget::ButtonWidget(QtHost& host, platform::Control& control, QWidget* parent)
     : QPushButton(parent), host_(host), control_(control)

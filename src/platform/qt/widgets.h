@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRectF>
 #include <QWidget>
 
 #include "platform/controls.h"
@@ -16,6 +17,12 @@ class QtHost;
 
 QFont toQFont(const platform::Font& font);
 QColor toQColor(platform::Color c);
+
+// Where a drop-down list opened at `list` (stage pixels) is shown on the
+// stage: below its box where it fits there, above it where it fits there,
+// otherwise on the larger side, cut to the stage and scrolled; never past
+// the stage's sides.
+QRectF DropDownListPlace(const QRectF& stage, const QRectF& box, QRectF list);
 
 // A screen: its back colour and background picture; clicks on the free
 // background go to the screen.

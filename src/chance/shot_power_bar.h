@@ -1,7 +1,8 @@
 #pragma once
-// The press-and-hold shot of the studio wall and of the shot practice: the
-// power of the hold by the chance screen's rule (chance/shot_power.h);
-// 23..27 hits. Holds are timed by the press's and release's input stamps.
+// The press-and-hold shot of the chance screen, the studio wall and the shot
+// practice: press, the bar grows with each tick, release; the power of the
+// hold by one rule (chance/shot_power.h), 23..27 hits. Holds are timed by
+// the press's and release's input stamps.
 
 #include "frame/twips_bar.h"
 #include "platform/form.h"

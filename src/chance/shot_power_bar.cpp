@@ -1,4 +1,4 @@
-#include "training/shot_power_bar.h"
+#include "chance/shot_power_bar.h"
 
 #include "chance/shot_power.h"
 #include "game/game.h"
