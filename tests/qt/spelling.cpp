@@ -311,9 +311,15 @@ void Check::allowName(const std::string& name)
 
 std::string Check::withoutNames(const std::string& text) const
 {
-    if (names_.empty()) return text;
     std::string out = text;
-    for (const auto& w : Words(text)) {
+    // A file's path, from the "/" that opens it to the next blank.
+    for (std::size_t at = out.find('/'); at != std::string::npos; at = out.find('/', at + 1)) {
+        if (LetterBefore(out, at)) continue;
+        const std::size_t end = out.find_first_of(" \n", at);
+        out.replace(at, (end == std::string::npos ? out.size() : end) - at, " ");
+    }
+    if (names_.empty()) return out;
+    for (const auto& w : Words(out)) {
         const auto it = names_.find(w);
         if (it == names_.end()) continue;
         for (const auto& name : it->second) {

@@ -54,7 +54,7 @@ public:
     std::string report(std::string& error) const;
 
 private:
-    // The text without the data files' names it holds.
+    // The text without the data files' names and the file paths it holds.
     std::string withoutNames(const std::string& text) const;
 
     std::map<std::string, std::set<std::string>> texts_;  // the places, by text

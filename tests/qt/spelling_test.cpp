@@ -17,11 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "chance/chance_fixture.h"
 #include "frame/message_box.h"
+#include "match/full_time_fixture.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
+#include "savegame/career_rig.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
+#include "week/week_rig.h"
+#include "week/weekly_cycle.h"
 
 namespace {
 
@@ -232,6 +237,121 @@ TEST(SpellingTourOf, ScreenStates)
     Walk walk;
     Tour tour(walk);
     layout_walk::ScreenStates(walk);
+    ExpectKnown(tour.check, Names::FromDataFiles);
+}
+
+TEST(SpellingTourOf, BreakCards)
+{
+    Walk walk;
+    Tour tour(walk);
+    layout_walk::BreakCards(walk);
+    ExpectKnown(tour.check, Names::FromDataFiles);
+}
+
+// Draws the rig's game; every box that comes up is looked at.
+std::unique_ptr<platform::qt::QtHost> DrawWithBoxes(Walk& walk, testing_support::GameRig& rig, const std::string& where)
+{
+    auto drawn = walk.draw(rig.g().stage());
+    auto answer = rig.platform.host.defaultResponder;
+    rig.platform.host.defaultResponder = [&walk, host = drawn.get(), where, answer](platform::Form& box) {
+        walk.look(*host, where + ", a box");
+        answer(box);
+    };
+    return drawn;
+}
+
+// The weeks of a red card and of a two weeks' suspension on the news page,
+// an injury of one week, and the verdicts on one point in their boxes.
+TEST(SpellingTourOf, CountsAtOne)
+{
+    Walk walk;
+    Tour tour(walk);
+    {
+        week_testing::Career t(6, 2);
+        auto drawn = DrawWithBoxes(walk, t.rig, "the weeks");
+        auto& m = t.match();
+        auto& health = t.g.Form5->verletzt;
+        t.playWeek();
+        t.finishWeek();
+        t.playWeek();
+        // As the red card, then a foul seen on TV, leave the player.
+        m.aufg.setCaption("recién suspendido");
+        health[0].setCaption("suspendido");
+        health[1].setCaption("1");
+        m.ausf = 1;
+        t.finishWeek();
+        walk.look(*drawn, "a red card's week");
+        health[0].setCaption("suspendido");
+        health[1].setCaption("2");
+        m.ausf = 2;
+        t.playWeek();
+        t.finishWeek();
+        walk.look(*drawn, "a suspension's first week");
+        t.playWeek();
+        t.finishWeek();
+        walk.look(*drawn, "a suspension's last week");
+        t.playWeek();
+        m.aufg.setCaption("recién lesionado");
+        health[0].setCaption("lastimado");
+        health[1].setCaption("1");
+        m.ausf = 1;
+        t.finishWeek();
+        walk.look(*drawn, "an injury of a week");
+        t.g.national->punktena.setCaption("1");
+        quindaro::JudgeNationalQualification(t.g);
+    }
+    {
+        week_testing::Career t(6, 2);
+        auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
+        auto& m = t.match();
+        t.g.Form3->wetin.setCaption("Liga de Campeones");
+        t.g.HZ->champpunkt = 1;
+        m.bue = 2;
+        m.Spielart = 2;
+        m.Rundeue = 3;
+        m.Label2[1].setCaption("3");
+        m.tb.setCaption("0");
+        m.ta.setCaption("1");
+        quindaro::ReportEuropeanMatch(t.g);
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+    }
+    {
+        match_testing::TournamentEnding t;
+        auto drawn = DrawWithBoxes(walk, t.rig, "the tournament's first round");
+        t.nationalTournament();
+        t.atMatch(*t.g.wm, 3, 3);
+        t.g.wm->wmp.setCaption("0");
+        t.playLastMinute("1", "1");
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+    }
+    ExpectKnown(tour.check, Names::FromDataFiles);
+}
+
+// The boxes whose texts are joined from pieces: a substitution by the fans'
+// mood, saving, loading and a refused file.
+TEST(SpellingTourOf, JoinedMessageBoxes)
+{
+    Walk walk;
+    Tour tour(walk);
+    for (const char* fans : {"0", "3", "10"}) {
+        chance_testing::Chance t;
+        auto drawn = DrawWithBoxes(walk, t.rig, std::string("a substitution, fans ") + fans);
+        t.g.Form10->Label41.setCaption(kPlayerName);
+        t.g.Form4->fabo.setCaption(fans);
+        t.open(2);
+        t.cs.Label1[1].setCaption("6");
+        t.next(0.9);
+        ASSERT_EQ(t.rig.messages.size(), 1u) << fans;
+    }
+    savegame_test::CareerRig rig;
+    rig.begin(0, kPlayerName);
+    auto drawn = DrawWithBoxes(walk, rig, "saving and loading");
+    const auto file = rig.dir() / "partida.kvq";
+    rig.save(file);
+    rig.load(file);
+    savegame_test::WriteBytes(rig.dir() / "corta.kvq", "KWP\r\n");
+    rig.load(rig.dir() / "corta.kvq");
+    ASSERT_EQ(rig.messages.size(), 3u);
     ExpectKnown(tour.check, Names::FromDataFiles);
 }
 
