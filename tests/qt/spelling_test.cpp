@@ -197,6 +197,7 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
     check.add("TOOOR", "a chance");
     check.add("Sport Mundial", "a paper");
     check.add("Kingsmoor City United", "a club");
+    check.add("Kingsmoor Cityx", "a name run into a word");
     check.add("Sin Acsiones", "a title");
     check.addWhole("¡¡GOOOL!! ¿Qué tal? Bien, ¿y tú?", "a shout");
     check.addWhole("Qué tal?", "a question");
@@ -206,7 +207,8 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
     ASSERT_TRUE(error.empty()) << error;
     std::vector<std::string> words;
     for (const auto& [w, places] : bad) words.push_back(w);
-    EXPECT_EQ(words, (std::vector<std::string>{"Acsiones", "Sport", "TOOOR", "United", "frei", "¡", "¿"}));
+    EXPECT_EQ(words, (std::vector<std::string>{"Acsiones", "Cityx", "Kingsmoor", "Sport", "TOOOR", "United", "frei",
+                                               "¡", "¿"}));
     EXPECT_EQ(bad.at("¿"), (std::set<std::string>{"a question «Qué tal?»"}));
     EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"the box «Usted debería entrenar!»"}));
 }
@@ -449,27 +451,58 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
     for (const auto& c : cases) EXPECT_EQ(ProseOf(c.literal, codeNames), c.prose) << c.literal;
 }
 
+// The source files' prose, each literal whole, with the files' code names.
+spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
+{
+    std::map<std::string, spelling::SourceText> read;
+    std::set<std::string> codeNames;
+    for (const auto& [file, text] : sources) {
+        const auto& source = read[file] = spelling::ReadSource(text);
+        codeNames.insert(source.names.begin(), source.names.end());
+    }
+    spelling::Check check;
+    for (const auto& [file, source] : read) {
+        for (const auto& literal : source.literals) {
+            check.addWhole(ProseOf(literal.text, codeNames), file + ":" + std::to_string(literal.line));
+        }
+    }
+    return check;
+}
+
+// What the scan of the source must see: a box's dropped "¡", a title whose
+// words are all capitalised, a caption of one word, and a data file's word
+// outside a name.
+TEST(SpellingSource, SeesMarksCaptionsAndNamesWordsEverywhere)
+{
+    const std::map<std::string, std::string> sources = {
+        {"box.cpp", "void Box(Game& g) { ShowMessage(g, \"Puedes seguir en tu equipo!\", \"Sin Acsiones\", 7); }\n"},
+        {"wall.cpp", "void Wall::design() { label(Label21, \"Intentoss\"); Label21.setCaption(\"Label21\"); }\n"},
+        {"paper.cpp", "void Paper(Game& g) { g.erg->Label2.setCaption(\"Sport Mundial\"); }\n"},
+    };
+    auto check = SourceCheck(sources);
+    spelling::AllowGameWords(check);
+    std::string error;
+    const auto bad = check.unknown(error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::vector<std::string> words;
+    for (const auto& [w, places] : bad) words.push_back(w);
+    EXPECT_EQ(words, (std::vector<std::string>{"Acsiones", "Intentoss", "Sport", "¡"}));
+    EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"box.cpp:1 «Puedes seguir en tu equipo! »"}));
+}
+
 TEST(SpellingSource, ProseLiteralsInTheGame)
 {
     namespace fs = std::filesystem;
-    std::map<std::string, spelling::SourceText> files;
-    std::set<std::string> codeNames;
+    std::map<std::string, std::string> sources;
     for (const auto& entry : fs::recursive_directory_iterator(QUINDARO_SOURCE_DIR)) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string file = fs::relative(entry.path(), fs::path(QUINDARO_SOURCE_DIR).parent_path()).string();
-        auto& source = files[file] = spelling::ReadSource(text.str());
-        codeNames.insert(source.names.begin(), source.names.end());
+        sources[fs::relative(entry.path(), fs::path(QUINDARO_SOURCE_DIR).parent_path()).string()] = text.str();
     }
-    spelling::Check check;
-    for (const auto& [file, source] : files) {
-        for (const auto& literal : source.literals) {
-            check.addWhole(ProseOf(literal.text, codeNames), file + ":" + std::to_string(literal.line));
-        }
-    }
+    auto check = SourceCheck(sources);
     ExpectKnown(check, Names::None);
 }
 
