@@ -271,21 +271,20 @@ TEST(SpellingTourOf, CountsAtOne)
     {
         week_testing::Career t(6, 2);
         auto drawn = DrawWithBoxes(walk, t.rig, "the weeks");
-        auto& m = t.match();
-        auto& health = t.g.Form5->verletzt;
+        // The player out as a red card, a foul seen on TV or an injury leave him.
+        auto out = [&t](const char* status, const char* health, int weeks) {
+            t.match().aufg.setCaption(status);
+            t.g.Form5->verletzt[0].setCaption(health);
+            t.g.Form5->verletzt[1].setCaption(std::to_string(weeks));
+            t.match().ausf = static_cast<std::int16_t>(weeks);
+        };
         t.playWeek();
         t.finishWeek();
         t.playWeek();
-        // As the red card, then a foul seen on TV, leave the player.
-        m.aufg.setCaption("recién suspendido");
-        health[0].setCaption("suspendido");
-        health[1].setCaption("1");
-        m.ausf = 1;
+        out("recién suspendido", "suspendido", 1);
         t.finishWeek();
         walk.look(*drawn, "a red card's week");
-        health[0].setCaption("suspendido");
-        health[1].setCaption("2");
-        m.ausf = 2;
+        out("suspendido", "suspendido", 2);
         t.playWeek();
         t.finishWeek();
         walk.look(*drawn, "a suspension's first week");
@@ -293,10 +292,7 @@ TEST(SpellingTourOf, CountsAtOne)
         t.finishWeek();
         walk.look(*drawn, "a suspension's last week");
         t.playWeek();
-        m.aufg.setCaption("recién lesionado");
-        health[0].setCaption("lastimado");
-        health[1].setCaption("1");
-        m.ausf = 1;
+        out("recién lesionado", "lastimado", 1);
         t.finishWeek();
         walk.look(*drawn, "an injury of a week");
         t.g.national->punktena.setCaption("1");

@@ -174,17 +174,24 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     }
 }
 
+// The second week of a career, its league match on the match screen.
+void PlaySecondLeagueWeek(Career& t)
+{
+    t.playWeek();
+    t.finishWeek();
+    t.playWeek();
+    ASSERT_EQ(t.match().Spielart, 0);
+    ASSERT_GT(t.match().Spieltag, 0);
+}
+
 // A league red card's suspension as the news page tells it, week by week:
 // the week of the card, then the week the player sits out.
 TEST(MatchReports, ARedCardsWeekTold)
 {
     Career t(6, 2);
     auto& g = t.g;
-    t.playWeek();
-    t.finishWeek();
-    t.playWeek();
     auto& m = t.match();
-    ASSERT_EQ(m.Spielart, 0);
+    PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
     m.aufg.setCaption("recién suspendido");
     g.Form5->verletzt[0].setCaption("suspendido");
@@ -209,14 +216,10 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
 {
     Career t(6, 2);
     auto& g = t.g;
-    t.playWeek();
-    t.finishWeek();
-    t.playWeek();
     auto& m = t.match();
+    PlaySecondLeagueWeek(t);
     const std::string own = m.Label2[2].caption();
     const std::string other = m.Label2[3].caption();
-    ASSERT_EQ(m.Spielart, 0);
-    ASSERT_GT(m.Spieltag, 0);
     m.aufg.setCaption("en la banca");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
