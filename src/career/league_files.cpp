@@ -78,7 +78,8 @@ LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
     }
     if (lines.size() > 2 * static_cast<std::size_t>(kMaxLeaguePairs)) {
         throw platform::GameError("El archivo de datos " + dataPath(g, file).string() + " tiene " +
-                                  platform::counted(lines.size() / 2, platform::nouns::kTeam) + "; caben como máximo " +
+                                  platform::counted(lines.size() / 2, platform::nouns::kTeam) +
+                                  "; caben como máximo " +
                                   std::to_string(kMaxLeaguePairs) + ".");
     }
     LeagueFileData data;
@@ -116,7 +117,8 @@ void LoadWorldLeagues(Game& g)
         const std::size_t needed = 2 * static_cast<std::size_t>(kWorldLeagueClubs);
         if (lines.size() < needed) {
             throw platform::GameError("El archivo de datos " + dataPath(g, country.leagueFile).string() +
-                                      " tiene solo " + platform::counted(lines.size(), platform::nouns::kLine) + "; necesita " +
+                                      " tiene solo " + platform::counted(lines.size(), platform::nouns::kLine) +
+                                      "; necesita " +
                                       std::to_string(needed) + " (30 equipos con su fuerza).");
         }
         // Only the first 30 pairs: what follows serves the cup field and the pools.

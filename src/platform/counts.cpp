@@ -4,12 +4,9 @@
 
 namespace platform {
 
+namespace {
 bool takesSingular(double count) { return count == 1 || count == -1; }
-
-std::string_view agreeing(double count, std::string_view one, std::string_view many)
-{
-    return takesSingular(count) ? one : many;
-}
+}  // namespace
 
 std::string counted(long long count, Noun noun) { return counted(numText(count), noun); }
 
@@ -17,7 +14,7 @@ std::string counted(std::string_view count, Noun noun)
 {
     std::string out(count);
     out += ' ';
-    out += agreeing(val(count), noun.one, noun.many);
+    out += takesSingular(val(count)) ? noun.one : noun.many;
     return out;
 }
 

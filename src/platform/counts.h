@@ -26,14 +26,9 @@ inline constexpr Noun kName{"nombre", "nombres"};
 inline constexpr Noun kEntry{"entrada", "entradas"};
 }  // namespace nouns
 
-// Whether a count takes the singular: only one does (and minus one); zero,
-// fractions and every other count take the plural.
-bool takesSingular(double count);
-
-// The one of two forms that agrees with the count.
-std::string_view agreeing(double count, std::string_view one, std::string_view many);
-
-// The count and its noun: "1 semana", "0 semanas", "12 goles".
+// The count and its noun: "1 semana", "0 semanas", "12 goles". Only one
+// takes the singular (and minus one); zero, fractions and every other count
+// take the plural.
 std::string counted(long long count, Noun noun);
 // A count held as text, written as it stands, with its noun in the number
 // the text reads as: "1" -> "1 punto", "7" -> "7 puntos".
@@ -42,7 +37,7 @@ std::string counted(std::string_view count, Noun noun);
 // Words around a count that agree with it: a form for no count, one for one
 // and one for more; "#" in the chosen form stands for the count with its
 // noun. An empty form for none or one falls back to the form for more.
-//   {"sin goles", "un gol", "# goles"}
+//   {"sin goles", "un gol", "#"}
 //   {"", "la próxima semana", "las próximas #"}
 struct CountForms {
     std::string_view none, one, many;

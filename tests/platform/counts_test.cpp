@@ -69,6 +69,4 @@ TEST(Counts, WordsAroundTheCountAgreeWithIt)
         {&plain, "3", "en 3 semanas."},
     };
     for (const auto& c : cases) EXPECT_EQ(sayCount(c.count, nouns::kWeek, *c.forms), c.said) << c.count;
-    EXPECT_EQ(agreeing(1, "próxima", "próximas"), "próxima");
-    EXPECT_EQ(agreeing(0, "próxima", "próximas"), "próximas");
 }

@@ -408,7 +408,8 @@ std::string ProseOf(const std::string& literal, const std::set<std::string>& cod
             file = chunk[i] == '.' && std::isalpha(static_cast<unsigned char>(chunk[i + 1]));
         }
         for (std::size_t i = 1; !file && i < chunk.size(); ++i) {
-            file = std::isupper(static_cast<unsigned char>(chunk[i])) && std::islower(static_cast<unsigned char>(chunk[i - 1]));
+            file = std::isupper(static_cast<unsigned char>(chunk[i])) &&
+                   std::islower(static_cast<unsigned char>(chunk[i - 1]));
         }
         if (file) continue;
         for (std::size_t i = chunk.find('%'); i != std::string::npos; i = chunk.find('%', i)) {

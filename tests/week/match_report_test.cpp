@@ -141,9 +141,11 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.", "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
+         "Nico tuvo pocas oportunidades y no anotó.",
+         "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
         {{"1", "0", "recién suspendido", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. En la lista de goleadores, su cuenta sigue en 7.",
+         "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. "
+         "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana."},
         {{"1", "0", "recién suspendido", 0, 0, "0"}, "Nico tuvo pocas oportunidades y no anotó. ",
          "Nico vio la tarjeta roja. En la lista de goleadores, su cuenta sigue en 7.",
