@@ -6,6 +6,7 @@
 
 #include "career/league.h"
 #include "game/game.h"
+#include "platform/counts.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -73,11 +74,12 @@ LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
     if (lines.size() % 2 != 0) {
         throw platform::GameError("El archivo de datos " + dataPath(g, file).string() +
                                   " está incompleto: al último equipo le falta la línea de su fuerza (" +
-                                  std::to_string(lines.size()) + " líneas).");
+                                  platform::counted(lines.size(), platform::nouns::kLine) + ").");
     }
     if (lines.size() > 2 * static_cast<std::size_t>(kMaxLeaguePairs)) {
         throw platform::GameError("El archivo de datos " + dataPath(g, file).string() + " tiene " +
-                                  std::to_string(lines.size() / 2) + " equipos; caben como máximo " +
+                                  platform::counted(lines.size() / 2, platform::nouns::kTeam) +
+                                  "; caben como máximo " +
                                   std::to_string(kMaxLeaguePairs) + ".");
     }
     LeagueFileData data;
@@ -94,8 +96,8 @@ std::array<std::string, kScorerCount> ReadScorerFile(Game& g, std::string_view f
     const auto lines = readDataFile(g, file, "de goleadores");
     if (lines.size() < static_cast<std::size_t>(kScorerCount)) {
         throw platform::GameError("El archivo de goleadores " + dataPath(g, file).string() + " tiene solo " +
-                                  std::to_string(lines.size()) + " líneas; necesita " +
-                                  std::to_string(kScorerCount) + " nombres.");
+                                  platform::counted(lines.size(), platform::nouns::kLine) + "; necesita " +
+                                  platform::counted(kScorerCount, platform::nouns::kName) + ".");
     }
     std::array<std::string, kScorerCount> names;
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = lines[i];
@@ -115,7 +117,8 @@ void LoadWorldLeagues(Game& g)
         const std::size_t needed = 2 * static_cast<std::size_t>(kWorldLeagueClubs);
         if (lines.size() < needed) {
             throw platform::GameError("El archivo de datos " + dataPath(g, country.leagueFile).string() +
-                                      " tiene solo " + std::to_string(lines.size()) + " líneas; necesita " +
+                                      " tiene solo " + platform::counted(lines.size(), platform::nouns::kLine) +
+                                      "; necesita " +
                                       std::to_string(needed) + " (30 equipos con su fuerza).");
         }
         // Only the first 30 pairs: what follows serves the cup field and the pools.

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/weekly_events.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -46,7 +47,7 @@ enum class Effect {
     PressBoycott,
 };
 
-// What goes between the two texts.
+// What goes between the two texts; the weeks go with their noun.
 enum class Insert { None, Weeks, OtherClub, OwnClub };
 
 struct SportRow {
@@ -63,10 +64,10 @@ constexpr const char* kInjured =
 
 // For each x the first row whose condition holds applies; no row, no news.
 constexpr SportRow kSportNewsTable[] = {
-    {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, " semanas)", Effect::LongInjury},
+    {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, ")", Effect::LongInjury},
     {1, When::MidSeasonPlayed,
      "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes ", Insert::Weeks,
-     " semanas.", Effect::Suspension},
+     ".", Effect::Suspension},
     {2, When::SecondDrawOne,
      "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
@@ -84,7 +85,7 @@ constexpr SportRow kSportNewsTable[] = {
      "Estás en la lista de los mejores goleadores de la primera división. Tu motivación aumenta. (Bono de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
-    {5, When::AvailablePlayed, kInjured, Insert::Weeks, " semanas)", Effect::ShortInjury},
+    {5, When::AvailablePlayed, kInjured, Insert::Weeks, ")", Effect::ShortInjury},
     {6, When::SecondDrawOne,
      "El organizador de tu equipo anticipa tus jugadas con exactitud; eso aumenta tus oportunidades de gol.",
      Insert::None, "", Effect::GoalInstinct},
@@ -106,8 +107,8 @@ constexpr SportRow kSportNewsTable[] = {
      "", Effect::TrainingBonus},
     {10, When::Played, "En una entrevista comentas que te has convertido en un verdadero hombre de ",
      Insert::OwnClub, ". Eso es lo que tu entrenador y tus seguidores quieren escuchar.", Effect::FansAndCoachUp},
-    {34, When::Available, "Un fuerte resfriado te manda a la cama. (Fuera de acción: ", Insert::Weeks,
-     " semanas)", Effect::Cold},
+    {34, When::Available, "Un fuerte resfriado te manda a la cama. (Fuera de acción: ", Insert::Weeks, ")",
+     Effect::Cold},
     {35, When::NewCoachMatchdays,
      "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.", Insert::None, "",
      Effect::NewCoach},
@@ -152,7 +153,7 @@ public:
             const long long w = roundHalfEven(total / 200);
             return w < 1 ? 1 : w;
         }
-        case Effect::Suspension: return 2;
+        case Effect::Suspension: return 2;  // its row says "las siguientes"
         default: return 1;
         }
     }
@@ -231,16 +232,11 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     std::string middle;
     switch (row.insert) {
     case Insert::None: break;
-    case Insert::Weeks: middle = numText(w); break;
+    case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::OtherClub: middle = week.otherClub(); break;
     case Insert::OwnClub: middle = g.Form10->Label101.caption(); break;
     }
-    std::string after = row.after;
-    // One week reads in the singular.
-    if (row.insert == Insert::Weeks && w == 1) {
-        if (const auto at = after.find("semanas"); at != std::string::npos) after.erase(at + 6, 1);
-    }
-    const std::string text = std::string(row.before) + middle + after;
+    const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;
     auto& record = *g.Form4;
     auto& skills = g.Form1->Label3;

@@ -2,6 +2,7 @@
 
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 #include "season/tournament_screen.h"
 
@@ -75,12 +76,15 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
     const std::string& points = t.wmp.caption();
     auto& match = g.Form2.object();
     if (floorInt(val(points)) >= 5) {
-        ShowMessage(g, "Has logrado " + points + " puntos. Con eso pasas a los octavos de final.",
+        ShowMessage(g, "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
+                           ". Con eso pasas a los octavos de final.",
                     rules.verdictTitle, 6);
         match.gewna = 1;
     } else {
-        ShowMessage(g, "Solo has logrado " + points + " puntos en la fase de grupos. Estás fuera.", rules.verdictTitle,
-                    6);
+        ShowMessage(g,
+                    "Solo has logrado " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos. Estás fuera.",
+                    rules.verdictTitle, 6);
         match.gewna = 0;
     }
 }

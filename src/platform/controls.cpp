@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/counts.h"
 #include "platform/error.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -186,7 +187,7 @@ void ListControl::checkIndex(int i, const char* what) const
 {
     if (i < 0 || static_cast<std::size_t>(i) >= items_.size()) {
         throw GameError(std::string("Índice fuera de rango: ") + fullName() + "." + what + "(" + std::to_string(i) +
-                        "), la lista tiene " + std::to_string(items_.size()) + " entradas");
+                        "), la lista tiene " + counted(items_.size(), nouns::kEntry));
     }
 }
 int ListControl::listCount() const { touch(); return static_cast<int>(items_.size()); }

@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -41,7 +42,8 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Por supuesto que me siento contento con mi equipo actual. Pero jugar en un equipo así es el sueño "
                 "de todo jugador."};
     case 4:
-        return {"Sr. " + name + ", ahora tiene " + age + " años. ¿Cómo ve su futuro en el fútbol profesional?",
+        return {"Sr. " + name + ", ahora tiene " + platform::counted(age, platform::nouns::kYear) +
+                    ". ¿Cómo ve su futuro en el fútbol profesional?",
                 "¡Me gustaría llevar a mi equipo actual a un gran éxito!",
                 "Para mí es importante hacer lo mejor para mi carrera. ¡Quiero ir al Mundial!"};
     case 5:
@@ -93,7 +95,8 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
         return {"Hay rumores de que no tiene mucho interés en la selección nacional.",
                 "¡Para mí, el equipo es lo primero!", "¡La selección nacional es lo más importante para mí!"};
     default:
-        return {"Usted tiene ahora " + age + " años. ¿Qué hará cuando tenga 42?",
+        return {"Usted tiene ahora " + platform::counted(age, platform::nouns::kYear) +
+                    ". ¿Qué hará cuando tenga 42?",
                 "Jugaré al fútbol como profesional. ¿Qué otra cosa podría hacer?", "Me veo como entrenador."};
     }
 }

@@ -8,6 +8,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
@@ -90,11 +91,13 @@ void JudgeGroup(Game& g)
     const int points = g.HZ->champpunkt;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
-                    "Has logrado " + numText(points) +
-                        " puntos en la Liga de Campeones. Pasas a la siguiente ronda.",
+                    "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la Liga de Campeones. Pasas a la siguiente ronda.",
                     "Liga de Campeones", 6);
     } else {
-        ShowMessage(g, "Has logrado " + numText(points) + " puntos en la Liga de Campeones. Estás fuera.",
+        ShowMessage(g,
+                    "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la Liga de Campeones. Estás fuera.",
                     "Liga de Campeones", 6);
         g.Form3->wetin.setCaption("No está dentro");
     }

@@ -11,32 +11,34 @@ namespace quindaro {
 
 namespace {
 
+// A sent-off player outside the league is not suspended; the suspension
+// counted down before the match may have ended with it.
 constexpr std::array<StatusRow, 7> kStatusRows = {{
-    {"sustituido", " fue reemplazado. ", "", " fue sustituido.", "", false, true},
-    {"en la tribuna", " no fue convocado para el equipo. ", "", " no fue convocado para el equipo.", "", false, false},
-    {"lastimado", " desafortunadamente sigue lesionado. ", "", " desafortunadamente sigue lesionado.",
-     "", false, false},
-    {"recién lesionado", " está lesionado. Se recuperará aproximadamente en ", " semanas. ",
-     " está lesionado. Se recuperará aproximadamente en ", " semanas.", true, true},
-    {"recién suspendido", " vio la tarjeta roja. Ha sido suspendido por ", " semanas. ",
-     " vio la tarjeta roja. Ha sido suspendido por ", " semanas.", true, true},
-    {"suspendido", " seguirá suspendido durante las próximas ", " semanas. ",
-     " seguirá suspendido durante las próximas ", " semanas.", true, false},
-    {"en la banca", " se quedó en la banca sin jugar.", "", " no tuvo la oportunidad de jugar.", "", false, false},
+    {"sustituido", " fue reemplazado. ", " fue sustituido.", {}, true},
+    {"en la tribuna", " no fue convocado para el equipo. ", " no fue convocado para el equipo.", {}, false},
+    {"lastimado", " desafortunadamente sigue lesionado. ", " desafortunadamente sigue lesionado.", {}, false},
+    {"recién lesionado", "", "", {"", "", " está lesionado. Se recuperará aproximadamente en #."}, true},
+    {"recién suspendido", "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Ha sido suspendido por #."},
+     true},
+    {"suspendido", "", "",
+     {" cumplió su suspensión.", " seguirá suspendido durante la próxima semana.",
+      " seguirá suspendido durante las próximas #."},
+     false},
+    {"en la banca", " se quedó en la banca sin jugar.", " no tuvo la oportunidad de jugar.", {}, false},
 }};
 
 // By goals: none with fewer than two chances, none with more, one, two,
 // three and more.
 constexpr std::array<GoalsRow, 5> kGoalsRows = {{
-    {" tuvo pocas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".",
+    {" tuvo pocas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".", false,
      " tuvo pocas oportunidades y no anotó."},
-    {" tuvo algunas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".",
+    {" tuvo algunas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".", false,
      " tuvo algunas oportunidades y no anotó."},
-    {" anotó. ", "En la lista de goleadores, su cuenta sube a ", ".", " anotó."},
-    {" tuvo un gran desempeño y marcó dos goles. ", "Con eso suma ", " goles en la lista de goleadores.",
+    {" anotó. ", "En la lista de goleadores, su cuenta sube a ", ".", false, " anotó."},
+    {" tuvo un gran desempeño y marcó dos goles. ", "Con eso suma ", " en la lista de goleadores.", true,
      " tuvo un gran desempeño y marcó dos goles."},
-    {" mostró un desempeño espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ",
-     " goles.", " mostró un desempeño espectacular."},
+    {" mostró un desempeño espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ", ".", true,
+     " mostró un desempeño espectacular."},
 }};
 
 const GoalsRow& GoalsRowFor(int goals, int chances)
@@ -66,10 +68,11 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         line.found = true;
         line.goalsFollow = row.goalsFollow;
         line.text = g.Form10->Label41.caption();
-        line.text += league ? row.league : row.shared;
-        if (row.weeks) {
-            line.text += g.Form5->verletzt[1].caption();
-            line.text += league ? row.leagueAfter : row.sharedAfter;
+        if (row.weeks.many.empty()) {
+            line.text += league ? row.league : row.shared;
+        } else {
+            line.text += platform::sayCount(g.Form5->verletzt[1].caption(), platform::nouns::kWeek, row.weeks);
+            if (league) line.text += ' ';
         }
         return line;
     }
@@ -83,7 +86,9 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
     line.text = g.Form10->Label41.caption();
     if (wording == ReportWording::League) {
         line.text += row.league;
-        line.scorerList = std::string(row.scorerBefore) + RowOrEmpty(g.Form4->List1[1], kPlayerScorerRow) +
+        const std::string goals = RowOrEmpty(g.Form4->List1[1], kPlayerScorerRow);
+        line.scorerList = std::string(row.scorerBefore) +
+                          (row.goalsNamed ? platform::counted(goals, platform::nouns::kGoal) : goals) +
                           std::string(row.scorerAfter);
     } else {
         line.text += row.shared;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/counts.h"
+
 namespace quindaro {
 
 class Game;
@@ -23,11 +25,11 @@ struct PlayerStatusLine {
 // The sentences by line-up status (Form2.aufg is the key).
 struct StatusRow {
     std::string_view key;
-    // League and shared wording: the text before the weeks, the text after
-    // them (only with weeks).
-    std::string_view league, leagueAfter;
-    std::string_view shared, sharedAfter;
-    bool weeks;
+    // League and shared wording; empty where the sentence tells the weeks.
+    std::string_view league, shared;
+    // The sentence by the weeks out (Form5.verletzt(1)), the same in both
+    // wordings; empty when it tells none.
+    platform::CountForms weeks;
     bool goalsFollow;
 };
 
@@ -35,6 +37,7 @@ struct StatusRow {
 struct GoalsRow {
     std::string_view league;
     std::string_view scorerBefore, scorerAfter;  // around the league goals
+    bool goalsNamed;                             // the goals are said with their noun
     std::string_view shared;
 };
 

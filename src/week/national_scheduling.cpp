@@ -9,6 +9,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
@@ -163,17 +164,16 @@ void ScheduleNationalMatch(Game& g)
 void JudgeNationalQualification(Game& g)
 {
     auto& national = *g.national;
-    const std::string points = national.punktena.caption();
+    const std::string points = platform::counted(national.punktena.caption(), platform::nouns::kPoint);
     if (floorOf(national.punktena) >= 9) {
         ShowMessage(g,
-                    "La selección nacional alcanzó " + points +
-                        " puntos en la clasificación. Pasa a la siguiente ronda.",
+                    "La selección nacional alcanzó " + points + " en la clasificación. Pasa a la siguiente ronda.",
                     "Clasificación", 6);
         national.qual.setCaption("conseguido");
     } else {
         ShowMessage(g,
                     "La selección nacional alcanzó " + points +
-                        " puntos en la clasificación. Verá los siguientes partidos desde la tribuna. El "
+                        " en la clasificación. Verá los siguientes partidos desde la tribuna. El "
                         "entrenador de la selección nacional ha sido reemplazado.",
                     "Clasificación", 6);
         national.qual.setCaption(" no conseguido");

@@ -204,6 +204,8 @@ TEST(TournamentBooking, FirstRoundVerdict)
         {true, "4", "1", "1", "Has logrado 5 puntos. Con eso pasas a los octavos de final.", true},
         {false, "4", "0", "2", "Solo has logrado 4 puntos en la fase de grupos. Estás fuera.", false},
         {false, "4", "10", "9", "Has logrado 7 puntos. Con eso pasas a los octavos de final.", true},
+        {true, "0", "1", "1", "Solo has logrado 1 punto en la fase de grupos. Estás fuera.", false},
+        {false, "0", "0", "2", "Solo has logrado 0 puntos en la fase de grupos. Estás fuera.", false},
     };
     for (const auto& c : cases) {
         TournamentEnding t;

@@ -295,6 +295,12 @@ TEST_F(Fixture, BadIndexesRaiseGameError)
     } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), "Índice fuera de rango: main.Score(9)");
     }
+    try {
+        main->Names.list(1);
+        FAIL();
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "Índice fuera de rango: main.Names.List(1), la lista tiene 1 entrada");
+    }
 }
 
 TEST_F(Fixture, ListIndexChangeRunsClickButNotInDesign)

@@ -82,5 +82,8 @@ void SeasonTurn(Walk& walk, const League& league);
 void EveryChance(Walk& walk);
 // The screen states the screens' own tests reach and a season does not.
 void ScreenStates(Walk& walk);
+// The card between the periods as the match leaves it: every message of
+// the breaks and both verdicts of a shoot-out.
+void BreakCards(Walk& walk);
 
 }  // namespace layout_walk

@@ -252,6 +252,49 @@ void EveryChance(Walk& walk)
     }
 }
 
+// Half-time with the fans' demand and either answer of the coach, minute
+// 70 bringing the player on, and both verdicts of a shoot-out.
+void BreakCards(Walk& walk)
+{
+    using namespace match_testing;
+    struct Break {
+        const char* where;
+        int minute;
+        const char* own;
+        std::initializer_list<double> draws;
+    };
+    const Break breaks[] = {
+        {"half-time, the coach ignores the fans", 45, "1", {0.5, 0.5}},
+        {"half-time, the coach follows the fans", 45, "1", {0.5, 0.51}},
+        {"minute 70, behind: on the pitch", 70, "0", {}},
+    };
+    for (const auto& b : breaks) {
+        Ending t;
+        auto drawn = walk.draw(t.g.stage());
+        t.m.kickoffDone = 1;
+        t.m.abc = static_cast<std::int16_t>(b.minute);
+        t.m.halbzeit = static_cast<std::int16_t>(b.minute);
+        t.m.Image8.setWidthTwips(20);
+        t.score(b.own, "0");
+        t.m.aufg.setCaption("en la banca");
+        t.g.Form4->fabo.setCaption("9");
+        t.quiet(1);
+        t.draws(b.draws);
+        t.m.start_Click();
+        ASSERT_TRUE(t.inFront(t.hz)) << b.where;
+        ASSERT_FALSE(t.hz.Label1.caption().empty()) << b.where;
+        walk.look(*drawn, b.where);
+    }
+    for (double winner : {0.0, 0.9}) {
+        Ending t;
+        auto drawn = walk.draw(t.g.stage());
+        t.m.Spielart = 1;
+        t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
+        ASSERT_TRUE(t.hz.Label3.visible());
+        walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());
+    }
+}
+
 // Every screen state above, each in a fresh career.
 void ScreenStates(Walk& walk)
 {
@@ -307,49 +350,11 @@ TEST(ChanceLayout, EverySituationAndAnswer)
     walk.expectClean();
 }
 
-// The card between the periods as the match leaves it: half-time with the
-// fans' demand and either answer of the coach, minute 70 bringing the
-// player on, and both verdicts of a shoot-out.
+// The card between the periods as the match leaves it.
 TEST(BreakCardLayout, MessagesAndShootOutVerdicts)
 {
-    using namespace match_testing;
     Walk walk;
-    struct Break {
-        const char* where;
-        int minute;
-        const char* own;
-        std::initializer_list<double> draws;
-    };
-    const Break breaks[] = {
-        {"half-time, the coach ignores the fans", 45, "1", {0.5, 0.5}},
-        {"half-time, the coach follows the fans", 45, "1", {0.5, 0.51}},
-        {"minute 70, behind: on the pitch", 70, "0", {}},
-    };
-    for (const auto& b : breaks) {
-        Ending t;
-        auto drawn = walk.draw(t.g.stage());
-        t.m.kickoffDone = 1;
-        t.m.abc = static_cast<std::int16_t>(b.minute);
-        t.m.halbzeit = static_cast<std::int16_t>(b.minute);
-        t.m.Image8.setWidthTwips(20);
-        t.score(b.own, "0");
-        t.m.aufg.setCaption("en la banca");
-        t.g.Form4->fabo.setCaption("9");
-        t.quiet(1);
-        t.draws(b.draws);
-        t.m.start_Click();
-        ASSERT_TRUE(t.inFront(t.hz)) << b.where;
-        ASSERT_FALSE(t.hz.Label1.caption().empty()) << b.where;
-        walk.look(*drawn, b.where);
-    }
-    for (double winner : {0.0, 0.9}) {
-        Ending t;
-        auto drawn = walk.draw(t.g.stage());
-        t.m.Spielart = 1;
-        t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
-        ASSERT_TRUE(t.hz.Label3.visible());
-        walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());
-    }
+    layout_walk::BreakCards(walk);
     walk.expectClean();
 }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -44,14 +45,22 @@ bool IsLetter(char32_t c)
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
-bool HasLowerCase(const std::string& s)
+// Whether a letter or digit stands at byte i, or ends right before it.
+bool LetterAt(const std::string& s, std::size_t i)
 {
-    for (std::size_t i = 0, len = 0; i < s.size(); i += len) {
-        const char32_t c = Decode(s, i, len);
-        if ((c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7)) return true;
-    }
-    return false;
+    if (i >= s.size()) return false;
+    std::size_t len = 0;
+    const char32_t c = Decode(s, i, len);
+    return IsLetter(c) || IsDigit(c);
 }
+bool LetterBefore(const std::string& s, std::size_t i)
+{
+    if (i == 0) return false;
+    std::size_t start = i - 1;
+    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    return LetterAt(s, start);
+}
+
 
 // The goal shout, stretched as far as the crowd likes: "Gool", "GOOOOL".
 bool IsGoalShout(const std::string& w)
@@ -129,13 +138,43 @@ std::vector<std::string> Words(const std::string& text)
     return out;
 }
 
-std::vector<Literal> ProseLiterals(const std::string& src)
+SourceText ReadSource(const std::string& src)
 {
-    std::vector<Literal> out;
+    SourceText out;
     int line = 1;
     bool lineStart = true;
+    // Where the code stands since the last literal: right after it (only
+    // blanks and comments between), or in a sum of texts that it opened
+    // ("¡" + club + " es el mejor!"), which the next literal joins.
+    enum class Join { None, Adjacent, Plus, Operand } join = Join::None;
+    int depth = 0;  // brackets open in the sum's operand
     auto keep = [&](int at, const std::string& text) {
-        if (text.find(' ') != std::string::npos && HasLowerCase(text)) out.push_back({at, text});
+        if (join == Join::Adjacent && !out.literals.empty()) {
+            out.literals.back().text += text;
+        } else if (join == Join::Plus && depth == 0 && !out.literals.empty()) {
+            out.literals.back().text += " " + text;
+        } else {
+            out.literals.push_back({at, text});
+        }
+        join = Join::Adjacent;
+        depth = 0;
+    };
+    // Code between literals: a sum goes on through "+" and its operands.
+    auto code = [&](char c, bool name) {
+        const bool inSum = join == Join::Plus || join == Join::Operand;
+        if (c == '+' && depth == 0 && (join == Join::Adjacent || join == Join::Operand)) {
+            join = Join::Plus;
+        } else if (inSum && (name || c == '.' || c == ':' || c == '>' || (c == '-' && depth == 0))) {
+            join = Join::Operand;
+        } else if (inSum && (c == '(' || c == '[')) {
+            ++depth;
+            join = Join::Operand;
+        } else if (inSum && depth > 0) {
+            if (c == ')' || c == ']') --depth;
+            join = Join::Operand;
+        } else {
+            join = Join::None;
+        }
     };
     std::size_t i = 0;
     const std::size_t n = src.size();
@@ -148,6 +187,7 @@ std::vector<Literal> ProseLiterals(const std::string& src)
         const std::size_t stop = e == std::string::npos ? n : e + mark.size();
         for (; i < stop; ++i) line += src[i] == '\n';
     };
+    auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     while (i < n) {
         const char c = src[i];
         if (c == '\n') {
@@ -170,16 +210,7 @@ std::vector<Literal> ProseLiterals(const std::string& src)
             skipTo("*/");
             continue;
         }
-        const bool identBefore = i > 0 && (std::isalnum(static_cast<unsigned char>(src[i - 1])) || src[i - 1] == '_');
-        if (c == '\'') {
-            if (identBefore) {  // a digit separator: 1'000
-                ++i;
-                continue;
-            }
-            for (++i; i < n && src[i] != '\'' && src[i] != '\n'; ++i) i += src[i] == '\\';
-            ++i;
-            continue;
-        }
+        const bool identBefore = i > 0 && isNameChar(src[i - 1]);
         if (c == 'R' && i + 1 < n && src[i + 1] == '"' &&
             (!identBefore || src[i - 1] == '8' || src[i - 1] == 'u' || src[i - 1] == 'U' || src[i - 1] == 'L')) {
             const int at = line;
@@ -217,14 +248,33 @@ std::vector<Literal> ProseLiterals(const std::string& src)
             keep(at, text);
             continue;
         }
+        if (c == '\'') {
+            if (identBefore) {  // a digit separator: 1'000
+                ++i;
+                continue;
+            }
+            for (++i; i < n && src[i] != '\'' && src[i] != '\n'; ++i) i += src[i] == '\\';
+            ++i;
+            code(c, true);
+            continue;
+        }
+        if (isNameChar(c) && !identBefore) {
+            const std::size_t from = i;
+            while (i < n && isNameChar(src[i])) ++i;
+            if (!std::isdigit(static_cast<unsigned char>(c))) out.names.insert(src.substr(from, i - from));
+            code(c, true);
+            continue;
+        }
+        code(c, false);
         ++i;
     }
+    std::erase_if(out.literals, [](const Literal& l) { return Words(l.text).empty(); });
     return out;
 }
 
 void Check::add(const std::string& text, const std::string& place)
 {
-    for (auto& w : Words(text)) places_[w].insert(place);
+    if (!Words(text).empty()) texts_[text].insert(place);
 }
 
 void Check::addWhole(const std::string& text, const std::string& place)
@@ -249,16 +299,47 @@ void Check::addWhole(const std::string& text, const std::string& place)
     if (exclamation) unopened_["¡"].insert(at);
 }
 
-void Check::allowWordsOf(const std::string& text)
+void Check::allowName(const std::string& name)
 {
-    for (auto& w : Words(text)) allowed_.insert(w);
+    const auto words = Words(name);
+    if (words.empty()) return;
+    auto& names = names_[words.front()];
+    if (std::find(names.begin(), names.end(), name) != names.end()) return;
+    names.push_back(name);
+    std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+}
+
+std::string Check::withoutNames(const std::string& text) const
+{
+    std::string out = text;
+    // A file's path, from the "/" that opens it to the next blank.
+    for (std::size_t at = out.find('/'); at != std::string::npos; at = out.find('/', at + 1)) {
+        if (LetterBefore(out, at)) continue;
+        const std::size_t end = out.find_first_of(" \n", at);
+        out.replace(at, (end == std::string::npos ? out.size() : end) - at, " ");
+    }
+    if (names_.empty()) return out;
+    for (const auto& w : Words(out)) {
+        const auto it = names_.find(w);
+        if (it == names_.end()) continue;
+        for (const auto& name : it->second) {
+            for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name, at + 1)) {
+                if (!LetterBefore(out, at) && !LetterAt(out, at + name.size())) out.replace(at, name.size(), " ");
+            }
+        }
+    }
+    return out;
 }
 
 std::map<std::string, std::set<std::string>> Check::unknown(std::string& error) const
 {
     std::map<std::string, std::set<std::string>> out = unopened_;
+    std::map<std::string, std::set<std::string>> byWord;  // the places
+    for (const auto& [text, places] : texts_) {
+        for (const auto& w : Words(withoutNames(text))) byWord[w].insert(places.begin(), places.end());
+    }
     std::vector<std::string> asked;
-    for (const auto& [w, places] : places_) {
+    for (const auto& [w, places] : byWord) {
         // A letter alone is an initial, a group or the sign in "1024 x 768".
         const bool letter = w.size() == 1 || (w.size() == 2 && static_cast<unsigned char>(w[0]) >= 0xC0);
         if (!letter && !allowed_.count(w) && !IsGoalShout(w)) asked.push_back(w);
@@ -312,13 +393,13 @@ std::map<std::string, std::set<std::string>> Check::unknown(std::string& error) 
     }
     flagged.erase(kSureMistake);
     for (const auto& w : asked) {
-        if (flagged.count(w)) out[w] = places_.at(w);
+        if (flagged.count(w) || rejected_.count(w)) out[w] = byWord.at(w);
     }
     // hunspell may part a word further than we do; its parts then count for it.
     for (const auto& f : flagged) {
         if (out.count(f)) continue;
         for (const auto& w : asked) {
-            if (w.find(f) != std::string::npos) out[w] = places_.at(w);
+            if (w.find(f) != std::string::npos) out[w] = byWord.at(w);
         }
     }
     return out;
@@ -354,7 +435,9 @@ void AllowDataFileNames(Check& check, const std::string& assetsDir)
     for (const auto& entry : std::filesystem::directory_iterator(assetsDir)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("fussball.", 0) == 0 || name.rfind("torj.", 0) == 0 || name == "score.high") {
-            check.allowWordsOf(platform::cp1252ToUtf8(ReadAll(entry.path())));
+            for (const auto& line : platform::splitLines(platform::cp1252ToUtf8(ReadAll(entry.path())))) {
+                check.allowName(line);
+            }
         }
     }
 }
@@ -378,6 +461,9 @@ void AllowGameWords(Check& check)
         "líbero", "autogoles", "televisora", "practíquelo",
     };
     for (const char* w : words) check.allow(w);
+    // Club names' words from other languages that the dictionary takes:
+    // the game's own texts never say them.
+    for (const char* w : {"Sport", "Union", "Bay", "Hill", "Saint", "Calcio", "Entente"}) check.reject(w);
 }
 
 }  // namespace spelling

@@ -16,14 +16,19 @@ namespace spelling {
 // number and no word.
 std::vector<std::string> Words(const std::string& text);
 
-// The prose a source file writes: its string literals that hold a space and
-// a lower-case letter, outside comments and #include lines, with the line
-// each one starts on. Escapes read as a blank.
+// What a source file writes and names: its string literals that hold a
+// word, outside comments and #include lines, with the line each one starts
+// on (adjacent literals joined, as the compiler joins them; escapes read as
+// a blank), and the names its code uses.
 struct Literal {
     int line;
     std::string text;
 };
-std::vector<Literal> ProseLiterals(const std::string& source);
+struct SourceText {
+    std::vector<Literal> literals;
+    std::set<std::string> names;  // identifiers and keywords outside literals
+};
+SourceText ReadSource(const std::string& source);
 
 class Check {
 public:
@@ -34,7 +39,12 @@ public:
     void addWhole(const std::string& text, const std::string& place);
     // Words that are right though no dictionary holds them.
     void allow(const std::string& word) { allowed_.insert(word); }
-    void allowWordsOf(const std::string& text);
+    // Words that are wrong though the dictionary holds them.
+    void reject(const std::string& word) { rejected_.insert(word); }
+    // A name from the data files: where a text holds it whole, its words are
+    // read as the name's and not looked up; its words alone are no words of
+    // the game.
+    void allowName(const std::string& name);
 
     // The words hunspell does not know, and the opening marks missing, with
     // their places; empty when all is right. `error` tells why hunspell could
@@ -43,18 +53,21 @@ public:
     // One line per unknown word with its first places, "" when none.
     std::string report(std::string& error) const;
 
-    std::size_t words() const { return places_.size(); }
-
 private:
-    std::map<std::string, std::set<std::string>> places_;  // by word
+    // The text without the data files' names and the file paths it holds.
+    std::string withoutNames(const std::string& text) const;
+
+    std::map<std::string, std::set<std::string>> texts_;  // the places, by text
     std::map<std::string, std::set<std::string>> unopened_;  // by the missing mark
-    std::set<std::string> allowed_;
+    std::set<std::string> allowed_, rejected_;
+    std::map<std::string, std::vector<std::string>> names_;  // by their first word, longest first
 };
 
-// Words the dictionary lacks and the game rightly shows, each with its kind.
+// Words the dictionary lacks and the game rightly shows, each with its kind;
+// and words it holds that the game says only within a data file's name.
 void AllowGameWords(Check& check);
-// Every word of the club and player names in the data files and the best-of
-// table shipped with the game.
+// The club and player names in the data files and the best-of table shipped
+// with the game: the texts filled from them hold them whole.
 void AllowDataFileNames(Check& check, const std::string& assetsDir);
 
 }  // namespace spelling

@@ -17,11 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "chance/chance_fixture.h"
 #include "frame/message_box.h"
+#include "match/full_time_fixture.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
+#include "savegame/career_rig.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
+#include "week/week_rig.h"
+#include "week/weekly_cycle.h"
 
 namespace {
 
@@ -83,11 +88,15 @@ private:
 // The name the walks give their player.
 constexpr const char* kPlayerName = "Nico";
 
-void ExpectKnown(spelling::Check& check)
+// Where the texts come from: the screens, filled from the data files too,
+// or the game's own tables and source, which hold no name of them.
+enum class Names { FromDataFiles, None };
+
+void ExpectKnown(spelling::Check& check, Names names)
 {
     check.allow(kPlayerName);
     spelling::AllowGameWords(check);
-    spelling::AllowDataFileNames(check, QUINDARO_ASSETS_DIR);
+    if (names == Names::FromDataFiles) spelling::AllowDataFileNames(check, QUINDARO_ASSETS_DIR);
     std::string error;
     const std::string report = check.report(error);
     ASSERT_TRUE(error.empty()) << error;
@@ -116,23 +125,33 @@ TEST(SpellingWords, SplitAsASpanishReaderReadsThem)
     for (const auto& c : cases) EXPECT_EQ(spelling::Words(c.text), c.words) << c.text;
 }
 
-TEST(SpellingLiterals, ProseOutsideCommentsAndIncludes)
+TEST(SpellingLiterals, EveryWordOutsideCommentsAndIncludes)
 {
     const std::string source =
         "#include \"frame/vista previa.h\"\n"          // 1
         "// \"una nota\" en un comentario\n"           // 2
         "/* \"otra nota\"\n"                           // 3
         "   en un bloque */ auto a = \"Tiro libre\";\n"  // 4
-        "char q = '\"'; auto b = \"Sin espacio\";\n"   // 5
-        "auto c = \"SOLO MAYUSCULAS\", d = \"uno\";\n"  // 6
-        "auto e = \"Dijo \\\"hola amigo\\\"\\n\";\n"   // 7
-        "auto f = R\"(crudo y\n"                       // 8
-        "largo)\"; int n = 1'000; auto g = \"al final\";\n";  // 9
+        "char q = '\"'; auto b = \"Sin Acsiones\";\n"  // 5
+        "auto c = \"SOLO MAYUSCULAS\", d = \"uno\", e = \"12 %\";\n"  // 6
+        "auto f = \"Dijo \\\"hola amigo\\\"\\n\";\n"   // 7
+        "auto g = R\"(crudo y\n"                       // 8
+        "largo)\"; int n = 1'000; auto h = \"¿Qué \"\n"  // 9
+        "  /* unido */ \"tal?\", x + \"aparte\";\n"          // 10
+        "auto i = \"¡\" + club.name() + \" y \" + f(a, b[1]) + \"ganó!\" + n;\n"  // 11
+        "auto j = a ? \"uno\" : \"dos\"; k(\"tres\", \"cuatro\");\n";  // 12
     const std::vector<std::pair<int, std::string>> expected = {
-        {4, "Tiro libre"}, {5, "Sin espacio"}, {7, "Dijo \"hola amigo\" "}, {8, "crudo y largo"}, {9, "al final"}};
+        {4, "Tiro libre"}, {5, "Sin Acsiones"}, {6, "SOLO MAYUSCULAS"}, {6, "uno"},
+        {7, "Dijo \"hola amigo\" "}, {8, "crudo y largo"}, {9, "¿Qué tal?"}, {10, "aparte"},
+        {11, "¡  y  ganó!"}, {12, "uno"}, {12, "dos"}, {12, "tres"}, {12, "cuatro"}};
+    const auto read = spelling::ReadSource(source);
     std::vector<std::pair<int, std::string>> found;
-    for (const auto& l : spelling::ProseLiterals(source)) found.emplace_back(l.line, l.text);
+    for (const auto& l : read.literals) found.emplace_back(l.line, l.text);
     EXPECT_EQ(found, expected);
+    for (const char* name : {"auto", "a", "q", "x", "n", "h"}) EXPECT_TRUE(read.names.count(name)) << name;
+    for (const char* word : {"Tiro", "nota", "en", "bloque", "previa", "unido", "000"}) {
+        EXPECT_FALSE(read.names.count(word)) << word;
+    }
 }
 
 // A misspelt caption on a shown screen is named with its screen and control;
@@ -163,8 +182,9 @@ TEST(SpellingCheck, NamesAMisspeltCaptionWhereItIsShown)
 }
 
 // Club and player names from the data files, and the goal shout, are words
-// of the game; a German word is not, wherever it stands; a question or an
-// exclamation opens with its mark.
+// of the game; a name's words are so only where the whole name stands; a
+// German word is not, wherever it stands; a question or an exclamation
+// opens with its mark.
 TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
 {
     spelling::Check check;
@@ -172,8 +192,13 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
     spelling::AllowDataFileNames(check, QUINDARO_ASSETS_DIR);
     check.add("Kingsmoor City contra Ashbridge United", "a headline");
     check.add("Gol de Danny Ashcombe: ¡GOOOOOL!", "a chance");
+    check.add("Sportivo Cerro Alto, 3.º", "the table");
     check.add("Próximo partido: frei", "the season box");
     check.add("TOOOR", "a chance");
+    check.add("Sport Mundial", "a paper");
+    check.add("Kingsmoor City United", "a club");
+    check.add("Kingsmoor Cityx", "a name run into a word");
+    check.add("Sin Acsiones", "a title");
     check.addWhole("¡¡GOOOL!! ¿Qué tal? Bien, ¿y tú?", "a shout");
     check.addWhole("Qué tal?", "a question");
     check.addWhole("Usted debería entrenar!", "the box");
@@ -182,7 +207,8 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
     ASSERT_TRUE(error.empty()) << error;
     std::vector<std::string> words;
     for (const auto& [w, places] : bad) words.push_back(w);
-    EXPECT_EQ(words, (std::vector<std::string>{"TOOOR", "frei", "¡", "¿"}));
+    EXPECT_EQ(words, (std::vector<std::string>{"Acsiones", "Cityx", "Kingsmoor", "Sport", "TOOOR", "United", "frei",
+                                               "¡", "¿"}));
     EXPECT_EQ(bad.at("¿"), (std::set<std::string>{"a question «Qué tal?»"}));
     EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"the box «Usted debería entrenar!»"}));
 }
@@ -194,7 +220,7 @@ TEST_P(SpellingTour, SeasonTurn)
     Walk walk;
     Tour tour(walk);
     layout_walk::SeasonTurn(walk, GetParam());
-    ExpectKnown(tour.check);
+    ExpectKnown(tour.check, Names::FromDataFiles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, SpellingTour, testing::ValuesIn(layout_walk::kLeagues),
@@ -205,7 +231,7 @@ TEST(SpellingTourOf, EveryChance)
     Walk walk;
     Tour tour(walk);
     layout_walk::EveryChance(walk);
-    ExpectKnown(tour.check);
+    ExpectKnown(tour.check, Names::FromDataFiles);
 }
 
 TEST(SpellingTourOf, ScreenStates)
@@ -213,7 +239,118 @@ TEST(SpellingTourOf, ScreenStates)
     Walk walk;
     Tour tour(walk);
     layout_walk::ScreenStates(walk);
-    ExpectKnown(tour.check);
+    ExpectKnown(tour.check, Names::FromDataFiles);
+}
+
+TEST(SpellingTourOf, BreakCards)
+{
+    Walk walk;
+    Tour tour(walk);
+    layout_walk::BreakCards(walk);
+    ExpectKnown(tour.check, Names::FromDataFiles);
+}
+
+// Draws the rig's game; every box that comes up is looked at.
+std::unique_ptr<platform::qt::QtHost> DrawWithBoxes(Walk& walk, testing_support::GameRig& rig, const std::string& where)
+{
+    auto drawn = walk.draw(rig.g().stage());
+    auto answer = rig.platform.host.defaultResponder;
+    rig.platform.host.defaultResponder = [&walk, host = drawn.get(), where, answer](platform::Form& box) {
+        walk.look(*host, where + ", a box");
+        answer(box);
+    };
+    return drawn;
+}
+
+// The weeks of a red card and of a two weeks' suspension on the news page,
+// an injury of one week, and the verdicts on one point in their boxes.
+TEST(SpellingTourOf, CountsAtOne)
+{
+    Walk walk;
+    Tour tour(walk);
+    {
+        week_testing::Career t(6, 2);
+        auto drawn = DrawWithBoxes(walk, t.rig, "the weeks");
+        // The player out as a red card, a foul seen on TV or an injury leave him.
+        auto out = [&t](const char* status, const char* health, int weeks) {
+            t.match().aufg.setCaption(status);
+            t.g.Form5->verletzt[0].setCaption(health);
+            t.g.Form5->verletzt[1].setCaption(std::to_string(weeks));
+            t.match().ausf = static_cast<std::int16_t>(weeks);
+        };
+        t.playWeek();
+        t.finishWeek();
+        t.playWeek();
+        out("recién suspendido", "suspendido", 1);
+        t.finishWeek();
+        walk.look(*drawn, "a red card's week");
+        out("suspendido", "suspendido", 2);
+        t.playWeek();
+        t.finishWeek();
+        walk.look(*drawn, "a suspension's first week");
+        t.playWeek();
+        t.finishWeek();
+        walk.look(*drawn, "a suspension's last week");
+        t.playWeek();
+        out("recién lesionado", "lastimado", 1);
+        t.finishWeek();
+        walk.look(*drawn, "an injury of a week");
+        t.g.national->punktena.setCaption("1");
+        quindaro::JudgeNationalQualification(t.g);
+    }
+    {
+        week_testing::Career t(6, 2);
+        auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
+        auto& m = t.match();
+        t.g.Form3->wetin.setCaption("Liga de Campeones");
+        t.g.HZ->champpunkt = 1;
+        m.bue = 2;
+        m.Spielart = 2;
+        m.Rundeue = 3;
+        m.Label2[1].setCaption("3");
+        m.tb.setCaption("0");
+        m.ta.setCaption("1");
+        quindaro::ReportEuropeanMatch(t.g);
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+    }
+    {
+        match_testing::TournamentEnding t;
+        auto drawn = DrawWithBoxes(walk, t.rig, "the tournament's first round");
+        t.nationalTournament();
+        t.atMatch(*t.g.wm, 3, 3);
+        t.g.wm->wmp.setCaption("0");
+        t.playLastMinute("1", "1");
+        ASSERT_EQ(t.rig.messages.size(), 1u);
+    }
+    ExpectKnown(tour.check, Names::FromDataFiles);
+}
+
+// The boxes whose texts are joined from pieces: a substitution by the fans'
+// mood, saving, loading and a refused file.
+TEST(SpellingTourOf, JoinedMessageBoxes)
+{
+    Walk walk;
+    Tour tour(walk);
+    for (const char* fans : {"0", "3", "10"}) {
+        chance_testing::Chance t;
+        auto drawn = DrawWithBoxes(walk, t.rig, std::string("a substitution, fans ") + fans);
+        t.g.Form10->Label41.setCaption(kPlayerName);
+        t.g.Form4->fabo.setCaption(fans);
+        t.open(2);
+        t.cs.Label1[1].setCaption("6");
+        t.next(0.9);
+        ASSERT_EQ(t.rig.messages.size(), 1u) << fans;
+    }
+    savegame_test::CareerRig rig;
+    rig.begin(0, kPlayerName);
+    auto drawn = DrawWithBoxes(walk, rig, "saving and loading");
+    const auto file = rig.dir() / "partida.kvq";
+    rig.save(file);
+    rig.load(file);
+    savegame_test::WriteBytes(rig.dir() / "corta.kvq", "KWP\r\n");
+    rig.load(rig.dir() / "corta.kvq");
+    ASSERT_EQ(rig.messages.size(), 3u);
+    ExpectKnown(tour.check, Names::FromDataFiles);
 }
 
 TEST(SpellingTables, EverySentenceTable)
@@ -235,39 +372,44 @@ TEST(SpellingTables, EverySentenceTable)
     }
     spelling::Check check;
     for (const auto& shown : shown_texts::All()) check.addWhole(shown.text, shown.where);
-    ExpectKnown(check);
+    ExpectKnown(check, Names::None);
 }
 
-// Literals the game writes to its files, or reads from older ones, and
-// never shows.
-constexpr const char* kStoredOnly[] = {
+// Literals that are no prose: what the game writes to its files or reads
+// from older ones and never shows, and the fonts it names.
+constexpr const char* kNoProse[] = {
     "neue Version",      // the saved game's marker line
+    "kvq",               // its extension
     "Champions league",  // an older save's name of the European cup, read as "Liga de Campeones"
+    "Spielstärken",      // an older save's heading of the season store, read as "Equipo"
+    "frei",              // an older save's free matchday, read as "libre"
+    "Espana",            // an older save's Spain, read as "España"
+    "List",              // a list's property, as an index error names it
+    "Arial", "Verdana", "Liberation Sans", "DejaVu Sans",
 };
 
-// A literal's words, without what is no prose: a style sheet, a name (each
-// word capitalised: a font, a club, a share; the tour and the tables check
-// it where it is shown), printf placeholders, file names and paths, and
-// code names (a capital after a small letter: kSkillCaptions).
-std::string ProseOf(const std::string& literal)
+// A literal's words, without what is no prose: a style sheet, a name the
+// code gives a screen, a control or a field ("Label1", "erg", "Tor"),
+// printf placeholders, file names and paths, and code names (a capital
+// after a small letter: kSkillCaptions; an underscore: qtbase_es).
+std::string ProseOf(const std::string& literal, const std::set<std::string>& codeNames)
 {
-    if (literal.find('{') != std::string::npos) return "";
-    for (const char* stored : kStoredOnly) {
-        if (literal == stored) return "";
+    if (literal.find('{') != std::string::npos || codeNames.count(literal)) return "";
+    for (const char* other : kNoProse) {
+        if (literal == other) return "";
     }
-    bool name = true;
-    for (const auto& w : spelling::Words(literal)) name = name && !std::islower(static_cast<unsigned char>(w[0]));
-    if (name) return "";
     std::string out;
     std::istringstream chunks(literal);
     std::string chunk;
     while (chunks >> chunk) {
-        bool file = chunk.find('/') != std::string::npos || chunk.find('\\') != std::string::npos;
+        bool file = chunk.find('/') != std::string::npos || chunk.find('\\') != std::string::npos ||
+                    chunk.find('_') != std::string::npos;
         for (std::size_t i = 0; !file && i + 1 < chunk.size(); ++i) {
             file = chunk[i] == '.' && std::isalpha(static_cast<unsigned char>(chunk[i + 1]));
         }
         for (std::size_t i = 1; !file && i < chunk.size(); ++i) {
-            file = std::isupper(static_cast<unsigned char>(chunk[i])) && std::islower(static_cast<unsigned char>(chunk[i - 1]));
+            file = std::isupper(static_cast<unsigned char>(chunk[i])) &&
+                   std::islower(static_cast<unsigned char>(chunk[i - 1]));
         }
         if (file) continue;
         for (std::size_t i = chunk.find('%'); i != std::string::npos; i = chunk.find('%', i)) {
@@ -287,6 +429,11 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
         const char* prose;
     } cases[] = {
         {"Tiro libre", "Tiro libre "},
+        {"Sin Acsiones", "Sin Acsiones "},
+        {"Acsiones", "Acsiones "},
+        {"Label1", ""},
+        {"erg", ""},
+        {"qtbase_es", ""},
         {"Liberation Sans", ""},
         {"QLabel { border: 1px solid }", ""},
         {"neue Version", ""},
@@ -297,25 +444,63 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
         {"half_time.cpp kComingOn", ""},
         {"fila kPairs[1] de la tabla", "fila de la tabla "},
     };
-    for (const auto& c : cases) EXPECT_EQ(ProseOf(c.literal), c.prose) << c.literal;
+    const std::set<std::string> codeNames = {"Label1", "erg"};
+    for (const auto& c : cases) EXPECT_EQ(ProseOf(c.literal, codeNames), c.prose) << c.literal;
+}
+
+// The source files' prose, each literal whole, with the files' code names.
+spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
+{
+    std::map<std::string, spelling::SourceText> read;
+    std::set<std::string> codeNames;
+    for (const auto& [file, text] : sources) {
+        const auto& source = read[file] = spelling::ReadSource(text);
+        codeNames.insert(source.names.begin(), source.names.end());
+    }
+    spelling::Check check;
+    for (const auto& [file, source] : read) {
+        for (const auto& literal : source.literals) {
+            check.addWhole(ProseOf(literal.text, codeNames), file + ":" + std::to_string(literal.line));
+        }
+    }
+    return check;
+}
+
+// What the scan of the source must see: a box's dropped "¡", a title whose
+// words are all capitalised, a caption of one word, and a data file's word
+// outside a name.
+TEST(SpellingSource, SeesMarksCaptionsAndNamesWordsEverywhere)
+{
+    const std::map<std::string, std::string> sources = {
+        {"box.cpp", "void Box(Game& g) { ShowMessage(g, \"Puedes seguir en tu equipo!\", \"Sin Acsiones\", 7); }\n"},
+        {"wall.cpp", "void Wall::design() { label(Label21, \"Intentoss\"); Label21.setCaption(\"Label21\"); }\n"},
+        {"paper.cpp", "void Paper(Game& g) { g.erg->Label2.setCaption(\"Sport Mundial\"); }\n"},
+    };
+    auto check = SourceCheck(sources);
+    spelling::AllowGameWords(check);
+    std::string error;
+    const auto bad = check.unknown(error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::vector<std::string> words;
+    for (const auto& [w, places] : bad) words.push_back(w);
+    EXPECT_EQ(words, (std::vector<std::string>{"Acsiones", "Intentoss", "Sport", "¡"}));
+    EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"box.cpp:1 «Puedes seguir en tu equipo! »"}));
 }
 
 TEST(SpellingSource, ProseLiteralsInTheGame)
 {
     namespace fs = std::filesystem;
-    spelling::Check check;
+    std::map<std::string, std::string> sources;
     for (const auto& entry : fs::recursive_directory_iterator(QUINDARO_SOURCE_DIR)) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string file = fs::relative(entry.path(), fs::path(QUINDARO_SOURCE_DIR).parent_path()).string();
-        for (const auto& literal : spelling::ProseLiterals(text.str())) {
-            check.add(ProseOf(literal.text), file + ":" + std::to_string(literal.line));
-        }
+        sources[fs::relative(entry.path(), fs::path(QUINDARO_SOURCE_DIR).parent_path()).string()] = text.str();
     }
-    ExpectKnown(check);
+    auto check = SourceCheck(sources);
+    ExpectKnown(check, Names::None);
 }
 
 }  // namespace

@@ -58,9 +58,10 @@ void AddSeasonAndWeekTexts(List& out)
     for (std::size_t i = 0; i < status.size(); ++i) {
         const std::string where = at("match_sentences.cpp kStatusRows", i);
         add(out, where + " league", status[i].league);
-        add(out, where + " leagueAfter", status[i].leagueAfter);
         add(out, where + " shared", status[i].shared);
-        add(out, where + " sharedAfter", status[i].sharedAfter);
+        add(out, where + " weeks none", status[i].weeks.none);
+        add(out, where + " weeks one", status[i].weeks.one);
+        add(out, where + " weeks many", status[i].weeks.many);
     }
     const auto goals = GoalsSentenceRows();
     for (std::size_t i = 0; i < goals.size(); ++i) {

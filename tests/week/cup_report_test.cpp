@@ -175,6 +175,8 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
          "Has logrado 8 puntos en la Liga de Campeones. Estás fuera.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
          "Has logrado 0 puntos en la Liga de Campeones. Estás fuera.", false},
+        {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,
+         "Has logrado 1 punto en la Liga de Campeones. Estás fuera.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -137,6 +137,24 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico desafortunadamente sigue lesionado."},
         {{"1", "0", "suspendido", 0, 0, "4"}, "", "Nico seguirá suspendido durante las próximas 4 semanas. ", "",
          "Nico seguirá suspendido durante las próximas 4 semanas."},
+        // The weeks agree with their number; none left is told as such.
+        {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico está lesionado. Se recuperará aproximadamente en 1 semana. "
+         "En la lista de goleadores, su cuenta sigue en 7.",
+         "Nico tuvo pocas oportunidades y no anotó.",
+         "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
+        {{"1", "0", "recién suspendido", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. "
+         "En la lista de goleadores, su cuenta sigue en 7.",
+         "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana."},
+        {{"1", "0", "recién suspendido", 0, 0, "0"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico vio la tarjeta roja. En la lista de goleadores, su cuenta sigue en 7.",
+         "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja."},
+        {{"1", "0", "suspendido", 0, 0, "2"}, "", "Nico seguirá suspendido durante las próximas 2 semanas. ", "",
+         "Nico seguirá suspendido durante las próximas 2 semanas."},
+        {{"1", "0", "suspendido", 0, 0, "1"}, "", "Nico seguirá suspendido durante la próxima semana. ", "",
+         "Nico seguirá suspendido durante la próxima semana."},
+        {{"1", "0", "suspendido", 0, 0, "0"}, "", "Nico cumplió su suspensión. ", "", "Nico cumplió su suspensión."},
         // Letter case counts: no status sentence, the goals line follows.
         {{"1", "0", "En la banca", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
          "Nico anotó.", ""},
@@ -158,20 +176,52 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     }
 }
 
+// The second week of a career, its league match on the match screen.
+void PlaySecondLeagueWeek(Career& t)
+{
+    t.playWeek();
+    t.finishWeek();
+    t.playWeek();
+    ASSERT_EQ(t.match().Spielart, 0);
+    ASSERT_GT(t.match().Spieltag, 0);
+}
+
+// A league red card's suspension as the news page tells it, week by week:
+// the week of the card, then the week the player sits out.
+TEST(MatchReports, ARedCardsWeekTold)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& m = t.match();
+    PlaySecondLeagueWeek(t);
+    // As the second yellow card of the match leaves the player.
+    m.aufg.setCaption("recién suspendido");
+    g.Form5->verletzt[0].setCaption("suspendido");
+    g.Form5->verletzt[1].setCaption("1");
+    m.ausf = 1;
+    t.finishWeek(1, 0);
+    const std::string& name = g.Form10->Label41.caption();
+    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido suspendido por 1 semana. ", 0), 0u)
+        << g.erg->spaz.caption();
+
+    t.playWeek();
+    EXPECT_EQ(m.aufg.caption(), "suspendido");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    t.finishWeek(0, 0);
+    EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su suspensión. ");
+    EXPECT_EQ(g.erg->spa.caption(), "");
+}
+
 // A played league week: the news page reports the match against the
 // opponent that the match screen showed.
 TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
 {
     Career t(6, 2);
     auto& g = t.g;
-    t.playWeek();
-    t.finishWeek();
-    t.playWeek();
     auto& m = t.match();
+    PlaySecondLeagueWeek(t);
     const std::string own = m.Label2[2].caption();
     const std::string other = m.Label2[3].caption();
-    ASSERT_EQ(m.Spielart, 0);
-    ASSERT_GT(m.Spieltag, 0);
     m.aufg.setCaption("en la banca");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");

@@ -231,6 +231,10 @@ TEST(QualificationVerdict, NinePointsQualify)
          "La selección nacional alcanzó 8 puntos en la clasificación. Verá los siguientes partidos desde la "
          "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
          " no conseguido", "1"},
+        {"1",
+         "La selección nacional alcanzó 1 punto en la clasificación. Verá los siguientes partidos desde la "
+         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         " no conseguido", "1"},
         {"0",
          "La selección nacional alcanzó 0 puntos en la clasificación. Verá los siguientes partidos desde la "
          "tribuna. El entrenador de la selección nacional ha sido reemplazado.",

@@ -1,0 +1,38 @@
+#include "platform/counts.h"
+
+#include "platform/text.h"
+
+namespace platform {
+
+namespace {
+bool takesSingular(double count) { return count == 1 || count == -1; }
+}  // namespace
+
+std::string counted(long long count, Noun noun) { return counted(numText(count), noun); }
+
+std::string counted(std::string_view count, Noun noun)
+{
+    std::string out(count);
+    out += ' ';
+    out += takesSingular(val(count)) ? noun.one : noun.many;
+    return out;
+}
+
+std::string sayCount(std::string_view count, Noun noun, const CountForms& forms)
+{
+    const double n = val(count);
+    std::string_view form = forms.many;
+    if (n == 0 && !forms.none.empty()) form = forms.none;
+    if (takesSingular(n) && !forms.one.empty()) form = forms.one;
+    std::string out;
+    for (const char c : form) {
+        if (c == '#') {
+            out += counted(count, noun);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// Counts said in Spanish: the number with its noun in the number the count
+// asks for ("1 semana", "0 semanas", "2 semanas"), and the words around a
+// count that agree with it ("la próxima semana", "las próximas 2 semanas").
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A counted noun in both numbers.
+struct Noun {
+    std::string_view one;   // "semana"
+    std::string_view many;  // "semanas"
+};
+
+// The nouns the game counts.
+namespace nouns {
+inline constexpr Noun kWeek{"semana", "semanas"};
+inline constexpr Noun kPoint{"punto", "puntos"};
+inline constexpr Noun kGoal{"gol", "goles"};
+inline constexpr Noun kYear{"año", "años"};
+inline constexpr Noun kTeam{"equipo", "equipos"};
+inline constexpr Noun kLine{"línea", "líneas"};
+inline constexpr Noun kName{"nombre", "nombres"};
+inline constexpr Noun kEntry{"entrada", "entradas"};
+}  // namespace nouns
+
+// The count and its noun: "1 semana", "0 semanas", "12 goles". Only one
+// takes the singular (and minus one); zero, fractions and every other count
+// take the plural.
+std::string counted(long long count, Noun noun);
+// A count held as text, written as it stands, with its noun in the number
+// the text reads as: "1" -> "1 punto", "7" -> "7 puntos".
+std::string counted(std::string_view count, Noun noun);
+
+// Words around a count that agree with it: a form for no count, one for one
+// and one for more; "#" in the chosen form stands for the count with its
+// noun. An empty form for none or one falls back to the form for more.
+//   {"sin goles", "un gol", "#"}
+//   {"", "la próxima semana", "las próximas #"}
+struct CountForms {
+    std::string_view none, one, many;
+};
+// The count is held as text, as counted() reads it.
+std::string sayCount(std::string_view count, Noun noun, const CountForms& forms);
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// Counts said as Spanish says them: the singular for one alone.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/counts.h"
+
+using namespace platform;
+
+TEST(Counts, EveryNounAtNoneOneAndMore)
+{
+    const struct {
+        Noun noun;
+        const char *none, *one, *two;
+    } cases[] = {
+        {nouns::kWeek, "0 semanas", "1 semana", "2 semanas"},
+        {nouns::kPoint, "0 puntos", "1 punto", "2 puntos"},
+        {nouns::kGoal, "0 goles", "1 gol", "2 goles"},
+        {nouns::kYear, "0 años", "1 año", "2 años"},
+        {nouns::kTeam, "0 equipos", "1 equipo", "2 equipos"},
+        {nouns::kLine, "0 líneas", "1 línea", "2 líneas"},
+        {nouns::kName, "0 nombres", "1 nombre", "2 nombres"},
+        {nouns::kEntry, "0 entradas", "1 entrada", "2 entradas"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(counted(0, c.noun), c.none);
+        EXPECT_EQ(counted(1, c.noun), c.one);
+        EXPECT_EQ(counted(2, c.noun), c.two);
+        // The same counts held as text, as the labels hold them.
+        EXPECT_EQ(counted("0", c.noun), c.none);
+        EXPECT_EQ(counted("1", c.noun), c.one);
+        EXPECT_EQ(counted("2", c.noun), c.two);
+    }
+}
+
+// A count held as text is written as it stands; its number decides the noun.
+TEST(Counts, TextCountsAsWrittenTheNounByTheirNumber)
+{
+    const struct {
+        const char* count;
+        const char* said;
+    } cases[] = {
+        {"11", "11 puntos"}, {"21", "21 puntos"}, {"-1", "-1 punto"}, {"-2", "-2 puntos"},
+        {"1.5", "1.5 puntos"}, {"0.5", "0.5 puntos"}, {"01", "01 punto"}, {"", " puntos"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(counted(c.count, nouns::kPoint), c.said) << c.count;
+    EXPECT_EQ(counted(-1, nouns::kGoal), "-1 gol");
+    EXPECT_EQ(counted(100, nouns::kGoal), "100 goles");
+}
+
+// The words around a count agree with it; a form left empty reads as the
+// form for more.
+TEST(Counts, WordsAroundTheCountAgreeWithIt)
+{
+    const CountForms coming{"ninguna", "la próxima semana", "las próximas #"};
+    const CountForms plain{"", "", "en #."};
+    const struct {
+        const CountForms* forms;
+        const char* count;
+        const char* said;
+    } cases[] = {
+        {&coming, "0", "ninguna"},
+        {&coming, "1", "la próxima semana"},
+        {&coming, "2", "las próximas 2 semanas"},
+        {&coming, "14", "las próximas 14 semanas"},
+        {&plain, "0", "en 0 semanas."},
+        {&plain, "1", "en 1 semana."},
+        {&plain, "3", "en 3 semanas."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sayCount(c.count, nouns::kWeek, *c.forms), c.said) << c.count;
+}
