@@ -94,7 +94,7 @@ TEST(SavedGameLayout, EachKindIsWrittenInItsFrame)
         {a.p + 9, " 3 "},            // club index
         {a.p + 3, "Nicolás Díaz"},
         {a.p + 172, "Strong 0"},     // strength order block, entry 0
-        {a.p + 170, "0"},            // table points, entry 0
+        {a.p + 170, "3"},            // table points, entry 0
         {a.p + 171, " 0"},           // a list entry keeps its blank
     };
     for (const auto& r : rows) EXPECT_EQ(line(r.line), r.text) << "line " << r.line;

@@ -15,11 +15,12 @@
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
+#include "week/season_calendar.h"
 
 namespace savegame_test {
 
 // The matchday whose press ends the season of a league of `last` + 1 clubs.
-inline int SeasonEndMatchday(int last) { return last <= 9 ? 4 * last + 1 : 2 * last + 1; }
+inline int SeasonEndMatchday(int last) { return quindaro::calendar::LastMatchday(last); }
 
 struct PlayOnResult {
     std::string fault;  // empty when everything held
