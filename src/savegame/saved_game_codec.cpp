@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "career/league_files.h"
+#include "life/money.h"
 #include "platform/text.h"
 #include "savegame/saved_game.h"
 #include "week/season_calendar.h"
@@ -70,9 +71,10 @@ constexpr double kSkillLimit = std::numeric_limits<std::int16_t>::max();
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
 // Above the highest a share's weekly step can reach from its ceiling.
 constexpr Bounds kPrice{1, 100000, true};
-// As many shares as the money fields can hold the value of, all four at
-// the highest price.
-constexpr Bounds kHoldings{0, kMoneyLimit / (4 * kPrice.hi), true};
+// What the depot lets a player hold: the value of all four at the highest
+// price fits the money fields.
+constexpr Bounds kHoldings{0, kMostSharesHeld, true};
+static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
 // Words the game writes where it keeps a number: the next opponent's
 // strength before there is one, the own strength before the first week,
 // the next matchday in a week off; the first of each is the one the game

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "life/share_depot_screen.h"
+#include "savegame/career_state.h"
+#include "savegame/saved_game.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
@@ -150,6 +152,55 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);  // above the ceiling: down to 10
     EXPECT_EQ(life.vakt.caption(), "10000000");
+}
+
+// A rich player buys Varelt at 4 in orders of a million: the holding stops
+// at what a save keeps, the order past it is refused and costs nothing, and
+// the save holds every share.
+TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
+{
+    GameRig rig;
+    rig.platform.random.offScript = [] { return true; };
+    rig.startCareer();
+    auto& g = rig.g();
+    auto& depot = *g.depot;
+    auto& life = *g.Form5;
+    depot.tkurs[0].setCaption("4");
+    life.Label1[7].setCaption("60000000");
+    life.show();
+    life.Command2.click();
+    const struct {
+        const char* amount;
+        bool refused;
+        const char* held;
+        const char* cash;
+    } orders[] = {
+        {"1000000", false, "1000000", "56000000"},
+        {"1000000", false, "2000000", "52000000"},
+        {"1000000", true, "2000000", "52000000"},
+        {"500000", false, "2500000", "50000000"},
+        {"1", true, "2500000", "50000000"},
+    };
+    for (const auto& o : orders) {
+        rig.messages.clear();
+        depot.Text1[0].setText(o.amount);
+        depot.Command1[0].click();
+        if (o.refused) {
+            ASSERT_EQ(rig.messages.size(), 1u) << o.held;
+            EXPECT_EQ(rig.messages[0].title, "Demasiadas acciones");
+            EXPECT_EQ(rig.messages[0].text, "Puedes tener como máximo 2.500.000 acciones de cada empresa.");
+            EXPECT_EQ(rig.messages[0].picture, 7);
+        } else {
+            EXPECT_TRUE(rig.messages.empty()) << o.held;
+        }
+        EXPECT_EQ(depot.stuck[0].caption(), o.held);
+        EXPECT_EQ(depot.lq.caption(), o.cash);
+    }
+    depot.Command3.click();
+    int guarded = -1;
+    const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g), &guarded);
+    EXPECT_EQ(guarded, 0);
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.ver.lastTeamIndex + 1) + 206 - 1)), "2500000");
 }
 
 struct Depot {
