@@ -47,14 +47,16 @@ void MatchScreen::Command1_Click()
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
     ShowWeeklyNews(g);
-    SimulateLeagueRound(g);
+    // Play ends the season in the press that reaches its last matchday; a
+    // career loaded there has no round left and ends it in this one.
+    const int last = g.ver.lastTeamIndex;
+    const bool seasonOver = Spieltag >= calendar::LastMatchday(last);
+    if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
     if (calendar::IsOneOf(calendar::kNationalMatchdays, Spieltag)) ScheduleNationalMatch(g);
     if (gewue == 1) ScheduleEuropeanMatch(g);
-    if (ScheduleLeagueMatch(g)) {
+    if (seasonOver || ScheduleLeagueMatch(g)) {
         StartWinterBreak(g);
-        // Reached, or passed by a career loaded at its last matchday.
-        const int last = g.ver.lastTeamIndex;
         if (Spieltag >= calendar::LastMatchday(last)) {
             if (last <= 9) {
                 EndSeasonSmallLeague(g);
