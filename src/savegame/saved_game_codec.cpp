@@ -353,21 +353,16 @@ public:
     void roundedDown(const std::string& t, double limit)
     {
         const double most = std::min(limit, kLargestDecimal);
-        double value = std::floor(platform::val(t));
-        if (std::isnan(value)) {
-            value = 0;
-            ++guarded;
-        }
-        lines.push_back(platform::numText(guard(value, -most, most)));
+        lines.push_back(platform::numText(guard(std::floor(platform::val(t)), -most, most)));
     }
-    // The screen's text when the reader takes it; else the nearest number
-    // it takes, so a save always loads again.
+    // The screen's text when the reader takes it; else the number nearest
+    // to what the game reads in it (a text without one reads 0), so a save
+    // always loads again.
     void counted(const std::string& t, Bounds b)
     {
         if (Accepted(t, b)) return text(t);
         ++guarded;
         double value = platform::val(t);
-        if (std::isnan(value)) value = b.lo;
         if (b.whole) value = std::floor(value);
         lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
     }

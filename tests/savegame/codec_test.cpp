@@ -100,9 +100,8 @@ TEST(SavedGameLayout, EachKindIsWrittenInItsFrame)
     for (const auto& r : rows) EXPECT_EQ(line(r.line), r.text) << "line " << r.line;
 }
 
-// A value the reader would refuse is written as the nearest it takes, a
-// text that is no number as the lowest, and each one is counted; a save
-// of values in range counts none.
+// A value the reader would refuse is written as the nearest it takes, and
+// each one is counted; a save of values in range counts none.
 TEST(SavedGameLayout, TheWriterBringsAValueIntoRangeAndCountsIt)
 {
     const Anchors a(18);
@@ -117,7 +116,9 @@ TEST(SavedGameLayout, TheWriterBringsAValueIntoRangeAndCountsIt)
         int line;
         const char* written;
     } rows[] = {
+        // a text without a number reads 0, as everywhere in the game
         {"an age that is no number", [](SavedGame& s) { s.Label51 = "abc"; }, a.p + 4, "17"},
+        {"a score part that is no number", [](SavedGame& s) { s.scfr = "abc"; }, a.p + 40, "0"},
         {"an age past the last", [](SavedGame& s) { s.Label51 = "45"; }, a.p + 4, "39"},
         {"a price that is no number", [](SavedGame& s) { s.depot[2][1] = "x"; }, a.q + 215, "1"},
         {"a price above the highest", [](SavedGame& s) { s.depot[2][1] = "250000"; }, a.q + 215, "100000"},
