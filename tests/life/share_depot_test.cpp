@@ -125,6 +125,15 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     EXPECT_EQ(depot.vermogen.caption(), "456");
 }
 
+// The depot opened from the private-life screen with this much cash.
+void OpenDepot(quindaro::Game& g, const char* cash)
+{
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption(cash);
+    life.show();
+    life.Command2.click();
+}
+
 // The largest order at a high price: sums far beyond 32 bits stay exact.
 TEST(ShareDepot, MillionSharesAtTenThousand)
 {
@@ -133,9 +142,7 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     auto& depot = *g.depot;
     auto& life = *g.Form5;
     depot.tkurs[3].setCaption("10000");
-    life.Label1[7].setCaption("20000000000");
-    life.show();
-    life.Command2.click();
+    OpenDepot(g, "20000000000");
     depot.Text1[3].setText("1000000");
     depot.Command1[3].click();
     EXPECT_TRUE(rig.messages.empty());
@@ -164,11 +171,8 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     rig.startCareer();
     auto& g = rig.g();
     auto& depot = *g.depot;
-    auto& life = *g.Form5;
     depot.tkurs[0].setCaption("4");
-    life.Label1[7].setCaption("60000000");
-    life.show();
-    life.Command2.click();
+    OpenDepot(g, "60000000");
     const struct {
         const char* amount;
         bool refused;
@@ -210,12 +214,9 @@ struct Depot {
 
     Depot(const char* cash, const char* held = "0")
     {
-        auto& life = *g.Form5;
-        life.Label1[7].setCaption(cash);
         depot.stuck[1].setCaption(held);
-        life.vakt.setCaption(std::to_string(std::stoll(held) * 40));
-        life.show();
-        life.Command2.click();
+        g.Form5->vakt.setCaption(std::to_string(std::stoll(held) * 40));
+        OpenDepot(g, cash);
         rig.platform.sound.played.clear();
     }
     void buy(const char* amount)

@@ -18,6 +18,7 @@
 namespace {
 
 using savegame_test::CareerRig;
+using savegame_test::Changed;
 using savegame_test::FreeRig;
 using savegame_test::ReadBytes;
 using savegame_test::WriteBytes;
@@ -42,18 +43,6 @@ void ExpectRefused(CareerRig& rig, const std::filesystem::path& file, int line, 
     EXPECT_EQ(SaveLines(rig.g()), before);
 }
 
-// A fixture with some of its lines (from 1) changed, written to `file`;
-// the lines are read as text, so a name with an accent is written back whole.
-std::filesystem::path Changed(const std::filesystem::path& file, const char* fixture,
-                              const std::vector<std::pair<int, std::string>>& changes)
-{
-    auto lines = platform::splitLines(platform::cp1252ToUtf8(ReadBytes(kSaves / fixture)));
-    for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
-    std::string bytes;
-    for (const auto& line : lines) bytes += platform::utf8ToCp1252(line) + "\r\n";
-    WriteBytes(file, bytes);
-    return file;
-}
 
 TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
 {
@@ -190,23 +179,18 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
 // The season's last matchday in each league size loads; the one after is refused.
 TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
 {
-    const struct {
-        const char* fixture;
-        int clubs;
-        int last;
-    } rows[] = {{"clubs10.kvq", 10, 37}, {"clubs18.kvq", 18, 35}, {"clubs20.kvq", 20, 39}};
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
     ASSERT_EQ(rig.messages.at(0).title, " Cargado");
-    for (const auto& r : rows) {
+    for (const auto& r : savegame_test::kLastMatchdays) {
         SCOPED_TRACE(r.fixture);
         const int line = quindaro::SavedQ(r.clubs) + 153;
-        rig.load(Changed(rig.dir() / "last.kvq", r.fixture, {{line, " " + std::to_string(r.last) + " "}}));
+        rig.load(Changed(rig.dir() / "last.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}}));
         ASSERT_EQ(rig.messages.back().title, " Cargado") << rig.messages.back().text;
-        EXPECT_EQ(rig.g().Form2->Spieltag, r.last);
+        EXPECT_EQ(rig.g().Form2->Spieltag, r.matchday);
         const auto before = SaveLines(rig.g());
-        const auto past = Changed(rig.dir() / "past.kvq", r.fixture, {{line, " " + std::to_string(r.last + 1) + " "}});
-        ExpectRefused(rig, past, line, "está fuera del rango de 0 a " + std::to_string(r.last), before);
+        const auto past = Changed(rig.dir() / "past.kvq", r.fixture, {{line, " " + std::to_string(r.matchday + 1) + " "}});
+        ExpectRefused(rig, past, line, "está fuera del rango de 0 a " + std::to_string(r.matchday), before);
     }
 }
 
