@@ -128,7 +128,6 @@ class EveryPress : public testing::TestWithParam<int> {};
 TEST_P(EveryPress, WhatTheGameWritesItLoads)
 {
     const int country = GetParam();
-    // Under the sanitizers the game runs far slower: one season.
     const int seasons = kSanitized ? 1 : 2;
     // seeds under which each career lasts its seasons
     const Walked w = Walk(country, 20 + static_cast<std::uint64_t>(country), seasons);
@@ -141,8 +140,18 @@ TEST_P(EveryPress, WhatTheGameWritesItLoads)
                 w.loads);
 }
 
-// Every league shipped, named by its file's extension.
-INSTANTIATE_TEST_SUITE_P(Leagues, EveryPress, testing::Range(0, quindaro::kLeagueCountryCount), [](const auto& info) {
+// Every league shipped; under the sanitizers, where the game runs far
+// slower, one season in a league of each size.
+std::vector<int> Leagues()
+{
+    if (kSanitized) return {6, 0, 1};
+    std::vector<int> all;
+    for (int country = 0; country < quindaro::kLeagueCountryCount; ++country) all.push_back(country);
+    return all;
+}
+
+// Named by the league file's extension.
+INSTANTIATE_TEST_SUITE_P(Leagues, EveryPress, testing::ValuesIn(Leagues()), [](const auto& info) {
     const std::string_view file = quindaro::kLeagueCountries[static_cast<std::size_t>(info.param)].leagueFile;
     return std::string(file.substr(file.find('.') + 1));
 });
