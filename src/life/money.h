@@ -17,6 +17,11 @@ namespace quindaro {
 
 class Game;
 
+// The most shares of one company a player may hold: at the highest price
+// a share can reach, the four holdings together stay within what the money
+// fields and a saved game keep.
+inline constexpr double kMostSharesHeld = 2500000;
+
 // A money caption rounded down, in a double: exact for whole euros far
 // beyond any fortune, and safe for any text a caption may hold.
 double MoneyDown(const platform::Label& l);

@@ -129,6 +129,10 @@ void ShareDepotScreen::Command1_Click(int index)
 {
     double n = 0;
     if (!ReadAmount(index, n)) return;
+    if (Down(stuck[index]) + n > kMostSharesHeld) {
+        ShowMessage(g_, "Puedes tener como máximo 2.500.000 acciones de cada empresa.", "Demasiadas acciones", 7);
+        return;
+    }
     const double cost = Down(tkurs[index]) * n;
     // The whole cash may not go: the cost must stay strictly below it.
     if (!(std::floor(cost) < Down(lq))) {

@@ -11,6 +11,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "week/season_calendar.h"
 
 namespace quindaro {
 
@@ -54,7 +55,9 @@ constexpr CupBand kCopaInterBands[] = {
 constexpr const char* kNextWeek = "Empezar la próxima semana";
 
 constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
-constexpr double kEuroMatchdays[8] = {3, 9, 13, 19, 23, 25, 31, 50};
+// The European ties' matchdays of the calendar, then one no season reaches.
+constexpr double kNoMoreTies = 50;
+static_assert(calendar::kEuropeanMatchdays.size() + 1 == std::tuple_size_v<decltype(MatchScreen::euroMatchdays)>);
 }  // namespace
 
 MatchScreen::MatchScreen(Game& g)
@@ -173,7 +176,9 @@ void MatchScreen::Form_Load()
     bue = 0;
     gewna = 1;
     cu = 0;
-    for (std::size_t i = 0; i < euroMatchdays.size(); ++i) euroMatchdays[i] = kEuroMatchdays[i];
+    for (std::size_t i = 0; i < euroMatchdays.size(); ++i) {
+        euroMatchdays[i] = i < calendar::kEuropeanMatchdays.size() ? calendar::kEuropeanMatchdays[i] : kNoMoreTies;
+    }
     gewue = 1;
     Rundeue = 0;
     gesu = 1;

@@ -248,13 +248,31 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 
 namespace {
 
+WriteCall writeCall = &::write;
+AccessCall accessCall = &::access;
+
+// The folder that holds `file`.
+std::filesystem::path folderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 // A target the user has marked read-only: no write bit at all, or none
 // that lets this user write.
 bool readOnly(const std::filesystem::path& file)
 {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || accessCall(file.c_str(), W_OK) != 0;
+}
+
+// The permission bits of a new file: what the user's umask lets through
+// of 0666, as every editor makes them.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 // The new file's names beside `file`: ".<name>.<six letters>.tmp", so that
@@ -282,9 +300,8 @@ bool isTempNameOf(const std::string& candidate, const std::string& name)
 void removeLeftovers(const std::filesystem::path& file)
 {
     std::error_code ec;
-    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const std::string name = file.filename().string();
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
         if (!isTempNameOf(it->path().filename().string(), name)) continue;
         std::error_code ignored;
         if (it->is_regular_file(ignored) && !it->is_symlink(ignored)) std::filesystem::remove(it->path(), ignored);
@@ -301,8 +318,6 @@ int createTemp(const std::filesystem::path& file, std::filesystem::path& temp)
     if (fd >= 0) temp = pattern;
     return fd;
 }
-
-WriteCall writeCall = &::write;
 
 // What an error of the system says to the player.
 WriteOutcome failure(int error)
@@ -344,6 +359,13 @@ WriteCall replaceWriteCall(WriteCall call)
     return before;
 }
 
+AccessCall replaceAccessCall(AccessCall call)
+{
+    const AccessCall before = accessCall;
+    accessCall = call;
+    return before;
+}
+
 WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector<std::string>& lines)
 {
     std::string bytes;
@@ -354,16 +376,20 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
     const auto target = linkEnd(name);
     if (!target) return failure(ELOOP);
     const std::filesystem::path& file = *target;
+    const auto folder = folderOf(file);
+    // The new file goes into the folder, so a folder this user may not
+    // write stops the save whether the file is there or not.
+    if (accessCall(folder.c_str(), W_OK) != 0) return failure(errno);
     if (readOnly(file)) return WriteOutcome::TargetReadOnly;
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : 0644;
+    const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : newFileMode();
     removeLeftovers(file);
     // Written and synced to the disk before it takes the old file's place.
     std::filesystem::path temp;
     const int fd = createTemp(file, temp);
     if (fd < 0) return failure(errno);
-    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;  // past the umask
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
     for (std::size_t done = 0; error == 0 && done < bytes.size();) {
         const ssize_t n = writeCall(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -385,7 +411,6 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
         return failure(error);
     }
     // The rename itself reaches the disk with its folder.
-    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);

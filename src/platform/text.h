@@ -86,7 +86,9 @@ enum class WriteOutcome {
 // afresh, so no file of the user's is touched), then renamed over it, so a
 // crash never leaves half a file; such a file that an earlier, stopped write
 // of the same target left behind is removed. The new file keeps the old
-// one's permission bits. A name that is a symbolic link writes the file at
+// one's permission bits; a new file takes 0666 less the user's umask. A
+// folder this user may not write is named as such, whether the file is
+// there or not. A name that is a symbolic link writes the file at
 // the link's end, beside that file, and the link stays. A target that is
 // read-only (no write permission for this user, or no write bit at all,
 // which counts even for the superuser) is not replaced. Anything but
@@ -97,6 +99,11 @@ WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector
 // one in its place that fails as a full disk does; returns the one before.
 using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 WriteCall replaceWriteCall(WriteCall call);
+// The call that asks whether this user may write the folder or the file.
+// A test puts one in its place that refuses as another user's folder does
+// (the superuser may write anywhere); returns the one before.
+using AccessCall = int (*)(const char* path, int mode);
+AccessCall replaceAccessCall(AccessCall call);
 // The same, true when written.
 bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 

@@ -155,8 +155,10 @@ inline constexpr int SavedLines(int clubs, int generation)
 
 // The file's bytes: Windows-1252, every line ended by CR LF, generation 3.
 std::string EncodeSavedGame(const SavedGame& game);
-// The same as UTF-8 lines, without line ends.
-std::vector<std::string> SavedGameLines(const SavedGame& game);
+// The same as UTF-8 lines, without line ends. `guarded`, when given,
+// counts the values the writer had to bring into the reader's ranges
+// (play never leaves one outside).
+std::vector<std::string> SavedGameLines(const SavedGame& game, int* guarded = nullptr);
 
 // Reads a whole file: the record, or the first line that does not fit.
 std::variant<SavedGame, SaveRefusal> DecodeSavedGame(std::string_view bytes);

@@ -8,8 +8,10 @@
 #include <type_traits>
 
 #include "career/league_files.h"
+#include "life/money.h"
 #include "platform/text.h"
 #include "savegame/saved_game.h"
+#include "week/season_calendar.h"
 
 namespace quindaro {
 
@@ -43,15 +45,11 @@ constexpr Range kWeeksOut{-1, 99};
 // 0..8 whenever the private-life screen opens: a whole career stays far
 // inside this.
 constexpr Range kSatisfaction{-9999, 9999};
-// National cup: six rounds, each beaten club in one of seven places.
-constexpr Range kCupRounds{0, 6};
-constexpr Range kCupWins{0, 6};
-// European cups: at most seven ties a season.
-constexpr Range kEuropeanTies{0, 7};
-// The league matchdays after which a cup round is drawn, and the matchdays
-// of the European ties: a season has no more rounds than have come.
-constexpr int kCupDrawMatchdays[] = {1, 5, 15, 17, 27, 29};
-constexpr int kEuropeanMatchdays[] = {3, 9, 13, 19, 23, 25, 31};
+// National cup: a round for each draw of the calendar.
+constexpr Range kCupRounds{0, static_cast<int>(calendar::kCupDrawMatchdays.size())};
+constexpr Range kCupWins = kCupRounds;
+// European cups: a tie for each European matchday of the calendar.
+constexpr Range kEuropeanTies{0, static_cast<int>(calendar::kEuropeanMatchdays.size())};
 
 // A number kept as text on its screen: the line stays as it stands, but it
 // must hold a number the game could have written there.
@@ -73,9 +71,10 @@ constexpr double kSkillLimit = std::numeric_limits<std::int16_t>::max();
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
 // Above the highest a share's weekly step can reach from its ceiling.
 constexpr Bounds kPrice{1, 100000, true};
-// As many shares as the money fields can hold the value of, all four at
-// the highest price.
-constexpr Bounds kHoldings{0, kMoneyLimit / (4 * kPrice.hi), true};
+// What the depot lets a player hold: the value of all four at the highest
+// price fits the money fields.
+constexpr Bounds kHoldings{0, kMostSharesHeld, true};
+static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
 // Words the game writes where it keeps a number: the next opponent's
 // strength before there is one, the own strength before the first week,
 // the next matchday in a week off; the first of each is the one the game
@@ -236,8 +235,7 @@ void Visit(S& s, V& v, int generation)
     v.text(s.aufg);
     v.counted(s.tb, kCount);
     v.truth(s.vera);
-    // The season's last matchday: four rounds in a league of ten, two in a larger one.
-    v.whole(s.Spieltag, Range{0, s.lastTeamIndex <= 9 ? 4 * s.lastTeamIndex + 1 : 2 * s.lastTeamIndex + 1});
+    v.whole(s.Spieltag, Range{0, calendar::LastMatchday(s.lastTeamIndex)});
     v.whole(s.a, kFlag);
     v.whole(s.kader, Range{-1, 4});  // a call-up draw lowers it to -1 until the next press
     v.whole(s.rueck, kFlag);
@@ -331,6 +329,8 @@ std::string framed(const std::string& number) { return (number[0] == '-' ? numbe
 class Writer {
 public:
     std::vector<std::string> lines;
+    // Values brought into the reader's range: play never needs it.
+    int guarded = 0;
     bool ok() const { return true; }
     void marker(const char* text) { lines.emplace_back(text); }
     void text(const std::string& t)
@@ -341,29 +341,28 @@ public:
         lines.push_back(std::move(line));
     }
     // Within the range the reader takes, so a save always loads again.
-    void whole(std::int16_t w, Range r) { lines.push_back(framed(std::to_string(std::clamp<int>(w, r.lo, r.hi)))); }
-    void decimal(double d, double limit) { lines.push_back(framed(SavedDecimalText(std::clamp(d, -limit, limit)))); }
+    void whole(std::int16_t w, Range r) { lines.push_back(framed(std::to_string(guard<int>(w, r.lo, r.hi)))); }
+    void decimal(double d, double limit) { lines.push_back(framed(SavedDecimalText(guard(d, -limit, limit)))); }
     void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
     void mixed(const SavedMixed& m, double limit)
     {
-        lines.push_back(m ? framed(SavedDecimalText(std::clamp(*m, -limit, limit))) : std::string());
+        lines.push_back(m ? framed(SavedDecimalText(guard(*m, -limit, limit))) : std::string());
     }
     // Written as the reader will take it: rounded down, so a fraction on
     // the screen never makes the loaded career differ from the saved one.
     void roundedDown(const std::string& t, double limit)
     {
         const double most = std::min(limit, kLargestDecimal);
-        double value = std::floor(platform::val(t));
-        if (std::isnan(value)) value = 0;
-        lines.push_back(platform::numText(std::clamp(value, -most, most)));
+        lines.push_back(platform::numText(guard(std::floor(platform::val(t)), -most, most)));
     }
-    // The screen's text when the reader takes it; else the nearest number
-    // it takes, so a save always loads again.
+    // The screen's text when the reader takes it; else the number nearest
+    // to what the game reads in it (a text without one reads 0), so a save
+    // always loads again.
     void counted(const std::string& t, Bounds b)
     {
         if (Accepted(t, b)) return text(t);
+        ++guarded;
         double value = platform::val(t);
-        if (std::isnan(value)) value = b.lo;
         if (b.whole) value = std::floor(value);
         lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
     }
@@ -372,8 +371,20 @@ public:
     void wordOrCounted(const std::string& t, Bounds b, const std::string_view (&words)[N])
     {
         if (IsOneOf(t, words)) return text(t);
-        if (!platform::readsAsNumber(t)) return text(std::string(words[0]));
+        if (!platform::readsAsNumber(t)) {
+            ++guarded;
+            return text(std::string(words[0]));
+        }
         counted(t, b);
+    }
+
+private:
+    template <class T>
+    T guard(T value, T lo, T hi)
+    {
+        const T kept = std::clamp(value, lo, hi);
+        if (kept != value) ++guarded;
+        return kept;
     }
 };
 
@@ -506,13 +517,6 @@ private:
     std::size_t at_ = 0;
 };
 
-// How many of `matchdays` have come by matchday `m`.
-template <std::size_t N>
-int ComeBy(const int (&matchdays)[N], int m)
-{
-    return static_cast<int>(std::count_if(std::begin(matchdays), std::end(matchdays), [m](int d) { return d <= m; }));
-}
-
 // A whole number at `line` above `most`, told as the reader tells a range.
 SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, const std::string& why)
 {
@@ -538,17 +542,28 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
             if (platform::val(*points) > 3.0 * m) return Above(lines, line, 3 * m, atMatchday);
         }
     }
-    const int last = s.lastTeamIndex <= 9 ? 4 * s.lastTeamIndex + 1 : 2 * s.lastTeamIndex + 1;
-    if (s.Runde > ComeBy(kCupDrawMatchdays, m)) return Above(lines, q + 158, ComeBy(kCupDrawMatchdays, m), atMatchday);
-    if (s.cu > ComeBy(kEuropeanMatchdays, m)) return Above(lines, q + 165, ComeBy(kEuropeanMatchdays, m), atMatchday);
-    const std::string ties = "con " + std::to_string(s.cu) +
-                             (s.cu == 1 ? " eliminatoria europea sorteada" : " eliminatorias europeas sorteadas");
-    if (s.Rundeue > s.cu) return Above(lines, q + 159, s.cu, ties);
+    // The table stands by points, most first.
+    for (int i = 1; i < n; ++i) {
+        const double above = platform::val(s.table[static_cast<std::size_t>(i - 1)].punkteso);
+        if (platform::val(s.table[static_cast<std::size_t>(i)].punkteso) > above) {
+            const int line = p + 170 + 5 * i;
+            return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + " son más puntos que los " +
+                                         platform::numText(above) + " del puesto anterior de la tabla"};
+        }
+    }
+    const int last = calendar::LastMatchday(s.lastTeamIndex);
+    const int cupRounds = calendar::ComeBy(calendar::kCupDrawMatchdays, m);
+    const int ties = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
+    if (s.Runde > cupRounds) return Above(lines, q + 158, cupRounds, atMatchday);
+    if (s.cu > ties) return Above(lines, q + 165, ties, atMatchday);
+    const std::string drawn = "con " + std::to_string(s.cu) +
+                              (s.cu == 1 ? " eliminatoria europea sorteada" : " eliminatorias europeas sorteadas");
+    if (s.Rundeue > s.cu) return Above(lines, q + 159, s.cu, drawn);
     if (m != 0 && m != last && s.b > s.Runde) {
         return Above(lines, q + 163, s.Runde,
                      "con " + std::to_string(s.Runde) + (s.Runde == 1 ? " ronda de copa jugada" : " rondas de copa jugadas"));
     }
-    if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, ties);
+    if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
     return std::nullopt;
 }
 
@@ -614,10 +629,11 @@ std::string SavedDecimalText(double value)
     return text;
 }
 
-std::vector<std::string> SavedGameLines(const SavedGame& game)
+std::vector<std::string> SavedGameLines(const SavedGame& game, int* guarded)
 {
     Writer w;
     Visit(game, w, 3);
+    if (guarded) *guarded = w.guarded;
     return std::move(w.lines);
 }
 

@@ -1,5 +1,5 @@
-// The season end's last own step: the league pauses, the matchday counter
-// goes back to the start, the season number counts up and the title screen
+// The season end's last own step: the league pauses, the matchday and
+// European tie counters go back to the start, the season number counts up and the title screen
 // shows the season's outcome.
 
 #include "game/game.h"
@@ -13,7 +13,9 @@ void AdvanceSeasonNumber(Game& g)
 {
     g.Form2->Label2[3].setCaption("en pausa");
     g.Form3->Label1[4].setCaption("en pausa");
+    // The European ties count from the season's start, with the matchday.
     g.Form2->Spieltag = 0;
+    g.Form2->cu = 0;
     auto& season = g.Form4->saison;
     season.setCaption(platform::numText(floorOf(season) + 1));
     // The title screen's button starts this one season, once.

@@ -15,6 +15,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
+#include "week/season_calendar.h"
 #include "week/weekly_cycle.h"
 #include "week/week_texts.h"
 
@@ -284,7 +285,7 @@ std::vector<std::string_view> TransferNewsLines()
 
 bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 {
-    return lastTeamIndex <= 9 ? matchday == 2 * lastTeamIndex + 1 : matchday == lastTeamIndex + 1;
+    return matchday == calendar::WinterBreakMatchday(lastTeamIndex);
 }
 
 void StartWinterBreak(Game& g)

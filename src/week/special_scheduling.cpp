@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
+#include "week/season_calendar.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -16,22 +17,22 @@ using platform::roundHalfEven;
 
 namespace {
 
-// One cup round: the matchday it follows, the draw r * scale rounded +
-// offset into the cup field, and how many beaten clubs it must avoid.
+// One cup round, drawn after its matchday of the calendar: the draw
+// r * scale rounded + offset into the cup field, and how many beaten clubs
+// it must avoid.
 struct CupRoundDraw {
-    int matchday;
     int scale;
     int offset;
     int beatenChecked;
 };
 
-constexpr std::array<CupRoundDraw, 6> kCupRoundDraws = {{
-    {1, 34, 10, 0},
-    {5, 20, 12, 1},
-    {15, 15, 6, 2},
-    {17, 18, 0, 3},
-    {27, 15, 0, 4},
-    {29, 10, 0, 5},
+constexpr std::array<CupRoundDraw, calendar::kCupDrawMatchdays.size()> kCupRoundDraws = {{
+    {34, 10, 0},
+    {20, 12, 1},
+    {15, 6, 2},
+    {18, 0, 3},
+    {15, 0, 4},
+    {10, 0, 5},
 }};
 
 // The European pool is drawn from entries 0 to 24.
@@ -78,8 +79,8 @@ void ScheduleCupMatch(Game& g)
     auto& store = *g.Form3;
     match.Spielart = 0;
     const CupRoundDraw* round = nullptr;
-    for (const CupRoundDraw& row : kCupRoundDraws) {
-        if (row.matchday == match.Spieltag) round = &row;
+    for (std::size_t k = 0; k < kCupRoundDraws.size(); ++k) {
+        if (calendar::kCupDrawMatchdays[k] == match.Spieltag) round = &kCupRoundDraws[k];
     }
     if (round == nullptr || match.gewp != 1) return;
 

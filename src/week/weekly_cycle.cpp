@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
+#include "week/season_calendar.h"
 
 namespace quindaro {
 
@@ -22,12 +23,6 @@ using platform::val;
 namespace {
 
 constexpr int kRatingLimit = 20;
-
-// League matchdays after which the national team may play.
-bool IsNationalMatchday(int matchday)
-{
-    return matchday == 7 || matchday == 11 || matchday == 21 || matchday == 33;
-}
 
 }  // namespace
 
@@ -52,17 +47,22 @@ void MatchScreen::Command1_Click()
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
     ShowWeeklyNews(g);
-    SimulateLeagueRound(g);
+    // Play ends the season in the press that reaches its last matchday; a
+    // career loaded there has no round left and ends it in this one.
+    const int last = g.ver.lastTeamIndex;
+    const bool seasonOver = Spieltag >= calendar::LastMatchday(last);
+    if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
-    if (IsNationalMatchday(Spieltag)) ScheduleNationalMatch(g);
+    if (calendar::IsOneOf(calendar::kNationalMatchdays, Spieltag)) ScheduleNationalMatch(g);
     if (gewue == 1) ScheduleEuropeanMatch(g);
-    if (ScheduleLeagueMatch(g)) {
+    if (seasonOver || ScheduleLeagueMatch(g)) {
         StartWinterBreak(g);
-        const int last = g.ver.lastTeamIndex;
-        if (last <= 9 && Spieltag == 4 * last + 1) {
-            EndSeasonSmallLeague(g);
-        } else if (last > 9 && Spieltag == 2 * last + 1) {
-            EndSeasonLargeLeague(g);
+        if (Spieltag >= calendar::LastMatchday(last)) {
+            if (last <= 9) {
+                EndSeasonSmallLeague(g);
+            } else {
+                EndSeasonLargeLeague(g);
+            }
         }
     }
     CloseWeek(g);

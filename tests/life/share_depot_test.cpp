@@ -6,6 +6,8 @@
 #include <string>
 
 #include "life/share_depot_screen.h"
+#include "savegame/career_state.h"
+#include "savegame/saved_game.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
@@ -123,6 +125,15 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     EXPECT_EQ(depot.vermogen.caption(), "456");
 }
 
+// The depot opened from the private-life screen with this much cash.
+void OpenDepot(quindaro::Game& g, const char* cash)
+{
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption(cash);
+    life.show();
+    life.Command2.click();
+}
+
 // The largest order at a high price: sums far beyond 32 bits stay exact.
 TEST(ShareDepot, MillionSharesAtTenThousand)
 {
@@ -131,9 +142,7 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     auto& depot = *g.depot;
     auto& life = *g.Form5;
     depot.tkurs[3].setCaption("10000");
-    life.Label1[7].setCaption("20000000000");
-    life.show();
-    life.Command2.click();
+    OpenDepot(g, "20000000000");
     depot.Text1[3].setText("1000000");
     depot.Command1[3].click();
     EXPECT_TRUE(rig.messages.empty());
@@ -152,6 +161,52 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     EXPECT_EQ(life.vakt.caption(), "10000000");
 }
 
+// A rich player buys Varelt at 4 in orders of a million: the holding stops
+// at what a save keeps, the order past it is refused and costs nothing, and
+// the save holds every share.
+TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
+{
+    GameRig rig;
+    rig.platform.random.offScript = [] { return true; };
+    rig.startCareer();
+    auto& g = rig.g();
+    auto& depot = *g.depot;
+    depot.tkurs[0].setCaption("4");
+    OpenDepot(g, "60000000");
+    const struct {
+        const char* amount;
+        bool refused;
+        const char* held;
+        const char* cash;
+    } orders[] = {
+        {"1000000", false, "1000000", "56000000"},
+        {"1000000", false, "2000000", "52000000"},
+        {"1000000", true, "2000000", "52000000"},
+        {"500000", false, "2500000", "50000000"},
+        {"1", true, "2500000", "50000000"},
+    };
+    for (const auto& o : orders) {
+        rig.messages.clear();
+        depot.Text1[0].setText(o.amount);
+        depot.Command1[0].click();
+        if (o.refused) {
+            ASSERT_EQ(rig.messages.size(), 1u) << o.held;
+            EXPECT_EQ(rig.messages[0].title, "Demasiadas acciones");
+            EXPECT_EQ(rig.messages[0].text, "Puedes tener como máximo 2.500.000 acciones de cada empresa.");
+            EXPECT_EQ(rig.messages[0].picture, 7);
+        } else {
+            EXPECT_TRUE(rig.messages.empty()) << o.held;
+        }
+        EXPECT_EQ(depot.stuck[0].caption(), o.held);
+        EXPECT_EQ(depot.lq.caption(), o.cash);
+    }
+    depot.Command3.click();
+    int guarded = -1;
+    const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g), &guarded);
+    EXPECT_EQ(guarded, 0);
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.ver.lastTeamIndex + 1) + 206 - 1)), "2500000");
+}
+
 struct Depot {
     GameRig rig;
     quindaro::Game& g = rig.g();
@@ -159,12 +214,9 @@ struct Depot {
 
     Depot(const char* cash, const char* held = "0")
     {
-        auto& life = *g.Form5;
-        life.Label1[7].setCaption(cash);
         depot.stuck[1].setCaption(held);
-        life.vakt.setCaption(std::to_string(std::stoll(held) * 40));
-        life.show();
-        life.Command2.click();
+        g.Form5->vakt.setCaption(std::to_string(std::stoll(held) * 40));
+        OpenDepot(g, cash);
         rig.platform.sound.played.clear();
     }
     void buy(const char* amount)

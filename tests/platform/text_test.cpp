@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,9 @@
 
 #include "platform/text.h"
 #include "support/test_host.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -205,6 +210,13 @@ TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
          WriteOutcome::Written},
         {"link named like a temporary file", [&](const fs::path& f) { fs::create_symlink(other, fs::path(f) += ".tmp"); },
          WriteOutcome::Written},
+        // even under the very name this writer gives its new files: a
+        // link is the user's, whatever it points to
+        {"link named as this writer's new file",
+         [&](const fs::path& f) {
+             fs::create_symlink(other, f.parent_path() / ("." + f.filename().string() + ".aB3xZ9.tmp"));
+         },
+         WriteOutcome::Written},
         {"target is a folder", [](const fs::path& f) { fs::remove(f); fs::create_directory(f); }, WriteOutcome::IsFolder},
     };
     // Everything in a folder but `skip`: each name with its kind and bytes.
@@ -239,4 +251,142 @@ TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
         EXPECT_EQ(folderState(folder, file), besides);
     }
     EXPECT_EQ(read(other), "other\r\n");
+}
+
+namespace {
+
+// The folder another user owns, with his files in it: this user may
+// write neither.
+std::string othersFolder;
+int OthersFolderAccess(const char* path, int mode)
+{
+    if (std::string(path).starts_with(othersFolder)) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::access(path, mode);
+}
+
+// Another user's file in a folder this user may write.
+std::string othersFile;
+int OthersFileAccess(const char* path, int mode)
+{
+    if (path == othersFile) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::access(path, mode);
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Another user's folder is named as such, whether the file is there (with
+// write bits, though not for this user) or not; another user's file in a
+// folder of this user's is read-only. Nothing is written.
+TEST(Lines, AFolderThisUserMayNotWriteIsNamedWhetherTheFileIsThereOrNot)
+{
+    namespace fs = std::filesystem;
+    testing_support::TempDir dir;
+    const auto closed = dir.path() / "ajena";
+    fs::create_directory(closed);
+    std::ofstream(closed / "old.kvq", std::ios::binary) << "old\r\n";
+    fs::permissions(closed / "old.kvq", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                            fs::perms::others_read);
+    othersFolder = closed.string();
+    othersFile = (dir.path() / "suyo.kvq").string();
+    std::ofstream(othersFile, std::ios::binary) << "his\r\n";
+    const struct {
+        fs::path file;
+        AccessCall access;
+        WriteOutcome outcome;
+    } rows[] = {
+        {closed / "new.kvq", &OthersFolderAccess, WriteOutcome::NoPermission},
+        {closed / "old.kvq", &OthersFolderAccess, WriteOutcome::NoPermission},
+        {othersFile, &OthersFileAccess, WriteOutcome::TargetReadOnly},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.file.string());
+        const AccessCall before = replaceAccessCall(r.access);
+        const WriteOutcome outcome = writeTextLines(r.file, {"new"});
+        replaceAccessCall(before);
+        EXPECT_EQ(outcome, r.outcome);
+    }
+    EXPECT_FALSE(fs::exists(closed / "new.kvq"));
+    EXPECT_EQ(ReadAll(closed / "old.kvq"), "old\r\n");
+    EXPECT_EQ(ReadAll(othersFile), "his\r\n");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::recursive_directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 3u);  // the folder, its file and his file: no new file left
+}
+
+// A new file takes 0666 less the umask, as an editor's does; a file written
+// over keeps its own bits whatever the umask.
+TEST(Lines, ANewFileTakesItsModeFromTheUmaskAndAnOldOneKeepsItsOwn)
+{
+    namespace fs = std::filesystem;
+    using fs::perms;
+    testing_support::TempDir dir;
+    const auto kept = dir.path() / "old.txt";
+    std::ofstream(kept, std::ios::binary) << "old\r\n";
+    const perms keptMode = perms::owner_read | perms::owner_write | perms::others_read;
+    fs::permissions(kept, keptMode);
+    const struct {
+        mode_t umask;
+        perms mode;
+    } rows[] = {
+        {022, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+        {002, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write | perms::others_read},
+        {027, perms::owner_read | perms::owner_write | perms::group_read},
+        {077, perms::owner_read | perms::owner_write},
+    };
+    const mode_t before = ::umask(022);
+    int n = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.umask);
+        ::umask(r.umask);
+        const auto file = dir.path() / ("new" + std::to_string(++n) + ".txt");
+        const WriteOutcome fresh = writeTextLines(file, {"new"});
+        const WriteOutcome over = writeTextLines(kept, {"new"});
+        ::umask(before);
+        ASSERT_EQ(fresh, WriteOutcome::Written);
+        ASSERT_EQ(over, WriteOutcome::Written);
+        EXPECT_EQ(fs::status(file).permissions() & perms::all, r.mode);
+        EXPECT_EQ(fs::status(kept).permissions() & perms::all, keptMode);
+    }
+}
+
+namespace {
+
+// A signal arrives before the first write and again after a part: each
+// time the write is tried again.
+int interruptions = 0;
+ssize_t InterruptedWrite(int fd, const void* data, std::size_t size)
+{
+    static int calls = 0;
+    if (++calls % 2 == 1) {
+        ++interruptions;
+        errno = EINTR;
+        return -1;
+    }
+    return ::write(fd, data, std::min<std::size_t>(size, 4));
+}
+
+}  // namespace
+
+TEST(Lines, AWriteInterruptedBySignalsGoesOn)
+{
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "tabla.txt";
+    const WriteCall before = replaceWriteCall(&InterruptedWrite);
+    const WriteOutcome outcome = writeTextLines(file, {"Núñez", "120"});
+    replaceWriteCall(before);
+    EXPECT_EQ(outcome, WriteOutcome::Written);
+    EXPECT_GE(interruptions, 3);
+    EXPECT_EQ(ReadAll(file), "N\xFA\xF1" "ez\r\n120\r\n");
 }

@@ -14,6 +14,7 @@
 
 #include "platform/text.h"
 #include "support/league_balance.h"
+#include "week/season_calendar.h"
 
 namespace reliability {
 
@@ -164,9 +165,8 @@ std::filesystem::path MonkeyFileDialog::damagedCopy()
 namespace {
 Watchdog* watchdog = nullptr;
 
-// The matchday whose press ends the season: four rounds in a league of up to
-// ten clubs, two in a larger one.
-int SeasonEndMatchday(int lastEntry) { return lastEntry <= 9 ? 4 * lastEntry + 1 : 2 * lastEntry + 1; }
+// The matchday whose press ends the season.
+int SeasonEndMatchday(int lastEntry) { return quindaro::calendar::LastMatchday(lastEntry); }
 
 // A career in the ten-club league played by the sensible player to three
 // matchdays before its season's end, saved into `dir`; empty when it does

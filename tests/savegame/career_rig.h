@@ -6,8 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/game.h"
+#include "platform/text.h"
 #include "support/game_rig.h"
 
 namespace savegame_test {
@@ -23,6 +26,30 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
+
+// The saved games under tests/fixtures/saves.
+inline const std::filesystem::path kSavedFixtures = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+
+// A fixture with some of its lines (from 1) changed, written to `file`;
+// the lines are read as text, so a name with an accent is written back whole.
+inline std::filesystem::path Changed(const std::filesystem::path& file, const char* fixture,
+                                     const std::vector<std::pair<int, std::string>>& changes)
+{
+    auto lines = platform::splitLines(platform::cp1252ToUtf8(ReadBytes(kSavedFixtures / fixture)));
+    for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
+    std::string bytes;
+    for (const auto& line : lines) bytes += platform::utf8ToCp1252(line) + "\r\n";
+    WriteBytes(file, bytes);
+    return file;
+}
+
+// A fixture of each league size and its season's last matchday.
+struct LastMatchday {
+    const char* fixture;
+    int clubs;
+    int matchday;
+};
+inline constexpr LastMatchday kLastMatchdays[] = {{"clubs10.kvq", 10, 37}, {"clubs18.kvq", 18, 35}, {"clubs20.kvq", 20, 39}};
 
 class CareerRig : public testing_support::GameRig {
 public:

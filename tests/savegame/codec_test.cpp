@@ -94,10 +94,48 @@ TEST(SavedGameLayout, EachKindIsWrittenInItsFrame)
         {a.p + 9, " 3 "},            // club index
         {a.p + 3, "Nicolás Díaz"},
         {a.p + 172, "Strong 0"},     // strength order block, entry 0
-        {a.p + 170, "0"},            // table points, entry 0
+        {a.p + 170, "3"},            // table points, entry 0
         {a.p + 171, " 0"},           // a list entry keeps its blank
     };
     for (const auto& r : rows) EXPECT_EQ(line(r.line), r.text) << "line " << r.line;
+}
+
+// A value the reader would refuse is written as the nearest it takes, and
+// each one is counted; a save of values in range counts none.
+TEST(SavedGameLayout, TheWriterBringsAValueIntoRangeAndCountsIt)
+{
+    const Anchors a(18);
+    SavedGame inRange = SampleGame(18);
+    inRange.nextMatch[7] = "5";  // the sample leaves the next matchday empty
+    int guarded = -1;
+    quindaro::SavedGameLines(inRange, &guarded);
+    EXPECT_EQ(guarded, 0);
+    struct Row {
+        const char* what;
+        std::function<void(SavedGame&)> set;
+        int line;
+        const char* written;
+    } rows[] = {
+        // a text without a number reads 0, as everywhere in the game
+        {"an age that is no number", [](SavedGame& s) { s.Label51 = "abc"; }, a.p + 4, "17"},
+        {"a score part that is no number", [](SavedGame& s) { s.scfr = "abc"; }, a.p + 40, "0"},
+        {"an age past the last", [](SavedGame& s) { s.Label51 = "45"; }, a.p + 4, "39"},
+        {"a price that is no number", [](SavedGame& s) { s.depot[2][1] = "x"; }, a.q + 215, "1"},
+        {"a price above the highest", [](SavedGame& s) { s.depot[2][1] = "250000"; }, a.q + 215, "100000"},
+        {"children left empty", [](SavedGame& s) { s.children = ""; }, a.q + 175, "0"},
+        {"a matchday past the season", [](SavedGame& s) { s.Spieltag = 40; }, a.q + 153, " 35 "},
+        {"a word where the own strength stands", [](SavedGame& s) { s.nextMatch[3] = "abc"; }, a.p + 143, "-"},
+        {"a bank past the money's ceiling", [](SavedGame& s) { s.bank = 5e12; }, a.q + 183, " 1000000000000 "},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        SavedGame s = inRange;
+        r.set(s);
+        const auto lines = quindaro::SavedGameLines(s, &guarded);
+        EXPECT_EQ(lines[static_cast<std::size_t>(r.line - 1)], r.written);
+        EXPECT_EQ(guarded, 1);
+        EXPECT_TRUE(std::holds_alternative<SavedGame>(quindaro::ParseSavedGameLines(lines)));
+    }
 }
 
 TEST(SavedGameLayout, BytesAreWindows1252WithCrLf)

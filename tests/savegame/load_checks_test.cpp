@@ -18,6 +18,7 @@
 namespace {
 
 using savegame_test::CareerRig;
+using savegame_test::Changed;
 using savegame_test::FreeRig;
 using savegame_test::ReadBytes;
 using savegame_test::WriteBytes;
@@ -42,18 +43,6 @@ void ExpectRefused(CareerRig& rig, const std::filesystem::path& file, int line, 
     EXPECT_EQ(SaveLines(rig.g()), before);
 }
 
-// A fixture with some of its lines (from 1) changed, written to `file`;
-// the lines are read as text, so a name with an accent is written back whole.
-std::filesystem::path Changed(const std::filesystem::path& file, const char* fixture,
-                              const std::vector<std::pair<int, std::string>>& changes)
-{
-    auto lines = platform::splitLines(platform::cp1252ToUtf8(ReadBytes(kSaves / fixture)));
-    for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
-    std::string bytes;
-    for (const auto& line : lines) bytes += platform::utf8ToCp1252(line) + "\r\n";
-    WriteBytes(file, bytes);
-    return file;
-}
 
 TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
 {
@@ -130,6 +119,9 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4, "de 0 a 15 en la jornada 5"},
         {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "de 0 a 15"},
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "de 0 a 0 en la jornada 0"},
+        // the table by points, most first (12, 10, 10, 9, ...)
+        {"second above first", {{p + 175, "13"}}, p + 175, "«13» son más puntos que los 12 del puesto anterior de la tabla"},
+        {"fourth above third", {{p + 185, "11"}}, p + 185, "«11» son más puntos que los 10 del puesto anterior"},
         // matchdays and rounds within the season
         {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "fuera del rango de 0 a 35"},
         {"matchday -5", {{q + 153, "-5 "}}, q + 153, "fuera del rango de 0 a 35"},
@@ -184,6 +176,24 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     }
 }
 
+// The season's last matchday in each league size loads; the one after is refused.
+TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
+{
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs20.kvq");
+    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    for (const auto& r : savegame_test::kLastMatchdays) {
+        SCOPED_TRACE(r.fixture);
+        const int line = quindaro::SavedQ(r.clubs) + 153;
+        rig.load(Changed(rig.dir() / "last.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}}));
+        ASSERT_EQ(rig.messages.back().title, " Cargado") << rig.messages.back().text;
+        EXPECT_EQ(rig.g().Form2->Spieltag, r.matchday);
+        const auto before = SaveLines(rig.g());
+        const auto past = Changed(rig.dir() / "past.kvq", r.fixture, {{line, " " + std::to_string(r.matchday + 1) + " "}});
+        ExpectRefused(rig, past, line, "está fuera del rango de 0 a " + std::to_string(r.matchday), before);
+    }
+}
+
 void RoundTrip(FreeRig& rig, const std::filesystem::path& file, const std::string& what);
 
 TEST(LoadChecks, WhatPlayWritesStillLoads)
@@ -201,6 +211,7 @@ TEST(LoadChecks, WhatPlayWritesStillLoads)
         {"empty strengths", {{p + 148, ""}, {p + 143, ""}, {q + 146, ""}, {q + 147, ""}, {p + 17, ""}}},
         {"the own strength's first caption", {{p + 143, "Spielstärken"}, {q + 146, "Spielstärken"}}},
         {"three points a matchday", {{p + 170, "15"}, {p + 171, "15"}}},
+        {"level on points with the club above", {{p + 175, "12"}}},
         {"the season's last matchday", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 6 "}}},
         {"last matchday after the titles: wins stay, rounds start again", {{q + 153, " 35 "}, {q + 158, " 0 "}, {q + 163, " 6 "}}},
         {"a new season: opponents met stay until the first week",

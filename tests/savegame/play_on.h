@@ -15,17 +15,21 @@
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
+#include "week/season_calendar.h"
 
 namespace savegame_test {
 
 // The matchday whose press ends the season of a league of `last` + 1 clubs.
-inline int SeasonEndMatchday(int last) { return last <= 9 ? 4 * last + 1 : 2 * last + 1; }
+inline int SeasonEndMatchday(int last) { return quindaro::calendar::LastMatchday(last); }
 
 struct PlayOnResult {
     std::string fault;  // empty when everything held
     int weeks = 0;
     int seasonEnds = 0;
     bool careerEnded = false;  // the rules ended it (age, the board, relegation)
+    int loadedSeason = 0;      // the season number after the load, and at the end
+    int season = 0;
+    int matchday = 0;          // at the end
 };
 
 // What the player would see go wrong on his screens, or nothing.
@@ -97,6 +101,7 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
 
     int matchday = g.Form2->Spieltag;
     int season = player.season();
+    result.loadedSeason = season;
     std::vector<long long> points = testing_support::ClubPoints(g);
     std::vector<std::string> order = g.Form3->List3.items();
     player.onWeekEnd = [&] {
@@ -137,6 +142,8 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
                        (result.weeks >= weeks && (!throughSeasonEnd || result.seasonEnds >= 1));
             }, maxSteps);
         result.careerEnded = player.careerEnded();
+        result.season = player.season();
+        result.matchday = g.Form2->Spieltag;
         if (!done && !result.careerEnded && result.fault.empty()) {
             fail("stuck after " + std::to_string(player.steps()) + " actions\n" + player.lastActions());
         }

@@ -26,7 +26,7 @@ inline quindaro::SavedGame SampleGame(int clubs = 18)
     for (int i = 0; i < clubs; ++i) {
         s.List3.push_back("Season " + std::to_string(i));
         s.List4.push_back(std::to_string(50 + i));
-        s.table.push_back({"Table " + std::to_string(i), std::to_string(i % 4), " 0", "Strong " + std::to_string(i),
+        s.table.push_back({"Table " + std::to_string(i), std::to_string(std::max(0, 3 - i)), " 0", "Strong " + std::to_string(i),
                            std::to_string(80 - i)});
     }
     s.land = clubs == 10 ? "Austria" : clubs == 18 ? "Alemania" : "Inglaterra";

@@ -14,6 +14,7 @@
 #include "savegame/career_state.h"
 #include "savegame/save_load.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -200,8 +201,10 @@ TEST(SavingAGame, ASaveOverAFileKeepsItsPermissionBits)
         EXPECT_EQ(ReadBytes(file).substr(0, 5), "KWP\r\n");
         fs::remove(file);
     }
-    // a new file as before
+    // a new file as the umask makes it
+    const mode_t mask = ::umask(022);
     rig.save(rig.dir() / "new.kvq");
+    ::umask(mask);
     EXPECT_EQ(fs::status(rig.dir() / "new.kvq").permissions() & perms::all,
               perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
