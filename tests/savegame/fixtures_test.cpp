@@ -149,7 +149,7 @@ TEST(SavedGameFixtures, EachLoadsAndSavesTheSameBytes)
         CareerRig rig;
         rig.loadAtSetup(kSaves / file);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].title, " Cargado");
+        EXPECT_EQ(rig.messages[0].title, "Cargar partida");
         rig.save(rig.dir() / "again.kvq");
         EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(kSaves / file));
     }
@@ -158,7 +158,7 @@ TEST(SavedGameFixtures, EachLoadsAndSavesTheSameBytes)
         SCOPED_TRACE(file);
         CareerRig rig;
         rig.loadAtSetup(kSaves / file);
-        EXPECT_EQ(rig.messages.at(0).title, " Cargado");
+        EXPECT_EQ(rig.messages.at(0).title, "Cargar partida");
         rig.save(rig.dir() / "again.kvq");
         EXPECT_EQ(platform::splitLines(ReadBytes(rig.dir() / "again.kvq")).size(), 1152u);
     }

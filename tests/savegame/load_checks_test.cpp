@@ -34,7 +34,7 @@ void ExpectRefused(CareerRig& rig, const std::filesystem::path& file, int line, 
     rig.messages.clear();
     rig.load(file);
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Defecto");
+    EXPECT_EQ(rig.messages[0].title, "Archivo no válido");
     const std::string& text = rig.messages[0].text;
     EXPECT_NE(text.find(", línea " + std::to_string(line) + ": "), std::string::npos) << text;
     EXPECT_NE(text.find(reason), std::string::npos) << text;
@@ -104,7 +104,7 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
-    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
     const auto before = SaveLines(rig.g());
     for (const auto& r : rows) {
         const auto file = Changed(rig.dir() / "damaged.kvq", r.fixture, r.changes);
@@ -175,7 +175,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
-    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
     const auto before = SaveLines(rig.g());
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -234,19 +234,19 @@ void RoundTrip(FreeRig& rig, const std::filesystem::path& file, const std::strin
 {
     FreeRig::lastTitle().clear();
     rig.load(file);
-    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    ASSERT_EQ(FreeRig::lastTitle(), "Cargar partida") << what;
     const auto first = rig.dir() / "first.kvq";
     const auto second = rig.dir() / "second.kvq";
     rig.save(first);
     rig.load(first);
-    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    ASSERT_EQ(FreeRig::lastTitle(), "Cargar partida") << what;
     rig.save(second);
     ASSERT_EQ(ReadBytes(first), ReadBytes(second)) << what;
     rig.visitEveryScreen();
     rig.save(second);
     FreeRig::lastTitle().clear();
     rig.load(second);
-    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    ASSERT_EQ(FreeRig::lastTitle(), "Cargar partida") << what;
 }
 
 TEST(LoadChecks, EveryAcceptedFixtureSavesIntoAFileThatLoads)
@@ -309,7 +309,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     rig.messages.clear();
     rig.load(file);
-    EXPECT_EQ(rig.messages.at(0).title, " Cargado") << rig.messages.at(0).text;
+    EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
 }
 
 TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
@@ -368,7 +368,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
         SCOPED_TRACE(file.filename().string());
         CareerRig rig;
         rig.loadAtSetup(file);
-        ASSERT_EQ(rig.messages.at(0).title, " Cargado") << rig.messages.at(0).text;
+        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
         auto& loaded = *rig.g().Form1;
         loaded.show();
         std::vector<int> got;

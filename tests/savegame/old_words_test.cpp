@@ -77,7 +77,7 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
 
         rig.loadAtSetup(old);
         ASSERT_FALSE(rig.messages.empty());
-        ASSERT_EQ(rig.messages[0].title, " Cargado") << rig.messages[0].text;
+        ASSERT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
         EXPECT_EQ(c.place.shown(rig.g()), c.shown);
 
         const auto again = rig.dir() / "again.kvq";
