@@ -20,6 +20,7 @@
 #include "frame/message_box.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
+#include "savegame/old_words.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
 
@@ -239,11 +240,19 @@ TEST(SpellingTables, EverySentenceTable)
 }
 
 // Literals the game writes to its files, or reads from older ones, and
-// never shows.
-constexpr const char* kStoredOnly[] = {
-    "neue Version",      // the saved game's marker line
-    "Champions league",  // an older save's name of the European cup, read as "Liga de Campeones"
-};
+// never shows: the saved game's marker line, and the older saves' wordings,
+// which a load shows in today's words (a long one written in pieces).
+constexpr const char* kStoredOnly[] = {"neue Version"};
+
+bool StoredOnly(const std::string& literal)
+{
+    const auto old = quindaro::OldSavedWords();
+    auto oldWording = [&](const quindaro::OldWords& w) {
+        return w.old == literal || (literal.size() >= 20 && w.old.find(literal) != std::string_view::npos);
+    };
+    return std::find(std::begin(kStoredOnly), std::end(kStoredOnly), literal) != std::end(kStoredOnly) ||
+           std::any_of(old.begin(), old.end(), oldWording);
+}
 
 // A literal's words, without what is no prose: a style sheet, a name (each
 // word capitalised: a font, a club, a share; the tour and the tables check
@@ -252,9 +261,7 @@ constexpr const char* kStoredOnly[] = {
 std::string ProseOf(const std::string& literal)
 {
     if (literal.find('{') != std::string::npos) return "";
-    for (const char* stored : kStoredOnly) {
-        if (literal == stored) return "";
-    }
+    if (StoredOnly(literal)) return "";
     bool name = true;
     for (const auto& w : spelling::Words(literal)) name = name && !std::islower(static_cast<unsigned char>(w[0]));
     if (name) return "";
@@ -290,6 +297,8 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
         {"Liberation Sans", ""},
         {"QLabel { border: 1px solid }", ""},
         {"neue Version", ""},
+        {"Mal entrenamiento amigo.", ""},  // an older save's wording
+        {"Mal entrenamiento, amigo.", "Mal entrenamiento, amigo. "},
         {"Ganaste %d partidos de %s", "Ganaste   partidos de   "},
         {"Guarde en partida.kvq o en /tmp/x", "Guarde en o en "},
         {"«" "x" ".tmp» ocupa el lugar", "ocupa el lugar "},

@@ -2,12 +2,18 @@
 // A career on the test host that saves and loads through the main window's
 // entries, the file dialog answered by the test.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
+#include "platform/text.h"
+#include "savegame/old_words.h"
 #include "support/game_rig.h"
 
 namespace savegame_test {
@@ -22,6 +28,24 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// A save made from a loaded file holds the file's lines, but for an older
+// wording of a line, which it writes in today's words. Both as the file's
+// bytes.
+inline void ExpectSameButTodaysWords(const std::string& file, const std::string& again)
+{
+    const auto before = platform::splitLines(file);
+    const auto after = platform::splitLines(again);
+    ASSERT_EQ(after.size(), before.size());
+    const auto words = quindaro::OldSavedWords();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        const std::string old = platform::cp1252ToUtf8(before[i]);
+        const std::string now = platform::cp1252ToUtf8(after[i]);
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) { return w.old == old && w.now == now; }))
+            << "line " << i + 1 << ": «" << old << "» saved as «" << now << "»";
+    }
 }
 
 class CareerRig : public testing_support::GameRig {
@@ -70,7 +94,7 @@ inline void MakeRich(quindaro::Game& g)
     life.Label1[11].setCaption("Casado con");
     g.Form2->Label1.setCaption("Casado con");
     life.Label1[16].setCaption("Ana");
-    life.zuf.setCaption("Contento");
+    life.zuf.setCaption("Contenta");
     life.zufrieden = 3;
     life.Label1[15].setCaption("2");
     g.Form6->scki.setCaption("120");

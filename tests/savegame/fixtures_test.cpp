@@ -151,7 +151,7 @@ TEST(SavedGameFixtures, EachLoadsAndSavesTheSameBytes)
         ASSERT_EQ(rig.messages.size(), 1u);
         EXPECT_EQ(rig.messages[0].title, "Cargar partida");
         rig.save(rig.dir() / "again.kvq");
-        EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(kSaves / file));
+        savegame_test::ExpectSameButTodaysWords(ReadBytes(kSaves / file), ReadBytes(rig.dir() / "again.kvq"));
     }
     // the older generations come back as the third
     for (const char* file : {"clubs18-gen1.kvq", "clubs18-gen2.kvq"}) {

@@ -162,8 +162,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63, "de 9 a 19"},
         {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "de -999 a 999"},
         // words only where the game writes them, and only its own
-        {"nan for the own strength", {{p + 143, "nan"}}, p + 143, "«nan» no es un número ni «-» ni «Spielstärken» ni una línea vacía"},
-        {"x for the matchday", {{p + 147, "x"}}, p + 147, "«x» no es un número ni «libre» ni «frei»"},
+        {"nan for the own strength", {{p + 143, "nan"}}, p + 143, "«nan» no es un número ni «-» ni una línea vacía"},
+        {"x for the matchday", {{p + 147, "x"}}, p + 147, "«x» no es un número ni «libre»"},
         {"inf for the opponent's strength", {{p + 148, "inf"}}, p + 148, "«inf» no es un número ni «-» ni una línea vacía"},
         {"nan in the match header", {{q + 146, "nan"}}, q + 146, "no es un número"},
         {"Inf in the match header", {{q + 147, "Inf"}}, q + 147, "no es un número"},

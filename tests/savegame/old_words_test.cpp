@@ -1,5 +1,5 @@
 // Words the screens once showed in another form: a save made before still
-// loads, shows the word as the game says it now, and saves it that way.
+// loads, shows the words as the game says them now, and saves them that way.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
+#include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 
 namespace {
@@ -32,13 +33,34 @@ const Place kEuropeanCup{"season's European cup", 150, Place::P,
                          [](quindaro::Game& g) { return g.Form3->wetin.caption(); }};
 const Place kHeaderKind{"match header's competition", 141, Place::Q,
                         [](quindaro::Game& g) { return g.Form2->Label2[0].caption(); }};
+const Place kNextKind{"next match's competition", 146, Place::P,
+                      [](quindaro::Game& g) { return g.Form3->Label1[6].caption(); }};
 // The name of the fourth country of the world's leagues.
 const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
                    [](quindaro::Game& g) { return g.ver.worldLeagues[3].name; }};
+const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.Formstart->land; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
+const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.Form10->Label41.caption(); }};
+const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return g.Form1->Label4.caption(); }};
+const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return g.Form5->zuf.caption(); }};
+const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
+const Place kCompetition{"national competition", 13, Place::P,
+                         [](quindaro::Game& g) { return g.national->wmem.caption(); }};
+const Place kNationalAnswer{"national coach's answer", 15, Place::P,
+                            [](quindaro::Game& g) { return g.national->tel.caption(); }};
+const Place kNationalCoach{"national coach's opinion", 19, Place::P,
+                           [](quindaro::Game& g) { return g.national->butrainer.caption(); }};
+const Place kPaper{"paper's name", 23, Place::P, [](quindaro::Game& g) { return g.erg->Label2[0].caption(); }};
+const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g.erg->ueber.caption(); }};
+const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.erg->frau.caption(); }};
+const Place kPrivateEnd{"private news, second line", 29, Place::P,
+                        [](quindaro::Game& g) { return g.erg->priv.caption(); }};
+const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.erg->fin.caption(); }};
+const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.erg->sportl.caption(); }};
+const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};
 
-TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
+TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 {
     const struct {
         const char* fixture;
@@ -55,10 +77,38 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
         {"clubs20.kvq", 20, kEuropeanCup, "Champions league", "Liga de Campeones"},
         {"clubs20.kvq", 20, kHeaderKind, "Champions league", "Liga de Campeones"},
         {"clubs10.kvq", 10, kSpain, "Espana", "España"},
-        // what is no old word stays as it was
+        {"clubs20.kvq", 20, kLand, "Espana", "España"},
+        {"clubs18.kvq", 18, kNextKind, "Partido Internacional", "Partido internacional"},
+        {"clubs18.kvq", 18, kCoach, "Estoy esperando  tu desempeño en el entrenamiento!",
+         "¡Estoy esperando tu desempeño en el entrenamiento!"},
+        {"clubs18.kvq", 18, kCoach, "No puede ser cierto, quieres jugar en nuestro equipo?",
+         "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
+        {"clubs10.kvq", 10, kMood, "absolutamente felíz", "absolutamente feliz"},
+        {"clubs10.kvq", 10, kMood, "Contento", "Contenta"},
+        {"clubs18.kvq", 18, kTeam, "jugador no nacional", "Fuera de la selección"},
+        {"clubs18.kvq", 18, kCompetition, "Copa America", "Copa América"},
+        {"clubs18.kvq", 18, kNationalAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
+         "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo."},
+        {"clubs18.kvq", 18, kNationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
+         "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+        {"clubs18.kvq", 18, kPaper, "World Football", "Fútbol Mundial"},
+        {"clubs18.kvq", 18, kHeadline, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
+        {"clubs18.kvq", 18, kPrivate, "Juegas fútbol con tu hijo ", "Juegas al fútbol con tu hijo "},
+        {"clubs18.kvq", 18, kPrivateEnd, " ellos piensan que te deberías concentrarte más en tu juego.",
+         " y piensan que deberías concentrarte más en tu juego."},
+        {"clubs18.kvq", 18, kFinance, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
+         "Un amigo te ayudó con tu declaración de impuestos. Te costó 10.000."},
+        {"clubs18.kvq", 18, kSports, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)",
+         "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)"},
+        {"clubs18.kvq", 18, kPress, "El entrenador nacional acepta tu renuncia!", "¡El entrenador nacional acepta tu renuncia!"},
+        // what is no old word, or an old word of another place, stays as it was
         {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
         {"clubs18.kvq", 18, kMatchday, "12", "12"},
         {"clubs18.kvq", 18, kOwnName, "Spielstärken FC", "Spielstärken FC"},
+        {"clubs18.kvq", 18, kPlayer, "frei", "frei"},
+        {"clubs18.kvq", 18, kPlayer, "Contento", "Contento"},
+        {"clubs18.kvq", 18, kCoach, "Contento", "Contento"},
+        {"clubs18.kvq", 18, kTeam, "Mal entrenamiento amigo.", "Mal entrenamiento amigo."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.place.name + " " + c.saved);
@@ -82,12 +132,32 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
 
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);
-        const auto saved = platform::splitLines(ReadBytes(again));
-        ASSERT_EQ(saved.size(), lines.size());
-        EXPECT_EQ(saved[at], platform::utf8ToCp1252(c.shown));
-        for (std::size_t i = 0; i < lines.size(); ++i) {  // nothing else moves
-            if (i != at) {
-                EXPECT_EQ(saved[i], lines[i]) << "line " << i + 1;
+        const std::string written = ReadBytes(again);
+        ASSERT_EQ(platform::splitLines(written).at(at), platform::utf8ToCp1252(c.shown));
+        // nothing else moves, but for the fixture's own old words
+        lines[at] = platform::utf8ToCp1252(c.shown);
+        bytes.clear();
+        for (const auto& line : lines) bytes += line + "\r\n";
+        savegame_test::ExpectSameButTodaysWords(bytes, written);
+    }
+}
+
+// Every old wording is listed once for its place, and it comes back as
+// words of today, never as another old wording, so one load says it all.
+TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
+{
+    const auto words = quindaro::OldSavedWords();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto& w = words[i];
+        SCOPED_TRACE(std::string(w.old));
+        EXPECT_NE(w.old, w.now);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const bool samePlace = words[k].at == w.at || words[k].at == quindaro::Stored::Anywhere ||
+                                   w.at == quindaro::Stored::Anywhere;
+            if (!samePlace) continue;
+            EXPECT_NE(words[k].old, w.now) << "today's words are an old wording again";
+            if (k != i) {
+                EXPECT_NE(words[k].old, w.old) << "listed twice";
             }
         }
     }

@@ -1,0 +1,221 @@
+// The words older saves hold, each with the words the game says now.
+
+#include "savegame/old_words.h"
+
+#include <algorithm>
+
+namespace quindaro {
+
+namespace {
+
+using enum Stored;
+
+constexpr OldWords kOldWords[] = {
+    // The European cup of the champions had an English name, Spain was
+    // written without its ñ.
+    {Anywhere, "Champions league", "Liga de Campeones"},
+    {Anywhere, "Espana", "España"},
+
+    // The season screen's German words: a week without a match, and the
+    // own side before the first week.
+    {NextMatchday, "frei", "libre"},
+    {OwnSide, "Spielstärken", "Equipo"},
+    {OwnStrength, "Spielstärken", "-"},
+
+    {MatchKind, "Partido Internacional", "Partido internacional"},
+
+    {CoachComment, "Estoy esperando  tu desempeño en el entrenamiento!",
+     "¡Estoy esperando tu desempeño en el entrenamiento!"},
+    {CoachComment, "Eres el indicado para mi, gran entrenamiento.", "Eres el indicado para mí. ¡Gran entrenamiento!"},
+    {CoachComment, "Buen entrenamiento, sigue así!", "Buen entrenamiento, ¡sigue así!"},
+    {CoachComment, "Mal entrenamiento amigo.", "Mal entrenamiento, amigo."},
+    {CoachComment, "No puede ser cierto, quieres jugar en nuestro equipo?",
+     "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
+
+    // The moods were said of a man; a proposal's mood is capitalised.
+    {PartnerMood, "enojado", "enojada"},
+    {PartnerMood, "Enojado", "Enojada"},
+    {PartnerMood, "insatisfecho", "insatisfecha"},
+    {PartnerMood, "Contento", "Contenta"},
+    {PartnerMood, "muy contento", "muy contenta"},
+    {PartnerMood, "felíz", "feliz"},
+    {PartnerMood, "Felíz", "Feliz"},
+    {PartnerMood, "muy felíz", "muy feliz"},
+    {PartnerMood, "absolutamente felíz", "absolutamente feliz"},
+
+    {NationalTeam, "No hay jovenes valores", "No hay jóvenes valores"},
+    {NationalTeam, "Ningún equipo Nacional", "Ningún equipo nacional"},
+    {NationalTeam, "jugador no nacional", "Fuera de la selección"},
+    {NationalTeam, "en las reservas de la selección", "En las reservas de la selección"},
+    {NationalTeam, "en el equipo nacional", "En el equipo nacional"},
+    {NationalCompetition, "Copa America", "Copa América"},
+
+    {NationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
+     "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+    {NationalCoach, "El entrenador nacional te considera un jugador promedio dentro de la liga nacional.",
+     "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+    {NationalCoach, "Al entrenador le gusta como juega usted futbol.", "Al entrenador le gusta cómo juega usted al fútbol."},
+    {NationalCoach, "El entrenador dificilmente lo toma en cuenta a usted.",
+     "El entrenador difícilmente lo toma en cuenta a usted."},
+    {NationalCoach, "Al entrenador no le gusta como juega usted futbol.",
+     "Al entrenador no le gusta cómo juega usted al fútbol."},
+
+    {NationalCoachAnswer, "El entrenador de la selección nacional agradece que quisieras jugar en su equipo.",
+     "El entrenador de la selección nacional agradece que quieras jugar en su equipo."},
+    {NationalCoachAnswer, "El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.",
+     "El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas."},
+    {NationalCoachAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
+     "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo."},
+
+    {PressReport,
+     " El entrenador toma la crítica seriamente. Está complacido de que pelees por el equipo. Tu popularidad con tu "
+     "entrenador y los espectadores aumenta.",
+     " El entrenador se toma la crítica en serio. Le complace que luches por el equipo. Tu popularidad con tu "
+     "entrenador y los aficionados aumenta."},
+    {PressReport,
+     " El entrenador está enojado contigo, la prensa está feliz. Tu popularidad con el entrenador decae, pero con la "
+     "prensa sube.",
+     " El entrenador está enojado contigo; la prensa, feliz. Tu popularidad con el entrenador baja, pero con la "
+     "prensa sube."},
+    {PressReport, " Al entrenador no le gustan los lamebotas. Tu popularidad con el entrenado cae, pero sube con la prensa.",
+     " Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador cae, pero sube con la prensa."},
+    {PressReport,
+     " El entrenador está contento de que cumples con su trabajo correctametne. Tu popularidad con él aumenta, pero "
+     "merma con la prensa.",
+     " El entrenador está contento de que reconozcas su buen trabajo. Tu popularidad con él aumenta, pero baja con "
+     "la prensa."},
+    {PressReport,
+     " Los espectadores están impresionados de cómo un tipo arrogante como tu pueda dar tales entrevistas. La prensa "
+     "tiene mucho material para escribir chismes. Tu popularidad con los espectadores cae, pero aumenta con la prensa.",
+     " A los aficionados les extraña que un tipo arrogante como tú dé semejantes entrevistas. La prensa tiene mucho "
+     "material para escribir chismes. Tu popularidad con los aficionados cae, pero aumenta con la prensa."},
+    {PressReport,
+     " Los espectadores sienten que eres uno de ellos. Los periódicos publcan un encabezado de eso. Tu popularidad con "
+     "tus espectadores y la prensa aumenta..",
+     " Los aficionados sienten que eres uno de ellos. Los periódicos lo publican en primera plana. Tu popularidad con "
+     "los aficionados y la prensa aumenta."},
+    {PressReport,
+     " Tu seguidores están enojados contigo. Mejor deberías mostrar buen desempeño en la cancha. La prensa ha "
+     "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
+     " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
+     "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente."},
+    {PressReport,
+     " Los espectadores prometen apoyar más al equipo, después de que los criticaste. Los representantes de la prensa "
+     "observan cuidadosamente. Tu popularidad con los espectadores y prensa aumenta.",
+     " Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de la prensa "
+     "toman nota. Tu popularidad con los aficionados y la prensa aumenta."},
+    {PressReport, "El entrenador nacional está informado sobre tu renuncia.",
+     "El entrenador nacional ya sabe que retiras tu renuncia."},
+    {PressReport, "El entrenador nacional acepta tu renuncia!", "¡El entrenador nacional acepta tu renuncia!"},
+
+    // The news page: the paper's name, the headline of a season start, and
+    // the week's private, finance and sports lines that are whole sentences.
+    {News, "World Football", "Fútbol Mundial"},
+    {News, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
+    {News, "tu astucia disminuye.", "y tu astucia disminuye."},
+    {News, "tu esposa está cada vez más insatisfechar.", "y tu esposa está cada vez más insatisfecha."},
+    {News, "pero tu condición física disminuye !", "¡pero tu condición física disminuye!"},
+    {News, "Juegas fútbol con tu hijo ", "Juegas al fútbol con tu hijo "},
+    {News, "tienes una fantástica idea para ejecutar un tiro libre.",
+     "y tienes una idea fantástica para lanzar un tiro libre."},
+    {News, "Ayudando permanentemente con la tarea ", "Ayudar siempre con las tareas "},
+    {News, "Tu esposa cocina demasiado bien ", "Tu esposa cocina demasiado bien: "},
+    {News, "y eso te hace mantenerte en forma.", "y eso te ayuda a mantenerte en forma."},
+    {News, "los resuelves a costa de tu salud física y mental", "y los resuelves a costa de tu salud física y mental."},
+    {News, "Serás papá!", "¡Serás papá!"},
+    {News, "Tu esposa está más contenta", "Tu esposa está más contenta."},
+    {News, " ellos piensan que te deberías concentrarte más en tu juego.",
+     " y piensan que deberías concentrarte más en tu juego."},
+    {News, " tus oportunidades en la selección nacional disminuyen!",
+     " ¡tus oportunidades en la selección nacional disminuyen!"},
+    {News, " y te lastimas haciendo esto. Tirar a gol te duele!", " y te lastimas al hacerlo. ¡Tirar a gol te duele!"},
+    {News, "Ves televisión todas las noches, ", "Ves televisión todas las noches "},
+    {News, "No te hastías de fútbol, ", "No te cansas del fútbol: "},
+    {News, "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física.",
+     "juegas en otro equipo sólo por diversión, y eso ayuda a tu condición física."},
+    {News, "Eres un bailador de disco nato, ", "Eres un bailarín de discoteca nato, "},
+    {News, "eres excelente bailador en la pista, pero te vuelves lento en los entrenamientos.",
+     "brillas en la pista, pero te vuelves lento en los entrenamientos."},
+    {News, "el alcohol reperctue en tu intelecto negativamente.", "y el alcohol repercute negativamente en tu intelecto."},
+    {News, "desarrollas algunos conceptos para una situación normal.",
+     "y desarrollas algunas ideas para las jugadas a balón parado."},
+    {News, "esto tiene malas consecuencias en tu salud.", "y eso tiene malas consecuencias para tu salud."},
+    {News, "se quiere casar contigo !", "¡se quiere casar contigo!"},
+    {News, "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.",
+     "Tu equipo tiene problemas financieros. El consejo del equipo acuerda que cada jugador done 2.000."},
+    {News, "El consejo del equipo acuerda dar un donativo para caridad de 2.000 por jugador.",
+     "El consejo del equipo acuerda donar a la caridad 2.000 por jugador."},
+    {News, "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!",
+     "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. ¡Mala suerte!"},
+    {News, "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!",
+     "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!"},
+    {News, "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su pariente.",
+     "Tu esposa recibió una pequeña herencia. Recibes 10.000, pero ella está triste por la muerte de su pariente."},
+    {News, "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. Costo: 5000.",
+     "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5000."},
+    {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.",
+     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000."},
+    {News, "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar esposa!",
+     "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. ¡Deberías buscarte una esposa!"},
+    {News, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
+     "Un amigo te ayudó con tu declaración de impuestos. Te costó 10.000."},
+    {News, "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de entrenamiento +1)",
+     "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)"},
+    {News, "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono de entrenamiento +1)",
+     "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de entrenamiento +1)"},
+    {News,
+     "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta (Bonus de "
+     "Entrenamiento + 1)",
+     "Un periódico te nombra la gran esperanza para el campeonato mundial. Tu motivación aumenta. (Bono de "
+     "entrenamiento +1)"},
+    {News,
+     "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa (Bono de "
+     "entrenamiento +1)",
+     "Estás en la lista de los mejores goleadores de la primera división. Tu motivación aumenta. (Bono de "
+     "entrenamiento +1)"},
+    {News, "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de gol.",
+     "El organizador de tu equipo anticipa tus jugadas con exactitud; eso aumenta tus oportunidades de gol."},
+    {News, "Te llevas muy bien con los volantes laterales. Eso incrementa tus oportunidades de gol.",
+     "Te entiendes muy bien con los volantes laterales. Eso aumenta tus oportunidades de gol."},
+    {News, "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa.",
+     "Te sientes muy cansado. Esperemos que pronto llegue el receso."},
+    {News, "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición disminuye.",
+     "Tú estuviste demasiado motivado hoy. Necesitas un suero después del partido. Tu condición disminuye."},
+    {News, "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días.",
+     "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días."},
+    {News, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).",
+     "El capitán de tu equipo quiere cuidar de ti. (Bono de entrenamiento +1)"},
+    {News, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)",
+     "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)"},
+    {News, "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)",
+     "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)"},
+    {News, "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.",
+     "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro."},
+    {News,
+     "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la siguiente "
+     "pausa de temporada.",
+     "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el siguiente "
+     "receso de la temporada."},
+    {News, "No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.",
+     "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas."},
+};
+
+}  // namespace
+
+std::span<const OldWords> OldSavedWords() { return kOldWords; }
+
+std::string NowSaid(const std::string& saved, Stored at)
+{
+    const auto* found = std::find_if(std::begin(kOldWords), std::end(kOldWords), [&](const OldWords& w) {
+        return (w.at == at || w.at == Stored::Anywhere) && w.old == saved;
+    });
+    return found == std::end(kOldWords) ? saved : std::string(found->now);
+}
+
+bool IsOldWording(std::string_view line, Stored at)
+{
+    return std::any_of(std::begin(kOldWords), std::end(kOldWords),
+                       [&](const OldWords& w) { return w.at == at && w.old == line; });
+}
+
+}  // namespace quindaro
