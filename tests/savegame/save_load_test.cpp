@@ -77,6 +77,14 @@ ssize_t FullDisk(int fd, const void* data, std::size_t size)
     return -1;
 }
 
+// A write the system refuses for want of rights, as on a folder of
+// another user's (the permission test cannot show it when run as root).
+ssize_t NoRights(int, const void*, std::size_t)
+{
+    errno = EACCES;
+    return -1;
+}
+
 TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
 {
     CareerRig rig;
@@ -105,6 +113,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
         {rig.dir() / "missing" / "x.kvq", "La carpeta no existe."},
         {folder, "Ese nombre es el de una carpeta."},
         {full, "El disco está lleno.", &FullDisk},
+        {rig.dir() / "denied.kvq", "No tienes permiso para escribir en esa carpeta.", &NoRights},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target.string());
