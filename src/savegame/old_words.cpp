@@ -3,6 +3,8 @@
 #include "savegame/old_words.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace quindaro {
 
@@ -198,7 +200,142 @@ constexpr OldWords kOldWords[] = {
      "receso de la temporada."},
     {News, "No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.",
      "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas."},
+
+    // The news lines the game fills with names, scores, weeks and amounts.
+    // Match reports: the own side, the other side, the score.
+    {News, "Gran Victoria para {} contra {} con  {}", "Gran victoria de {} contra {} por {}"},
+    {News, "Clara vicotria para {} contra {} con  {}", "Clara victoria de {} contra {} por {}"},
+    {News, "Victoria reñida para {} contra {} con  {}", "Victoria reñida de {} contra {} por {}"},
+    {News, "{} y {} Termina empatado  {}.", "{} y {} empatan {}."},
+    {News, "{} es burlado por {} con {}. ", "{} es humillado por {} por {}. "},
+    {News, "{} perdido contra {} con {}", "{} pierde contra {} por {}"},
+    {News, "Gran partido. Gran victoria para {} contra {} con  {}", "Gran partido. Gran victoria de {} contra {} por {}"},
+    {News, "{} gana contra {} con  {}", "{} vence a {} por {}"},
+    {News, "{} termina el marcador empatado en contra de {} con {}", "{} y {} empatan {}"},
+    {News, "{} se avergüenzan a sí mismos en un partido intrenacional. Clara derrota contra {} con {}",
+     "{} hace el ridículo en un partido internacional. Clara derrota ante {} por {}"},
+    {News, "{} mala suerte para. Derrota cerrada en contra de {} con {}",
+     "{} no tuvo suerte. Derrota ajustada ante {} por {}"},
+    {News, "Victoria evidente en la lucha por el Campeonato de {} en contra de {} con  {}.",
+     "Victoria contundente de {} en la copa ante {} por {}."},
+    {News, "Victoria evidente en la lucha por la Copa de {} en contra de {} con  {}.",
+     "Victoria clara de {} en la copa ante {} por {}."},
+    {News, "{} entra en la siguiente ronda contra {} con  {}.", "{} pasa a la siguiente ronda tras vencer a {} por {}."},
+    {News, "{} está fuera de la batalla por la copa. Reñida derrota contra {} con {}.",
+     "{} queda fuera de la copa. Derrota ajustada ante {} por {}."},
+    {News, "{} se averguenzan a si mismos en la lucha por la copa. Clara derrota contra {} con {}.",
+     "{} hace el ridículo en la copa. Clara derrota ante {} por {}."},
+    {News, "{} muestra un desempeño mágico en la final de la copa y gana con {} con  {}.",
+     "{} tiene un desempeño mágico en la final de la copa y vence a {} por {}."},
+    {News, "{} gana el campeonato. Gran desempeño y victoria contra {} con  {}.",
+     "{} gana la copa. Gran desempeño y victoria ante {} por {}."},
+    {News, "{} gana la copa contra{} con  {}.", "{} gana la copa ante {} por {}."},
+    {News, "Victoria evidente de {} contra {} con  {}", "Victoria contundente de {} contra {} por {}"},
+    {News, "{} se averguenzan a sí mismos internacionalmente. Clara derrota contra {} con {}",
+     "{} hace el ridículo a nivel internacional. Clara derrota ante {} por {}"},
+    {News, "{} en una mala racha. Derrota cerrada contra {} con {}",
+     "{} atraviesa una mala racha. Derrota ajustada ante {} por {}"},
+    {News, "{} gana la copa contra {} con  {}", "{} gana la copa ante {} por {}"},
+    // The player's week: his name first, then what became of him.
+    // (a wording before any wording it ends with)
+    {News, "{} no fué sustituido.", "{} se quedó en la banca sin jugar."},
+    {News, "{} fue remplazado. ", "{} fue reemplazado. "},
+    {News, "{} fué sustituido.", "{} fue sustituido."},
+    {News, "{} no fué llamado para el equipo. ", "{} no fue convocado para el equipo. "},
+    {News, "{} no fué llamado para el equipo.", "{} no fue convocado para el equipo."},
+    {News, "{} desafortunadamente está lesionado todavía. ", "{} desafortunadamente sigue lesionado. "},
+    {News, "{} desafortunadamente está lesionado todavía.", "{} desafortunadamente sigue lesionado."},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas. ",
+     "{} vio la tarjeta roja. Ha sido suspendido por {} semanas. "},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas.",
+     "{} vio la tarjeta roja. Ha sido suspendido por {} semanas."},
+    {News, "{} será todavía suspendido por las siguientes {} semanas. ",
+     "{} seguirá suspendido durante las próximas {} semanas. "},
+    {News, "{} será todavía suspendido por las siguientes {} semanas.",
+     "{} seguirá suspendido durante las próximas {} semanas."},
+    {News, "{} no obtuvo la oportunidad de jugar.", "{} no tuvo la oportunidad de jugar."},
+    {News, "{} con gran desempeño y dos goles. ", "{} tuvo un gran desempeño y marcó dos goles. "},
+    {News, "{} con gran desempeño y dos goles.", "{} tuvo un gran desempeño y marcó dos goles."},
+    {News, "En la lista de goleadores, el continua anotado con {} .", "En la lista de goleadores, su cuenta sigue en {}."},
+    {News, "En la lista de goleadores, el está ahora anotado con {} .", "En la lista de goleadores, su cuenta sube a {}."},
+    {News, "Eso lo ubica en la lista de goleadores {} aciertos.", "Con eso suma {} goles en la lista de goleadores."},
+    {News, "En la lucha por ser el principal anotador, ahora tiene {} goles en su favor.",
+     "En la lucha por ser el máximo goleador, ahora suma {} goles."},
+    {News, "{} está ansioso para la nueva temporada.", "{} espera con ansias la nueva temporada."},
+    // Sports and finance news around a number of weeks, a club or an amount.
+    {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: 1 semanas)",
+     "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: 1 semana)"},
+    {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: {} semanas)",
+     "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: {} semanas)"},
+    {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
+     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes 1 semana."},
+    {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes {} semanas.",
+     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes {} semanas."},
+    {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
+     "Un fuerte resfriado te manda a la cama. (Fuera de acción: 1 semana)"},
+    {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: {} semanas)",
+     "Un fuerte resfriado te manda a la cama. (Fuera de acción: {} semanas)"},
+    {News, "En una entrevista muestras agrado por {} Tu espectadores se preguntan porqué.",
+     "En una entrevista muestras simpatía por {}. Tus aficionados se preguntan por qué."},
+    {News,
+     "En una entrevista , comentas que te has convertido en un verdadero hombre {}. Eso es lo que tu entrenador y tus "
+     "seguidores quieren escuchar.",
+     "En una entrevista comentas que te has convertido en un verdadero hombre de {}. Eso es lo que tu entrenador y tus "
+     "seguidores quieren escuchar."},
+    {News, "{} No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
+     "{} No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas."},
+    {News, "Bono especial del patrocinador {} .", "Bono especial del patrocinador: {}."},
+    {News, "Firmas un contrato privado de publicidad. Único pago de: {}.",
+     "Firmas un contrato privado de publicidad. Pago único de: {}."},
+    {News, "Especulas con inversiones de bienes raíces y ganas. Quien lo hubiera pensado - {}.",
+     "Especulas con inversiones de bienes raíces y, ¿quién lo hubiera pensado?, ganas {}."},
+    {News, "Especulas con panzas de cochino (Término de la bolsa de valores) y ganas - Sorpresa {}.",
+     "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas {}."},
 };
+
+// A wording's holes, "{}": the names and numbers the game filled in.
+constexpr std::string_view kHole = "{}";
+
+// What `line` holds in each hole of `wording`, or nothing when the line
+// is not written in it. A hole is never empty.
+std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::string_view wording)
+{
+    std::vector<std::string_view> holes;
+    std::size_t hole = wording.find(kHole);
+    if (hole == std::string_view::npos) {
+        return line == wording ? std::optional(holes) : std::nullopt;
+    }
+    if (!line.starts_with(wording.substr(0, hole))) return std::nullopt;
+    std::size_t at = hole;  // in the line
+    while (true) {
+        const std::size_t from = hole + kHole.size();
+        hole = wording.find(kHole, from);
+        const std::string_view piece = wording.substr(from, hole == std::string_view::npos ? hole : hole - from);
+        if (hole == std::string_view::npos) {
+            if (line.size() <= at + piece.size() || !line.ends_with(piece)) return std::nullopt;
+            holes.push_back(line.substr(at, line.size() - piece.size() - at));
+            return holes;
+        }
+        const std::size_t found = line.find(piece, at + 1);
+        if (piece.empty() || found == std::string_view::npos) return std::nullopt;
+        holes.push_back(line.substr(at, found - at));
+        at = found + piece.size();
+    }
+}
+
+std::string Filled(std::string_view wording, const std::vector<std::string_view>& holes)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (std::string_view text : holes) {
+        const std::size_t hole = wording.find(kHole, from);
+        out.append(wording.substr(from, hole - from)).append(text);
+        from = hole + kHole.size();
+    }
+    return out.append(wording.substr(from));
+}
+
+bool Applies(const OldWords& w, Stored at) { return w.at == at || w.at == Stored::Anywhere; }
 
 }  // namespace
 
@@ -206,16 +343,17 @@ std::span<const OldWords> OldSavedWords() { return kOldWords; }
 
 std::string NowSaid(const std::string& saved, Stored at)
 {
-    const auto* found = std::find_if(std::begin(kOldWords), std::end(kOldWords), [&](const OldWords& w) {
-        return (w.at == at || w.at == Stored::Anywhere) && w.old == saved;
-    });
-    return found == std::end(kOldWords) ? saved : std::string(found->now);
+    for (const OldWords& w : kOldWords) {
+        if (!Applies(w, at)) continue;
+        if (const auto holes = Holes(saved, w.old)) return Filled(w.now, *holes);
+    }
+    return saved;
 }
 
 bool IsOldWording(std::string_view line, Stored at)
 {
     return std::any_of(std::begin(kOldWords), std::end(kOldWords),
-                       [&](const OldWords& w) { return w.at == at && w.old == line; });
+                       [&](const OldWords& w) { return w.at == at && Holes(line, w.old); });
 }
 
 }  // namespace quindaro

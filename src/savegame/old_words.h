@@ -29,10 +29,12 @@ enum class Stored {
     NationalCoachAnswer,  // national.tel
 };
 
+// A line as an older game wrote it and as the game writes it today; "{}"
+// stands for a name or a number the game filled in, the same in both.
 struct OldWords {
     Stored at;
-    std::string_view old;  // as an older game wrote the whole line
-    std::string_view now;  // as the game writes it today
+    std::string_view old;
+    std::string_view now;
 };
 
 // Every such line, oldest wordings too.

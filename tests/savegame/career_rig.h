@@ -43,7 +43,7 @@ inline void ExpectSameButTodaysWords(const std::string& file, const std::string&
         if (after[i] == before[i]) continue;
         const std::string old = platform::cp1252ToUtf8(before[i]);
         const std::string now = platform::cp1252ToUtf8(after[i]);
-        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) { return w.old == old && w.now == now; }))
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) { return quindaro::NowSaid(old, w.at) == now; }))
             << "line " << i + 1 << ": «" << old << "» saved as «" << now << "»";
     }
 }

@@ -142,24 +142,53 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
     }
 }
 
-// Every old wording is listed once for its place, and it comes back as
-// words of today, never as another old wording, so one load says it all.
+// A wording the game filled with names and numbers comes back in today's
+// words around the same names and numbers.
+TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
+{
+    using quindaro::Stored;
+    const struct {
+        Stored at;
+        const char* saved;
+        const char* now;
+    } cases[] = {
+        {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
+        {Stored::News, "Nico no fué sustituido.", "Nico se quedó en la banca sin jugar."},
+        {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
+         "Nico Alcázar vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
+        // a club whose name holds the words between the holes
+        {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "Fe y Esperanza y Rayo empatan 1 : 1."},
+        {Stored::News, "Clara vicotria para Kingsmoor City contra Millbrook Albion con  2 : 0",
+         "Clara victoria de Kingsmoor City contra Millbrook Albion por 2 : 0"},
+        {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
+         "Un fuerte resfriado te manda a la cama. (Fuera de acción: 1 semana)"},
+        {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
+         "Un fuerte resfriado te manda a la cama. (Fuera de acción: 3 semanas)"},
+        {Stored::News, "Bono especial del patrocinador 1500 .", "Bono especial del patrocinador: 1500."},
+        // an empty hole, words after the wording's end, another place: no old wording
+        {Stored::News, " y Rayo Termina empatado  1 : 1.", " y Rayo Termina empatado  1 : 1."},
+        {Stored::News, "Bono especial del patrocinador .", "Bono especial del patrocinador ."},
+        {Stored::News, "Nico fué sustituido. Y nada más", "Nico fué sustituido. Y nada más"},
+        {Stored::PressReport, "Nico fué sustituido.", "Nico fué sustituido."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quindaro::NowSaid(c.saved, c.at), c.now) << c.saved;
+}
+
+// Each old wording leads to today's words by its own row: no row before it
+// swallows it, the holes stay as many, and today's words load as they are.
 TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
 {
-    const auto words = quindaro::OldSavedWords();
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto& w = words[i];
+    auto holes = [](std::string_view text) {
+        int n = 0;
+        for (auto at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2)) ++n;
+        return n;
+    };
+    for (const auto& w : quindaro::OldSavedWords()) {
         SCOPED_TRACE(std::string(w.old));
         EXPECT_NE(w.old, w.now);
-        for (std::size_t k = 0; k < words.size(); ++k) {
-            const bool samePlace = words[k].at == w.at || words[k].at == quindaro::Stored::Anywhere ||
-                                   w.at == quindaro::Stored::Anywhere;
-            if (!samePlace) continue;
-            EXPECT_NE(words[k].old, w.now) << "today's words are an old wording again";
-            if (k != i) {
-                EXPECT_NE(words[k].old, w.old) << "listed twice";
-            }
-        }
+        EXPECT_EQ(holes(w.old), holes(w.now));
+        EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), w.now);
+        EXPECT_EQ(quindaro::NowSaid(std::string(w.now), w.at), w.now) << "today's words are an old wording again";
     }
 }
 
