@@ -34,14 +34,14 @@ constexpr OldWords kOldWords[] = {
     {CoachComment, "No puede ser cierto, quieres jugar en nuestro equipo?",
      "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
 
-    // The moods were said of a man; a proposal's mood is capitalised.
+    // The moods were said of a man, and a proposal's mood was capitalised.
     {PartnerMood, "enojado", "enojada"},
-    {PartnerMood, "Enojado", "Enojada"},
+    {PartnerMood, "Enojado", "enojada"},
     {PartnerMood, "insatisfecho", "insatisfecha"},
-    {PartnerMood, "Contento", "Contenta"},
+    {PartnerMood, "Contento", "contenta"},
     {PartnerMood, "muy contento", "muy contenta"},
     {PartnerMood, "felíz", "feliz"},
-    {PartnerMood, "Felíz", "Feliz"},
+    {PartnerMood, "Felíz", "feliz"},
     {PartnerMood, "muy felíz", "muy feliz"},
     {PartnerMood, "absolutamente felíz", "absolutamente feliz"},
 
@@ -56,11 +56,11 @@ constexpr OldWords kOldWords[] = {
      "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
     {NationalCoach, "El entrenador nacional te considera un jugador promedio dentro de la liga nacional.",
      "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
-    {NationalCoach, "Al entrenador le gusta como juega usted futbol.", "Al entrenador le gusta cómo juega usted al fútbol."},
+    {NationalCoach, "Al entrenador le gusta como juega usted futbol.", "Al entrenador le gusta cómo juegas al fútbol."},
     {NationalCoach, "El entrenador dificilmente lo toma en cuenta a usted.",
-     "El entrenador difícilmente lo toma en cuenta a usted."},
+     "El entrenador apenas te tiene en cuenta."},
     {NationalCoach, "Al entrenador no le gusta como juega usted futbol.",
-     "Al entrenador no le gusta cómo juega usted al fútbol."},
+     "Al entrenador no le gusta cómo juegas al fútbol."},
 
     {NationalCoachAnswer, "El entrenador de la selección nacional agradece que quisieras jugar en su equipo.",
      "El entrenador de la selección nacional agradece que quieras jugar en su equipo."},
@@ -138,7 +138,8 @@ constexpr OldWords kOldWords[] = {
     {News, "Eres un bailador de disco nato, ", "Eres un bailarín de discoteca nato, "},
     {News, "eres excelente bailador en la pista, pero te vuelves lento en los entrenamientos.",
      "brillas en la pista, pero te vuelves lento en los entrenamientos."},
-    {News, "el alcohol reperctue en tu intelecto negativamente.", "y el alcohol repercute negativamente en tu intelecto."},
+    {News, "el alcohol reperctue en tu intelecto negativamente.",
+     "y el alcohol repercute negativamente en tu intelecto."},
     {News, "desarrollas algunos conceptos para una situación normal.",
      "y desarrollas algunas ideas para las jugadas a balón parado."},
     {News, "esto tiene malas consecuencias en tu salud.", "y eso tiene malas consecuencias para tu salud."},
@@ -150,13 +151,13 @@ constexpr OldWords kOldWords[] = {
     {News, "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!",
      "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. ¡Mala suerte!"},
     {News, "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!",
-     "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!"},
+     "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3.000. ¡Mala suerte!"},
     {News, "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su pariente.",
      "Tu esposa recibió una pequeña herencia. Recibes 10.000, pero ella está triste por la muerte de su pariente."},
     {News, "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. Costo: 5000.",
-     "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5000."},
+     "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5.000."},
     {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.",
-     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000."},
+     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000."},
     {News, "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar esposa!",
      "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. ¡Deberías buscarte una esposa!"},
     {News, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
@@ -209,7 +210,8 @@ constexpr OldWords kOldWords[] = {
     {News, "{} y {} Termina empatado  {}.", "{} y {} empatan {}."},
     {News, "{} es burlado por {} con {}. ", "{} es humillado por {} por {}. "},
     {News, "{} perdido contra {} con {}", "{} pierde contra {} por {}"},
-    {News, "Gran partido. Gran victoria para {} contra {} con  {}", "Gran partido. Gran victoria de {} contra {} por {}"},
+    {News, "Gran partido. Gran victoria para {} contra {} con  {}",
+     "Gran partido. Gran victoria de {} contra {} por {}"},
     {News, "{} gana contra {} con  {}", "{} vence a {} por {}"},
     {News, "{} termina el marcador empatado en contra de {} con {}", "{} y {} empatan {}"},
     {News, "{} se avergüenzan a sí mismos en un partido intrenacional. Clara derrota contra {} con {}",
@@ -220,7 +222,8 @@ constexpr OldWords kOldWords[] = {
      "Victoria contundente de {} en la copa ante {} por {}."},
     {News, "Victoria evidente en la lucha por la Copa de {} en contra de {} con  {}.",
      "Victoria clara de {} en la copa ante {} por {}."},
-    {News, "{} entra en la siguiente ronda contra {} con  {}.", "{} pasa a la siguiente ronda tras vencer a {} por {}."},
+    {News, "{} entra en la siguiente ronda contra {} con  {}.",
+     "{} pasa a la siguiente ronda tras vencer a {} por {}."},
     {News, "{} está fuera de la batalla por la copa. Reñida derrota contra {} con {}.",
      "{} queda fuera de la copa. Derrota ajustada ante {} por {}."},
     {News, "{} se averguenzan a si mismos en la lucha por la copa. Clara derrota contra {} con {}.",
@@ -239,16 +242,37 @@ constexpr OldWords kOldWords[] = {
     // The player's week: his name first, then what became of him.
     // (a wording before any wording it ends with)
     {News, "{} no fué sustituido.", "{} se quedó en la banca sin jugar."},
+    {News, "{} fue remplazado. {}", "{} fue reemplazado. {}"},
     {News, "{} fue remplazado. ", "{} fue reemplazado. "},
     {News, "{} fué sustituido.", "{} fue sustituido."},
     {News, "{} no fué llamado para el equipo. ", "{} no fue convocado para el equipo. "},
     {News, "{} no fué llamado para el equipo.", "{} no fue convocado para el equipo."},
     {News, "{} desafortunadamente está lesionado todavía. ", "{} desafortunadamente sigue lesionado. "},
     {News, "{} desafortunadamente está lesionado todavía.", "{} desafortunadamente sigue lesionado."},
+    // A red card's weeks and a suspension's: one week and none are said
+    // otherwise. The league's paper ends them with a blank and may go on
+    // with the scorer list; the other papers end them with the stop.
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. {}",
+     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana. {}"},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. ",
+     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana. "},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas.",
+     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana."},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. {}", "{} vio la tarjeta roja. {}"},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "{} vio la tarjeta roja. "},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas.", "{} vio la tarjeta roja."},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas. {}",
+     "{} vio la tarjeta roja. Ha sido suspendido por {} semanas. {}"},
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas. ",
      "{} vio la tarjeta roja. Ha sido suspendido por {} semanas. "},
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas.",
      "{} vio la tarjeta roja. Ha sido suspendido por {} semanas."},
+    {News, "{} será todavía suspendido por las siguientes 1 semanas. ",
+     "{} seguirá suspendido durante la próxima semana. "},
+    {News, "{} será todavía suspendido por las siguientes 1 semanas.",
+     "{} seguirá suspendido durante la próxima semana."},
+    {News, "{} será todavía suspendido por las siguientes 0 semanas. ", "{} cumplió su suspensión. "},
+    {News, "{} será todavía suspendido por las siguientes 0 semanas.", "{} cumplió su suspensión."},
     {News, "{} será todavía suspendido por las siguientes {} semanas. ",
      "{} seguirá suspendido durante las próximas {} semanas. "},
     {News, "{} será todavía suspendido por las siguientes {} semanas.",
@@ -256,8 +280,10 @@ constexpr OldWords kOldWords[] = {
     {News, "{} no obtuvo la oportunidad de jugar.", "{} no tuvo la oportunidad de jugar."},
     {News, "{} con gran desempeño y dos goles. ", "{} tuvo un gran desempeño y marcó dos goles. "},
     {News, "{} con gran desempeño y dos goles.", "{} tuvo un gran desempeño y marcó dos goles."},
-    {News, "En la lista de goleadores, el continua anotado con {} .", "En la lista de goleadores, su cuenta sigue en {}."},
-    {News, "En la lista de goleadores, el está ahora anotado con {} .", "En la lista de goleadores, su cuenta sube a {}."},
+    {News, "En la lista de goleadores, el continua anotado con {} .",
+     "En la lista de goleadores, su cuenta sigue en {}."},
+    {News, "En la lista de goleadores, el está ahora anotado con {} .",
+     "En la lista de goleadores, su cuenta sube a {}."},
     {News, "Eso lo ubica en la lista de goleadores {} aciertos.", "Con eso suma {} goles en la lista de goleadores."},
     {News, "En la lucha por ser el principal anotador, ahora tiene {} goles en su favor.",
      "En la lucha por ser el máximo goleador, ahora suma {} goles."},
@@ -323,11 +349,11 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-std::string Filled(std::string_view wording, const std::vector<std::string_view>& holes)
+std::string Filled(std::string_view wording, const std::vector<std::string>& holes)
 {
     std::string out;
     std::size_t from = 0;
-    for (std::string_view text : holes) {
+    for (const std::string& text : holes) {
         const std::size_t hole = wording.find(kHole, from);
         out.append(wording.substr(from, hole - from)).append(text);
         from = hole + kHole.size();
@@ -345,7 +371,13 @@ std::string NowSaid(const std::string& saved, Stored at)
 {
     for (const OldWords& w : kOldWords) {
         if (!Applies(w, at)) continue;
-        if (const auto holes = Holes(saved, w.old)) return Filled(w.now, *holes);
+        const auto holes = Holes(saved, w.old);
+        if (!holes) continue;
+        // What fills a hole may be older words too, such as the sentence a
+        // line goes on with.
+        std::vector<std::string> now;
+        for (std::string_view text : *holes) now.push_back(NowSaid(std::string(text), at));
+        return Filled(w.now, now);
     }
     return saved;
 }
