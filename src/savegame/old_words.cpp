@@ -363,24 +363,31 @@ std::string Filled(std::string_view wording, const std::vector<std::string>& hol
 
 bool Applies(const OldWords& w, Stored at) { return w.at == at || w.at == Stored::Anywhere; }
 
-}  // namespace
+// What fills a hole may be older words too, such as the sentence a line
+// goes on with; a hole's own holes are taken as they stand, so an edited
+// file's line that repeats a wording many times costs no deeper search.
+constexpr int kHoleDepth = 2;
 
-std::span<const OldWords> OldSavedWords() { return kOldWords; }
-
-std::string NowSaid(const std::string& saved, Stored at)
+std::string NowSaidWithin(const std::string& saved, Stored at, int depth)
 {
     for (const OldWords& w : kOldWords) {
         if (!Applies(w, at)) continue;
         const auto holes = Holes(saved, w.old);
         if (!holes) continue;
-        // What fills a hole may be older words too, such as the sentence a
-        // line goes on with.
         std::vector<std::string> now;
-        for (std::string_view text : *holes) now.push_back(NowSaid(std::string(text), at));
+        for (std::string_view text : *holes) {
+            now.push_back(depth + 1 < kHoleDepth ? NowSaidWithin(std::string(text), at, depth + 1) : std::string(text));
+        }
         return Filled(w.now, now);
     }
     return saved;
 }
+
+}  // namespace
+
+std::span<const OldWords> OldSavedWords() { return kOldWords; }
+
+std::string NowSaid(const std::string& saved, Stored at) { return NowSaidWithin(saved, at, 0); }
 
 bool IsOldWording(std::string_view line, Stored at)
 {

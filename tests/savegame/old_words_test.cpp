@@ -186,6 +186,18 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
     for (const auto& c : cases) EXPECT_EQ(quindaro::NowSaid(c.saved, c.at), c.now) << c.saved;
 }
 
+// An edited file's line may repeat a wording as often as a file can hold
+// it: the line loads, its first sentences in today's words, the rest as
+// they stand.
+TEST(OldSavedWords, ALineRepeatingAWordingLoads)
+{
+    std::string line;
+    for (int i = 0; i < 50000; ++i) line += "Nico fue remplazado. ";  // about the largest file the reader takes
+    const std::string now = quindaro::NowSaid(line, quindaro::Stored::News);
+    EXPECT_EQ(now.size(), line.size() + 2);
+    EXPECT_TRUE(now.starts_with("Nico fue reemplazado. Nico fue reemplazado. Nico fue remplazado. ")) << now.substr(0, 80);
+}
+
 // Each old wording leads to today's words by its own row: no row before it
 // swallows it, the holes stay as many, and today's words load as they are.
 TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
