@@ -101,11 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         savegame_test::WriteBytes(file, bytes);
         title.clear();
         rig.load(file);
-        Check(title == " Cargado");
+        Check(title == "Cargar partida");
         rig.save(first);
         title.clear();
         rig.load(first);
-        Check(title == " Cargado");
+        Check(title == "Cargar partida");
         rig.save(second);
         Check(savegame_test::ReadBytes(first) == savegame_test::ReadBytes(second));
         // what the career becomes on its screens saves into a file that loads
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rig.save(second);
         title.clear();
         rig.load(second);
-        Check(title == " Cargado");
+        Check(title == "Cargar partida");
     } catch (const platform::GameError&) {
         std::abort();
     }

@@ -11,16 +11,17 @@
 #include "game/game.h"
 #include "platform/text.h"
 #include "platform/variant.h"
+#include "savegame/old_words.h"
 
 namespace quindaro {
 
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, OldWords, OldMatchHeaderWords };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels };
 
 struct Capture {
-    void text(std::string& r, const platform::Label& l) { r = l.caption(); }
+    void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
     void text(std::string& r, const std::string& v) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
     void decimal(double& r, double v) { r = v; }
@@ -38,7 +39,9 @@ struct Capture {
 struct Store {
     Game& g;
     bool firstGeneration = false;
-    void text(const std::string& r, platform::Label& l) { l.setCaption(NowSaid(r)); }
+    // A caption an older version of the game wrote comes back in the words
+    // it uses now, and so does the next save.
+    void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
     void text(const std::string& r, std::string& v) { v = NowSaid(r); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void decimal(double r, double& v) { v = r; }
@@ -74,12 +77,6 @@ int CoachImage(int dif)
     if (dif <= 2) return 4;
     if (dif <= 4) return 2;
     return 3;
-}
-
-// A caption an older version of the game wrote, in the words it uses now.
-void ReplaceOld(platform::Label& label, std::string_view old, std::string_view now)
-{
-    if (label.caption() == old) label.setCaption(std::string(now));
 }
 
 void Store::rebuild(Rebuild step)
@@ -121,20 +118,32 @@ void Store::rebuild(Rebuild step)
         setImage(life.Picture2[1], life.ImageList1, life.uhr > 0 && !firstGeneration ? 18 : 17);
         break;
     }
-    case Rebuild::OldWords: {
-        // Older saves hold the season screen's German words: "frei" for a
-        // week without a match, "Spielstärken" before the first week. The
-        // screen says "libre", "Equipo" and "-" now, and so does the next save.
-        auto& store = *g.Form3;
-        ReplaceOld(store.Label1[7], "frei", "libre");
-        ReplaceOld(store.Label1[2], "Spielstärken", "Equipo");
-        ReplaceOld(store.Label1[3], "Spielstärken", "-");
-        break;
     }
-    case Rebuild::OldMatchHeaderWords:
-        // The match header copies the own strength from the season screen.
-        ReplaceOld(g.Form2->Label2[5], "Spielstärken", "-");
-        break;
+}
+
+// What the next-match record's captions (Form3.Label1) and the match
+// header's (Form2.Label2) hold, by index.
+Stored NextMatchStored(int i)
+{
+    switch (i) {
+    case 2: return Stored::OwnSide;
+    case 3: return Stored::OwnStrength;
+    case 6: return Stored::MatchKind;
+    case 7: return Stored::NextMatchday;
+    case 8: return Stored::OpponentStrength;
+    case 9: return Stored::Venue;
+    default: return Stored::Anywhere;
+    }
+}
+
+Stored MatchHeaderStored(int i)
+{
+    switch (i) {
+    case 0: return Stored::MatchKind;
+    case 4: return Stored::Venue;
+    case 5: return Stored::OwnStrength;
+    case 6: return Stored::OpponentStrength;
+    default: return Stored::Anywhere;
     }
 }
 
@@ -189,28 +198,28 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);
     b.text(s.nation, national.nation);
-    b.text(s.team, national.team);
+    b.text(s.team, national.team, Stored::NationalTeam);
     b.text(s.qual, national.qual);
-    b.text(s.wmem, national.wmem);
+    b.text(s.wmem, national.wmem, Stored::NationalCompetition);
     b.text(s.freund, national.freund);
-    b.text(s.tel, national.tel);
+    b.text(s.tel, national.tel, Stored::NationalCoachAnswer);
     b.text(s.nagegner[0], national.nagegner[0]);
     b.text(s.nagegner[1], national.nagegner[1]);
     b.text(s.punktena, national.punktena);
-    b.text(s.butrainer, national.butrainer);
+    b.text(s.butrainer, national.butrainer, Stored::NationalCoach);
     for (int i = 0; i < 3; ++i) b.enabled(s.nationalCommand1Enabled[static_cast<std::size_t>(i)], national.Command1[i]);
 
-    b.text(s.ergTitle, news.Label2[0]);
-    b.text(s.ueber, news.ueber);
-    b.text(s.spa, news.spa);
-    b.text(s.spaz, news.spaz);
+    b.text(s.ergTitle, news.Label2[0], Stored::News);
+    b.text(s.ueber, news.ueber, Stored::News);
+    b.text(s.spa, news.spa, Stored::News);
+    b.text(s.spaz, news.spaz, Stored::News);
     b.visible(s.proposalVisible, news.Command1);
-    b.text(s.frau, news.frau);
-    b.text(s.priv, news.priv);
-    b.text(s.fin, news.fin);
-    b.text(s.sportl, news.sportl);
+    b.text(s.frau, news.frau, Stored::News);
+    b.text(s.priv, news.priv, Stored::News);
+    b.text(s.fin, news.fin, Stored::News);
+    b.text(s.sportl, news.sportl, Stored::News);
     for (int i = 0; i < 6; ++i) b.enabled(s.pressEnabled[static_cast<std::size_t>(i)], press.Command1[i]);
-    b.text(s.pressResult, press.Label1);
+    b.text(s.pressResult, press.Label1, Stored::PressReport);
 
     b.text(s.score, score.score);
     b.text(s.scfr, score.scfr);
@@ -244,8 +253,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         for (int c = 0; c < 4; ++c) b.entry(row[static_cast<std::size_t>(c)], record.List1[3 - c], i);
     }
 
-    for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i]);
-    b.rebuild(Rebuild::OldWords);
+    for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
     b.text(s.wetin, store.wetin);
     b.text(s.wetpo, store.wetpo);
     b.visible(s.chpulVisible, store.chpul);
@@ -290,13 +298,12 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.punkte7, training.punkte[7]);
     b.text(s.bonus0, training.bonus[0]);
     b.text(s.train, training.train);
-    b.text(s.coachComment, training.Label4);
+    b.text(s.coachComment, training.Label4, Stored::CoachComment);
     for (int i = 0; i < 7; ++i) b.text(s.skills[static_cast<std::size_t>(i)], training.Label3[i]);
     for (int i = 0; i < 6; ++i) b.text(s.Label5[static_cast<std::size_t>(i)], training.Label5[i]);
     b.rebuild(Rebuild::Training);
 
-    for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i]);
-    b.rebuild(Rebuild::OldMatchHeaderWords);
+    for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
     b.mixed(s.altst, match.altst);
     b.text(s.maritalMarker, match.Label1);
     b.text(s.aufg, match.aufg);
@@ -322,7 +329,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.karten, life.karten);
     b.text(s.verletzt[0], life.verletzt[0]);
     b.text(s.verletzt[1], life.verletzt[1]);
-    b.text(s.zuf, life.zuf);
+    b.text(s.zuf, life.zuf, Stored::PartnerMood);
     b.checked(s.Check1, life.Check1);
     b.checked(s.Check2, life.Check2);
     b.decimal(s.bank, life.bank);

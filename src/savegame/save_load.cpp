@@ -18,9 +18,13 @@ namespace quindaro {
 
 namespace {
 
-constexpr const char* kSaveTitle = "Guardando el Juego";
-constexpr const char* kLoadTitle = "Cargando el Juego";
-constexpr const char* kFilter = "Juego (*.kvq)";
+constexpr const char* kSaveTitle = "Guardar partida";
+constexpr const char* kLoadTitle = "Cargar partida";
+// A file the load does not take: one that cannot be read, and one that
+// holds no saved game.
+constexpr const char* kUnreadTitle = "Error";
+constexpr const char* kRefusedTitle = "Archivo no válido";
+constexpr const char* kFilter = "Partidas (*.kvq)";
 constexpr int kThreePlayers = 8;  // message box pictures
 constexpr int kPlainPicture = 9;
 
@@ -52,12 +56,23 @@ void InitialiseScreens(Game& g)
     for (platform::Form* form : screens) form->ensureLoaded();
 }
 
-void Defect(Game& g) { ShowMessage(g, "Defecto", "Defecto", kPlainPicture); }
+void NothingChosen(Game& g) { ShowMessage(g, "No se ha cargado ninguna partida.", kLoadTitle, kPlainPicture); }
+
+void Unread(Game& g, const std::string& path)
+{
+    ShowMessage(g, "No se pudo leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle, kPlainPicture);
+}
+
+void NoSavedGame(Game& g, const std::string& path)
+{
+    ShowMessage(g, "El archivo " + path + " no es una partida guardada. No se ha cargado nada.", kRefusedTitle,
+                kPlainPicture);
+}
 
 void Refuse(Game& g, const std::string& path, const SaveRefusal& refusal)
 {
     std::string where = refusal.line > 0 ? ", línea " + std::to_string(refusal.line) : "";
-    ShowMessage(g, "El archivo " + path + where + ": " + refusal.reason + ". No se ha cargado nada.", "Defecto",
+    ShowMessage(g, "El archivo " + path + where + ": " + refusal.reason + ". No se ha cargado nada.", kRefusedTitle,
                 kPlainPicture);
 }
 
@@ -69,7 +84,7 @@ std::string WhyNotSaved(platform::WriteOutcome outcome)
     case WriteOutcome::TargetReadOnly: return "El archivo es de solo lectura; se ha conservado sin cambios.";
     case WriteOutcome::DiskFull: return "El disco está lleno.";
     case WriteOutcome::IsFolder: return "Ese nombre es el de una carpeta.";
-    case WriteOutcome::NoPermission: return "No tiene permiso para escribir en esa carpeta.";
+    case WriteOutcome::NoPermission: return "No tienes permiso para escribir en esa carpeta.";
     case WriteOutcome::NoFolder: return "La carpeta no existe.";
     case WriteOutcome::Written:
     case WriteOutcome::Failed: break;
@@ -114,32 +129,32 @@ void SaveCareer(Game& g)
     // Told only once the file stands complete on the disk.
     const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)));
     if (outcome == platform::WriteOutcome::Written) {
-        return ShowMessage(g, "Información guardada como " + shown + ".", kSaveTitle, kThreePlayers);
+        return ShowMessage(g, "Partida guardada: " + shown, kSaveTitle, kThreePlayers);
     }
-    ShowMessage(g, "No se pudo guardar el juego en " + shown + ". " + WhyNotSaved(outcome), kSaveTitle,
+    ShowMessage(g, "No se pudo guardar la partida en " + shown + ". " + WhyNotSaved(outcome), kSaveTitle,
                 kPlainPicture);
 }
 
 void LoadCareer(Game& g)
 {
     const auto path = g.services().fileDialog.open(Request(g, kLoadTitle, ""));
-    if (!path) return Defect(g);
+    if (!path) return NothingChosen(g);
     const std::string shown = path->string();
 
     std::error_code ec;
     const auto size = std::filesystem::file_size(*path, ec);
-    if (ec) return Defect(g);
-    if (size > kMaxSavedGameBytes) return Refuse(g, shown, SaveRefusal{0, "es demasiado grande para un juego"});
+    if (ec) return Unread(g, shown);
+    if (size > kMaxSavedGameBytes) return Refuse(g, shown, SaveRefusal{0, "es demasiado grande para una partida"});
     std::string bytes;
     {
         std::ifstream in(*path, std::ios::binary);
-        if (!in) return Defect(g);
+        if (!in) return Unread(g, shown);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return Defect(g);
+        if (in.bad()) return Unread(g, shown);
     }
     auto decoded = DecodeSavedGame(bytes);
     if (const auto* refusal = std::get_if<SaveRefusal>(&decoded)) {
-        if (refusal->line == 1) return Defect(g);
+        if (refusal->line == 1) return NoSavedGame(g, shown);
         return Refuse(g, shown, *refusal);
     }
     const SavedGame& saved = std::get<SavedGame>(decoded);
@@ -153,7 +168,7 @@ void LoadCareer(Game& g)
     StoreCareer(g, saved);
     g.Form2->weekPrepared = false;
 
-    ShowMessage(g, "Información de " + shown + " cargando.", " Cargado", kPlainPicture);
+    ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
     auto& season = *g.saison;
     auto& store = *g.Form3;

@@ -7,9 +7,9 @@ namespace quindaro {
 
 class Game;
 
-// "Guardando el Juego".
+// "Guardar partida".
 void SaveCareer(Game& g);
-// "Cargando el Juego", from the main window or the set-up screen.
+// "Cargar partida", from the main window or the set-up screen.
 void LoadCareer(Game& g);
 
 // The save dialog's proposal: the player's name with every character a

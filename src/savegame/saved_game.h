@@ -11,16 +11,9 @@
 #include <variant>
 #include <vector>
 
-namespace quindaro {
+#include "career/ver.h"
 
-// One country's club table.
-struct SavedLeague {
-    std::string name;
-    std::int16_t spare = 0;
-    std::int16_t lastTeamIndex = 0;
-    std::array<std::string, 30> teams{};
-    std::array<std::int16_t, 30> strengths{};
-};
+namespace quindaro {
 
 // One row of the league table block, by entry i.
 struct SavedTableRow {
@@ -34,7 +27,7 @@ struct SavedGame {
     // 1, 2 or 3: which layout the file had; the writer always writes 3.
     int generation = 3;
 
-    std::array<SavedLeague, 10> worldLeagues{};
+    std::array<LeagueRecord, 10> worldLeagues{};
     std::int16_t lastTeamIndex = 17;
     std::string nast;
     std::int16_t americanNation = 0;
@@ -167,17 +160,5 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
 // A decimal as the file writes it between its blanks: "." and the
 // shortest digits that read back as the same number, at most 15.
 std::string SavedDecimalText(double value);
-
-// A line an older version of the game wrote in other words, as the game
-// says it now: the European cup of the champions had an English name and
-// Spain was written without its ñ.
-inline const std::string& NowSaid(const std::string& saved)
-{
-    static const std::string kChampions = "Liga de Campeones";
-    static const std::string kSpain = "España";
-    if (saved == "Champions league") return kChampions;
-    if (saved == "Espana") return kSpain;
-    return saved;
-}
 
 }  // namespace quindaro

@@ -10,6 +10,7 @@
 #include "career/league_files.h"
 #include "life/money.h"
 #include "platform/text.h"
+#include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 #include "week/season_calendar.h"
 
@@ -78,10 +79,10 @@ static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
 // Words the game writes where it keeps a number: the next opponent's
 // strength before there is one, the own strength before the first week,
 // the next matchday in a week off; the first of each is the one the game
-// writes now, the others older saves hold.
+// writes now. Older saves' words for them are listed with the other old words.
 constexpr std::string_view kNoOpponentWords[] = {"-", ""};
-constexpr std::string_view kOwnStrengthWords[] = {"-", "Spielstärken", ""};
-constexpr std::string_view kMatchdayWords[] = {"libre", "frei"};
+constexpr std::string_view kOwnStrengthWords[] = {"-", ""};
+constexpr std::string_view kMatchdayWords[] = {"libre"};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.
@@ -130,7 +131,7 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.landnr, Range{1, 13});
     v.whole(s.nr, Range{0, static_cast<int>(n) - 1});
     for (auto* t : {&s.nation, &s.team, &s.qual, &s.wmem, &s.freund, &s.tel, &s.nagegner[0]}) v.text(*t);
-    v.wordOrCounted(s.nagegner[1], kWhole, kNoOpponentWords);
+    v.wordOrCounted(s.nagegner[1], kWhole, kNoOpponentWords, Stored::OpponentStrength);
     v.counted(s.punktena, kCount);
     v.text(s.butrainer);
     for (auto& e : s.nationalCommand1Enabled) v.truth(e);
@@ -167,11 +168,11 @@ void Visit(S& s, V& v, int generation)
     // The next match: strengths and the matchday, else their words.
     for (std::size_t i = 0; i < s.nextMatch.size(); ++i) {
         if (i == 3) {
-            v.wordOrCounted(s.nextMatch[i], kWhole, kOwnStrengthWords);
+            v.wordOrCounted(s.nextMatch[i], kWhole, kOwnStrengthWords, Stored::OwnStrength);
         } else if (i == 8) {
-            v.wordOrCounted(s.nextMatch[i], kWhole, kNoOpponentWords);
+            v.wordOrCounted(s.nextMatch[i], kWhole, kNoOpponentWords, Stored::OpponentStrength);
         } else if (i == 7) {
-            v.wordOrCounted(s.nextMatch[i], kCount, kMatchdayWords);
+            v.wordOrCounted(s.nextMatch[i], kCount, kMatchdayWords, Stored::NextMatchday);
         } else {
             v.text(s.nextMatch[i]);
         }
@@ -223,9 +224,9 @@ void Visit(S& s, V& v, int generation)
         if (i == 1) {
             v.counted(s.matchHeader[i], kCount);
         } else if (i == 5) {
-            v.wordOrCounted(s.matchHeader[i], kWhole, kOwnStrengthWords);
+            v.wordOrCounted(s.matchHeader[i], kWhole, kOwnStrengthWords, Stored::OwnStrength);
         } else if (i == 6) {
-            v.wordOrCounted(s.matchHeader[i], kWhole, kNoOpponentWords);
+            v.wordOrCounted(s.matchHeader[i], kWhole, kNoOpponentWords, Stored::OpponentStrength);
         } else {
             v.text(s.matchHeader[i]);
         }
@@ -305,10 +306,11 @@ std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 }
 bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
 
+// One of today's words for the place, or an older save's.
 template <std::size_t N>
-bool IsOneOf(const std::string& line, const std::string_view (&words)[N])
+bool IsOneOf(const std::string& line, const std::string_view (&words)[N], Stored at)
 {
-    return std::find(std::begin(words), std::end(words), line) != std::end(words);
+    return std::find(std::begin(words), std::end(words), line) != std::end(words) || IsOldWording(line, at);
 }
 
 // " ni «-» ni una línea vacía": the words the line could hold instead.
@@ -368,9 +370,9 @@ public:
     }
     // A word the reader takes stays; any other text becomes the first word.
     template <std::size_t N>
-    void wordOrCounted(const std::string& t, Bounds b, const std::string_view (&words)[N])
+    void wordOrCounted(const std::string& t, Bounds b, const std::string_view (&words)[N], Stored at)
     {
-        if (IsOneOf(t, words)) return text(t);
+        if (IsOneOf(t, words, at)) return text(t);
         if (!platform::readsAsNumber(t)) {
             ++guarded;
             return text(std::string(words[0]));
@@ -474,11 +476,11 @@ public:
         t = *line;
     }
     template <std::size_t N>
-    void wordOrCounted(std::string& t, Bounds b, const std::string_view (&words)[N])
+    void wordOrCounted(std::string& t, Bounds b, const std::string_view (&words)[N], Stored at)
     {
         const std::string* line = next();
         if (!line) return;
-        if (!IsOneOf(*line, words)) {
+        if (!IsOneOf(*line, words, at)) {
             if (!platform::parseDecimal(*line)) return refuse(quoted(*line) + " no es un número" + WordsNamed(words));
             if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         }
@@ -593,7 +595,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     if (s.lastTeamIndex != 9 && s.lastTeamIndex != 17 && s.lastTeamIndex != 19) {
         return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
     }
-    const int country = LeagueCountryIndex(s.land);
+    const int country = LeagueCountryIndex(NowSaid(s.land));
     if (country < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
     const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
     if (clubs != n) {

@@ -23,6 +23,7 @@
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
 #include "savegame/career_rig.h"
+#include "savegame/old_words.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
 #include "week/week_rig.h"
@@ -388,16 +389,28 @@ constexpr const char* kNoProse[] = {
     "Arial", "Verdana", "Liberation Sans", "DejaVu Sans",
 };
 
+// An older save's wording, which a load shows in today's words (a long one
+// is written in pieces; a piece today's words share is still prose), or a
+// literal of the list above.
+bool NoProse(const std::string& literal)
+{
+    const auto old = quindaro::OldSavedWords();
+    auto oldWording = [&](const quindaro::OldWords& w) {
+        const bool piece = literal.size() >= 20 && w.old.find(literal) != std::string_view::npos &&
+                           w.now.find(literal) == std::string_view::npos;
+        return w.old == literal || piece;
+    };
+    return std::find(std::begin(kNoProse), std::end(kNoProse), literal) != std::end(kNoProse) ||
+           std::any_of(old.begin(), old.end(), oldWording);
+}
+
 // A literal's words, without what is no prose: a style sheet, a name the
 // code gives a screen, a control or a field ("Label1", "erg", "Tor"),
 // printf placeholders, file names and paths, and code names (a capital
 // after a small letter: kSkillCaptions; an underscore: qtbase_es).
 std::string ProseOf(const std::string& literal, const std::set<std::string>& codeNames)
 {
-    if (literal.find('{') != std::string::npos || codeNames.count(literal)) return "";
-    for (const char* other : kNoProse) {
-        if (literal == other) return "";
-    }
+    if (literal.find('{') != std::string::npos || codeNames.count(literal) || NoProse(literal)) return "";
     std::string out;
     std::istringstream chunks(literal);
     std::string chunk;
@@ -437,6 +450,8 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
         {"Liberation Sans", ""},
         {"QLabel { border: 1px solid }", ""},
         {"neue Version", ""},
+        {"Mal entrenamiento amigo.", ""},  // an older save's wording
+        {"Mal entrenamiento, amigo.", "Mal entrenamiento, amigo. "},
         {"Ganaste %d partidos de %s", "Ganaste   partidos de   "},
         {"Guarde en partida.kvq o en /tmp/x", "Guarde en o en "},
         {"«" "x" ".tmp» ocupa el lugar", "ocupa el lugar "},

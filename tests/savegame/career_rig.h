@@ -2,6 +2,9 @@
 // A career on the test host that saves and loads through the main window's
 // entries, the file dialog answered by the test.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +14,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "savegame/old_words.h"
 #include "support/game_rig.h"
 
 namespace savegame_test {
@@ -50,6 +54,24 @@ struct LastMatchday {
     int matchday;
 };
 inline constexpr LastMatchday kLastMatchdays[] = {{"clubs10.kvq", 10, 37}, {"clubs18.kvq", 18, 35}, {"clubs20.kvq", 20, 39}};
+
+// A save made from a loaded file holds the file's lines, but for an older
+// wording of a line, which it writes in today's words. Both as the file's
+// bytes.
+inline void ExpectSameButTodaysWords(const std::string& file, const std::string& again)
+{
+    const auto before = platform::splitLines(file);
+    const auto after = platform::splitLines(again);
+    ASSERT_EQ(after.size(), before.size());
+    const auto words = quindaro::OldSavedWords();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        const std::string old = platform::cp1252ToUtf8(before[i]);
+        const std::string now = platform::cp1252ToUtf8(after[i]);
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const auto& w) { return quindaro::NowSaid(old, w.at) == now; }))
+            << "line " << i + 1 << ": «" << old << "» saved as «" << now << "»";
+    }
+}
 
 class CareerRig : public testing_support::GameRig {
 public:
@@ -97,7 +119,7 @@ inline void MakeRich(quindaro::Game& g)
     life.Label1[11].setCaption("Casado con");
     g.Form2->Label1.setCaption("Casado con");
     life.Label1[16].setCaption("Ana");
-    life.zuf.setCaption("Contento");
+    life.zuf.setCaption("Contenta");
     life.zufrieden = 3;
     life.Label1[15].setCaption("2");
     g.Form6->scki.setCaption("120");

@@ -85,7 +85,7 @@ void SaveAndRead(reliability::SoakPlayer& player, savegame_test::FreeRig& second
     }
     savegame_test::FreeRig::lastTitle().clear();
     second.load(file);
-    if (savegame_test::FreeRig::lastTitle() != " Cargado") {
+    if (savegame_test::FreeRig::lastTitle() != "Cargar partida") {
         return fault(w.refused, "the second game did not load it: " + savegame_test::FreeRig::lastTitle());
     }
     if (const auto again = quindaro::SavedGameLines(quindaro::CaptureCareer(second.g())); again != lines) {

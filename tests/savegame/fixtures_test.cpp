@@ -149,16 +149,16 @@ TEST(SavedGameFixtures, EachLoadsAndSavesTheSameBytes)
         CareerRig rig;
         rig.loadAtSetup(kSaves / file);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].title, " Cargado");
+        EXPECT_EQ(rig.messages[0].title, "Cargar partida");
         rig.save(rig.dir() / "again.kvq");
-        EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(kSaves / file));
+        savegame_test::ExpectSameButTodaysWords(ReadBytes(kSaves / file), ReadBytes(rig.dir() / "again.kvq"));
     }
     // the older generations come back as the third
     for (const char* file : {"clubs18-gen1.kvq", "clubs18-gen2.kvq"}) {
         SCOPED_TRACE(file);
         CareerRig rig;
         rig.loadAtSetup(kSaves / file);
-        EXPECT_EQ(rig.messages.at(0).title, " Cargado");
+        EXPECT_EQ(rig.messages.at(0).title, "Cargar partida");
         rig.save(rig.dir() / "again.kvq");
         EXPECT_EQ(platform::splitLines(ReadBytes(rig.dir() / "again.kvq")).size(), 1152u);
     }

@@ -35,7 +35,7 @@ void ExpectRefused(CareerRig& rig, const std::filesystem::path& file, int line, 
     rig.messages.clear();
     rig.load(file);
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Defecto");
+    EXPECT_EQ(rig.messages[0].title, "Archivo no válido");
     const std::string& text = rig.messages[0].text;
     EXPECT_NE(text.find(", línea " + std::to_string(line) + ": "), std::string::npos) << text;
     EXPECT_NE(text.find(reason), std::string::npos) << text;
@@ -93,7 +93,7 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
-    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
     const auto before = SaveLines(rig.g());
     for (const auto& r : rows) {
         const auto file = Changed(rig.dir() / "damaged.kvq", r.fixture, r.changes);
@@ -154,8 +154,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63, "de 9 a 19"},
         {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "de -999 a 999"},
         // words only where the game writes them, and only its own
-        {"nan for the own strength", {{p + 143, "nan"}}, p + 143, "«nan» no es un número ni «-» ni «Spielstärken» ni una línea vacía"},
-        {"x for the matchday", {{p + 147, "x"}}, p + 147, "«x» no es un número ni «libre» ni «frei»"},
+        {"nan for the own strength", {{p + 143, "nan"}}, p + 143, "«nan» no es un número ni «-» ni una línea vacía"},
+        {"x for the matchday", {{p + 147, "x"}}, p + 147, "«x» no es un número ni «libre»"},
         {"inf for the opponent's strength", {{p + 148, "inf"}}, p + 148, "«inf» no es un número ni «-» ni una línea vacía"},
         {"nan in the match header", {{q + 146, "nan"}}, q + 146, "no es un número"},
         {"Inf in the match header", {{q + 147, "Inf"}}, q + 147, "no es un número"},
@@ -167,7 +167,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
-    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
     const auto before = SaveLines(rig.g());
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -181,12 +181,12 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
 {
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
-    ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
     for (const auto& r : savegame_test::kLastMatchdays) {
         SCOPED_TRACE(r.fixture);
         const int line = quindaro::SavedQ(r.clubs) + 153;
         rig.load(Changed(rig.dir() / "last.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}}));
-        ASSERT_EQ(rig.messages.back().title, " Cargado") << rig.messages.back().text;
+        ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
         EXPECT_EQ(rig.g().Form2->Spieltag, r.matchday);
         const auto before = SaveLines(rig.g());
         const auto past = Changed(rig.dir() / "past.kvq", r.fixture, {{line, " " + std::to_string(r.matchday + 1) + " "}});
@@ -245,19 +245,19 @@ void RoundTrip(FreeRig& rig, const std::filesystem::path& file, const std::strin
 {
     FreeRig::lastTitle().clear();
     rig.load(file);
-    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    ASSERT_EQ(FreeRig::lastTitle(), "Cargar partida") << what;
     const auto first = rig.dir() / "first.kvq";
     const auto second = rig.dir() / "second.kvq";
     rig.save(first);
     rig.load(first);
-    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    ASSERT_EQ(FreeRig::lastTitle(), "Cargar partida") << what;
     rig.save(second);
     ASSERT_EQ(ReadBytes(first), ReadBytes(second)) << what;
     rig.visitEveryScreen();
     rig.save(second);
     FreeRig::lastTitle().clear();
     rig.load(second);
-    ASSERT_EQ(FreeRig::lastTitle(), " Cargado") << what;
+    ASSERT_EQ(FreeRig::lastTitle(), "Cargar partida") << what;
 }
 
 TEST(LoadChecks, EveryAcceptedFixtureSavesIntoAFileThatLoads)
@@ -320,7 +320,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     rig.messages.clear();
     rig.load(file);
-    EXPECT_EQ(rig.messages.at(0).title, " Cargado") << rig.messages.at(0).text;
+    EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
 }
 
 TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
@@ -379,7 +379,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
         SCOPED_TRACE(file.filename().string());
         CareerRig rig;
         rig.loadAtSetup(file);
-        ASSERT_EQ(rig.messages.at(0).title, " Cargado") << rig.messages.at(0).text;
+        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
         auto& loaded = *rig.g().Form1;
         loaded.show();
         std::vector<int> got;

@@ -104,11 +104,11 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
         savegame_test::WriteBytes(file, mutant);
         try {
             rig.load(file);
-            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
+            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida") << "mutant " << index;
             rig.save(first);
             savegame_test::FreeRig::lastTitle().clear();
             rig.load(first);
-            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
+            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida") << "mutant " << index;
             rig.save(second);
             ASSERT_EQ(savegame_test::ReadBytes(first), savegame_test::ReadBytes(second)) << "mutant " << index;
             // what the career becomes on its screens saves into a file that loads
@@ -116,7 +116,7 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
             rig.save(second);
             savegame_test::FreeRig::lastTitle().clear();
             rig.load(second);
-            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), " Cargado") << "mutant " << index;
+            ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida") << "mutant " << index;
         } catch (const platform::GameError& e) {
             FAIL() << "mutant " << index << ": " << e.what();
         }

@@ -1,5 +1,5 @@
 // Words the screens once showed in another form: a save made before still
-// loads, shows the word as the game says it now, and saves it that way.
+// loads, shows the words as the game says them now, and saves them that way.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
+#include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 
 namespace {
@@ -32,13 +33,34 @@ const Place kEuropeanCup{"season's European cup", 150, Place::P,
                          [](quindaro::Game& g) { return g.Form3->wetin.caption(); }};
 const Place kHeaderKind{"match header's competition", 141, Place::Q,
                         [](quindaro::Game& g) { return g.Form2->Label2[0].caption(); }};
+const Place kNextKind{"next match's competition", 146, Place::P,
+                      [](quindaro::Game& g) { return g.Form3->Label1[6].caption(); }};
 // The name of the fourth country of the world's leagues.
 const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
                    [](quindaro::Game& g) { return g.ver.worldLeagues[3].name; }};
+const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.Formstart->land; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
+const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.Form10->Label41.caption(); }};
+const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return g.Form1->Label4.caption(); }};
+const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return g.Form5->zuf.caption(); }};
+const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
+const Place kCompetition{"national competition", 13, Place::P,
+                         [](quindaro::Game& g) { return g.national->wmem.caption(); }};
+const Place kNationalAnswer{"national coach's answer", 15, Place::P,
+                            [](quindaro::Game& g) { return g.national->tel.caption(); }};
+const Place kNationalCoach{"national coach's opinion", 19, Place::P,
+                           [](quindaro::Game& g) { return g.national->butrainer.caption(); }};
+const Place kPaper{"paper's name", 23, Place::P, [](quindaro::Game& g) { return g.erg->Label2[0].caption(); }};
+const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g.erg->ueber.caption(); }};
+const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.erg->frau.caption(); }};
+const Place kPrivateEnd{"private news, second line", 29, Place::P,
+                        [](quindaro::Game& g) { return g.erg->priv.caption(); }};
+const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.erg->fin.caption(); }};
+const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.erg->sportl.caption(); }};
+const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};
 
-TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
+TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 {
     const struct {
         const char* fixture;
@@ -55,10 +77,40 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
         {"clubs20.kvq", 20, kEuropeanCup, "Champions league", "Liga de Campeones"},
         {"clubs20.kvq", 20, kHeaderKind, "Champions league", "Liga de Campeones"},
         {"clubs10.kvq", 10, kSpain, "Espana", "España"},
-        // what is no old word stays as it was
+        {"clubs20.kvq", 20, kLand, "Espana", "España"},
+        {"clubs18.kvq", 18, kNextKind, "Partido Internacional", "Partido internacional"},
+        {"clubs18.kvq", 18, kCoach, "Estoy esperando  tu desempeño en el entrenamiento!",
+         "¡Estoy esperando tu desempeño en el entrenamiento!"},
+        {"clubs18.kvq", 18, kCoach, "No puede ser cierto, quieres jugar en nuestro equipo?",
+         "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
+        {"clubs10.kvq", 10, kMood, "absolutamente felíz", "absolutamente feliz"},
+        {"clubs10.kvq", 10, kMood, "Contento", "contenta"},
+        {"clubs18.kvq", 18, kTeam, "jugador no nacional", "Fuera de la selección"},
+        {"clubs18.kvq", 18, kCompetition, "Copa America", "Copa América"},
+        {"clubs18.kvq", 18, kNationalAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
+         "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo."},
+        {"clubs18.kvq", 18, kNationalCoach, "Al entrenador le gusta como juega usted futbol.",
+         "Al entrenador le gusta cómo juegas al fútbol."},
+        {"clubs18.kvq", 18, kNationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
+         "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+        {"clubs18.kvq", 18, kPaper, "World Football", "Fútbol Mundial"},
+        {"clubs18.kvq", 18, kHeadline, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
+        {"clubs18.kvq", 18, kPrivate, "Juegas fútbol con tu hijo ", "Juegas al fútbol con tu hijo "},
+        {"clubs18.kvq", 18, kPrivateEnd, " ellos piensan que te deberías concentrarte más en tu juego.",
+         " y piensan que deberías concentrarte más en tu juego."},
+        {"clubs18.kvq", 18, kFinance, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
+         "Un amigo te ayudó con tu declaración de impuestos. Te costó 10.000."},
+        {"clubs18.kvq", 18, kSports, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)",
+         "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)"},
+        {"clubs18.kvq", 18, kPress, "El entrenador nacional acepta tu renuncia!", "¡El entrenador nacional acepta tu renuncia!"},
+        // what is no old word, or an old word of another place, stays as it was
         {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
         {"clubs18.kvq", 18, kMatchday, "12", "12"},
         {"clubs18.kvq", 18, kOwnName, "Spielstärken FC", "Spielstärken FC"},
+        {"clubs18.kvq", 18, kPlayer, "frei", "frei"},
+        {"clubs18.kvq", 18, kPlayer, "Contento", "Contento"},
+        {"clubs18.kvq", 18, kCoach, "Contento", "Contento"},
+        {"clubs18.kvq", 18, kTeam, "Mal entrenamiento amigo.", "Mal entrenamiento amigo."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.place.name + " " + c.saved);
@@ -77,19 +129,90 @@ TEST(OldSavedWords, GermanAndEnglishWordsOfAnOlderSaveComeBackInSpanish)
 
         rig.loadAtSetup(old);
         ASSERT_FALSE(rig.messages.empty());
-        ASSERT_EQ(rig.messages[0].title, " Cargado") << rig.messages[0].text;
+        ASSERT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
         EXPECT_EQ(c.place.shown(rig.g()), c.shown);
 
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);
-        const auto saved = platform::splitLines(ReadBytes(again));
-        ASSERT_EQ(saved.size(), lines.size());
-        EXPECT_EQ(saved[at], platform::utf8ToCp1252(c.shown));
-        for (std::size_t i = 0; i < lines.size(); ++i) {  // nothing else moves
-            if (i != at) {
-                EXPECT_EQ(saved[i], lines[i]) << "line " << i + 1;
-            }
-        }
+        const std::string written = ReadBytes(again);
+        ASSERT_EQ(platform::splitLines(written).at(at), platform::utf8ToCp1252(c.shown));
+        // nothing else moves, but for the fixture's own old words
+        lines[at] = platform::utf8ToCp1252(c.shown);
+        bytes.clear();
+        for (const auto& line : lines) bytes += line + "\r\n";
+        savegame_test::ExpectSameButTodaysWords(bytes, written);
+    }
+}
+
+// A wording the game filled with names and numbers comes back in today's
+// words around the same names and numbers.
+TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
+{
+    using quindaro::Stored;
+    const struct {
+        Stored at;
+        const char* saved;
+        const char* now;
+    } cases[] = {
+        {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
+        {Stored::News, "Nico no fué sustituido.", "Nico se quedó en la banca sin jugar."},
+        {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
+         "Nico Alcázar vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
+        // a club whose name holds the words between the holes
+        {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "Fe y Esperanza y Rayo empatan 1 : 1."},
+        {Stored::News, "Clara vicotria para Kingsmoor City contra Millbrook Albion con  2 : 0",
+         "Clara victoria de Kingsmoor City contra Millbrook Albion por 2 : 0"},
+        {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
+         "Un fuerte resfriado te manda a la cama. (Fuera de acción: 1 semana)"},
+        {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
+         "Un fuerte resfriado te manda a la cama. (Fuera de acción: 3 semanas)"},
+        {Stored::News, "Bono especial del patrocinador 1500 .", "Bono especial del patrocinador: 1500."},
+        // a line that goes on with another older sentence
+        {Stored::News,
+         "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
+         "anotado con 3 .",
+         "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+        {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
+        {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
+         "Nico seguirá suspendido durante las próximas 2 semanas."},
+        {Stored::News, "Hoy. No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
+         "Hoy. No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas."},
+        // an empty hole, words after the wording's end, another place: no old wording
+        {Stored::News, " y Rayo Termina empatado  1 : 1.", " y Rayo Termina empatado  1 : 1."},
+        {Stored::News, "Bono especial del patrocinador .", "Bono especial del patrocinador ."},
+        {Stored::News, "Nico fué sustituido. Y nada más", "Nico fué sustituido. Y nada más"},
+        {Stored::PressReport, "Nico fué sustituido.", "Nico fué sustituido."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quindaro::NowSaid(c.saved, c.at), c.now) << c.saved;
+}
+
+// An edited file's line may repeat a wording as often as a file can hold
+// it: the line loads, its first sentences in today's words, the rest as
+// they stand.
+TEST(OldSavedWords, ALineRepeatingAWordingLoads)
+{
+    std::string line;
+    for (int i = 0; i < 50000; ++i) line += "Nico fue remplazado. ";  // about the largest file the reader takes
+    const std::string now = quindaro::NowSaid(line, quindaro::Stored::News);
+    EXPECT_EQ(now.size(), line.size() + 2);
+    EXPECT_TRUE(now.starts_with("Nico fue reemplazado. Nico fue reemplazado. Nico fue remplazado. ")) << now.substr(0, 80);
+}
+
+// Each old wording leads to today's words by its own row: no row before it
+// swallows it, the holes stay as many, and today's words load as they are.
+TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
+{
+    auto holes = [](std::string_view text) {
+        int n = 0;
+        for (auto at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2)) ++n;
+        return n;
+    };
+    for (const auto& w : quindaro::OldSavedWords()) {
+        SCOPED_TRACE(std::string(w.old));
+        EXPECT_NE(w.old, w.now);
+        EXPECT_EQ(holes(w.old), holes(w.now));
+        EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), w.now);
+        EXPECT_EQ(quindaro::NowSaid(std::string(w.now), w.at), w.now) << "today's words are an old wording again";
     }
 }
 

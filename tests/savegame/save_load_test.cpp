@@ -35,14 +35,14 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 
     ASSERT_EQ(rig.platform.fileDialog.requests.size(), 1u);
     const auto& r = rig.platform.fileDialog.requests[0];
-    EXPECT_EQ(r.title, "Guardando el Juego");
-    EXPECT_EQ(r.filter, "Juego (*.kvq)");
+    EXPECT_EQ(r.title, "Guardar partida");
+    EXPECT_EQ(r.filter, "Partidas (*.kvq)");
     EXPECT_EQ(r.fileName, "Nico.kvq");
     EXPECT_EQ(r.initialDir, rig.dir());
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Guardando el Juego");
-    EXPECT_EQ(rig.messages[0].text, "Información guardada como " + file.string() + ".");
+    EXPECT_EQ(rig.messages[0].title, "Guardar partida");
+    EXPECT_EQ(rig.messages[0].text, "Partida guardada: " + file.string());
     EXPECT_EQ(rig.messages[0].picture, 8);
 
     const auto lines = platform::splitLines(ReadBytes(file));
@@ -78,6 +78,14 @@ ssize_t FullDisk(int fd, const void* data, std::size_t size)
     return -1;
 }
 
+// A write the system refuses for want of rights, as on a folder of
+// another user's (the permission test cannot show it when run as root).
+ssize_t NoRights(int, const void*, std::size_t)
+{
+    errno = EACCES;
+    return -1;
+}
+
 TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
 {
     CareerRig rig;
@@ -98,7 +106,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     WriteBytes(full, oldBytes);
     struct Row {
         fs::path target;
-        std::string why;  // after "No se pudo guardar el juego en <path>. "
+        std::string why;  // after "No se pudo guardar la partida en <path>. "
         platform::WriteCall write = nullptr;
     } rows[] = {
         {locked, "El archivo es de solo lectura; se ha conservado sin cambios."},
@@ -106,6 +114,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
         {rig.dir() / "missing" / "x.kvq", "La carpeta no existe."},
         {folder, "Ese nombre es el de una carpeta."},
         {full, "El disco está lleno.", &FullDisk},
+        {rig.dir() / "denied.kvq", "No tienes permiso para escribir en esa carpeta.", &NoRights},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target.string());
@@ -114,7 +123,8 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
         rig.save(r.target);
         if (r.write) platform::replaceWriteCall(before);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + r.target.string() + ". " + r.why);
+        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar la partida en " + r.target.string() + ". " + r.why);
+        EXPECT_EQ(rig.messages[0].title, "Guardar partida");
         EXPECT_EQ(rig.messages[0].picture, 9);
     }
     EXPECT_EQ(ReadBytes(locked), oldBytes);
@@ -127,7 +137,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     // a save right after it works
     rig.messages.clear();
     rig.save(rig.dir() / "new.kvq");
-    EXPECT_EQ(rig.messages.at(0).title, "Guardando el Juego");
+    EXPECT_EQ(rig.messages.at(0).title, "Guardar partida");
     EXPECT_EQ(rig.messages.at(0).picture, 8);
 }
 
@@ -175,8 +185,8 @@ TEST(SavingAGame, AFolderWithoutWriteRightsIsNamedAsSuch)
         rig.messages.clear();
         rig.save(target);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar el juego en " + target.string() +
-                                            ". No tiene permiso para escribir en esa carpeta.");
+        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar la partida en " + target.string() +
+                                            ". No tienes permiso para escribir en esa carpeta.");
     }
     fs::permissions(closed, fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(closed / "old.kvq"), "old career\r\n");
@@ -277,8 +287,8 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     CareerRig second;  // right after the program started
     second.loadAtSetup(saved);
     ASSERT_EQ(second.messages.size(), 1u);
-    EXPECT_EQ(second.messages[0].title, " Cargado");
-    EXPECT_EQ(second.messages[0].text, "Información de " + saved.string() + " cargando.");
+    EXPECT_EQ(second.messages[0].title, "Cargar partida");
+    EXPECT_EQ(second.messages[0].text, "Partida cargada: " + saved.string());
     EXPECT_EQ(second.messages[0].picture, 9);
     auto& g = second.g();
     EXPECT_TRUE(g.Form10->isVisible());
@@ -336,7 +346,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     rig.load(saved);
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, " Cargado");
+    EXPECT_EQ(rig.messages[0].title, "Cargar partida");
     EXPECT_EQ(g.ver.lastTeamIndex, 9);
     EXPECT_EQ(g.Form10->Label41.caption(), "Otto");
     EXPECT_EQ(g.saison->wechsleja, 0);
@@ -385,17 +395,18 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
     WriteBytes(dir / "huge.kvq", bytes + std::string(1100000, 'x'));
     struct Row {
         std::optional<std::filesystem::path> file;
+        std::string title;
         std::string text;  // the message, or a part of it
     } rows[] = {
-        {std::nullopt, "Defecto"},
-        {dir / "missing.kvq", "Defecto"},
-        {variant("blank.kvq", changed(1, "KWP ")), "Defecto"},
-        {variant("lower.kvq", changed(1, "kwp")), "Defecto"},
-        {dir / "huge.kvq", "demasiado grande"},
-        {variant("short.kvq", cut(700)), "línea 701"},
-        {variant("kind.kvq", changed(928 + 157, " 7 ")), "línea 1085"},
-        {variant("word.kvq", changed(928 + 153, "abc")), "línea 1081"},
-        {variant("money.kvq", changed(928 + 171, "1e999")), "línea 1099"},
+        {std::nullopt, "Cargar partida", "No se ha cargado ninguna partida."},
+        {dir / "missing.kvq", "Error", "No se pudo leer el archivo"},
+        {variant("blank.kvq", changed(1, "KWP ")), "Archivo no válido", "no es una partida guardada"},
+        {variant("lower.kvq", changed(1, "kwp")), "Archivo no válido", "no es una partida guardada"},
+        {dir / "huge.kvq", "Archivo no válido", "es demasiado grande para una partida"},
+        {variant("short.kvq", cut(700)), "Archivo no válido", "línea 701"},
+        {variant("kind.kvq", changed(928 + 157, " 7 ")), "Archivo no válido", "línea 1085"},
+        {variant("word.kvq", changed(928 + 153, "abc")), "Archivo no válido", "línea 1081"},
+        {variant("money.kvq", changed(928 + 171, "1e999")), "Archivo no válido", "línea 1099"},
     };
     const auto before = SaveLines(rig.g());
     for (const auto& r : rows) {
@@ -404,10 +415,10 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
         rig.platform.fileDialog.answers.push_back(r.file);
         rig.g().Form10->Label10.click();
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].title, "Defecto");
+        EXPECT_EQ(rig.messages[0].title, r.title);
         EXPECT_EQ(rig.messages[0].picture, 9);
-        if (r.text == "Defecto") {
-            EXPECT_EQ(rig.messages[0].text, "Defecto");
+        if (!r.file) {
+            EXPECT_EQ(rig.messages[0].text, r.text);
         } else {
             EXPECT_NE(rig.messages[0].text.find(r.text), std::string::npos) << rig.messages[0].text;
             EXPECT_NE(rig.messages[0].text.find(r.file->string()), std::string::npos);
@@ -418,7 +429,7 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
     // the good file loads right after
     rig.messages.clear();
     rig.load(good);
-    EXPECT_EQ(rig.messages.at(0).title, " Cargado");
+    EXPECT_EQ(rig.messages.at(0).title, "Cargar partida");
 }
 
 TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
@@ -451,7 +462,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         write(l);
         rig.loadAtSetup(file);
         auto& g = rig.g();
-        ASSERT_EQ(rig.messages.at(0).title, " Cargado");
+        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
         EXPECT_FALSE(g.Form5->Command3.enabled());
         EXPECT_TRUE(g.Form5->Command1[9].enabled());
         EXPECT_TRUE(g.Form5->Command1[10].enabled());

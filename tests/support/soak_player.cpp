@@ -180,7 +180,7 @@ void SoakPlayer::respond(platform::Form& modal)
     for (int guard = 0; guard < 20 && modal.isVisible(); ++guard) {
         if (auto* box = dynamic_cast<quindaro::MessageBox*>(&modal)) {
             note("message: " + box->Label1.caption() + ": " + box->Label2.caption());
-            if (box->Label1.caption() == "Defecto") ++refusedLoads_;
+            if (box->Label1.caption() == "Error" || box->Label1.caption() == "Archivo no válido") ++refusedLoads_;
             if (box->Label3.visible()) {
                 timed("box: continuar", [&] { box->Label3.click(); });
             } else {

@@ -111,7 +111,7 @@ private:
     long slowest_ = 0;
     std::string slowestWhat_;
     std::map<std::string, long> slowestBy_;
-    int refusedLoads_ = 0;  // "Defecto" boxes answered
+    int refusedLoads_ = 0;  // "Error" and "Archivo no válido" boxes answered
     int country_ = 0;
     int club_ = -1;
     std::string name_;

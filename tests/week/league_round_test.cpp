@@ -432,7 +432,7 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
     t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves" /
                                                 "clubs20-unpaired-round4.kvq");
     g.Form10->Label10.click();
-    ASSERT_EQ(t.rig.messages.back().title, " Cargado");
+    ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
     ASSERT_EQ(m.Spieltag, 5);
     ASSERT_EQ(t.last(), 19);
     long long loaded = 0;

@@ -1,0 +1,50 @@
+#pragma once
+// Words an older version of the game stored in its saved games where the
+// game now says them otherwise. The one list of them: the reader takes
+// them where a line holds a number or a word, and the load shows them in
+// today's words, so the next save writes those.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quindaro {
+
+// Where a line of the file stands whose words have changed.
+enum class Stored {
+    Anywhere,          // every text line: the names of countries and cups
+    NextMatchday,      // Form3.Label1(7): the matchday, a word in a week off
+    OwnSide,           // Form3.Label1(2)
+    OwnStrength,       // Form3.Label1(3), Form2.Label2(5)
+    OpponentStrength,  // Form3.Label1(8), Form2.Label2(6), national.nagegner(1)
+    MatchKind,         // Form3.Label1(6), Form2.Label2(0)
+    Venue,             // Form3.Label1(9), Form2.Label2(4)
+    News,              // erg: the paper's name, the headline, the lead and the week's news lines
+    PressReport,       // Form7.Label1
+    CoachComment,      // Form1.Label4
+    PartnerMood,       // Form5.zuf
+    NationalTeam,      // national.team
+    NationalCompetition,  // national.wmem
+    NationalCoach,     // national.butrainer
+    NationalCoachAnswer,  // national.tel
+};
+
+// A line as an older game wrote it and as the game writes it today; "{}"
+// stands for a name or a number the game filled in, the same in both.
+struct OldWords {
+    Stored at;
+    std::string_view old;
+    std::string_view now;
+};
+
+// Every such line, oldest wordings too.
+std::span<const OldWords> OldSavedWords();
+
+// A line stored at `at` in today's words: the line itself unless it is an
+// old wording of that place or of every place.
+std::string NowSaid(const std::string& saved, Stored at = Stored::Anywhere);
+
+// Whether `line` is an old wording listed for exactly that place.
+bool IsOldWording(std::string_view line, Stored at);
+
+}  // namespace quindaro
