@@ -84,7 +84,7 @@ void CasinoScreen::Image1_Click(int index)
     const std::string typed = Text1.text();
     const auto stake = platform::parseDecimal(typed);
     if (!stake) {
-        ShowMessage(g_, "Por favor, introduzca una cantidad.", "Sin cantidad", 7);
+        ShowMessage(g_, "Por favor, introduce una cantidad.", "Sin cantidad", 7);
         Text1.setText("");
         return;
     }
@@ -93,7 +93,7 @@ void CasinoScreen::Image1_Click(int index)
         return;
     }
     if (*stake > kTableLimit) {
-        ShowMessage(g_, "Por favor, introduzca una cantidad de hasta 100.000.", "Apuesta máx. 100.000", 7);
+        ShowMessage(g_, "Por favor, introduce una cantidad de hasta 100.000.", "Apuesta máx. 100.000", 7);
         Text1.setText("100000");
         return;
     }

@@ -127,7 +127,7 @@ void PrivateLifeScreen::designPrivate()
     layout::label(zufsdfsd[1], 772, 266, 64, "Estado:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
     layout::label(Label1[12], 772, 294, 40, "", 11, true);
-    layout::label(Label1[13], 812, 294, 80, "Años", 11);
+    layout::label(Label1[13], 812, 294, 80, "años", 11);
     layout::label(Label1[14], 772, 322, 64, "Hijos:", 11);
     layout::label(Label1[15], 836, 322, 40, "0", 11, true);
 }

@@ -120,7 +120,7 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
         shares = std::floor(*typed);
         return true;
     }
-    ShowMessage(g_, "Por favor, introduzca una cantidad.", "Sin cantidad", 7);
+    ShowMessage(g_, "Por favor, introduce una cantidad.", "Sin cantidad", 7);
     Text1[index].setText(typed && *typed > kMaxOrder ? "1000000" : "0");
     return false;
 }
@@ -132,7 +132,7 @@ void ShareDepotScreen::Command1_Click(int index)
     const double cost = Down(tkurs[index]) * n;
     // The whole cash may not go: the cost must stay strictly below it.
     if (!(std::floor(cost) < Down(lq))) {
-        ShowMessage(g_, "Usted no tiene suficiente dinero.", "Sin dinero", 7);
+        ShowMessage(g_, "No tienes suficiente dinero.", "Sin dinero", 7);
         return;
     }
     stuck[index].setCaption(numText(Down(stuck[index]) + n));
@@ -145,7 +145,7 @@ void ShareDepotScreen::Command2_Click(int index)
     double n = 0;
     if (!ReadAmount(index, n)) return;
     if (!(n <= Down(stuck[index]))) {
-        ShowMessage(g_, "Usted no tiene suficientes acciones.", "Sin acciones", 7);
+        ShowMessage(g_, "No tienes suficientes acciones.", "Sin acciones", 7);
         return;
     }
     const double proceeds = Down(tkurs[index]) * n;

@@ -151,7 +151,7 @@ void MatchScreen::design()
     cok.setCaption("O.K.");
     cok.hide();
     weiter.move(0, 0, 60, 24);
-    weiter.setCaption("continuar");
+    weiter.setCaption("Continuar");
     weiter.hide();
 
     Timer1.setInterval(1);

@@ -37,6 +37,20 @@ std::string numText(double value, char decimalSep)
     return out;
 }
 
+std::string amountText(long long value)
+{
+    // The magnitude as unsigned, so that the smallest value has one too.
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const std::string digits = std::to_string(magnitude);
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+        out += digits[i];
+    }
+    return out;
+}
+
 namespace {
 // The leading number's mantissa as val() reads it: blanks skipped, a sign,
 // digits with blanks among them and one point. `any` tells whether a digit

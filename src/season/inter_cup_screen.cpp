@@ -73,7 +73,7 @@ void InterCupScreen::design()
     constexpr int kTrainingTop = 408;
     layout::frame(Shape3[1], 16, kTrainingTop, 992, 92);
     layout::label(Label2[35], 32, kTrainingTop + 10, 200, "Entrenamiento", 12, true, kText);
-    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "¿Ejercitar con acción completa?", 11, false, kInk);
+    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "¿Entrenar a máxima intensidad?", 11, false, kInk);
     Frame1.move(300, kTrainingTop + 12, 120, 70);
     Frame1.setTransparent(true);
     eins[0].move(314, kTrainingTop + 24, 96, 22);

@@ -37,7 +37,7 @@ void NationalTournamentScreen::design()
     Shape1.setFilled(true);
     Shape1.setFillColor(colors::kCard);
     layout::label(Label4[0], 414, 452, 300, "Entrenamiento", 12, true, kCaption);
-    layout::label(Label4[1], 414, 480, 250, "¿Ejercitar con acción completa?", 11, true, kText);
+    layout::label(Label4[1], 414, 480, 250, "¿Entrenar a máxima intensidad?", 11, true, kText);
     Frame1.move(670, 474, 170, 30);
     Frame1.setTransparent(true);
     eins[0].move(676, 478, 70, 22);

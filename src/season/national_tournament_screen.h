@@ -23,7 +23,7 @@ public:
     platform::ControlArray<platform::OptionButton> eins;
     platform::OptionButton ein;
     platform::Frame Frame1;  // groups the two options
-    // Captions: (0) "Entrenamiento", (1) "¿Ejercitar con acción completa?",
+    // Captions: (0) "Entrenamiento", (1) "¿Entrenar a máxima intensidad?",
     // (2) "Valores", (3) "condición física:", (4) "Total:", (5) "Deporte
     // Mundial"; and the separators of the group rows, "-" (Label5) and ":"
     // (Label6), rows 0 to 2.

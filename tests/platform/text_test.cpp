@@ -83,6 +83,19 @@ TEST(Numbers, TextHasNoBlanks)
     EXPECT_EQ(numText(0.1 + 0.2), "0.3");
 }
 
+// Sums of money in sentences: a point between thousands, none below.
+TEST(Numbers, AmountsGroupThousands)
+{
+    const struct {
+        long long in;
+        const char* out;
+    } cases[] = {{0, "0"},           {700, "700"},         {999, "999"},
+                 {1000, "1.000"},    {7500, "7.500"},      {-3000, "-3.000"},
+                 {100000, "100.000"}, {-999, "-999"},      {1250000, "1.250.000"},
+                 {std::numeric_limits<long long>::min(), "-9.223.372.036.854.775.808"}};
+    for (const auto& c : cases) EXPECT_EQ(amountText(c.in), c.out) << c.in;
+}
+
 TEST(Numbers, ValReadsTheLeadingNumber)
 {
     const struct {

@@ -32,8 +32,8 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
     struct Case {
         const char* venue;
         const char* next;
-    } cases[] = {{"Partido en casa", "partido fuera de casa"},
-                 {"partido fuera de casa", "Partido en casa"},
+    } cases[] = {{"Partido en casa", "Partido fuera de casa"},
+                 {"Partido fuera de casa", "Partido en casa"},
                  {"Estadio", "Partido en casa"},
                  {"-", "Partido en casa"}};
     for (const Case& c : cases) {
