@@ -205,7 +205,7 @@ void MatchScreen::Form_Activate()
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {
                 if (i < season.tabver.listCount() && club == season.tabver.list(i)) {
-                    Command1.setCaption("Copa Inter");
+                    Command1.setCaption(kStartInterCup);
                 }
             }
         }

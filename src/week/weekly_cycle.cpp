@@ -114,7 +114,7 @@ bool CheckInterCupStart(Game& g)
     if (match.Spieltag != 0) return false;
     match.b = 0;
     match.bue = 0;
-    if (match.Command1.caption() != "Copa Inter") return false;
+    if (match.Command1.caption() != kStartInterCup) return false;
     g.uicup->show();
     SetupInterCup(g);
     return true;
