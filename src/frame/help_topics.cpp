@@ -40,9 +40,9 @@ constexpr HelpTopic kHelpTopics[] = {
      9},
     {"Selección nacional",
      "Aquí ves los próximos partidos de la selección. El campo \"Tu condición\" te dice cuán lejos estás "
-     "del equipo nacional. Tienes que ganarte el favor del entrenador nacional y jugar bien. Los botones "
-     "de abajo a la derecha sirven para el contacto con él. Los grandes torneos solo aparecen después de "
-     "una clasificación exitosa.",
+     "del equipo nacional. Tienes que ganarte el favor del entrenador nacional y jugar bien. Con los "
+     "botones de abajo, como \"Llamar al entrenador nacional\", te pones en contacto con él, cada uno una "
+     "vez por temporada. Los grandes torneos solo aparecen después de una clasificación exitosa.",
      6},
     {"Tabla",
      "La tabla muestra el curso de la temporada actual: las posiciones, los trofeos y los partidos "

@@ -60,6 +60,7 @@ void CasinoScreen::design()
         layout::label(Label1[2 + k], 744, 170 + 110 * k, 200, captions[k], 14, true, colors::kText, 26);
         layout::label(Label1[5 + k], 744, 200 + 110 * k, 200, "Total:", 20, true, colors::kValueRed, 34);
         Label1[5 + k].setAlignment(platform::Align::Right);
+        Label1[5 + k].setShowsAmount(true);
     }
 
     // The strip below the table: where the ball came out.

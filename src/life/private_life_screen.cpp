@@ -75,6 +75,7 @@ void PrivateLifeScreen::designMoney()
         layout::label(Label1[caption], kCaptionX, y, kValueX - kCaptionX, text, 10, false, colors::kInk, h);
         layout::label(value, kValueX, y, kValueW, amount, 11, true);
         value.setAlignment(platform::Align::Right);
+        value.setShowsAmount(true);
     };
     layout::heading(Label1[0], 40, 168, 240, "Finanzas");
     layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);

@@ -69,9 +69,11 @@ void ShareDepotScreen::design()
     layout::heading(Label1[0], 40, 18, 300, "Depósito");
     layout::label(Label1[4], 40, 66, 190, "Fortuna en acciones:", 11, true);
     layout::label(vermogen, 230, 66, 120, "0", 11, true, colors::kValueRed);
+    vermogen.setShowsAmount(true);
     vermogen.setAlignment(platform::Align::Right);
     layout::label(nTb, 40, 92, 190, "Fondos líquidos:", 11, true);
     layout::label(lq, 230, 92, 120, "1000", 11, true, colors::kValueRed);
+    lq.setShowsAmount(true);
     lq.setAlignment(platform::Align::Right);
     layout::button(Command3, 824, 44, 160, 40, "Regresar");
 
@@ -101,6 +103,7 @@ void ShareDepotScreen::design()
         auto value = [x](platform::Label& l, const std::string& text, int y, bool bold) {
             layout::label(l, x + 10, y, kColumnW - 20, text, 11, bold);
             l.setAlignment(platform::Align::Right);
+            l.setShowsAmount(true);
         };
         value(stuck[i], "0", 372, true);
         value(tkurs[i], price, 402, true);

@@ -96,6 +96,22 @@ TEST(Numbers, AmountsGroupThousands)
     for (const auto& c : cases) EXPECT_EQ(amountText(c.in), c.out) << c.in;
 }
 
+// An amount held as plain text, as the screen shows it; any other text,
+// even one that only starts like a number, as it is.
+TEST(Numbers, ShownAmountsGroupThousandsAndKeepOtherTexts)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"750", "750"},           {"12000", "12.000"},   {"12000.5", "12.000,5"},
+                 {"-999.5", "-999,5"},     {"-3000", "-3.000"},   {"2147523000", "2.147.523.000"},
+                 {"0.25", "0,25"},         {"", ""},              {"-", "-"},
+                 {"Total:", "Total:"},     {"12abc", "12abc"},    {"1e3", "1e3"},
+                 {"1.000", "1,000"},       {"12.", "12."},        {".5", ".5"},
+                 {" 77", " 77"},           {"1.2.3", "1.2.3"},    {"--5", "--5"}};
+    for (const auto& c : cases) EXPECT_EQ(shownAmount(c.in), c.out) << c.in;
+}
+
 TEST(Numbers, ValReadsTheLeadingNumber)
 {
     const struct {
