@@ -82,7 +82,7 @@ void FixtureListScreen::design()
         l.setAlignment(Align::Center);
     }
     Command1.move(864, 10, 100, 30);
-    Command1.setCaption("continuar");
+    Command1.setCaption("Continuar");
     Command1.setFont(Font{"Arial", 9.75, true});
 }
 
@@ -141,7 +141,7 @@ std::optional<std::string> FixtureVenue(Game& g, const std::string& number)
         if (!list.snr[i].visible() || list.snr[i].caption() != number) continue;
         const int left = list.geg[i].left();
         const bool away = left == FixtureListScreen::kLeftCellX[0] || left == FixtureListScreen::kLeftCellX[1];
-        venue = away ? "partido fuera de casa" : "Partido en casa";
+        venue = away ? "Partido fuera de casa" : "Partido en casa";
     }
     return venue;
 }

@@ -22,7 +22,7 @@ public:
     // Per slot: match number, the player's club, the opponent, the separator.
     platform::ControlArray<platform::Label> snr, bo, geg;
     platform::ControlArray<platform::Label> Label2;  // 0..39 separators, 40 and 41 column captions
-    platform::CommandButton Command1;                // "continuar"
+    platform::CommandButton Command1;                // "Continuar"
 
     // Builds the whole list from the season order; also called by the news
     // page on the hidden list.
@@ -41,7 +41,7 @@ private:
 };
 
 // The venue of league match `number` by the slot that carries it:
-// "partido fuera de casa" when the opponent stands in the left cell,
+// "Partido fuera de casa" when the opponent stands in the left cell,
 // "Partido en casa" otherwise; nothing when no shown slot carries it.
 std::optional<std::string> FixtureVenue(Game& g, const std::string& number);
 

@@ -76,7 +76,7 @@ void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platfor
     pair[1].hide();
     if (v > run.needs) {
         ergb.setCaption(run.success);
-        ergc.setCaption("Sólo te resta vencer al portero.");
+        ergc.setCaption("Solo te resta vencer al portero.");
         if (run.lightsTheStand) {
             AddTo(g_.Form4->fabo, 1);
             AddTo(g_.Form4->trbo, 1);

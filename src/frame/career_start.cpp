@@ -29,7 +29,7 @@ void StartCareer(Game& g)
 {
     auto& s = *g.Formstart;
     if (s.Text1.text().empty()) {
-        ShowMessage(g, "Escoja un nombre para su jugador.", "Falta el nombre", 9);
+        ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", 9);
         return;
     }
     auto& season = *g.Form3;

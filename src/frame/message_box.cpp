@@ -52,7 +52,7 @@ void MessageBox::design()
     label(Label2, kTextLeft, 60, kTextWidth, 186, Font{"Arial", 9.75, true}, colors::kText, Align::Left);
     label(Label3, kButtonLeft, kButtonTop + 4, kButtonWidth, kButtonHeight - 8, Font{"Arial", 18, true},
           colors::kHighlight, Align::Center);
-    Label3.setCaption("continuar");
+    Label3.setCaption("Continuar");
     // The quit question: two buttons side by side on the same box.
     constexpr int kHalf = kButtonWidth / 2;
     layout::button(Label4, kButtonLeft + 4, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Fin del juego");

@@ -1,5 +1,5 @@
 #pragma once
-// The one dialog of the game: a picture, a title, a text, "continuar" and the
+// The one dialog of the game: a picture, a title, a text, "Continuar" and the
 // quit question's two buttons.
 
 #include "platform/form.h"
@@ -14,7 +14,7 @@ public:
 
     platform::Label Label1;  // title
     platform::Label Label2;  // text
-    platform::Label Label3;  // "continuar"
+    platform::Label Label3;  // "Continuar"
     platform::CommandButton Label4;  // "Fin del juego"
     platform::CommandButton Label5;  // "Continuar"
     platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9;

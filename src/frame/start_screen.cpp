@@ -43,7 +43,7 @@ void StartScreen::design()
     };
     credit(Label2, 640, "Una carrera de futbolista, semana a semana", 12, true);
     credit(Label3, 670, "Programación, gráficos y sonido: el equipo de Quindaro", 9.75, false);
-    credit(Label4, 694, "Haga clic para comenzar", 9.75, true);
+    credit(Label4, 694, "Haz clic para comenzar", 9.75, true);
 
     auto button = [](platform::Label& l, int x, int y, int w, int h, const char* text) {
         l.move(x, y, w, h);

@@ -70,7 +70,7 @@ void PrepareMatchWeek(Game& g)
             training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
         }
         if (training.Command1.enabled()) {
-            ShowMessage(g, "¡Usted debería entrenar!", "Sin entrenamiento", 8);
+            ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
             training.Label101.setCaption(main.Label101.caption());
             training.Label41.setCaption(main.Label41.caption());
             training.Label51.setCaption(main.Label51.caption());

@@ -60,6 +60,7 @@ void CasinoScreen::design()
         layout::label(Label1[2 + k], 744, 170 + 110 * k, 200, captions[k], 14, true, colors::kText, 26);
         layout::label(Label1[5 + k], 744, 200 + 110 * k, 200, "Total:", 20, true, colors::kValueRed, 34);
         Label1[5 + k].setAlignment(platform::Align::Right);
+        Label1[5 + k].setShowsAmount(true);
     }
 
     // The strip below the table: where the ball came out.
@@ -84,7 +85,7 @@ void CasinoScreen::Image1_Click(int index)
     const std::string typed = Text1.text();
     const auto stake = platform::parseDecimal(typed);
     if (!stake) {
-        ShowMessage(g_, "Por favor, introduzca una cantidad.", "Sin cantidad", 7);
+        ShowMessage(g_, "Por favor, introduce una cantidad.", "Sin cantidad", 7);
         Text1.setText("");
         return;
     }
@@ -93,7 +94,7 @@ void CasinoScreen::Image1_Click(int index)
         return;
     }
     if (*stake > kTableLimit) {
-        ShowMessage(g_, "Por favor, introduzca una cantidad de hasta 100.000.", "Apuesta máx. 100.000", 7);
+        ShowMessage(g_, "Por favor, introduce una cantidad de hasta 100.000.", "Apuesta máx. 100.000", 7);
         Text1.setText("100000");
         return;
     }

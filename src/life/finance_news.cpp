@@ -79,21 +79,21 @@ constexpr FinanceRow kFinanceNewsTable[] = {
      "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas ", true, ".",
      Amount::LargeGain, 0, 0, 0, false},
     {6, When::RiskyBankFrom3000,
-     "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!", false, "",
+     "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3.000. ¡Mala suerte!", false, "",
      Amount::Fixed, -3000, 0, 0, false},
-    {7, When::MarriedBankFrom1000Coin, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.", false,
+    {7, When::MarriedBankFrom1000Coin, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5.000.", false,
      "", Amount::Fixed, -5000, 1, 25, false},
     {8, When::MarriedEarlySeason,
      "Tu esposa recibió una pequeña herencia. Recibes 10.000, pero ella está triste por la muerte de su pariente.",
      false, "", Amount::Fixed, 10000, -1, 26, false},
     {8, When::MarriedLateSeason,
-     "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.", false, "",
+     "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3.000.", false, "",
      Amount::Fixed, -3000, -1, 26, true},
     {9, When::SingleBankFrom5000,
-     "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5000.",
+     "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5.000.",
      false, "", Amount::Fixed, -5000, 0, 0, false},
     {9, When::MarriedBankFrom5000,
-     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.", false, "",
+     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000.", false, "",
      Amount::None, 0, 1, 27, false},
     {10, When::SingleBankFrom7000,
      "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. ¡Deberías buscarte una esposa!",
@@ -193,7 +193,7 @@ void RollFinanceNews(Game& g)
         default: break;
         }
         std::string text = row.before;
-        if (row.namesAmount) text += numText(d) + row.after;
+        if (row.namesAmount) text += platform::amountText(static_cast<long long>(d)) + row.after;
         g.erg->fin.setCaption(text);
         const bool partner = row.satisfaction != 0;
         if (partner && row.partnerFirst) PartnerEffect(g, row.satisfaction, row.sound, true, false);

@@ -119,7 +119,7 @@ constexpr SingleRow kSingleEventTable[] = {
      "por supuesto que les das una paliza, pero eso no te hace estar más en forma.", nullptr,
      {5, -10, Test::Above, 20}},
     {20, "No te cansas del fútbol: ",
-     "juegas en otro equipo sólo por diversión, y eso ayuda a tu condición física.", nullptr,
+     "juegas en otro equipo solo por diversión, y eso ayuda a tu condición física.", nullptr,
      {5, 5, Test::Below, 95}},
     {21, "Eres un bailarín de discoteca nato, ",
      "brillas en la pista, pero te vuelves lento en los entrenamientos.", nullptr,

@@ -75,6 +75,7 @@ void PrivateLifeScreen::designMoney()
         layout::label(Label1[caption], kCaptionX, y, kValueX - kCaptionX, text, 10, false, colors::kInk, h);
         layout::label(value, kValueX, y, kValueW, amount, 11, true);
         value.setAlignment(platform::Align::Right);
+        value.setShowsAmount(true);
     };
     layout::heading(Label1[0], 40, 168, 240, "Finanzas");
     layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);
@@ -127,7 +128,7 @@ void PrivateLifeScreen::designPrivate()
     layout::label(zufsdfsd[1], 772, 266, 64, "Estado:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
     layout::label(Label1[12], 772, 294, 40, "", 11, true);
-    layout::label(Label1[13], 812, 294, 80, "Años", 11);
+    layout::label(Label1[13], 812, 294, 80, "años", 11);
     layout::label(Label1[14], 772, 322, 64, "Hijos:", 11);
     layout::label(Label1[15], 836, 322, 40, "0", 11, true);
 }

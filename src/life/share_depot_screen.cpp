@@ -69,9 +69,11 @@ void ShareDepotScreen::design()
     layout::heading(Label1[0], 40, 18, 300, "Depósito");
     layout::label(Label1[4], 40, 66, 190, "Fortuna en acciones:", 11, true);
     layout::label(vermogen, 230, 66, 120, "0", 11, true, colors::kValueRed);
+    vermogen.setShowsAmount(true);
     vermogen.setAlignment(platform::Align::Right);
     layout::label(nTb, 40, 92, 190, "Fondos líquidos:", 11, true);
     layout::label(lq, 230, 92, 120, "1000", 11, true, colors::kValueRed);
+    lq.setShowsAmount(true);
     lq.setAlignment(platform::Align::Right);
     layout::button(Command3, 824, 44, 160, 40, "Regresar");
 
@@ -101,6 +103,7 @@ void ShareDepotScreen::design()
         auto value = [x](platform::Label& l, const std::string& text, int y, bool bold) {
             layout::label(l, x + 10, y, kColumnW - 20, text, 11, bold);
             l.setAlignment(platform::Align::Right);
+            l.setShowsAmount(true);
         };
         value(stuck[i], "0", 372, true);
         value(tkurs[i], price, 402, true);
@@ -120,7 +123,7 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
         shares = std::floor(*typed);
         return true;
     }
-    ShowMessage(g_, "Por favor, introduzca una cantidad.", "Sin cantidad", 7);
+    ShowMessage(g_, "Por favor, introduce una cantidad.", "Sin cantidad", 7);
     Text1[index].setText(typed && *typed > kMaxOrder ? "1000000" : "0");
     return false;
 }
@@ -136,7 +139,7 @@ void ShareDepotScreen::Command1_Click(int index)
     const double cost = Down(tkurs[index]) * n;
     // The whole cash may not go: the cost must stay strictly below it.
     if (!(std::floor(cost) < Down(lq))) {
-        ShowMessage(g_, "Usted no tiene suficiente dinero.", "Sin dinero", 7);
+        ShowMessage(g_, "No tienes suficiente dinero.", "Sin dinero", 7);
         return;
     }
     stuck[index].setCaption(numText(Down(stuck[index]) + n));
@@ -149,7 +152,7 @@ void ShareDepotScreen::Command2_Click(int index)
     double n = 0;
     if (!ReadAmount(index, n)) return;
     if (!(n <= Down(stuck[index]))) {
-        ShowMessage(g_, "Usted no tiene suficientes acciones.", "Sin acciones", 7);
+        ShowMessage(g_, "No tienes suficientes acciones.", "Sin acciones", 7);
         return;
     }
     const double proceeds = Down(tkurs[index]) * n;

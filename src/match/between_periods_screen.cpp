@@ -62,7 +62,7 @@ void BetweenPeriodsScreen::design()
     place(ta, 8925, 7350, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
     ta.hide();
     Command1.move(6360 / kTwipsPerPixel, 9120 / kTwipsPerPixel, 2055 / kTwipsPerPixel, 495 / kTwipsPerPixel);
-    Command1.setCaption("continuar");
+    Command1.setCaption("Continuar");
     Command1.setFont(Font{"Arial", 9.75, true});
 }
 

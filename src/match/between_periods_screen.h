@@ -36,7 +36,7 @@ public:
     platform::ControlArray<platform::Label> Label2;  // (2), (3): names beside the shoot-out totals
     platform::Label tb, ta;                          // shoot-out totals
     platform::Label minus;
-    platform::CommandButton Command1;  // "continuar"
+    platform::CommandButton Command1;  // "Continuar"
 
     void Command1_Click();
     // the phases of the screen

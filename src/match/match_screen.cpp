@@ -156,7 +156,7 @@ void MatchScreen::design()
     cok.setCaption("O.K.");
     cok.hide();
     weiter.move(0, 0, 60, 24);
-    weiter.setCaption("continuar");
+    weiter.setCaption("Continuar");
     weiter.hide();
 
     Timer1.setInterval(1);
@@ -212,7 +212,7 @@ void MatchScreen::Form_Activate()
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {
                 if (i < season.tabver.listCount() && club == season.tabver.list(i)) {
-                    Command1.setCaption("Copa Inter");
+                    Command1.setCaption(kStartInterCup);
                 }
             }
         }

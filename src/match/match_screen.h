@@ -27,6 +27,10 @@ class Game;
 // rounded to the nearest.
 using MinuteBar = TwipsBar<TwipsRounding::HalfEven>;
 
+// The week's button when the Copa Inter comes next; the weekly cycle reads
+// it to open that cup.
+inline constexpr const char* kStartInterCup = "Empezar la Copa Inter";
+
 // Values of the match clock's state zeitgeht.
 namespace clock_state {
 inline constexpr int kIdle = 0;          // an automatic resumption may be pending
@@ -115,7 +119,7 @@ public:
     // Mood pictures of the score.
     platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7;
     platform::CommandButton start;     // "¡Vamos!": kick-off and resume
-    platform::CommandButton Command1;  // "Empezar la próxima semana"
+    platform::CommandButton Command1;  // "Empezar la próxima semana", or kStartInterCup
     platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
     platform::CommandButton weiter;    // never shown: the clock resumes through it
     platform::Timer Timer1;            // the match clock

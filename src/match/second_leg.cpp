@@ -25,7 +25,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     Whistle();
     match.halbzeit = 45;
     auto& venue = match.Label2[4];
-    venue.setCaption(venue.caption() == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+    venue.setCaption(venue.caption() == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
 
     if (match.aufg.caption() == "sustituido") {
         auto& random = g_.random();

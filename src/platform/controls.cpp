@@ -163,6 +163,8 @@ Align Label::alignment() const { touch(); return align_; }
 void Label::setAlignment(Align a) { assign(align_, a); }
 bool Label::wordWrap() const { touch(); return wrap_; }
 void Label::setWordWrap(bool w) { assign(wrap_, w); }
+bool Label::showsAmount() const { touch(); return amount_; }
+void Label::setShowsAmount(bool a) { assign(amount_, a); }
 
 // --- CommandButton, Image, Frame
 

@@ -166,13 +166,18 @@ public:
     void setAlignment(Align a);
     bool wordWrap() const;
     void setWordWrap(bool w);
+    // The caption is an amount the game reads back as a number; the screen
+    // shows it with a point between thousands (shownAmount).
+    bool showsAmount() const;
+    void setShowsAmount(bool a);
     std::function<void()> onChange;
 
 private:
-    void resetOwn() override { caption_.clear(); align_ = Align::Left; wrap_ = true; }
+    void resetOwn() override { caption_.clear(); align_ = Align::Left; wrap_ = true; amount_ = false; }
     std::string caption_;
     Align align_ = Align::Left;
     bool wrap_ = true;
+    bool amount_ = false;
 };
 
 class CommandButton : public Control {

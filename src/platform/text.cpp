@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -34,6 +35,26 @@ std::string numText(double value, char decimalSep)
     for (char& c : out) {
         if (c == '.') c = decimalSep;
     }
+    return out;
+}
+
+std::string amountText(long long value) { return shownAmount(std::to_string(value)); }
+
+std::string shownAmount(std::string_view text)
+{
+    const std::size_t digits = text.starts_with('-') ? 1 : 0;
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const auto allDigits = [](std::string_view run) {
+        return !run.empty() && std::all_of(run.begin(), run.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view whole = text.substr(digits, point - digits);
+    if (!allDigits(whole) || (point < text.size() && !allDigits(text.substr(point + 1)))) return std::string(text);
+    std::string out(text.substr(0, digits));
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) out += '.';
+        out += whole[i];
+    }
+    if (point < text.size()) out += "," + std::string(text.substr(point + 1));
     return out;
 }
 

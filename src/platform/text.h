@@ -23,6 +23,13 @@ std::string numText(T value)
 // A number as text with up to 15 significant digits and no trailing zeros;
 // `decimalSep` is the system's decimal separator.
 std::string numText(double value, char decimalSep = '.');
+// A sum of money as a sentence shows it: whole euros, a point between
+// thousands: "700", "7.000", "-1.250.000".
+std::string amountText(long long value);
+// A number held as plain text, as the player reads an amount: a point
+// between thousands, a comma before the decimals ("-12000.5" reads
+// "-12.000,5"); a text that is no such number stays as it is.
+std::string shownAmount(std::string_view text);
 
 // Reads the leading number of a text the way the game always has: blanks
 // are skipped, then an optional sign, digits, a point and an exponent; the

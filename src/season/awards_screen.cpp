@@ -30,7 +30,7 @@ void AwardsScreen::design()
     layout::text(Label1, 318, 372, 480, 44, "", 24, colors::kValueRed);
     layout::text(Label2, 300, 454, 496, 28, "", 15, colors::kCaption);
     layout::text(Label3, 300, 500, 496, 28, "", 15, colors::kCaption);
-    layout::button(Command1, 412, 600, 200, 44, "continuar");
+    layout::button(Command1, 412, 600, 200, 44, "Continuar");
 }
 
 void AwardsScreen::Command1_Click() { g_.erg->show(); }

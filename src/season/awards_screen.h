@@ -16,7 +16,7 @@ public:
     // winner, 4 "1"
     platform::Label Label1, Label2, Label3, Label4, Label5;
     platform::Image Image1;            // the award
-    platform::CommandButton Command1;  // "continuar"
+    platform::CommandButton Command1;  // "Continuar"
 
     // On to the news page; the awards stay beneath it.
     void Command1_Click();

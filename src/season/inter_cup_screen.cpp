@@ -73,7 +73,7 @@ void InterCupScreen::design()
     constexpr int kTrainingTop = 408;
     layout::frame(Shape3[1], 16, kTrainingTop, 992, 92);
     layout::label(Label2[35], 32, kTrainingTop + 10, 200, "Entrenamiento", 12, true, kText);
-    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "¿Ejercitar con acción completa?", 11, false, kInk);
+    layout::label(Label1[5], 32, kTrainingTop + 40, 270, "¿Entrenar a máxima intensidad?", 11, false, kInk);
     Frame1.move(300, kTrainingTop + 12, 120, 70);
     Frame1.setTransparent(true);
     eins[0].move(314, kTrainingTop + 24, 96, 22);
@@ -87,7 +87,7 @@ void InterCupScreen::design()
     }
     eins[0].setValue(true);
     layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kText);
-    layout::label(Label1[0], 456, kTrainingTop + 38, 150, "condición física:", 11, false, kInk);
+    layout::label(Label1[0], 456, kTrainingTop + 38, 150, "Condición física:", 11, false, kInk);
     layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
     layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);
     layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kInk);

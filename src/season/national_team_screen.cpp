@@ -12,11 +12,11 @@ using platform::numText;
 namespace {
 // The coach's opinion, tested from the top.
 constexpr OpinionBand kOpinions[] = {
-    {9, "Al entrenador le gustan los jugadores de su clase.", 5},
-    {7, "Al entrenador le gusta cómo juega usted al fútbol.", 4},
-    {5, "El entrenador lo apoya a usted.", 3},
-    {3, "El entrenador difícilmente lo toma en cuenta a usted.", 2},
-    {1, "Al entrenador no le gusta cómo juega usted al fútbol.", 1},
+    {9, "Al entrenador le gustan los jugadores de tu clase.", 5},
+    {7, "Al entrenador le gusta cómo juegas al fútbol.", 4},
+    {5, "El entrenador te apoya.", 3},
+    {3, "El entrenador apenas te tiene en cuenta.", 2},
+    {1, "Al entrenador no le gusta cómo juegas al fútbol.", 1},
 };
 
 // A contact's two answers: the likely one (seven times in ten) and the
@@ -85,7 +85,7 @@ void NationalTeamScreen::design()
     qual.setAlignment(platform::Align::Right);
 
     // The player's standing.
-    heading(Label1[1], 656, 176, 330, "Su condición");
+    heading(Label1[1], 656, 176, 330, "Tu condición");
     layout::label(team, 656, 218, 210, "No hay jóvenes valores", 14, true, kInk, 80);
     team.setWordWrap(true);
 

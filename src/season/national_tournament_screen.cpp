@@ -37,7 +37,7 @@ void NationalTournamentScreen::design()
     Shape1.setFilled(true);
     Shape1.setFillColor(colors::kCard);
     layout::label(Label4[0], 414, 452, 300, "Entrenamiento", 12, true, kCaption);
-    layout::label(Label4[1], 414, 480, 250, "¿Ejercitar con acción completa?", 11, true, kText);
+    layout::label(Label4[1], 414, 480, 250, "¿Entrenar a máxima intensidad?", 11, true, kText);
     Frame1.move(670, 474, 170, 30);
     Frame1.setTransparent(true);
     eins[0].move(676, 478, 70, 22);
@@ -52,7 +52,7 @@ void NationalTournamentScreen::design()
     ein.setFont(platform::Font{"Arial", 11, true});
     ein.setForeColor(kInk);
     layout::label(Label4[2], 414, 508, 80, "Valores", 11, true, kText);
-    layout::label(Label4[3], 510, 508, 140, "condición física:", 11, false, kText);
+    layout::label(Label4[3], 510, 508, 140, "Condición física:", 11, false, kText);
     layout::label(fit, 650, 508, 50, "0", 11, true, kInk);
     layout::label(Label4[4], 740, 508, 60, "Total:", 11, false, kText);
     layout::label(tot, 800, 508, 60, "0", 11, true, kInk);

@@ -23,8 +23,8 @@ public:
     platform::ControlArray<platform::OptionButton> eins;
     platform::OptionButton ein;
     platform::Frame Frame1;  // groups the two options
-    // Captions: (0) "Entrenamiento", (1) "¿Ejercitar con acción completa?",
-    // (2) "Valores", (3) "condición física:", (4) "Total:", (5) "Deporte
+    // Captions: (0) "Entrenamiento", (1) "¿Entrenar a máxima intensidad?",
+    // (2) "Valores", (3) "Condición física:", (4) "Total:", (5) "Deporte
     // Mundial"; and the separators of the group rows, "-" (Label5) and ":"
     // (Label6), rows 0 to 2.
     platform::ControlArray<platform::Label> Label4, Label5, Label6;

@@ -105,7 +105,7 @@ void SeasonBreakScreen::design()
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
     note(fin, 32, 450, 500, 40, "¡Tu salario se mantiene sin cambios!");
     note(gehaltab, 32, 496, 330, 22, "Salario durante la pausa de la temporada");
-    layout::text(gehalt, 370, 494, 140, 24, "7500", 12, colors::kValueRed);
+    layout::text(gehalt, 370, 494, 140, 24, "7.500", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Cambios");
     note(we[0], 32, 566, 520, 36, "No hay noticias");
@@ -120,10 +120,10 @@ void SeasonBreakScreen::design()
         Image1[i].setPicture(std::string(pic::kFlags[kLeagueCountryFlags[i] - 1].file));
         Image1[i].hide();
     }
-    layout::button(wechsel, 480, 624, 112, 36, "Cambios");
+    layout::button(wechsel, 480, 624, 112, 36, "Cambiar");
     wechsel.hide();
 
-    layout::button(Command1, 60, 696, 520, 40, "Empezando la segunda parte de la temporada");
+    layout::button(Command1, 60, 696, 520, 40, "Empezar la segunda parte de la temporada");
 }
 
 void SeasonBreakScreen::Form_Load()

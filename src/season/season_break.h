@@ -54,7 +54,7 @@ public:
     platform::Label fin, gehaltab, gehalt;           // the board's verdict, break salary
     platform::ControlArray<platform::Label> we;      // transfer news and the offer
     platform::Label Steig;                           // "1" = the offer brings a salary step
-    platform::CommandButton wechsel;                 // "Cambios": take the offer
+    platform::CommandButton wechsel;                 // "Cambiar": take the offer
     platform::ControlArray<platform::Image> Image1;  // the countries' flags, for an offer abroad
     platform::Image Image2;
 

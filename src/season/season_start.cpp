@@ -14,7 +14,7 @@ namespace quindaro {
 
 namespace {
 
-constexpr const char* kStartCaption = "Comenzando la temporada";
+constexpr const char* kStartCaption = "Empezar la temporada";
 constexpr const char* kCareerEndCaption = "Fin";
 
 // The player of the year sees his award; anyone else, and a career that

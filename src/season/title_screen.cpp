@@ -44,7 +44,7 @@ void TitleScreen::design()
     setPicture(std::string(pic::kTitleBack.file));
     setBackColor(colors::kPaper);
     setKeyPreview(true);
-    layout::button(Command1, 744, 690, 260, 40, "Comenzando la temporada");
+    layout::button(Command1, 744, 690, 260, 40, "Empezar la temporada");
 
     // The player's league and the cups, on the left panel.
     const struct {

@@ -60,8 +60,8 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     // The match header, from this match's row.
     const bool european = tur.caption() == "Campeonato Europeo";
     const int row = static_cast<int>(floorOf(spnr)) - 1;
-    match.Label2[0].setCaption(european ? "Partido del C. europeo" : "Partido del C. mundial");
-    match.Label2[4].setCaption(european ? "Estadio del C. europeo" : "Estadio del C. mundial");
+    match.Label2[0].setCaption(european ? "Partido del C. Europeo" : "Partido del C. Mundial");
+    match.Label2[4].setCaption(european ? "Estadio del C. Europeo" : "Estadio del C. Mundial");
     match.Label2[1].setCaption(spnr.caption());
     match.Label2[2].setCaption(bo[row].caption());
     match.Label2[3].setCaption(geg[row].caption());

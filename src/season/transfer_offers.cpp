@@ -100,7 +100,7 @@ void SeasonBreakScreen::wechsel_Click()
         const long long s = salaryByLevel[static_cast<std::size_t>(level)];
         auto& money = g_.Form5->Label1;
         money[6].setCaption(platform::numText(s));
-        gehalt.setCaption(platform::numText(10 * s));
+        gehalt.setCaption(platform::amountText(10 * s));
         money[7].setCaption(platform::numText(platform::floorInt(platform::val(money[7].caption())) + s));
         money[9].setCaption(platform::numText(platform::floorInt(platform::val(money[9].caption())) + s));
     }

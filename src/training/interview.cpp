@@ -53,7 +53,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 6:
         return {"Esta temporada los árbitros no están haciendo un buen trabajo. ¿Qué opina del desempeño del "
                 "árbitro de hoy?",
-                "Los árbitros sólo hacen su trabajo; hacen lo mejor que pueden.",
+                "Los árbitros solo hacen su trabajo; hacen lo mejor que pueden.",
                 "Estoy harto de los grandes errores de los árbitros."};
     case 7:
         return {f.fans >= 5 ? "Usted es uno de los jugadores favoritos de los aficionados de " + club +
@@ -65,7 +65,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
         return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los salarios son apropiados?",
                 "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada quien toma lo que puede.",
                 "Los salarios son extremadamente altos. Yo cedería una parte de mi salario inmediatamente, para así "
-                "bajar el precio de los boletos. Pero sólo si la directiva quiere."};
+                "bajar el precio de los boletos. Pero solo si la directiva quiere."};
     case 9:
         return {"Hoy en día muchos partidos se transmiten por TV. ¿Cree que esto es bueno para la liga?",
                 "Para mí, nunca habrá demasiado fútbol en la TV.",
@@ -73,7 +73,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "para verlas todas?"};
     case 10:
         return {"Se le conoce por no perderse ninguna fiesta. ¿Cómo encaja eso con el fútbol profesional?",
-                "Yo también soy sólo un hombre, y a veces las cosas se me van de las manos.",
+                "Yo también soy solo un hombre, y a veces las cosas se me van de las manos.",
                 "De ahora en adelante me concentraré en el fútbol."};
     case 11:
         return {f.nationalCoach >= 5 ? "El entrenador de la selección nacional habla muy bien de usted. ¿Cuáles "

@@ -100,6 +100,7 @@ void PaidActionsScreen::design()
     layout::label(Label4, 40, 30, 460, "", 16, true);
     layout::label(Label1, 40, 70, 200, "Saldo de la cuenta:", 12, true);
     layout::label(lq, 250, 70, 160, "0", 12, true);
+    lq.setShowsAmount(true);
     // What the last purchase brought, on the card beside the balance.
     layout::text(Label2, 548, 24, 372, 84, "", platform::Font{"Arial", 10, true}, colors::kInk);
     Label2.setWordWrap(true);

@@ -41,10 +41,10 @@ struct CelebrityAdviser {
 
 extern const CelebrityAdviser CelebrityAdviserTable[5];
 
-inline constexpr std::string_view kTooLittleMoney = "Usted no tiene suficiente dinero.";
+inline constexpr std::string_view kTooLittleMoney = "No tienes suficiente dinero.";
 inline constexpr std::string_view kTooLittleMoneyTitle = "Sin dinero";
 inline constexpr std::string_view kAdviceTooLate =
-    "Sólo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.";
+    "Solo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.";
 
 class PaidActionsScreen : public platform::Form {
 public:

@@ -96,7 +96,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     auto& national = *g.national;
     if (!day.qualifier) {
         auto& venue = store.Label1[9];
-        venue.setCaption(venue.caption() == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+        venue.setCaption(venue.caption() == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
     }
     match.Spielart = 3;
     match.specialMatchThisWeek = 1;

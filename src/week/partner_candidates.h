@@ -20,10 +20,10 @@ struct PartnerCandidate {
 
 inline constexpr std::array<PartnerCandidate, 5> PartnerCandidateTable = {{
     {"Lucía Herrera", "insatisfecha", 1, 11, 50},
-    {"Carmen Ríos", "Contenta", 3, 12, 60},
-    {"Sofía Vidal", "Feliz", 5, 14, 70},
+    {"Carmen Ríos", "contenta", 3, 12, 60},
+    {"Sofía Vidal", "feliz", 5, 14, 70},
     {"Elena Marín", "normal", 2, 11, 90},
-    {"Paula Ortega", "Enojada", 0, 10, 100},
+    {"Paula Ortega", "enojada", 0, 10, 100},
 }};
 
 }  // namespace quindaro

@@ -51,10 +51,10 @@ constexpr BoardVerdictTexts kSeasonEndVerdict{
 };
 
 constexpr InterestBand kTransferInterestBands[] = {
-    {8, " Algunos equipos del último tercio de la tabla están interesados en usted."},
-    {15, " Algunos equipos de mitad de tabla están interesados en usted."},
-    {20, " Algunos de los primeros equipos están interesados en usted."},
-    {100, " Todos los primeros equipos están interesados en usted."},
+    {8, " Algunos equipos del último tercio de la tabla están interesados en ti."},
+    {15, " Algunos equipos de mitad de tabla están interesados en ti."},
+    {20, " Algunos de los primeros equipos están interesados en ti."},
+    {100, " Todos los primeros equipos están interesados en ti."},
 };
 
 constexpr const char* kNobodyInterested = " No hay nadie interesado.";
@@ -125,7 +125,7 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
     auto change = [&](const char* text, int newLevel) {
         fin.setCaption(text);
         match.gesu = static_cast<std::int16_t>(newLevel);
-        fin.setCaption(fin.caption() + numText(SalaryAt(g, newLevel)));
+        fin.setCaption(fin.caption() + platform::amountText(SalaryAt(g, newLevel)));
     };
     if (r <= texts.upperBounds[0]) {
         if (level == 0) {
@@ -160,9 +160,9 @@ void PayBreakSalary(Game& g)
     auto& screen = *g.saison;
     const long long salary = SalaryAt(g, g.Form2->gesu);
     life.Label1[6].setCaption(numText(salary));
-    screen.gehalt.setCaption(numText(10 * salary));
-    life.Label1[7].setCaption(numText(floorOf(life.Label1[7]) + floorOf(screen.gehalt)));
-    life.Label1[9].setCaption(numText(floorOf(life.Label1[9]) + floorOf(screen.gehalt)));
+    screen.gehalt.setCaption(platform::amountText(10 * salary));
+    life.Label1[7].setCaption(numText(floorOf(life.Label1[7]) + 10 * salary));
+    life.Label1[9].setCaption(numText(floorOf(life.Label1[9]) + 10 * salary));
 }
 
 // How much other clubs care, by the last break's rating.
@@ -257,7 +257,7 @@ void EndSeason(Game& g, bool smallLeague)
     ShowSeasonEndTables(g);
     screen.show();
     screen.Label2[4].setCaption("Fin de la temporada");
-    screen.Command1.setCaption("Empezando la nueva temporada");
+    screen.Command1.setCaption("Empezar la nueva temporada");
     screen.ueber.setCaption("El campeón es " + RowOrEmpty(g.Form3->tabver, 0));
     screen.spa.setCaption("El goleador es " + RowOrEmpty(g.Form4->List1[3], 0) + ". ");
     if (FansVoteForPlayer(g)) {
@@ -294,7 +294,7 @@ void StartWinterBreak(Game& g)
         auto& screen = *g.saison;
         screen.Label2[4].setCaption("Receso de invierno");
         screen.show();
-        screen.Command1.setCaption("Empezando la segunda parte de la temporada");
+        screen.Command1.setCaption("Empezar la segunda parte de la temporada");
         screen.ueber.setCaption("El campeón de otoño es " + RowOrEmpty(g.Form3->tabver, 0));
         const std::string scorer = " " + RowOrEmpty(g.Form4->List1[3], 0) + " encabeza la tabla de goleadores. ";
         screen.spa.setCaption(scorer);

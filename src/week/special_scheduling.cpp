@@ -68,7 +68,7 @@ bool AlreadyMet(platform::ControlArray<platform::Label>& met, int count, const s
 void FlipVenue(Game& g)
 {
     auto& venue = g.Form3->Label1[9];
-    venue.setCaption(venue.caption() == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+    venue.setCaption(venue.caption() == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
 }
 
 }  // namespace

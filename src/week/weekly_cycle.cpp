@@ -114,7 +114,7 @@ bool CheckInterCupStart(Game& g)
     if (match.Spieltag != 0) return false;
     match.b = 0;
     match.bue = 0;
-    if (match.Command1.caption() != "Copa Inter") return false;
+    if (match.Command1.caption() != kStartInterCup) return false;
     g.uicup->show();
     SetupInterCup(g);
     return true;
@@ -129,7 +129,7 @@ void ResetMatchCounters(Game& g)
     // The venue alternates; a league match takes the fixture list's venue
     // when the news page becomes active.
     const bool home = match.Label2[4].caption() == "Partido en casa";
-    g.Form3->Label1[9].setCaption(home ? "partido fuera de casa" : "Partido en casa");
+    g.Form3->Label1[9].setCaption(home ? "Partido fuera de casa" : "Partido en casa");
     g.Form6->totalscore();
 }
 

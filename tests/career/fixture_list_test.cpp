@@ -65,7 +65,7 @@ TEST(FixtureList, LayoutsAndVenues)
                     EXPECT_EQ(f.bo[i].caption(), club(c.p));
                     const auto venue = quindaro::FixtureVenue(g, std::to_string(m));
                     ASSERT_TRUE(venue.has_value());
-                    EXPECT_EQ(*venue, FixtureListScreen::opponentOnLeft(i) ? "partido fuera de casa" : "Partido en casa");
+                    EXPECT_EQ(*venue, FixtureListScreen::opponentOnLeft(i) ? "Partido fuera de casa" : "Partido en casa");
                     // the left cell is the home side
                     const bool oppLeft = f.geg[i].left() < f.bo[i].left();
                     EXPECT_EQ(oppLeft, FixtureListScreen::opponentOnLeft(i)) << i;
@@ -95,7 +95,7 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
         EXPECT_EQ(f.geg[j].caption(), club(j + 1));
         EXPECT_EQ(f.snr[j].caption(), std::to_string(j + 1));
     }
-    EXPECT_EQ(*quindaro::FixtureVenue(g, "1"), "partido fuera de casa");
+    EXPECT_EQ(*quindaro::FixtureVenue(g, "1"), "Partido fuera de casa");
     EXPECT_EQ(*quindaro::FixtureVenue(g, "2"), "Partido en casa");
 
     arrange(g, 17, 17);

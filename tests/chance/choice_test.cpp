@@ -66,7 +66,7 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
                                      : "Vas más rápido con el balón que la defensa sin él.";
         const char* stopped = code == 9 ? "¡Gran barrida del defensa!" : "¡Un defensa te alcanza y te quita el balón!";
         EXPECT_EQ(cs.ergb.caption(), c.past ? past : stopped) << label;
-        EXPECT_EQ(cs.ergc.caption(), c.past ? "Sólo te resta vencer al portero." : "") << label;
+        EXPECT_EQ(cs.ergc.caption(), c.past ? "Solo te resta vencer al portero." : "") << label;
         EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[6].caption(), std::to_string(300 + c.speedAfter - c.speed)) << label;

@@ -129,7 +129,7 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     t.cs.los[0].click();  // speed 50 gets past: the keeper's buttons
     EXPECT_FALSE(t.cs.los[0].visible());
     EXPECT_TRUE(t.cs.torw[1].visible());
-    EXPECT_EQ(t.cs.ergc.caption(), "Sólo te resta vencer al portero.");
+    EXPECT_EQ(t.cs.ergc.caption(), "Solo te resta vencer al portero.");
     t.next();
 
     t.open(1);  // a penalty: the fool-the-keeper box only, no answers left over

@@ -126,7 +126,7 @@ TEST_F(Setup, RefusedWithoutName)
 {
     s.Label1.click();
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, "Escoja un nombre para su jugador.");
+    EXPECT_EQ(rig.messages[0].text, "Escoge un nombre para tu jugador.");
     EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_EQ(g.Form3->List5.listCount(), 0);

@@ -1,56 +1,99 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "frame/main_window.h"
+#include "support/control_texts.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
 
-TEST(HelpTopics, TitlesAndPictures)
+namespace {
+
+// The names a help text puts in quotes: the buttons and fields it points at.
+std::vector<std::string> QuotedNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) {
+            names.push_back(text.substr(open));  // an unclosed quote is a fault of its own
+            break;
+        }
+        names.push_back(text.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return names;
+}
+
+// Whether a control on the screen reads exactly so.
+bool Shows(const platform::Form& form, const std::string& caption)
+{
+    for (const platform::Control* c : form.controls()) {
+        for (const auto& text : testing_support::TextsOf(*c)) {
+            if (text == caption) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(HelpTopics, QuotedNamesAreReadBetweenTheirQuotes)
+{
+    EXPECT_EQ(QuotedNames("Pulsa \"A\" y luego \"B c\"."), (std::vector<std::string>{"A", "B c"}));
+    EXPECT_EQ(QuotedNames("Sin comillas."), std::vector<std::string>{});
+    EXPECT_EQ(QuotedNames("Abierta \"A"), std::vector<std::string>{"\"A"});
+}
+
+// Every topic: its entry opens it, with its picture, and every button or
+// field it names in quotes reads so on a screen it explains.
+TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
 {
     GameRig rig;
     rig.startCareer();
-    auto& main = *rig.g().Form10;
+    rig.loadTraining();
+    auto& g = rig.g();
+    auto& main = *g.Form10;
     const struct {
         platform::Label* entry;
         const char* title;
         int picture;
         const char* mentions;  // a word the text must explain
+        std::vector<platform::Form*> screens;  // where its quoted names stand
     } cases[] = {
-        {&main.Label5, "Ayuda: Estadísticas", 9, "goleadores"},
-        {&main.Label14, "Ayuda: Puntuación", 8, "puntuación"},
-        {&main.Label12, "Ayuda: Vida privada", 9, "casino"},
-        {&main.Label23, "Ayuda: Periódico", 9, "casarse"},
-        {&main.Label11, "Ayuda: Prensa", 9, "renuncia"},
-        {&main.Label7, "Ayuda: Selección nacional", 6, "condición"},
-        {&main.Label19, "Ayuda: Tabla", 9, "temporada"},
-        {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos"},
-        {&main.Label16, "Ayuda: Partido", 8, "partido"},
-        {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra"},
-        {&main.Label22, "Ayuda: Fin de la temporada", 9, "cambiar"},
+        {&main.Label5, "Ayuda: Estadísticas", 9, "goleadores", {&*g.Form4}},
+        {&main.Label14, "Ayuda: Puntuación", 8, "puntuación", {&*g.Form6}},
+        {&main.Label12, "Ayuda: Vida privada", 9, "casino", {&*g.Form5}},
+        {&main.Label23, "Ayuda: Periódico", 9, "casarte", {&*g.erg}},
+        {&main.Label11, "Ayuda: Prensa", 9, "renuncia", {&*g.Form7}},
+        {&main.Label7, "Ayuda: Selección nacional", 6, "condición", {&*g.national}},
+        {&main.Label19, "Ayuda: Tabla", 9, "temporada", {&*g.Form3}},
+        {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos", {&*g.Form1}},
+        {&main.Label16, "Ayuda: Partido", 8, "partido", {&*g.Form2, &main}},
+        {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra", {&*g.action, &main}},
+        {&main.Label22, "Ayuda: Fin de la temporada", 9, "cambiar", {&*g.saison}},
     };
+    ASSERT_EQ(std::size(cases), quindaro::HelpTopics().size()) << "a topic without its case";
     for (const auto& c : cases) c.entry->click();
     ASSERT_EQ(rig.messages.size(), std::size(cases));
+    std::size_t named = 0;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& shown = rig.messages[i];
+        SCOPED_TRACE(shown.title);
         EXPECT_EQ(shown.title, cases[i].title);
         EXPECT_EQ(shown.title, "Ayuda: " + cases[i].entry->caption());  // the entry clicked is the topic shown
-        EXPECT_EQ(shown.picture, cases[i].picture) << shown.title;  // exactly one picture each time
-        EXPECT_NE(shown.text.find(cases[i].mentions), std::string::npos) << shown.title;
-        EXPECT_FALSE(shown.quitButtons) << shown.title;
+        EXPECT_EQ(shown.picture, cases[i].picture);  // exactly one picture each time
+        EXPECT_NE(shown.text.find(cases[i].mentions), std::string::npos);
+        EXPECT_FALSE(shown.quitButtons);
+        for (const auto& name : QuotedNames(shown.text)) {
+            ++named;
+            bool found = false;
+            for (const platform::Form* screen : cases[i].screens) found = found || Shows(*screen, name);
+            EXPECT_TRUE(found) << "the help names \"" << name << "\", no control reads so";
+        }
     }
-    EXPECT_EQ(rig.g().stage().activeForm(), &main);
-
-    // The buttons a text names are the buttons on their screens.
-    auto& g = rig.g();
-    const struct {
-        std::size_t topic;
-        std::string button;
-    } named[] = {
-        {1, g.Form6->Command1.caption()},
-        {2, g.Form5->Command3.caption()},
-        {8, g.Form2->start.caption()},
-    };
-    for (const auto& n : named) {
-        SCOPED_TRACE(n.button);
-        EXPECT_NE(rig.messages[n.topic].text.find(n.button), std::string::npos);
-    }
+    EXPECT_GE(named, 9u);  // the texts do point at the buttons
+    EXPECT_EQ(g.stage().activeForm(), &main);
 }

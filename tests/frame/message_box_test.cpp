@@ -18,7 +18,7 @@ TEST(MessageBox, DesignState)
     EXPECT_EQ(box.Label1.caption(), "");
     EXPECT_EQ(box.Label2.caption(), "");
     EXPECT_TRUE(box.Label3.visible());
-    EXPECT_EQ(box.Label3.caption(), "continuar");
+    EXPECT_EQ(box.Label3.caption(), "Continuar");
     EXPECT_FALSE(box.Label4.visible());
     EXPECT_FALSE(box.Label5.visible());
     for (int k = 1; k <= 9; ++k) {
@@ -46,13 +46,13 @@ TEST(MessageBox, EachUseStartsFromTheDesignState)
         box.Label3.hide();
         box.showModal();
     }
-    quindaro::ShowMessage(g, "¡Usted debería entrenar!", "Sin entrenamiento", 8);
+    quindaro::ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
     ASSERT_EQ(rig.messages.size(), 2u);
     EXPECT_TRUE(rig.messages[0].quitButtons);
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_FALSE(rig.messages[1].quitButtons);
     EXPECT_EQ(rig.messages[1].picture, 8);  // picture 9 is hidden again
-    EXPECT_EQ(rig.messages[1].text, "¡Usted debería entrenar!");
+    EXPECT_EQ(rig.messages[1].text, "¡Deberías entrenar!");
     EXPECT_FALSE(g.Form17.object().isLoaded());
 }
 

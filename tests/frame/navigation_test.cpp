@@ -166,14 +166,14 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         {"0", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
         {"-5", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
         {"0.9", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
-        {"1", 1, "Al entrenador no le gusta cómo juega usted al fútbol."},
-        {"2", 1, "Al entrenador no le gusta cómo juega usted al fútbol."},
-        {"3", 2, "El entrenador difícilmente lo toma en cuenta a usted."},
-        {"5", 3, "El entrenador lo apoya a usted."},
-        {"6.9", 3, "El entrenador lo apoya a usted."},
-        {"8", 4, "Al entrenador le gusta cómo juega usted al fútbol."},
-        {"9", 5, "Al entrenador le gustan los jugadores de su clase."},
-        {"20", 5, "Al entrenador le gustan los jugadores de su clase."},
+        {"1", 1, "Al entrenador no le gusta cómo juegas al fútbol."},
+        {"2", 1, "Al entrenador no le gusta cómo juegas al fútbol."},
+        {"3", 2, "El entrenador apenas te tiene en cuenta."},
+        {"5", 3, "El entrenador te apoya."},
+        {"6.9", 3, "El entrenador te apoya."},
+        {"8", 4, "Al entrenador le gusta cómo juegas al fútbol."},
+        {"9", 5, "Al entrenador le gustan los jugadores de tu clase."},
+        {"20", 5, "Al entrenador le gustan los jugadores de tu clase."},
     };
     for (const auto& c : cases) {
         Career career;

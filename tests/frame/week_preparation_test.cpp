@@ -149,7 +149,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     g.Form1->Label3[6].setCaption("245");
     w.press();  // no share draws: the week does not start
     ASSERT_EQ(w.rig.messages.size(), 1u);
-    EXPECT_EQ(w.rig.messages[0].text, "¡Usted debería entrenar!");
+    EXPECT_EQ(w.rig.messages[0].text, "¡Deberías entrenar!");
     EXPECT_EQ(w.rig.messages[0].title, "Sin entrenamiento");
     EXPECT_EQ(w.rig.messages[0].picture, 8);
     EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());

@@ -92,7 +92,7 @@ TEST(FinanceNews, RiskyInvestments)
     const std::string pork =
         "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas ";
     const std::string juice =
-        "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!";
+        "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3.000. ¡Mala suerte!";
     const Case cases[] = {
         {.name = "quarter, unticked", .x = 3, .bank = "90000", .line = kNone, .bankAfter = "90000"},
         {.name = "quarter, bank 5000", .x = 3, .bank = "5000", .risky = true, .line = kNone, .bankAfter = "5000"},
@@ -100,13 +100,13 @@ TEST(FinanceNews, RiskyInvestments)
         {.name = "quarter, fraction kept", .x = 3, .bank = "5003.5", .risky = true, .line = lost,
          .bankAfter = "3753.5"},
         {.name = "land, unticked", .x = 4, .bank = "100", .line = kNone, .bankAfter = "100"},
-        {.name = "land 1000", .x = 4, .more = {0.09}, .bank = "100", .risky = true, .line = won + "1000.",
+        {.name = "land 1000", .x = 4, .more = {0.09}, .bank = "100", .risky = true, .line = won + "1.000.",
          .bankAfter = "1100"},
-        {.name = "land 6000", .x = 4, .more = {0.95}, .bank = "100.25", .risky = true, .line = won + "6000.",
+        {.name = "land 6000", .x = 4, .more = {0.95}, .bank = "100.25", .risky = true, .line = won + "6.000.",
          .bankAfter = "6100.25"},
-        {.name = "pork 4000", .x = 5, .more = {0.0}, .bank = "0", .risky = true, .line = pork + "4000.",
+        {.name = "pork 4000", .x = 5, .more = {0.0}, .bank = "0", .risky = true, .line = pork + "4.000.",
          .bankAfter = "4000"},
-        {.name = "pork 9000", .x = 5, .more = {0.91}, .bank = "0", .risky = true, .line = pork + "9000.",
+        {.name = "pork 9000", .x = 5, .more = {0.91}, .bank = "0", .risky = true, .line = pork + "9.000.",
          .bankAfter = "9000"},
         {.name = "pork, unticked", .x = 5, .bank = "0", .line = kNone, .bankAfter = "0"},
         {.name = "juice, bank 3000", .x = 6, .bank = "3000", .risky = true, .line = juice, .bankAfter = "0"},
@@ -118,7 +118,7 @@ TEST(FinanceNews, RiskyInvestments)
 
 TEST(FinanceNews, TheWifeAndTheSingleLife)
 {
-    const std::string shopping = "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.";
+    const std::string shopping = "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5.000.";
     const Case cases[] = {
         {.name = "shopping, coin falls", .x = 7, .more = {0.5001}, .bank = "1000", .married = true,
          .line = shopping, .bankAfter = "-4000", .satisfaction = 1, .sound = "25.wav"},
@@ -131,15 +131,15 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
                  "su pariente.",
          .bankAfter = "10000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "jealous, season 3", .x = 8, .bank = "0", .married = true, .season = "3",
-         .line = "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.",
+         .line = "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3.000.",
          .bankAfter = "-3000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "row 8, single", .x = 8, .bank = "0", .line = kNone, .bankAfter = "0"},
         {.name = "night out", .x = 9, .bank = "5000",
          .line = "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no "
-                 "están. Costo: 5000.",
+                 "están. Costo: 5.000.",
          .bankAfter = "0"},
         {.name = "restaurant", .x = 9, .bank = "5000", .married = true,
-         .line = "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.",
+         .line = "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000.",
          .bankAfter = "5000", .satisfaction = 1, .sound = "27.wav"},
         {.name = "row 9, bank 4999", .x = 9, .bank = "4999", .married = true, .line = kNone, .bankAfter = "4999"},
         {.name = "lifestyle", .x = 10, .bank = "7000",

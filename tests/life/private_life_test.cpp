@@ -48,7 +48,7 @@ TEST(PrivateLife, FixedCaptions)
         int index;
         const char* text;
     } rows[] = {{0, "Finanzas"},      {1, "Privado"},        {2, "Salario por semana"}, {3, "Cuenta bancaria"},
-                {4, "Propiedades/Auto"}, {5, "Fortuna "},    {10, "EUR"},               {13, "Años"},
+                {4, "Propiedades/Auto"}, {5, "Fortuna "},    {10, "EUR"},               {13, "años"},
                 {14, "Hijos:"},       {17, "Entrenador privado, costo por semana (700)"},
                 {19, "Tarjetas amarillas"}, {20, "Condición"}, {23, "Fortuna en acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;

@@ -267,8 +267,8 @@ TEST(ShareDepot, Trades)
         if (*r.title) {
             ASSERT_EQ(d.rig.messages.size(), 1u) << what;
             EXPECT_EQ(d.rig.messages[0].title, r.title) << what;
-            EXPECT_EQ(d.rig.messages[0].text, r.buy ? "Usted no tiene suficiente dinero."
-                                                    : "Usted no tiene suficientes acciones.")
+            EXPECT_EQ(d.rig.messages[0].text, r.buy ? "No tienes suficiente dinero."
+                                                    : "No tienes suficientes acciones.")
                 << what;
             EXPECT_EQ(d.rig.messages[0].picture, 7) << what;
         } else {

@@ -28,9 +28,9 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
-    {"abc", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
-    {"12abc", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
+    {"", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
+    {"abc", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
+    {"12abc", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
     {"0", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "0", "1000"},
     {"0.5", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "0.5", "1000"},
     {"0,99", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "0,99", "1000"},
@@ -39,20 +39,20 @@ const Row kRows[] = {
     {"2,7", "", "2,7", "2", "920", "", "", "2,7", "1002.7"},
     {" 3 ", "", " 3 ", "3", "880", "", "", " 3 ", "1003"},
     {"-5", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "-5", "1000"},
-    {"nan", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
-    {"inf", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
-    {"1e3", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
-    {"1e999", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
-    {"0x10", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduzca una cantidad.", "", "1000"},
+    {"nan", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
+    {"inf", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
+    {"1e3", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
+    {"1e999", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
+    {"0x10", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
     {"24", "", "24", "24", "40", "", "", "24", "1024"},
     {"1000", "Sin dinero", "1000", "0", "1000", "", "", "1000", "2000"},  // the whole balance
     {"1500", "Sin dinero", "1500", "0", "1000", "Apuesta no válida", "No tienes tanto dinero.", "1500", "1000"},
     {"100000.5", "Sin dinero", "100000.5", "0", "1000", "Apuesta máx. 100.000",
-     "Por favor, introduzca una cantidad de hasta 100.000.", "100000", "1000"},
+     "Por favor, introduce una cantidad de hasta 100.000.", "100000", "1000"},
     {"1000000.5", kNoAmount, "1000000", "0", "1000", "Apuesta máx. 100.000",
-     "Por favor, introduzca una cantidad de hasta 100.000.", "100000", "1000"},
+     "Por favor, introduce una cantidad de hasta 100.000.", "100000", "1000"},
     {"99999999999", kNoAmount, "1000000", "0", "1000", "Apuesta máx. 100.000",
-     "Por favor, introduzca una cantidad de hasta 100.000.", "100000", "1000"},
+     "Por favor, introduce una cantidad de hasta 100.000.", "100000", "1000"},
 };
 
 TEST(TypedAmounts, DepotBuy)
@@ -72,7 +72,7 @@ TEST(TypedAmounts, DepotBuy)
             EXPECT_EQ(rig.messages[0].title, r.depotTitle) << what;
             EXPECT_EQ(rig.messages[0].picture, 7) << what;
             if (std::string(r.depotTitle) == kNoAmount) {
-                EXPECT_EQ(rig.messages[0].text, "Por favor, introduzca una cantidad.") << what;
+                EXPECT_EQ(rig.messages[0].text, "Por favor, introduce una cantidad.") << what;
             }
         } else {
             EXPECT_TRUE(rig.messages.empty()) << what;

@@ -91,7 +91,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     auto& g = t.g;
     t.playWeek();
     auto& m = t.match();
-    ASSERT_NE(m.Command1.caption(), "Copa Inter");
+    ASSERT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     m.tb.setCaption("1");
     m.ta.setCaption("0");
     m.ShowEndOfMatch();

@@ -60,7 +60,7 @@ TEST(BetweenPeriods, LooksAsDesigned)
         EXPECT_NE(f.label->foreColor(), f.label == &hz.Label5 ? platform::Color::rgb(0, 0, 0)
                                                               : platform::Color::rgb(255, 255, 255));
     }
-    EXPECT_EQ(hz.Command1.caption(), "continuar");
+    EXPECT_EQ(hz.Command1.caption(), "Continuar");
     EXPECT_EQ(hz.Command1.left(), 424);
     EXPECT_EQ(hz.Command1.top(), 608);
     EXPECT_EQ(hz.Command1.font().size, 9.75);

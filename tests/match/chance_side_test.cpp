@@ -35,18 +35,18 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
         const char* why;
     };
     const Case cases[] = {
-        {"50", "50", "partido fuera de casa", 0, 0.5, 0.5, false, "a tie goes to the opponent"},
+        {"50", "50", "Partido fuera de casa", 0, 0.5, 0.5, false, "a tie goes to the opponent"},
         {"50", "50", "Partido en casa", 0, 0.5, 0.5, true, "home bonus"},
         {"50", "50", "Estadio", 0, 0.5, 0.5, false, "neutral venue: no bonus"},
-        {"50", "50", "Estadio del C. mundial", 3, 0.5, 0.5, false, "tournament venue: no bonus"},
-        {"0", "0", "partido fuera de casa", 1, 0.3, 0.8, false, "both 0 away"},
+        {"50", "50", "Estadio del C. Mundial", 3, 0.5, 0.5, false, "tournament venue: no bonus"},
+        {"0", "0", "Partido fuera de casa", 1, 0.3, 0.8, false, "both 0 away"},
         {"0", "0", "Partido en casa", 1, 0.3, 0.8, true, "both 0 at home"},
         {"62", "66", "Partido en casa", 0, 0.5, 0.5, false, "league: 62 + 5 - 2 is below 66"},
         {"62", "66", "Partido en casa", 1, 0.5, 0.5, true, "cup: no handicap"},
-        {"60", "60", "partido fuera de casa", 1, 0.0, 0.9, true, "own term uses the second draw"},
-        {"60", "60", "partido fuera de casa", 1, 0.9, 0.0, false, "opponent term uses the first draw"},
-        {"90", "30", "partido fuera de casa", 2, 0.999, 0.0, true, "three times as strong takes every chance"},
-        {"90", "30", "partido fuera de casa", 0, 0.999, 0.0, false, "unless the league handicap cuts it"},
+        {"60", "60", "Partido fuera de casa", 1, 0.0, 0.9, true, "own term uses the second draw"},
+        {"60", "60", "Partido fuera de casa", 1, 0.9, 0.0, false, "opponent term uses the first draw"},
+        {"90", "30", "Partido fuera de casa", 2, 0.999, 0.0, true, "three times as strong takes every chance"},
+        {"90", "30", "Partido fuera de casa", 0, 0.999, 0.0, false, "unless the league handicap cuts it"},
     };
     for (const auto& c : cases) {
         Match t;

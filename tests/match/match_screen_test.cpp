@@ -142,7 +142,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
     for (const auto& c : cases) {
         Preseason p(c.land, c.place, c.european);
         p.m.show();
-        EXPECT_EQ(p.m.Command1.caption(), c.cup ? "Copa Inter" : "Empezar la próxima semana")
+        EXPECT_EQ(p.m.Command1.caption(), c.cup ? "Empezar la Copa Inter" : "Empezar la próxima semana")
             << c.land << " " << c.place << " " << c.european;
         EXPECT_EQ(p.m.a, 1);
     }
@@ -157,7 +157,7 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     // The next activation tests them again.
     p.g.HZ->show();
     p.g.HZ->hide();
-    EXPECT_EQ(p.m.Command1.caption(), "Copa Inter");
+    EXPECT_EQ(p.m.Command1.caption(), "Empezar la Copa Inter");
 }
 
 TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)

@@ -17,7 +17,7 @@ struct Tie : Ending {
         m.uefavar = 1.0;
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
-        m.Label2[4].setCaption("partido fuera de casa");
+        m.Label2[4].setCaption("Partido fuera de casa");
         g.Form3->wetin.setCaption("Copa UEFA");
     }
 };

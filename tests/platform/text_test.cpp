@@ -88,6 +88,35 @@ TEST(Numbers, TextHasNoBlanks)
     EXPECT_EQ(numText(0.1 + 0.2), "0.3");
 }
 
+// Sums of money in sentences: a point between thousands, none below.
+TEST(Numbers, AmountsGroupThousands)
+{
+    const struct {
+        long long in;
+        const char* out;
+    } cases[] = {{0, "0"},           {700, "700"},         {999, "999"},
+                 {1000, "1.000"},    {7500, "7.500"},      {-3000, "-3.000"},
+                 {100000, "100.000"}, {-999, "-999"},      {1250000, "1.250.000"},
+                 {std::numeric_limits<long long>::min(), "-9.223.372.036.854.775.808"}};
+    for (const auto& c : cases) EXPECT_EQ(amountText(c.in), c.out) << c.in;
+}
+
+// An amount held as plain text, as the screen shows it; any other text,
+// even one that only starts like a number, as it is.
+TEST(Numbers, ShownAmountsGroupThousandsAndKeepOtherTexts)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"750", "750"},           {"12000", "12.000"},   {"12000.5", "12.000,5"},
+                 {"-999.5", "-999,5"},     {"-3000", "-3.000"},   {"2147523000", "2.147.523.000"},
+                 {"0.25", "0,25"},         {"", ""},              {"-", "-"},
+                 {"Total:", "Total:"},     {"12abc", "12abc"},    {"1e3", "1e3"},
+                 {"1.000", "1,000"},       {"12.", "12."},        {".5", ".5"},
+                 {" 77", " 77"},           {"1.2.3", "1.2.3"},    {"--5", "--5"}};
+    for (const auto& c : cases) EXPECT_EQ(shownAmount(c.in), c.out) << c.in;
+}
+
 TEST(Numbers, ValReadsTheLeadingNumber)
 {
     const struct {

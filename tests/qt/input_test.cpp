@@ -209,7 +209,7 @@ TEST_F(QtHostTest, ADoubleClickPressesOnlyTheControlThatTookItsFirstPress)
         box.log.clear();
         panel.onAccept = nullptr;
         if (c.firstClick == FirstClick::OpensTheBox) {
-            // The box opens with its "continuar" right under the pointer.
+            // The box opens with its "Continuar" right under the pointer.
             panel.onAccept = [&] {
                 box.show();
                 box.move(at.x() - 40, at.y() - 25, 400, 200);

@@ -167,7 +167,7 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
                                    &box.Image6, &box.Image7, &box.Image8, &box.Image9};
     for (int k = 0; k < 9; ++k) {
         box.Label1.setCaption("Sin entrenamiento");
-        box.Label2.setCaption("¡Usted debería entrenar!");
+        box.Label2.setCaption("¡Deberías entrenar!");
         for (auto* p : pictures) p->hide();
         pictures[k]->show();
         box.show();

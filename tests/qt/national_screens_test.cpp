@@ -59,7 +59,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
     for (const char* text : answers) EXPECT_LE(wrappedHeight(national.tel, text), national.tel.height()) << text;
     const char* opinions[] = {
         "El entrenador nacional te considera un jugador medio dentro de la liga nacional.",
-        "El entrenador difícilmente lo toma en cuenta a usted.",
+        "El entrenador apenas te tiene en cuenta.",
     };
     for (const char* text : opinions) {
         EXPECT_LE(wrappedHeight(national.butrainer, text), national.butrainer.height()) << text;
@@ -70,7 +70,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
 TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
 {
     startCareerDirectly();
-    // The verdict after the group closes with its "continuar".
+    // The verdict after the group closes with its "Continuar".
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         auto& box = g.Form17.object();

@@ -67,7 +67,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 
     // The club cup drawn, then in its quarter-final.
     host.dispatch([&] {
-        g.Form2->Command1.setCaption("Copa Inter");
+        g.Form2->Command1.setCaption(quindaro::kStartInterCup);
         quindaro::SetupInterCup(g);
     });
     shoot("uicup");

@@ -175,7 +175,7 @@ TEST(BreakTraining, AnyOtherCaptionRunsTheSeasonEnd)
     BreakRig t;
     auto& g = t.g;
     OpenBreak(g, true);
-    g.saison->Command1.setCaption("Empezando la segunda parte de la temporada ");
+    g.saison->Command1.setCaption("Empezar la segunda parte de la temporada ");
     season_testing::PushSeasonEndDraws(t.rig);
     t.press();
     EXPECT_EQ(g.Form4->saison.caption(), "2");

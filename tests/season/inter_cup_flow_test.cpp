@@ -30,7 +30,7 @@ struct CupRun : match_testing::Ending {
         g.Form4->trbo.setCaption("10");
         g.Form1->nT[6].setCaption("300");
         m.Spieltag = 0;
-        m.Command1.setCaption("Copa Inter");
+        m.Command1.setCaption(quindaro::kStartInterCup);
         m.Command1.show();
         m.start.hide();
         draws({0, 0, 0, 0, 0, 0});

@@ -126,7 +126,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     for (int row = 3; row <= 5; ++row) EXPECT_FALSE(cup.bo[row].visible()) << row;
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Deporte Mundial");
-    EXPECT_EQ(cup.Label1[5].caption(), "¿Ejercitar con acción completa?");
+    EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
     EXPECT_EQ(cup.Label2[9].caption(), ":");
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }

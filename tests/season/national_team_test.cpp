@@ -79,10 +79,10 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         const char* text;
         int image;  // 3: the neutral design picture stays
     } cases[] = {
-        {"8", "9", "Al entrenador le gustan los jugadores de su clase.", 5},
+        {"8", "9", "Al entrenador le gustan los jugadores de tu clase.", 5},
         {"-1", "0", kDesign, 3},
-        {"20", "21", "Al entrenador le gustan los jugadores de su clase.", 5},
-        {"2.5", "3", "El entrenador difícilmente lo toma en cuenta a usted.", 2},
+        {"20", "21", "Al entrenador le gustan los jugadores de tu clase.", 5},
+        {"2.5", "3", "El entrenador apenas te tiene en cuenta.", 2},
     };
     for (const auto& c : cases) {
         testing_support::GameRig rig;
@@ -107,11 +107,11 @@ TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
     g.Form4->nabo.setCaption("5");
     rig.platform.random.push({0.9, 0.9});
     national.Command1[1].click();  // 5 - 1 = 4
-    EXPECT_EQ(national.butrainer.caption(), "El entrenador difícilmente lo toma en cuenta a usted.");
+    EXPECT_EQ(national.butrainer.caption(), "El entrenador apenas te tiene en cuenta.");
     g.Form4->nabo.setCaption("1");
     national.Command1[2].click();  // 1 - 1 = 0: unchanged
     EXPECT_EQ(g.Form4->nabo.caption(), "0");
-    EXPECT_EQ(national.butrainer.caption(), "El entrenador difícilmente lo toma en cuenta a usted.");
+    EXPECT_EQ(national.butrainer.caption(), "El entrenador apenas te tiene en cuenta.");
     EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(2));
 }
 

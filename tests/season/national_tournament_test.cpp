@@ -370,9 +370,9 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         const char* title;
         const char* venue;
     } cases[] = {
-        {"Campeonato Europeo", "Partido del C. europeo", "Estadio del C. europeo"},
-        {"Copa América", "Partido del C. mundial", "Estadio del C. mundial"},
-        {"Copa Mundial", "Partido del C. mundial", "Estadio del C. mundial"},
+        {"Campeonato Europeo", "Partido del C. Europeo", "Estadio del C. Europeo"},
+        {"Copa América", "Partido del C. Mundial", "Estadio del C. Mundial"},
+        {"Copa Mundial", "Partido del C. Mundial", "Estadio del C. Mundial"},
     };
     for (const auto& c : cases) {
         RunningTournament t;
@@ -425,9 +425,9 @@ struct FinishedTournament : RunningTournament {
         wm.Command1.setCaption("Fin");
         m.gewna = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Partido del C. mundial");
+        m.Label2[0].setCaption("Partido del C. Mundial");
         m.Label2[1].setCaption("7");
-        m.Label2[4].setCaption("Estadio del C. mundial");
+        m.Label2[4].setCaption("Estadio del C. Mundial");
         g.saison->starke = "58";
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("71");

@@ -83,7 +83,7 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_TRUE(s.veralt.empty());
     EXPECT_EQ(s.wechsleja, 0);
     EXPECT_TRUE(rig.messages.empty());
-    EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+    EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
 }
 
@@ -115,7 +115,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
     // The rest of the season start ran in the same press.
     EXPECT_TRUE(s.veralt.empty());
-    EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+    EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_TRUE(g.titel->tch.caption().empty());
     EXPECT_TRUE(g.titel->tpo.caption().empty());
     EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());

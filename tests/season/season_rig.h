@@ -12,8 +12,8 @@
 
 namespace season_testing {
 
-inline constexpr const char* kWinterCaption = "Empezando la segunda parte de la temporada";
-inline constexpr const char* kSeasonEndCaption = "Empezando la nueva temporada";
+inline constexpr const char* kWinterCaption = "Empezar la segunda parte de la temporada";
+inline constexpr const char* kSeasonEndCaption = "Empezar la nueva temporada";
 
 // The break screen over the news page, as the weekly cycle shows it.
 inline void OpenBreak(quindaro::Game& g, bool winter)

@@ -53,7 +53,7 @@ struct StartRig {
         rig.startCareer("Nico");
         rig.loadTraining();
         auto& titles = *g.titel;
-        titles.Command1.setCaption("Comenzando la temporada");
+        titles.Command1.setCaption("Empezar la temporada");
         titles.Command1.setEnabled(true);
         titles.tfu.setCaption("Otro Goleador");
         titles.tme.setCaption("Campeón FC");
@@ -169,7 +169,7 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         // the title screen stays beneath, its button used for this season
         EXPECT_TRUE(g.titel.object().isVisible());
         EXPECT_FALSE(g.titel->Command1.enabled());
-        EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+        EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
         EXPECT_EQ(g.titel->tpo.caption(), "");
         EXPECT_EQ(g.saison->veralt, "");
     }
@@ -203,7 +203,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
     EXPECT_FALSE(g.Form8.object().isVisible());
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(g.Form6->Image2000[k].enabled()) << k;
-    EXPECT_EQ(g.titel->Command1.caption(), "Comenzando la temporada");
+    EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.titel->tpo.caption(), "");
     EXPECT_EQ(g.national->wmem.caption(), "Calificación del C. Europeo");
 }

@@ -209,7 +209,7 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
         EXPECT_EQ(w.t.Image1[10 + k].visible(), k != 1) << k;
         EXPECT_EQ(w.t.Image1[13 + k].visible(), k != 2) << k;
     }
-    EXPECT_EQ(w.t.Command1.caption(), "Comenzando la temporada");
+    EXPECT_EQ(w.t.Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(w.t.weltu.caption(), "Campeón mundial");
     EXPECT_FALSE(w.t.weltu.visible());
     EXPECT_FALSE(w.t.welt.visible());
@@ -241,7 +241,7 @@ TEST(AwardsScreen, ContinueShowsTheNewsPageAndStays)
     auto& g = rig.g();
     auto& awards = *g.Form8;
     EXPECT_EQ(awards.Label4.caption(), "1");
-    EXPECT_EQ(awards.Command1.caption(), "continuar");
+    EXPECT_EQ(awards.Command1.caption(), "Continuar");
     EXPECT_FALSE(awards.Image1.picture().empty());
     awards.show();
     awards.keyPress(27);  // no quit question here

@@ -1,5 +1,5 @@
 // The season-end offer on the break screen: the flags move it to a club of
-// another country, "Cambios" accepts it with its salary step.
+// another country, "Cambiar" accepts it with its salary step.
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 }
 
 // A home league of nobody but the player's club: its flag shows no offer
-// and "Cambios" cannot take one; another flag brings an offer back.
+// and "Cambiar" cannot take one; another flag brings an offer back.
 TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 {
     auto& store = *g.Form3;
@@ -198,11 +198,11 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         const char* fortune;
     };
     const Case cases[] = {
-        {8, "1", 9, "20000", "200000", "21500", "110000"},
-        {9, "1", 10, "40000", "400000", "41500", "130000"},
-        {2, "1", 3, "1500", "15000", "3000", "91500"},
-        {8, "0", 8, "3000", "30000", "1500.9", "90000"},  // no step: no money
-        {10, "1", 10, "3000", "30000", "1500.9", "90000"},  // no level above the top
+        {8, "1", 9, "20000", "200.000", "21500", "110000"},
+        {9, "1", 10, "40000", "400.000", "41500", "130000"},
+        {2, "1", 3, "1500", "15.000", "3000", "91500"},
+        {8, "0", 8, "3000", "30.000", "1500.9", "90000"},  // no step: no money
+        {10, "1", 10, "3000", "30.000", "1500.9", "90000"},  // no level above the top
     };
     for (const auto& c : cases) {
         testing_support::GameRig fresh;
@@ -214,7 +214,7 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         money[9].setCaption("90000");
         game.Form2->gesu = static_cast<std::int16_t>(c.level);
         auto& s = *game.saison;
-        s.gehalt.setCaption("30000");
+        s.gehalt.setCaption("30.000");
         s.Steig.setCaption(c.step);
         s.we[1].setCaption("FC Nuevo");
         s.wechsel.show();

@@ -103,7 +103,7 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
             if (form->name() == "Form17") {
                 quindaro::MessageBox& box = *g.Form17;
                 box.Label1.setCaption("Lesión");
-                box.Label2.setCaption("Usted se ha lesionado y no puede seguir jugando.");
+                box.Label2.setCaption("Te has lesionado y no puedes seguir jugando.");
                 box.Image4.show();
             }
             form->show();

@@ -20,7 +20,7 @@ struct ShownMessage {
     std::string title;
     std::string text;
     int picture = 0;  // the one visible picture 1..9, 0 for none, -1 for several
-    bool quitButtons = false;  // "Fin del juego" / "Continuar" instead of "continuar"
+    bool quitButtons = false;  // "Fin del juego" and "Continuar" instead of the lone "Continuar"
 };
 
 class GameRig {
@@ -80,7 +80,7 @@ bool endsProgram(F&& f)
 void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::function<void()>&)>& run,
                      const std::function<void(platform::Form&)>& each);
 
-// The message box's way on, never the end: "continuar", or "Continuar" on
+// The message box's way on, never the end: its lone "Continuar", or "Continuar" on
 // the quit question.
 void GoOn(quindaro::MessageBox& box);
 

@@ -152,7 +152,7 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
             EXPECT_EQ(help.g.Form4->prbo.caption(), "2");
         } else {
             ASSERT_EQ(help.rig.messages.size(), 1u);
-            EXPECT_EQ(help.rig.messages[0].text, "Usted no tiene suficiente dinero.");
+            EXPECT_EQ(help.rig.messages[0].text, "No tienes suficiente dinero.");
             EXPECT_EQ(help.rig.messages[0].title, "Sin dinero");
             EXPECT_EQ(help.rig.messages[0].picture, 7);
             EXPECT_EQ(help.g.Form4->prbo.caption(), "0");
@@ -216,7 +216,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     PaidHelp closed;  // the first week's training has run
     for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
     EXPECT_EQ(closed.p->Label2.caption(),
-              "Sólo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.");
+              "Solo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.");
     EXPECT_EQ(closed.bank(), "100000");
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(closed.p->Command3[i].enabled());
 
@@ -224,7 +224,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     poor.openTraining(6, 0);
     poor.p->Command3[3].click();
     ASSERT_EQ(poor.rig.messages.size(), 1u);
-    EXPECT_EQ(poor.rig.messages[0].text, "Usted no tiene suficiente dinero.");
+    EXPECT_EQ(poor.rig.messages[0].text, "No tienes suficiente dinero.");
     EXPECT_EQ(poor.rig.messages[0].picture, 7);
     EXPECT_EQ(poor.bank(), "14999");
     EXPECT_EQ(poor.g.Form1->train.caption(), "6");

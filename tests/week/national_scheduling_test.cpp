@@ -112,7 +112,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(store.Label1[7].caption(), c.number);
         EXPECT_EQ(national.freund.caption(), c.qualifier ? "Partido de clasificación" : "Partido amistoso");
         // A friendly takes the other venue; a qualifier keeps it.
-        EXPECT_EQ(store.Label1[9].caption(), c.qualifier ? "Partido en casa" : "partido fuera de casa");
+        EXPECT_EQ(store.Label1[9].caption(), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
         EXPECT_DOUBLE_EQ(m.uefavar.value(), c.qualifier ? 1.0 : 0.0);
         EXPECT_EQ(m.Spielart, 3);
         EXPECT_EQ(m.specialMatchThisWeek, 1);

@@ -40,12 +40,12 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         const char* venue;  // nullptr: left as it was
         bool indexSet;      // Formstart.nr corrected from the season order
     } cases[] = {
-        {"ten clubs, 5: away", 6, 2, "Partido", "5", 5, "partido fuera de casa", true},
+        {"ten clubs, 5: away", 6, 2, "Partido", "5", 5, "Partido fuera de casa", true},
         {"ten clubs, 6: home", 6, 2, "Partido", "6", 6, "Partido en casa", true},
         {"ten clubs, 19: home", 6, 2, "Partido", "19", 19, "Partido en casa", true},
-        {"ten clubs, 20: away", 6, 2, "Partido", "20", 20, "partido fuera de casa", true},
+        {"ten clubs, 20: away", 6, 2, "Partido", "20", 20, "Partido fuera de casa", true},
         {"eighteen clubs, 18: home", 0, 14, "Partido", "18", 18, "Partido en casa", true},
-        {"twenty clubs, 21: away", 1, 7, "Partido", "21", 21, "partido fuera de casa", true},
+        {"twenty clubs, 21: away", 1, 7, "Partido", "21", 21, "Partido fuera de casa", true},
         {"counter 0", 6, 2, "Partido", "1", 0, nullptr, false},
         {"no slot carries it", 6, 2, "Partido", "37", 37, nullptr, true},
         {"cup match", 6, 2, "Partido de Copa", "5", 5, nullptr, false},
@@ -102,7 +102,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_TRUE(g.Form2.object().isVisible());  // the page opens over the match screen
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "1");
-    EXPECT_EQ(g.Form3->Label1[9].caption(), "partido fuera de casa");
+    EXPECT_EQ(g.Form3->Label1[9].caption(), "Partido fuera de casa");
     EXPECT_EQ(g.Form3->Label1[2].caption(), g.Form10->Label101.caption());
     EXPECT_EQ(news.Label41.caption(), "Nico");
     EXPECT_EQ(news.ueber.caption(), "Nuevo jugador con " + g.Form10->Label101.caption());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -62,7 +63,7 @@ constexpr const char* kRaiseTwo =
 constexpr const char* kRaiseToNine = "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta: ";
 constexpr const char* kThrilled = "El consejo administrativo está emocionado con tu actuación.";
 
-std::string WithSalary(const char* text, long long salary) { return std::string(text) + std::to_string(salary); }
+std::string WithSalary(const char* text, long long salary) { return std::string(text) + platform::amountText(salary); }
 
 const std::vector<long long> kSalaries = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
 
@@ -76,7 +77,7 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
     EXPECT_EQ(g.Form5->Label1[6].caption(), std::to_string(salary));
-    EXPECT_EQ(screen.gehalt.caption(), std::to_string(10 * salary));
+    EXPECT_EQ(screen.gehalt.caption(), platform::amountText(10 * salary));
     EXPECT_EQ(g.Form5->Label1[7].caption(), std::to_string(10 * salary - 500));
     EXPECT_EQ(g.Form5->Label1[9].caption(), std::to_string(10 * salary + 10000));
 }
@@ -95,7 +96,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
         std::string expected;
         if (c.verdict == nullptr) {
-            const std::string salary = std::to_string(kSalaries[static_cast<std::size_t>(c.levelAfter)]);
+            const std::string salary = platform::amountText(kSalaries[static_cast<std::size_t>(c.levelAfter)]);
             if (c.rating <= 5) {
                 expected = kCut + salary;
             } else if (c.rating <= 9) {
@@ -117,7 +118,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         quindaro::StartWinterBreak(g);
         EXPECT_TRUE(g.saison.object().isVisible());
         EXPECT_EQ(g.saison->Label2[4].caption(), "Receso de invierno");
-        EXPECT_EQ(g.saison->Command1.caption(), "Empezando la segunda parte de la temporada");
+        EXPECT_EQ(g.saison->Command1.caption(), "Empezar la segunda parte de la temporada");
         CheckVerdictAndSalary(t, c);
     }
 }
@@ -153,7 +154,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         quindaro::EndSeasonLargeLeague(g);
         EXPECT_TRUE(g.saison.object().isVisible());
         EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
-        EXPECT_EQ(g.saison->Command1.caption(), "Empezando la nueva temporada");
+        EXPECT_EQ(g.saison->Command1.caption(), "Empezar la nueva temporada");
         CheckVerdictAndSalary(t, c);
     }
 }
@@ -206,13 +207,13 @@ TEST(SeasonBreaks, InterestLine)
         const char* line;
     } cases[] = {
         {2, 50, kNobody},
-        {3, 7, " Algunos equipos del último tercio de la tabla están interesados en usted."},
-        {3, 8, " Algunos equipos de mitad de tabla están interesados en usted."},
-        {10, 14, " Algunos equipos de mitad de tabla están interesados en usted."},
-        {3, 15, " Algunos de los primeros equipos están interesados en usted."},
-        {3, 19, " Algunos de los primeros equipos están interesados en usted."},
-        {3, 20, " Todos los primeros equipos están interesados en usted."},
-        {3, 99, " Todos los primeros equipos están interesados en usted."},
+        {3, 7, " Algunos equipos del último tercio de la tabla están interesados en ti."},
+        {3, 8, " Algunos equipos de mitad de tabla están interesados en ti."},
+        {10, 14, " Algunos equipos de mitad de tabla están interesados en ti."},
+        {3, 15, " Algunos de los primeros equipos están interesados en ti."},
+        {3, 19, " Algunos de los primeros equipos están interesados en ti."},
+        {3, 20, " Todos los primeros equipos están interesados en ti."},
+        {3, 99, " Todos los primeros equipos están interesados en ti."},
         {3, 100, kNobody},
     };
     for (const auto& c : cases) {

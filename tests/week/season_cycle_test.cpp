@@ -34,7 +34,7 @@ class Season : public ::testing::TestWithParam<SeasonCase> {};
 std::string ExpectedVenue(int last, int m)
 {
     const bool away = last <= 9 && m > 18 ? m % 2 == 0 : m % 2 == 1;
-    return away ? "partido fuera de casa" : "Partido en casa";
+    return away ? "Partido fuera de casa" : "Partido en casa";
 }
 
 TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
@@ -60,7 +60,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     t.finishWeek();
     EXPECT_TRUE(g.erg.object().isVisible());
 
-    const std::string winterCaption = "Empezando la segunda parte de la temporada";
+    const std::string winterCaption = "Empezar la segunda parte de la temporada";
     for (int matchday = 1; matchday < c.seasonEnd; ++matchday) {
         SCOPED_TRACE("matchday " + std::to_string(matchday));
         EXPECT_EQ(m.Spieltag, matchday);
@@ -99,7 +99,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     auto& breakScreen = g.saison.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
-    EXPECT_EQ(breakScreen.Command1.caption(), "Empezando la nueva temporada");
+    EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
     EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + g.Form10->Label101.caption());
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);

@@ -68,7 +68,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(store.Label1[7].caption(), round);
         EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
         EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
-        EXPECT_EQ(store.Label1[9].caption(), "partido fuera de casa");
+        EXPECT_EQ(store.Label1[9].caption(), "Partido fuera de casa");
         EXPECT_EQ(m.Spielart, 1);
         EXPECT_EQ(m.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
@@ -109,7 +109,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
 // The venue of the cup tie is the other one than the record holds.
 TEST(CupScheduling, VenueFlips)
 {
-    for (const char* venue : {"Partido en casa", "partido fuera de casa", "Estadio"}) {
+    for (const char* venue : {"Partido en casa", "Partido fuera de casa", "Estadio"}) {
         Career t(kAustria, 2);
         auto& m = t.match();
         m.gewp = 1;
@@ -118,7 +118,7 @@ TEST(CupScheduling, VenueFlips)
         t.rig.platform.random.push({0.0});
         quindaro::ScheduleCupMatch(t.g);
         EXPECT_EQ(t.g.Form3->Label1[9].caption(),
-                  std::string(venue) == "Partido en casa" ? "partido fuera de casa" : "Partido en casa");
+                  std::string(venue) == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
     }
 }
 

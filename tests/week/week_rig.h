@@ -98,7 +98,7 @@ struct Career {
     void pushQuietLifeDraws()
     {
         auto& m = match();
-        if (m.Spieltag == 0 && m.Command1.caption() == "Copa Inter") return;
+        if (m.Spieltag == 0 && m.Command1.caption() == quindaro::kStartInterCup) return;
         const std::string& status = m.Label1.caption();
         if (status == "-" || status == "Casado con") rig.platform.random.push({0.0});
         rig.platform.random.push({0.5, 0.0});

@@ -32,8 +32,8 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
     struct Case {
         const char* venue;
         const char* next;
-    } cases[] = {{"Partido en casa", "partido fuera de casa"},
-                 {"partido fuera de casa", "Partido en casa"},
+    } cases[] = {{"Partido en casa", "Partido fuera de casa"},
+                 {"Partido fuera de casa", "Partido en casa"},
                  {"Estadio", "Partido en casa"},
                  {"-", "Partido en casa"}};
     for (const Case& c : cases) {
@@ -103,7 +103,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     auto& g = t.g;
     auto& m = t.match();
     t.playWeek();
-    ASSERT_EQ(m.Command1.caption(), "Copa Inter");
+    ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
     m.b = 2;
     m.bue = 1;
     g.Form4->trbo.setCaption("25");
@@ -127,7 +127,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     // Out of the cup: back to the match screen at matchday 0.
     cup.Command1.setCaption("Fin");
     cup.Command1.click();
-    EXPECT_NE(m.Command1.caption(), "Copa Inter");
+    EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     EXPECT_TRUE(m.isVisible());
 
     // The next press is the season's first week, and the button does not
@@ -135,10 +135,10 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     t.finishWeek();
     EXPECT_EQ(m.Spieltag, 1);
     EXPECT_TRUE(g.erg.object().isVisible());
-    EXPECT_NE(m.Command1.caption(), "Copa Inter");
+    EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     t.playWeek();
     EXPECT_TRUE(m.start.visible());
-    EXPECT_NE(m.Command1.caption(), "Copa Inter");
+    EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
 }
 
 // A cup, European or national-team match set for the week: no league match

@@ -26,6 +26,7 @@
 
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
+#include "platform/text.h"
 
 namespace platform::qt {
 
@@ -483,7 +484,7 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
     case ControlKind::Label: {
         auto& c = static_cast<platform::Label&>(control);
         auto* l = static_cast<QLabel*>(w);
-        l->setText(qs(c.caption()));
+        l->setText(qs(c.showsAmount() ? platform::shownAmount(c.caption()) : c.caption()));
         l->setWordWrap(c.wordWrap());
         l->setAlignment(toQAlign(c.alignment()) | Qt::AlignTop);
         setColors(l, c);

@@ -1,0 +1,203 @@
+// One way of addressing the player. The game's own voice says «tú»; the
+// journalist of the TV interview, in a scene of his own, says «usted»; no
+// screen shows both.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "qt/layout_walk.h"
+#include "qt/spelling.h"
+#include "support/control_texts.h"
+#include "support/shown_texts.h"
+
+namespace {
+
+// Words only the formal address uses: the pronoun and the formal commands.
+const std::set<std::string> kFormal = {
+    "usted",      "introduzca", "elija",     "escoja",  "haga",     "pulse",     "seleccione",
+    "presione",   "ingrese",    "escriba",   "intente", "espere",   "recuerde",  "confirme",
+    "acepte",     "cancele",    "disculpe",  "consulte", "verifique", "asegúrese", "inténtelo",
+};
+// Words only «tú» uses.
+const std::set<std::string> kFamiliar = {
+    "tú",     "tu",      "tus",     "ti",     "te",        "contigo", "tuyo",  "tuya",     "eres",
+    "estás",  "tienes",  "puedes",  "quieres", "debes",    "deberías", "has",  "haz",      "introduce",
+    "elige",  "escoge",  "pulsa",   "selecciona", "juegas", "vas",     "sabías", "quieras",
+};
+
+// The first word of a text found in the set, "" when none.
+std::string FirstOf(const std::string& text, const std::set<std::string>& words)
+{
+    for (std::string w : spelling::Words(text)) {
+        for (char& ch : w) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (words.count(w)) return w;
+    }
+    return "";
+}
+
+// The texts of a screen state, and the first formal and familiar word seen
+// on it with the text that holds it.
+class Screen {
+public:
+    void add(const std::string& text, const std::string& where)
+    {
+        if (formal_.empty()) {
+            if (const auto w = FirstOf(text, kFormal); !w.empty()) formal_ = "«" + w + "» in «" + text + "» at " + where;
+        }
+        if (familiar_.empty()) {
+            if (const auto w = FirstOf(text, kFamiliar); !w.empty()) {
+                familiar_ = "«" + w + "» in «" + text + "» at " + where;
+            }
+        }
+    }
+    // The whole screen is a scene where a character says «usted».
+    void formalScene(const std::string& scene)
+    {
+        if (formal_.empty()) formal_ = scene;
+    }
+    bool mixed() const { return !formal_.empty() && !familiar_.empty(); }
+    std::string told() const { return formal_ + "\n    beside " + familiar_; }
+
+private:
+    std::string formal_, familiar_;
+};
+
+// Every state the walk looks at: the texts of all shown screens together.
+class AddressTour {
+public:
+    explicit AddressTour(layout_walk::Walk& walk)
+    {
+        walk.checkLayout = false;
+        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
+    }
+    void look(platform::qt::QtHost& host, const std::string& where)
+    {
+        ++states;
+        Screen screen;
+        for (platform::Form* form : host.stage().zOrder()) {
+            QWidget* fw = host.widgetFor(*form);
+            if (!fw || fw->isHidden()) continue;
+            if (form->name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
+            for (platform::Control* c : form->controls()) {
+                QWidget* w = host.widgetFor(*c);
+                if (!w || !w->isVisibleTo(fw)) continue;
+                for (const auto& text : testing_support::TextsOf(*c)) screen.add(text, c->fullName());
+            }
+        }
+        if (screen.mixed()) mixed.try_emplace(screen.told(), where);
+    }
+    void expectOneAddress() const
+    {
+        EXPECT_GT(states, 0);
+        std::string all;
+        for (const auto& [told, where] : mixed) all += "  [" + where + "] " + told + "\n";
+        EXPECT_TRUE(mixed.empty()) << mixed.size() << " screen states say «usted» and «tú»:\n" << all;
+    }
+
+private:
+    long states = 0;
+    std::map<std::string, std::string> mixed;  // what was mixed, at the first state that showed it
+};
+
+TEST(AddressCheck, FindsBothFormsOnOneScreenAndNotOneAlone)
+{
+    const struct {
+        std::vector<std::string> texts;
+        bool mixed;
+    } cases[] = {
+        {{"¡Usted debería entrenar!", "¿De verdad quieres jugar en nuestro equipo?"}, true},
+        {{"Por favor, introduzca una cantidad.", "No tienes tanto dinero."}, true},
+        {{"Sr. Paz, usted juega en Rojos. ¿Se siente bien en el equipo?", "Salir del estudio"}, false},
+        {{"¡Deberías entrenar!", "Tu popularidad sube."}, false},
+        {{"El entrenador habla con la prensa.", "Partido en casa"}, false},
+        {{"Tu equipo", "USTED"}, true},
+    };
+    for (const auto& c : cases) {
+        Screen screen;
+        for (const auto& t : c.texts) screen.add(t, "a label");
+        EXPECT_EQ(screen.mixed(), c.mixed) << c.texts.front();
+    }
+}
+
+class AddressTourOf : public testing::TestWithParam<layout_walk::League> {};
+
+TEST_P(AddressTourOf, SeasonTurn)
+{
+    layout_walk::Walk walk;
+    AddressTour tour(walk);
+    layout_walk::SeasonTurn(walk, GetParam());
+    tour.expectOneAddress();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, AddressTourOf, testing::ValuesIn(layout_walk::kLeagues),
+                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+
+TEST(AddressTour, EveryChance)
+{
+    layout_walk::Walk walk;
+    AddressTour tour(walk);
+    layout_walk::EveryChance(walk);
+    tour.expectOneAddress();
+}
+
+TEST(AddressTour, ScreenStates)
+{
+    layout_walk::Walk walk;
+    AddressTour tour(walk);
+    layout_walk::ScreenStates(walk);
+    tour.expectOneAddress();
+}
+
+// The journalist's questions and the player's answers are the only texts
+// that say «usted», and no «tú» stands among them.
+bool Journalists(const std::string& where) { return where.rfind("interview.cpp", 0) == 0; }
+
+TEST(AddressTables, TheGamesOwnVoiceSaysTu)
+{
+    std::string formal;
+    for (const auto& shown : shown_texts::All()) {
+        if (Journalists(shown.where)) {
+            EXPECT_EQ(FirstOf(shown.text, kFamiliar), "") << shown.where << ": " << shown.text;
+            continue;
+        }
+        if (const auto w = FirstOf(shown.text, kFormal); !w.empty()) {
+            formal += "  «" + w + "» in «" + shown.text + "» at " + shown.where + "\n";
+        }
+    }
+    EXPECT_TRUE(formal.empty()) << "the game's own voice says «usted»:\n" << formal;
+}
+
+// Also the messages that neither the tour nor the tables reach: every
+// literal of the game's source, but the interview's and the saved games'
+// code (their texts are reworded apart).
+TEST(AddressSource, TheGamesOwnVoiceSaysTu)
+{
+    namespace fs = std::filesystem;
+    const fs::path src(QUINDARO_SOURCE_DIR);
+    std::string formal;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string file = fs::relative(entry.path(), src).string();
+        if (file == "training/interview.cpp" || file.rfind("savegame/", 0) == 0) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (const auto& literal : spelling::ProseLiterals(text.str())) {
+            if (const auto w = FirstOf(literal.text, kFormal); !w.empty()) {
+                formal += "  «" + w + "» in «" + literal.text + "» at " + file + ":" + std::to_string(literal.line) + "\n";
+            }
+        }
+    }
+    EXPECT_TRUE(formal.empty()) << "the game's own voice says «usted»:\n" << formal;
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// Sums of money on the screens: shown with a point between thousands, kept
+// in the caption as the plain number the game reads back.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "game/game.h"
+#include "qt/layout_walk.h"
+#include "support/game_rig.h"
+
+namespace {
+
+TEST(AmountLabels, ShowAThousandsPointAndKeepThePlainNumber)
+{
+    testing_support::GameRig rig;
+    rig.startCareer();
+    auto& g = rig.g();
+    layout_walk::Walk walk;
+    auto host = walk.draw(g.stage());
+    const struct {
+        platform::Label* label;
+        const char* held;
+        const char* shown;
+    } cases[] = {
+        {&g.Form5->Label1[7], "12000.5", "12.000,5"},   // the bank account
+        {&g.Form5->Label1[9], "-3000", "-3.000"},       // the fortune
+        {&g.Form5->Label1[15], "1000", "1000"},         // the children: no amount
+        {&g.depot->lq, "250000", "250.000"},            // the depot's cash
+        {&g.geldpunkt->lq, "7000", "7.000"},            // the paid actions' balance
+        {&g.frmcasino->Label1[7], "-100000", "-100.000"},  // the casino's total
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label->fullName());
+        c.label->form().show();
+        c.label->setCaption(c.held);
+        host->sync();
+        auto* drawn = qobject_cast<QLabel*>(host->widgetFor(*c.label));
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->text().toStdString(), c.shown);
+        EXPECT_EQ(c.label->caption(), c.held);
+        c.label->form().hide();
+    }
+}
+
+}  // namespace
