@@ -47,7 +47,8 @@ bench: deps
 	else QT_QPA_PLATFORM=offscreen ./bench/quindaro_startup_ratio; fi
 	cd $(BUILD_BENCH) && ./bench/quindaro_handler_timings
 
-# The file readers under random bytes, each for a minute (clang's libFuzzer).
+# The file readers under random bytes and meaningful values in place of
+# their numbers, each for a minute (clang's libFuzzer).
 fuzz: deps
 	@./scripts/install-deps clang
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARO_FUZZ=ON

@@ -2,6 +2,9 @@
 // the file's row when it has a whole-number score, else an empty row at 0;
 // an entry then writes back a file that reads as the same table.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "fuzz_game.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
+#include "value_mutator.h"
 
 using fuzzing::Check;
 
@@ -30,7 +34,23 @@ std::vector<std::string> Table(quindaro::CareerScoreScreen& page)
     return shown;
 }
 
+// Where a value stands: the ten score lines, of at most eighteen digits.
+std::vector<fuzzing::Limit> ScoreLines(const std::vector<std::string>& lines)
+{
+    std::vector<fuzzing::Limit> limits;
+    for (std::size_t i = 1; i < std::min<std::size_t>(lines.size(), 20); i += 2) {
+        limits.push_back({i, -999999999999999999, 999999999999999999, "a score"});
+    }
+    return limits;
+}
+
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                                unsigned int seed)
+{
+    return fuzzing::MutateValues(data, size, maxSize, seed, {{}, ScoreLines});
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -43,8 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> shown = Table(page);
     for (std::size_t r = 0; r < 10; ++r) {
         const bool taken = 2 * r + 1 < lines.size() && WholeNumber(lines[2 * r + 1]);
-        Check(shown[2 * r] == (taken ? lines[2 * r] : ""));
-        Check(shown[2 * r + 1] == (taken ? lines[2 * r + 1] : "0"));
+        const std::string score = taken ? lines[2 * r + 1] : "0";
+        if (shown[2 * r] != (taken ? lines[2 * r] : "") || shown[2 * r + 1] != score) {
+            fuzzing::Fail("row " + std::to_string(r + 1) + " shows «" + shown[2 * r] + "» with «" + shown[2 * r + 1] +
+                          "», not «" + (taken ? lines[2 * r] : "") + "» with «" + score + "»");
+        }
     }
 
     // An entry of 2000000000: the first row it beats and those below move one

@@ -14,6 +14,13 @@
 
 namespace fuzzing {
 
+// A wrong value found: what is wrong, then the stop libFuzzer records.
+[[noreturn]] inline void Fail(const std::string& why)
+{
+    std::fprintf(stderr, "wrong value: %s\n", why.c_str());
+    std::abort();
+}
+
 inline void Check(bool ok, const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
     if (ok) return;

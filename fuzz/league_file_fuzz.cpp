@@ -15,6 +15,7 @@
 #include "fuzz_game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "value_mutator.h"
 
 using fuzzing::Check;
 
@@ -101,7 +102,21 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
     Check(g.Form4->List1[0].listCount() == quindaro::kScorerCount);
 }
 
+// Where a value stands: the strength lines, 0 to 200 in the shipped files.
+std::vector<fuzzing::Limit> StrengthLines(const std::vector<std::string>& lines)
+{
+    std::vector<fuzzing::Limit> limits;
+    for (std::size_t i = 1; i < lines.size(); i += 2) limits.push_back({i, 0, 200, "a shipped strength"});
+    return limits;
+}
+
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                                unsigned int seed)
+{
+    return fuzzing::MutateValues(data, size, maxSize, seed, {{}, StrengthLines});
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -123,7 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(lines.size() >= 2 * kWorld);
     for (std::size_t i = 0; i < kWorld; ++i) {
         Check(Named(lines[2 * i]) && world.teams[i] == lines[2 * i]);
-        Check(Strength(lines[2 * i + 1]) == world.strengths[i]);
+        if (Strength(lines[2 * i + 1]) != world.strengths[i]) {
+            fuzzing::Fail("the world table holds " + std::to_string(world.strengths[i]) + " for the strength «" +
+                          lines[2 * i + 1] + "» on line " + std::to_string(2 * i + 2));
+        }
     }
 
     // The user picks the league: another one stands in the store before.

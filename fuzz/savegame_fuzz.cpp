@@ -1,24 +1,28 @@
 // Saved games from the fuzzer: never a crash or a stop of the game; a file
-// that is taken re-saves the same, leaves every navigation icon working,
+// that is taken holds only values a player can meet, re-saves the same, leaves every navigation icon working,
 // what the career then becomes re-saves into a file that is taken again,
 // and the career plays on: a few weeks, and through its season's end when
 // that is near.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <random>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"
 #include "savegame/saved_game.h"
+#include "value_mutator.h"
 
 using fuzzing::Check;
 
@@ -30,55 +34,91 @@ constexpr int kWeeks = 2;
 constexpr int kNearSeasonEnd = 4;
 constexpr long kMostActions = 6000;
 
-// What a user editing the file, or a flipped digit, puts on one line.
-constexpr std::string_view kLineWords[] = {"", "-", "nan", "inf", "x", "frei", "libre", "True", "False", "neue Version"};
-constexpr int kLineNumbers[] = {0,  1,   -1,  2,   3,   4,   5,   6,    7,    8,     9,     10,     17,
-                                19, 20,  31,  35,  36,  37,  39,  40,   99,   100,   120,   121,    150,
-                                180, 200, 999, 1000, 100000, 2500000, 32767, -32768};
+// Words a user editing the file, or an older game, puts on a line.
+constexpr std::string_view kLineWords[] = {"frei", "libre", "True", "False", "neue Version", "KWP", "Spielst\xe4rken"};
 
-// One line of the file replaced by a word or a number, framed as the game
-// frames whole numbers or plain; the rest is left as it was.
-std::string ReplaceOneLine(const std::string& bytes, std::mt19937& rng)
+// The season's last matchday by the league's clubs.
+constexpr std::pair<int, int> kSeasonEnd[] = {{10, 37}, {18, 35}, {20, 39}};
+
+// A line's number as the game takes a whole number: rounded half to even.
+std::optional<long long> Number(const std::vector<std::string>& lines, int line)
 {
-    std::vector<std::size_t> starts{0};
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
-        if (bytes[i] == '\n') starts.push_back(i + 1);
-    }
-    const std::size_t k = rng() % starts.size();
-    const std::size_t from = starts[k];
-    std::size_t to = bytes.find('\r', from);
-    if (to == std::string::npos || (k + 1 < starts.size() && to > starts[k + 1])) {
-        to = k + 1 < starts.size() ? starts[k + 1] - 1 : bytes.size();
-    }
-    std::string value;
-    switch (rng() % 3) {
-    case 0: value = kLineWords[rng() % std::size(kLineWords)]; break;
-    case 1: {
-        const int n = kLineNumbers[rng() % std::size(kLineNumbers)];
-        value = rng() % 2 == 0 ? std::to_string(n) : (n < 0 ? std::to_string(n) : " " + std::to_string(n)) + " ";
-        break;
-    }
-    default: value = std::to_string(static_cast<int>(rng() % 1001) - 500); break;
-    }
-    return bytes.substr(0, from) + value + bytes.substr(to);
+    if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return std::nullopt;
+    const auto d = platform::parseDecimal(lines[static_cast<std::size_t>(line - 1)]);
+    if (!d) return std::nullopt;
+    return platform::roundHalfEven(*d);
 }
+
+// The limits a player meets in a career, where they stand in the save at
+// hand (lines counted from 1 as the game counts them, anchored where the
+// league's size puts the blocks): a taken save keeps every one.
+std::vector<fuzzing::Limit> CareerLimits(const std::vector<std::string>& lines)
+{
+    std::vector<fuzzing::Limit> limits;
+    const auto last = Number(lines, 632);
+    if (!last) return limits;
+    const int clubs = static_cast<int>(*last) + 1;
+    const auto season = std::find_if(std::begin(kSeasonEnd), std::end(kSeasonEnd),
+                                     [clubs](const auto& s) { return s.first == clubs; });
+    if (season == std::end(kSeasonEnd)) return limits;
+    const int end = season->second;
+    const int p = quindaro::SavedP(clubs);
+    const int q = quindaro::SavedQ(clubs);
+    const auto add = [&](int line, long long lo, long long hi, const char* what) {
+        limits.push_back({static_cast<std::size_t>(line - 1), lo, hi, what});
+    };
+    add(p + 4, 17, 39, "the age");
+    add(q + 174, 17, 39, "the age");
+    add(q + 153, 0, end, "the matchday");
+    add(q + 158, 0, 6, "the cup rounds");
+    add(q + 165, 0, 7, "the European ties drawn");
+    const auto matchday = Number(lines, q + 153);
+    if (matchday) {
+        // 3 points a matchday at most
+        for (int i = 0; i < clubs; ++i) {
+            add(p + 170 + 5 * i, 0, 3 * *matchday, "the points");
+            add(p + 171 + 5 * i, 0, 3 * *matchday, "the points");
+        }
+        // no more cup wins than rounds, but on the first and the last
+        // matchday, when a season hands over to the next
+        if (const auto rounds = Number(lines, q + 158)) {
+            add(q + 163, 0, *matchday != 0 && *matchday != end ? *rounds : 6, "the cup wins");
+        }
+        if (const auto ties = Number(lines, q + 165)) {
+            add(q + 159, 0, *ties, "the European ties played");
+            add(q + 164, 0, *matchday != 0 ? *ties : 7, "the European wins");
+        }
+    }
+    // the share depot, in the files that have one: the money holds the
+    // value of 2 500 000 of each share at the highest price, 100 000
+    if (lines.size() >= static_cast<std::size_t>(quindaro::SavedLines(clubs, 2))) {
+        for (int k = 0; k < 4; ++k) {
+            add(q + 206 + 4 * k, 0, 2500000, "the shares held");
+            for (int i = 1; i < 4; ++i) add(q + 206 + 4 * k + i, 1, 100000, "a share price");
+        }
+    }
+    return limits;
+}
+
+// A taken save holds only what a player can meet.
+void CheckCareerLimits(const std::vector<std::string>& lines)
+{
+    for (const fuzzing::Limit& l : CareerLimits(lines)) {
+        const auto v = Number(lines, static_cast<int>(l.line) + 1);
+        if (v && *v >= l.lo && *v <= l.hi) continue;
+        fuzzing::Fail("a save taken with «" + lines[l.line] + "» on line " + std::to_string(l.line + 1) + ": " +
+                      l.what + " within " + std::to_string(l.lo) + " to " + std::to_string(l.hi));
+    }
+}
+
+const fuzzing::FileHints kHints{{std::begin(kLineWords), std::end(kLineWords)}, CareerLimits};
 
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
-// Half the time libFuzzer's own byte-wise mutations, half the time one
-// line's value changed as a whole, so a value far from the saved one is
-// reached in a single step.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                 unsigned int seed)
 {
-    std::mt19937 rng(seed);
-    if (size == 0 || rng() % 2 == 0) return LLVMFuzzerMutate(data, size, maxSize);
-    const std::string changed = ReplaceOneLine(std::string(reinterpret_cast<const char*>(data), size), rng);
-    if (changed.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-    std::memcpy(data, changed.data(), changed.size());
-    return changed.size();
+    return fuzzing::MutateValues(data, size, maxSize, seed, kHints);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -88,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto decoded = quindaro::DecodeSavedGame(bytes);
     if (std::holds_alternative<quindaro::SaveRefusal>(decoded)) return 0;
     const auto& saved = std::get<quindaro::SavedGame>(decoded);
+    CheckCareerLimits(platform::splitLines(bytes));
     const std::string again = quindaro::EncodeSavedGame(saved);
     auto back = quindaro::DecodeSavedGame(again);
     Check(std::holds_alternative<quindaro::SavedGame>(back));

@@ -12,11 +12,19 @@
 #include "fuzz_game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "value_mutator.h"
 
 using fuzzing::Check;
 
 // A scorer file names twelve scorers, one a line; what follows is not read.
 constexpr std::size_t kScorers = 12;
+
+// A scorer file holds no numbers: lines dropped, doubled or emptied, words.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                                unsigned int seed)
+{
+    return fuzzing::MutateValues(data, size, maxSize, seed, {});
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,0 +1,255 @@
+#include "value_mutator.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/text.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace fuzzing {
+
+namespace {
+
+// Values a player meets somewhere in the game and the edges of what a
+// computer keeps; each is also tried one below and one above.
+constexpr long long kValues[] = {
+    0, 1, 2, 3, 6, 7, 9, 10, 12, 17, 18, 20, 22, 30, 35, 37, 39, 45,  // counts, ages, matchdays, leagues
+    99, 100, 150, 200, 255, 999, 1000, 9999, 32767, 65535,            // strengths, skills, 8 and 16 bits
+    99999, 100000, 2500000, 10000000,                                 // the casino's stake, share prices, holdings
+    2147483647, 4294967295, 1000000000000,                            // 32 bits, the money's ceiling
+    999999999999999, 999999999999999999};                             // 15 and 18 digits
+// Past what a signed 64-bit number holds, and nineteen or twenty digits.
+constexpr std::string_view kLongValues[] = {"1000000000000000000", "9999999999999999999", "9223372036854775808",
+                                            "18446744073709551616", "00000000000000000001"};
+// What may stand where a number is expected in any file.
+constexpr std::string_view kWords[] = {"", "-", "+", "x", "nan", "inf", "1e3", "0x10", "1,5", "0.5", "-0", " ", "--1"};
+
+using Rng = std::mt19937;
+
+template <class T, std::size_t N>
+const T& Any(const T (&table)[N], Rng& rng)
+{
+    return table[rng() % N];
+}
+
+// A line's text, without its end: CR LF, CR or LF, as the game splits.
+struct Span {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+std::vector<Span> SplitLines(std::string_view bytes)
+{
+    std::vector<Span> lines;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        lines.push_back({from, i});
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        from = i + 1;
+    }
+    if (from < bytes.size()) lines.push_back({from, bytes.size()});
+    return lines;
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// The part of a line between its blanks.
+Span Trimmed(std::string_view bytes, Span line)
+{
+    while (line.from < line.to && Blank(bytes[line.from])) ++line.from;
+    while (line.to > line.from && Blank(bytes[line.to - 1])) --line.to;
+    return line;
+}
+
+// A number as a player writes one: a sign, digits, one decimal mark.
+bool IsNumber(std::string_view t)
+{
+    std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    bool digit = false;
+    bool mark = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') {
+            digit = true;
+        } else if ((t[i] == '.' || t[i] == ',') && !mark) {
+            mark = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+// The whole number between a line's blanks; nothing for a word, a
+// fraction or more than 18 digits.
+std::optional<long long> WholeValue(std::string_view line)
+{
+    std::size_t b = 0;
+    std::size_t e = line.size();
+    while (b < e && Blank(line[b])) ++b;
+    while (e > b && Blank(line[e - 1])) --e;
+    const bool negative = b < e && line[b] == '-';
+    if (b < e && (line[b] == '-' || line[b] == '+')) ++b;
+    if (b == e || e - b > 18) return std::nullopt;
+    long long v = 0;
+    for (std::size_t i = b; i < e; ++i) {
+        if (line[i] < '0' || line[i] > '9') return std::nullopt;
+        v = v * 10 + (line[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
+// A table value, or one beside it, of either sign.
+std::string TableValue(Rng& rng)
+{
+    const bool negative = rng() % 4 == 0;
+    if (rng() % 5 == 0) return (negative ? "-" : "") + std::string(Any(kLongValues, rng));
+    const long long v = Any(kValues, rng) + static_cast<long long>(rng() % 3) - 1;
+    return std::to_string(negative ? -v : v);
+}
+
+// A meaningful value in place of the number `old`; `others` are the whole
+// numbers of the file's other lines.
+std::string NewValue(const std::string& old, const std::vector<long long>& others, Rng& rng)
+{
+    const auto whole = WholeValue(old);
+    switch (rng() % 5) {
+    case 0: {  // a neighbour
+        const long long step = rng() % 2 == 0 ? 1 : 2;
+        const long long by = rng() % 2 == 0 ? step : -step;
+        if (whole) return std::to_string(*whole + by);
+        if (const auto d = platform::parseDecimal(old)) return platform::numText(*d + static_cast<double>(by));
+        break;
+    }
+    case 1: {  // the sign: added, dropped or turned
+        const std::string digits = old[0] == '-' || old[0] == '+' ? old.substr(1) : old;
+        std::vector<std::string> turned{"-" + digits, "+" + digits, digits};
+        std::erase(turned, old);
+        return turned[rng() % turned.size()];
+    }
+    case 2:
+        return TableValue(rng);
+    case 3: {  // more or fewer digits
+        const std::size_t widths[] = {18, 19, 20};
+        switch (rng() % 4) {
+        case 0: return old + static_cast<char>('0' + rng() % 10);
+        case 1: return old.size() > 1 ? old.substr(0, old.size() - 1) : "0";
+        case 2: return "0" + old;
+        default: {
+            std::string value = old;
+            const std::size_t width = Any(widths, rng) + (old[0] == '-' || old[0] == '+' ? 1 : 0);
+            while (value.size() < width) value += static_cast<char>('0' + rng() % 10);
+            return value;
+        }
+        }
+    }
+    default:  // a multiple of another value of the file, or one beside it
+        if (!others.empty()) {
+            const long long w = others[rng() % others.size()];
+            if (w > -1000000000000LL && w < 1000000000000LL) {
+                return std::to_string(w * static_cast<long long>(1 + rng() % 3) + static_cast<long long>(rng() % 3) - 1);
+            }
+        }
+        break;
+    }
+    return TableValue(rng);
+}
+
+std::string Replaced(const std::string& bytes, Span span, const std::string& text)
+{
+    return bytes.substr(0, span.from) + text + bytes.substr(span.to);
+}
+
+// A limit's value just inside or just outside its range.
+std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
+                                   Rng& rng)
+{
+    if (!hints.limits) return std::nullopt;
+    std::vector<std::string> lines;
+    for (const Span& s : spans) lines.push_back(bytes.substr(s.from, s.to - s.from));
+    std::vector<Limit> limits = hints.limits(lines);
+    std::erase_if(limits, [&](const Limit& l) { return l.line >= spans.size(); });
+    if (limits.empty()) return std::nullopt;
+    // every kind of limit as often as another, however many lines hold it
+    std::vector<std::string_view> kinds;
+    for (const Limit& l : limits) {
+        if (std::find(kinds.begin(), kinds.end(), l.what) == kinds.end()) kinds.push_back(l.what);
+    }
+    const std::string_view kind = kinds[rng() % kinds.size()];
+    std::vector<const Limit*> same;
+    for (const Limit& l : limits) {
+        if (l.what == kind) same.push_back(&l);
+    }
+    const Limit& limit = *same[rng() % same.size()];
+    const long long values[] = {limit.lo - 1, limit.lo, limit.hi, limit.hi + 1};
+    const Span at = Trimmed(bytes, spans[limit.line]);
+    return Replaced(bytes, at.from == at.to ? spans[limit.line] : at, std::to_string(Any(values, rng)));
+}
+
+// A new value on one line that holds a number.
+std::optional<std::string> AtNumber(const std::string& bytes, const std::vector<Span>& spans, Rng& rng)
+{
+    std::vector<Span> numbers;
+    std::vector<long long> others;
+    for (const Span& s : spans) {
+        const Span t = Trimmed(bytes, s);
+        const std::string text = bytes.substr(t.from, t.to - t.from);
+        if (!IsNumber(text)) continue;
+        numbers.push_back(t);
+        if (const auto w = WholeValue(text)) others.push_back(*w);
+    }
+    if (numbers.empty()) return std::nullopt;
+    const Span at = numbers[rng() % numbers.size()];
+    return Replaced(bytes, at, NewValue(bytes.substr(at.from, at.to - at.from), others, rng));
+}
+
+// A word on any line, or a line dropped, doubled or emptied.
+std::string AtLine(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints, Rng& rng)
+{
+    const Span line = spans[rng() % spans.size()];
+    switch (rng() % 4) {
+    case 0: {
+        const std::size_t n = std::size(kWords) + hints.words.size();
+        const std::size_t k = rng() % n;
+        return Replaced(bytes, line, std::string(k < std::size(kWords) ? kWords[k] : hints.words[k - std::size(kWords)]));
+    }
+    case 1: {  // dropped with its end
+        std::size_t end = line.to;
+        if (end < bytes.size() && bytes[end] == '\r') ++end;
+        if (end < bytes.size() && bytes[end] == '\n') ++end;
+        return bytes.substr(0, line.from) + bytes.substr(end);
+    }
+    case 2:
+        return bytes.substr(0, line.from) + bytes.substr(line.from, line.to - line.from) + "\r\n" +
+               bytes.substr(line.from);
+    default:
+        return Replaced(bytes, line, "");
+    }
+}
+
+}  // namespace
+
+std::size_t MutateValues(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
+                         const FileHints& hints)
+{
+    Rng rng(seed);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::vector<Span> spans = SplitLines(bytes);
+    // a quarter libFuzzer's byte-wise changes, with the dictionary if any
+    const unsigned roll = rng() % 16;
+    if (spans.empty() || roll < 4) return LLVMFuzzerMutate(data, size, maxSize);
+    std::optional<std::string> changed;
+    if (roll < 8) changed = AtLimit(bytes, spans, hints, rng);
+    if (!changed && roll < 14) changed = AtNumber(bytes, spans, rng);
+    if (!changed) changed = AtLine(bytes, spans, hints, rng);
+    if (changed->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(data, changed->data(), changed->size());
+    return changed->size();
+}
+
+}  // namespace fuzzing
