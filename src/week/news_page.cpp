@@ -42,9 +42,9 @@ void NewsPage::design()
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
     // The headline has room for two lines: a report's names and score.
-    textTwips(ueber, 945, 3915, 11235, 600, "Nuevo jugador con", Font{"Verdana", 11.25}, colors::kText);
+    textTwips(ueber, 945, 3915, 11235, 600, "Nuevo fichaje", Font{"Verdana", 11.25}, colors::kText);
     ueber.setWordWrap(true);
-    textTwips(spa, 945, 4560, 11295, 255, "Nuevo jugador con", Font{"Verdana", 9.75}, colors::kText);
+    textTwips(spa, 945, 4560, 11295, 255, "Nuevo fichaje", Font{"Verdana", 9.75}, colors::kText);
     textTwips(spaz, 945, 4830, 10935, 600, "-", Font{"Verdana", 9.75}, colors::kText);
     spaz.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, colors::kWhite);
@@ -66,7 +66,7 @@ void NewsPage::design()
 void NewsPage::erg_Form_Load()
 {
     auto& main = *g_.Form10;
-    ueber.setCaption("Nuevo jugador con " + main.Label101.caption());
+    ueber.setCaption("Nuevo fichaje de " + main.Label101.caption());
     spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
 }
 

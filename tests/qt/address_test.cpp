@@ -191,7 +191,7 @@ TEST(AddressSource, TheGamesOwnVoiceSaysTu)
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        for (const auto& literal : spelling::ProseLiterals(text.str())) {
+        for (const auto& literal : spelling::ReadSource(text.str()).literals) {
             if (const auto w = FirstOf(literal.text, kFormal); !w.empty()) {
                 formal += "  «" + w + "» in «" + literal.text + "» at " + file + ":" + std::to_string(literal.line) + "\n";
             }

@@ -119,7 +119,7 @@ inline void MakeRich(quindaro::Game& g)
     life.Label1[11].setCaption("Casado con");
     g.Form2->Label1.setCaption("Casado con");
     life.Label1[16].setCaption("Ana");
-    life.zuf.setCaption("Contenta");
+    life.zuf.setCaption("contenta");
     life.zufrieden = 3;
     life.Label1[15].setCaption("2");
     g.Form6->scki.setCaption("120");
