@@ -24,6 +24,7 @@
 #include "qt/spelling.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
+#include "support/control_texts.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
 #include "week/week_rig.h"
@@ -32,27 +33,7 @@
 namespace {
 
 using layout_walk::Walk;
-
-// The texts a control shows: its caption, or its list's entries.
-std::vector<std::string> TextsOf(const platform::Control& c)
-{
-    using platform::ControlKind;
-    switch (c.kind()) {
-    case ControlKind::Label: return {static_cast<const platform::Label&>(c).caption()};
-    case ControlKind::CommandButton: return {static_cast<const platform::CommandButton&>(c).caption()};
-    case ControlKind::CheckBox: return {static_cast<const platform::CheckBox&>(c).caption()};
-    case ControlKind::OptionButton: return {static_cast<const platform::OptionButton&>(c).caption()};
-    case ControlKind::Frame: return {static_cast<const platform::Frame&>(c).caption()};
-    case ControlKind::ListBox: return static_cast<const platform::ListBox&>(c).items();
-    case ControlKind::ComboBox: {
-        const auto& combo = static_cast<const platform::ComboBox&>(c);
-        auto texts = combo.items();
-        if (combo.editable()) texts.push_back(combo.text());
-        return texts;
-    }
-    default: return {};
-    }
-}
+using testing_support::TextsOf;
 
 // Every text on the shown screens, at its screen and control; the first look
 // that showed a control's text names the state.
