@@ -133,7 +133,10 @@ void ShareDepotScreen::Command1_Click(int index)
     double n = 0;
     if (!ReadAmount(index, n)) return;
     if (Down(stuck[index]) + n > kMostSharesHeld) {
-        ShowMessage(g_, "Puedes tener como máximo 2.500.000 acciones de cada empresa.", "Demasiadas acciones", 7);
+        ShowMessage(g_,
+                    "Puedes tener como máximo " + platform::amountText(static_cast<long long>(kMostSharesHeld)) +
+                        " acciones de cada empresa.",
+                    "Demasiadas acciones", 7);
         return;
     }
     const double cost = Down(tkurs[index]) * n;
