@@ -163,3 +163,24 @@ TEST(DropDownList, StandsWhereItFitsOrOnTheLargerSide)
 }
 
 }  // namespace
+
+// The age is chosen from its list as well as typed: a click on an age in the
+// open list makes it the player's age, also when an age was chosen before.
+TEST_F(ClubList, AnAgeIsChosenFromItsList)
+{
+    auto& setup = g.Formstart.object();
+    auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo2));
+    ASSERT_NE(combo, nullptr);
+    host.dispatch([&] { setup.Combo2.setListIndex(2); });
+    for (int row : {4, 1, 5, 0}) {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        QCoreApplication::processEvents();
+        const QModelIndex at = view->model()->index(row, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(setup.Combo2.text(), setup.Combo2.list(row));
+        EXPECT_EQ(combo->currentText(), combo->itemText(row));
+    }
+}

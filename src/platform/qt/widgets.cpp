@@ -387,9 +387,16 @@ static QWidget* createBareWidget(QtHost& host, platform::Control& control, QWidg
                 combo.setListIndex(row);
             });
         });
-        QObject::connect(w, &QComboBox::editTextChanged, w, [&host, &combo](const QString& t) {
-            host.dispatch([&] {
-                if (combo.editable()) combo.setText(t.toStdString());
+        // A choice in the open list changes the text before it comes as
+        // `activated`; taken as a typed text alone, the sync after it would
+        // put the old choice back, so it is taken whole here.
+        QObject::connect(w, &QComboBox::editTextChanged, w, [&host, &combo, w](const QString& t) {
+            const int row = w->currentIndex();
+            const bool listed = row >= 0 && w->itemText(row) == t;
+            host.dispatch([&, row, listed, text = t.toStdString()] {
+                if (!combo.editable()) return;
+                combo.setText(text);
+                if (listed && combo.listIndex() != row) combo.setListIndex(row);
             });
         });
         return w;
