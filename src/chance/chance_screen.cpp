@@ -51,10 +51,10 @@ struct PairPlace {
 };
 // Per pair (los, konter, fall, fallfl, losab, losfo, torw).
 constexpr PairPlace kPairs[7] = {
-    {"Burlar a la defensa", "Tiro a distancia", 6150},
-    {"Correr hacia la portería", "Tiro a distancia", 6150},
-    {"Tijera/Chilena", "Cabecear", 6180},
-    {"Escapada", "Pase cruzado", 6240},
+    {"Burlar a la defensa", "Tirar de lejos", 6150},
+    {"Correr hacia la portería", "Tirar de lejos", 6150},
+    {"Rematar de chilena", "Cabecear", 6180},
+    {"Escaparse", "Centrar", 6240},
     {"Pasar picando la pelota", "Hacer un regate", 6315},
     {"Sacar rápidamente", "Tomarse tiempo", 6210},
     {"Burlar al portero", "Tirar", 6150},

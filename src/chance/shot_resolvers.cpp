@@ -129,7 +129,7 @@ void ChanceScreen::ResolveChip(int zone)
 {
     const int d = Deviation();
     if (d > 4) {
-        erga.setCaption("El portero tiene el balón");
+        erga.setCaption("El portero tiene el balón.");
         LowerSkill(kCleverness, Floor::Above10);
         ShowShotKinds(false);
         ShowZonePicture(zone);
@@ -156,7 +156,7 @@ void ChanceScreen::ResolveNormalShot(int zone)
     ShowShotKinds(false);
     erga.setCaption("¡Disparas al arco!");
     if (roundHalfEven(Draw()) >= 1) {
-        ergb.setCaption("El portero tiene el balón");
+        ergb.setCaption("El portero tiene el balón.");
         LowerSkill(kCleverness, Floor::Above10);
         ShowZonePicture(zone);
         return;
@@ -188,7 +188,7 @@ void ChanceScreen::ResolvePenalty(int zone)
         Check1.setValue(0);
     }
     if (!fooled && Draw() >= 0.7) {
-        ergb.setCaption("El portero tiene el balón");
+        ergb.setCaption("El portero tiene el balón.");
         LowerSkill(kSetPieces, Floor::Above10);
         ShowZonePicture(zone);
         return;
@@ -244,7 +244,7 @@ void ChanceScreen::ResolveCornerHeader(int zone)
     }
     erga.setCaption("¡Hermoso cabezazo hacia la portería!");
     if (roundHalfEven(Draw()) >= 1) {
-        ergb.setCaption("El portero tiene el balón");
+        ergb.setCaption("El portero tiene el balón.");
         LowerSkill(kInstinct, Floor::Above10);
         ShowZonePicture(zone);
         return;

@@ -101,7 +101,7 @@ void CasinoScreen::Image1_Click(int index)
     auto& life = *g_.Form5;
     // The whole balance may be staked.
     if (platform::val(life.Label1[7].caption()) < *stake) {
-        ShowMessage(g_, "No tienes tanto dinero.", "Apuesta no válida", 7);
+        ShowMessage(g_, "No tienes suficiente dinero.", "Apuesta no válida", 7);
         return;
     }
 

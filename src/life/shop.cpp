@@ -42,7 +42,7 @@ void PrivateLifeScreen::Buy(int index)
 {
     const ShopItem& item = ShopItemTable(index);
     if (MoneyDown(Label1[7]) < static_cast<double>(item.price)) {
-        ShowMessage(g_, "¡No tienes suficiente dinero!", "Sin dinero", 7);
+        ShowMessage(g_, "No tienes suficiente dinero.", "Sin dinero", 7);
         return;
     }
     BuyPossession(g_, item.price);

@@ -65,7 +65,7 @@ const Statement kStatements[] = {
 };
 
 const char* const kCaptions[] = {"", "Quejarse del entrenador", "Elogiar al entrenador", "Elogiar a los hinchas",
-                                  "Criticar a los hinchas", "Aparición en televisión"};
+                                  "Criticar a los hinchas", "Aparecer en televisión"};
 
 }  // namespace
 

@@ -147,7 +147,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     EXPECT_EQ(cs.Check2.value(), 0);
     t.shoot(7, 0.25, {0.9});
     EXPECT_EQ(cs.erga.caption(), "¡Hermoso cabezazo hacia la portería!");
-    EXPECT_EQ(cs.ergb.caption(), "El portero tiene el balón");
+    EXPECT_EQ(cs.ergb.caption(), "El portero tiene el balón.");
     EXPECT_TRUE(cs.Image30.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

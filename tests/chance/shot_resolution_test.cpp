@@ -18,7 +18,7 @@ namespace {
 enum class Pic { None, Goal, Miss, Zone, Takes };
 enum class Kind { Plain, Chip, Normal, Trick };
 
-constexpr const char* kKeeperHasIt = "El portero tiene el balón";
+constexpr const char* kKeeperHasIt = "El portero tiene el balón.";
 constexpr const char* kBeaten = "El portero está vencido.";
 constexpr const char* kHeader = "¡Hermoso cabezazo hacia la portería!";
 constexpr const char* kCrossBeaten = "El portero salta, pero no llega a atajarlo.";

@@ -161,7 +161,7 @@ TEST(Shop, RefusalsAndBalances)
             continue;
         }
         ASSERT_EQ(s.rig.messages.size(), 1u) << r.bank;
-        EXPECT_EQ(s.rig.messages[0].text, "¡No tienes suficiente dinero!");
+        EXPECT_EQ(s.rig.messages[0].text, "No tienes suficiente dinero.");
         EXPECT_EQ(s.rig.messages[0].title, "Sin dinero");
         EXPECT_EQ(s.rig.messages[0].picture, 7);
         EXPECT_EQ(life.Label1[8].caption(), "0");

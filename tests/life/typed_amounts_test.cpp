@@ -46,7 +46,7 @@ const Row kRows[] = {
     {"0x10", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
     {"24", "", "24", "24", "40", "", "", "24", "1024"},
     {"1000", "Sin dinero", "1000", "0", "1000", "", "", "1000", "2000"},  // the whole balance
-    {"1500", "Sin dinero", "1500", "0", "1000", "Apuesta no válida", "No tienes tanto dinero.", "1500", "1000"},
+    {"1500", "Sin dinero", "1500", "0", "1000", "Apuesta no válida", "No tienes suficiente dinero.", "1500", "1000"},
     {"100000.5", "Sin dinero", "100000.5", "0", "1000", "Apuesta máx. 100.000",
      "Por favor, introduce una cantidad de hasta 100.000.", "100000", "1000"},
     {"1000000.5", kNoAmount, "1000000", "0", "1000", "Apuesta máx. 100.000",
