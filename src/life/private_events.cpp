@@ -144,7 +144,7 @@ void Propose(Game& g)
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;
     auto& news = *g.erg;
-    news.priv.setCaption("¡se quiere casar contigo!");
+    news.priv.setCaption("¡Quiere casarse contigo!");
     news.Command1.show();
     news.frau.setCaption(std::string(PartnerCandidateTable[candidate - 1].name));
 }

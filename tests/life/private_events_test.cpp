@@ -268,7 +268,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
         w.draws({c.x, c.y});
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), name(c.candidate));
-        EXPECT_EQ(w.priv(), "¡se quiere casar contigo!");
+        EXPECT_EQ(w.priv(), "¡Quiere casarse contigo!");
         EXPECT_TRUE(w.g.erg->Command1.visible());
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 2);
     }

@@ -106,7 +106,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     auto& news = *g.erg;
     EXPECT_TRUE(news.isVisible());
     EXPECT_EQ(news.frau.caption(), quindaro::PartnerCandidateTable[0].name);
-    EXPECT_EQ(news.priv.caption(), "¡se quiere casar contigo!");
+    EXPECT_EQ(news.priv.caption(), "¡Quiere casarse contigo!");
     EXPECT_TRUE(news.Command1.visible());
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_EQ(news.fin.caption(),

@@ -14,7 +14,7 @@ void Propose(Career& t, const std::string& name)
 {
     auto& news = *t.g.erg;
     news.frau.setCaption(name);
-    news.priv.setCaption("se quiere casar contigo !");
+    news.priv.setCaption("¡Quiere casarse contigo!");
     news.Command1.show();
     news.show();
 }
