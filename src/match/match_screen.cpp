@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "career/season_calendar.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
-#include "week/season_calendar.h"
 
 namespace quindaro {
 
@@ -56,7 +56,6 @@ constexpr const char* kNextWeek = "Empezar la próxima semana";
 
 constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
 // The European ties' matchdays of the calendar, then one no season reaches.
-constexpr double kNoMoreTies = 50;
 static_assert(calendar::kEuropeanMatchdays.size() + 1 == std::tuple_size_v<decltype(MatchScreen::euroMatchdays)>);
 }  // namespace
 
@@ -177,7 +176,8 @@ void MatchScreen::Form_Load()
     gewna = 1;
     cu = 0;
     for (std::size_t i = 0; i < euroMatchdays.size(); ++i) {
-        euroMatchdays[i] = i < calendar::kEuropeanMatchdays.size() ? calendar::kEuropeanMatchdays[i] : kNoMoreTies;
+        euroMatchdays[i] =
+            i < calendar::kEuropeanMatchdays.size() ? calendar::kEuropeanMatchdays[i] : calendar::kNoMatchday;
     }
     gewue = 1;
     Rundeue = 0;

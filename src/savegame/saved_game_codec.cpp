@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
-#include "week/season_calendar.h"
+#include "career/season_calendar.h"
 
 namespace quindaro {
 

@@ -1,6 +1,7 @@
 // The next league match: the matchday moves on and the club meets the
 // league's clubs in season order, round after round, leaving itself out.
 
+#include "career/season_calendar.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
@@ -30,32 +31,34 @@ void PickOpponent(Game& g, int row, int fallback)
     }
 }
 
-// Ten clubs or fewer: four rounds of nine matchdays.
+// Ten clubs: four rounds of n matchdays; from the second round on the
+// shift starts again at each round's first matchday.
 void PickSmallLeague(Game& g, int m, int n)
 {
     auto& a = g.Form2->a;
-    if (m >= 1 && m <= n) {
-        PickOpponent(g, m - a, m);
-    } else if (m >= n + 1 && m <= 2 * n) {
-        if (m == 10) a = 1;
-        PickOpponent(g, m - 9 - a, m - 9);
-    } else if (m >= 2 * n + 1 && m <= 27) {
-        if (m == 2 * n + 1) a = 1;
-        PickOpponent(g, m - 2 * n - a, m - 18);
-    } else if (m >= 28 && m <= 4 * n + 1) {
-        if (m == 3 * n + 1) a = 1;
-        PickOpponent(g, m - 3 * n - a, m - 27);
+    const int rounds = calendar::Rounds(n);
+    for (int round = 0; round < rounds; ++round) {
+        const int first = calendar::RoundStart(n, round);
+        // The last round runs on to the press that ends the season.
+        const int end = round + 1 < rounds ? calendar::RoundStart(n, round + 1) : calendar::LastMatchday(n) + 1;
+        if (m < first || m >= end) continue;
+        if (round > 0 && m == first) a = 1;
+        const int k = m - (first - 1);
+        PickOpponent(g, k - a, k);
+        return;
     }
 }
 
-// More than ten clubs: two rounds of one matchday per other club.
+// More than ten clubs: two rounds of one matchday per other club; the
+// shift starts at the first round's last matchday.
 void PickLargeLeague(Game& g, int m, int n)
 {
     auto& a = g.Form2->a;
-    if (m >= 1 && m <= n) {
+    const int second = calendar::RoundStart(n, 1);
+    if (m >= 1 && m < second) {
         PickOpponent(g, m - a, m);
-        if (m == n) a = 1;
-    } else if (m >= n + 1 && m <= 2 * n + 1) {
+        if (m == second - 1) a = 1;
+    } else if (m >= second && m <= calendar::LastMatchday(n)) {
         PickOpponent(g, m - n - a, m - n);
     }
 }
@@ -82,7 +85,7 @@ bool ScheduleLeagueMatch(Game& g)
     match.ta.setCaption("0");
 
     const int n = g.ver.lastTeamIndex;
-    if (n <= 9) {
+    if (calendar::IsSmallLeague(n)) {
         PickSmallLeague(g, m, n);
     } else {
         PickLargeLeague(g, m, n);

@@ -1,11 +1,12 @@
-// The national team in the league calendar: friendlies after matchdays 7
-// and 21, qualifiers after 11, 21 and 33 in a qualification season. A
+// The national team in the league calendar: friendlies and, in a
+// qualification season, qualifiers after the calendar's matchdays. A
 // call-up draw on the player's level decides whether he plays; a qualifier
-// without him gets its points drawn at once. After matchday 34 the
-// qualification is judged.
+// without him gets its points drawn at once. After the calendar's verdict
+// matchday the qualification is judged.
 
 #include <array>
 
+#include "career/season_calendar.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -35,24 +36,38 @@ struct NationalMatchDay {
     int pointsScale, pointsOffset;
 };
 
-constexpr NationalMatchDay kFriendly1{false, 1, Pool::World, 53, 0, true, 0, 0};
-constexpr NationalMatchDay kFriendly2{false, 2, Pool::World, 30, 0, false, 0, 0};
-constexpr NationalMatchDay kQualifier1{true, 1, Pool::Continental, 10, 14, false, 3, 1};
-constexpr NationalMatchDay kQualifier2{true, 2, Pool::Continental, 10, 10, false, 3, 1};
-constexpr NationalMatchDay kQualifier3{true, 3, Pool::Continental, 10, 0, false, 4, 0};
+// The friendlies and the qualifiers in the order of their matchdays in
+// the calendar.
+constexpr std::array<NationalMatchDay, calendar::kFriendlyMatchdays.size()> kFriendlies = {{
+    {false, 1, Pool::World, 53, 0, true, 0, 0},
+    {false, 2, Pool::World, 30, 0, false, 0, 0},
+}};
+constexpr std::array<NationalMatchDay, calendar::kQualifierMatchdays.size()> kQualifiers = {{
+    {true, 1, Pool::Continental, 10, 14, false, 3, 1},
+    {true, 2, Pool::Continental, 10, 10, false, 3, 1},
+    {true, 3, Pool::Continental, 10, 0, false, 4, 0},
+}};
 
 // Points of a qualifier day played without the player, by the drawn q.
 constexpr std::array<int, 5> kSimulatedQualifierPoints = {0, 1, 3, 4, 6};
 
+template <std::size_t N>
+const NationalMatchDay* DayOf(const std::array<NationalMatchDay, N>& days, const std::array<int, N>& matchdays,
+                              int matchday)
+{
+    for (std::size_t k = 0; k < N; ++k) {
+        if (matchdays[k] == matchday) return &days[k];
+    }
+    return nullptr;
+}
+
+// A qualification season's qualifier takes its matchday before a friendly.
 const NationalMatchDay* MatchDayFor(int matchday, bool qualificationSeason)
 {
-    switch (matchday) {
-    case 7: return &kFriendly1;
-    case 11: return qualificationSeason ? &kQualifier1 : nullptr;
-    case 21: return qualificationSeason ? &kQualifier2 : &kFriendly2;
-    case 33: return qualificationSeason ? &kQualifier3 : nullptr;
-    default: return nullptr;
+    if (qualificationSeason) {
+        if (const auto* day = DayOf(kQualifiers, calendar::kQualifierMatchdays, matchday)) return day;
     }
+    return DayOf(kFriendlies, calendar::kFriendlyMatchdays, matchday);
 }
 
 double Draw(Game& g)

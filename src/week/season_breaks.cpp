@@ -9,13 +9,13 @@
 
 #include "career/league.h"
 #include "career/league_files.h"
+#include "career/season_calendar.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
-#include "week/season_calendar.h"
 #include "week/weekly_cycle.h"
 #include "week/week_texts.h"
 

@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "career/season_calendar.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
-#include "week/season_calendar.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

@@ -5,6 +5,7 @@
 
 #include "week/weekly_cycle.h"
 
+#include "career/season_calendar.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/weekly_events.h"
@@ -12,7 +13,6 @@
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
-#include "week/season_calendar.h"
 
 namespace quindaro {
 
@@ -42,7 +42,9 @@ void MatchScreen::Command1_Click()
     if (Spieltag > 0 && Spielart == 0) ReportLeagueMatch(g);
     if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g);
     if (Spielart == 2) ReportEuropeanMatch(g);
-    if (val(Label2[1].caption()) == 34 && IsQualificationSeason(g)) JudgeNationalQualification(g);
+    if (Spielart == 0 && Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
+        JudgeNationalQualification(g);
+    }
     if (Spielart == 3) ReportNationalMatch(g);
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
@@ -53,12 +55,12 @@ void MatchScreen::Command1_Click()
     const bool seasonOver = Spieltag >= calendar::LastMatchday(last);
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
-    if (calendar::IsOneOf(calendar::kNationalMatchdays, Spieltag)) ScheduleNationalMatch(g);
+    ScheduleNationalMatch(g);
     if (gewue == 1) ScheduleEuropeanMatch(g);
     if (seasonOver || ScheduleLeagueMatch(g)) {
         StartWinterBreak(g);
         if (Spieltag >= calendar::LastMatchday(last)) {
-            if (last <= 9) {
+            if (calendar::IsSmallLeague(last)) {
                 EndSeasonSmallLeague(g);
             } else {
                 EndSeasonLargeLeague(g);

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "career/season_calendar.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
-#include "week/season_calendar.h"
 
 namespace reliability {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "career/season_calendar.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
-#include "week/season_calendar.h"
 
 namespace savegame_test {
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
@@ -12,13 +14,19 @@
 
 namespace {
 
+// The fixture of `r` with its matchday line at the season's last matchday.
+std::filesystem::path AtLastMatchday(savegame_test::FreeRig& rig, const savegame_test::LastMatchday& r)
+{
+    return savegame_test::Changed(rig.dir() / "last.kvq", r.fixture,
+                                  {{quindaro::SavedQ(r.clubs) + 153, " " + std::to_string(r.matchday) + " "}});
+}
+
 TEST(SeasonEnd, ASaveAtTheLastMatchdayPlaysIntoTheNextSeason)
 {
     savegame_test::FreeRig rig;
     for (const auto& r : savegame_test::kLastMatchdays) {
         SCOPED_TRACE(r.fixture);
-        const auto file = savegame_test::Changed(rig.dir() / "last.kvq", r.fixture,
-                                                 {{quindaro::SavedQ(r.clubs) + 153, " " + std::to_string(r.matchday) + " "}});
+        const auto file = AtLastMatchday(rig, r);
         // the season's end and two weeks of the next
         const auto played = savegame_test::PlayOn(file, 5, 3, true, 6000);
         EXPECT_EQ(played.fault, "");
@@ -27,6 +35,32 @@ TEST(SeasonEnd, ASaveAtTheLastMatchdayPlaysIntoTheNextSeason)
         EXPECT_EQ(played.season, played.loadedSeason + 1);
         EXPECT_GE(played.matchday, 1);
         EXPECT_LT(played.matchday, 5);
+    }
+}
+
+// The press after such a load ends the season with the table that was
+// loaded: its league has no round left to play.
+TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
+{
+    savegame_test::FreeRig rig;
+    for (const auto& r : savegame_test::kLastMatchdays) {
+        SCOPED_TRACE(r.fixture);
+        const auto file = AtLastMatchday(rig, r);
+        reliability::SoakPlayer player(5, 6, 0);
+        auto& g = player.g();
+        ASSERT_TRUE(player.loadGame(file));
+        const auto clubs = g.Form3->tabver.items();
+        const auto points = g.Form3->punkteso.items();
+        ASSERT_EQ(static_cast<int>(clubs.size()), r.clubs);
+        ASSERT_NE(points, std::vector<std::string>(points.size(), "0"));
+        bool ended = false;
+        player.onSeasonEnd = [&] {
+            if (ended) return;
+            ended = true;
+            EXPECT_EQ(g.saison->tabver.items(), clubs);
+            EXPECT_EQ(g.saison->punkteso.items(), points);
+        };
+        EXPECT_TRUE(player.playUntil([&] { return ended; }, 2000));
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_calendar.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
 using week_testing::Career;
+namespace calendar = quindaro::calendar;
 
 namespace {
 
@@ -212,6 +214,42 @@ TEST(NationalScheduling, NoMatchDays)
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(m.kader, 1) << c.matchday;
         EXPECT_EQ(t.g.national->punktena.caption(), "7");
+    }
+}
+
+// Over the longest season the national team plays after exactly the
+// calendar's matchdays: the friendlies, and in a qualification season the
+// qualifiers, which take a friendly's day; the numbers count each kind.
+TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
+{
+    for (const bool qualification : {false, true}) {
+        SCOPED_TRACE(qualification ? "qualification season" : "season without qualifiers");
+        std::vector<int> friendlies;
+        std::vector<int> qualifiers;
+        for (int matchday = 0; matchday <= calendar::LastMatchday(calendar::kLargestLastIndex); ++matchday) {
+            Career t(6, 2);
+            auto& m = t.match();
+            SetClubRecord(t);
+            t.g.national->wmem.setCaption(qualification ? kQualification : kNoQualification);
+            m.Spieltag = static_cast<std::int16_t>(matchday);
+            m.kader = 4;
+            t.rig.platform.random.push({0.0, 0.5});
+            quindaro::ScheduleNationalMatch(t.g);
+            if (m.Spielart != 3) {
+                EXPECT_EQ(m.kader, 4) << matchday;
+                continue;
+            }
+            auto& played = t.g.national->freund.caption() == "Partido de clasificación" ? qualifiers : friendlies;
+            played.push_back(matchday);
+            EXPECT_EQ(m.Label2[1].caption(), std::to_string(played.size())) << matchday;
+        }
+        std::vector<int> expectedFriendlies;
+        for (int d : calendar::kFriendlyMatchdays) {
+            if (!qualification || !calendar::IsOneOf(calendar::kQualifierMatchdays, d)) expectedFriendlies.push_back(d);
+        }
+        const std::vector<int> allQualifiers(calendar::kQualifierMatchdays.begin(), calendar::kQualifierMatchdays.end());
+        EXPECT_EQ(qualifiers, qualification ? allQualifiers : std::vector<int>{});
+        EXPECT_EQ(friendlies, expectedFriendlies);
     }
 }
 

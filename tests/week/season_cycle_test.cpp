@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "career/season_calendar.h"
 #include "season/season_rig.h"
 #include "week_rig.h"
 
 using week_testing::Career;
+namespace calendar = quindaro::calendar;
 
 namespace {
 
@@ -136,9 +142,10 @@ namespace {
 
 // A season of a ten-club league with the national cup and the UEFA cup,
 // every match won 1 : 0 and the player never called up: six cup weeks and
-// seven European weeks fit between the league matchdays, the
-// qualification is judged after matchday 34, the winter break and the
-// season end come at their counters, and the next season begins.
+// seven European weeks fit between the league matchdays at the calendar's
+// matchdays, the qualification is judged after the calendar's matchday,
+// the winter break and the season end come at their counters, and the next
+// season begins.
 TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
 {
     Career t(6, 2);
@@ -152,8 +159,10 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
     const double cupDraws[] = {0.0, 0.0, 0.0, 0.0, 0.2, 0.5};
-    const int cupDays[] = {1, 5, 15, 17, 27, 29};
-    const int europeanDays[] = {3, 9, 13, 19, 23, 25, 31};
+    static_assert(std::size(cupDraws) == calendar::kCupDrawMatchdays.size());
+    std::vector<int> cupWeekCounters;
+    std::vector<int> europeanWeekCounters;
+    std::vector<int> verdictCounters;
 
     t.playWeek();
     t.finishWeek();
@@ -165,28 +174,40 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
         const int c = m.Spieltag;
         SCOPED_TRACE("press at counter " + std::to_string(c));
         t.playWeek();
-        if (m.Spielart == 0) {
+        const bool leagueMatch = m.Spielart == 0;
+        if (leagueMatch) {
             EXPECT_EQ(m.Label2[1].caption(), std::to_string(c));
         }
         // The scheduling draws of this press, in phase order.
         std::vector<double> draws;
-        for (int r = 0; r < 6; ++r) {
-            if (cupDays[r] == c) draws.push_back(cupDraws[r]);
+        for (std::size_t r = 0; r < calendar::kCupDrawMatchdays.size(); ++r) {
+            if (calendar::kCupDrawMatchdays[r] == c) draws.push_back(cupDraws[r]);
         }
-        const bool qualifierDay = c == 11 || c == 21 || c == 33;
-        if (c == 7 || qualifierDay) draws.push_back(week_testing::kNotCalledUp);
+        const bool qualifierDay = t.IsQualifierDay(c);
+        if (qualifierDay || calendar::IsOneOf(calendar::kFriendlyMatchdays, c)) {
+            draws.push_back(week_testing::kNotCalledUp);
+        }
         if (qualifierDay) draws.push_back(0.0);
-        for (int k = 0; k < 7; ++k) {
-            if (europeanDays[k] == c && m.cu == k) draws.push_back(3.0 * (k + 1) / 24);
+        for (std::size_t k = 0; k < calendar::kEuropeanMatchdays.size(); ++k) {
+            if (calendar::kEuropeanMatchdays[k] == c && m.cu == static_cast<int>(k)) {
+                draws.push_back(3.0 * static_cast<double>(k + 1) / 24);
+            }
         }
         t.schedulingDraws = draws;
+        const std::size_t messages = t.rig.messages.size();
         t.finishWeek(1, 0);
+        if (t.rig.messages.size() > messages) {
+            EXPECT_TRUE(leagueMatch);
+            verdictCounters.push_back(c);
+        }
         if (m.Spielart == 1) {
+            cupWeekCounters.push_back(c);
             ++cupWeeks;
             EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
             EXPECT_EQ(m.Spieltag, c + 1);
             EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
         } else if (m.Spielart == 2) {
+            europeanWeekCounters.push_back(c);
             ++europeanWeeks;
             EXPECT_EQ(store.Label1[6].caption(), "Copa UEFA");
         } else {
@@ -202,6 +223,11 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_TRUE(winterBreak);
     EXPECT_EQ(cupWeeks, 6);
     EXPECT_EQ(europeanWeeks, 7);
+    // Each tie is set by the press of its matchday in the calendar.
+    EXPECT_EQ(cupWeekCounters, std::vector<int>(calendar::kCupDrawMatchdays.begin(), calendar::kCupDrawMatchdays.end()));
+    EXPECT_EQ(europeanWeekCounters,
+              std::vector<int>(calendar::kEuropeanMatchdays.begin(), calendar::kEuropeanMatchdays.end()));
+    EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
     ASSERT_TRUE(g.saison.object().isVisible());
     EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
     EXPECT_EQ(m.Spieltag, 37);
@@ -230,6 +256,68 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     t.playWeek();
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
     EXPECT_TRUE(m.start.visible());
+}
+
+}  // namespace
+
+namespace {
+
+// The last weeks of a qualification season in each league size, the player
+// never called up: the verdict comes once, in the press after the league
+// match of the calendar's matchday (in the league of 18 clubs the season's
+// last, so it comes in the press that ends the season), and the season end
+// draws the transfer offer on the league's own scale.
+TEST(Season, TheLastWeeksOfEachLeagueSize)
+{
+    struct Case {
+        const char* name;
+        int country;
+        int club;
+        int offeredRow;  // drawn for a rating of 20 by a draw of 0.9999
+    } cases[] = {
+        {"10 clubs", 6, 2, 8 + 5},  // the small league's scale
+        {"18 clubs", 0, 12, 6 + 5},
+        {"20 clubs", 1, 4, 6 + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(c.country, c.club);
+        auto& g = t.g;
+        auto& m = t.match();
+        g.national->wmem.setCaption("Calificación del C. Mundial");
+        const int end = calendar::LastMatchday(t.last());
+        t.playWeek();
+        t.finishWeek();
+        std::vector<int> verdictCounters;
+        int endCounter = -1;
+        for (int week = 0; week < 60 && endCounter < 0; ++week) {
+            const int counter = m.Spieltag;
+            SCOPED_TRACE("press at counter " + std::to_string(counter));
+            t.playWeek();
+            if (counter == end - 1) {
+                // A good season at a level that draws offers.
+                m.gesu = 5;
+                g.Form4->Tor[0].setCaption("20");
+                g.Form4->Tor[1].setCaption("0");
+                g.Form4->Tor[2].setCaption("0");
+                t.schedulingDraws = {0.9999};
+            }
+            const std::size_t messages = t.rig.messages.size();
+            t.finishWeek(1, 0);
+            if (t.rig.messages.size() > messages) verdictCounters.push_back(counter);
+            if (!g.saison.object().isVisible()) continue;
+            if (g.saison->Label2[4].caption() == "Fin de la temporada") {
+                endCounter = counter;
+            } else {
+                g.saison->Command1.click();
+            }
+        }
+        EXPECT_EQ(endCounter, end - 1);
+        EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
+        EXPECT_EQ(g.national->qual.caption(), " no conseguido");
+        EXPECT_EQ(m.swe, c.offeredRow);
+        EXPECT_TRUE(g.saison->wechsel.visible());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/league_files.h"
+#include "career/season_calendar.h"
 #include "support/game_rig.h"
 #include "week/weekly_cycle.h"
 
@@ -71,6 +72,13 @@ struct Career {
         }
     }
 
+    // A qualifier follows league matchday `c` in this season.
+    bool IsQualifierDay(int c)
+    {
+        return quindaro::IsQualificationSeason(g) &&
+               quindaro::calendar::IsOneOf(quindaro::calendar::kQualifierMatchdays, c);
+    }
+
     // Draws of the week's cup, national and European scheduling. Set by a
     // test before the press; when none are set, a national-team day (the
     // player is not called up at level 0 or 1) draws the call-up and, for a
@@ -85,11 +93,11 @@ struct Career {
             schedulingDraws.clear();
             return;
         }
-        const bool qualification = quindaro::IsQualificationSeason(g);
         const int c = m.Spieltag;
-        const bool friendly = c == 7 || (c == 21 && !qualification);
-        const bool qualifier = qualification && (c == 11 || c == 21 || c == 33);
-        if (friendly || qualifier) rig.platform.random.push({kNotCalledUp});
+        const bool qualifier = IsQualifierDay(c);
+        if (qualifier || quindaro::calendar::IsOneOf(quindaro::calendar::kFriendlyMatchdays, c)) {
+            rig.platform.random.push({kNotCalledUp});
+        }
         if (qualifier) rig.platform.random.push({0.0});
     }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "career/season_calendar.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -246,6 +249,46 @@ TEST(WeeklyCycle, BestOfEntryOpensFiftyAboveTheLastScore)
         t.pushQuietLifeDraws();
         quindaro::CloseWeek(t.g);
         EXPECT_EQ(score.Command1.enabled(), c.opens) << "last score " << c.last;
+    }
+}
+
+// The qualification is judged in the press after the league match of the
+// calendar's matchday: not after the national match of the week before,
+// which the counter already shows, nor a matchday earlier or later, nor
+// outside a qualification season.
+TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
+{
+    constexpr int kVerdict = quindaro::calendar::kQualificationVerdictMatchday;
+    struct Case {
+        const char* name;
+        int kind;  // of the match just played
+        int counter;
+        const char* header;  // its number in the match header
+        const char* competition;
+        bool verdict;
+    } cases[] = {
+        {"league match", 0, kVerdict, "", "Copa-Clasificación", true},
+        {"national match", 3, kVerdict, "3", "Copa-Clasificación", false},
+        {"a matchday earlier", 0, kVerdict - 1, "", "Copa-Clasificación", false},
+        {"a matchday later", 0, kVerdict + 1, "", "Copa-Clasificación", false},
+        {"no qualification", 0, kVerdict, "", "Copa Mundial", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(1, 4);  // 20 clubs: the matchday after the verdict's is a league matchday
+        auto& m = t.match();
+        t.g.national->wmem.setCaption(c.competition);
+        t.playWeek();
+        t.finishWeek();
+        t.playWeek();
+        m.Spielart = static_cast<std::int16_t>(c.kind);
+        m.Spieltag = static_cast<std::int16_t>(c.counter);
+        m.Label2[1].setCaption(*c.header != '\0' ? c.header : std::to_string(c.counter));
+        t.finishWeek();
+        ASSERT_EQ(t.rig.messages.size(), c.verdict ? 1u : 0u);
+        if (c.verdict) {
+            EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
+        }
     }
 }
 
