@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "career/season_calendar.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/weekly_events.h"
@@ -28,7 +29,7 @@ enum class When {
     Played,
     AgeFrom26,
     Available,
-    NewCoachMatchdays,  // matchday 25 to 32
+    NewCoachMatchdays,  // the calendar's new-coach matchdays
     BoycottDraw,        // a second draw, lifted by 0.2, rounds to 0
 };
 
@@ -47,8 +48,13 @@ enum class Effect {
     PressBoycott,
 };
 
-// What goes between the two texts; the weeks go with their noun.
-enum class Insert { None, Weeks, OtherClub, OwnClub };
+// What goes between the two texts; the weeks go with their noun, the
+// following weeks with the words that agree with their count.
+enum class Insert { None, Weeks, FollowingWeeks, OtherClub, OwnClub };
+
+// A suspension for foul play lasts this many weeks.
+constexpr int kSuspensionWeeks = 2;
+constexpr platform::CountForms kFollowingWeeks{"", "la siguiente semana", "las siguientes #"};
 
 struct SportRow {
     int x;
@@ -66,8 +72,8 @@ constexpr const char* kInjured =
 constexpr SportRow kSportNewsTable[] = {
     {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, ")", Effect::LongInjury},
     {1, When::MidSeasonPlayed,
-     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes ", Insert::Weeks,
-     ".", Effect::Suspension},
+     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante ", Insert::FollowingWeeks, ".",
+     Effect::Suspension},
     {2, When::SecondDrawOne,
      "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
@@ -128,7 +134,8 @@ public:
         switch (when) {
         case When::Always: return true;
         case When::MidSeasonPlayed:
-            return available() && played() && m.Spieltag > 1 && m.Spieltag != g_.ver.lastTeamIndex + 1;
+            return available() && played() && m.Spieltag > calendar::RoundStart(g_.ver.lastTeamIndex, 0) &&
+                   m.Spieltag != calendar::RoundStart(g_.ver.lastTeamIndex, 1);
         case When::SecondDrawOne: return roundHalfEven(second()) == 1;
         case When::AgeUpTo22: return age() <= 22;
         case When::AgeFrom23: return age() >= 23;
@@ -137,7 +144,8 @@ public:
         case When::Played: return played();
         case When::AgeFrom26: return age() >= 26;
         case When::Available: return available();
-        case When::NewCoachMatchdays: return m.Spieltag >= 25 && m.Spieltag <= 32;
+        case When::NewCoachMatchdays:
+            return m.Spieltag >= calendar::kNewCoachFirstMatchday && m.Spieltag <= calendar::kNewCoachLastMatchday;
         case When::BoycottDraw: return roundHalfEven(second() + 0.2) == 0;
         }
         return false;
@@ -153,7 +161,7 @@ public:
             const long long w = roundHalfEven(total / 200);
             return w < 1 ? 1 : w;
         }
-        case Effect::Suspension: return 2;  // its row says "las siguientes"
+        case Effect::Suspension: return kSuspensionWeeks;
         default: return 1;
         }
     }
@@ -233,6 +241,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     switch (row.insert) {
     case Insert::None: break;
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
+    case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
     case Insert::OtherClub: middle = week.otherClub(); break;
     case Insert::OwnClub: middle = g.Form10->Label101.caption(); break;
     }
@@ -251,9 +260,9 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
         return;
     case Effect::Suspension:
         line.setCaption(text);
-        g.Form2->ausf = 2;
+        g.Form2->ausf = static_cast<std::int16_t>(w);
         life.verletzt[0].setCaption("suspendido");
-        life.verletzt[1].setCaption("2");
+        life.verletzt[1].setCaption(numText(w));
         return;
     default: break;
     }
