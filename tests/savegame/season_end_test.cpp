@@ -17,8 +17,7 @@ TEST(SeasonEnd, ASaveAtTheLastMatchdayPlaysIntoTheNextSeason)
     savegame_test::FreeRig rig;
     for (const auto& r : savegame_test::kLastMatchdays) {
         SCOPED_TRACE(r.fixture);
-        const auto file = savegame_test::Changed(rig.dir() / "last.kvq", r.fixture,
-                                                 {{quindaro::SavedQ(r.clubs) + 153, " " + std::to_string(r.matchday) + " "}});
+        const auto file = savegame_test::Changed(rig.dir() / "last.kvq", r.fixture, savegame_test::AtLastMatchday(r));
         // the season's end and two weeks of the next
         const auto played = savegame_test::PlayOn(file, 5, 3, true, 6000);
         EXPECT_EQ(played.fault, "");
