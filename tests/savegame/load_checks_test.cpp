@@ -247,6 +247,8 @@ TEST(LoadChecks, WhatPlayWritesStillLoads)
         {"the season's last matchday, out of every competition", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}}},
         {"last matchday after the titles: wins stay, rounds start again",
          {{q + 153, " 35 "}, {q + 158, " 0 "}, {q + 163, " 6 "}, {p + 150, "No está dentro"}}},
+        {"a career ended by age: after the titles the cup is open again",
+         {{q + 153, " 35 "}, {q + 158, " 0 "}, {q + 163, " 1 "}, {p + 150, "No está dentro"}}},
         {"the last matchday, the qualification judged",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"},
           {p + 12, "conseguido"}}},
