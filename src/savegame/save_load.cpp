@@ -174,10 +174,9 @@ void LoadCareer(Game& g)
     auto& store = *g.Form3;
     const int own = g.ver.lastTeamIndex - g.Formstart->nr;
     if (own >= 0 && own < store.List4.listCount()) season.starke = store.List4.list(own);
-    // The own strength the file holds stays (between the season's end and
-    // its new start it is still last season's); a word in its place becomes
-    // the club's strength.
-    if (!platform::readsAsNumber(store.Label1[3].caption())) store.Label1[3].setCaption(season.starke);
+    // The own strength the file holds stays: between the season's end and
+    // its new start it is still last season's, and a word in its place
+    // (before a career's start) is filled in by the news page as in play.
     g.Form10->show();
 }
 

@@ -8,11 +8,12 @@
 #include <type_traits>
 
 #include "career/league_files.h"
+#include "career/season_calendar.h"
 #include "life/money.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
-#include "career/season_calendar.h"
+#include "season/national_cycle.h"
 
 namespace quindaro {
 
@@ -58,12 +59,15 @@ struct Bounds {
     double lo = 0;
     double hi = 0;
     bool whole = true;
+    bool orEmpty = false;  // an empty line too
 };
 constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
 // Strengths, ratings, skills: the whole numbers the game keeps in 16 bits.
 constexpr Bounds kWhole{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), true};
-// A career starts at 17 to 22 and ends at 39 at the latest.
-constexpr Bounds kAge{17, 39, true};
+// A career starts at 17 to 22 and ends at 39 at the latest. Before it
+// starts (a new game's set-up) the player's age and strength are empty.
+constexpr Bounds kAge{17, 39, true, true};
+constexpr Bounds kStrength{kWhole.lo, kWhole.hi, true, true};
 // The score adds its parts in 32 bits; the fortune's part is the fortune
 // over 10 000, so every part stays below the money's ceiling over that.
 constexpr Bounds kScore{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), true};
@@ -127,7 +131,7 @@ void Visit(S& s, V& v, int generation)
     v.counted(s.Label51, kAge);
     v.text(s.Label81);
     v.text(s.Label101);
-    v.counted(s.Label61, kWhole);
+    v.counted(s.Label61, kStrength);
     v.whole(s.landnr, Range{1, 13});
     v.whole(s.nr, Range{0, static_cast<int>(n) - 1});
     for (auto* t : {&s.nation, &s.team, &s.qual, &s.wmem, &s.freund, &s.tel, &s.nagegner[0]}) v.text(*t);
@@ -296,6 +300,7 @@ void Visit(S& s, V& v, int generation)
 // Why a line does not hold a number within its bounds; nothing when it does.
 std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 {
+    if (b.orEmpty && line.empty()) return std::nullopt;
     const auto d = platform::parseDecimal(line);
     if (!d) return " no es un número";
     if (b.whole && *d != std::floor(*d)) return " no es un número entero";
@@ -526,6 +531,51 @@ SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, con
                                  std::to_string(most) + " " + why};
 }
 
+// The season screen's words for a club still in a competition, and the
+// national screen's for a qualification not yet judged.
+constexpr std::string_view kStillInCup = "Aún en competencia";
+constexpr std::string_view kNotInEurope = "No está dentro";
+constexpr std::string_view kNoVerdict = "*";
+
+// Whether the national competition `name` is a qualification, in any
+// season of the cycle.
+bool IsQualification(std::string_view name)
+{
+    for (const char* season : {"2", "3", "4", "5"}) {
+        for (const bool american : {false, true}) {
+            const auto competition = NationalCompetitionCycle(season, american);
+            if (competition && competition->qualification && competition->name == name) return true;
+        }
+    }
+    return false;
+}
+
+// At the season's last matchday every competition of the season has been
+// played out: a club still in the cup or in a European cup has won its
+// final, and a qualification has its verdict. After the titles of a
+// career's last season (its rounds counted from 0 again) the cup's status
+// has started anew.
+std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::vector<std::string>& lines)
+{
+    const int p = SavedP(s.lastTeamIndex + 1);
+    const std::string atLast = " en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada: ";
+    auto refuse = [&](int line, const char* why) {
+        return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + atLast + why};
+    };
+    const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
+    const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
+    if (NowSaid(s.wetpo) == kStillInCup && s.Runde != 0 && s.b < cupRounds) {
+        return refuse(p + 151, "ya no queda ninguna ronda de copa por jugar");
+    }
+    if (NowSaid(s.wetin) != kNotInEurope && s.bue < ties) {
+        return refuse(p + 150, "ya no queda ninguna eliminatoria europea por jugar");
+    }
+    if (s.qual == kNoVerdict && IsQualification(NowSaid(s.wmem, Stored::NationalCompetition))) {
+        return refuse(p + 12, "la clasificación de la selección ya está decidida");
+    }
+    return std::nullopt;
+}
+
 // What a season can hold by its matchday: no club more points than three
 // a round, no more cup rounds or European ties than have come, and no
 // more wins or opponents met than rounds played. The cup's wins and the
@@ -566,6 +616,7 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
                      "con " + std::to_string(s.Runde) + (s.Runde == 1 ? " ronda de copa jugada" : " rondas de copa jugadas"));
     }
     if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
+    if (m == last) return CheckSeasonPlayedOut(s, lines);
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
+#include "savegame/saved_game.h"
 #include "support/game_rig.h"
 
 namespace savegame_test {
@@ -54,6 +55,18 @@ struct LastMatchday {
     int matchday;
 };
 inline constexpr LastMatchday kLastMatchdays[] = {{"clubs10.kvq", 10, 37}, {"clubs18.kvq", 18, 35}, {"clubs20.kvq", 20, 39}};
+
+// The lines that bring a fixture to its season's last matchday as play
+// leaves a season there: the cup lost, out of the European cups, the
+// qualification judged.
+inline std::vector<std::pair<int, std::string>> AtLastMatchday(const LastMatchday& r)
+{
+    const int p = quindaro::SavedP(r.clubs);
+    return {{quindaro::SavedQ(r.clubs) + 153, " " + std::to_string(r.matchday) + " "},
+            {p + 151, "fuera"},
+            {p + 150, "No está dentro"},
+            {p + 12, " no conseguido"}};
+}
 
 // A save made from a loaded file holds the file's lines, but for an older
 // wording of a line, which it writes in today's words. Both as the file's

@@ -123,7 +123,9 @@ TEST(SavedGameLayout, TheWriterBringsAValueIntoRangeAndCountsIt)
         {"a price that is no number", [](SavedGame& s) { s.depot[2][1] = "x"; }, a.q + 215, "1"},
         {"a price above the highest", [](SavedGame& s) { s.depot[2][1] = "250000"; }, a.q + 215, "100000"},
         {"children left empty", [](SavedGame& s) { s.children = ""; }, a.q + 175, "0"},
-        {"a matchday past the season", [](SavedGame& s) { s.Spieltag = 40; }, a.q + 153, " 35 "},
+        // out of the European cup, as every club is at the season's end
+        {"a matchday past the season", [](SavedGame& s) { s.Spieltag = 40; s.wetin = "No está dentro"; }, a.q + 153,
+         " 35 "},
         {"a word where the own strength stands", [](SavedGame& s) { s.nextMatch[3] = "abc"; }, a.p + 143, "-"},
         {"a bank past the money's ceiling", [](SavedGame& s) { s.bank = 5e12; }, a.q + 183, " 1000000000000 "},
     };

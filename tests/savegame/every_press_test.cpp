@@ -1,4 +1,5 @@
-// What the game writes, it loads: careers in every league, saved after
+// What the game writes, it loads: careers in every league, and one played
+// to its end into the next career of the same run, saved after
 // every press of the player's through the game's writer and read back
 // through its reader. Nothing is refused, no value has to be brought into
 // range, and what is read back saves the same lines. At each screen's first
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -93,12 +95,11 @@ void SaveAndRead(reliability::SoakPlayer& player, savegame_test::FreeRig& second
     }
 }
 
-// One career in `country` with the strongest club, until `seasons` season
-// ends have passed or the rules end it.
-Walked Walk(int country, std::uint64_t seed, int seasons)
+// Every press of `player` saved and read until `done`, or until the
+// career ends when no new one follows.
+Walked Walk(reliability::SoakPlayer& player, const std::function<bool(const Walked&)>& done, long maxSteps)
 {
     Walked w;
-    reliability::SoakPlayer player(seed, country, -1);
     savegame_test::FreeRig second;
     // The actions under way, innermost last: a box answered inside a
     // handler is no state the player stands in. The match clock's ticks
@@ -107,19 +108,46 @@ Walked Walk(int country, std::uint64_t seed, int seasons)
     player.onAction = [&](const std::string& action) {
         underWay.push_back(action != "the match clock runs" && !action.starts_with("wait"));
     };
-    std::set<std::tuple<int, int, std::string>> loadedOn;  // season, a stretch of matchdays, screen
+    // career, season, a stretch of matchdays, screen
+    std::set<std::tuple<int, int, int, std::string>> loadedOn;
     player.onTimed = [&](const std::string&, long) {
         const bool press = underWay.back();
         underWay.pop_back();
         if (!underWay.empty() || !press) return;
         const std::string top = player.g().stage().zOrder().back()->name();
         const int stretch = player.g().Form2->Spieltag / 8;
-        SaveAndRead(player, second, loadedOn.insert({player.season(), stretch, top}).second, w);
+        const bool first = loadedOn.insert({player.careersStartedOver(), player.season(), stretch, top}).second;
+        SaveAndRead(player, second, first, w);
     };
     player.onSeasonEnd = [&] { ++w.seasonEnds; };
-    const bool done = player.playUntil([&] { return w.seasonEnds >= seasons; }, 40000L * seasons);
-    EXPECT_TRUE(done || player.careerEnded()) << "stuck\n" << player.lastActions();
+    const bool finished = player.playUntil([&] { return done(w); }, maxSteps);
+    EXPECT_TRUE(finished || player.careerEnded()) << "stuck\n" << player.lastActions();
     return w;
+}
+
+void ExpectNothingChanged(const Walked& w)
+{
+    EXPECT_EQ(w.refused, 0) << w.first;
+    EXPECT_EQ(w.guarded, 0) << w.first;
+    EXPECT_EQ(w.differing, 0) << w.first;
+}
+
+// A career played to its end and a new one begun in the same run, the
+// states around the new game's set-up among them: the weakest club of the
+// ten-club league goes down in its first season under this seed.
+TEST(EveryPress, ACareerToItsEndAndTheNextOne)
+{
+    reliability::SoakPlayer player(1, 6, reliability::SoakPlayer::kWeakestClub);
+    player.startOverWhenCareerEnds();
+    auto& g = player.g();
+    const Walked w = Walk(player, [&](const Walked&) { return player.careersStartedOver() == 1 && g.Form2->Spieltag >= 3; },
+                          20000L);
+    ExpectNothingChanged(w);
+    EXPECT_EQ(player.careersStartedOver(), 1);
+    EXPECT_GE(g.Form2->Spieltag, 3);
+    EXPECT_GT(w.loads, 10);
+    std::printf("%d season ends, %ld states saved and read, %ld loaded into a second game\n", w.seasonEnds, w.states,
+                w.loads);
 }
 
 // One league a test, so that they run side by side.
@@ -129,11 +157,11 @@ TEST_P(EveryPress, WhatTheGameWritesItLoads)
 {
     const int country = GetParam();
     const int seasons = kSanitized ? 1 : 2;
-    // seeds under which each career lasts its seasons
-    const Walked w = Walk(country, 20 + static_cast<std::uint64_t>(country), seasons);
-    EXPECT_EQ(w.refused, 0) << w.first;
-    EXPECT_EQ(w.guarded, 0) << w.first;
-    EXPECT_EQ(w.differing, 0) << w.first;
+    // one career with the strongest club; seeds under which it lasts its seasons
+    reliability::SoakPlayer player(20 + static_cast<std::uint64_t>(country), country,
+                                   reliability::SoakPlayer::kStrongestClub);
+    const Walked w = Walk(player, [&](const Walked& walked) { return walked.seasonEnds >= seasons; }, 40000L * seasons);
+    ExpectNothingChanged(w);
     EXPECT_EQ(w.seasonEnds, seasons);
     EXPECT_GT(w.loads, 10);
     std::printf("%d season ends, %ld states saved and read, %ld loaded into a second game\n", w.seasonEnds, w.states,
@@ -157,3 +185,4 @@ INSTANTIATE_TEST_SUITE_P(Leagues, EveryPress, testing::ValuesIn(Leagues()), [](c
 });
 
 }  // namespace
+

@@ -122,6 +122,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         // the table by points, most first (12, 10, 10, 9, ...)
         {"second above first", {{p + 175, "13"}}, p + 175, "«13» son más puntos que los 12 del puesto anterior de la tabla"},
         {"fourth above third", {{p + 185, "11"}}, p + 185, "«11» son más puntos que los 10 del puesto anterior"},
+        {"last above the one before", {{p + 170 + 5 * 17, "1"}}, p + 170 + 5 * 17,
+         "«1» son más puntos que los 0 del puesto anterior"},
         // matchdays and rounds within the season
         {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "fuera del rango de 0 a 35"},
         {"matchday -5", {{q + 153, "-5 "}}, q + 153, "fuera del rango de 0 a 35"},
@@ -135,6 +137,26 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"more European rounds than ties", {{q + 159, " 2 "}}, q + 159, "de 0 a 1 con 1 eliminatoria europea sorteada"},
         {"more opponents met than ties", {{q + 164, " 2 "}}, q + 164, "de 0 a 1 con 1 eliminatoria europea sorteada"},
         {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "de 0 a 7"},
+        // the season's last matchday: every competition played out
+        {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
+         "«Aún en competencia» en la jornada 35, la última de la temporada: ya no queda ninguna ronda de copa por jugar"},
+        {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
+         "ninguna ronda de copa por jugar"},
+        {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
+         "«Copa UEFA» en la jornada 35, la última de la temporada: ya no queda ninguna eliminatoria europea por jugar"},
+        {"the European final still to come",
+         {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
+         "ninguna eliminatoria europea por jugar"},
+        {"the Champions league in older words", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "Champions league"}},
+         p + 150, "«Champions league» en la jornada 35"},
+        {"the world qualification without a verdict",
+         {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"},
+          {p + 12, "*"}},
+         p + 12, "«*» en la jornada 35, la última de la temporada: la clasificación de la selección ya está decidida"},
+        {"the American qualification without a verdict",
+         {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Copa-Clasificación"},
+          {p + 12, "*"}},
+         p + 12, "la clasificación de la selección ya está decidida"},
         // yes-or-no numbers and small counters
         {"second chance 2", {{p + 2, " 2 "}}, p + 2, "de 0 a 1"},
         {"round flag 2", {{q + 154, " 2 "}}, q + 154, "de 0 a 1"},
@@ -176,7 +198,9 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     }
 }
 
-// The season's last matchday in each league size loads; the one after is refused.
+// The season's last matchday in each league size loads as play leaves a
+// season there; the one after is refused, and so is the last matchday
+// reached by changing only the matchday: the cup is still running.
 TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
 {
     CareerRig rig;
@@ -185,12 +209,18 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
     for (const auto& r : savegame_test::kLastMatchdays) {
         SCOPED_TRACE(r.fixture);
         const int line = quindaro::SavedQ(r.clubs) + 153;
-        rig.load(Changed(rig.dir() / "last.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}}));
+        auto changes = savegame_test::AtLastMatchday(r);
+        rig.load(Changed(rig.dir() / "last.kvq", r.fixture, changes));
         ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
         EXPECT_EQ(rig.g().Form2->Spieltag, r.matchday);
         const auto before = SaveLines(rig.g());
-        const auto past = Changed(rig.dir() / "past.kvq", r.fixture, {{line, " " + std::to_string(r.matchday + 1) + " "}});
-        ExpectRefused(rig, past, line, "está fuera del rango de 0 a " + std::to_string(r.matchday), before);
+        changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
+        ExpectRefused(rig, Changed(rig.dir() / "past.kvq", r.fixture, changes), line,
+                      "está fuera del rango de 0 a " + std::to_string(r.matchday), before);
+        const auto running = Changed(rig.dir() / "running.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}});
+        ExpectRefused(rig, running, quindaro::SavedP(r.clubs) + 151,
+                      "«Aún en competencia» en la jornada " + std::to_string(r.matchday) + ", la última de la temporada",
+                      before);
     }
 }
 
@@ -212,8 +242,19 @@ TEST(LoadChecks, WhatPlayWritesStillLoads)
         {"the own strength's first caption", {{p + 143, "Spielstärken"}, {q + 146, "Spielstärken"}}},
         {"three points a matchday", {{p + 170, "15"}, {p + 171, "15"}}},
         {"level on points with the club above", {{p + 175, "12"}}},
-        {"the season's last matchday", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 6 "}}},
-        {"last matchday after the titles: wins stay, rounds start again", {{q + 153, " 35 "}, {q + 158, " 0 "}, {q + 163, " 6 "}}},
+        {"the season's last matchday, the cup and the UEFA cup won",
+         {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 6 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}}},
+        {"the season's last matchday, out of every competition", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}}},
+        {"last matchday after the titles: wins stay, rounds start again",
+         {{q + 153, " 35 "}, {q + 158, " 0 "}, {q + 163, " 6 "}, {p + 150, "No está dentro"}}},
+        {"a career ended by age: after the titles the cup is open again",
+         {{q + 153, " 35 "}, {q + 158, " 0 "}, {q + 163, " 1 "}, {p + 150, "No está dentro"}}},
+        {"the last matchday, the qualification judged",
+         {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"},
+          {p + 12, "conseguido"}}},
+        {"the last matchday, no qualification this season", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"},
+                                                             {p + 13, "Copa Mundial"}, {p + 12, "*"}}},
+        {"the qualification open before the last matchday", {{q + 153, " 34 "}, {p + 13, "Calificación del C. Mundial"}, {p + 12, "*"}}},
         {"a new season: opponents met stay until the first week",
          {{q + 153, " 0 "}, {q + 158, " 0 "}, {q + 165, " 0 "}, {q + 159, " 0 "}, {q + 164, " 7 "}, {q + 163, " 6 "}}},
         {"a countdown past zero", {{q + 161, "-1 "}}},
@@ -321,6 +362,43 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     rig.messages.clear();
     rig.load(file);
     EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
+}
+
+// After a career the player starts a new game: at its set-up no career
+// has an age or a strength yet, and the own strength is the set-up's word.
+// The save holds them as they stand and a game loading it shows the same.
+TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
+{
+    CareerRig first;
+    first.platform.random.cycleAfterScript = true;  // the screens' first runs draw
+    first.begin(6);
+    first.g().Form10->Label9.click();  // "Nueva partida"
+    ASSERT_EQ(first.g().stage().zOrder().back(), &first.g().Formstart.object());
+    int guarded = -1;
+    quindaro::SavedGameLines(quindaro::CaptureCareer(first.g()), &guarded);
+    EXPECT_EQ(guarded, 0);
+    // the writer as the main window's entry calls it
+    const auto file = first.dir() / "setup.kvq";
+    first.platform.fileDialog.answers.push_back(file);
+    first.g().Form10->Label17_Click();
+    const auto lines = platform::splitLines(ReadBytes(file));
+    const int clubs = first.g().ver.lastTeamIndex + 1;
+    const int p = quindaro::SavedP(clubs);
+    const int q = quindaro::SavedQ(clubs);
+    for (const int line : {p + 4, p + 7, q + 174}) EXPECT_EQ(lines.at(static_cast<std::size_t>(line - 1)), "") << line;
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(p + 143 - 1)), "-");
+
+    CareerRig second;
+    second.platform.random.cycleAfterScript = true;
+    second.loadAtSetup(file);
+    ASSERT_EQ(second.messages.at(0).title, "Cargar partida") << second.messages.at(0).text;
+    auto& g = second.g();
+    EXPECT_EQ(g.Form10->Label51.caption(), "");
+    EXPECT_EQ(g.Form10->Label61.caption(), "");
+    EXPECT_EQ(g.Form5->Label1[12].caption(), "");
+    EXPECT_EQ(g.Form3->Label1[3].caption(), "-");
+    second.save(second.dir() / "again.kvq");
+    EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
 }
 
 TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)

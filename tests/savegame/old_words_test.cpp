@@ -180,6 +180,9 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // an empty hole, words after the wording's end, another place: no old wording
         {Stored::News, " y Rayo Termina empatado  1 : 1.", " y Rayo Termina empatado  1 : 1."},
         {Stored::News, "Bono especial del patrocinador .", "Bono especial del patrocinador ."},
+        {Stored::News, "Bono especial del patrocinador  .", "Bono especial del patrocinador  ."},
+        {Stored::News, "Clara vicotria para Kingsmoor City contra Millbrook Albion con  ",
+         "Clara vicotria para Kingsmoor City contra Millbrook Albion con  "},
         {Stored::News, "Nico fué sustituido. Y nada más", "Nico fué sustituido. Y nada más"},
         {Stored::PressReport, "Nico fué sustituido.", "Nico fué sustituido."},
     };

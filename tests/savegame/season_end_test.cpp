@@ -18,7 +18,7 @@ namespace {
 std::filesystem::path AtLastMatchday(savegame_test::FreeRig& rig, const savegame_test::LastMatchday& r)
 {
     return savegame_test::Changed(rig.dir() / "last.kvq", r.fixture,
-                                  {{quindaro::SavedQ(r.clubs) + 153, " " + std::to_string(r.matchday) + " "}});
+                                  savegame_test::AtLastMatchday(r));
 }
 
 TEST(SeasonEnd, ASaveAtTheLastMatchdayPlaysIntoTheNextSeason)

@@ -38,7 +38,7 @@ void SoakPlayer::setUpCareer()
     auto& g = *game_;
     auto& setup = *g.Formstart;
     timed("set-up: league", [&] { setup.Image1[country_].click(); });
-    const int club = club_ < 0 ? strongestClub() : club_;
+    const int club = club_ == kWeakestClub ? clubByStrength(false) : club_ < 0 ? clubByStrength(true) : club_;
     setup.Combo1.setListIndex(club);
     setup.Text1.setText(name_);
     // the start points into the skills a striker needs: shot power, speed,
@@ -109,19 +109,21 @@ bool SoakPlayer::load(const std::filesystem::path& file)
 
 bool SoakPlayer::careerEnded() const { return game_->Form6->endb.visible(); }
 
-int SoakPlayer::strongestClub()
+int SoakPlayer::clubByStrength(bool strongest)
 {
     auto& setup = *game_->Formstart;
     const auto& store = *game_->Form3;
     int best = 0;
-    double bestStrength = -1;
+    double bestStrength = 0;
+    bool any = false;
     for (int k = 0; k < setup.Combo1.listCount(); ++k) {
         for (int j = 0; j < store.List1.listCount() && j < store.List2.listCount(); ++j) {
             if (store.List1.list(j) != setup.Combo1.list(k)) continue;
             const double strength = platform::val(store.List2.list(j));
-            if (strength > bestStrength) {
+            if (!any || (strongest ? strength > bestStrength : strength < bestStrength)) {
                 bestStrength = strength;
                 best = k;
+                any = true;
             }
         }
     }

@@ -20,8 +20,11 @@ namespace reliability {
 
 class SoakPlayer {
 public:
+    // `club` for the strongest and for the weakest club of the choice.
+    static constexpr int kStrongestClub = -1;
+    static constexpr int kWeakestClub = -2;
     // A new career in league `country` (its flag's index), club `club`
-    // of the club choice; a negative `club` picks the strongest club.
+    // of the club choice, or one of the two above.
     SoakPlayer(std::uint64_t seed, int country, int club, const std::string& name = "Nico");
     // Drives a game someone else owns; the owner answers its boxes.
     SoakPlayer(std::uint64_t seed, quindaro::Game& game, testing_support::TestPlatform& platform);
@@ -84,7 +87,8 @@ public:
     std::function<void(const std::string& kind, long micros)> onTimed;
 
 private:
-    int strongestClub();
+    // The club of the choice with the highest strength, or the lowest.
+    int clubByStrength(bool strongest);
     void setUpCareer();
     void startOver();
     void advance();
