@@ -80,7 +80,7 @@ void ConfirmQuitOnEscape(Game& g, int keyAscii)
 void AskToQuit(Game& g)
 {
     auto& box = *g.Form17;
-    box.Label2.setCaption("¿Quieres salir del juego?");
+    box.Label2.setCaption("¿Salir del juego?");
     box.Label1.setCaption("Salir del juego");
     box.Image9.show();
     box.Label4.show();

@@ -45,7 +45,7 @@ struct Interrupted : QtGame {
     bool quitQuestionUp()
     {
         const quindaro::MessageBox& box = g.Form17.object();
-        return box.isVisible() && box.Label2.caption() == "¿Quieres salir del juego?" && box.Label4.visible() &&
+        return box.isVisible() && box.Label2.caption() == "¿Salir del juego?" && box.Label4.visible() &&
                box.Label5.visible();
     }
     std::unique_ptr<QObject> pending = std::make_unique<QObject>();
