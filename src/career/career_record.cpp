@@ -54,7 +54,7 @@ void CareerRecordScreen::design()
     // popularity and season, upper right
     frame(Shape2[0], 516, 162, 498, 300);
     text(Torl[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaption);
-    const char* raters[4] = {"Hinchas", "Entrenador", "Entrenador nacional", "Prensa"};
+    const char* raters[4] = {"Afición", "Entrenador", "Entrenador nacional", "Prensa"};
     platform::Label* ratings[4] = {&fabo, &trbo, &nabo, &prbo};
     const char* starts[4] = {"1", "2", "1", "1"};
     for (int k = 0; k < 4; ++k) {

@@ -69,7 +69,7 @@ void FixtureListScreen::design()
         cell(Label2[i], c.sepX, y, c.sepW, "-", colors::kText, Align::Center);
         cell(right, c.rightX, y, c.rightW, "Equipo", colors::kText, Align::Left);
     }
-    const char* captions[2] = {"Primera parte de la temporada", "Segunda parte de la temporada"};
+    const char* captions[2] = {"Primera vuelta", "Segunda vuelta"};
     const int captionX[2] = {20, 444};
     const int captionW[2] = {408, 560};
     for (int k = 0; k < 2; ++k) {

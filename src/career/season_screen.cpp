@@ -49,13 +49,13 @@ void SeasonScreen::design()
     text(Label1[2], 24, 262, 226, 44, "Equipo", 12, kValueRed);
     text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);
     text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaption, Align::Center);
-    text(Label1[0], 24, 380, 290, 20, "El próximo oponente", 9.75, kText);
-    text(Label1[4], 24, 408, 226, 44, "en receso", 12, kValueRed);
+    text(Label1[0], 24, 380, 290, 20, "Próximo rival", 9.75, kText);
+    text(Label1[4], 24, 408, 226, 44, "Descanso", 12, kValueRed);
     text(Label1[8], 254, 408, 60, 22, "-", 12, kText, Align::Right);
 
     // table, upper middle
     frame(Shape1[1], 336, 162, 344, 386);
-    text(Label1[1], 350, 174, 200, 26, "Tabla", 14.25, kCaption);
+    text(Label1[1], 350, 174, 200, 26, "Clasificación", 14.25, kCaption);
     Picture1.move(626, 170, 40, 30);
     list(List5, 348, 208, 36, 330);
     list(tabver, 386, 208, 236, 330);

@@ -10,6 +10,7 @@
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -28,7 +29,7 @@ constexpr SliderSpec kSliders[8] = {
     {"Potencia de disparo", 100, 5, 74, 537, "100"},
     {"Instinto de gol", 100, 5, 286, 539, "100"},
     {"Astucia", 100, 5, 75, 642, "100"},
-    {"Tiro libre/penal", 100, 5, 490, 542, "100"},
+    {"Tiro libre/penalti", 100, 5, 490, 542, "100"},
     {"Condición física", 90, 5, 284, 644, "90"},
     {"Total", 600, 0, 490, 644, "600"},
     {"Por repartir", 151, 0, 686, 644, "150"},
@@ -76,7 +77,7 @@ void CareerSetupScreen::design()
     setPicture(std::string(pic::kSetupBack.file));
     setKeyPreview(true);
 
-    auto caption = [](platform::Label& l, int x, int y, int w, const char* text, double size = 12) {
+    auto caption = [](platform::Label& l, int x, int y, int w, const std::string& text, double size = 12) {
         layout::text(l, x, y, w, 22, text, size, colors::kInk);
     };
     caption(Label2[0], 49, 81, 210, "Nombre del jugador");
@@ -119,7 +120,8 @@ void CareerSetupScreen::design()
     button(Label10, 285, "Cargar partida");
 
     caption(Label2[4], 77, 441, 250, "Características del jugador", 14.25);
-    caption(Label2[7], 335, 444, 250, "(150 puntos para repartir)", 11.25);
+    caption(Label2[7], 335, 444, 250,
+            "(" + platform::counted(kSliders[kFree].maxText, platform::nouns::kPoint) + " para repartir)", 11.25);
     Label2[7].setForeColor(colors::kText);
 
     Slider1.forEach([this](int i, platform::Slider& s) {

@@ -78,14 +78,14 @@ void MainWindow::design()
     Image1[1].setPicture(std::string(pic::kArrowUp.file));
     Image1[0].move(480, 287, pic::kArrowDown.width, pic::kArrowDown.height);
     Image1[0].setPicture(std::string(pic::kArrowDown.file));
-    entry(Label1, 42, 322, 300, "Finalizar el juego");
+    entry(Label1, 42, 322, 300, "Salir del juego");
     entry(Label15, 41, 350, 155, "Encender música");
     entry(Label13, 200, 350, 155, "Apagar música");
     heading(Label31, 42, 399, 430, "Versión");
     entry(Label6, 42, 462, 300, "Información sobre la versión");
-    heading(Label32, 532, 175, 440, "Practicar el control del tiro");
-    entry(Label24, 532, 210, 440, "Tirar a la pared (para practicar tiros a gol)");
-    heading(Label33, 532, 266, 440, "Documentación en línea");
+    heading(Label32, 532, 175, 440, "Práctica de tiro");
+    entry(Label24, 532, 210, 440, "Tirar contra la pared");
+    heading(Label33, 532, 266, 440, "Ayuda");
     platform::Label* help[] = {&Label5,  &Label14, &Label12, &Label23, &Label11, &Label7,
                                &Label19, &Label20, &Label16, &Label18, &Label22};
     const auto topics = HelpTopics();

@@ -35,7 +35,7 @@ public:
 
     void Image2000_Click(int index) override;  // the navigation of every screen
     void Image1_Click(int index);              // waiting time stepper
-    void Label1_Click();                       // "Finalizar el juego"
+    void Label1_Click();                       // "Salir del juego"
     void Label6_Click();                       // version
     void Label9_Click();                       // new game
     void Label10_Click();                      // load a game

@@ -55,7 +55,7 @@ void MessageBox::design()
     Label3.setCaption("Continuar");
     // The quit question: two buttons side by side on the same box.
     constexpr int kHalf = kButtonWidth / 2;
-    layout::button(Label4, kButtonLeft + 4, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Fin del juego");
+    layout::button(Label4, kButtonLeft + 4, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Salir");
     Label4.hide();
     layout::button(Label5, kButtonLeft + kHalf + 2, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Continuar");
     Label5.hide();

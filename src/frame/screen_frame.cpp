@@ -37,7 +37,7 @@ void FramedScreen::designFrame(const std::string& background)
     caption(Label26, 316, 70, "Jugador:");
     value(Label41, 316, 190);
     Picture3.move(512, 36, 40, 30);
-    caption(Label27, 564, 70, "Nación:");
+    caption(Label27, 564, 70, "País:");
     value(Label81, 564, 100);
     caption(Label25, 672, 50, "Edad:");
     value(Label51, 672, 50);
@@ -80,8 +80,8 @@ void ConfirmQuitOnEscape(Game& g, int keyAscii)
 void AskToQuit(Game& g)
 {
     auto& box = *g.Form17;
-    box.Label2.setCaption("¿Finalizar el juego?");
-    box.Label1.setCaption("Fin del juego");
+    box.Label2.setCaption("¿Salir del juego?");
+    box.Label1.setCaption("Salir del juego");
     box.Image9.show();
     box.Label4.show();
     box.Label5.show();

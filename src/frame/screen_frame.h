@@ -26,7 +26,7 @@ public:
     FramedScreen(Game& g, std::string name);
 
     // Header captions and values.
-    platform::Label Label26, Label27, Label25, Label28, Label29;   // "Jugador:" "Nación:" "Edad:" "Equipo:" "Fuerza:"
+    platform::Label Label26, Label27, Label25, Label28, Label29;   // "Jugador:" "País:" "Edad:" "Equipo:" "Fuerza:"
     platform::Label Label41, Label81, Label51, Label101, Label61;  // name, nation, age, club, strength
     platform::Image Picture3;                                       // flag of the nation
     // The navigation bar's click areas.

@@ -54,8 +54,8 @@ void StartScreen::design()
         l.setAlignment(Align::Center);
         l.hide();
     };
-    button(Label6, 280, 294, 505, 25, "Continuar jugando");
-    button(Label5, 280, 343, 500, 49, "Fin del juego");
+    button(Label6, 280, 294, 505, 25, "Seguir jugando");
+    button(Label5, 280, 343, 500, 49, "Salir del juego");
 }
 
 void StartScreen::Form_Click()
@@ -137,8 +137,8 @@ void OpenExitDialog(Game& g)
     s.Label6.show();
     s.Label5.show();
     if (!DesktopFits(g.ver.startScreenWidth, g.ver.startScreenHeight)) {
-        s.Label5.setCaption("Fin del juego y vuelta a la resolución de " + platform::numText(g.ver.startScreenWidth) +
-                            " x " + platform::numText(g.ver.startScreenHeight) + " px.");
+        s.Label5.setCaption("Salir del juego y volver a la resolución de " + platform::numText(g.ver.startScreenWidth) +
+                            " x " + platform::numText(g.ver.startScreenHeight) + " píxeles");
     }
     s.show();
 }

@@ -17,8 +17,8 @@ public:
 
     platform::Image Image1;   // logo
     platform::Label Label2, Label3, Label4;  // credit lines
-    platform::Label Label5;   // "Fin del juego"
-    platform::Label Label6;   // "Continuar jugando"
+    platform::Label Label5;   // "Salir del juego"
+    platform::Label Label6;   // "Seguir jugando"
 
     // The mode record and the walk through the platform's modes; they live
     // with the screen object, not its window.
@@ -35,7 +35,7 @@ public:
     void Command3_Click();       // keep the mode, then the set-up screen
     void Command4_Click();       // close the exit dialog
     void Label5_Click();         // restore the display and end
-    void Label6_Click();         // "Continuar jugando"
+    void Label6_Click();         // "Seguir jugando"
 
 protected:
     void design() override;
@@ -48,7 +48,7 @@ private:
 // True when the measured desktop is about 1024 x 768.
 bool DesktopFits(int width, int height);
 
-// The main window's "Finalizar el juego": shows the start-up screen as the
+// The main window's "Salir del juego": shows the start-up screen as the
 // exit dialog.
 void OpenExitDialog(Game& g);
 

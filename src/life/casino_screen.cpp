@@ -12,7 +12,9 @@ namespace quindaro {
 using platform::Color;
 
 namespace {
-constexpr double kTableLimit = 100000;
+// The smallest and the largest stake the table takes.
+constexpr long long kLeastStake = 1;
+constexpr long long kTableLimit = 100000;
 }  // namespace
 
 CasinoScreen::CasinoScreen(Game& g)
@@ -36,14 +38,14 @@ void CasinoScreen::design()
     Text1.setFont(platform::Font{"Arial", 14, true});
     Text1.setAlignment(platform::Align::Right);
     Text1.setBackColor(colors::kWhite);
-    layout::button(end, 824, 34, 160, 38, "Regresar");
+    layout::button(end, 824, 34, 160, 38, "Volver");
 
     // The two fields of the table: red above black, on the left.
     for (int i = 0; i < 2; ++i) {
         const auto& r = kCasinoFields[i];
         Image1[i].move(r.left, r.top, r.width, r.height);
     }
-    layout::label(Label1[8], 380, 520, 300, "rojo o negro", 26, true, colors::kCasinoTitle, 44);
+    layout::label(Label1[8], 380, 520, 300, "Rojo o negro", 26, true, colors::kCasinoTitle, 44);
     Label1[8].setAlignment(platform::Align::Center);
 
     // The colours the ball takes.
@@ -64,7 +66,7 @@ void CasinoScreen::design()
     }
 
     // The strip below the table: where the ball came out.
-    layout::label(Label1[1], 60, 668, 230, "La bola cayó en:", 14, true, colors::kWhite, 28);
+    layout::label(Label1[1], 60, 668, 230, "La bola ha caído en:", 14, true, colors::kWhite, 28);
     Command2.move(300, 660, 420, 44);
     Command2.setBackColor(colors::kCasinoButton);
     Command2.setForeColor(colors::kWhite);
@@ -84,24 +86,29 @@ void CasinoScreen::Image1_Click(int index)
     Command2.setCaption("");
     const std::string typed = Text1.text();
     const auto stake = platform::parseDecimal(typed);
+    const std::string range =
+        "de " + platform::amountText(kLeastStake) + " a " + platform::amountText(kTableLimit) + ".";
     if (!stake) {
-        ShowMessage(g_, "Por favor, introduce una cantidad.", "Sin cantidad", 7);
+        ShowMessage(g_, "Escribe cuánto quieres apostar: en esta mesa se apuesta " + range, "Sin cantidad", 7);
         Text1.setText("");
         return;
     }
-    if (*stake < 1) {
-        ShowMessage(g_, "La apuesta mínima es 1.", "Apuesta no válida", 7);
+    if (*stake < static_cast<double>(kLeastStake)) {
+        ShowMessage(g_, "La apuesta mínima es de " + platform::amountText(kLeastStake) + ".", "Apuesta demasiado baja",
+                    7);
         return;
     }
-    if (*stake > kTableLimit) {
-        ShowMessage(g_, "Por favor, introduce una cantidad de hasta 100.000.", "Apuesta máx. 100.000", 7);
-        Text1.setText("100000");
+    if (*stake > static_cast<double>(kTableLimit)) {
+        ShowMessage(g_, "La apuesta máxima en esta mesa es de " + platform::amountText(kTableLimit) + ".",
+                    "Apuesta demasiado alta", 7);
+        Text1.setText(platform::numText(kTableLimit));
         return;
     }
     auto& life = *g_.Form5;
     // The whole balance may be staked.
     if (platform::val(life.Label1[7].caption()) < *stake) {
-        ShowMessage(g_, "No tienes suficiente dinero.", "Apuesta no válida", 7);
+        ShowMessage(g_, TooLittleMoney("Apuestas", *stake, platform::val(life.Label1[7].caption())),
+                    "Sin dinero", 7);
         return;
     }
 
@@ -114,7 +121,7 @@ void CasinoScreen::Image1_Click(int index)
     Command2.show();
     if (zero) {
         Command2.setBackColor(colors::kCasinoButton);
-        Command2.setCaption("0 - La banca dice: ¡Gracias!");
+        Command2.setCaption("0: ¡gana la banca!");
     } else {
         Command2.setBackColor(Command1[colour].backColor());
     }

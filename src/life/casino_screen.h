@@ -26,7 +26,7 @@ public:
     // (0) "Apuesta:", (1) the ball's caption, (2)..(4) the result's captions,
     // (5)..(7) stake, gain and total, (8) the game's name.
     platform::ControlArray<platform::Label> Label1;
-    platform::CommandButton end;  // "Regresar"
+    platform::CommandButton end;  // "Volver"
 
     void Image1_Click(int index);
     void end_Click();

@@ -11,6 +11,13 @@ namespace quindaro {
 using platform::numText;
 using platform::val;
 
+std::string MoneyText(double amount) { return platform::shownAmount(numText(amount)); }
+
+std::string TooLittleMoney(std::string_view what, double price, double bank)
+{
+    return std::string(what) + " " + MoneyText(price) + " y en el banco tienes " + MoneyText(bank) + ".";
+}
+
 double MoneyDown(const platform::Label& l) { return std::floor(valueOf(l)); }
 
 void BookCash(Game& g, double amount)

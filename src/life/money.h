@@ -8,6 +8,7 @@
 //   screen is opened from the main menu and when the paid actions close.
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Label;
@@ -21,6 +22,13 @@ class Game;
 // a share can reach, the four holdings together stay within what the money
 // fields and a saved game keep.
 inline constexpr double kMostSharesHeld = 2500000;
+
+// An amount of money as a sentence shows it, decimals kept: "1.002,7".
+std::string MoneyText(double amount);
+
+// Why a payment was refused, with the two numbers compared: `what` says
+// the price ("Esta compra cuesta"), then the money in the bank.
+std::string TooLittleMoney(std::string_view what, double price, double bank);
 
 // A money caption rounded down, in a double: exact for whole euros far
 // beyond any fortune, and safe for any text a caption may hold.

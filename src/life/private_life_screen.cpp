@@ -71,7 +71,8 @@ void PrivateLifeScreen::design()
 
 void PrivateLifeScreen::designMoney()
 {
-    auto row = [this](int caption, const char* text, platform::Label& value, const char* amount, int y, int h = 22) {
+    auto row = [this](int caption, const std::string& text, platform::Label& value, const char* amount, int y,
+                      int h = 22) {
         layout::label(Label1[caption], kCaptionX, y, kValueX - kCaptionX, text, 10, false, colors::kInk, h);
         layout::label(value, kValueX, y, kValueW, amount, 11, true);
         value.setAlignment(platform::Align::Right);
@@ -81,11 +82,12 @@ void PrivateLifeScreen::designMoney()
     layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);
     Label1[10].setAlignment(platform::Align::Right);
     row(2, "Salario por semana", Label1[6], "750", 230);
-    row(17, "Entrenador privado, costo por semana (700)", Label1[18], "0", 258, 34);
-    row(23, "Fortuna en acciones", vakt, "0", 298);
+    row(17, "Entrenador personal: precio por semana (" + platform::amountText(kPrivateCoachFee) + ")", Label1[18], "0",
+        258, 34);
+    row(23, "Valor de las acciones", vakt, "0", 298);
     row(3, "Cuenta bancaria", Label1[7], "750", 326);
-    row(4, "Propiedades/Auto", Label1[8], "0", 354);
-    row(5, "Fortuna ", Label1[9], "750", 382);
+    row(4, "Casas y coches", Label1[8], "0", 354);
+    row(5, "Patrimonio", Label1[9], "750", 382);
 }
 
 void PrivateLifeScreen::designButtons()
@@ -96,10 +98,10 @@ void PrivateLifeScreen::designButtons()
     Check1.setFont(platform::Font{"Arial", 10, true});
     Check1.setForeColor(colors::kInk);
     Check1.setTransparent(true);
-    layout::button(Command2, kButtonX, 270, kButtonW, 28, "Depósito");
+    layout::button(Command2, kButtonX, 270, kButtonW, 28, "Bolsa");
     layout::button(Command3, kButtonX, 304, kButtonW, 28, "Imagen y consejos");
     Check2.move(kButtonX + 4, 338, kButtonW - 4, 24);
-    Check2.setCaption("Inversión riesgosa");
+    Check2.setCaption("Inversión arriesgada");
     Check2.setFont(platform::Font{"Arial", 10, true});
     Check2.setForeColor(colors::kInk);
     Check2.setTransparent(true);
@@ -122,7 +124,7 @@ void PrivateLifeScreen::designCondition()
 
 void PrivateLifeScreen::designPrivate()
 {
-    layout::heading(Label1[1], 772, 168, 220, "Privado");
+    layout::heading(Label1[1], 772, 168, 220, "Vida privada");
     layout::label(Label1[11], 772, 212, 216, "soltero", 11, true);
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
     layout::label(zufsdfsd[1], 772, 266, 64, "Estado:", 11);
@@ -191,7 +193,7 @@ void PrivateLifeScreen::Check1_Click()
     // Hiring costs nothing at once: each pay day books the charge.
     if (Check1.value() == 1) {
         fit = 1;
-        fitge = -700;
+        fitge = -static_cast<double>(kPrivateCoachFee);
     } else if (Check1.value() == 0) {
         fit = 0;
         fitge = 0;

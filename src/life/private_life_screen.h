@@ -12,6 +12,9 @@ struct PartnerMood {
     const char* mood;
     int image;  // in the screen's image list
 };
+// What the private coach costs a week while he is hired.
+inline constexpr long long kPrivateCoachFee = 700;
+
 // The partner's mood by her satisfaction 0..7 (more counts as 7).
 extern const PartnerMood kPartnerMoods[8];
 
@@ -36,10 +39,10 @@ public:
     platform::ImageList ImageList1;
     // (0) "Ir al casino", (1)..(10) the shop.
     platform::ControlArray<platform::CommandButton> Command1;
-    platform::CommandButton Command2;  // "Depósito"
+    platform::CommandButton Command2;  // "Bolsa": the share depot
     platform::CommandButton Command3;  // "Imagen y consejos": the paid actions
     platform::CheckBox Check1;         // "Contratar": the private coach
-    platform::CheckBox Check2;         // "Inversión riesgosa"
+    platform::CheckBox Check2;         // "Inversión arriesgada"
 
     double bank = 750;           // kept in saved games only
     std::int16_t zufrieden = 0;  // the partner's satisfaction

@@ -1,5 +1,6 @@
 #include "life/share_depot_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/field_layout.h"
@@ -9,6 +10,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -31,11 +33,12 @@ struct Share {
 };
 constexpr Share kShares[4] = {
     {8, "Varelt", 7, "Internet", 14, 300, 1, 1000},
-    {10, "IV Inmuebles", 9, "Bienes raíces", 40, 400, 3, 1000},
+    {10, "IV Inmuebles", 9, "Inmobiliario", 40, 400, 3, 1000},
     {12, "DDM", 11, "Finanzas", 70, 500, 5, 1000},
-    {14, "MMW", 13, "Automóviles", 120, 600, 10, 10000},
+    {14, "MMW", 13, "Automoción", 120, 600, 10, 10000},
 };
-// The most shares one order may move.
+// The fewest and the most shares one order may move.
+constexpr long long kMinOrder = 1;
 constexpr double kMaxOrder = 1000000;
 
 // Money is counted in doubles: whole euros stay exact far beyond any
@@ -62,22 +65,22 @@ ShareDepotScreen::ShareDepotScreen(Game& g)
 void ShareDepotScreen::design()
 {
     move(0, 0, 1024, 768);
-    setCaption("Fortuna en acciones:");
+    setCaption("Bolsa");
     setPicture(std::string(pic::kDepotBack.file));
     setBackColor(colors::kPaper);
     setKeyPreview(true);
-    layout::heading(Label1[0], 40, 18, 300, "Depósito");
-    layout::label(Label1[4], 40, 66, 190, "Fortuna en acciones:", 11, true);
+    layout::heading(Label1[0], 40, 18, 300, "Bolsa");
+    layout::label(Label1[4], 40, 66, 190, "Valor de tus acciones:", 11, true);
     layout::label(vermogen, 230, 66, 120, "0", 11, true, colors::kValueRed);
     vermogen.setShowsAmount(true);
     vermogen.setAlignment(platform::Align::Right);
-    layout::label(nTb, 40, 92, 190, "Fondos líquidos:", 11, true);
+    layout::label(nTb, 40, 92, 190, "Dinero en el banco:", 11, true);
     layout::label(lq, 230, 92, 120, "1000", 11, true, colors::kValueRed);
     lq.setShowsAmount(true);
     lq.setAlignment(platform::Align::Right);
-    layout::button(Command3, 824, 44, 160, 40, "Regresar");
+    layout::button(Command3, 824, 44, 160, 40, "Volver");
 
-    layout::label(Label1[5], 40, 372, 210, "Acciones en depósito:", 11, true);
+    layout::label(Label1[5], 40, 372, 210, "Acciones que tienes:", 11, true);
     layout::label(Label1[2], 40, 402, 210, "Precio actual por acción:", 11);
     layout::label(Label1[1], 40, 432, 210, "Precio máx. por acción:", 11);
     layout::label(Label1[3], 40, 462, 210, "Precio mín. por acción:", 11);
@@ -116,15 +119,25 @@ void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, key
 
 bool ShareDepotScreen::ReadAmount(int index, double& shares)
 {
-    // Fewer than one share, more than an order may move, or no number at
-    // all: the same answer, and the box shows what may be typed.
+    // Each refusal names its limit; the box shows what may be typed.
     const auto typed = platform::parseDecimal(Text1[index].text());
-    if (typed && *typed >= 1 && *typed <= kMaxOrder) {
+    if (typed && *typed >= static_cast<double>(kMinOrder) && *typed <= kMaxOrder) {
         shares = std::floor(*typed);
         return true;
     }
-    ShowMessage(g_, "Por favor, introduce una cantidad.", "Sin cantidad", 7);
-    Text1[index].setText(typed && *typed > kMaxOrder ? "1000000" : "0");
+    const std::string most = platform::amountText(static_cast<long long>(kMaxOrder));
+    if (!typed) {
+        ShowMessage(g_,
+                    "Escribe cuántas acciones quieres comprar o vender: de " + platform::amountText(kMinOrder) +
+                        " a " + most + " por orden.",
+                    "Sin cantidad", 7);
+    } else if (*typed < static_cast<double>(kMinOrder)) {
+        ShowMessage(g_, "Una orden mueve como mínimo " + platform::counted(kMinOrder, platform::nouns::kShare) + ".",
+                    "Cantidad no válida", 7);
+    } else {
+        ShowMessage(g_, "Una orden mueve como máximo " + most + " acciones.", "Orden demasiado grande", 7);
+    }
+    Text1[index].setText(typed && *typed > kMaxOrder ? numText(kMaxOrder) : "0");
     return false;
 }
 
@@ -135,14 +148,18 @@ void ShareDepotScreen::Command1_Click(int index)
     if (Down(stuck[index]) + n > kMostSharesHeld) {
         ShowMessage(g_,
                     "Puedes tener como máximo " + platform::amountText(static_cast<long long>(kMostSharesHeld)) +
-                        " acciones de cada empresa.",
+                        " acciones de cada empresa y ya tienes " + MoneyText(Down(stuck[index])) + ".",
                     "Demasiadas acciones", 7);
         return;
     }
     const double cost = Down(tkurs[index]) * n;
     // The whole cash may not go: the cost must stay strictly below it.
     if (!(std::floor(cost) < Down(lq))) {
-        ShowMessage(g_, "No tienes suficiente dinero.", "Sin dinero", 7);
+        const double most = std::max(0.0, Down(lq) - 1);
+        ShowMessage(g_,
+                    TooLittleMoney("Esta compra cuesta", cost, valueOf(lq)) +
+                        " En acciones puedes gastar como máximo " + MoneyText(most) + ".",
+                    "Sin dinero", 7);
         return;
     }
     stuck[index].setCaption(numText(Down(stuck[index]) + n));
@@ -155,7 +172,10 @@ void ShareDepotScreen::Command2_Click(int index)
     double n = 0;
     if (!ReadAmount(index, n)) return;
     if (!(n <= Down(stuck[index]))) {
-        ShowMessage(g_, "No tienes suficientes acciones.", "Sin acciones", 7);
+        ShowMessage(g_,
+                    "Quieres vender " + MoneyText(n) + ", pero de " + kShares[index].name + " solo tienes " +
+                        MoneyText(Down(stuck[index])) + ".",
+                    "Sin acciones", 7);
         return;
     }
     const double proceeds = Down(tkurs[index]) * n;

@@ -17,10 +17,10 @@ public:
     platform::ControlArray<platform::TextBox> Text1;          // shares to buy or sell
     platform::ControlArray<platform::CommandButton> Command1;  // "Comprar"
     platform::ControlArray<platform::CommandButton> Command2;  // "Vender"
-    platform::CommandButton Command3;                          // "Regresar"
+    platform::CommandButton Command3;                          // "Volver"
     platform::Label lq;        // working copy of the bank balance
     platform::Label vermogen;  // working copy of the shares' value
-    platform::Label nTb;       // "Fondos líquidos:"
+    platform::Label nTb;       // "Dinero en el banco:"
     platform::ControlArray<platform::Label> Label1;  // names, sectors, captions
     platform::ControlArray<platform::Image> Image2;  // a small picture per share
 
@@ -33,8 +33,8 @@ protected:
     void Form_KeyPress(int keyAscii) override;
 
 private:
-    // The whole shares typed into box i, or nothing after the no-amount
-    // message.
+    // The whole shares typed into box i, or nothing after a message that
+    // names the limit the amount crossed.
     bool ReadAmount(int index, double& shares);
     Game& g_;
 };

@@ -10,7 +10,8 @@ class PrivateLifeScreen;
 
 // One item of the shop: button index = row.
 struct ShopItem {
-    const char* caption;
+    const char* name;  // the button says it with the price
+
     long long price;
     std::int16_t PrivateLifeScreen::*level;  // the possession level it raises
     std::int16_t value;                      // to this level
@@ -24,7 +25,7 @@ struct ShopItem {
 
 // Rows 1..10.
 const ShopItem& ShopItemTable(int index);
-// The caption of button `index`.
+// The caption of button `index`: the item and its price, "Casa (400.000)".
 std::string ShopCaption(int index);
 
 }  // namespace quindaro

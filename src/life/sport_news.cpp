@@ -66,7 +66,7 @@ struct SportRow {
 };
 
 constexpr const char* kInjured =
-    "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: ";
+    "Después del partido notas que estás lesionado. (De baja: ";
 
 // For each x the first row whose condition holds applies; no row, no news.
 constexpr SportRow kSportNewsTable[] = {
@@ -75,52 +75,52 @@ constexpr SportRow kSportNewsTable[] = {
      "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante ", Insert::FollowingWeeks, ".",
      Effect::Suspension},
     {2, When::SecondDrawOne,
-     "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)",
+     "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {2, When::Always,
-     "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de "
-     "entrenamiento +1)",
+     "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {3, When::Always, "En una entrevista muestras simpatía por ", Insert::OtherClub,
      ". Tus aficionados se preguntan por qué.", Effect::FansDown},
     {4, When::AgeUpTo22,
-     "Un periódico te nombra la gran esperanza para el campeonato mundial. Tu motivación aumenta. (Bono de "
+     "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bono de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {4, When::AgeFrom23,
-     "Estás en la lista de los mejores goleadores de la primera división. Tu motivación aumenta. (Bono de "
+     "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bono de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {5, When::AvailablePlayed, kInjured, Insert::Weeks, ")", Effect::ShortInjury},
     {6, When::SecondDrawOne,
-     "El organizador de tu equipo anticipa tus jugadas con exactitud; eso aumenta tus oportunidades de gol.",
+     "El cerebro de tu equipo lee tus desmarques a la perfección: eso aumenta tus ocasiones de gol.",
      Insert::None, "", Effect::GoalInstinct},
-    {6, When::Always, "Te entiendes muy bien con los volantes laterales. Eso aumenta tus oportunidades de gol.",
+    {6, When::Always, "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol.",
      Insert::None, "", Effect::GoalInstinct},
-    {7, When::PlayedManyGames, "Te sientes muy cansado. Esperemos que pronto llegue el receso.",
+    {7, When::PlayedManyGames, "Te sientes muy cansado. Ojalá llegue pronto el parón.",
      Insert::None, "", Effect::FitnessDown},
     {7, When::Played,
-     "Tú estuviste demasiado motivado hoy. Necesitas un suero después del partido. Tu condición disminuye.",
+     "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
+     "disminuye.",
      Insert::None, "", Effect::FitnessDown},
     {8, When::Played,
-     "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días.",
+     "Lo has dado todo. Notarás este partido en las piernas durante los próximos días.",
      Insert::None, "", Effect::FitnessDown},
-    {9, When::AgeUpTo22, "El capitán de tu equipo quiere cuidar de ti. (Bono de entrenamiento +1)",
+    {9, When::AgeUpTo22, "El capitán de tu equipo te toma bajo su protección. (Bono de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
-    {9, When::AgeFrom26, "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)", Insert::None,
+    {9, When::AgeFrom26, "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},
-    {9, When::Always, "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", Insert::None,
+    {9, When::Always, "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},
-    {10, When::Played, "En una entrevista comentas que te has convertido en un verdadero hombre de ",
-     Insert::OwnClub, ". Eso es lo que tu entrenador y tus seguidores quieren escuchar.", Effect::FansAndCoachUp},
-    {34, When::Available, "Un fuerte resfriado te manda a la cama. (Fuera de acción: ", Insert::Weeks, ")",
+    {10, When::Played, "En una entrevista dices que ya te sientes parte de ",
+     Insert::OwnClub, ". Es justo lo que tu entrenador y tu afición querían oír.", Effect::FansAndCoachUp},
+    {34, When::Available, "Un fuerte resfriado te manda a la cama. (De baja: ", Insert::Weeks, ")",
      Effect::Cold},
     {35, When::NewCoachMatchdays,
-     "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.", Insert::None, "",
+     "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", Insert::None, "",
      Effect::NewCoach},
     {35, When::BoycottDraw,
-     "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el "
-     "siguiente receso de la temporada.",
+     "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón "
+     "de la temporada.",
      Insert::None, "", Effect::PressBoycott},
 };
 
@@ -322,10 +322,10 @@ void ApplyYellowCardSuspension(Game& g)
     if (m.aufg.caption() == "recién suspendido") return;
     auto& line = g.erg->sportl;
     if (line.caption() == kNoNews) {
-        line.setCaption("No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.");
+        line.setCaption("Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
     } else {
         line.setCaption(line.caption() +
-                        " No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.");
+                        " Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
     }
     life.karten.setCaption("0");
     if (m.ausf == 0) {

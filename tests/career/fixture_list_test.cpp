@@ -168,7 +168,7 @@ TEST(FixtureList, EscAsksTheQuitQuestion)
     g.Form11->keyPress(27);
     ASSERT_EQ(r.rig.messages.size(), 1u);
     EXPECT_TRUE(r.rig.messages[0].quitButtons);
-    EXPECT_EQ(r.rig.messages[0].text, "¿Finalizar el juego?");
+    EXPECT_EQ(r.rig.messages[0].text, "¿Salir del juego?");
     g.Form11->keyPress('a');
     EXPECT_EQ(r.rig.messages.size(), 1u);
 }

@@ -78,8 +78,8 @@ TEST(MainWindow, QuitQuestionOnEsc)
     rig.startCareer();
     g.Form10->keyPress(27);  // answered "Continuar"
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, "¿Finalizar el juego?");
-    EXPECT_EQ(rig.messages[0].title, "Fin del juego");
+    EXPECT_EQ(rig.messages[0].text, "¿Salir del juego?");
+    EXPECT_EQ(rig.messages[0].title, "Salir del juego");
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_TRUE(rig.messages[0].quitButtons);
     EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());

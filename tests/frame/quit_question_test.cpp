@@ -27,7 +27,7 @@ TEST(QuitQuestion, OnExactlyTheScreensThatCarryIt)
         if (rig.messages.size() > before) {
             asked.insert(f->name());
             EXPECT_TRUE(rig.messages.back().quitButtons) << f->name();
-            EXPECT_EQ(rig.messages.back().text, "¿Finalizar el juego?");
+            EXPECT_EQ(rig.messages.back().text, "¿Salir del juego?");
         }
         EXPECT_EQ(g.stage().activeForm(), f) << f->name();  // "Continuar" leaves it as it was
         f->hide();

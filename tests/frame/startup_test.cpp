@@ -67,11 +67,11 @@ TEST(ExitDialog, TextsAndRestore)
     auto& s = g.start.object();
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.Label6.visible());
-    EXPECT_EQ(s.Label6.caption(), "Continuar jugando");
-    EXPECT_EQ(s.Label5.caption(), "Fin del juego y vuelta a la resolución de 800 x 600 px.");
+    EXPECT_EQ(s.Label6.caption(), "Seguir jugando");
+    EXPECT_EQ(s.Label5.caption(), "Salir del juego y volver a la resolución de 800 x 600 píxeles");
     const int modeIndex = s.enumModeIndex;
 
-    s.Label6.click();  // "Continuar jugando"
+    s.Label6.click();  // "Seguir jugando"
     EXPECT_FALSE(s.isLoaded());
     quindaro::OpenExitDialog(g);
     s.Form_Click();  // the background does nothing now
@@ -93,7 +93,7 @@ TEST(ExitDialog, FittingDesktopEndsWithoutTouchingTheDisplay)
     g.begin();
     g.start->Form_Click();
     quindaro::OpenExitDialog(g);
-    EXPECT_EQ(g.start->Label5.caption(), "Fin del juego");
+    EXPECT_EQ(g.start->Label5.caption(), "Salir del juego");
     EXPECT_TRUE(endsProgram([&] { g.start->Label5.click(); }));
     EXPECT_TRUE(rig.platform.display.requests.empty());
 }

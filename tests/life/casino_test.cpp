@@ -57,8 +57,8 @@ TEST(Casino, Spins)
         {"500", 0, kRed, kNoZero, red, "", "500", "1000", "1500"},
         {"500", 0, kBlack, kNoZero, black, "", "-500", "-500", "500"},
         {"500", 1, kBlack, kNoZero, black, "", "500", "1000", "1500"},
-        {"500", 0, kRed, kZero, green, "0 - La banca dice: ¡Gracias!", "-500", "-500", "500"},
-        {"500", 1, kBlack, kZero, green, "0 - La banca dice: ¡Gracias!", "-500", "-500", "500"},
+        {"500", 0, kRed, kZero, green, "0: ¡gana la banca!", "-500", "-500", "500"},
+        {"500", 1, kBlack, kZero, green, "0: ¡gana la banca!", "-500", "-500", "500"},
         {"500", 0, kRed, 6.49 / 8, red, "", "500", "1000", "1500"},  // 6: not yet a zero
         {"0100", 0, kRed, kNoZero, red, "", "0100", "200", "1100"},   // shown as typed
         {"1.5", 1, kRed, kNoZero, red, "", "-1.5", "-1.5", "998.5"},
@@ -121,7 +121,7 @@ TEST(Casino, OneSpinAWeek)
     EXPECT_TRUE(c.casino.Image1[0].enabled());
     EXPECT_FALSE(c.casino.Command2.visible());
     c.spin("100", 1, kBlack, kZero);
-    EXPECT_EQ(c.casino.Command2.caption(), "0 - La banca dice: ¡Gracias!");
+    EXPECT_EQ(c.casino.Command2.caption(), "0: ¡gana la banca!");
 }
 
 TEST(Casino, RefusedStakesLeaveTheSpinOpen)
@@ -146,12 +146,12 @@ TEST(Casino, DesignAndLoad)
     auto& casino = *rig.g().frmcasino;
     EXPECT_EQ(casino.Text1.text(), "0");
     EXPECT_EQ(casino.Label1[0].caption(), "Apuesta:");
-    EXPECT_EQ(casino.Label1[1].caption(), "La bola cayó en:");
+    EXPECT_EQ(casino.Label1[1].caption(), "La bola ha caído en:");
     EXPECT_EQ(casino.Label1[2].caption(), "Apuesta:");
     EXPECT_EQ(casino.Label1[3].caption(), "Ganancia:");
     EXPECT_EQ(casino.Label1[4].caption(), "Total:");
-    EXPECT_EQ(casino.Label1[8].caption(), "rojo o negro");
-    EXPECT_EQ(casino.end.caption(), "Regresar");
+    EXPECT_EQ(casino.Label1[8].caption(), "Rojo o negro");
+    EXPECT_EQ(casino.end.caption(), "Volver");
     for (int k = 2; k <= 4; ++k) EXPECT_EQ(casino.Label1[k].foreColor(), platform::Color::rgb(64, 64, 64)) << k;
     for (int k = 5; k <= 7; ++k) {
         EXPECT_EQ(casino.Label1[k].caption(), "Total:") << k;

@@ -47,16 +47,16 @@ TEST(PrivateLife, FixedCaptions)
     const struct {
         int index;
         const char* text;
-    } rows[] = {{0, "Finanzas"},      {1, "Privado"},        {2, "Salario por semana"}, {3, "Cuenta bancaria"},
-                {4, "Propiedades/Auto"}, {5, "Fortuna "},    {10, "EUR"},               {13, "años"},
-                {14, "Hijos:"},       {17, "Entrenador privado, costo por semana (700)"},
-                {19, "Tarjetas amarillas"}, {20, "Condición"}, {23, "Fortuna en acciones"}};
+    } rows[] = {{0, "Finanzas"},      {1, "Vida privada"},        {2, "Salario por semana"}, {3, "Cuenta bancaria"},
+                {4, "Casas y coches"}, {5, "Patrimonio"},    {10, "EUR"},               {13, "años"},
+                {14, "Hijos:"},       {17, "Entrenador personal: precio por semana (700)"},
+                {19, "Tarjetas amarillas"}, {20, "Condición"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
     EXPECT_EQ(life.zufsdfsd[1].caption(), "Estado:");
     EXPECT_EQ(life.Check1.caption(), "Contratar");
-    EXPECT_EQ(life.Check2.caption(), "Inversión riesgosa");
+    EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
-    EXPECT_EQ(life.Command2.caption(), "Depósito");
+    EXPECT_EQ(life.Command2.caption(), "Bolsa");
     EXPECT_EQ(life.Command3.caption(), "Imagen y consejos");
 }
 

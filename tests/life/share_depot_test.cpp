@@ -6,6 +6,7 @@
 #include <string>
 
 #include "life/share_depot_screen.h"
+#include "platform/text.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
 #include "support/game_rig.h"
@@ -192,7 +193,8 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
         if (o.refused) {
             ASSERT_EQ(rig.messages.size(), 1u) << o.held;
             EXPECT_EQ(rig.messages[0].title, "Demasiadas acciones");
-            EXPECT_EQ(rig.messages[0].text, "Puedes tener como máximo 2.500.000 acciones de cada empresa.");
+            EXPECT_EQ(rig.messages[0].text, "Puedes tener como máximo 2.500.000 acciones de cada empresa y ya tienes " +
+                                                platform::shownAmount(o.held) + ".");
             EXPECT_EQ(rig.messages[0].picture, 7);
         } else {
             EXPECT_TRUE(rig.messages.empty()) << o.held;
@@ -239,22 +241,34 @@ TEST(ShareDepot, Trades)
         bool buy;
         const char* amount;
         const char* title;  // "" for none
+        const char* text;   // which limit, with its number
         const char* heldAfter;
         const char* cashAfter;
         const char* valueAfter;
     } rows[] = {
-        {"400", "0", true, "9", "", "9", "40", "360"},
-        {"400", "0", true, "10", "Sin dinero", "0", "400", "0"},  // cost equal to the cash
-        {"400.9", "0", true, "10", "Sin dinero", "0", "400.9", "0"},
-        {"401", "0", true, "10", "", "10", "1", "400"},
-        {"1000.5", "0", true, "2.7", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
-        {"0.5", "0", true, "1", "Sin dinero", "0", "0.5", "0"},
-        {"-100", "0", true, "1", "Sin dinero", "0", "-100", "0"},
-        {"100", "5", false, "5", "", "0", "300", "0"},
-        {"100.5", "5", false, "2", "", "3", "180", "120"},
-        {"100", "5", false, "6", "Sin acciones", "5", "100", "200"},
-        {"100", "5", false, "5.9", "", "0", "300", "0"},
-        {"100", "0", false, "1", "Sin acciones", "0", "100", "0"},
+        {"400", "0", true, "9", "", "", "9", "40", "360"},
+        {"400", "0", true, "10", "Sin dinero",  // cost equal to the cash
+         "Esta compra cuesta 400 y en el banco tienes 400. En acciones puedes gastar como máximo 399.", "0", "400",
+         "0"},
+        {"400.9", "0", true, "10", "Sin dinero",
+         "Esta compra cuesta 400 y en el banco tienes 400,9. En acciones puedes gastar como máximo 399.", "0",
+         "400.9", "0"},
+        {"401", "0", true, "10", "", "", "10", "1", "400"},
+        {"1000.5", "0", true, "2.7", "", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
+        {"0.5", "0", true, "1", "Sin dinero",
+         "Esta compra cuesta 40 y en el banco tienes 0,5. En acciones puedes gastar como máximo 0.", "0", "0.5", "0"},
+        {"-100", "0", true, "1", "Sin dinero",
+         "Esta compra cuesta 40 y en el banco tienes -100. En acciones puedes gastar como máximo 0.", "0", "-100",
+         "0"},
+        {"100", "5", false, "5", "", "", "0", "300", "0"},
+        {"100.5", "5", false, "2", "", "", "3", "180", "120"},
+        {"100", "5", false, "6", "Sin acciones", "Quieres vender 6, pero de IV Inmuebles solo tienes 5.", "5",
+         "100", "200"},
+        {"100", "5", false, "5.9", "", "", "0", "300", "0"},
+        {"100", "0", false, "1", "Sin acciones", "Quieres vender 1, pero de IV Inmuebles solo tienes 0.", "0",
+         "100", "0"},
+        {"100", "1", false, "2", "Sin acciones", "Quieres vender 2, pero de IV Inmuebles solo tienes 1.", "1",
+         "100", "40"},
     };
     for (const auto& r : rows) {
         Depot d(r.cash, r.held);
@@ -267,9 +281,7 @@ TEST(ShareDepot, Trades)
         if (*r.title) {
             ASSERT_EQ(d.rig.messages.size(), 1u) << what;
             EXPECT_EQ(d.rig.messages[0].title, r.title) << what;
-            EXPECT_EQ(d.rig.messages[0].text, r.buy ? "No tienes suficiente dinero."
-                                                    : "No tienes suficientes acciones.")
-                << what;
+            EXPECT_EQ(d.rig.messages[0].text, r.text) << what;
             EXPECT_EQ(d.rig.messages[0].picture, 7) << what;
         } else {
             EXPECT_TRUE(d.rig.messages.empty()) << what;
@@ -279,7 +291,7 @@ TEST(ShareDepot, Trades)
         EXPECT_EQ(d.depot.lq.caption(), r.cashAfter) << what;
         EXPECT_EQ(d.depot.vermogen.caption(), r.valueAfter) << what;
         EXPECT_TRUE(d.rig.platform.sound.played.empty()) << what;
-        // nothing reaches the private-life screen before "Regresar"
+        // nothing reaches the private-life screen before "Volver"
         EXPECT_EQ(d.g.Form5->Label1[7].caption(), r.cash) << what;
         d.depot.Command3.click();
         EXPECT_EQ(d.g.Form5->Label1[7].caption(), r.cashAfter) << what;
@@ -293,11 +305,11 @@ TEST(ShareDepot, LooksAsDesigned)
 {
     GameRig rig;
     auto& depot = *rig.g().depot;
-    EXPECT_EQ(depot.caption(), "Fortuna en acciones:");
-    EXPECT_EQ(depot.nTb.caption(), "Fondos líquidos:");
-    EXPECT_EQ(depot.Command3.caption(), "Regresar");
+    EXPECT_EQ(depot.caption(), "Bolsa");
+    EXPECT_EQ(depot.nTb.caption(), "Dinero en el banco:");
+    EXPECT_EQ(depot.Command3.caption(), "Volver");
     const char* names[4][2] = {
-        {"Varelt", "Internet"}, {"IV Inmuebles", "Bienes raíces"}, {"DDM", "Finanzas"}, {"MMW", "Automóviles"}};
+        {"Varelt", "Internet"}, {"IV Inmuebles", "Inmobiliario"}, {"DDM", "Finanzas"}, {"MMW", "Automoción"}};
     const char* prices[4] = {"14", "40", "70", "120"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(depot.Label1[8 + 2 * i].caption(), names[i][0]);

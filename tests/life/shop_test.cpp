@@ -28,9 +28,9 @@ const Item kItems[] = {
     {1, "Coche\u00A0pequeño (10.000)", 10000, 1, "13.wav", false, 0, 5},
     {2, "Coche familiar (20.000)", 20000, 1, "13.wav", false, 0, 6},
     {3, "Deportivo (200.000)", 200000, 3, "13.wav", false, 0, 7},
-    {4, "Condominio (300.000)", 300000, 1, "11.wav", false, 1, 2},
+    {4, "Piso (300.000)", 300000, 1, "11.wav", false, 1, 2},
     {5, "Casa (400.000)", 400000, 2, "11.wav", false, 1, 1},
-    {6, "Villa (1.000.000)", 1000000, 2, "11.wav", false, 1, 3},
+    {6, "Mansión (1.000.000)", 1000000, 2, "11.wav", false, 1, 3},
     {7, "Avión (5.000.000)", 5000000, 3, "12.wav", false, 4, 8},
     {8, "Castillo (10.000.000)", 10000000, 4, "11.wav", false, 1, 4},
     {9, "Joyas (100.000)", 100000, 2, "", true, 0, 19},
@@ -137,16 +137,17 @@ TEST(Shop, RefusalsAndBalances)
         int index;
         bool bought;
         const char* bankAfter;
+        const char* refusal;  // the price and the money in the bank
     } rows[] = {
-        {"10000.5", 1, true, "0"},   // the fraction is dropped at the purchase
-        {"10000", 1, true, "0"},
-        {"9999.9", 1, false, "9999.9"},
-        {"9999", 1, false, "9999"},
-        {"49999", 10, false, "49999"},
-        {"50001", 10, true, "1"},
-        {"9999999", 8, false, "9999999"},
-        {"-5", 1, false, "-5"},
-        {"-5", 10, false, "-5"},
+        {"10000.5", 1, true, "0", ""},  // the fraction is dropped at the purchase
+        {"10000", 1, true, "0", ""},
+        {"9999.9", 1, false, "9999.9", "Esta compra cuesta 10.000 y en el banco tienes 9.999,9."},
+        {"9999", 1, false, "9999", "Esta compra cuesta 10.000 y en el banco tienes 9.999."},
+        {"49999", 10, false, "49999", "Esta compra cuesta 50.000 y en el banco tienes 49.999."},
+        {"50001", 10, true, "1", ""},
+        {"9999999", 8, false, "9999999", "Esta compra cuesta 10.000.000 y en el banco tienes 9.999.999."},
+        {"-5", 1, false, "-5", "Esta compra cuesta 10.000 y en el banco tienes -5."},
+        {"-5", 10, false, "-5", "Esta compra cuesta 50.000 y en el banco tienes -5."},
     };
     for (const auto& r : rows) {
         Shop s(r.bank);
@@ -161,7 +162,7 @@ TEST(Shop, RefusalsAndBalances)
             continue;
         }
         ASSERT_EQ(s.rig.messages.size(), 1u) << r.bank;
-        EXPECT_EQ(s.rig.messages[0].text, "No tienes suficiente dinero.");
+        EXPECT_EQ(s.rig.messages[0].text, r.refusal) << r.bank;
         EXPECT_EQ(s.rig.messages[0].title, "Sin dinero");
         EXPECT_EQ(s.rig.messages[0].picture, 7);
         EXPECT_EQ(life.Label1[8].caption(), "0");

@@ -12,11 +12,11 @@ using life_testing::WeekEnd;
 namespace {
 
 const std::string kInjured =
-    "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: ";
+    "Después del partido notas que estás lesionado. (De baja: ";
 const std::string kFoul =
     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes ";
-const std::string kCold = "Un fuerte resfriado te manda a la cama. (Fuera de acción: ";
-const std::string kCards = "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.";
+const std::string kCold = "Un fuerte resfriado te manda a la cama. (De baja: ";
+const std::string kCards = "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";
 
 // A league week in the middle of an 18-club season, the player fit and
 // on the pitch to the end.
@@ -138,25 +138,22 @@ TEST(SportNews, TrainingBonus)
         bool bonus;
     } cases[] = {
         {2, 0.51,
-         "24", "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)",
+         "24", "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)",
          true},
         {2, 0.5, "24",
-         "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de "
-         "entrenamiento +1)",
+         "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de entrenamiento +1)",
          true},
         {4, -1, "22",
-         "Un periódico te nombra la gran esperanza para el campeonato mundial. Tu motivación aumenta. (Bono de "
-         "entrenamiento +1)",
+         "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bono de entrenamiento +1)",
          true},
         {4, -1, "23",
-         "Estás en la lista de los mejores goleadores de la primera división. Tu motivación aumenta. (Bono de "
-         "entrenamiento +1)",
+         "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bono de entrenamiento +1)",
          true},
-        {9, -1, "22", "El capitán de tu equipo quiere cuidar de ti. (Bono de entrenamiento +1)", true},
-        {9, -1, "23", "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", true},
-        {9, -1, "25", "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", true},
-        {9, -1, "25.9", "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", true},
-        {9, -1, "26", "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)", true},
+        {9, -1, "22", "El capitán de tu equipo te toma bajo su protección. (Bono de entrenamiento +1)", true},
+        {9, -1, "23", "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", true},
+        {9, -1, "25", "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", true},
+        {9, -1, "25.9", "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", true},
+        {9, -1, "26", "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)", true},
         {11, -1, "24", "No hay noticias", false},
         {33, -1, "24", "No hay noticias", false},
     };
@@ -190,18 +187,18 @@ TEST(SportNews, SkillRows)
         const char* line;
     } cases[] = {
         {6, 0.9, "alineado", {0, 0, 0}, 2, "94", "99",
-         "El organizador de tu equipo anticipa tus jugadas con exactitud; eso aumenta tus oportunidades de gol."},
+         "El cerebro de tu equipo lee tus desmarques a la perfección: eso aumenta tus ocasiones de gol."},
         {6, 0.2, "en la banca", {0, 0, 0}, 2, "95", "95",
-         "Te entiendes muy bien con los volantes laterales. Eso aumenta tus oportunidades de gol."},
+         "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol."},
         {7, -1, "alineado", {20, 5, 4}, 5, "16", "11",
-         "Te sientes muy cansado. Esperemos que pronto llegue el receso."},
+         "Te sientes muy cansado. Ojalá llegue pronto el parón."},
         {7, -1, "alineado", {20, 5, 3}, 5, "15", "15",
-         "Tú estuviste demasiado motivado hoy. Necesitas un suero después del partido. Tu condición disminuye."},
+         "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física disminuye."},
         {7, -1, "sustituido", {20, 5, 4}, 5, "50", "50", "No hay noticias"},
         {8, -1, "alineado", {0, 0, 0}, 5, "16", "11",
-         "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días."},
+         "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
         {8, -1, "alineado", {0, 0, 0}, 5, "15", "15",
-         "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días."},
+         "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
         {8, -1, "Alineado", {0, 0, 0}, 5, "50", "50", "No hay noticias"},
     };
     for (const Case& c : cases) {
@@ -244,21 +241,18 @@ TEST(SportNews, ClubsCoachAndPress)
         {"row 3, own club last", 3, -1, 68, "alineado", "Club 4",
          "En una entrevista muestras simpatía por Club 5. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 10", 10, -1, 10, "alineado", "Club Propio",
-         "En una entrevista comentas que te has convertido en un verdadero hombre de Club Propio. Eso es lo que tu "
-         "entrenador y tus seguidores quieren escuchar.",
+         "En una entrevista dices que ya te sientes parte de Club Propio. Es justo lo que tu entrenador y tu afición querían oír.",
          "4", "4", false},
         {"row 10, on the bench", 10, -1, 10, "en la banca", "Club Propio", "No hay noticias", "3", "3", false},
         {"row 35, matchday 25", 35, -1, 25, "alineado", "Club Propio",
-         "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.", "3", "1", false},
+         "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", "3", "1", false},
         {"row 35, matchday 32", 35, -1, 32, "alineado", "Club Propio",
-         "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.", "3", "1", false},
+         "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", "3", "1", false},
         {"row 35, matchday 24, boycott", 35, 0.3, 24, "alineado", "Club Propio",
-         "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el "
-         "siguiente receso de la temporada.",
+         "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón de la temporada.",
          "3", "3", true},
         {"row 35, matchday 33, boycott", 35, 0.0, 33, "alineado", "Club Propio",
-         "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el "
-         "siguiente receso de la temporada.",
+         "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón de la temporada.",
          "3", "3", true},
         {"row 35, matchday 24, quiet", 35, 0.31, 24, "alineado", "Club Propio", "No hay noticias", "3", "3", false},
     };

@@ -11,48 +11,80 @@ using testing_support::GameRig;
 
 namespace {
 
+// Every refusal says the limit the amount crossed, with its number.
 constexpr const char* kNoAmount = "Sin cantidad";
+constexpr const char* kDepotNoAmount =
+    "Escribe cuántas acciones quieres comprar o vender: de 1 a 1.000.000 por orden.";
+constexpr const char* kDepotBelowText = "Una orden mueve como mínimo 1 acción.";
+constexpr const char* kDepotAboveText = "Una orden mueve como máximo 1.000.000 acciones.";
+constexpr const char* kCasinoNoAmount = "Escribe cuánto quieres apostar: en esta mesa se apuesta de 1 a 100.000.";
+constexpr const char* kCasinoBelowText = "La apuesta mínima es de 1.";
+constexpr const char* kCasinoAboveText = "La apuesta máxima en esta mesa es de 100.000.";
 
-struct Row {
-    const char* typed;
-    // depot, buying share 1 at 40 with 1000 cash
-    const char* depotTitle;  // "" for no message
-    const char* depotBox;
+// Buying share 1 at 40 with 1000 cash.
+struct DepotAnswer {
+    const char* title;  // "" for no message
+    std::string text;
+    const char* box;
     const char* held;
     const char* cash;
-    // casino, red with a red ball, bank 1000
-    const char* casinoTitle;
-    const char* casinoText;
-    const char* casinoBox;
+};
+// Red with a red ball, bank 1000.
+struct CasinoAnswer {
+    const char* title;  // "" for a spin
+    const char* text;
+    const char* box;
     const char* bank;
 };
+struct Row {
+    const char* typed;
+    DepotAnswer depot;
+    CasinoAnswer casino;
+};
+
+const DepotAnswer kDepotNone{kNoAmount, kDepotNoAmount, "0", "0", "1000"};
+const DepotAnswer kDepotBelow{"Cantidad no válida", kDepotBelowText, "0", "0", "1000"};
+const DepotAnswer kDepotAbove{"Orden demasiado grande", kDepotAboveText, "1000000", "0", "1000"};
+constexpr CasinoAnswer kCasinoNone{kNoAmount, kCasinoNoAmount, "", "1000"};
+constexpr CasinoAnswer kCasinoAbove{"Apuesta demasiado alta", kCasinoAboveText, "100000", "1000"};
+CasinoAnswer CasinoBelow(const char* box) { return {"Apuesta demasiado baja", kCasinoBelowText, box, "1000"}; }
+DepotAnswer DepotTooDear(const char* cost, const char* box)
+{
+    return {"Sin dinero",
+            std::string("Esta compra cuesta ") + cost +
+                " y en el banco tienes 1.000. En acciones puedes gastar como máximo 999.",
+            box, "0", "1000"};
+}
 
 const Row kRows[] = {
-    {"", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"abc", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"12abc", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"0", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "0", "1000"},
-    {"0.5", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "0.5", "1000"},
-    {"0,99", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "0,99", "1000"},
-    {"1", "", "1", "1", "960", "", "", "1", "1001"},
-    {"2.7", "", "2.7", "2", "920", "", "", "2.7", "1002.7"},
-    {"2,7", "", "2,7", "2", "920", "", "", "2,7", "1002.7"},
-    {" 3 ", "", " 3 ", "3", "880", "", "", " 3 ", "1003"},
-    {"-5", kNoAmount, "0", "0", "1000", "Apuesta no válida", "La apuesta mínima es 1.", "-5", "1000"},
-    {"nan", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"inf", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"1e3", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"1e999", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"0x10", kNoAmount, "0", "0", "1000", kNoAmount, "Por favor, introduce una cantidad.", "", "1000"},
-    {"24", "", "24", "24", "40", "", "", "24", "1024"},
-    {"1000", "Sin dinero", "1000", "0", "1000", "", "", "1000", "2000"},  // the whole balance
-    {"1500", "Sin dinero", "1500", "0", "1000", "Apuesta no válida", "No tienes suficiente dinero.", "1500", "1000"},
-    {"100000.5", "Sin dinero", "100000.5", "0", "1000", "Apuesta máx. 100.000",
-     "Por favor, introduce una cantidad de hasta 100.000.", "100000", "1000"},
-    {"1000000.5", kNoAmount, "1000000", "0", "1000", "Apuesta máx. 100.000",
-     "Por favor, introduce una cantidad de hasta 100.000.", "100000", "1000"},
-    {"99999999999", kNoAmount, "1000000", "0", "1000", "Apuesta máx. 100.000",
-     "Por favor, introduce una cantidad de hasta 100.000.", "100000", "1000"},
+    {"", kDepotNone, kCasinoNone},
+    {"abc", kDepotNone, kCasinoNone},
+    {"12abc", kDepotNone, kCasinoNone},
+    {"0", kDepotBelow, CasinoBelow("0")},
+    {"0.5", kDepotBelow, CasinoBelow("0.5")},
+    {"0,99", kDepotBelow, CasinoBelow("0,99")},
+    {"1", {"", "", "1", "1", "960"}, {"", "", "1", "1001"}},
+    {"2.7", {"", "", "2.7", "2", "920"}, {"", "", "2.7", "1002.7"}},
+    {"2,7", {"", "", "2,7", "2", "920"}, {"", "", "2,7", "1002.7"}},
+    {" 3 ", {"", "", " 3 ", "3", "880"}, {"", "", " 3 ", "1003"}},
+    {"-5", kDepotBelow, CasinoBelow("-5")},
+    {"nan", kDepotNone, kCasinoNone},
+    {"inf", kDepotNone, kCasinoNone},
+    {"1e3", kDepotNone, kCasinoNone},
+    {"1e999", kDepotNone, kCasinoNone},
+    {"0x10", kDepotNone, kCasinoNone},
+    {"24", {"", "", "24", "24", "40"}, {"", "", "24", "1024"}},
+    // the whole balance: the casino takes it, the depot keeps something back
+    {"1000", DepotTooDear("40.000", "1000"), {"", "", "1000", "2000"}},
+    {"1500", DepotTooDear("60.000", "1500"),
+     {"Sin dinero", "Apuestas 1.500 y en el banco tienes 1.000.", "1500", "1000"}},
+    {"100000.5", DepotTooDear("4.000.000", "100000.5"), kCasinoAbove},
+    // one order's limit
+    {"1000000", DepotTooDear("40.000.000", "1000000"), kCasinoAbove},
+    {"1000000.5", kDepotAbove, kCasinoAbove},
+    {"3000000", kDepotAbove, kCasinoAbove},
+    {"99999999999", kDepotAbove, kCasinoAbove},
+    {"3.000.000", kDepotNone, kCasinoNone},  // a point between thousands is no number the box reads
 };
 
 TEST(TypedAmounts, DepotBuy)
@@ -67,19 +99,17 @@ TEST(TypedAmounts, DepotBuy)
         depot.Text1[1].setText(r.typed);
         depot.Command1[1].click();
         const std::string what = std::string("\"") + r.typed + "\"";
-        if (*r.depotTitle) {
+        if (*r.depot.title) {
             ASSERT_EQ(rig.messages.size(), 1u) << what;
-            EXPECT_EQ(rig.messages[0].title, r.depotTitle) << what;
+            EXPECT_EQ(rig.messages[0].title, r.depot.title) << what;
             EXPECT_EQ(rig.messages[0].picture, 7) << what;
-            if (std::string(r.depotTitle) == kNoAmount) {
-                EXPECT_EQ(rig.messages[0].text, "Por favor, introduce una cantidad.") << what;
-            }
+            EXPECT_EQ(rig.messages[0].text, r.depot.text) << what;
         } else {
             EXPECT_TRUE(rig.messages.empty()) << what;
         }
-        EXPECT_EQ(depot.Text1[1].text(), r.depotBox) << what;
-        EXPECT_EQ(depot.stuck[1].caption(), r.held) << what;
-        EXPECT_EQ(depot.lq.caption(), r.cash) << what;
+        EXPECT_EQ(depot.Text1[1].text(), r.depot.box) << what;
+        EXPECT_EQ(depot.stuck[1].caption(), r.depot.held) << what;
+        EXPECT_EQ(depot.lq.caption(), r.depot.cash) << what;
     }
 }
 
@@ -87,7 +117,7 @@ TEST(TypedAmounts, DepotBuy)
 TEST(TypedAmounts, DepotSell)
 {
     for (const auto& r : kRows) {
-        if (*r.depotTitle && std::string(r.depotTitle) != kNoAmount) continue;  // money refusals are the buyer's
+        if (std::string(r.depot.title) == "Sin dinero") continue;  // money refusals are the buyer's
         GameRig rig;
         auto& g = rig.g();
         g.depot->stuck[1].setCaption("30");
@@ -98,9 +128,12 @@ TEST(TypedAmounts, DepotSell)
         depot.Text1[1].setText(r.typed);
         depot.Command2[1].click();
         const std::string what = std::string("\"") + r.typed + "\"";
-        EXPECT_EQ(rig.messages.size(), *r.depotTitle ? 1u : 0u) << what;
-        EXPECT_EQ(depot.Text1[1].text(), r.depotBox) << what;
-        const long long sold = std::stoll(r.held);
+        ASSERT_EQ(rig.messages.size(), *r.depot.title ? 1u : 0u) << what;
+        if (*r.depot.title) {
+            EXPECT_EQ(rig.messages[0].text, r.depot.text) << what;
+        }
+        EXPECT_EQ(depot.Text1[1].text(), r.depot.box) << what;
+        const long long sold = std::stoll(r.depot.held);
         EXPECT_EQ(depot.stuck[1].caption(), std::to_string(30 - sold)) << what;
         EXPECT_EQ(depot.vermogen.caption(), std::to_string(1200 - 40 * sold)) << what;
     }
@@ -117,7 +150,7 @@ TEST(TypedAmounts, Casino)
         g.Form5->Command1[0].click();
         auto& casino = *g.frmcasino;
         casino.Text1.setText(r.typed);
-        const bool spins = !*r.casinoTitle;
+        const bool spins = !*r.casino.title;
         if (spins) rig.platform.random.push({0.2, 0.3});
         casino.Image1[0].click();
         const std::string what = std::string("\"") + r.typed + "\"";
@@ -125,13 +158,13 @@ TEST(TypedAmounts, Casino)
             EXPECT_TRUE(rig.messages.empty()) << what;
         } else {
             ASSERT_EQ(rig.messages.size(), 1u) << what;
-            EXPECT_EQ(rig.messages[0].title, r.casinoTitle) << what;
-            EXPECT_EQ(rig.messages[0].text, r.casinoText) << what;
+            EXPECT_EQ(rig.messages[0].title, r.casino.title) << what;
+            EXPECT_EQ(rig.messages[0].text, r.casino.text) << what;
             EXPECT_EQ(rig.messages[0].picture, 7) << what;
         }
-        EXPECT_EQ(casino.Text1.text(), r.casinoBox) << what;
-        EXPECT_EQ(g.Form5->Label1[7].caption(), r.bank) << what;
-        EXPECT_EQ(g.Form5->Label1[9].caption(), r.bank) << what;
+        EXPECT_EQ(casino.Text1.text(), r.casino.box) << what;
+        EXPECT_EQ(g.Form5->Label1[7].caption(), r.casino.bank) << what;
+        EXPECT_EQ(g.Form5->Label1[9].caption(), r.casino.bank) << what;
         EXPECT_EQ(g.Form5->Command1[0].enabled(), !spins) << what;
         EXPECT_EQ(casino.Command2.visible(), spins) << what;
     }

@@ -77,8 +77,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     EXPECT_EQ(w.g.Form1->Label3[6].caption(), "300");
     EXPECT_EQ(w.g.Form2->ausf, 2);
     EXPECT_EQ(w.g.erg->sportl.caption(),
-              "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: "
-              "2 semanas) No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.");
+              "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
     EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
 }
@@ -110,7 +109,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_TRUE(news.Command1.visible());
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_EQ(news.fin.caption(),
-              "Tu equipo tiene problemas financieros. El consejo del equipo acuerda que cada jugador done 2.000.");
+              "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
     EXPECT_EQ(m.specialMatchThisWeek, 0);
     EXPECT_EQ(g.Form10->Label61.caption(), g.Form1->Label3[6].caption());

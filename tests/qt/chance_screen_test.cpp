@@ -90,7 +90,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
         inside = true;
         const auto& box = g.Form17.object();
         EXPECT_TRUE(box.isVisible());
-        EXPECT_EQ(box.Label2.caption(), "¿Finalizar el juego?");
+        EXPECT_EQ(box.Label2.caption(), "¿Salir del juego?");
         waitForTicks(2);  // the bar's timer ticks beneath the box
         EXPECT_EQ(cs.schu.value(), 0);
         EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);

@@ -45,7 +45,7 @@ struct Interrupted : QtGame {
     bool quitQuestionUp()
     {
         const quindaro::MessageBox& box = g.Form17.object();
-        return box.isVisible() && box.Label2.caption() == "¿Finalizar el juego?" && box.Label4.visible() &&
+        return box.isVisible() && box.Label2.caption() == "¿Salir del juego?" && box.Label4.visible() &&
                box.Label5.visible();
     }
     std::unique_ptr<QObject> pending = std::make_unique<QObject>();
@@ -76,7 +76,7 @@ TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
     EXPECT_FALSE(g.Form17.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), before);
 
-    // Asked again, "Fin del juego" ends the program.
+    // Asked again, "Salir" ends the program.
     later([&] { click(g.Form17.object().Label4); });
     closeWindow();
     EXPECT_TRUE(host.ended());

@@ -188,6 +188,32 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
     }
 }
 
+// The depot's, the casino's and the shop's refusals, the longest of each
+// kind, with the screen beneath.
+void Refusals(testing_support::GameRig& rig, const Look&)
+{
+    auto& g = rig.g();
+    auto& life = *g.Form5;
+    life.Label1[7].setCaption("1000.5");
+    life.show();
+    life.Command2.click();
+    auto& depot = *g.depot;
+    for (const char* typed : {"", "0", "1000000", "3000000"}) {
+        depot.Text1[3].setText(typed);
+        depot.Command1[3].click();  // each box is looked at as it comes up
+    }
+    depot.Text1[3].setText("1000000");
+    depot.Command2[3].click();
+    depot.Command3.click();
+    life.Command1[8].click();  // the castle
+    life.Command1[0].click();
+    auto& casino = *g.frmcasino;
+    for (const char* typed : {"x", "0", "100001", "5000"}) {
+        casino.Text1.setText(typed);
+        casino.Image1[0].click();
+    }
+}
+
 }  // namespace
 
 namespace layout_walk {
@@ -308,6 +334,7 @@ void ScreenStates(Walk& walk)
         {"the quit question", QuitQuestions},
         {"the message box", MessageBoxPictures},
         {"the help topics", HelpTopics},
+        {"the refusals", Refusals},
     };
     for (const auto& state : states) {
         testing_support::GameRig rig;

@@ -66,7 +66,7 @@ private:
     const platform::Services& services_;
 };
 
-// A modal box: "continuar" closes it, "Fin del juego" ends the program.
+// A modal box: "continuar" closes it, "Salir" ends the program.
 class Box : public platform::Form {
 public:
     explicit Box(platform::Stage& stage);

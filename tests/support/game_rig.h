@@ -20,7 +20,7 @@ struct ShownMessage {
     std::string title;
     std::string text;
     int picture = 0;  // the one visible picture 1..9, 0 for none, -1 for several
-    bool quitButtons = false;  // "Fin del juego" and "Continuar" instead of the lone "Continuar"
+    bool quitButtons = false;  // "Salir" and "Continuar" instead of the lone "Continuar"
 };
 
 class GameRig {
@@ -31,7 +31,7 @@ public:
     quindaro::Game& g() { return *game_; }
     // Every message box shown so far.
     std::vector<ShownMessage> messages;
-    // Answers the next message box with "Fin del juego".
+    // Answers the next message box with "Salir".
     void answerNextWithEnd();
     // Runs `whileUp` while the next message box is up (the user acting
     // beneath it), then answers it as the default does.

@@ -49,7 +49,7 @@ void AddLifeTexts(List& out)
         Add(out, Row("private_life_screen.cpp kPartnerMoods", i), kPartnerMoods[i].mood);
     }
     for (int i = 1; i <= 10; ++i) {
-        Add(out, "shop.cpp kItems[" + std::to_string(i - 1) + "]", ShopItemTable(i).caption);
+        Add(out, "shop.cpp kItems[" + std::to_string(i - 1) + "]", ShopCaption(i));
     }
 }
 
