@@ -175,6 +175,19 @@ std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<S
     std::vector<Limit> limits = hints.limits(lines);
     std::erase_if(limits, [&](const Limit& l) { return l.line >= spans.size(); });
     if (limits.empty()) return std::nullopt;
+    // A file past a limit mostly stops there, whatever else changes: half
+    // the time one such line comes back to an edge of its range.
+    std::vector<const Limit*> outside;
+    for (const Limit& l : limits) {
+        const Span t = Trimmed(bytes, spans[l.line]);
+        const auto v = WholeValue(std::string_view(bytes).substr(t.from, t.to - t.from));
+        if (!v || *v < l.lo || *v > l.hi) outside.push_back(&l);
+    }
+    if (!outside.empty() && rng() % 2 == 0) {
+        const Limit& l = *outside[rng() % outside.size()];
+        const Span at = Trimmed(bytes, spans[l.line]);
+        return Replaced(bytes, at.from == at.to ? spans[l.line] : at, std::to_string(rng() % 2 == 0 ? l.lo : l.hi));
+    }
     // every kind of limit as often as another, however many lines hold it
     std::vector<std::string_view> kinds;
     for (const Limit& l : limits) {
@@ -240,11 +253,12 @@ std::size_t MutateValues(std::uint8_t* data, std::size_t size, std::size_t maxSi
     Rng rng(seed);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<Span> spans = SplitLines(bytes);
-    // a quarter libFuzzer's byte-wise changes, with the dictionary if any
+    // a quarter libFuzzer's byte-wise changes, with the dictionary if any;
+    // more than a third at a limit, where the faults lie
     const unsigned roll = rng() % 16;
     if (spans.empty() || roll < 4) return LLVMFuzzerMutate(data, size, maxSize);
     std::optional<std::string> changed;
-    if (roll < 8) changed = AtLimit(bytes, spans, hints, rng);
+    if (roll < 10) changed = AtLimit(bytes, spans, hints, rng);
     if (!changed && roll < 14) changed = AtNumber(bytes, spans, rng);
     if (!changed) changed = AtLine(bytes, spans, hints, rng);
     if (changed->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
