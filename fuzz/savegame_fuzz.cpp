@@ -123,7 +123,9 @@ std::vector<fuzzing::Limit> CareerLimits(const std::vector<std::string>& lines)
     add(p + 8, 1, 13, "the nation's number");
     add(p + 9, 0, l.clubs - 1, "the club's place in the league");
     add(l.matchday(), 0, l.end, "the matchday");
-    add(l.kind(), 0, 4, "the kind of the week's match");
+    // the club cup's match (kind 4) only before the first matchday
+    const auto day = Number(lines, l.matchday());
+    add(l.kind(), 0, day == 0 ? 4 : 3, "the kind of the week's match");
     add(q + 155, -1, 4, "the call-up draw");
     add(q + 161, -1, 99, "the weeks out");
     add(q + 162, 0, 10, "the fitness step");
@@ -245,6 +247,11 @@ void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGam
         const auto meant = Truth(lines[static_cast<std::size_t>(line - 1)]);
         if (!meant) Wrong(lines, line, "a yes/no line holds «True», «False» or a number");
         if (*meant != value) Wrong(lines, line, std::string("the game took it as ") + (value ? "yes" : "no"));
+    }
+    // A European match still to play meets an opponent after those met:
+    // never an eighth.
+    if (s.Spieltag != 0 && s.Spielart == 2 && s.bue >= kEuropeanFinal) {
+        Wrong(lines, l.kind(), "a European match to play after the club has met its 7 European opponents");
     }
     // The season's last matchday: every cup draw and European matchday has
     // come, so no match of either is set for the week, and a club still in

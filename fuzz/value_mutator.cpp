@@ -175,18 +175,17 @@ std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<S
     std::vector<Limit> limits = hints.limits(lines);
     std::erase_if(limits, [&](const Limit& l) { return l.line >= spans.size(); });
     if (limits.empty()) return std::nullopt;
-    // A file past a limit mostly stops there, whatever else changes: half
-    // the time one such line comes back to an edge of its range.
-    std::vector<const Limit*> outside;
+    // A file past a limit stops there, whatever else changes: every such
+    // line first comes back to an edge of its range.
+    std::vector<std::pair<Span, std::string>> edits;
     for (const Limit& l : limits) {
         const Span t = Trimmed(bytes, spans[l.line]);
         const auto v = WholeValue(std::string_view(bytes).substr(t.from, t.to - t.from));
-        if (!v || *v < l.lo || *v > l.hi) outside.push_back(&l);
-    }
-    if (!outside.empty() && rng() % 2 == 0) {
-        const Limit& l = *outside[rng() % outside.size()];
-        const Span at = Trimmed(bytes, spans[l.line]);
-        return Replaced(bytes, at.from == at.to ? spans[l.line] : at, std::to_string(rng() % 2 == 0 ? l.lo : l.hi));
+        if (v && *v >= l.lo && *v <= l.hi) continue;
+        if (std::any_of(edits.begin(), edits.end(), [&](const auto& e) { return e.first.from == spans[l.line].from; })) {
+            continue;
+        }
+        edits.emplace_back(spans[l.line], std::to_string(rng() % 2 == 0 ? l.lo : l.hi));
     }
     // every kind of limit as often as another, however many lines hold it
     std::vector<std::string_view> kinds;
@@ -200,8 +199,13 @@ std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<S
     }
     const Limit& limit = *same[rng() % same.size()];
     const long long values[] = {limit.lo - 1, limit.lo, limit.hi, limit.hi + 1};
-    const Span at = Trimmed(bytes, spans[limit.line]);
-    return Replaced(bytes, at.from == at.to ? spans[limit.line] : at, std::to_string(Any(values, rng)));
+    std::erase_if(edits, [&](const auto& e) { return e.first.from == spans[limit.line].from; });
+    edits.emplace_back(spans[limit.line], std::to_string(Any(values, rng)));
+    // from the file's end, so that the places before stay where they were
+    std::sort(edits.begin(), edits.end(), [](const auto& x, const auto& y) { return x.first.from > y.first.from; });
+    std::string changed = bytes;
+    for (const auto& [span, text] : edits) changed = Replaced(changed, span, text);
+    return changed;
 }
 
 // A new value on one line that holds a number.
