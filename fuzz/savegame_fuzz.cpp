@@ -23,6 +23,7 @@
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
+#include "savegame/old_words.h"
 #include "savegame/play_on.h"
 #include "savegame/saved_game.h"
 #include "value_mutator.h"
@@ -253,20 +254,16 @@ void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGam
     if (s.Spieltag != 0 && s.Spielart == 2 && s.bue >= kEuropeanFinal) {
         Wrong(lines, l.kind(), "a European match to play after the club has met its 7 European opponents");
     }
-    // The season's last matchday: every cup draw and European matchday has
-    // come, so no match of either is set for the week, and a club still in
-    // a competition has played its final (or the titles have set its
-    // rounds back to 0).
+    // The season's last matchday: every cup round and European tie has
+    // been played, so a club still in the cup (its rounds not yet counted
+    // from 0 again by the titles) has won all its rounds, and one still in
+    // Europe has met all its opponents.
     if (s.Spieltag == l.end) {
-        if (s.Spielart == 1 || s.Spielart == 2) {
-            Wrong(lines, l.kind(), "no cup or European match at the season's last matchday");
+        if (quindaro::NowSaid(s.wetpo) == "Aún en competencia" && s.Runde != 0 && s.b < kCupFinal) {
+            Wrong(lines, l.p + 151, "a cup tie still running at the season's last matchday");
         }
-        if (s.gewp == 1 && s.Runde != 0 && s.Runde != kCupFinal) {
-            Wrong(lines, l.cupRound(), "a cup tie still running at the season's last matchday");
-        }
-        const bool inCampaign = s.gewue == 1 && s.wetin != "No está dentro";
-        if (inCampaign && s.Rundeue != 0 && s.Rundeue != kEuropeanFinal) {
-            Wrong(lines, l.europeanTie(), "a European tie still running at the season's last matchday");
+        if (quindaro::NowSaid(s.wetin) != "No está dentro" && s.bue < kEuropeanFinal) {
+            Wrong(lines, l.p + 150, "a European tie still running at the season's last matchday");
         }
     }
 }
