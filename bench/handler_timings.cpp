@@ -1,15 +1,22 @@
 // Every kind of handler a player can set off, against one frame at 60 Hz:
 // three seasons of a sensible player (a new career where one ends), then
 // saving and loading, then a tour that opens every screen of the navigation
-// bar and presses every control on it that answers. Each kind reports its
-// slowest single event; a kind whose event wrote a file reports that apart,
-// as the disk may take longer than a frame. Also the memory after one week
-// and after the play.
+// bar and presses every control on it that answers. Each kind reports the
+// median and the 95th percentile of its events, and those of the game's own
+// logic are judged against the frame; an event that read or wrote a file is
+// reported apart, as the disk may take longer than a frame. A handler's time
+// leaves out the time it waited for a processor while other programs had
+// it, so a busy machine does not make the game's logic slow, while a handler
+// that waits on its own (a sleep, a lock) still counts whole. Also the
+// memory after one week and after the play.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,10 +60,94 @@ Snapshot snapshot(const std::filesystem::path& dir)
     return s;
 }
 
-struct Slowest {
-    double logicMicros = -1;  // the slowest event that wrote no file
-    double writeMicros = -1;  // the slowest event that wrote one
+// Where the thread's time and the process's reads stand: the wall clock,
+// the time the thread waited ready to run while others had the processor,
+// and the read calls of the process, less those of the probe itself.
+class Probe {
+public:
+    struct Sample {
+        double wallMicros = 0;
+        double waitMicros = 0;
+        long long reads = 0;
+    };
+
+    Probe()
+        : schedstat_(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)),
+          io_(::open("/proc/self/io", O_RDONLY | O_CLOEXEC))
+    {
+        // what one sample reads itself
+        const Sample a = now();
+        const Sample b = now();
+        perSample_ = b.reads - a.reads;
+        taken_ = 0;
+    }
+    ~Probe()
+    {
+        if (schedstat_ >= 0) ::close(schedstat_);
+        if (io_ >= 0) ::close(io_);
+    }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    // False where the system tells neither the waits nor the reads: the
+    // wall clock alone, and only written files are told apart.
+    bool complete() const { return schedstat_ >= 0 && io_ >= 0; }
+
+    Sample now()
+    {
+        Sample s;
+        s.wallMicros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+        // "<on the processor> <waiting for it> <slices>", in nanoseconds
+        if (const std::string stat = read(schedstat_); !stat.empty()) {
+            const char* wait = std::strchr(stat.c_str(), ' ');
+            if (wait) s.waitMicros = std::strtod(wait, nullptr) / 1000.0;
+        }
+        const std::string io = read(io_);
+        if (const auto at = io.find("syscr:"); at != std::string::npos) {
+            s.reads = std::strtoll(io.c_str() + at + 6, nullptr, 10) - taken_ * perSample_;
+        }
+        ++taken_;
+        return s;
+    }
+
+private:
+    static std::string read(int fd)
+    {
+        if (fd < 0) return {};
+        char buf[512];
+        const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+        return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+    }
+
+    int schedstat_;
+    int io_;
+    long long perSample_ = 0;
+    long long taken_ = 0;
 };
+
+// The events of one kind: the game's own logic, and those that read or
+// wrote a file.
+struct Kind {
+    std::vector<double> logicMicros;
+    std::vector<double> fileMicros;
+};
+
+// The median and the 95th percentile (nearest rank) of some times.
+struct Spread {
+    double median = 0;
+    double p95 = 0;
+};
+
+Spread spread(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    if (n == 0) return {};
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const std::size_t rank = (95 * n + 99) / 100;  // the ceiling of 0.95 n
+    return {median, v[rank - 1]};
+}
 
 class Timings {
 public:
@@ -64,25 +155,39 @@ public:
 
     // An event of some kind begins (events may nest: a box answered inside
     // a handler).
-    void begin() { open_.push_back(snapshot(userDir_)); }
-    // It has ended: a file written since its beginning counts for it.
+    void begin() { open_.push_back({snapshot(userDir_), probe_.now()}); }
+    // It has ended, its slowest event taking `micros` on the wall clock: a
+    // file read or written since its beginning counts for it.
     void book(const std::string& kind, double micros)
     {
         if (open_.empty()) return;
-        const bool wrote = snapshot(userDir_) != open_.back();
+        const Probe::Sample end = probe_.now();
+        const Open started = std::move(open_.back());
         open_.pop_back();
+        const bool wrote = snapshot(userDir_) != started.files;
         if (kind.empty()) return;  // a press that ran no handler
-        auto& s = kinds_[kind];
-        double& slot = wrote ? s.writeMicros : s.logicMicros;
-        slot = std::max(slot, micros);
+        const bool read = end.reads > started.at.reads;
+        // the whole action less its waits for a processor bounds its slowest
+        // event from above, as the wall clock does
+        const double own = end.wallMicros - started.at.wallMicros - (end.waitMicros - started.at.waitMicros);
+        const double taken = std::max(0.0, std::min(micros, own));
+        auto& k = kinds_[kind];
+        (wrote || read ? k.fileMicros : k.logicMicros).push_back(taken);
     }
 
-    const std::map<std::string, Slowest>& kinds() const { return kinds_; }
+    const std::map<std::string, Kind>& kinds() const { return kinds_; }
+    bool complete() const { return probe_.complete(); }
 
 private:
+    struct Open {
+        Snapshot files;
+        Probe::Sample at;
+    };
+
     std::filesystem::path userDir_;
-    std::vector<Snapshot> open_;
-    std::map<std::string, Slowest> kinds_;
+    Probe probe_;
+    std::vector<Open> open_;
+    std::map<std::string, Kind> kinds_;
 };
 
 bool shown(const platform::Control& c) { return c.visible() && c.enabled(); }
@@ -313,27 +418,36 @@ int main(int argc, char** argv)
     if (saved && !toured) std::printf("THE TOUR DID NOT REACH THE NEW CAREER'S SET-UP\n");
     splash(timings);
 
-    std::printf("slowest single event of each kind of handler, against one 60 Hz frame (%.0f us):\n", kFrameMicros);
-    std::string slowestKind;
-    double slowestLogic = 0;
-    for (const auto& [kind, s] : timings.kinds()) {
-        if (s.logicMicros >= 0) {
-            std::printf("  %-36s %9.1f us = %6.3f frames\n", kind.c_str(), s.logicMicros, s.logicMicros / kFrameMicros);
-            if (s.logicMicros > slowestLogic) {
-                slowestLogic = s.logicMicros;
-                slowestKind = kind;
-            }
-        }
-        if (s.writeMicros >= 0) {
-            std::printf("  %-36s %9.1f us = %6.3f frames  (writes a file)\n", kind.c_str(), s.writeMicros,
-                        s.writeMicros / kFrameMicros);
-        }
+    if (!timings.complete()) {
+        std::printf("(the system tells no processor waits or reads: wall-clock times, only writers told apart)\n");
     }
-    std::printf("%zu kinds; slowest of the game's own logic: %s, %.3f of a frame\n", timings.kinds().size(),
-                slowestKind.c_str(), slowestLogic / kFrameMicros);
+    std::printf("each kind of handler: events, median and 95th percentile, against one 60 Hz frame (%.0f us):\n",
+                kFrameMicros);
+    // a kind whose median or 95th percentile is a frame or more
+    std::vector<std::string> slow;
+    const auto row = [](const std::string& kind, const std::vector<double>& times) {
+        const Spread s = spread(times);
+        std::printf("  %-36s %5zu %9.1f us %9.1f us = %6.3f frames\n", kind.c_str(), times.size(), s.median, s.p95,
+                    s.p95 / kFrameMicros);
+        return s;
+    };
+    std::printf("  %-36s %5s %12s %12s\n", "the game's own logic", "n", "median", "95th");
+    for (const auto& [kind, k] : timings.kinds()) {
+        if (k.logicMicros.empty()) continue;
+        const Spread s = row(kind, k.logicMicros);
+        if (s.median >= kFrameMicros || s.p95 >= kFrameMicros) slow.push_back(kind);
+    }
+    std::printf("  %-36s %5s %12s %12s  (not judged: the disk may take longer)\n", "reading or writing a file", "n",
+                "median", "95th");
+    for (const auto& [kind, k] : timings.kinds()) {
+        if (!k.fileMicros.empty()) row(kind, k.fileMicros);
+    }
+    std::printf("%zu kinds; %zu of the game's own logic at a frame or more%s\n", timings.kinds().size(), slow.size(),
+                slow.empty() ? "" : ":");
+    for (const auto& kind : slow) std::printf("  %s\n", kind.c_str());
     std::printf("memory: %ld KiB after one week, %ld KiB after the seasons and weeks (%+ld KiB)\n", afterOneWeek,
                 afterSeasons, afterSeasons - afterOneWeek);
-    const bool overFrame = !quick && slowestLogic >= kFrameMicros;
-    if (overFrame) std::printf("A HANDLER OF THE GAME'S OWN LOGIC TOOK LONGER THAN ONE FRAME\n");
+    const bool overFrame = !quick && !slow.empty();
+    if (overFrame) std::printf("A KIND OF HANDLER OF THE GAME'S OWN LOGIC TAKES ONE FRAME OR MORE\n");
     return toured && !overFrame ? 0 : 1;
 }

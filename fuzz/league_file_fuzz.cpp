@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,10 @@ std::string Line(const std::vector<std::string>& lines, std::size_t i) { return 
 // A club has a name when its line holds more than blanks.
 bool Named(const std::string& name) { return name.find_first_not_of(" \t") != std::string::npos; }
 
-// A strength line read as a whole number of 16 bits, blanks around it and a
-// plus sign allowed.
-std::optional<int> Strength(const std::string& line)
+// A strength line read as a whole number, blanks around it and a plus sign
+// allowed; nothing for any other text. The world table keeps 16 bits: a
+// strength outside them cannot stand there.
+std::optional<long long> Strength(const std::string& line)
 {
     const std::size_t b = line.find_first_not_of(" \t");
     if (b == std::string::npos) return std::nullopt;
@@ -40,11 +42,13 @@ std::optional<int> Strength(const std::string& line)
     const char* first = line.data() + b;
     const char* last = line.data() + e;
     if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
-    std::int16_t value = 0;
+    long long value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last) return std::nullopt;
     return value;
 }
+constexpr long long kLowestStrength = std::numeric_limits<std::int16_t>::min();
+constexpr long long kHighestStrength = std::numeric_limits<std::int16_t>::max();
 
 // The shipped format: 45 to 278 pairs, each a name and a strength of 0 to
 // 200 in plain digits.
@@ -102,11 +106,15 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
     Check(g.Form4->List1[0].listCount() == quindaro::kScorerCount);
 }
 
-// Where a value stands: the strength lines, 0 to 200 in the shipped files.
+// Where a value stands: the strength lines, 0 to 200 in the shipped files,
+// and those of the world table's 30 clubs at the edges of its 16 bits.
 std::vector<fuzzing::Limit> StrengthLines(const std::vector<std::string>& lines)
 {
     std::vector<fuzzing::Limit> limits;
-    for (std::size_t i = 1; i < lines.size(); i += 2) limits.push_back({i, 0, 200, "a shipped strength"});
+    for (std::size_t i = 1; i < lines.size(); i += 2) {
+        limits.push_back({i, 0, 200, "a shipped strength"});
+        if (i < 2 * kWorld) limits.push_back({i, kLowestStrength, kHighestStrength, "a strength of the world table"});
+    }
     return limits;
 }
 
@@ -137,10 +145,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(world.name == "Austria" && world.lastTeamIndex == kLast);
     Check(lines.size() >= 2 * kWorld);
     for (std::size_t i = 0; i < kWorld; ++i) {
-        Check(Named(lines[2 * i]) && world.teams[i] == lines[2 * i]);
-        if (Strength(lines[2 * i + 1]) != world.strengths[i]) {
+        if (!Named(lines[2 * i]) || world.teams[i] != lines[2 * i]) {
+            fuzzing::Fail("the world table holds «" + world.teams[i] + "» for the club «" + lines[2 * i] +
+                          "» on line " + std::to_string(2 * i + 1) + "; every one of its clubs has a name");
+        }
+        // the world table holds the file's strength itself, or the file is
+        // refused: a value past 16 bits never wraps round
+        const auto strength = Strength(lines[2 * i + 1]);
+        if (!strength || *strength < kLowestStrength || *strength > kHighestStrength ||
+            *strength != world.strengths[i]) {
             fuzzing::Fail("the world table holds " + std::to_string(world.strengths[i]) + " for the strength «" +
-                          lines[2 * i + 1] + "» on line " + std::to_string(2 * i + 2));
+                          lines[2 * i + 1] + "» on line " + std::to_string(2 * i + 2) + "; a strength is a whole number of " +
+                          std::to_string(kLowestStrength) + " to " + std::to_string(kHighestStrength));
         }
     }
 

@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         const auto names = quindaro::ReadScorerFile(g, file);
-        Check(whole && std::vector<std::string>(names.begin(), names.end()) == first);
+        // the names taken are the file's first twelve lines, all there
+        if (!whole) fuzzing::Fail("a scorer file of " + std::to_string(lines.size()) + " lines taken; it needs 12");
+        Check(std::vector<std::string>(names.begin(), names.end()) == first);
     } catch (const platform::GameError& e) {
         Check(!whole);
         fuzzing::CheckRefusal(e.what(), file);

@@ -175,6 +175,18 @@ std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<S
     std::vector<Limit> limits = hints.limits(lines);
     std::erase_if(limits, [&](const Limit& l) { return l.line >= spans.size(); });
     if (limits.empty()) return std::nullopt;
+    // A file past a limit stops there, whatever else changes: every such
+    // line first comes back to an edge of its range.
+    std::vector<std::pair<Span, std::string>> edits;
+    for (const Limit& l : limits) {
+        const Span t = Trimmed(bytes, spans[l.line]);
+        const auto v = WholeValue(std::string_view(bytes).substr(t.from, t.to - t.from));
+        if (v && *v >= l.lo && *v <= l.hi) continue;
+        if (std::any_of(edits.begin(), edits.end(), [&](const auto& e) { return e.first.from == spans[l.line].from; })) {
+            continue;
+        }
+        edits.emplace_back(spans[l.line], std::to_string(rng() % 2 == 0 ? l.lo : l.hi));
+    }
     // every kind of limit as often as another, however many lines hold it
     std::vector<std::string_view> kinds;
     for (const Limit& l : limits) {
@@ -187,8 +199,13 @@ std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<S
     }
     const Limit& limit = *same[rng() % same.size()];
     const long long values[] = {limit.lo - 1, limit.lo, limit.hi, limit.hi + 1};
-    const Span at = Trimmed(bytes, spans[limit.line]);
-    return Replaced(bytes, at.from == at.to ? spans[limit.line] : at, std::to_string(Any(values, rng)));
+    std::erase_if(edits, [&](const auto& e) { return e.first.from == spans[limit.line].from; });
+    edits.emplace_back(spans[limit.line], std::to_string(Any(values, rng)));
+    // from the file's end, so that the places before stay where they were
+    std::sort(edits.begin(), edits.end(), [](const auto& x, const auto& y) { return x.first.from > y.first.from; });
+    std::string changed = bytes;
+    for (const auto& [span, text] : edits) changed = Replaced(changed, span, text);
+    return changed;
 }
 
 // A new value on one line that holds a number.
@@ -240,11 +257,12 @@ std::size_t MutateValues(std::uint8_t* data, std::size_t size, std::size_t maxSi
     Rng rng(seed);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<Span> spans = SplitLines(bytes);
-    // a quarter libFuzzer's byte-wise changes, with the dictionary if any
+    // a quarter libFuzzer's byte-wise changes, with the dictionary if any;
+    // more than a third at a limit, where the faults lie
     const unsigned roll = rng() % 16;
     if (spans.empty() || roll < 4) return LLVMFuzzerMutate(data, size, maxSize);
     std::optional<std::string> changed;
-    if (roll < 8) changed = AtLimit(bytes, spans, hints, rng);
+    if (roll < 10) changed = AtLimit(bytes, spans, hints, rng);
     if (!changed && roll < 14) changed = AtNumber(bytes, spans, rng);
     if (!changed) changed = AtLine(bytes, spans, hints, rng);
     if (changed->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);

@@ -20,6 +20,7 @@ struct Limit {
     long long lo = 0;
     long long hi = 0;
     const char* what = "";
+    bool orEmpty = false;  // an empty line holds too
 };
 
 // What one fuzzer knows of its file beyond numbers: the words its lines

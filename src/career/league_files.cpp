@@ -1,5 +1,6 @@
 #include "career/league_files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <vector>
@@ -100,7 +101,8 @@ std::array<std::string, kScorerCount> ReadScorerFile(Game& g, std::string_view f
                                   platform::counted(kScorerCount, platform::nouns::kName) + ".");
     }
     std::array<std::string, kScorerCount> names;
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = lines[i];
+    // never past the file's end, whatever the check above lets through
+    std::copy_n(lines.begin(), std::min(lines.size(), names.size()), names.begin());
     return names;
 }
 

@@ -52,6 +52,9 @@ constexpr Range kCupRounds{0, static_cast<int>(calendar::kCupDrawMatchdays.size(
 constexpr Range kCupWins = kCupRounds;
 // European cups: a tie for each European matchday of the calendar.
 constexpr Range kEuropeanTies{0, static_cast<int>(calendar::kEuropeanMatchdays.size())};
+// The kinds of the week's match that the season's state bounds.
+constexpr int kEuropeanCup = 2;
+constexpr int kClubCup = 4;
 
 // A number kept as text on its screen: the line stays as it stands, but it
 // must hold a number the game could have written there.
@@ -616,6 +619,19 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
                      "con " + std::to_string(s.Runde) + (s.Runde == 1 ? " ronda de copa jugada" : " rondas de copa jugadas"));
     }
     if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
+    // The club cup is played before the season's first matchday; its table
+    // is not in the file.
+    if (m != 0 && s.Spielart == kClubCup) {
+        return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
+                                        " es un partido de la Copa Inter, que se juega antes de la primera jornada"};
+    }
+    // A European match still to play books its opponent after those met:
+    // there is no eighth.
+    if (m != 0 && s.Spielart == kEuropeanCup && s.bue >= kEuropeanTies.hi) {
+        return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
+                                        " es un partido europeo por jugar, y ya se han jugado las " +
+                                        std::to_string(kEuropeanTies.hi) + " eliminatorias europeas"};
+    }
     if (m == last) return CheckSeasonPlayedOut(s, lines);
     return std::nullopt;
 }

@@ -157,6 +157,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Copa-Clasificación"},
           {p + 12, "*"}},
          p + 12, "la clasificación de la selección ya está decidida"},
+        {"a European match to play after the seventh tie",
+         {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
+         "« 2 » es un partido europeo por jugar, y ya se han jugado las 7 eliminatorias europeas"},
+        {"a club cup match after the first matchday", {{q + 157, " 4 "}}, q + 157,
+         "« 4 » es un partido de la Copa Inter, que se juega antes de la primera jornada"},
         // yes-or-no numbers and small counters
         {"second chance 2", {{p + 2, " 2 "}}, p + 2, "de 0 a 1"},
         {"round flag 2", {{q + 154, " 2 "}}, q + 154, "de 0 a 1"},
@@ -258,6 +263,8 @@ TEST(LoadChecks, WhatPlayWritesStillLoads)
         {"a new season: opponents met stay until the first week",
          {{q + 153, " 0 "}, {q + 158, " 0 "}, {q + 165, " 0 "}, {q + 159, " 0 "}, {q + 164, " 7 "}, {q + 163, " 6 "}}},
         {"a countdown past zero", {{q + 161, "-1 "}}},
+        {"the seventh European tie to play",
+         {{q + 153, " 31 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}, {q + 157, " 2 "}}},
         {"2500000 shares at the highest price", {{q + 206, "2500000"}, {q + 207, "100000"}}},
     };
     FreeRig rig;
