@@ -8,6 +8,7 @@
 #include "chance/goal_zones.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -43,6 +44,7 @@ void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)
 
 void AddRunTexts(TableTexts& out)
 {
+    static_assert(platform::kFieldCount<RunTable> == 7, "RunTable has a new field: list its text here");
     for (const auto& [name, run] :
          {std::pair{"kRunningAlone", &kRunningAlone}, std::pair{"kQuickCounter", &kQuickCounter}}) {
         const std::string table = std::string("choices.cpp ") + name;

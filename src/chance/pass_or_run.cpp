@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "match/match_screen.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -75,6 +76,8 @@ constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repent
 
 void AddPassAndDashTexts(TableTexts& out)
 {
+    static_assert(platform::kFieldCount<PassTable> == 9, "PassTable has a new field: list its text here");
+    static_assert(platform::kFieldCount<DashTable> == 10, "DashTable has a new field: list its text here");
     for (const auto& [name, pass] : {std::pair{"kCross", &kCross}, std::pair{"kChipPass", &kChipPass}}) {
         const std::string table = std::string("pass_or_run.cpp ") + name;
         out.emplace_back(table + ".tooFar", pass->tooFar);

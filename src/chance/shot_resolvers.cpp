@@ -9,6 +9,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -51,6 +52,7 @@ constexpr InstinctShot kOneOnOneShot{false, 0.0, "El portero es rápido y agarra
 
 void AddInstinctShotTexts(TableTexts& out)
 {
+    static_assert(platform::kFieldCount<InstinctShot> == 11, "InstinctShot has a new field: list its text here");
     for (const auto& [name, shot] :
          {std::pair{"kThrowInHeader", &kThrowInHeader}, std::pair{"kOneOnOneShot", &kOneOnOneShot}}) {
         const std::string table = std::string("shot_resolvers.cpp ") + name;

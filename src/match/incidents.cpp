@@ -10,6 +10,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/match_screen.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -111,6 +112,8 @@ void Step(platform::Label& caption, int step)
 
 void AddIncidentTexts(TableTexts& out)
 {
+    static_assert(platform::kFieldCount<PopularityRow> == 8, "PopularityRow has a new field: list its text here");
+    static_assert(platform::kFieldCount<Notice> == 2, "Notice has a new field: list its text here");
     int i = 0;
     for (const auto& row : kPopularityRows) {
         const std::string where = "incidents.cpp kPopularityRows[" + std::to_string(i++) + "]";

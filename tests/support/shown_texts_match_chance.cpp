@@ -4,6 +4,7 @@
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
+#include "platform/field_count.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {
@@ -17,6 +18,9 @@ void AddTables(const quindaro::TableTexts& tables, List& out)
 // The phrases around the sides and the score of a tournament result.
 void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out)
 {
+    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 4, "TournamentRules has a new field: list its text here");
+    static_assert(platform::kFieldCount<quindaro::EndPhrases> == 3, "EndPhrases has a new field: list its text here");
+    static_assert(platform::kFieldCount<quindaro::ResultPhrase> == 2, "ResultPhrase has a new field: list its text here");
     const std::string name = std::string("tournament_booking.cpp ") + rules;
     out.push_back({name + ".verdictTitle", r.verdictTitle});
     const std::pair<const char*, quindaro::MatchEnd> ends[] = {{"fullTime", quindaro::MatchEnd::FullTime},
