@@ -44,7 +44,8 @@ void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)
 
 void AddRunTexts(TableTexts& out)
 {
-    static_assert(platform::kFieldCount<RunTable> == 7, "RunTable has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<RunTable> == 7);
     for (const auto& [name, run] :
          {std::pair{"kRunningAlone", &kRunningAlone}, std::pair{"kQuickCounter", &kQuickCounter}}) {
         const std::string table = std::string("choices.cpp ") + name;

@@ -76,8 +76,9 @@ constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repent
 
 void AddPassAndDashTexts(TableTexts& out)
 {
-    static_assert(platform::kFieldCount<PassTable> == 9, "PassTable has a new field: list its text here");
-    static_assert(platform::kFieldCount<DashTable> == 10, "DashTable has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<PassTable> == 9);
+    static_assert(platform::kFieldCount<DashTable> == 10);
     for (const auto& [name, pass] : {std::pair{"kCross", &kCross}, std::pair{"kChipPass", &kChipPass}}) {
         const std::string table = std::string("pass_or_run.cpp ") + name;
         out.emplace_back(table + ".tooFar", pass->tooFar);

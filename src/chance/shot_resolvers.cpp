@@ -52,7 +52,8 @@ constexpr InstinctShot kOneOnOneShot{false, 0.0, "El portero es rápido y agarra
 
 void AddInstinctShotTexts(TableTexts& out)
 {
-    static_assert(platform::kFieldCount<InstinctShot> == 11, "InstinctShot has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<InstinctShot> == 11);
     for (const auto& [name, shot] :
          {std::pair{"kThrowInHeader", &kThrowInHeader}, std::pair{"kOneOnOneShot", &kOneOnOneShot}}) {
         const std::string table = std::string("shot_resolvers.cpp ") + name;

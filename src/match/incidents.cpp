@@ -112,8 +112,9 @@ void Step(platform::Label& caption, int step)
 
 void AddIncidentTexts(TableTexts& out)
 {
-    static_assert(platform::kFieldCount<PopularityRow> == 8, "PopularityRow has a new field: list its text here");
-    static_assert(platform::kFieldCount<Notice> == 2, "Notice has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<PopularityRow> == 8);
+    static_assert(platform::kFieldCount<Notice> == 2);
     int i = 0;
     for (const auto& row : kPopularityRows) {
         const std::string where = "incidents.cpp kPopularityRows[" + std::to_string(i++) + "]";

@@ -11,7 +11,8 @@ namespace shown_texts {
 
 void AddFrameAndCareerTexts(List& out)
 {
-    static_assert(platform::kFieldCount<quindaro::HelpTopic> == 3, "HelpTopic has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::HelpTopic> == 3);
     const auto topics = quindaro::HelpTopics();
     for (std::size_t i = 0; i < topics.size(); ++i) {
         const std::string row = "[" + std::to_string(i) + "]";
@@ -19,7 +20,8 @@ void AddFrameAndCareerTexts(List& out)
         out.push_back({"help_topics.cpp kHelpTopics" + row + " text", topics[i].text});
     }
 
-    static_assert(platform::kFieldCount<quindaro::SliderSpec> == 6, "SliderSpec has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::SliderSpec> == 6);
     const auto sliders = quindaro::SliderSpecs();
     for (std::size_t i = 0; i < sliders.size(); ++i) {
         out.push_back({"career_setup.cpp kSliders[" + std::to_string(i) + "]", sliders[i].caption});
@@ -28,8 +30,9 @@ void AddFrameAndCareerTexts(List& out)
 
     // The flags' tooltips on the set-up screen; the rest of a country's
     // fields are numbers and file names.
-    static_assert(platform::kFieldCount<quindaro::Nation> == 4, "Nation has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::LeagueCountry> == 6, "LeagueCountry has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::Nation> == 4);
+    static_assert(platform::kFieldCount<quindaro::LeagueCountry> == 6);
     for (std::size_t i = 0; i < quindaro::kNations.size(); ++i) {
         out.push_back({"career_setup.h kNations[" + std::to_string(i) + "] tooltip",
                        quindaro::ShownCountryName(quindaro::kNations[i].text)});

@@ -42,9 +42,10 @@ void AddRows(List& out, const char* table, const std::vector<NewsRowTexts>& rows
 
 void AddLifeTexts(List& out)
 {
-    static_assert(platform::kFieldCount<quindaro::NewsRowTexts> == 2, "NewsRowTexts has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::PartnerMood> == 2, "PartnerMood has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::ShopItem> == 10, "ShopItem has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::NewsRowTexts> == 2);
+    static_assert(platform::kFieldCount<quindaro::PartnerMood> == 2);
+    static_assert(platform::kFieldCount<quindaro::ShopItem> == 10);
     AddRows(out, "private_events.cpp kMarriedEventTable", MarriedEventTexts(), "frau", "priv");
     AddRows(out, "private_events.cpp kSingleEventTable", SingleEventTexts(), "frau", "priv");
     AddRows(out, "sport_news.cpp kSportNewsTable", SportNewsTexts(), "before", "after");
@@ -63,7 +64,8 @@ void AddInterview(List& out)
 {
     const InterviewFacts high{"Juan Toro", "Atlético Pradera", "24", 5, 5, 5};
     const InterviewFacts low{"Juan Toro", "Atlético Pradera", "24", 0, 0, 0};
-    static_assert(platform::kFieldCount<quindaro::InterviewQuestion> == 3, "InterviewQuestion has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::InterviewQuestion> == 3);
     std::set<std::string> seen;
     for (int q = 0; q <= 15; ++q) {
         for (const InterviewFacts* facts : {&high, &low}) {
@@ -85,10 +87,11 @@ void AddTrainingTexts(List& out)
         Add(out, "press_screen.cpp ResignationCaption(" + std::to_string(rueck) + ")", ResignationCaption(rueck));
     }
     AddInterview(out);
-    static_assert(platform::kFieldCount<quindaro::PopularityAction> == 7, "PopularityAction has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::ActionOutcome> == 3, "ActionOutcome has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::CelebrityAdviser> == 6, "CelebrityAdviser has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::TrainingVerdictRow> == 4, "TrainingVerdictRow has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::PopularityAction> == 7);
+    static_assert(platform::kFieldCount<quindaro::ActionOutcome> == 3);
+    static_assert(platform::kFieldCount<quindaro::CelebrityAdviser> == 6);
+    static_assert(platform::kFieldCount<quindaro::TrainingVerdictRow> == 4);
     for (std::size_t i = 0; i < std::size(PopularityActionTable); ++i) {
         const auto& action = PopularityActionTable[i];
         const std::string where = Row("paid_actions_screen.cpp PopularityActionTable", i);

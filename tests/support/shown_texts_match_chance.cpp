@@ -18,9 +18,10 @@ void AddTables(const quindaro::TableTexts& tables, List& out)
 // The phrases around the sides and the score of a tournament result.
 void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out)
 {
-    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 4, "TournamentRules has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::EndPhrases> == 3, "EndPhrases has a new field: list its text here");
-    static_assert(platform::kFieldCount<quindaro::ResultPhrase> == 2, "ResultPhrase has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 4);
+    static_assert(platform::kFieldCount<quindaro::EndPhrases> == 3);
+    static_assert(platform::kFieldCount<quindaro::ResultPhrase> == 2);
     const std::string name = std::string("tournament_booking.cpp ") + rules;
     out.push_back({name + ".verdictTitle", r.verdictTitle});
     const std::pair<const char*, quindaro::MatchEnd> ends[] = {{"fullTime", quindaro::MatchEnd::FullTime},

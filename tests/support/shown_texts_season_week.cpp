@@ -27,7 +27,8 @@ std::string at(std::string_view table, std::size_t row)
 
 void addHeadlines(List& out, std::string_view table, std::span<const quindaro::ResultHeadline> rows)
 {
-    static_assert(platform::kFieldCount<quindaro::ResultHeadline> == 6, "ResultHeadline has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::ResultHeadline> == 6);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string where = at(table, i);
         add(out, where + " before", rows[i].before);
@@ -39,7 +40,8 @@ void addHeadlines(List& out, std::string_view table, std::span<const quindaro::R
 
 void addVerdict(List& out, std::string_view table, const quindaro::BoardVerdictTexts& v)
 {
-    static_assert(platform::kFieldCount<quindaro::BoardVerdictTexts> == 9, "BoardVerdictTexts has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::BoardVerdictTexts> == 9);
     const std::string where = "season_breaks.cpp " + std::string(table);
     add(out, where + " notSatisfied", v.notSatisfied);
     add(out, where + " cut", v.cut);
@@ -57,15 +59,16 @@ void AddSeasonAndWeekTexts(List& out)
 {
     using namespace quindaro;
     // A status row's key is the status word the game stores, never shown.
-    static_assert(platform::kFieldCount<StatusRow> == 5, "StatusRow has a new field: list its text here");
-    static_assert(platform::kFieldCount<platform::CountForms> == 3, "CountForms has a new field: list its text here");
-    static_assert(platform::kFieldCount<GoalsRow> == 5, "GoalsRow has a new field: list its text here");
-    static_assert(platform::kFieldCount<InterestBand> == 2, "InterestBand has a new field: list its text here");
-    static_assert(platform::kFieldCount<PartnerCandidate> == 5, "PartnerCandidate has a new field: list its text here");
-    static_assert(platform::kFieldCount<OpinionBand> == 3, "OpinionBand has a new field: list its text here");
-    static_assert(platform::kFieldCount<CoachContact> == 3, "CoachContact has a new field: list its text here");
-    static_assert(platform::kFieldCount<CoachAnswer> == 2, "CoachAnswer has a new field: list its text here");
-    static_assert(platform::kFieldCount<BoardMessage> == 2, "BoardMessage has a new field: list its text here");
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<StatusRow> == 5);
+    static_assert(platform::kFieldCount<platform::CountForms> == 3);
+    static_assert(platform::kFieldCount<GoalsRow> == 5);
+    static_assert(platform::kFieldCount<InterestBand> == 2);
+    static_assert(platform::kFieldCount<PartnerCandidate> == 5);
+    static_assert(platform::kFieldCount<OpinionBand> == 3);
+    static_assert(platform::kFieldCount<CoachContact> == 3);
+    static_assert(platform::kFieldCount<CoachAnswer> == 2);
+    static_assert(platform::kFieldCount<BoardMessage> == 2);
 
     const auto status = StatusSentenceRows();
     for (std::size_t i = 0; i < status.size(); ++i) {
