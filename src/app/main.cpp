@@ -40,8 +40,10 @@ int main(int argc, char** argv)
     platform::qt::QtSound sound;
     platform::qt::QtDisplay display(host);
     platform::qt::QtFileDialog fileDialog(host);
+    platform::SystemFileCalls files;
     const platform::Services services{clock,      random, sound, display, fileDialog, host, programDir,
-                                      userPath.toStdString(), platform::qt::decimalSeparatorOf(QLocale::system())};
+                                      userPath.toStdString(), platform::qt::decimalSeparatorOf(QLocale::system()),
+                                      files};
 
     quindaro::Game game(services);
     host.attach(game.stage());

@@ -14,6 +14,7 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -71,6 +72,8 @@ constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
 
 void AddChanceScreenTexts(TableTexts& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<PairPlace> == 3);
     for (int i = 0; i < 7; ++i) {
         const std::string row = "[" + std::to_string(i) + "]";
         out.emplace_back("chance_screen.cpp kSkillCaptions" + row, kSkillCaptions[i]);

@@ -8,6 +8,7 @@
 #include "chance/goal_zones.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -43,6 +44,8 @@ void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)
 
 void AddRunTexts(TableTexts& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<RunTable> == 7);
     for (const auto& [name, run] :
          {std::pair{"kRunningAlone", &kRunningAlone}, std::pair{"kQuickCounter", &kQuickCounter}}) {
         const std::string table = std::string("choices.cpp ") + name;

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "match/match_screen.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -75,6 +76,9 @@ constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repent
 
 void AddPassAndDashTexts(TableTexts& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<PassTable> == 9);
+    static_assert(platform::kFieldCount<DashTable> == 10);
     for (const auto& [name, pass] : {std::pair{"kCross", &kCross}, std::pair{"kChipPass", &kChipPass}}) {
         const std::string table = std::string("pass_or_run.cpp ") + name;
         out.emplace_back(table + ".tooFar", pass->tooFar);

@@ -9,6 +9,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -51,6 +52,8 @@ constexpr InstinctShot kOneOnOneShot{false, 0.0, "El portero es rápido y agarra
 
 void AddInstinctShotTexts(TableTexts& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<InstinctShot> == 11);
     for (const auto& [name, shot] :
          {std::pair{"kThrowInHeader", &kThrowInHeader}, std::pair{"kOneOnOneShot", &kOneOnOneShot}}) {
         const std::string table = std::string("shot_resolvers.cpp ") + name;

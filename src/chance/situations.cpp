@@ -8,6 +8,7 @@
 #include "chance/goal_zones.h"
 #include "game/game.h"
 #include "match/match_screen.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -76,6 +77,8 @@ constexpr const char* kDivePenaltyTitle = "Tiro de penal (después de tirarte)";
 
 void AddSituationTexts(TableTexts& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<Situation> == 5);
     for (int r = 0; r < 23; ++r) {
         const std::string row = "situations.cpp kSituations[" + std::to_string(r) + "]";
         out.emplace_back(row + ".title", kSituations[r].title);

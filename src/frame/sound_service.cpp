@@ -18,12 +18,7 @@ void SoundService::design()
 void SoundService::Form_Load()
 {
     File1.path = g_.services().programDir;
-    Dir1.path = g_.services().programDir;
 }
-
-void SoundService::Dir1_Change() { File1.path = Dir1.path; }
-
-void SoundService::Drive1_Change() { Dir1.path = Drive1.drive; }
 
 void SoundService::Command2_Click()
 {

@@ -26,25 +26,16 @@ public:
     // The number of the sound to play next.
     int song = 0;
 
-    // Folder and current file of the file list, and the folder and drive
-    // lists that keep it in step.
+    // Folder and current file of the file list.
     struct FileList {
         std::filesystem::path path;
         std::string fileName;
     } File1;
-    struct DirList {
-        std::filesystem::path path;
-    } Dir1;
-    struct DriveList {
-        std::filesystem::path drive;
-    } Drive1;
 
     platform::CommandButton Command2;
 
     // Plays sound `song`.
     void Command2_Click();
-    void Dir1_Change();
-    void Drive1_Change();
 
 protected:
     void design() override;

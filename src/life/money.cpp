@@ -49,11 +49,4 @@ void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& ba
     life.Label1[7].setCaption(bank);
 }
 
-void TakeBackFromPaidActions(Game& g, const std::string& bank)
-{
-    auto& life = *g.Form5;
-    life.Label1[7].setCaption(numText(std::floor(val(bank))));
-    RecomputeFortune(g);
-}
-
 }  // namespace quindaro

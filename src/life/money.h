@@ -5,7 +5,7 @@
 // - cash gains and losses move bank and fortune alike;
 // - moves between holdings (shop, depot) leave the fortune alone;
 // - the fortune is recomputed from the holdings only when the private-life
-//   screen is opened from the main menu and when the paid actions close.
+//   screen is opened from the main menu and when a paid action is bought.
 
 #include <string>
 #include <string_view>
@@ -46,9 +46,5 @@ void BuyPossession(Game& g, long long price);
 
 // The share depot closes: its working copies become shares and bank.
 void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& bank);
-
-// The paid actions close: their working copy, rounded down, becomes the
-// bank and the fortune is recomputed.
-void TakeBackFromPaidActions(Game& g, const std::string& bank);
 
 }  // namespace quindaro

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "week/partner_candidates.h"
+#include "life/partner_candidates.h"
 
 namespace quindaro {
 
@@ -31,7 +31,7 @@ void RollFinanceNews(Game& g);
 void FinishWeeklyEvents(Game& g);
 
 // The women who may propose, numbered 1 to 5, are the marriage's candidates
-// (week/partner_candidates.h): one table for the proposal and the button.
+// (life/partner_candidates.h): one table for the proposal and the button.
 
 // A fresh draw in [0, 1), the generator first stirred by the clock.
 double FreshDraw(Game& g);

@@ -10,6 +10,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/match_screen.h"
+#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -111,6 +112,9 @@ void Step(platform::Label& caption, int step)
 
 void AddIncidentTexts(TableTexts& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<PopularityRow> == 8);
+    static_assert(platform::kFieldCount<Notice> == 2);
     int i = 0;
     for (const auto& row : kPopularityRows) {
         const std::string where = "incidents.cpp kPopularityRows[" + std::to_string(i++) + "]";

@@ -210,12 +210,7 @@ void ListControl::setList(int i, const std::string& text)
 void ListControl::addItem(const std::string& text)
 {
     touch();
-    if (sorted_) {
-        auto at = std::upper_bound(items_.begin(), items_.end(), text);
-        items_.insert(at, text);
-    } else {
-        items_.push_back(text);
-    }
+    items_.push_back(text);
     changed();
 }
 void ListControl::addItem(const std::string& text, int at)
@@ -226,18 +221,6 @@ void ListControl::addItem(const std::string& text, int at)
     }
     items_.insert(items_.begin() + at, text);
     if (index_ >= at) ++index_;
-    changed();
-}
-void ListControl::removeItem(int i)
-{
-    touch();
-    checkIndex(i, "RemoveItem");
-    items_.erase(items_.begin() + i);
-    if (index_ == i) {
-        index_ = -1;
-    } else if (index_ > i) {
-        --index_;
-    }
     changed();
 }
 void ListControl::clear()
@@ -259,14 +242,6 @@ void ListControl::setListIndex(int i)
     changed();
     selectionChanged();
     if (onClick && !designing()) onClick();
-}
-bool ListControl::sorted() const { touch(); return sorted_; }
-void ListControl::setSorted(bool s)
-{
-    touch();
-    sorted_ = s;
-    if (s) std::stable_sort(items_.begin(), items_.end());
-    changed();
 }
 const std::vector<std::string>& ListControl::items() const { touch(); return items_; }
 
@@ -318,11 +293,8 @@ void TextBox::setText(const std::string& t)
 }
 int TextBox::maxLength() const { touch(); return maxLength_; }
 void TextBox::setMaxLength(int n) { assign(maxLength_, std::max(0, n)); }
-bool TextBox::locked() const { touch(); return locked_; }
-void TextBox::setLocked(bool l) { assign(locked_, l); }
 Align TextBox::alignment() const { touch(); return align_; }
 void TextBox::setAlignment(Align a) { assign(align_, a); }
-bool TextBox::fileCharsOnly() const { touch(); return fileCharsOnly_; }
 void TextBox::setFileCharsOnly(bool only) { assign(fileCharsOnly_, only); }
 
 // --- CheckBox, OptionButton
@@ -391,7 +363,6 @@ void Timer::setInterval(int ms)
     changed();
     form().stage().host().timerChanged(*this);
 }
-bool Timer::timerEnabled() const { return enabled(); }
 void Timer::setTimerEnabled(bool e)
 {
     if (e == enabled()) return;
@@ -434,18 +405,16 @@ void RangeControl::setValue(int v)
 int Slider::tickFrequency() const { touch(); return tick_; }
 void Slider::setTickFrequency(int t) { assign(tick_, t); }
 
-int UpDown::increment() const { touch(); return inc_; }
-void UpDown::setIncrement(int i) { assign(inc_, i); }
 void UpDown::up()
 {
     if (!takesInput(*this)) return;
-    setValue(value() + inc_);
+    setValue(value() + 1);
     if (onUpClick) onUpClick();
 }
 void UpDown::down()
 {
     if (!takesInput(*this)) return;
-    setValue(value() - inc_);
+    setValue(value() - 1);
     if (onDownClick) onDownClick();
 }
 

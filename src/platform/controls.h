@@ -235,16 +235,13 @@ public:
     void setList(int i, const std::string& text);
     void addItem(const std::string& text);
     void addItem(const std::string& text, int at);
-    void removeItem(int i);
     void clear();
     int listIndex() const;
     void setListIndex(int i);  // -1 for none; a change runs onClick
-    bool sorted() const;
-    void setSorted(bool s);
     const std::vector<std::string>& items() const;
 
 protected:
-    void resetOwn() override { items_.clear(); index_ = -1; sorted_ = false; }
+    void resetOwn() override { items_.clear(); index_ = -1; }
     // The chosen entry changed (listIndex, or -1 after clear()).
     virtual void selectionChanged() {}
 
@@ -252,7 +249,6 @@ private:
     void checkIndex(int i, const char* what) const;
     std::vector<std::string> items_;
     int index_ = -1;
-    bool sorted_ = false;
 };
 
 class ListBox : public ListControl {
@@ -290,12 +286,9 @@ public:
     void setText(const std::string& t);  // cut to maxLength; a change runs onChange
     int maxLength() const;                 // 0: no limit, in characters
     void setMaxLength(int n);
-    bool locked() const;
-    void setLocked(bool l);
     Align alignment() const;
     void setAlignment(Align a);
     // Refuses, as typed, characters that the game's text files cannot hold.
-    bool fileCharsOnly() const;
     void setFileCharsOnly(bool only);
     std::function<void()> onChange;
 
@@ -304,13 +297,11 @@ private:
     {
         text_.clear();
         maxLength_ = 0;
-        locked_ = false;
         align_ = Align::Left;
         fileCharsOnly_ = false;
     }
     std::string text_;
     int maxLength_ = 0;
-    bool locked_ = false;
     Align align_ = Align::Left;
     bool fileCharsOnly_ = false;
 };
@@ -396,7 +387,6 @@ public:
     Timer(Form& f, std::string name, int index = -1);
     int interval() const;
     void setInterval(int ms);
-    bool timerEnabled() const;
     void setTimerEnabled(bool e);
     // Loaded, enabled and with an interval above 0.
     bool active() const;
@@ -462,20 +452,10 @@ private:
 class UpDown : public RangeControl {
 public:
     UpDown(Form& f, std::string name, int index = -1) : RangeControl(f, ControlKind::UpDown, std::move(name), index) {}
-    int increment() const;
-    void setIncrement(int i);
-    void up();    // the user's click on the upper arrow
-    void down();  // and on the lower one
+    void up();    // the user's click on the upper arrow: one step up
+    void down();  // and on the lower one: one step down
     std::function<void()> onUpClick;
     std::function<void()> onDownClick;
-
-private:
-    void resetOwn() override
-    {
-        RangeControl::resetOwn();
-        inc_ = 1;
-    }
-    int inc_ = 1;
 };
 
 // A numbered set of pictures, from 1; never shown itself.

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <unistd.h>
+
 namespace platform {
 
 double SystemClock::timeOfDay()
@@ -65,6 +67,16 @@ void SystemRandom::randomize()
     state_[0] ^= splitmix(bits);
     if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;
     step();
+}
+
+ssize_t SystemFileCalls::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+
+int SystemFileCalls::access(const char* path, int mode) { return ::access(path, mode); }
+
+SystemFileCalls& SystemFileCalls::shared()
+{
+    static SystemFileCalls calls;
+    return calls;
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace platform {
 
 class Form;
@@ -102,6 +104,27 @@ public:
     virtual void timerChanged(Timer& timer) = 0;
 };
 
+// The two calls of a file write that the system may refuse: putting bytes
+// into an open file, and asking whether this user may write a path. A test
+// puts in one that fails as a full disk or another user's folder does.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    // As write(2): the bytes put in, or -1 with errno set.
+    virtual ssize_t write(int fd, const void* data, std::size_t size) = 0;
+    // As access(2): 0 when allowed, or -1 with errno set.
+    virtual int access(const char* path, int mode) = 0;
+};
+
+// The system's own calls.
+class SystemFileCalls : public FileCalls {
+public:
+    ssize_t write(int fd, const void* data, std::size_t size) override;
+    int access(const char* path, int mode) override;
+    // One for whoever passes no other: it holds no state.
+    static SystemFileCalls& shared();
+};
+
 // Everything the game needs from outside, passed in at construction.
 struct Services {
     Clock& clock;
@@ -113,6 +136,7 @@ struct Services {
     std::filesystem::path programDir;  // data, pictures and sounds
     std::filesystem::path userDir;     // saved games and the best-of table
     char decimalSeparator = '.';       // the system's, for numbers shown with fractions
+    FileCalls& files = SystemFileCalls::shared();  // what the file writers call
 };
 
 // The real clock and generator need no toolkit.

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/services.h"
+
 namespace platform {
 
 std::string numText(double value, char decimalSep)
@@ -131,13 +133,6 @@ long long roundHalfEven(double value)
 long long fix(double value) { return wholeClamped(std::trunc(value)); }
 
 long long floorInt(double value) { return wholeClamped(std::floor(value)); }
-
-int compareNumbers(std::string_view a, std::string_view b)
-{
-    const double x = val(a);
-    const double y = val(b);
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
 
 namespace {
 
@@ -269,9 +264,6 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 
 namespace {
 
-WriteCall writeCall = &::write;
-AccessCall accessCall = &::access;
-
 // The folder that holds `file`.
 std::filesystem::path folderOf(const std::filesystem::path& file)
 {
@@ -280,11 +272,11 @@ std::filesystem::path folderOf(const std::filesystem::path& file)
 
 // A target the user has marked read-only: no write bit at all, or none
 // that lets this user write.
-bool readOnly(const std::filesystem::path& file)
+bool readOnly(const std::filesystem::path& file, FileCalls& calls)
 {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || accessCall(file.c_str(), W_OK) != 0;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || calls.access(file.c_str(), W_OK) != 0;
 }
 
 // The permission bits of a new file: what the user's umask lets through
@@ -373,21 +365,8 @@ std::optional<std::filesystem::path> linkEnd(const std::filesystem::path& file)
 
 }  // namespace
 
-WriteCall replaceWriteCall(WriteCall call)
-{
-    const WriteCall before = writeCall;
-    writeCall = call;
-    return before;
-}
-
-AccessCall replaceAccessCall(AccessCall call)
-{
-    const AccessCall before = accessCall;
-    accessCall = call;
-    return before;
-}
-
-WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector<std::string>& lines)
+WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector<std::string>& lines,
+                            FileCalls& calls)
 {
     std::string bytes;
     for (const auto& line : lines) {
@@ -400,8 +379,8 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
     const auto folder = folderOf(file);
     // The new file goes into the folder, so a folder this user may not
     // write stops the save whether the file is there or not.
-    if (accessCall(folder.c_str(), W_OK) != 0) return failure(errno);
-    if (readOnly(file)) return WriteOutcome::TargetReadOnly;
+    if (calls.access(folder.c_str(), W_OK) != 0) return failure(errno);
+    if (readOnly(file, calls)) return WriteOutcome::TargetReadOnly;
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
     const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : newFileMode();
@@ -412,7 +391,7 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
     if (fd < 0) return failure(errno);
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
     for (std::size_t done = 0; error == 0 && done < bytes.size();) {
-        const ssize_t n = writeCall(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = calls.write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             error = n < 0 ? errno : ENOSPC;
@@ -440,9 +419,10 @@ WriteOutcome writeTextLines(const std::filesystem::path& name, const std::vector
     return WriteOutcome::Written;
 }
 
-bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines)
+bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                          FileCalls& calls)
 {
-    return writeTextLines(file, lines) == WriteOutcome::Written;
+    return writeTextLines(file, lines, calls) == WriteOutcome::Written;
 }
 
 std::optional<double> parseDecimal(std::string_view text)

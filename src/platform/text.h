@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/types.h>
-
 namespace platform {
+
+class FileCalls;
 
 // Whole number as plain decimal text: "-12", "0", "250".
 template <std::integral T>
@@ -58,9 +58,6 @@ T clampTo(long long value)
     return static_cast<T>(value);
 }
 
-// Whole-number compare of two numbers held as text.
-int compareNumbers(std::string_view a, std::string_view b);
-
 // Windows-1252 <-> UTF-8. Bytes without a character in Windows-1252 come
 // out as U+FFFD; characters outside it go out as '?'.
 std::string cp1252ToUtf8(std::string_view bytes);
@@ -99,20 +96,13 @@ enum class WriteOutcome {
 // the link's end, beside that file, and the link stays. A target that is
 // read-only (no write permission for this user, or no write bit at all,
 // which counts even for the superuser) is not replaced. Anything but
-// Written leaves the old file as it was.
-WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
-
-// The call that puts the bytes into the open temporary file. A test puts
-// one in its place that fails as a full disk does; returns the one before.
-using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
-WriteCall replaceWriteCall(WriteCall call);
-// The call that asks whether this user may write the folder or the file.
-// A test puts one in its place that refuses as another user's folder does
-// (the superuser may write anywhere); returns the one before.
-using AccessCall = int (*)(const char* path, int mode);
-AccessCall replaceAccessCall(AccessCall call);
+// Written leaves the old file as it was. The bytes go in, and the rights
+// are asked, through `calls`.
+WriteOutcome writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                            FileCalls& calls);
 // The same, true when written.
-bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
+bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                          FileCalls& calls);
 
 // Reads an amount the user typed, strictly: optional blanks around, an
 // optional sign, digits with at most one decimal mark ("." or ","), at

@@ -127,7 +127,7 @@ void SaveCareer(Game& g)
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
-    const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)));
+    const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)), g.services().files);
     if (outcome == platform::WriteOutcome::Written) {
         return ShowMessage(g, "Partida guardada: " + shown, kSaveTitle, kThreePlayers);
     }

@@ -52,7 +52,8 @@ std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines)
 }
 
 std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem::path& userFile,
-                                                           const std::filesystem::path& shippedFile)
+                                                           const std::filesystem::path& shippedFile,
+                                                           platform::FileCalls& calls)
 {
     std::error_code ec;
     if (std::filesystem::symlink_status(userFile, ec).type() != std::filesystem::file_type::not_found) {
@@ -63,19 +64,14 @@ std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem
     auto shipped = platform::readTextLines(shippedFile);
     if (!shipped) return std::vector<std::string>{};
     std::filesystem::create_directories(userFile.parent_path(), ec);
-    platform::writeTextLinesAtomic(userFile, *shipped);
+    platform::writeTextLinesAtomic(userFile, *shipped, calls);
     return *shipped;
-}
-
-std::vector<std::string> ReadBestOfFile(const std::filesystem::path& userFile,
-                                        const std::filesystem::path& shippedFile)
-{
-    return ReadUserBestOfFile(userFile, shippedFile).value_or(std::vector<std::string>{});
 }
 
 void CareerScoreScreen::Form_Load()
 {
-    const auto lines = ReadUserBestOfFile(BestOfFile(g_), g_.services().programDir / "score.high");
+    const auto lines = ReadUserBestOfFile(BestOfFile(g_), g_.services().programDir / "score.high",
+                                          g_.services().files);
     bestOfReadable = lines.has_value();
     const auto rows = BestOfRows(lines.value_or(std::vector<std::string>{}));
     for (int i = 0; i < kLines; ++i) Label2[i].setCaption(rows[static_cast<std::size_t>(i)]);
@@ -113,7 +109,7 @@ void CareerScoreScreen::Command1_Click()
     for (int i = 0; i < kLines; ++i) lines.push_back(Label2[i].caption());
     std::error_code ec;
     std::filesystem::create_directories(BestOfFile(g_).parent_path(), ec);
-    if (!platform::writeTextLinesAtomic(BestOfFile(g_), lines)) {
+    if (!platform::writeTextLinesAtomic(BestOfFile(g_), lines, g_.services().files)) {
         ShowMessage(g_, "No se pudo guardar la tabla de los mejores en " + BestOfFile(g_).string() +
                             ". La tabla de esta pantalla sí cuenta la entrada.",
                     kBestOfTitle, 9);

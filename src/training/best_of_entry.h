@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class FileCalls;
+}
+
 namespace quindaro {
 
 class Game;
@@ -21,11 +25,10 @@ std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines);
 
 // The best-of file in the user's folder; copied there from the shipped one
 // when it is not there yet. Empty when neither exists. nullopt when the
-// user's file is there but cannot be read: it is left as it is.
+// user's file is there but cannot be read: it is left as it is. The copy
+// is written through `calls`.
 std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem::path& userFile,
-                                                           const std::filesystem::path& shippedFile);
-// The same, an unreadable user's file read as empty.
-std::vector<std::string> ReadBestOfFile(const std::filesystem::path& userFile,
-                                        const std::filesystem::path& shippedFile);
+                                                           const std::filesystem::path& shippedFile,
+                                                           platform::FileCalls& calls);
 
 }  // namespace quindaro

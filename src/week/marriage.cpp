@@ -4,8 +4,8 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/partner_candidates.h"
 #include "week/news_page.h"
-#include "week/partner_candidates.h"
 
 namespace quindaro {
 

@@ -67,8 +67,6 @@ TEST(MoneyModel, EachOperationMovesItsFields)
          "12000.5", "20000", "1400", "40000"},
         {"opening from the main menu", [](GameRig& r) { quindaro::PreparePrivateScreen(r.g()); }, "12000.5", "20000",
          "3000", "35000"},
-        {"paid actions close",
-         [](GameRig& r) { quindaro::TakeBackFromPaidActions(r.g(), "800.9"); }, "800", "20000", "3000", "23800"},
         {"casino: 500 on red, red",
          [](GameRig& r) {
              auto& g = r.g();

@@ -288,7 +288,6 @@ TEST_F(Fixture, BadIndexesRaiseGameError)
     EXPECT_THROW(main->Score[-1], GameError);
     EXPECT_THROW(main->Names.list(1), GameError);
     EXPECT_THROW(main->Names.setListIndex(5), GameError);
-    EXPECT_THROW(main->Names.removeItem(-1), GameError);
     try {
         main->Score[9].setCaption("x");
         FAIL();
@@ -311,11 +310,6 @@ TEST_F(Fixture, ListIndexChangeRunsClickButNotInDesign)
     main->Names.setListIndex(1);
     main->Names.setListIndex(1);
     EXPECT_EQ(clicks, 1);
-    main->Names.removeItem(0);
-    EXPECT_EQ(main->Names.listIndex(), 0);
-    main->Names.setSorted(true);
-    main->Names.addItem("cero");
-    EXPECT_EQ(main->Names.items(), (std::vector<std::string>{"cero", "dos"}));
 }
 
 TEST_F(Fixture, TimersTickInOrderOnlyWhileLoadedAndEnabled)

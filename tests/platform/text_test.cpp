@@ -133,13 +133,6 @@ TEST(Numbers, ValReadsTheLeadingNumber)
     }
 }
 
-TEST(Numbers, TextComparedAsNumbers)
-{
-    EXPECT_GT(compareNumbers("10", "9"), 0);
-    EXPECT_LT(compareNumbers("-3", "2"), 0);
-    EXPECT_EQ(compareNumbers("07", "7"), 0);
-}
-
 TEST(Cp1252, RoundTripOfEveryMappedByte)
 {
     std::string all;
@@ -172,11 +165,12 @@ TEST(Lines, LineEndsAndLastLine)
 
 TEST(Lines, ReadAndAtomicWrite)
 {
+    testing_support::ScriptedFileCalls files;
     testing_support::TempDir dir;
     const auto file = dir.path() / "tabla.txt";
     EXPECT_FALSE(readTextLines(file).has_value());
 
-    ASSERT_TRUE(writeTextLinesAtomic(file, {"Núñez", "120"}));
+    ASSERT_TRUE(writeTextLinesAtomic(file, {"Núñez", "120"}, files));
     std::ifstream raw(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, "N\xFA\xF1" "ez\r\n120\r\n");
@@ -184,12 +178,13 @@ TEST(Lines, ReadAndAtomicWrite)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "tabla.txt.tmp"));
 
     // A write that cannot finish leaves the old file as it was.
-    EXPECT_FALSE(writeTextLinesAtomic(dir.path() / "no-such-folder" / "x.txt", {"1"}));
+    EXPECT_FALSE(writeTextLinesAtomic(dir.path() / "no-such-folder" / "x.txt", {"1"}, files));
     EXPECT_EQ(readTextLines(file), (std::vector<std::string>{"Núñez", "120"}));
 }
 
 TEST(Lines, ANewFileLeftByAStoppedWriteIsRemovedAtTheNextWrite)
 {
+    testing_support::ScriptedFileCalls files;
     namespace fs = std::filesystem;
     testing_support::TempDir dir;
     auto write = [](const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
@@ -202,7 +197,7 @@ TEST(Lines, ANewFileLeftByAStoppedWriteIsRemovedAtTheNextWrite)
                           ".otro.kvq.aB3xZ9.tmp", "juego.kvq.aB3xZ9.tmp", "juego.kvq.tmp"};
     for (const char* name : kept) write(dir.path() / name, "mine");
     fs::create_directory(dir.path() / ".juego.kvq.qqqqqq.tmp");
-    ASSERT_EQ(writeTextLines(file, {"new"}), WriteOutcome::Written);
+    ASSERT_EQ(writeTextLines(file, {"new"}, files), WriteOutcome::Written);
     EXPECT_FALSE(fs::exists(dir.path() / ".juego.kvq.aB3xZ9.tmp"));
     for (const char* name : kept) EXPECT_TRUE(fs::is_regular_file(dir.path() / name)) << name;
     EXPECT_TRUE(fs::is_directory(dir.path() / ".juego.kvq.qqqqqq.tmp"));
@@ -213,6 +208,7 @@ TEST(Lines, ANewFileLeftByAStoppedWriteIsRemovedAtTheNextWrite)
 
 TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
 {
+    testing_support::ScriptedFileCalls files;
     namespace fs = std::filesystem;
     testing_support::TempDir dir;
     auto write = [](const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
@@ -270,7 +266,7 @@ TEST(Lines, WhatStopsAWriteLeavesEveryFileAsItWas)
         r.prepare(file);
         const std::string before = fs::is_regular_file(file) ? read(file) : "";
         const auto besides = folderState(folder, file);
-        EXPECT_EQ(writeTextLines(file, {"new"}), r.outcome);
+        EXPECT_EQ(writeTextLines(file, {"new"}, files), r.outcome);
         if (r.outcome == WriteOutcome::Written) {
             EXPECT_EQ(read(file), "new\r\n");
         } else if (fs::is_regular_file(file)) {
@@ -320,6 +316,7 @@ std::string ReadAll(const std::filesystem::path& file)
 // folder of this user's is read-only. Nothing is written.
 TEST(Lines, AFolderThisUserMayNotWriteIsNamedWhetherTheFileIsThereOrNot)
 {
+    testing_support::ScriptedFileCalls files;
     namespace fs = std::filesystem;
     testing_support::TempDir dir;
     const auto closed = dir.path() / "ajena";
@@ -332,7 +329,7 @@ TEST(Lines, AFolderThisUserMayNotWriteIsNamedWhetherTheFileIsThereOrNot)
     std::ofstream(othersFile, std::ios::binary) << "his\r\n";
     const struct {
         fs::path file;
-        AccessCall access;
+        int (*access)(const char* path, int mode);
         WriteOutcome outcome;
     } rows[] = {
         {closed / "new.kvq", &OthersFolderAccess, WriteOutcome::NoPermission},
@@ -341,10 +338,8 @@ TEST(Lines, AFolderThisUserMayNotWriteIsNamedWhetherTheFileIsThereOrNot)
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.file.string());
-        const AccessCall before = replaceAccessCall(r.access);
-        const WriteOutcome outcome = writeTextLines(r.file, {"new"});
-        replaceAccessCall(before);
-        EXPECT_EQ(outcome, r.outcome);
+        files.onAccess = r.access;
+        EXPECT_EQ(writeTextLines(r.file, {"new"}, files), r.outcome);
     }
     EXPECT_FALSE(fs::exists(closed / "new.kvq"));
     EXPECT_EQ(ReadAll(closed / "old.kvq"), "old\r\n");
@@ -358,6 +353,7 @@ TEST(Lines, AFolderThisUserMayNotWriteIsNamedWhetherTheFileIsThereOrNot)
 // over keeps its own bits whatever the umask.
 TEST(Lines, ANewFileTakesItsModeFromTheUmaskAndAnOldOneKeepsItsOwn)
 {
+    testing_support::ScriptedFileCalls files;
     namespace fs = std::filesystem;
     using fs::perms;
     testing_support::TempDir dir;
@@ -380,8 +376,8 @@ TEST(Lines, ANewFileTakesItsModeFromTheUmaskAndAnOldOneKeepsItsOwn)
         SCOPED_TRACE(r.umask);
         ::umask(r.umask);
         const auto file = dir.path() / ("new" + std::to_string(++n) + ".txt");
-        const WriteOutcome fresh = writeTextLines(file, {"new"});
-        const WriteOutcome over = writeTextLines(kept, {"new"});
+        const WriteOutcome fresh = writeTextLines(file, {"new"}, files);
+        const WriteOutcome over = writeTextLines(kept, {"new"}, files);
         ::umask(before);
         ASSERT_EQ(fresh, WriteOutcome::Written);
         ASSERT_EQ(over, WriteOutcome::Written);
@@ -410,11 +406,11 @@ ssize_t InterruptedWrite(int fd, const void* data, std::size_t size)
 
 TEST(Lines, AWriteInterruptedBySignalsGoesOn)
 {
+    testing_support::ScriptedFileCalls files;
     testing_support::TempDir dir;
     const auto file = dir.path() / "tabla.txt";
-    const WriteCall before = replaceWriteCall(&InterruptedWrite);
-    const WriteOutcome outcome = writeTextLines(file, {"Núñez", "120"});
-    replaceWriteCall(before);
+    files.onWrite = &InterruptedWrite;
+    const WriteOutcome outcome = writeTextLines(file, {"Núñez", "120"}, files);
     EXPECT_EQ(outcome, WriteOutcome::Written);
     EXPECT_GE(interruptions, 3);
     EXPECT_EQ(ReadAll(file), "N\xFA\xF1" "ez\r\n120\r\n");

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "qt/host_probe.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
 #include "support/control_texts.h"
@@ -83,11 +84,11 @@ public:
         ++states;
         Screen screen;
         for (platform::Form* form : host.stage().zOrder()) {
-            QWidget* fw = host.widgetFor(*form);
+            QWidget* fw = HostProbe::widgetFor(host, *form);
             if (!fw || fw->isHidden()) continue;
             if (form->name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
             for (platform::Control* c : form->controls()) {
-                QWidget* w = host.widgetFor(*c);
+                QWidget* w = HostProbe::widgetFor(host, *c);
                 if (!w || !w->isVisibleTo(fw)) continue;
                 for (const auto& text : testing_support::TextsOf(*c)) screen.add(text, c->fullName());
             }

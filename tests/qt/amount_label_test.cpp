@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "game/game.h"
+#include "qt/host_probe.h"
 #include "qt/layout_walk.h"
 #include "support/game_rig.h"
 
@@ -35,7 +36,7 @@ TEST(AmountLabels, ShowAThousandsPointAndKeepThePlainNumber)
         c.label->form().show();
         c.label->setCaption(c.held);
         host->sync();
-        auto* drawn = qobject_cast<QLabel*>(host->widgetFor(*c.label));
+        auto* drawn = qobject_cast<QLabel*>(HostProbe::widgetFor(*host, *c.label));
         ASSERT_NE(drawn, nullptr);
         EXPECT_EQ(drawn->text().toStdString(), c.shown);
         EXPECT_EQ(c.label->caption(), c.held);

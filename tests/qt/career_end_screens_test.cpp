@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
@@ -27,7 +28,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
         }
         ended = quindaro::CheckRelegationEnd(g);
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_TRUE(ended);
     auto& title = g.titel.object();
     EXPECT_EQ(g.stage().activeForm(), &title);
@@ -50,6 +51,6 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     click(score.Image2000[0]);  // the main window no more
     EXPECT_EQ(g.stage().activeForm(), &score);
     click(score.Label10);
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     EXPECT_TRUE(g.Formstart.object().isVisible());
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "platform/qt/qt_services.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 
 TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
@@ -14,7 +15,7 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
         click(g.Form3.object().Image2000[0]);  // the main window
         ASSERT_TRUE(g.Form10.object().isVisible());
         click(g.Form10.object().Label9);  // "Nueva partida"
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_EQ(g.Formstart.object().Text1.text(), "");
         startCareer(name);
         expectFullTable();
@@ -38,10 +39,10 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
     startCareer("Nico");
     // The match screen's next-week button at matchday 0, then the news page.
     click(g.Form3.object().Image2000[8]);
-    ASSERT_TRUE(g.Form2.object().isVisible()) << host.lastError;
+    ASSERT_TRUE(g.Form2.object().isVisible()) << HostProbe::lastError(host);
     ASSERT_TRUE(g.Form2.object().Command1.visible());
     click(g.Form2.object().Command1);
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     const int matchday = g.Form2.object().Spieltag;
     const platform::Form* top = g.stage().activeForm();
     for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_Space}) key(k);

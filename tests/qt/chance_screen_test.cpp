@@ -13,6 +13,7 @@
 #include <string>
 
 #include "chance/chance_screen.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 #include "stage_mouse.h"
@@ -33,7 +34,7 @@ quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
         cs.Label1[1].setCaption("1");
         cs.EnterSituation(5);
     });
-    EXPECT_FALSE(t.host.ended()) << t.host.lastError;
+    EXPECT_FALSE(t.host.ended()) << HostProbe::lastError(t.host);
     EXPECT_TRUE(cs.isVisible());
     return cs;
 }
@@ -43,7 +44,7 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     quindaro::ChanceScreen& cs = OpenShotOnGoal(*this);
     ASSERT_TRUE(cs.isVisible());
 
-    const QWidget* zone = host.widgetFor(cs.Image16[4]);
+    const QWidget* zone = HostProbe::widgetFor(host, cs.Image16[4]);
     ASSERT_NE(zone, nullptr);
     pressStage(host, zone->geometry().center());
     // the ticks grow the bar
@@ -69,7 +70,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     quindaro::ChanceScreen& cs = OpenShotOnGoal(*this);
     ASSERT_TRUE(cs.isVisible());
     QGraphicsView* view = host.window();
-    const QPoint zone = onView(host, host.widgetFor(cs.Image16[4])->geometry().center());
+    const QPoint zone = onView(host, HostProbe::widgetFor(host, cs.Image16[4])->geometry().center());
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, zone);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cs.Image8.widthTwips() > quindaro::PowerBar::kRestTwips; }, 30000));
     // The bar's ticks, counted: the checks below wait for ticks, not for time.
@@ -147,7 +148,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             cs.Label1[1].setCaption("1");
             cs.EnterSituation(c.row);
         });
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         ASSERT_TRUE(cs.isVisible());
         SaveShot(host, std::string("action_") + c.name + ".png");
         if (c.pair != nullptr) {
@@ -164,13 +165,13 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             QCoreApplication::processEvents();
             EXPECT_EQ(cs.releasedPower(), 15);
         }
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_FALSE(cs.ergb.caption().empty() && cs.erga.caption().empty()) << "no outcome";
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
         SaveShot(host, std::string("action_") + c.name + "_done.png");
         cs.Label1[1].setCaption("1");  // no substitution box
         click(cs.Command1);
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_FALSE(cs.isVisible());
         EXPECT_TRUE(g.Form2->isVisible());
         EXPECT_FALSE(cs.scene.visible());

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 #include "support/game_rig.h"
@@ -23,12 +24,12 @@ TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
         g.Formstart->Text1.setText("Nico Alcázar");
         g.Formstart->Label1.click();
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
 
     testing_support::ShowEveryScreen(
         g, [&](const std::function<void()>& step) { host.dispatch(step); },
         [&](platform::Form& form) {
-            EXPECT_FALSE(host.ended()) << form.name() << ": " << host.lastError;
+            EXPECT_FALSE(host.ended()) << form.name() << ": " << HostProbe::lastError(host);
             const QImage image = host.stageWidget()->grab().toImage();
             EXPECT_EQ(image.size(), QSize(1024, 768)) << form.name();
             EXPECT_GT(distinctColours(image), 40) << form.name() << " looks like a flat box";

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
 #include "qt/stage_mouse.h"
 
@@ -224,7 +225,7 @@ TEST_F(QtHostTest, ADoubleClickPressesOnlyTheControlThatTookItsFirstPress)
         }
         QTest::mouseDClick(window, Qt::LeftButton, {}, onView(host, at));
         QCoreApplication::processEvents();
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_EQ(panel.log, c.expected);
         if (c.firstClick == FirstClick::OpensTheBox) {
             EXPECT_EQ(stage.controlAt(at.x(), at.y()), &box.Continue);

@@ -14,6 +14,7 @@
 #include "life/private_life_screen.h"
 #include "training/paid_actions_screen.h"
 #include "hang_watch.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "stage_mouse.h"
 
@@ -80,7 +81,7 @@ TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
     later([&] { click(g.Form17.object().Label4); });
     closeWindow();
     EXPECT_TRUE(host.ended());
-    EXPECT_TRUE(host.lastError.empty());
+    EXPECT_TRUE(HostProbe::lastError(host).empty());
     EXPECT_FALSE(host.window()->isVisible());
 }
 
@@ -114,7 +115,7 @@ TEST_F(Interrupted, AClosingSessionEndsAtOnce)
     host.endSession();  // a logout
     closeWindow();
     EXPECT_TRUE(host.ended());
-    EXPECT_TRUE(host.lastError.empty());
+    EXPECT_TRUE(HostProbe::lastError(host).empty());
     EXPECT_FALSE(g.Form17.object().isVisible());
     EXPECT_FALSE(host.window()->isVisible());
 }
@@ -139,7 +140,7 @@ TEST_F(Interrupted, ADoubleClickOnActionsOpensThePaidActionsAndBuysNothing)
     QTest::mouseDClick(host.window()->windowHandle(), Qt::LeftButton, {}, onView(host, at));
     QCoreApplication::processEvents();
 
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     const auto& actions = g.geldpunkt.object();
     EXPECT_TRUE(actions.isVisible());
     ASSERT_NE(g.stage().controlAt(at.x(), at.y()), nullptr);

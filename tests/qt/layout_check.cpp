@@ -18,6 +18,7 @@
 
 #include "platform/form.h"
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 
 namespace layout_check {
 
@@ -217,11 +218,11 @@ private:
 
     void collect()
     {
-        QWidget* fw = host_.widgetFor(form_);
+        QWidget* fw = HostProbe::widgetFor(host_, form_);
         if (!fw) return;
         std::map<const QWidget*, Control*> byWidget;
         for (Control* c : form_.controls()) {
-            if (QWidget* w = host_.widgetFor(*c)) byWidget[w] = c;
+            if (QWidget* w = HostProbe::widgetFor(host_, *c)) byWidget[w] = c;
         }
         // Children in the order they are drawn: the last one on top.
         for (QObject* o : fw->children()) {

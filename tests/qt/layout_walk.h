@@ -16,6 +16,7 @@
 
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
+#include "qt/host_probe.h"
 #include "qt/layout_check.h"
 
 namespace layout_walk {
@@ -26,7 +27,7 @@ public:
     std::unique_ptr<platform::qt::QtHost> draw(platform::Stage& stage)
     {
         auto host = std::make_unique<platform::qt::QtHost>(QUINDARO_ASSETS_DIR);
-        host->quietErrors = true;
+        HostProbe::quietErrors(*host);
         host->attach(stage);
         return host;
     }
@@ -38,7 +39,7 @@ public:
         // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
         if (onLook) onLook(host, where);
         if (const char* dir = std::getenv("QUINDARO_LAYOUT_SHOTS"); dir && !host.stage().zOrder().empty()) {
-            if (QWidget* top = host.widgetFor(*host.stage().zOrder().back())) {
+            if (QWidget* top = HostProbe::widgetFor(host, *host.stage().zOrder().back())) {
                 const QString name = QString("%1-%2.png").arg(looks).arg(QString::fromStdString(where)).replace(' ', '_');
                 top->grab().save(QString(dir) + "/" + name);
             }

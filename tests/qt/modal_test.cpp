@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
 
 using Log = std::vector<std::string>;
@@ -94,7 +95,7 @@ TEST_F(QtHostTest, EndInsideTheModalBoxUnwindsItsCaller)
     EXPECT_EQ(box.log, Log{"fin"});
     EXPECT_TRUE(host.ended());
     EXPECT_TRUE(stage.ending());
-    EXPECT_TRUE(host.lastError.empty());
+    EXPECT_TRUE(HostProbe::lastError(host).empty());
     EXPECT_FALSE(host.window()->isVisible());
 
     // Nothing runs any more: no clicks, no ticks.

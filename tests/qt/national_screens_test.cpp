@@ -15,6 +15,7 @@
 
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/season_turnover.h"
 #include "shots.h"
@@ -44,7 +45,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
         g.Form3->Image2000[6].click();
         g.national->Command1[2].click();
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& national = g.national.object();
     ASSERT_EQ(g.stage().activeForm(), &national);
     SaveShot(host, "national-contact.png");
@@ -94,7 +95,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
         }
     });
     closer.stop();
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& wm = g.wm.object();
     ASSERT_EQ(g.stage().activeForm(), &wm);
     EXPECT_TRUE(wm.bo[4].visible());

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 #include "week/news_page.h"
@@ -69,7 +70,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
     for (const auto& report : reports) {
         for (int difference = -3; difference <= 3; ++difference) {
             write(report, difference);
-            ASSERT_FALSE(host.ended()) << host.lastError;
+            ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
             const std::string headline = news.ueber.caption();
             ASSERT_NE(headline.find(widest), std::string::npos) << report.name << " " << difference;
             const QRect drawn = metrics.boundingRect(QRect(0, 0, news.ueber.width(), 10000), Qt::TextWordWrap,
@@ -86,7 +87,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
     // The page as the player sees it after the longest report.
     write(*longestAt.first, longestAt.second);
     host.dispatch([&] { news.show(); });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     const QWidget* label = widget(news.ueber);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->height(), news.ueber.height());

@@ -1,3 +1,4 @@
+#include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
 
 #include <QTest>
@@ -115,7 +116,7 @@ void Box::design()
 QtHostTest::QtHostTest()
 {
     host.attach(stage);
-    host.quietErrors = true;
+    HostProbe::quietErrors(host);
     host.showWindow();
     host.dispatch([this] { panel.show(); });
 }
@@ -133,14 +134,14 @@ QtHostTest::~QtHostTest()
 
 QWidget* QtHostTest::widget(const platform::Control& control)
 {
-    QWidget* w = host.widgetFor(control);
+    QWidget* w = HostProbe::widgetFor(host, control);
     if (!w) throw std::runtime_error("no widget for " + control.fullName());
     return w;
 }
 
 QWidget* QtHostTest::widget(const platform::Form& form)
 {
-    QWidget* w = host.widgetFor(form);
+    QWidget* w = HostProbe::widgetFor(host, form);
     if (!w) throw std::runtime_error("no widget for " + form.name());
     return w;
 }

@@ -16,6 +16,7 @@
 #include "career/career_record.h"
 #include "game/game.h"
 #include "platform/qt/qt_host.h"
+#include "qt/host_probe.h"
 #include "support/test_host.h"
 #include "training/press_screen.h"
 
@@ -32,7 +33,7 @@ inline int distinctColours(const QImage& image)
 struct QtGame : ::testing::Test {
     QtGame()
     {
-        host.quietErrors = true;
+        HostProbe::quietErrors(host);
         host.attach(g.stage());
         host.showWindow();
         host.window()->activateWindow();
@@ -42,13 +43,13 @@ struct QtGame : ::testing::Test {
 
     QWidget* widget(const platform::Control& c)
     {
-        QWidget* w = host.widgetFor(c);
+        QWidget* w = HostProbe::widgetFor(host, c);
         EXPECT_NE(w, nullptr) << c.fullName();
         return w;
     }
     void click(const platform::Control& c)
     {
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         QWidget* w = widget(c);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible()) << c.fullName();
@@ -70,7 +71,7 @@ struct QtGame : ::testing::Test {
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, name);
         click(g.Formstart.object().Label1);
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
     // A career started in the model, as set-up leaves it, without clicks.
     void startCareerDirectly(const char* name = "Nico Alcázar")
@@ -79,7 +80,7 @@ struct QtGame : ::testing::Test {
             g.Formstart->Text1.setText(name);
             g.Formstart->Label1.click();
         });
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
     // The press card with the television's invitation open: a scorer the
     // press knows well.
@@ -92,12 +93,12 @@ struct QtGame : ::testing::Test {
             g.Form7->show();
             g.Form7->Command1[5].setEnabled(true);
         });
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
     // The season screen's table is full: one row per club.
     void expectFullTable()
     {
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         auto& season = g.Form3.object();
         EXPECT_TRUE(season.isVisible());
         EXPECT_EQ(g.stage().activeForm(), &season);

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
 
 using platform::ControlKind;
@@ -19,7 +20,7 @@ TEST_F(QtHostTest, EveryControlKindIsDrawnWhereTheModelPutsIt)
     EXPECT_EQ(widget(panel)->geometry(), QRect(0, 0, 1024, 768));
     for (platform::Control* c : panel.controls()) {
         SCOPED_TRACE(c->fullName());
-        QWidget* w = host.widgetFor(*c);
+        QWidget* w = HostProbe::widgetFor(host, *c);
         if (c->kind() == ControlKind::Timer || c->kind() == ControlKind::ImageList) {
             EXPECT_EQ(w, nullptr);  // never drawn
             continue;

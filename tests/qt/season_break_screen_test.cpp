@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/season_break.h"
 #include "shots.h"
@@ -56,7 +57,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         g.Form2->Spieltag = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
         quindaro::StartWinterBreak(g);
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.saison.object();
     ASSERT_TRUE(screen.isVisible());
     EXPECT_EQ(g.Form2->gesu, 5);
@@ -70,7 +71,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         g.Form2->gesu = 5;
         quindaro::EndSeasonLargeLeague(g);
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_TRUE(screen.isVisible());
     EXPECT_TRUE(screen.wechsel.visible());
     for (const platform::Label* label :

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "career/league_files.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/inter_cup_setup.h"
 #include "shots.h"
@@ -20,7 +21,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
     startCareerDirectly();
     auto shoot = [&](const std::string& name) {
-        ASSERT_FALSE(host.ended()) << name << ": " << host.lastError;
+        ASSERT_FALSE(host.ended()) << name << ": " << HostProbe::lastError(host);
         const QImage image = host.stageWidget()->grab().toImage();
         EXPECT_EQ(image.size(), QSize(1024, 768)) << name;
         EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";

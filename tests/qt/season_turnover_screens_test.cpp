@@ -11,6 +11,7 @@
 #include <string>
 
 #include "career/league.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 
@@ -25,7 +26,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
         quindaro::ShowSeasonEndTables(g);
         screen.show();
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.saison.object();
     const platform::Control* shownControls[] = {&screen.tabver, &screen.List1[3], &screen.Command1, &screen.Image2};
     for (const platform::Control* shown : shownControls) {
@@ -36,7 +37,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
     SaveShot(host, "saison-season-end.png");
 
     click(screen.Command1);
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &g.titel.object());
     EXPECT_EQ(g.Form4->saison.caption(), "2");

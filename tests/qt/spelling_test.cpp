@@ -20,6 +20,7 @@
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
 #include "match/full_time_fixture.h"
+#include "qt/host_probe.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
 #include "savegame/career_rig.h"
@@ -47,10 +48,10 @@ public:
     void look(platform::qt::QtHost& host, const std::string& where)
     {
         for (platform::Form* form : host.stage().zOrder()) {
-            QWidget* fw = host.widgetFor(*form);
+            QWidget* fw = HostProbe::widgetFor(host, *form);
             if (!fw || fw->isHidden()) continue;
             for (platform::Control* c : form->controls()) {
-                QWidget* w = host.widgetFor(*c);
+                QWidget* w = HostProbe::widgetFor(host, *c);
                 if (!w || !w->isVisibleTo(fw)) continue;
                 const std::string control = c->fullName();
                 for (const auto& text : TextsOf(*c)) {

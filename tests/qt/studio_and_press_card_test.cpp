@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "stage_mouse.h"
 #include "training/press_screen.h"
@@ -36,7 +37,7 @@ TEST_F(QtGame, TheStudioWallHidesTheJournalistsFrameWhole)
     quindaro::TvStudioScreen& studio = g.ferns.object();
     auto press = [&](const platform::Control& c) {
         clickStage(host, stageCentre(c));
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     };
     press(g.Form7->Command1[5]);
     ASSERT_TRUE(studio.isVisible());

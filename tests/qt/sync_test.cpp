@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
 
 using Log = std::vector<std::string>;
@@ -93,7 +94,7 @@ TEST_P(GameErrorTest, EndsTheHostCleanly)
 
     EXPECT_TRUE(host.ended());
     EXPECT_TRUE(stage.ending());
-    EXPECT_EQ(host.lastError, "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
+    EXPECT_EQ(HostProbe::lastError(host), "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
     EXPECT_FALSE(host.window()->isVisible());
     EXPECT_EQ(std::count(panel.log.begin(), panel.log.end(), "después"), 0);
 
@@ -133,12 +134,12 @@ TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
 {
     int messages = 0;
     int ticksDuringMessage = -1;
-    host.showError = [&](const std::string&) {
+    HostProbe::showErrorWith(host, [&](const std::string&) {
         ++messages;
         const int before = panel.ticks;
         QTest::qWait(300);  // the user reads the message; a 10 ms timer would tick 30 times
         ticksDuringMessage = panel.ticks - before;
-    };
+    });
     panel.onTick = [this] { (void)panel.Names.list(7); };
     EXPECT_TRUE(QTest::qWaitFor([this] { return host.ended(); }, 30000));
     EXPECT_EQ(messages, 1);
@@ -146,7 +147,7 @@ TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
     // A second fault after the end shows nothing more.
     host.fail("otra");
     EXPECT_EQ(messages, 1);
-    EXPECT_EQ(host.lastError, "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
+    EXPECT_EQ(HostProbe::lastError(host), "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, GameErrorTest, ::testing::Values(Source::Click, Source::Tick, Source::InsideModal),

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 #include "training/paid_actions_screen.h"
@@ -47,7 +48,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
         t.UpDown1[3].up();
         t.Command1.click();
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_EQ(g.stage().activeForm(), &g.Form1.object());
     SaveShot(host, "Form1-trained.png");
     auto& training = *g.Form1;
@@ -63,7 +64,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
         g.Form5->Command3.click();
         g.geldpunkt->Label2.setCaption(std::string(quindaro::PopularityActionTable[4].outcomes[1].text));
     });
-    ASSERT_FALSE(host.ended()) << host.lastError;
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_EQ(g.stage().activeForm(), &g.geldpunkt.object());
     SaveShot(host, "geldpunkt-result.png");
     auto& paid = *g.geldpunkt;

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 #include "stage_mouse.h"
@@ -30,7 +31,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         const QPoint at = stageCentre(c);
         ASSERT_EQ(topWidgetAt(host, at), widget(c)) << c.fullName();
         clickStage(host, at);
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     };
     clickOnTop(g.Form7->Command1[5]);
     ASSERT_TRUE(studio.isVisible());
@@ -62,7 +63,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
             SaveShot(host, "ferns-wall.png");
         }
         releaseStage(host, at, 240);  // 24: a hit, however long the press took to handle
-        ASSERT_FALSE(host.ended()) << host.lastError;
+        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_EQ(studio.Versuche.caption(), std::to_string(shot + 1));
         EXPECT_EQ(studio.treffer.caption(), std::to_string(shot + 1));
     }

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
 
 namespace qt_tests {
@@ -27,7 +28,7 @@ TEST_F(QtHostTest, TheWindowFitsTheDesktopAndF11TogglesFullScreen)
     ASSERT_NE(window, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        host.desktop = [&c] { return c.desktop; };
+        HostProbe::fakeDesktop(host, [&c] { return c.desktop; });
         // A window: wholly on the free part, less a frame round it, the stage
         // scaled with its aspect kept and filling it.
         auto expectFits = [&] {

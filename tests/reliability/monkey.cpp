@@ -326,7 +326,7 @@ void Monkey::act(platform::Form& top)
         auto& t = static_cast<platform::TextBox&>(*c);
         const std::string text = kTyped[rng_() % std::size(kTyped)];
         note("type \"" + text + "\" into " + describe(*c));
-        if (stage.acceptsInput(top) && !t.locked()) stage.dispatch([&] { t.setText(text); });
+        if (stage.acceptsInput(top)) stage.dispatch([&] { t.setText(text); });
         return;
     }
     case platform::ControlKind::ListBox:

@@ -84,7 +84,8 @@ TEST(DamagedFiles, BestOfTableAlwaysHasItsTwentyLines)
     for (int round = 0; round < 200; ++round) {
         const fs::path user = folder.path() / "score.high";
         writeAll(user, reliability::mutate(good, rng));
-        const auto rows = quindaro::BestOfRows(quindaro::ReadBestOfFile(user, shipped));
+        const auto rows = quindaro::BestOfRows(
+            quindaro::ReadUserBestOfFile(user, shipped, platform::SystemFileCalls::shared()).value_or(std::vector<std::string>{}));
         ASSERT_EQ(rows.size(), 20u) << "round " << round;
     }
 }

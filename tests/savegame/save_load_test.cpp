@@ -107,7 +107,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     struct Row {
         fs::path target;
         std::string why;  // after "No se pudo guardar la partida en <path>. "
-        platform::WriteCall write = nullptr;
+        ssize_t (*write)(int fd, const void* data, std::size_t size) = nullptr;
     } rows[] = {
         {locked, "El archivo es de solo lectura; se ha conservado sin cambios."},
         {nowhere, "La carpeta no existe."},
@@ -119,9 +119,9 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target.string());
         rig.messages.clear();
-        const auto before = r.write ? platform::replaceWriteCall(r.write) : nullptr;
+        rig.platform.files.onWrite = r.write;
         rig.save(r.target);
-        if (r.write) platform::replaceWriteCall(before);
+        rig.platform.files.onWrite = nullptr;
         ASSERT_EQ(rig.messages.size(), 1u);
         EXPECT_EQ(rig.messages[0].text, "No se pudo guardar la partida en " + r.target.string() + ". " + r.why);
         EXPECT_EQ(rig.messages[0].title, "Guardar partida");

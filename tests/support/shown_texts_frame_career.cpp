@@ -4,12 +4,15 @@
 #include "frame/career_setup.h"
 #include "frame/main_window.h"
 #include "frame/navigation.h"
+#include "platform/field_count.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {
 
 void AddFrameAndCareerTexts(List& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::HelpTopic> == 3);
     const auto topics = quindaro::HelpTopics();
     for (std::size_t i = 0; i < topics.size(); ++i) {
         const std::string row = "[" + std::to_string(i) + "]";
@@ -17,12 +20,19 @@ void AddFrameAndCareerTexts(List& out)
         out.push_back({"help_topics.cpp kHelpTopics" + row + " text", topics[i].text});
     }
 
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::SliderSpec> == 6);
     const auto sliders = quindaro::SliderSpecs();
     for (std::size_t i = 0; i < sliders.size(); ++i) {
         out.push_back({"career_setup.cpp kSliders[" + std::to_string(i) + "]", sliders[i].caption});
+        out.push_back({"career_setup.cpp kSliders[" + std::to_string(i) + "] maxText", sliders[i].maxText});
     }
 
-    // The flags' tooltips on the set-up screen.
+    // The flags' tooltips on the set-up screen; the rest of a country's
+    // fields are numbers and file names.
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::Nation> == 4);
+    static_assert(platform::kFieldCount<quindaro::LeagueCountry> == 6);
     for (std::size_t i = 0; i < quindaro::kNations.size(); ++i) {
         out.push_back({"career_setup.h kNations[" + std::to_string(i) + "] tooltip",
                        quindaro::ShownCountryName(quindaro::kNations[i].text)});

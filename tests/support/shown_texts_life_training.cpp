@@ -8,6 +8,7 @@
 #include "life/private_life_screen.h"
 #include "life/shop.h"
 #include "life/weekly_events.h"
+#include "platform/field_count.h"
 #include "support/shown_texts.h"
 #include "training/career_score_screen.h"
 #include "training/paid_actions_screen.h"
@@ -41,6 +42,10 @@ void AddRows(List& out, const char* table, const std::vector<NewsRowTexts>& rows
 
 void AddLifeTexts(List& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::NewsRowTexts> == 2);
+    static_assert(platform::kFieldCount<quindaro::PartnerMood> == 2);
+    static_assert(platform::kFieldCount<quindaro::ShopItem> == 10);
     AddRows(out, "private_events.cpp kMarriedEventTable", MarriedEventTexts(), "frau", "priv");
     AddRows(out, "private_events.cpp kSingleEventTable", SingleEventTexts(), "frau", "priv");
     AddRows(out, "sport_news.cpp kSportNewsTable", SportNewsTexts(), "before", "after");
@@ -59,6 +64,8 @@ void AddInterview(List& out)
 {
     const InterviewFacts high{"Juan Toro", "Atlético Pradera", "24", 5, 5, 5};
     const InterviewFacts low{"Juan Toro", "Atlético Pradera", "24", 0, 0, 0};
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::InterviewQuestion> == 3);
     std::set<std::string> seen;
     for (int q = 0; q <= 15; ++q) {
         for (const InterviewFacts* facts : {&high, &low}) {
@@ -80,6 +87,11 @@ void AddTrainingTexts(List& out)
         Add(out, "press_screen.cpp ResignationCaption(" + std::to_string(rueck) + ")", ResignationCaption(rueck));
     }
     AddInterview(out);
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::PopularityAction> == 7);
+    static_assert(platform::kFieldCount<quindaro::ActionOutcome> == 3);
+    static_assert(platform::kFieldCount<quindaro::CelebrityAdviser> == 6);
+    static_assert(platform::kFieldCount<quindaro::TrainingVerdictRow> == 4);
     for (std::size_t i = 0; i < std::size(PopularityActionTable); ++i) {
         const auto& action = PopularityActionTable[i];
         const std::string where = Row("paid_actions_screen.cpp PopularityActionTable", i);

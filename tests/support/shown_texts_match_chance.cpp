@@ -4,6 +4,7 @@
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
+#include "platform/field_count.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {
@@ -17,6 +18,10 @@ void AddTables(const quindaro::TableTexts& tables, List& out)
 // The phrases around the sides and the score of a tournament result.
 void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 4);
+    static_assert(platform::kFieldCount<quindaro::EndPhrases> == 3);
+    static_assert(platform::kFieldCount<quindaro::ResultPhrase> == 2);
     const std::string name = std::string("tournament_booking.cpp ") + rules;
     out.push_back({name + ".verdictTitle", r.verdictTitle});
     const std::pair<const char*, quindaro::MatchEnd> ends[] = {{"fullTime", quindaro::MatchEnd::FullTime},

@@ -2,11 +2,12 @@
 #include <string>
 #include <string_view>
 
+#include "life/partner_candidates.h"
+#include "platform/field_count.h"
 #include "season/career_end.h"
 #include "season/national_team_screen.h"
 #include "support/shown_texts.h"
 #include "week/match_sentences.h"
-#include "week/partner_candidates.h"
 #include "week/week_texts.h"
 
 namespace shown_texts {
@@ -26,6 +27,8 @@ std::string at(std::string_view table, std::size_t row)
 
 void addHeadlines(List& out, std::string_view table, std::span<const quindaro::ResultHeadline> rows)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::ResultHeadline> == 6);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string where = at(table, i);
         add(out, where + " before", rows[i].before);
@@ -37,6 +40,8 @@ void addHeadlines(List& out, std::string_view table, std::span<const quindaro::R
 
 void addVerdict(List& out, std::string_view table, const quindaro::BoardVerdictTexts& v)
 {
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<quindaro::BoardVerdictTexts> == 9);
     const std::string where = "season_breaks.cpp " + std::string(table);
     add(out, where + " notSatisfied", v.notSatisfied);
     add(out, where + " cut", v.cut);
@@ -53,6 +58,17 @@ void addVerdict(List& out, std::string_view table, const quindaro::BoardVerdictT
 void AddSeasonAndWeekTexts(List& out)
 {
     using namespace quindaro;
+    // A status row's key is the status word the game stores, never shown.
+    // The rows' field counts: a new field stops the build here until its text is listed.
+    static_assert(platform::kFieldCount<StatusRow> == 5);
+    static_assert(platform::kFieldCount<platform::CountForms> == 3);
+    static_assert(platform::kFieldCount<GoalsRow> == 5);
+    static_assert(platform::kFieldCount<InterestBand> == 2);
+    static_assert(platform::kFieldCount<PartnerCandidate> == 5);
+    static_assert(platform::kFieldCount<OpinionBand> == 3);
+    static_assert(platform::kFieldCount<CoachContact> == 3);
+    static_assert(platform::kFieldCount<CoachAnswer> == 2);
+    static_assert(platform::kFieldCount<BoardMessage> == 2);
 
     const auto status = StatusSentenceRows();
     for (std::size_t i = 0; i < status.size(); ++i) {

@@ -172,7 +172,7 @@ TestPlatform::TestPlatform() { host.setClock(clock); }
 
 platform::Services TestPlatform::services()
 {
-    return platform::Services{clock, random, sound, display, fileDialog, host, programDir, userDir.path()};
+    return platform::Services{clock, random, sound, display, fileDialog, host, programDir, userDir.path(), '.', files};
 }
 
 }  // namespace testing_support

@@ -89,6 +89,22 @@ private:
     std::optional<std::filesystem::path> answer();
 };
 
+// The system's file calls, unless a test puts in one of its own that fails
+// as a full disk or another user's folder does.
+class ScriptedFileCalls : public platform::SystemFileCalls {
+public:
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        return onWrite ? onWrite(fd, data, size) : SystemFileCalls::write(fd, data, size);
+    }
+    int access(const char* path, int mode) override
+    {
+        return onAccess ? onAccess(path, mode) : SystemFileCalls::access(path, mode);
+    }
+    std::function<ssize_t(int fd, const void* data, std::size_t size)> onWrite;
+    std::function<int(const char* path, int mode)> onAccess;
+};
+
 class TestHost : public platform::Host {
 public:
     // Answers a modal screen; must close it.
@@ -137,6 +153,7 @@ struct TestPlatform {
     RecordingSound sound;
     StubDisplay display;
     ScriptedFileDialog fileDialog;
+    ScriptedFileCalls files;
     std::filesystem::path programDir = QUINDARO_ASSETS_DIR;
     TempDir userDir;
     platform::Services services();

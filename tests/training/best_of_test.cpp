@@ -191,8 +191,9 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
     t.page().unload();
     t.page().show();
     EXPECT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_FALSE(quindaro::ReadUserBestOfFile(t.userFile(), t.program.path() / "score.high").has_value());
-    EXPECT_TRUE(quindaro::ReadBestOfFile(t.userFile(), t.program.path() / "score.high").empty());
+    EXPECT_FALSE(quindaro::ReadUserBestOfFile(t.userFile(), t.program.path() / "score.high",
+                                               t.rig.platform.files)
+                     .has_value());
 }
 
 TEST(BestOfTable, ShippedFileHasTenRows)

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "week/partner_candidates.h"
+#include "life/partner_candidates.h"
 #include "week_rig.h"
 
 using week_testing::Career;

@@ -108,7 +108,7 @@ QSize QtHost::windowSize(const Desktop& d) const
 
 void QtHost::fitWindow()
 {
-    const Desktop d = desktop();
+    const Desktop d = desktop_();
     const QSize size = windowSize(d);
     const QMargins frame = windowFrame();
     const QSize outer = size.grownBy(frame);
@@ -123,7 +123,7 @@ void QtHost::showWindow()
     // A screen of at least the stage's size: the game takes it whole at
     // once, with no window shown before. A smaller screen (a laptop at
     // 125 %) gets a window that fits it.
-    const Desktop d = desktop();
+    const Desktop d = desktop_();
     if (d.whole.width() >= kStageWidth && d.whole.height() >= kStageHeight) {
         setFullScreen(true);
         return;
@@ -133,7 +133,7 @@ void QtHost::showWindow()
     fitView();
 }
 
-QSize QtHost::shownSize() const { return fullScreen_ ? desktop().whole.size() : windowSize(desktop()); }
+QSize QtHost::shownSize() const { return fullScreen_ ? desktop_().whole.size() : windowSize(desktop_()); }
 
 void QtHost::afterFirstFrame(std::function<void()> then)
 {
@@ -175,7 +175,7 @@ void QtHost::setFullScreen(bool on)
     if (on) {
         // The screen's geometry set directly: without a window manager to
         // honour the full-screen request the window still fills the screen.
-        view_->setGeometry(desktop().whole);
+        view_->setGeometry(desktop_().whole);
         view_->showFullScreen();
     } else {
         view_->showNormal();
@@ -242,14 +242,14 @@ void QtHost::fail(const std::string& message)
 {
     if (ended_ || failing_) return;  // one message, whatever follows
     failing_ = true;
-    lastError = message;
+    lastError_ = message;
     // The end first: no timer ticks and no handler runs behind the message.
     if (stage_) stage_->beginEnd();
     stopTimers();
     setFullScreen(false);
-    if (showError) {
-        showError(message);
-    } else if (!quietErrors) {
+    if (showError_) {
+        showError_(message);
+    } else {
         useSpanishStandardTexts();
         QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
     }

@@ -60,32 +60,23 @@ public:
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
     // The desktop the window lives on: the whole screen and the part of it
-    // free of panels. The primary screen's, unless a test fakes it.
+    // free of panels.
     struct Desktop {
         QRect whole, available;
     };
-    static Desktop primaryDesktop();
-    std::function<Desktop()> desktop = primaryDesktop;
 
     // A picture of the program folder; a null pixmap when missing.
     const QPixmap& pixmap(const std::string& file);
     // Takes a picture of the program folder already decoded elsewhere.
     void adoptPicture(const std::string& file, QImage image);
-    // The widget that draws a control, for tests.
-    QWidget* widgetFor(const platform::Control& control) const;
-    QWidget* widgetFor(const platform::Form& form) const;
 
     // Set when the game has ended; the application quits.
     bool ended() const { return ended_; }
     // The desktop session is ending (a logout) or the application quits:
     // from now on a close request ends the program at once.
     void endSession() { sessionEnding_ = true; }
-    // Shows the error to the user (unless quiet) and ends.
+    // Shows the error to the user and ends.
     void fail(const std::string& message);
-    bool quietErrors = false;  // tests: no message window
-    // Shows the message in place of the standard box (tests).
-    std::function<void(const std::string&)> showError;
-    std::string lastError;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +87,17 @@ private:
     bool filterPairedPress(QEvent::Type type, QEvent* event);
 
 private:
+    // The tests' view of the host: the widgets it draws, its last error,
+    // and a desktop and an error window of their own.
+    friend class QtHostProbe;
+    static Desktop primaryDesktop();
+    QWidget* widgetFor(const platform::Control& control) const;
+    QWidget* widgetFor(const platform::Form& form) const;
+    std::function<Desktop()> desktop_ = primaryDesktop;
+    // In place of the standard box when set.
+    std::function<void(const std::string&)> showError_;
+    std::string lastError_;
+
     struct FormView {
         FormWidget* widget = nullptr;
         int loadCount = -1;

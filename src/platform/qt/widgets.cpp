@@ -558,7 +558,6 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
         QSignalBlocker block(e);
         if (e->text().toStdString() != c.text()) e->setText(qs(c.text()));
         e->setMaxLength(c.maxLength() > 0 ? c.maxLength() : 32767);
-        e->setReadOnly(c.locked());
         e->setAlignment(toQAlign(c.alignment()) | Qt::AlignVCenter);
         setColors(e, c, QPalette::Text);
         break;
