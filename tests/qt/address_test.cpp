@@ -16,7 +16,6 @@
 #include "qt/address_grammar.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
-#include "support/control_texts.h"
 #include "support/shown_texts.h"
 
 namespace {
@@ -83,16 +82,10 @@ public:
     {
         ++states;
         Screen screen;
-        for (platform::Form* form : host.stage().zOrder()) {
-            QWidget* fw = host.widgetFor(*form);
-            if (!fw || fw->isHidden()) continue;
-            if (form->name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
-            for (platform::Control* c : form->controls()) {
-                QWidget* w = host.widgetFor(*c);
-                if (!w || !w->isVisibleTo(fw)) continue;
-                for (const auto& text : testing_support::TextsOf(*c)) screen.add(text, c->fullName());
-            }
-        }
+        layout_walk::EachShownText(host, [&screen](platform::Form& form, platform::Control& c, const std::string& text) {
+            if (form.name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
+            screen.add(text, c.fullName());
+        });
         if (screen.mixed()) mixed.try_emplace(screen.told(), where);
     }
     void expectOneAddress() const

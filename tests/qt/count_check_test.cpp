@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -23,7 +21,6 @@
 #include "qt/address_grammar.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
-#include "support/control_texts.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -199,19 +196,11 @@ public:
     void look(platform::qt::QtHost& host, const std::string& where)
     {
         ++states;
-        for (platform::Form* form : host.stage().zOrder()) {
-            QWidget* fw = host.widgetFor(*form);
-            if (!fw || fw->isHidden()) continue;
-            for (platform::Control* c : form->controls()) {
-                QWidget* w = host.widgetFor(*c);
-                if (!w || !w->isVisibleTo(fw)) continue;
-                for (const auto& text : testing_support::TextsOf(*c)) {
-                    if (const auto bad = WrongNumber(text); !bad.empty()) {
-                        wrong.try_emplace("«" + bad + "» in «" + text + "» at " + c->fullName(), where);
-                    }
-                }
+        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
+            if (const auto bad = WrongNumber(text); !bad.empty()) {
+                wrong.try_emplace("«" + bad + "» in «" + text + "» at " + c.fullName(), where);
             }
-        }
+        });
     }
     std::string told() const
     {

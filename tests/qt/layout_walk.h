@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
 #include "qt/layout_check.h"
+#include "support/control_texts.h"
 
 namespace layout_walk {
 
@@ -68,6 +69,22 @@ public:
     std::function<void(platform::qt::QtHost&, const std::string& where)> onLook;
     bool checkLayout = true;
 };
+
+// Each text the drawing shows the player, with its screen and control: of
+// every control shown on every shown screen, in z-order.
+template <class Visit>  // void(platform::Form&, platform::Control&, const std::string& text)
+void EachShownText(platform::qt::QtHost& host, Visit&& visit)
+{
+    for (platform::Form* form : host.stage().zOrder()) {
+        QWidget* fw = host.widgetFor(*form);
+        if (!fw || fw->isHidden()) continue;
+        for (platform::Control* c : form->controls()) {
+            QWidget* w = host.widgetFor(*c);
+            if (!w || !w->isVisibleTo(fw)) continue;
+            for (const auto& text : testing_support::TextsOf(*c)) visit(*form, *c, text);
+        }
+    }
+}
 
 // The walk's ways through the game; each looks at every state it reaches.
 struct League {
