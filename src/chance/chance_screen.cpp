@@ -52,13 +52,13 @@ struct PairPlace {
 };
 // Per pair (los, konter, fall, fallfl, losab, losfo, torw).
 constexpr PairPlace kPairs[7] = {
-    {"Burlar a la defensa", "Tirar de lejos", 6150},
+    {"Regatear a la defensa", "Tirar de lejos", 6150},
     {"Correr hacia la portería", "Tirar de lejos", 6150},
     {"Rematar de chilena", "Cabecear", 6180},
     {"Escaparse", "Centrar", 6240},
-    {"Pasar picando la pelota", "Hacer un regate", 6315},
-    {"Sacar rápidamente", "Tomarse tiempo", 6210},
-    {"Burlar al portero", "Tirar", 6150},
+    {"Dar un pase picado", "Hacer un regate", 6315},
+    {"Sacar rápido", "Tomarse su tiempo", 6210},
+    {"Regatear al portero", "Tirar", 6150},
 };
 constexpr int kPairLeft0 = 1650;
 constexpr int kPairLeft1 = 5070;
@@ -66,7 +66,7 @@ constexpr int kPairWidth = 3300;
 constexpr int kPairHeight = 495;
 
 constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Instinto de gol", "Astucia",
-                                           "Tiro libre/penal",    "Condición física", "Total"};
+                                           "Tiro libre/penalti",    "Condición física", "Total"};
 constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
 }  // namespace
 
@@ -385,12 +385,12 @@ void ChanceScreen::Substitute()
 {
     auto& record = *g_.Form4;
     const double fans = valueOf(record.fabo);
-    std::string reaction = fans >= 3      ? "¡Los hinchas te alientan con entusiasmo!"
-                           : ntort >= 1 ? "Los hinchas te aplauden con cariño."
-                                        : "Los hinchas te silban.";
+    std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
+                           : ntort >= 1 ? "La afición te aplaude con cariño."
+                                        : "La afición te pita.";
     if (fans >= 10) {
         const std::string name = g_.Form10->Label41.caption();
-        reaction = "Los hinchas festejan y corean tu nombre: " + name + " - " + name + " - " + name + " - " + name +
+        reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
                    ". ¡Dios del fútbol!";
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);

@@ -32,12 +32,12 @@ struct RunTable {
     const char* longShotTitle;
 };
 namespace {
-constexpr RunTable kRunningAlone{1.0, 40, "¡Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.", true, 2,
-                            "¡Gran barrida del defensa!",
-                            "¡Libre para un tiro de media distancia después de una escapada individual!"};
+constexpr RunTable kRunningAlone{1.0, 40, "¡Te vas de toda la defensa! La afición y el entrenador se emocionan.", true, 2,
+                            "¡Gran entrada del defensa!",
+                            "¡Espacio para tirar desde media distancia tras tu escapada!"};
 constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón que la defensa sin él.", false, 1,
                             "¡Un defensa te alcanza y te quita el balón!",
-                            "Libre para un tiro de media distancia: ¡dispara!"};
+                            "Espacio para tirar desde media distancia: ¡dispara!"};
 
 void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 }  // namespace
@@ -79,7 +79,7 @@ void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platfor
     pair[1].hide();
     if (v > run.needs) {
         ergb.setCaption(run.success);
-        ergc.setCaption("Solo te resta vencer al portero.");
+        ergc.setCaption("Solo te queda batir al portero.");
         if (run.lightsTheStand) {
             AddTo(g_.Form4->fabo, 1);
             AddTo(g_.Form4->trbo, 1);
@@ -102,7 +102,7 @@ void ChanceScreen::konter_Click(int index) { RunChoice(kQuickCounter, konter, in
 void ChanceScreen::torw_Click(int index)
 {
     if (index == 1) {
-        TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero, luego de tu escapada individual.",
+        TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero tras tu escapada individual.",
                      "¡Esta tiene que entrar!");
         erga.setCaption("Ojalá puedas confiar en tu instinto.");
         ergb.setCaption("");
@@ -130,7 +130,7 @@ void ChanceScreen::torw_Click(int index)
         BookPlayerGoal();
         RaiseSkill(kSpeed, 2, 90);
     } else {
-        erg.setCaption("El portero atrapó el balón.");
+        erg.setCaption("El portero atrapa el balón.");
         erga.setCaption("Quieres que te trague la tierra.");
         ergb.setCaption("");
         ergc.setCaption("");
@@ -161,7 +161,7 @@ void ChanceScreen::losfo_Click(int index)
     const double r2 = g_.random().next();  // the same sequence, no reseed
     const long long v = Skill(kCleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
     if (v < 60) {
-        ergc.setCaption("Tu tiro vuelve a pasar por fuera de la portería: los hinchas están enojados.");
+        ergc.setCaption("Tu tiro vuelve a irse fuera: la afición está enfadada.");
         Image3.show();
         AddTo(g_.Form4->fabo, -1);
         return;

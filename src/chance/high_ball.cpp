@@ -32,7 +32,7 @@ void ChanceScreen::fall_Click(int index)
     if (index == 1) {
         EnableZones(true);
         wasi = situation::kCornerHeader;
-        was.setCaption("Oportunidad para cabecear");
+        was.setCaption("Ocasión para cabecear");
         erg.setCaption("Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
         erga.setCaption("");
         ergb.setCaption("");
@@ -52,13 +52,13 @@ void ChanceScreen::fall_Click(int index)
     }
     erga.setCaption("¡Hermosa chilena!");
     if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
-        ergb.setCaption("El portero salva la pelota con una gran parada.");
-        ergc.setCaption("Lástima: ningún gol.");
+        ergb.setCaption("El portero lo evita con una gran parada.");
+        ergc.setCaption("Lástima: no hay gol.");
         ShowZonePicture(0);
         return;
     }
-    ergb.setCaption("El portero no tiene ninguna chance.");
-    ergc.setCaption("Los espectadores y el entrenador se vuelven locos. ¡Goool!");
+    ergb.setCaption("El portero no tiene nada que hacer.");
+    ergc.setCaption("La grada y el entrenador se vuelven locos. ¡Goool!");
     auto& record = *g_.Form4;
     AddTo(record.trbo, kRatingGain);
     AddTo(record.fabo, kRatingGain);

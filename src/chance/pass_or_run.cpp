@@ -54,24 +54,24 @@ struct DashTable {
 };
 
 namespace {
-constexpr PassTable kCross{kShotPower, 70, "¡El pase se va fuera de la cancha!", "El entrenador no está impresionado.",
+constexpr PassTable kCross{kShotPower, 70, "¡El pase se va fuera del campo!", "El entrenador no está impresionado.",
                            false, "¡Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. ¡Gooool!",
-                           "¡Gol después de tu centro!", "Tu compañero no puede anotar con tu centro."};
+                           "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
 constexpr PassTable kChipPass{kCleverness, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",
-                              "Los espectadores están enojados.", true, "Excelente centro.",
-                              "Tu compañero anota. ¡Gooool!", "Gol después de un centro",
-                              "Tu compañero desperdicia la oportunidad."};
-constexpr DashTable kBreakaway{"Entras regateando al área.", "Entras al área por el costado.", 72,
-                               "Un defensa te barre.", "El entrenador está enojado: debiste haber pasado el balón.",
-                               false, "Burlaste al defensa; todavía te falta el portero.",
-                               "El portero la salva con una excelente reacción.", true,
-                               "El portero no tiene chance. ¡Grandioso gol!"};
+                              "La afición se enfada.", true, "Excelente centro.",
+                              "Tu compañero marca. ¡Gooool!", "Gol después de un centro",
+                              "Tu compañero desperdicia la ocasión."};
+constexpr DashTable kBreakaway{"Entras regateando al área.", "Entras al área por la banda.", 72,
+                               "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
+                               false, "Te quitas de encima al defensa; aún te queda el portero.",
+                               "El portero lo evita con un reflejo excelente.", true,
+                               "El portero no tiene nada que hacer. ¡Qué gol!"};
 constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repente corres muy rápido.", 120,
-                             "Los rivales no caen en tus amagues y te alcanzan.",
-                             "Debiste haber pasado el balón.", true,
-                             "Eres demasiado rápido para la defensa. Solo te falta el portero.",
+                             "Los rivales no caen en tus fintas y te alcanzan.",
+                             "Tenías que haber pasado el balón.", true,
+                             "Eres demasiado rápido para la defensa. Solo te queda el portero.",
                              "El portero cierra el ángulo y salva la situación.", false,
-                             "El portero no tiene ninguna chance. ¡Goool!"};
+                             "El portero no tiene nada que hacer. ¡Goool!"};
 }  // namespace
 
 void AddPassAndDashTexts(TableTexts& out)

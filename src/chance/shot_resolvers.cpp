@@ -44,9 +44,9 @@ constexpr InstinctShot kThrowInHeader{true, 0.1, "El portero para el balón sin 
                                       0.5, 4, 40, "El balón vuela hacia la portería.", "El balón roza la portería.",
                                       true, 1};
 constexpr InstinctShot kOneOnOneShot{false, 0.0, "El portero es rápido y agarra el balón.",
-                                     "El portero no tiene ninguna chance.", 1.0, 3, 30,
-                                     "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!",
-                                     "El balón vuela sobre la portería; debiste haber anotado en esta ocasión.",
+                                     "El portero no tiene nada que hacer.", 1.0, 3, 30,
+                                     "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!",
+                                     "El balón se va por encima de la portería; esta tenías que haberla marcado.",
                                      false, 2};
 }  // namespace
 
@@ -113,11 +113,11 @@ void ChanceScreen::ResolveRoundTheKeeper()
     const int score = Scored(kCleverness, 1.0) - 3 * d;
     const bool beaten = roundHalfEven(Draw() + 0.2) >= 1;
     if (beaten && score >= 45) {
-        ergc.setCaption("¡Por supuesto que ese tiro fue gol! ¡Goooool!");
+        ergc.setCaption("¡Claro que es gol! ¡Goooool!");
         BookPlayerGoal();
         RaiseSkill(kCleverness, 2, 90);
     } else if (beaten) {
-        ergc.setCaption("El balón pasa a un lado de la portería. ¿Cómo pudiste regalar esa oportunidad?");
+        ergc.setCaption("El balón pasa junto al poste. ¿Cómo has podido fallar esa ocasión?");
         Image3.show();
         LowerSkill(kCleverness, Floor::AtLeast10);
     } else {
@@ -142,13 +142,13 @@ void ChanceScreen::ResolveChip(int zone)
     const int score = Scored(kCleverness, 1.0);
     ShowShotKinds(false);
     if (score >= 30) {
-        ergc.setCaption("El balón está dentro de la portería y los hinchas gritan: ¡Gooooool!");
+        ergc.setCaption("El balón entra en la portería y la afición grita: ¡Gooooool!");
         auto& fans = g_.Form4->fabo;
         fans.setCaption(numText(fix(valueOf(fans)) + 1));
         BookPlayerGoal();
         RaiseSkill(kCleverness, 2, 90);
     } else {
-        ergc.setCaption("El balón pasó fuera de la portería.");
+        ergc.setCaption("El balón se va fuera.");
         Image3.show();
         LowerSkill(kCleverness, Floor::Above10);
     }
@@ -157,7 +157,7 @@ void ChanceScreen::ResolveChip(int zone)
 void ChanceScreen::ResolveNormalShot(int zone)
 {
     ShowShotKinds(false);
-    erga.setCaption("¡Disparas al arco!");
+    erga.setCaption("¡Disparas a puerta!");
     if (roundHalfEven(Draw()) >= 1) {
         ergb.setCaption("El portero tiene el balón.");
         LowerSkill(kCleverness, Floor::Above10);
@@ -169,11 +169,11 @@ void ChanceScreen::ResolveNormalShot(int zone)
     const int score = Scored(kShotPower, 0.5) - 3 * d;
     if (score >= 30) {
         ergc.setCaption(
-            "El balón está dentro de la portería (aunque un tiro picado se habría visto mejor). ¡Goool!");
+            "El balón entra en la portería (aunque un tiro picado se habría visto mejor). ¡Goool!");
         BookPlayerGoal();
         RaiseSkill(kShotPower, 1, 80);
     } else {
-        ergc.setCaption("El balón se va de largo; debiste intentar un tiro picado.");
+        ergc.setCaption("El balón se va fuera; tenías que haberla picado.");
         Image3.show();
         LowerSkill(kShotPower, Floor::Above10);
     }
@@ -200,11 +200,11 @@ void ChanceScreen::ResolvePenalty(int zone)
     const int d = Deviation();
     const int score = Scored(kSetPieces, 0.6) - 3 * d;
     if (score >= 30) {
-        ergc.setCaption("El balón está dentro de la portería. ¡Gooool!");
+        ergc.setCaption("El balón entra en la portería. ¡Gooool!");
         BookPlayerGoal();
         RaiseSkill(kSetPieces, 2, 90);
     } else {
-        ergc.setCaption("El balón pasó fuera de la portería.");
+        ergc.setCaption("El balón se va fuera.");
         Image3.show();
         LowerSkill(kSetPieces, Floor::Above10);
     }
@@ -213,13 +213,13 @@ void ChanceScreen::ResolvePenalty(int zone)
 void ChanceScreen::ResolveFreeKick(int zone)
 {
     if (roundHalfEven(Draw() + 0.4) == 0) {
-        erga.setCaption("El balón fue directo a la barrera.");
+        erga.setCaption("El balón da en la barrera.");
         LowerSkill(kSetPieces, Floor::Above10);
         return;
     }
     erga.setCaption("¡El balón pasa por encima de la barrera!");
     if (roundHalfEven(Draw() + 0.2) >= 1) {
-        ergb.setCaption("El portero salta y ataja el balón.");
+        ergb.setCaption("El portero salta y detiene el balón.");
         LowerSkill(kSetPieces, Floor::Above10);
         ShowZonePicture(zone);
         return;
@@ -228,11 +228,11 @@ void ChanceScreen::ResolveFreeKick(int zone)
     const int d = Deviation();
     const int score = Scored(kSetPieces, 1.0) - 4 * d;
     if (score >= 45) {
-        ergc.setCaption("El balón está dentro de la portería. ¡Gooool!");
+        ergc.setCaption("El balón entra en la portería. ¡Gooool!");
         BookPlayerGoal();
         RaiseSkill(kSetPieces, 2, 90);
     } else {
-        ergc.setCaption("El balón voló fuera de la portería.");
+        ergc.setCaption("El balón se va fuera.");
         Image3.show();
         LowerSkill(kSetPieces, Floor::Above10);
     }
@@ -257,7 +257,7 @@ void ChanceScreen::ResolveCornerHeader(int zone)
     const int setPieces = Scored(kSetPieces, 0.5);
     const int instinct = Scored(kInstinct, 0.5);
     if (setPieces + instinct - 3 * d >= 40) {
-        ergc.setCaption("El balón está dentro de la portería: ¡excelente gol!");
+        ergc.setCaption("El balón entra en la portería: ¡excelente gol!");
         BookPlayerGoal();
         RaiseSkill(kSetPieces, 1, 90);
         RaiseSkill(kInstinct, 1, 90);
@@ -278,19 +278,19 @@ void ChanceScreen::ResolveCornerHeader(int zone)
 void ChanceScreen::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
-        erga.setCaption("El árbitro te dice que te levantes. Los fanáticos se enojan.");
+        erga.setCaption("El árbitro te manda levantarte. La afición se enfada.");
         auto& fans = g_.Form4->fabo;
         fans.setCaption(numText(fix(valueOf(fans)) - 1));
         trickChosen = 0;
         Check2.setValue(0);
         return;
     }
-    erga.setCaption("El árbitro marca tiro penal.");
+    erga.setCaption("El árbitro pita penalti.");
     wasi = situation::kPenalty;
     HighlightSkill(kSetPieces);
     SetSkillColour(kInstinct, colors::kMuted);
-    was.setCaption("Tiro penal (aunque fue simulado)");
-    erg.setCaption("Los espectadores esperan el tiro penal.");
+    was.setCaption("Penalti (aunque fue simulado)");
+    erg.setCaption("Todo el estadio espera el penalti.");
     Check1.show();
     Check2.hide();
     schu.setValue(0);
@@ -305,12 +305,12 @@ void ChanceScreen::ResolveCrossHeader(int zone)
 {
     erga.setCaption("¡Hermoso cabezazo hacia la portería!");
     if (roundHalfEven(Draw()) >= 1) {
-        ergb.setCaption("El portero salta y ataja el balón.");
+        ergb.setCaption("El portero salta y detiene el balón.");
         LowerSkill(kInstinct, Floor::Above10);
         ShowZonePicture(zone);
         return;
     }
-    ergb.setCaption("El portero salta, pero no llega a atajarlo.");
+    ergb.setCaption("El portero salta, pero no llega.");
     const int d = Deviation();
     if (Scored(kInstinct, 0.5) - 3 * d < 25) {
         ergc.setCaption("El balón roza la portería.");
@@ -324,7 +324,7 @@ void ChanceScreen::ResolveCrossHeader(int zone)
         BookPlayerGoal();
         RaiseSkill(kInstinct, 1, 90);
     } else {
-        ergc.setCaption(ergc.caption() + " Un defensa rechaza sobre la línea de meta.");
+        ergc.setCaption(ergc.caption() + " Un defensa lo saca bajo palos.");
         LowerSkill(kInstinct, Floor::Above10);
     }
 }
@@ -350,7 +350,7 @@ void ChanceScreen::ResolveOnInstinct(const InstinctShot& s, int zone)
     ergc.setCaption(s.onTarget);
     if (s.defenderOnLine) {
         if (roundHalfEven(Draw() + 0.2) < 1) {
-            ergc.setCaption(ergc.caption() + " Un defensa rechaza sobre la línea de meta.");
+            ergc.setCaption(ergc.caption() + " Un defensa lo saca bajo palos.");
             LowerSkill(kInstinct, Floor::Above10);
             return;
         }
@@ -371,7 +371,7 @@ void ChanceScreen::ResolveForcedLongShot(int zone)
     const int d = Deviation();
     if (d > 6) {
         RequestSound(g_, kMisKickSound);
-        erga.setCaption("Pateas el suelo. Los fanáticos se burlan de ti.");
+        erga.setCaption("Le das al césped. La afición se burla de ti.");
         LowerSkill(kShotPower, Floor::Above5);
         if (roundHalfEven(Draw() + 0.35) < 1) {
             auto& fans = g_.Form4->fabo;
@@ -392,9 +392,9 @@ void ChanceScreen::ResolveForcedLongShot(int zone)
         ShowZonePicture(zone);
         return;
     }
-    ergb.setCaption(ergb.caption() + " El portero no tiene ninguna chance.");
+    ergb.setCaption(ergb.caption() + " El portero no tiene nada que hacer.");
     if (Scored(kShotPower, 1.0) - 3 * d >= 30) {
-        ergc.setCaption("El balón está dentro de la portería y el entrenador se emociona. ¡Goool!");
+        ergc.setCaption("El balón entra en la portería y el entrenador se emociona. ¡Goool!");
         auto& coach = g_.Form4->trbo;
         coach.setCaption(numText(fix(valueOf(coach)) + 1));
         BookPlayerGoal();

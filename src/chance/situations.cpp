@@ -30,32 +30,32 @@ struct Situation {
 
 constexpr const char* kFreeKickTitle = "Tiro libre";
 constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
-constexpr const char* kScoringTitle = "Oportunidad de anotar";
+constexpr const char* kScoringTitle = "Ocasión de gol";
 constexpr const char* kScoringText =
     "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
 constexpr const char* kCrossTitle = "Gran centro";
-constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y anota.";
+constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
 constexpr const char* kCounterTitle = "Contraataque rápido";
-constexpr const char* kCounterText = "¿Quieres intentar un tiro de media distancia o correr a la portería?";
-constexpr const char* kHighBallTitle = "Pase alto dentro del área de penal";
+constexpr const char* kCounterText = "¿Quieres tirar desde media distancia o correr hacia la portería?";
+constexpr const char* kHighBallTitle = "Balón alto dentro del área";
 constexpr const char* kHighBallText = "¿Quieres cabecear o intentar una chilena?";
-constexpr const char* kWingTitle = "Le ganas a un defensa por la banda.";
-constexpr const char* kWingText = "¿Quieres intentar correr solo o dar un centro?";
-constexpr const char* kOpenShotTitle = "Espacio libre para tiro";
-constexpr const char* kPenaltyText = "Los espectadores esperan el tiro penal.";
+constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda.";
+constexpr const char* kWingText = "¿Quieres irte solo o dar un centro?";
+constexpr const char* kOpenShotTitle = "Espacio libre para tirar";
+constexpr const char* kPenaltyText = "Todo el estadio espera el penalti.";
 
 // By the draw r = 0..22.
 constexpr Situation kSituations[23] = {
-    {"Saque de meta interceptado", "El estadio tiembla: los espectadores esperan un tiro picado.", 0, 0, Offer::ShotKinds},
-    {"Tiro de penal", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
+    {"Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, Offer::ShotKinds},
+    {"Penalti", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
     {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
-    {"Tiro de esquina", "Sacan el tiro de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
-    {"Llevas el balón lejos del portero.", "Con un poco de astucia, anotas.", 4, 3, Offer::None},
+    {"Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
+    {"Dejas atrás al portero.", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
     {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, Offer::None},
     {kOpenShotTitle, "Intentas un tiro forzado.", 7, 0, Offer::None},
-    {"Corres solo", "¿Quieres intentar un tiro de media distancia o continuar regateando?", 9, -1, Offer::Solo},
+    {"Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, Offer::Solo},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
@@ -63,7 +63,7 @@ constexpr Situation kSituations[23] = {
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
     {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
-    {"Buena oportunidad para anotar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
+    {"Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {"Saque de banda cerca de la portería",
@@ -72,7 +72,7 @@ constexpr Situation kSituations[23] = {
      Offer::Offside},
     {"Falta, tiro libre", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
 };
-constexpr const char* kDivePenaltyTitle = "Tiro de penal (después de tirarte)";
+constexpr const char* kDivePenaltyTitle = "Penalti (después de tirarte)";
 }  // namespace
 
 void AddSituationTexts(TableTexts& out)

@@ -14,10 +14,10 @@ class Game;
 // The phases: the screen's title, which its button reads to go on.
 namespace phase {
 inline constexpr const char* kHalfTime = "Descanso";
-inline constexpr const char* kFinalPhase = "Fase final";  // from minute 70
-inline constexpr const char* kExtraTime = "Tiempo extra";
+inline constexpr const char* kFinalPhase = "Recta final";  // from minute 70
+inline constexpr const char* kExtraTime = "Prórroga";
 inline constexpr const char* kSecondLeg = "Partido de vuelta";
-inline constexpr const char* kShootOut = "Tanda de penales";
+inline constexpr const char* kShootOut = "Tanda de penaltis";
 }  // namespace phase
 
 class BetweenPeriodsScreen : public platform::Form {

@@ -18,7 +18,7 @@ using platform::val;
 namespace {
 constexpr const char* kBench = "en la banca";
 // The benched player comes on.
-constexpr const char* kComingOn = "Entras al campo.";
+constexpr const char* kComingOn = "Sales al campo.";
 
 // The statuses with which minute 70 has nothing to decide.
 constexpr std::string_view kNotOnTheBench[] = {
@@ -27,9 +27,9 @@ constexpr std::string_view kNotOnTheBench[] = {
 };
 
 // The fans ask for the benched player; the coach follows or not.
-constexpr const char* kFansDemand = "Los espectadores piden que te hagan entrar.";
-constexpr const char* kCoachFollows = " ¡Entras al campo!";
-constexpr const char* kCoachIgnores = " El entrenador no reacciona.";
+constexpr const char* kFansDemand = "La afición pide que salgas al campo.";
+constexpr const char* kCoachFollows = " El entrenador le hace caso: ¡sales!";
+constexpr const char* kCoachIgnores = " El entrenador no le hace caso.";
 
 // The fans may demand a benched player from this rating on.
 constexpr double kDemandingFans = 5;

@@ -55,8 +55,8 @@ constexpr int kTackle = 5;
 constexpr int kInformation = 8;
 
 constexpr const char* kLostBall =
-    "Burlas a 3 rivales en tu propio campo y luego pierdes el balón. El otro equipo anota; el entrenador y "
-    "los fanáticos se enojan.";
+    "Regateas a tres rivales en tu propio campo y luego pierdes el balón. El rival marca; el entrenador y la "
+    "afición se enfadan.";
 
 struct PopularityRow {
     int x;
@@ -69,17 +69,17 @@ struct PopularityRow {
 };
 
 constexpr PopularityRow kPopularityRows[] = {
-    {2993, 2, "Defensa", "Barres con éxito al oponente en tu propia área. Los fanáticos te aplauden.", kTackle, 0, 1,
+    {2993, 2, "Defensa", "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", kTackle, 0, 1,
      false},
     {2992, 2, "Luchador",
-     "Pierdes el balón, pero no te das por vencido. Te levantas y vas por el balón de nuevo. Los espectadores "
-     "celebran contigo.",
+     "Pierdes el balón, pero no te rindes: te levantas y vas de nuevo a por él. La afición lo celebra "
+     "contigo.",
      kTackle, 0, 1, false},
     {2991, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
     {2990, 15, "Buen trabajo", kLostBall, kInformation, -1, -1, true},
     {2989, 15, "Buen trabajo", kLostBall, kSetback, -1, -1, true},
-    {2988, 15, "Tácticas o estrategias",
-     "Juegas bien de delantero, aunque debías jugar de volante lateral. El entrenador se enoja.", kInformation, -1, 0,
+    {2988, 15, "Táctica",
+     "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", kInformation, -1, 0,
      false},
 };
 
@@ -92,9 +92,9 @@ constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suert
 constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
 constexpr Notice kFouledButSentOff{
     "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
-constexpr Notice kDiveSentOff{"Te dejas caer en el área de penal y el árbitro te saca la tarjeta roja por tirarte.",
+constexpr Notice kDiveSentOff{"Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.",
                               "Simulación"};
-constexpr Notice kDivePenalty{"Te dejas caer en el área de penal y el árbitro marca penal.", "Simulación"};
+constexpr Notice kDivePenalty{"Te dejas caer en el área y el árbitro pita penalti.", "Simulación"};
 constexpr const char* kSecondYellow =
     "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
 constexpr const char* kYellowForProtest = "Te sacan la tarjeta amarilla por protestar.";

@@ -78,7 +78,7 @@ MatchScreen::MatchScreen(Game& g)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     tb.onChange = [this] { tb_Change(); };
     ta.onChange = [this] { ta_Change(); };
-    // "Oportunidad para" is read only with the name of the side after it.
+    // "Ocasión para" is read only with the name of the side after it.
     cf.onChange = [this] { Label2[12].setVisible(!cf.caption().empty()); };
 }
 
@@ -124,7 +124,7 @@ void MatchScreen::design()
     text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "90", 11, true, Align::Center, colors::kCaption);
 
     // The chance line and its outcome, on the panel's two lines.
-    text(Label2[12], 112, 399, 180, 28, "Oportunidad para", 14, true, Align::Left, colors::kCaption);
+    text(Label2[12], 112, 399, 180, 28, "Ocasión para", 14, true, Align::Left, colors::kCaption);
     Label2[12].hide();
     text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
     text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);

@@ -32,11 +32,11 @@ void MatchScreen::PenaltyShootOutStep()
     if (ownSideWins) {
         hz.tb.setCaption(numText(own + k + 1));
         hz.ta.setCaption(numText(opponent + k));
-        hz.Label3.setCaption("¡Qué suerte! Ganas en los penales.");
+        hz.Label3.setCaption("¡Qué suerte! Ganáis en los penaltis.");
     } else {
         hz.ta.setCaption(numText(opponent + k + 1));
         hz.tb.setCaption(numText(own + k));
-        hz.Label3.setCaption("Mala suerte: pierdes en los penales.");
+        hz.Label3.setCaption("Mala suerte: perdéis en los penaltis.");
     }
     hz.Label2[2].show();
     hz.Label2[3].show();

@@ -16,16 +16,16 @@ namespace {
 constexpr ResultPhrase kNextRound{" pasa a la siguiente ronda con un ", "."};
 constexpr ResultPhrase kOut{" queda fuera tras la derrota contra ", "."};
 constexpr ResultPhrase kOutInExtraTime{" queda fuera, con mala suerte, tras la derrota contra ",
-                                       " en el tiempo extra."};
-constexpr ResultPhrase kNextRoundInExtraTime{" pasa con suerte a la siguiente ronda: ", " en el tiempo extra."};
-constexpr ResultPhrase kNextRoundOnPenalties{" pasa con suerte a la siguiente ronda: ", " en los penales."};
-constexpr ResultPhrase kTitleOnPenalties{" gana el título en los penales: ", "."};
-constexpr ResultPhrase kOutOnPenalties{" queda fuera tras perder en los penales contra ", "."};
+                                       " en la prórroga."};
+constexpr ResultPhrase kNextRoundInExtraTime{" pasa con suerte a la siguiente ronda: ", " en la prórroga."};
+constexpr ResultPhrase kNextRoundOnPenalties{" pasa con suerte a la siguiente ronda: ", " en los penaltis."};
+constexpr ResultPhrase kTitleOnPenalties{" gana el título en los penaltis: ", "."};
+constexpr ResultPhrase kOutOnPenalties{" queda fuera tras perder en los penaltis contra ", "."};
 
 const TournamentRules kNationalTournament{
     "Selección nacional",
     {kNextRound, {" gana el título con un ", "."}, kOut},
-    {kNextRoundInExtraTime, {" gana el título en el tiempo extra: ", "."}, kOutInExtraTime},
+    {kNextRoundInExtraTime, {" gana el título en la prórroga: ", "."}, kOutInExtraTime},
     {kNextRoundOnPenalties, kTitleOnPenalties, kOutOnPenalties},
 };
 
@@ -107,7 +107,7 @@ std::string PlayerLine(const std::string& name, const std::string& status)
 {
     if (status == "alineado") return name + " jugó.";
     if (status == "sustituido") return name + " jugó y fue sustituido.";
-    if (status == "en la banca") return name + " no salió de la banca.";
+    if (status == "en la banca") return name + " no salió del banquillo.";
     if (status == "en la tribuna") return name + " vio el partido desde la tribuna.";
     return "";
 }

@@ -27,10 +27,10 @@ constexpr OldWords kOldWords[] = {
     {MatchKind, "Partido Internacional", "Partido internacional"},
 
     {CoachComment, "Estoy esperando  tu desempeño en el entrenamiento!",
-     "¡Estoy esperando tu desempeño en el entrenamiento!"},
-    {CoachComment, "Eres el indicado para mi, gran entrenamiento.", "Eres el indicado para mí. ¡Gran entrenamiento!"},
+     "¡A ver qué tal rindes en el entrenamiento!"},
+    {CoachComment, "Eres el indicado para mi, gran entrenamiento.", "¡Así me gusta! ¡Gran entrenamiento!"},
     {CoachComment, "Buen entrenamiento, sigue así!", "Buen entrenamiento, ¡sigue así!"},
-    {CoachComment, "Mal entrenamiento amigo.", "Mal entrenamiento, amigo."},
+    {CoachComment, "Mal entrenamiento amigo.", "Mal entrenamiento, chaval."},
     {CoachComment, "No puede ser cierto, quieres jugar en nuestro equipo?",
      "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
 
@@ -72,40 +72,41 @@ constexpr OldWords kOldWords[] = {
     {PressReport,
      " El entrenador toma la crítica seriamente. Está complacido de que pelees por el equipo. Tu popularidad con tu "
      "entrenador y los espectadores aumenta.",
-     " El entrenador se toma la crítica en serio. Le complace que luches por el equipo. Tu popularidad con tu "
-     "entrenador y los aficionados aumenta."},
+     "El entrenador se toma la crítica en serio y valora que luches por el equipo. Tu popularidad con el "
+     "entrenador y la afición sube."},
     {PressReport,
      " El entrenador está enojado contigo, la prensa está feliz. Tu popularidad con el entrenador decae, pero con la "
      "prensa sube.",
-     " El entrenador está enojado contigo; la prensa, feliz. Tu popularidad con el entrenador baja, pero con la "
-     "prensa sube."},
+     "El entrenador está enfadado contigo; la prensa, encantada. Tu popularidad con el entrenador baja, "
+     "pero con la prensa sube."},
     {PressReport, " Al entrenador no le gustan los lamebotas. Tu popularidad con el entrenado cae, pero sube con la prensa.",
-     " Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador cae, pero sube con la prensa."},
+     "Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador baja, pero con la prensa "
+     "sube."},
     {PressReport,
      " El entrenador está contento de que cumples con su trabajo correctametne. Tu popularidad con él aumenta, pero "
      "merma con la prensa.",
-     " El entrenador está contento de que reconozcas su buen trabajo. Tu popularidad con él aumenta, pero baja con "
-     "la prensa."},
+     "Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la "
+     "prensa baja."},
     {PressReport,
      " Los espectadores están impresionados de cómo un tipo arrogante como tu pueda dar tales entrevistas. La prensa "
      "tiene mucho material para escribir chismes. Tu popularidad con los espectadores cae, pero aumenta con la prensa.",
-     " A los aficionados les extraña que un tipo arrogante como tú dé semejantes entrevistas. La prensa tiene mucho "
-     "material para escribir chismes. Tu popularidad con los aficionados cae, pero aumenta con la prensa."},
+     "A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de "
+     "sobra para sus cotilleos. Tu popularidad con la afición baja, pero con la prensa sube."},
     {PressReport,
      " Los espectadores sienten que eres uno de ellos. Los periódicos publcan un encabezado de eso. Tu popularidad con "
      "tus espectadores y la prensa aumenta..",
-     " Los aficionados sienten que eres uno de ellos. Los periódicos lo publican en primera plana. Tu popularidad con "
-     "los aficionados y la prensa aumenta."},
+     "La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Tu popularidad "
+     "con la afición y la prensa sube."},
     {PressReport,
      " Tu seguidores están enojados contigo. Mejor deberías mostrar buen desempeño en la cancha. La prensa ha "
      "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
-     " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
-     "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente."},
+     "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
+     "enemigo. Tu popularidad con la afición y la prensa baja mucho."},
     {PressReport,
      " Los espectadores prometen apoyar más al equipo, después de que los criticaste. Los representantes de la prensa "
      "observan cuidadosamente. Tu popularidad con los espectadores y prensa aumenta.",
-     " Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de la prensa "
-     "toman nota. Tu popularidad con los aficionados y la prensa aumenta."},
+     "Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad "
+     "con la afición y la prensa sube."},
     {PressReport, "El entrenador nacional está informado sobre tu renuncia.",
      "El entrenador nacional ya sabe que retiras tu renuncia."},
     {PressReport, "El entrenador nacional acepta tu renuncia!", "¡El entrenador nacional acepta tu renuncia!"},
@@ -475,6 +476,55 @@ constexpr OldWords kOldWords[] = {
      "Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
     {News, "{} No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.",
      "{} Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+    // Wording of match, chance and training in Spain's Spanish.
+    {PressReport,
+     " El entrenador se toma la crítica en serio. Le complace que luches por el equipo. Tu popularidad con "
+     "tu entrenador y los aficionados aumenta.",
+     "El entrenador se toma la crítica en serio y valora que luches por el equipo. Tu popularidad con el "
+     "entrenador y la afición sube."},
+    {PressReport,
+     " El entrenador está enojado contigo; la prensa, feliz. Tu popularidad con el entrenador baja, pero "
+     "con la prensa sube.",
+     "El entrenador está enfadado contigo; la prensa, encantada. Tu popularidad con el entrenador baja, "
+     "pero con la prensa sube."},
+    {PressReport,
+     " Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador cae, pero sube con la "
+     "prensa.",
+     "Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador baja, pero con la prensa "
+     "sube."},
+    {PressReport,
+     " El entrenador está contento de que reconozcas su buen trabajo. Tu popularidad con él aumenta, pero "
+     "baja con la prensa.",
+     "Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la "
+     "prensa baja."},
+    {PressReport,
+     " A los aficionados les extraña que un tipo arrogante como tú dé semejantes entrevistas. La prensa "
+     "tiene mucho material para escribir chismes. Tu popularidad con los aficionados cae, pero aumenta con "
+     "la prensa.",
+     "A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de "
+     "sobra para sus cotilleos. Tu popularidad con la afición baja, pero con la prensa sube."},
+    {PressReport,
+     " Los aficionados sienten que eres uno de ellos. Los periódicos lo publican en primera plana. Tu "
+     "popularidad con los aficionados y la prensa aumenta.",
+     "La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Tu popularidad "
+     "con la afición y la prensa sube."},
+    {PressReport,
+     " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa "
+     "ha encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye "
+     "considerablemente.",
+     "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
+     "enemigo. Tu popularidad con la afición y la prensa baja mucho."},
+    {PressReport,
+     " Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de "
+     "la prensa toman nota. Tu popularidad con los aficionados y la prensa aumenta.",
+     "Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad "
+     "con la afición y la prensa sube."},
+    {CoachComment, "¡Estoy esperando tu desempeño en el entrenamiento!", "¡A ver qué tal rindes en el entrenamiento!"},
+    {CoachComment, "Eres el indicado para mí. ¡Gran entrenamiento!", "¡Así me gusta! ¡Gran entrenamiento!"},
+    {CoachComment, "Mal entrenamiento, amigo.", "Mal entrenamiento, chaval."},
+    // The career score's verdicts.
+    {Anywhere, "Pie de hierro", "Paquete"},
+    {Anywhere, "Profesional promedio", "Profesional del montón"},
 };
 
 // A wording's holes, "{}": the names and numbers the game filled in.

@@ -15,8 +15,8 @@ std::string CareerClass(long long score)
         long long below;
         const char* verdict;
     } bands[] = {
-        {100, "Lavaplatos"},        {220, "Pie de hierro"},        {300, "Novato"},
-        {400, "Flor de un día"},    {500, "Profesional promedio"}, {600, "Jugador clave"},
+        {100, "Lavaplatos"},        {220, "Paquete"},        {300, "Novato"},
+        {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
         {700, "Estrella regional"}, {800, "Clase internacional"},  {900, "Clase mundial"},
         {1000, "Gran estrella"},
     };

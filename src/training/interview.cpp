@@ -23,7 +23,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     const std::string& age = f.age;
     switch (q) {
     case 0:
-        return {"Sr. " + name + ", usted juega de atacante en " + club + ". ¿Se siente bien en el equipo?",
+        return {"Sr. " + name + ", usted juega de delantero en " + club + ". ¿Se siente bien en el equipo?",
                 "¡" + club + " es ahora mismo el mejor equipo para mí!",
                 club + " es un buen equipo. Sin embargo, para mi desarrollo personal, ¡un cambio siempre es "
                        "interesante!"};
@@ -48,10 +48,10 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Para mí es importante hacer lo mejor para mi carrera. ¡Quiero ir al Mundial!"};
     case 5:
         return {"Sr. " + name + ", ¿cómo se siente después del partido de hoy?",
-                "No estoy muy satisfecho con mi desempeño.",
+                "No estoy muy satisfecho con mi actuación.",
                 "Estoy un poco cansado, porque lo he dado todo, como siempre."};
     case 6:
-        return {"Esta temporada los árbitros no están haciendo un buen trabajo. ¿Qué opina del desempeño del "
+        return {"Esta temporada los árbitros no están haciendo un buen trabajo. ¿Qué opina de la actuación del "
                 "árbitro de hoy?",
                 "Los árbitros solo hacen su trabajo; hacen lo mejor que pueden.",
                 "Estoy harto de los grandes errores de los árbitros."};
@@ -63,13 +63,13 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
         return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los salarios son apropiados?",
-                "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada quien toma lo que puede.",
+                "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno coge lo que puede.",
                 "Los salarios son extremadamente altos. Yo cedería una parte de mi salario inmediatamente, para así "
-                "bajar el precio de los boletos. Pero solo si la directiva quiere."};
+                "bajar el precio de las entradas. Pero solo si la directiva quiere."};
     case 9:
-        return {"Hoy en día muchos partidos se transmiten por TV. ¿Cree que esto es bueno para la liga?",
-                "Para mí, nunca habrá demasiado fútbol en la TV.",
-                "¡Claro que no! Los espectadores están saturados de transmisiones de fútbol. ¿Quién tiene tiempo "
+        return {"Hoy en día muchos partidos se retransmiten por televisión. ¿Cree que esto es bueno para la liga?",
+                "Para mí, nunca habrá demasiado fútbol en la tele.",
+                "¡Claro que no! Los aficionados están saturados de retransmisiones de fútbol. ¿Quién tiene tiempo "
                 "para verlas todas?"};
     case 10:
         return {"Se le conoce por no perderse ninguna fiesta. ¿Cómo encaja eso con el fútbol profesional?",
@@ -90,7 +90,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 13:
         return {"¿Cómo prevé el desarrollo de la selección nacional en los próximos años?",
                 "Seremos campeones de Europa y del mundo. ¿Quién, si no?",
-                "¡Conmigo como atacante, cualquier país sería campeón!"};
+                "¡Conmigo de delantero, cualquier país sería campeón!"};
     case 14:
         return {"Hay rumores de que no tiene mucho interés en la selección nacional.",
                 "¡Para mí, el equipo es lo primero!", "¡La selección nacional es lo más importante para mí!"};

@@ -57,7 +57,7 @@ public:
     platform::ControlArray<platform::Label> Label3;            // headings
     platform::ControlArray<platform::CommandButton> Command2;  // the popularity actions
     platform::ControlArray<platform::CommandButton> Command3;  // the celebrity advisers
-    platform::CommandButton Command1;                          // "Fin"
+    platform::CommandButton Command1;                          // "Terminar"
 
     void Command1_Click();           // back to the private-life screen
     void Command2_Click(int index);  // a popularity action

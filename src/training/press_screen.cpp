@@ -32,40 +32,39 @@ struct Statement {
 const Statement kStatements[] = {
     // complain about the coach
     {0.2,
-     {" El entrenador se toma la crítica en serio. Le complace que luches por el equipo. Tu popularidad con "
-      "tu entrenador y los aficionados aumenta.",
+     {"El entrenador se toma la crítica en serio y valora que luches por el equipo. Tu popularidad con el "
+      "entrenador y la afición sube.",
       2, 1, 0},
-     {" El entrenador está enojado contigo; la prensa, feliz. Tu popularidad con el entrenador baja, pero con "
+     {"El entrenador está enfadado contigo; la prensa, encantada. Tu popularidad con el entrenador baja, pero con "
       "la prensa sube.",
       -1, 0, 1}},
     // praise the coach
     {0.0,
-     {" Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador cae, pero sube con la prensa.", -1,
-      0, 1},
-     {" El entrenador está contento de que reconozcas su buen trabajo. Tu popularidad con él aumenta, pero "
-      "baja con la prensa.",
+     {"Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador baja, pero con la prensa sube.",
+      -1, 0, 1},
+     {"Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la prensa "
+      "baja.",
       1, 0, -1}},
     // praise the fans
     {0.2,
-     {" A los aficionados les extraña que un tipo arrogante como tú dé semejantes entrevistas. La "
-      "prensa tiene mucho material para escribir chismes. Tu popularidad con los aficionados cae, pero aumenta con "
-      "la prensa.",
+     {"A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de sobra "
+      "para sus cotilleos. Tu popularidad con la afición baja, pero con la prensa sube.",
       0, -1, 1},
-     {" Los aficionados sienten que eres uno de ellos. Los periódicos lo publican en primera plana. Tu popularidad "
-      "con los aficionados y la prensa aumenta.",
+     {"La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Tu popularidad con la "
+      "afición y la prensa sube.",
       0, 2, 1}},
     // criticise the fans
     {-0.2,
-     {" Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
-      "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
+     {"La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
+      "enemigo. Tu popularidad con la afición y la prensa baja mucho.",
       0, -2, -1},
-     {" Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de la "
-      "prensa toman nota. Tu popularidad con los aficionados y la prensa aumenta.",
+     {"Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad con la "
+      "afición y la prensa sube.",
       0, 1, 1}},
 };
 
-const char* const kCaptions[] = {"", "Quejarse del entrenador", "Elogiar al entrenador", "Elogiar a los hinchas",
-                                  "Criticar a los hinchas", "Aparecer en televisión"};
+const char* const kCaptions[] = {"", "Quejarse del entrenador", "Elogiar al entrenador", "Elogiar a la afición",
+                                  "Criticar a la afición", "Aparecer en televisión"};
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void PressScreen::design()
     // The report and the rule note on the white card under the statements.
     layout::label(Label1, 64, 558, 480, "-", 13, false, colors::kInk, 100);
     Label1.setWordWrap(true);
-    layout::label(Label2, 64, 668, 480, "¡Las entrevistas están permitidas una vez por ronda de ida o de vuelta!", 11,
+    layout::label(Label2, 64, 668, 480, "Solo se permite hablar con la prensa una vez en cada vuelta de la temporada.", 11,
                   true, colors::kInk, 40);
     Label2.setWordWrap(true);
 }
@@ -158,7 +157,7 @@ void PressScreen::TvAppearance()
 {
     auto& record = *g_.Form4;
     if (valueOf(record.prbo) <= 4) {
-        ShowMessage(g_, "No le agradas mucho a la prensa. Ningún canal de televisión quiere invitarte.",
+        ShowMessage(g_, "No caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
                     "No hay invitación", 9);
         return;
     }

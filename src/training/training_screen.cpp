@@ -42,7 +42,7 @@ void TrainingScreen::design()
     // Skill rows top to bottom; the caption labels do not follow the rows.
     const int captionOf[7] = {0, 3, 1, 4, 2, 5, 6};
     const char* rowText[7] = {"Potencia de disparo", "Velocidad",         "Instinto de gol", "Astucia",
-                              "Tiro libre/penal",    "Condición física", "Total"};
+                              "Tiro libre/penalti",    "Condición física", "Total"};
     for (int row = 0; row < 7; ++row) {
         const int y = 220 + 32 * row;
         layout::label(Label2[captionOf[row]], 60, y, 220, rowText[row], 12, row == 6);

@@ -37,14 +37,14 @@ struct TrainingVerdictRow {
 };
 inline constexpr int kNoLeastGain = -32768;
 inline constexpr TrainingVerdictRow TrainingVerdictTable[] = {
-    {5, 3, "Eres el indicado para mí. ¡Gran entrenamiento!", +1},
+    {5, 3, "¡Así me gusta! ¡Gran entrenamiento!", +1},
     {3, 2, "Buen entrenamiento, ¡sigue así!", 0},
-    {1, 4, "Mal entrenamiento, amigo.", 0},
+    {1, 4, "Mal entrenamiento, chaval.", 0},
     {kNoLeastGain, 1, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?", -1},
 };
 const TrainingVerdictRow& TrainingVerdict(int gain);
 
-inline constexpr std::string_view kAwaitingTraining = "¡Estoy esperando tu desempeño en el entrenamiento!";
+inline constexpr std::string_view kAwaitingTraining = "¡A ver qué tal rindes en el entrenamiento!";
 
 class TrainingScreen : public FramedScreen {
 public:

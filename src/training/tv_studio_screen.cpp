@@ -159,8 +159,8 @@ void TvStudioScreen::Image1_MouseUp(int index)
         Move(rec.nabo, change);
         Move(rec.fabo, change);
         if (h != 1) Move(rec.trbo, change);
-        ere.setCaption(h <= 2 ? "Muchas gracias, y más suerte en el futuro."
-                              : "Muchas gracias por su excelente desempeño.");
+        ere.setCaption(h <= 2 ? "Muchas gracias, y más suerte la próxima vez."
+                              : "Muchas gracias por su excelente actuación.");
         Command1[2].setEnabled(true);
     }
 }

@@ -62,11 +62,11 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
         EXPECT_EQ(cs.torw[0].visible(), c.past) << label;
         EXPECT_EQ(cs.torw[1].visible(), c.past) << label;
         s.zones(false);
-        const char* past = code == 9 ? "¡Mareas a toda la defensa! Los aficionados y el entrenador se emocionan."
+        const char* past = code == 9 ? "¡Te vas de toda la defensa! La afición y el entrenador se emocionan."
                                      : "Vas más rápido con el balón que la defensa sin él.";
-        const char* stopped = code == 9 ? "¡Gran barrida del defensa!" : "¡Un defensa te alcanza y te quita el balón!";
+        const char* stopped = code == 9 ? "¡Gran entrada del defensa!" : "¡Un defensa te alcanza y te quita el balón!";
         EXPECT_EQ(cs.ergb.caption(), c.past ? past : stopped) << label;
-        EXPECT_EQ(cs.ergc.caption(), c.past ? "Solo te resta vencer al portero." : "") << label;
+        EXPECT_EQ(cs.ergc.caption(), c.past ? "Solo te queda batir al portero." : "") << label;
         EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[6].caption(), std::to_string(300 + c.speedAfter - c.speed)) << label;
@@ -84,8 +84,8 @@ TEST(Choice, TheLongShotBecomesAForcedLongShot)
         const char* title;
     };
     const Case cases[] = {
-        {9, "¡Libre para un tiro de media distancia después de una escapada individual!"},
-        {10, "Libre para un tiro de media distancia: ¡dispara!"},
+        {9, "¡Espacio para tirar desde media distancia tras tu escapada!"},
+        {10, "Espacio para tirar desde media distancia: ¡dispara!"},
     };
     for (const auto& c : cases) {
         Start s(c.row, 50);
@@ -119,7 +119,7 @@ TEST(Choice, OneOnOneWithTheKeeper)
         int speedAfter;
     };
     const char* kRun = "Corres solo";
-    const char* kPast = "¡Mareas a toda la defensa! Los aficionados y el entrenador se emocionan.";
+    const char* kPast = "¡Te vas de toda la defensa! La afición y el entrenador se emocionan.";
     const Case cases[] = {
         {50, 39, -1, kRun, "", kPast, "Te quedas sin aliento: ¡dispara!", false, 52},
         {50, 40, 0.21, "Magnífica escapada", "Empujas el balón hacia la portería.",
@@ -164,7 +164,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         if (fitness < 40) cs.torw[0].click();  // out of breath first
         cs.torw[1].click();
         EXPECT_EQ(cs.wasi, 5) << fitness;
-        EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero, luego de tu escapada individual.") << fitness;
+        EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero tras tu escapada individual.") << fitness;
         EXPECT_EQ(cs.erg.caption(), "¡Esta tiene que entrar!") << fitness;
         EXPECT_EQ(cs.erga.caption(), "Ojalá puedas confiar en tu instinto.") << fitness;
         EXPECT_EQ(cs.ergb.caption(), "") << fitness;
@@ -172,7 +172,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         EXPECT_FALSE(cs.torw[0].visible() || cs.torw[1].visible()) << fitness;
         s.zones(true);
         s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
-        EXPECT_EQ(cs.ergc.caption(), "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!");
+        EXPECT_EQ(cs.ergc.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
         EXPECT_EQ(cs.ntort, 1) << fitness;
     }
 }
@@ -192,7 +192,7 @@ TEST(Choice, TheQuickFreeKick)
         bool goal, miss, zone0;
         int clevernessAfter, fans;
     };
-    const char* kWide = "Tu tiro vuelve a pasar por fuera de la portería: los hinchas están enojados.";
+    const char* kWide = "Tu tiro vuelve a irse fuera: la afición está enfadada.";
     const Case cases[] = {
         {60, {0.1, 0.21, 0.61}, "El portero mira sorprendido. ¡Goool!", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 62, 0},
         {60, {0.1, 0.2}, "", kWide, false, true, false, 60, -1},
@@ -234,7 +234,7 @@ TEST(Choice, TheQuickFreeKick)
     EXPECT_FALSE(cs.Check1.visible());
     s.zones(true);
     s.t.shoot(0, 0.25, {0.1});
-    EXPECT_EQ(cs.erga.caption(), "El balón fue directo a la barrera.");
+    EXPECT_EQ(cs.erga.caption(), "El balón da en la barrera.");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using namespace chance_testing;
 namespace {
 
 constexpr const char* kChant =
-    "Los hinchas festejan y corean tu nombre: Nico - Nico - Nico - Nico. ¡Dios del fútbol!";
+    "La afición corea tu nombre: Nico - Nico - Nico - Nico. ¡Dios del fútbol!";
 
 TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
 {
@@ -25,16 +25,16 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
     };
     const Case cases[] = {
         {2, 0, kOff, "0", nullptr},
-        {3, 0, kOff, "0", "Los hinchas te silban."},
+        {3, 0, kOff, "0", "La afición te pita."},
         {3, 0, 0.2, "0", nullptr},                                // 0.2 + 0.3 rounds to even: 0
-        {3, 0, 0.21, "2", "Los hinchas te silban."},
+        {3, 0, 0.21, "2", "La afición te pita."},
         {5, 1, kOff, "2", nullptr},                               // one to four goals: from chance 6 on
-        {6, 1, kOff, "2", "Los hinchas te aplauden con cariño."},
-        {6, 4, kOff, "3", "¡Los hinchas te alientan con entusiasmo!"},
-        {1, 5, kOff, "9", "¡Los hinchas te alientan con entusiasmo!"},  // five goals, any chance
+        {6, 1, kOff, "2", "La afición te aplaude con cariño."},
+        {6, 4, kOff, "3", "¡La afición te anima con entusiasmo!"},
+        {1, 5, kOff, "9", "¡La afición te anima con entusiasmo!"},  // five goals, any chance
         {1, 5, kOff, "10", kChant},
         {1, 5, kStays, "10", nullptr},
-        {6, 0, kOff, "-20", "Los hinchas te silban."},
+        {6, 0, kOff, "-20", "La afición te pita."},
     };
     for (const auto& c : cases) {
         Chance t;
@@ -129,7 +129,7 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     t.cs.los[0].click();  // speed 50 gets past: the keeper's buttons
     EXPECT_FALSE(t.cs.los[0].visible());
     EXPECT_TRUE(t.cs.torw[1].visible());
-    EXPECT_EQ(t.cs.ergc.caption(), "Solo te resta vencer al portero.");
+    EXPECT_EQ(t.cs.ergc.caption(), "Solo te queda batir al portero.");
     t.next();
 
     t.open(1);  // a penalty: the fool-the-keeper box only, no answers left over

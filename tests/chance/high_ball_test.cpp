@@ -64,7 +64,7 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_FALSE(cs.fall[0].visible());
         EXPECT_FALSE(cs.fall[1].visible());
         EXPECT_EQ(cs.wasi, 11);
-        EXPECT_EQ(cs.was.caption(), "Pase alto dentro del área de penal");
+        EXPECT_EQ(cs.was.caption(), "Balón alto dentro del área");
         EXPECT_EQ(cs.erg.caption(), "¿Quieres cabecear o intentar una chilena?");
         switch (c.end) {
         case End::Beyond:
@@ -74,13 +74,13 @@ TEST(HighBall, TheBicycleKick)
             break;
         case End::Saved:
             EXPECT_EQ(cs.erga.caption(), "¡Hermosa chilena!");
-            EXPECT_EQ(cs.ergb.caption(), "El portero salva la pelota con una gran parada.");
-            EXPECT_EQ(cs.ergc.caption(), "Lástima: ningún gol.");
+            EXPECT_EQ(cs.ergb.caption(), "El portero lo evita con una gran parada.");
+            EXPECT_EQ(cs.ergc.caption(), "Lástima: no hay gol.");
             break;
         case End::Goal:
             EXPECT_EQ(cs.erga.caption(), "¡Hermosa chilena!");
-            EXPECT_EQ(cs.ergb.caption(), "El portero no tiene ninguna chance.");
-            EXPECT_EQ(cs.ergc.caption(), "Los espectadores y el entrenador se vuelven locos. ¡Goool!");
+            EXPECT_EQ(cs.ergb.caption(), "El portero no tiene nada que hacer.");
+            EXPECT_EQ(cs.ergc.caption(), "La grada y el entrenador se vuelven locos. ¡Goool!");
             break;
         }
         const bool goal = c.end == End::Goal;
@@ -122,7 +122,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(cs.wasi, 3);
-    EXPECT_EQ(cs.was.caption(), "Oportunidad para cabecear");
+    EXPECT_EQ(cs.was.caption(), "Ocasión para cabecear");
     EXPECT_EQ(cs.erg.caption(), "Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
     EXPECT_EQ(cs.erga.caption(), "");
     EXPECT_EQ(cs.ergb.caption(), "");
@@ -137,7 +137,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
 
     // Still ticked: the release is a dive, which the referee waves away.
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.erga.caption(), "El árbitro te dice que te levantes. Los fanáticos se enojan.");
+    EXPECT_EQ(cs.erga.caption(), "El árbitro te manda levantarte. La afición se enfada.");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     t.next();
 
@@ -177,7 +177,7 @@ TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
         skills[6].setCaption("351");
         cs.fall_Click(0);
         if (cs.erga.caption() == "¡Hermosa chilena!") ++reached;
-        if (cs.ergb.caption() == "El portero no tiene ninguna chance.") ++goals;
+        if (cs.ergb.caption() == "El portero no tiene nada que hacer.") ++goals;
         cs.erga.setCaption("");
     }
     EXPECT_NEAR(static_cast<double>(reached) / kKicks, 0.75, 0.015);  // factor 2 or 3

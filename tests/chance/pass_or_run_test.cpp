@@ -14,7 +14,7 @@ using namespace chance_testing;
 namespace {
 
 constexpr int kWing = 18, kOffside = 21;
-constexpr const char* kWingTitle = "Le ganas a un defensa por la banda.";
+constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda.";
 constexpr const char* kOffsideTitle = "El rival intenta dejarte en fuera de juego.";
 
 // A chance at row `row` in a league or a national-team match, the ratings
@@ -50,16 +50,16 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         const char* ergc;
         int trbo, fabo, nabo;
     };
-    constexpr const char* kOut = "¡El pase se va fuera de la cancha!";
+    constexpr const char* kOut = "¡El pase se va fuera del campo!";
     constexpr const char* kUnimpressed = "El entrenador no está impresionado.";
     constexpr const char* kCross = "¡Gran pase cruzado!";
     constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. ¡Gooool!";
-    constexpr const char* kCantScore = "Tu compañero no puede anotar con tu centro.";
+    constexpr const char* kCantScore = "Tu compañero no consigue rematar tu centro.";
     constexpr const char* kTooLong = "Tu pase es demasiado largo. El portero se queda con el balón.";
-    constexpr const char* kAngry = "Los espectadores están enojados.";
+    constexpr const char* kAngry = "La afición se enfada.";
     constexpr const char* kChip = "Excelente centro.";
-    constexpr const char* kScores = "Tu compañero anota. ¡Gooool!";
-    constexpr const char* kWastes = "Tu compañero desperdicia la oportunidad.";
+    constexpr const char* kScores = "Tu compañero marca. ¡Gooool!";
+    constexpr const char* kWastes = "Tu compañero desperdicia la ocasión.";
     const Case cases[] = {
         {"cross: 71 once is enough", kWing, false, 71, {0.1, 0.36}, End::Scores, kCross, kHeads, -19, 1, 0},
         {"cross: 70 once is out", kWing, false, 70, {0.24}, End::Out, kOut, kUnimpressed, -21, 0, 0},
@@ -183,24 +183,24 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_FALSE(pair[1].visible());
         EXPECT_EQ(cs.wasi, c.row);
         EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área." : "Superas la trampa del fuera de juego.");
-        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por el costado." : "De repente corres muy rápido.");
+        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por la banda." : "De repente corres muy rápido.");
         EXPECT_EQ(cs.erga.caption(), "");
-        const char* past = wing ? "Burlaste al defensa; todavía te falta el portero."
-                                : "Eres demasiado rápido para la defensa. Solo te falta el portero.";
-        const char* caught = wing ? "Un defensa te barre."
-                                  : "Los rivales no caen en tus amagues y te alcanzan.";
+        const char* past = wing ? "Te quitas de encima al defensa; aún te queda el portero."
+                                : "Eres demasiado rápido para la defensa. Solo te queda el portero.";
+        const char* caught = wing ? "Un defensa te derriba."
+                                  : "Los rivales no caen en tus fintas y te alcanzan.";
         EXPECT_EQ(cs.ergb.caption(), c.end == End::Caught ? caught : past);
         const char* verdict = nullptr;
         switch (c.end) {
         case End::Caught:
-            verdict = wing ? "El entrenador está enojado: debiste haber pasado el balón." : "Debiste haber pasado el balón.";
+            verdict = wing ? "El entrenador se enfada: tenías que haber pasado el balón." : "Tenías que haber pasado el balón.";
             break;
         case End::Saved:
-            verdict = wing ? "El portero la salva con una excelente reacción."
+            verdict = wing ? "El portero lo evita con un reflejo excelente."
                            : "El portero cierra el ángulo y salva la situación.";
             break;
         case End::Goal:
-            verdict = wing ? "El portero no tiene chance. ¡Grandioso gol!" : "El portero no tiene ninguna chance. ¡Goool!";
+            verdict = wing ? "El portero no tiene nada que hacer. ¡Qué gol!" : "El portero no tiene nada que hacer. ¡Goool!";
             break;
         }
         EXPECT_EQ(cs.ergc.caption(), verdict);
@@ -243,9 +243,9 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
     for (int i = 0; i < kRuns; ++i) {
         skills[1].setCaption("100");  // past the defender whenever the second draw allows
         cs.fallfl_Click(0);
-        if (cs.ergb.caption() == "Burlaste al defensa; todavía te falta el portero.") {
+        if (cs.ergb.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
             ++beaten;
-            if (cs.ergc.caption() == "El portero la salva con una excelente reacción.") ++saves;
+            if (cs.ergc.caption() == "El portero lo evita con un reflejo excelente.") ++saves;
         }
         cs.fallfl_Click(1);
         if (cs.ergc.caption() == "Tu compañero cabecea el balón a la portería. ¡Gooool!") ++scored;

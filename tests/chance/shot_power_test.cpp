@@ -211,7 +211,7 @@ TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
         t.draws({0.1, 0.9});  // past the keeper, instinct doubled
         pointer.release(c.releaseX, c.releaseY);
         EXPECT_EQ(t.cs.schu.value(), 25) << c.releaseX;
-        EXPECT_EQ(t.cs.ergc.caption(), "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!")
+        EXPECT_EQ(t.cs.ergc.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!")
             << c.releaseX;
         EXPECT_EQ(t.cs.ntort, 1) << c.releaseX;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.releaseX;

@@ -21,7 +21,7 @@ enum class Kind { Plain, Chip, Normal, Trick };
 constexpr const char* kKeeperHasIt = "El portero tiene el balón.";
 constexpr const char* kBeaten = "El portero está vencido.";
 constexpr const char* kHeader = "¡Hermoso cabezazo hacia la portería!";
-constexpr const char* kCrossBeaten = "El portero salta, pero no llega a atajarlo.";
+constexpr const char* kCrossBeaten = "El portero salta, pero no llega.";
 
 struct Case {
     const char* name;
@@ -114,14 +114,14 @@ void Play(const Case& c)
 
 TEST(ShotResolution, RoundTheKeeperAndGoalKick)
 {
-    constexpr const char* kGoal4 = "¡Por supuesto que ese tiro fue gol! ¡Goooool!";
-    constexpr const char* kWide4 = "El balón pasa a un lado de la portería. ¿Cómo pudiste regalar esa oportunidad?";
+    constexpr const char* kGoal4 = "¡Claro que es gol! ¡Goooool!";
+    constexpr const char* kWide4 = "El balón pasa junto al poste. ¿Cómo has podido fallar esa ocasión?";
     constexpr const char* kTaken = "El portero corrige su error y te quita el balón del pie.";
-    constexpr const char* kChipGoal = "El balón está dentro de la portería y los hinchas gritan: ¡Gooooool!";
+    constexpr const char* kChipGoal = "El balón entra en la portería y la afición grita: ¡Gooooool!";
     constexpr const char* kOver = "El balón vuela sobre el portero.";
     constexpr const char* kShotGoal =
-        "El balón está dentro de la portería (aunque un tiro picado se habría visto mejor). ¡Goool!";
-    constexpr const char* kShotWide = "El balón se va de largo; debiste intentar un tiro picado.";
+        "El balón entra en la portería (aunque un tiro picado se habría visto mejor). ¡Goool!";
+    constexpr const char* kShotWide = "El balón se va fuera; tenías que haberla picado.";
     const Case cases[] = {
         {"4: cleverness 45 scores with factor 1", 4, Kind::Plain, With(CL, 45), 0.25, {0.1, 0.9}, "", "", kGoal4, Pic::Goal, D(CL, 2), 0, 0},
         {"4: cleverness 23 scores with factor 2", 4, Kind::Plain, With(CL, 23), 0.25, {0.5, 0.31}, "", "", kGoal4, Pic::Goal, D(CL, 2), 0, 0},
@@ -134,42 +134,42 @@ TEST(ShotResolution, RoundTheKeeperAndGoalKick)
         {"chip at 28 is held", 0, Kind::Chip, With(CL, 30), 0.28, {}, kKeeperHasIt, "", "", Pic::Zone, D(CL, -1), 0, 0},
         {"chip at 22 is held", 0, Kind::Chip, With(CL, 30), 0.22, {}, kKeeperHasIt, "", "", Pic::Zone, D(CL, -1), 0, 0},
         {"chip: cleverness 15 needs factor 2", 0, Kind::Chip, With(CL, 15), 0.25, {0.5}, kOver, "", kChipGoal, Pic::Goal, D(CL, 2), 1, 0},
-        {"chip: cleverness 14 never", 0, Kind::Chip, With(CL, 14), 0.25, {0.9}, kOver, "", "El balón pasó fuera de la portería.", Pic::Miss, D(CL, -1), 0, 0},
-        {"normal: shot power 40 scores", 0, Kind::Normal, With(SP, 40), 0.25, {0.5, 0.3}, "¡Disparas al arco!", kBeaten, kShotGoal, Pic::Goal, D(SP, 1), 0, 0},
-        {"normal: power 23 costs 12", 0, Kind::Normal, With(SP, 40), 0.23, {0.5, 0.3}, "¡Disparas al arco!", kBeaten, kShotWide, Pic::Miss, D(SP, -1), 0, 0},
-        {"normal: a factor draw of 0", 0, Kind::Normal, With(SP, 40), 0.25, {0.5, 0.0}, "¡Disparas al arco!", kBeaten, kShotWide, Pic::Miss, D(SP, -1), 0, 0},
-        {"normal: held costs cleverness", 0, Kind::Normal, With(CL, 11), 0.25, {0.51}, "¡Disparas al arco!", kKeeperHasIt, "", Pic::Zone, D(CL, -1), 0, 0},
-        {"normal: shot power 80 is the ceiling", 0, Kind::Normal, With(SP, 80), 0.25, {0.1, 0.3}, "¡Disparas al arco!", kBeaten, kShotGoal, Pic::Goal, kNone, 0, 0},
-        {"normal: shot power 79 reaches it", 0, Kind::Normal, With(SP, 79), 0.25, {0.1, 0.3}, "¡Disparas al arco!", kBeaten, kShotGoal, Pic::Goal, D(SP, 1), 0, 0},
+        {"chip: cleverness 14 never", 0, Kind::Chip, With(CL, 14), 0.25, {0.9}, kOver, "", "El balón se va fuera.", Pic::Miss, D(CL, -1), 0, 0},
+        {"normal: shot power 40 scores", 0, Kind::Normal, With(SP, 40), 0.25, {0.5, 0.3}, "¡Disparas a puerta!", kBeaten, kShotGoal, Pic::Goal, D(SP, 1), 0, 0},
+        {"normal: power 23 costs 12", 0, Kind::Normal, With(SP, 40), 0.23, {0.5, 0.3}, "¡Disparas a puerta!", kBeaten, kShotWide, Pic::Miss, D(SP, -1), 0, 0},
+        {"normal: a factor draw of 0", 0, Kind::Normal, With(SP, 40), 0.25, {0.5, 0.0}, "¡Disparas a puerta!", kBeaten, kShotWide, Pic::Miss, D(SP, -1), 0, 0},
+        {"normal: held costs cleverness", 0, Kind::Normal, With(CL, 11), 0.25, {0.51}, "¡Disparas a puerta!", kKeeperHasIt, "", Pic::Zone, D(CL, -1), 0, 0},
+        {"normal: shot power 80 is the ceiling", 0, Kind::Normal, With(SP, 80), 0.25, {0.1, 0.3}, "¡Disparas a puerta!", kBeaten, kShotGoal, Pic::Goal, kNone, 0, 0},
+        {"normal: shot power 79 reaches it", 0, Kind::Normal, With(SP, 79), 0.25, {0.1, 0.3}, "¡Disparas a puerta!", kBeaten, kShotGoal, Pic::Goal, D(SP, 1), 0, 0},
     };
     for (const auto& c : cases) Play(c);
 }
 
 TEST(ShotResolution, PenaltyAndFreeKick)
 {
-    constexpr const char* kIn = "El balón está dentro de la portería. ¡Gooool!";
+    constexpr const char* kIn = "El balón entra en la portería. ¡Gooool!";
     constexpr const char* kOverWall = "¡El balón pasa por encima de la barrera!";
     const Case cases[] = {
         {"penalty past the keeper", 1, Kind::Plain, With(SE, 45), 0.25, {0.69, 0.1}, "", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
         {"penalty held at 0.7", 1, Kind::Plain, With(SE, 45), 0.25, {0.7}, "", kKeeperHasIt, "", Pic::Zone, D(SE, -1), 0, 0},
-        {"penalty: 29 needs factor 2", 1, Kind::Plain, With(SE, 29), 0.25, {0.1, 0.1}, "", kBeaten, "El balón pasó fuera de la portería.", Pic::Miss, D(SE, -1), 0, 0},
+        {"penalty: 29 needs factor 2", 1, Kind::Plain, With(SE, 29), 0.25, {0.1, 0.1}, "", kBeaten, "El balón se va fuera.", Pic::Miss, D(SE, -1), 0, 0},
         {"penalty: 15 with factor 2", 1, Kind::Plain, With(SE, 15), 0.25, {0.1, 0.9}, "", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
         {"penalty: the keeper fooled", 1, Kind::Trick, With(SE, 45), 0.25, {0.31, 0.1}, "Engañaste al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
         {"penalty: the trick fails", 1, Kind::Trick, With(SE, 89), 0.25, {0.3, 0.1, 0.1}, "No pudiste engañar al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
         {"penalty: trick fails, keeper holds", 1, Kind::Trick, With(SE, 10), 0.25, {0.3, 0.8}, "No pudiste engañar al portero.", kKeeperHasIt, "", Pic::Zone, kNone, 0, 0},
-        {"free kick into the wall", 2, Kind::Plain, With(SE, 45), 0.25, {0.1}, "El balón fue directo a la barrera.", "", "", Pic::None, D(SE, -1), 0, 0},
-        {"free kick saved", 2, Kind::Plain, With(SE, 45), 0.25, {0.11, 0.31}, kOverWall, "El portero salta y ataja el balón.", "", Pic::Zone, D(SE, -1), 0, 0},
+        {"free kick into the wall", 2, Kind::Plain, With(SE, 45), 0.25, {0.1}, "El balón da en la barrera.", "", "", Pic::None, D(SE, -1), 0, 0},
+        {"free kick saved", 2, Kind::Plain, With(SE, 45), 0.25, {0.11, 0.31}, kOverWall, "El portero salta y detiene el balón.", "", Pic::Zone, D(SE, -1), 0, 0},
         {"free kick: 45 scores", 2, Kind::Plain, With(SE, 45), 0.25, {0.5, 0.3, 0.1}, kOverWall, kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
-        {"free kick: 44 misses", 2, Kind::Plain, With(SE, 44), 0.25, {0.5, 0.3, 0.1}, kOverWall, kBeaten, "El balón voló fuera de la portería.", Pic::Miss, D(SE, -1), 0, 0},
+        {"free kick: 44 misses", 2, Kind::Plain, With(SE, 44), 0.25, {0.5, 0.3, 0.1}, kOverWall, kBeaten, "El balón se va fuera.", Pic::Miss, D(SE, -1), 0, 0},
         {"free kick: 23 doubled at 0.5", 2, Kind::Plain, With(SE, 23), 0.25, {0.5, 0.3, 0.5}, kOverWall, kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
-        {"free kick: power 24 costs 8", 2, Kind::Plain, With(SE, 52), 0.24, {0.5, 0.3, 0.1}, kOverWall, kBeaten, "El balón voló fuera de la portería.", Pic::Miss, D(SE, -1), 0, 0},
+        {"free kick: power 24 costs 8", 2, Kind::Plain, With(SE, 52), 0.24, {0.5, 0.3, 0.1}, kOverWall, kBeaten, "El balón se va fuera.", Pic::Miss, D(SE, -1), 0, 0},
     };
     for (const auto& c : cases) Play(c);
 }
 
 TEST(ShotResolution, Headers)
 {
-    constexpr const char* kCornerIn = "El balón está dentro de la portería: ¡excelente gol!";
+    constexpr const char* kCornerIn = "El balón entra en la portería: ¡excelente gol!";
     constexpr const char* kPost = "El balón pasa cerca del poste: ¡qué lástima!";
     constexpr const char* kThrow = "Cabeceas hacia la portería.";
     const Case cases[] = {
@@ -180,20 +180,20 @@ TEST(ShotResolution, Headers)
         {"corner: set pieces at 90", 3, Kind::Plain, With(IN, 89, SE, 90), 0.25, {0.5, 0.1, 0.1}, kHeader, kBeaten, kCornerIn, Pic::Goal, D(IN, 1), 0, 0},
         {"corner: held", 3, Kind::Plain, With(IN, 60), 0.25, {0.51}, kHeader, kKeeperHasIt, "", Pic::Zone, D(IN, -1), 0, 0},
         {"cross: 25 reaches the line", 6, Kind::Plain, With(IN, 25), 0.25, {0.5, 0.1, 0.31}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería. ¡Goool!", Pic::Goal, D(IN, 1), 0, 0},
-        {"cross: cleared on the line", 6, Kind::Plain, With(IN, 25), 0.25, {0.5, 0.1, 0.3}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería. Un defensa rechaza sobre la línea de meta.", Pic::None, D(IN, -1), 0, 0},
+        {"cross: cleared on the line", 6, Kind::Plain, With(IN, 25), 0.25, {0.5, 0.1, 0.3}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería. Un defensa lo saca bajo palos.", Pic::None, D(IN, -1), 0, 0},
         {"cross: 24 grazes", 6, Kind::Plain, With(IN, 24), 0.25, {0.5, 0.1}, kHeader, kCrossBeaten, "El balón roza la portería.", Pic::Miss, D(IN, -1), 0, 0},
-        {"cross: held", 6, Kind::Plain, With(IN, 25), 0.25, {0.9}, kHeader, "El portero salta y ataja el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
+        {"cross: held", 6, Kind::Plain, With(IN, 25), 0.25, {0.9}, kHeader, "El portero salta y detiene el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
         {"throw-in: 40 and a goal", 20, Kind::Plain, With(IN, 40), 0.25, {0.4, 0.1, 0.31}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Hermoso cabezazo. ¡Gooool!", Pic::Goal, D(IN, 1), 0, 0},
         {"throw-in: 39 grazes", 20, Kind::Plain, With(IN, 39), 0.25, {0.4, 0.1}, kThrow, "El portero no reacciona.", "El balón roza la portería.", Pic::Miss, D(IN, -1), 0, 0},
-        {"throw-in: 48 at power 26, cleared", 20, Kind::Plain, With(IN, 48), 0.26, {0.4, 0.1, 0.3}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Un defensa rechaza sobre la línea de meta.", Pic::None, D(IN, -1), 0, 0},
+        {"throw-in: 48 at power 26, cleared", 20, Kind::Plain, With(IN, 48), 0.26, {0.4, 0.1, 0.3}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Un defensa lo saca bajo palos.", Pic::None, D(IN, -1), 0, 0},
         {"throw-in: 47 at power 24", 20, Kind::Plain, With(IN, 47), 0.24, {0.4, 0.9}, kThrow, "El portero no reacciona.", "El balón roza la portería.", Pic::Miss, D(IN, -1), 0, 0},
         {"throw-in: held", 20, Kind::Plain, With(IN, 10), 0.25, {0.41}, kThrow, "El portero para el balón sin problemas.", "", Pic::Zone, kNone, 0, 0},
         {"throw-in: instinct 90 stays", 20, Kind::Plain, With(IN, 90), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Hermoso cabezazo. ¡Gooool!", Pic::Goal, kNone, 0, 0},
         {"throw-in: 89 ends at 90", 20, Kind::Plain, With(IN, 89), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Hermoso cabezazo. ¡Gooool!", Pic::Goal, D(IN, 1), 0, 0},
-        {"alone: 15 with factor 2", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.5}, "", "El portero no tiene ninguna chance.", "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
-        {"alone: 15 with factor 1", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.4}, "", "El portero no tiene ninguna chance.", "El balón vuela sobre la portería; debiste haber anotado en esta ocasión.", Pic::Miss, D(IN, -1), 0, 0},
+        {"alone: 15 with factor 2", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.5}, "", "El portero no tiene nada que hacer.", "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
+        {"alone: 15 with factor 1", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.4}, "", "El portero no tiene nada que hacer.", "El balón se va por encima de la portería; esta tenías que haberla marcado.", Pic::Miss, D(IN, -1), 0, 0},
         {"alone: held", 5, Kind::Plain, With(IN, 60), 0.25, {0.51}, "", "El portero es rápido y agarra el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
-        {"alone: 89 ends at 91", 5, Kind::Plain, With(IN, 89), 0.25, {0.1, 0.1}, "", "El portero no tiene ninguna chance.", "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
+        {"alone: 89 ends at 91", 5, Kind::Plain, With(IN, 89), 0.25, {0.1, 0.1}, "", "El portero no tiene nada que hacer.", "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
     };
     for (const auto& c : cases) Play(c);
 }
@@ -201,14 +201,14 @@ TEST(ShotResolution, Headers)
 TEST(ShotResolution, ForcedLongShot)
 {
     const Case cases[] = {
-        {"a goal moves the coach", 7, Kind::Plain, With(SP, 30), 0.25, {0.31, 0.39, 0.1}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene ninguna chance.", "El balón está dentro de la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"a goal moves the coach", 7, Kind::Plain, With(SP, 30), 0.25, {0.31, 0.39, 0.1}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
         {"blocked", 7, Kind::Plain, With(SP, 30), 0.25, {0.3}, "¡Magnífico tiro!", "La defensa detiene tu tiro.", "", Pic::None, D(SP, -1), 0, 0},
         {"held", 7, Kind::Plain, With(SP, 10), 0.22, {0.9, 0.41}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero tiene el balón. Mala suerte.", "", Pic::Zone, kNone, 0, 0},
-        {"power 28: 48 needed", 7, Kind::Plain, With(SP, 24), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene ninguna chance.", "El balón está dentro de la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
-        {"power 28: 46 misses", 7, Kind::Plain, With(SP, 23), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene ninguna chance.", "El balón se va rozando el poste. ¡Por un pelo!", Pic::Miss, D(SP, -1), 0, 0},
-        {"power 29 kicks the ground", 7, Kind::Plain, With(SP, 6), 0.29, {0.15}, "Pateas el suelo. Los fanáticos se burlan de ti.", "", "", Pic::None, D(SP, -1), -1, 0},
-        {"power 21 kicks the ground, fans calm", 7, Kind::Plain, With(SP, 5), 0.21, {0.16}, "Pateas el suelo. Los fanáticos se burlan de ti.", "", "", Pic::None, kNone, 0, 0},
-        {"shot power 89 reaches 90", 7, Kind::Plain, With(SP, 89), 0.25, {0.9, 0.1, 0.1}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene ninguna chance.", "El balón está dentro de la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"power 28: 48 needed", 7, Kind::Plain, With(SP, 24), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"power 28: 46 misses", 7, Kind::Plain, With(SP, 23), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón se va rozando el poste. ¡Por un pelo!", Pic::Miss, D(SP, -1), 0, 0},
+        {"power 29 kicks the ground", 7, Kind::Plain, With(SP, 6), 0.29, {0.15}, "Le das al césped. La afición se burla de ti.", "", "", Pic::None, D(SP, -1), -1, 0},
+        {"power 21 kicks the ground, fans calm", 7, Kind::Plain, With(SP, 5), 0.21, {0.16}, "Le das al césped. La afición se burla de ti.", "", "", Pic::None, kNone, 0, 0},
+        {"shot power 89 reaches 90", 7, Kind::Plain, With(SP, 89), 0.25, {0.9, 0.1, 0.1}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
     };
     for (const auto& c : cases) Play(c);
 }
@@ -217,19 +217,19 @@ TEST(ShotResolution, ForcedLongShot)
 // of the score: at power 24 (two points off) the score needed is six more.
 TEST(ShotResolution, PowerDeviationCostsThreeAPoint)
 {
-    constexpr const char* kPenaltyIn = "El balón está dentro de la portería. ¡Gooool!";
-    constexpr const char* kPenaltyOut = "El balón pasó fuera de la portería.";
-    constexpr const char* kAloneBeaten = "El portero no tiene ninguna chance.";
-    constexpr const char* kAloneIn = "El balón está dentro de la portería: eres un verdadero goleador. ¡Gooool!";
-    constexpr const char* kAloneOver = "El balón vuela sobre la portería; debiste haber anotado en esta ocasión.";
+    constexpr const char* kPenaltyIn = "El balón entra en la portería. ¡Gooool!";
+    constexpr const char* kPenaltyOut = "El balón se va fuera.";
+    constexpr const char* kAloneBeaten = "El portero no tiene nada que hacer.";
+    constexpr const char* kAloneIn = "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!";
+    constexpr const char* kAloneOver = "El balón se va por encima de la portería; esta tenías que haberla marcado.";
     const Case cases[] = {
         {"penalty: 36 - 6 scores", 1, Kind::Plain, With(SE, 36), 0.24, {0.1, 0.1}, "", kBeaten, kPenaltyIn, Pic::Goal, D(SE, 2), 0, 0},
         {"penalty: 35 - 6 misses", 1, Kind::Plain, With(SE, 35), 0.24, {0.1, 0.1}, "", kBeaten, kPenaltyOut, Pic::Miss, D(SE, -1), 0, 0},
-        {"4: 51 - 6 scores", 4, Kind::Plain, With(CL, 51), 0.24, {0.1, 0.9}, "", "", "¡Por supuesto que ese tiro fue gol! ¡Goooool!", Pic::Goal, D(CL, 2), 0, 0},
-        {"4: 50 - 6 misses", 4, Kind::Plain, With(CL, 50), 0.24, {0.1, 0.9}, "", "", "El balón pasa a un lado de la portería. ¿Cómo pudiste regalar esa oportunidad?", Pic::Miss, D(CL, -1), 0, 0},
+        {"4: 51 - 6 scores", 4, Kind::Plain, With(CL, 51), 0.24, {0.1, 0.9}, "", "", "¡Claro que es gol! ¡Goooool!", Pic::Goal, D(CL, 2), 0, 0},
+        {"4: 50 - 6 misses", 4, Kind::Plain, With(CL, 50), 0.24, {0.1, 0.9}, "", "", "El balón pasa junto al poste. ¿Cómo has podido fallar esa ocasión?", Pic::Miss, D(CL, -1), 0, 0},
         {"cross: 31 - 6 reaches the line", 6, Kind::Plain, With(IN, 31), 0.24, {0.5, 0.1, 0.31}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería. ¡Goool!", Pic::Goal, D(IN, 1), 0, 0},
         {"cross: 30 - 6 grazes", 6, Kind::Plain, With(IN, 30), 0.24, {0.5, 0.1}, kHeader, kCrossBeaten, "El balón roza la portería.", Pic::Miss, D(IN, -1), 0, 0},
-        {"corner: 46 - 6 scores", 3, Kind::Plain, With(IN, 20, SE, 26), 0.24, {0.5, 0.1, 0.1}, kHeader, kBeaten, "El balón está dentro de la portería: ¡excelente gol!", Pic::Goal, D(SE, 1, IN, 1), 0, 0},
+        {"corner: 46 - 6 scores", 3, Kind::Plain, With(IN, 20, SE, 26), 0.24, {0.5, 0.1, 0.1}, kHeader, kBeaten, "El balón entra en la portería: ¡excelente gol!", Pic::Goal, D(SE, 1, IN, 1), 0, 0},
         {"corner: 45 - 6 misses", 3, Kind::Plain, With(IN, 20, SE, 25), 0.24, {0.5, 0.1, 0.1}, kHeader, kBeaten, "El balón pasa cerca del poste: ¡qué lástima!", Pic::Miss, D(SE, -1, IN, -1), 0, 0},
         {"alone: 36 - 6 scores", 5, Kind::Plain, With(IN, 36), 0.24, {0.5, 0.1}, "", kAloneBeaten, kAloneIn, Pic::Goal, D(IN, 2), 0, 0},
         {"alone: 35 - 6 misses", 5, Kind::Plain, With(IN, 35), 0.24, {0.5, 0.1}, "", kAloneBeaten, kAloneOver, Pic::Miss, D(IN, -1), 0, 0},
@@ -271,7 +271,7 @@ TEST(ShotResolution, TheMisKickSoundFollowsTheSoundSwitch)
         t.open(7);
         const std::vector<std::string> before = t.sounds();
         t.shoot(0, 0.40, {0.9});
-        EXPECT_EQ(t.cs.erga.caption(), "Pateas el suelo. Los fanáticos se burlan de ti.");
+        EXPECT_EQ(t.cs.erga.caption(), "Le das al césped. La afición se burla de ti.");
         std::vector<std::string> heard(t.sounds().begin() + static_cast<std::ptrdiff_t>(before.size()), t.sounds().end());
         EXPECT_EQ(heard, off == 0 ? std::vector<std::string>{"16.wav"} : std::vector<std::string>{});
     }
@@ -288,7 +288,7 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
         t.shoot(0, 0.40, {0.51});
-        EXPECT_EQ(t.cs.erga.caption(), "El árbitro te dice que te levantes. Los fanáticos se enojan.");
+        EXPECT_EQ(t.cs.erga.caption(), "El árbitro te manda levantarte. La afición se enfada.");
         EXPECT_EQ(t.g.Form4->fabo.caption(), "-21");
         EXPECT_EQ(t.cs.trickChosenValue(), 0);
         EXPECT_EQ(t.cs.Check2.value(), 0);
@@ -304,10 +304,10 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
         t.shoot(4, 0.40, {0.5});  // exactly 0.5: a penalty
-        EXPECT_EQ(t.cs.erga.caption(), "El árbitro marca tiro penal.");
+        EXPECT_EQ(t.cs.erga.caption(), "El árbitro pita penalti.");
         EXPECT_EQ(t.cs.wasi, 1);
-        EXPECT_EQ(t.cs.was.caption(), "Tiro penal (aunque fue simulado)");
-        EXPECT_EQ(t.cs.erg.caption(), "Los espectadores esperan el tiro penal.");
+        EXPECT_EQ(t.cs.was.caption(), "Penalti (aunque fue simulado)");
+        EXPECT_EQ(t.cs.erg.caption(), "Todo el estadio espera el penalti.");
         EXPECT_TRUE(t.cs.Check1.visible());
         EXPECT_FALSE(t.cs.Check2.visible());
         EXPECT_EQ(t.cs.schu.value(), 0);
@@ -321,7 +321,7 @@ TEST(ShotResolution, TheDiveAtACorner)
 
         t.shoot(0, 0.25, {0.1, 0.1});  // the penalty
         EXPECT_EQ(t.cs.ergb.caption(), kBeaten);
-        EXPECT_EQ(t.cs.ergc.caption(), "El balón está dentro de la portería. ¡Gooool!");
+        EXPECT_EQ(t.cs.ergc.caption(), "El balón entra en la portería. ¡Gooool!");
         EXPECT_TRUE(t.cs.Command1.enabled());
         EXPECT_EQ(t.cs.ntort, 1);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

@@ -26,35 +26,35 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
     const char* freeKick = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
     const char* scoring =
         "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
-    const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y anota.";
-    const char* counter = "¿Quieres intentar un tiro de media distancia o correr a la portería?";
+    const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
+    const char* counter = "¿Quieres tirar desde media distancia o correr hacia la portería?";
     const char* highBall = "¿Quieres cabecear o intentar una chilena?";
-    const char* wing = "¿Quieres intentar correr solo o dar un centro?";
+    const char* wing = "¿Quieres irte solo o dar un centro?";
     const Case cases[] = {
-        {0.02, "Saque de meta interceptado", "El estadio tiembla: los espectadores esperan un tiro picado.", 0, 0, true,
+        {0.02, "Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, true,
          nullptr},
-        {0.03, "Tiro de penal", "Los espectadores esperan el tiro penal.", 1, 4, true, nullptr},
+        {0.03, "Penalti", "Todo el estadio espera el penalti.", 1, 4, true, nullptr},
         {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
-        {3 / 22.0, "Tiro de esquina", "Sacan el tiro de esquina y un defensa te derriba.", 3, 2, true, nullptr},
-        {4 / 22.0, "Llevas el balón lejos del portero.", "Con un poco de astucia, anotas.", 4, 3, true, nullptr},
-        {5 / 22.0, "Oportunidad de anotar", scoring, 5, 2, true, nullptr},
+        {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, true, nullptr},
+        {4 / 22.0, "Dejas atrás al portero.", "Con un poco de astucia, marcas.", 4, 3, true, nullptr},
+        {5 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
         {6 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
-        {7 / 22.0, "Espacio libre para tiro", "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, true,
+        {7 / 22.0, "Espacio libre para tirar", "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, true,
          nullptr},
-        {8 / 22.0, "Espacio libre para tiro", "Intentas un tiro forzado.", 7, 0, true, nullptr},
-        {9 / 22.0, "Corres solo", "¿Quieres intentar un tiro de media distancia o continuar regateando?", 9, -1, false,
+        {8 / 22.0, "Espacio libre para tirar", "Intentas un tiro forzado.", 7, 0, true, nullptr},
+        {9 / 22.0, "Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, false,
          &ChanceScreen::los},
         {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::konter},
         {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::konter},
         {12 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
         {13 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
-        {14 / 22.0, "Oportunidad de anotar", scoring, 5, 2, true, nullptr},
-        {15 / 22.0, "Pase alto dentro del área de penal", highBall, 11, -1, false, &ChanceScreen::fall},
-        {16 / 22.0, "Pase alto dentro del área de penal", highBall, 11, -1, false, &ChanceScreen::fall},
-        {17 / 22.0, "Buena oportunidad para anotar desde la media luna del área", "¡Tienes que disparar!", 7, 0, true,
+        {14 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
+        {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::fall},
+        {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::fall},
+        {17 / 22.0, "Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, true,
          nullptr},
-        {18 / 22.0, "Le ganas a un defensa por la banda.", wing, 18, -1, false, &ChanceScreen::fallfl},
-        {19 / 22.0, "Le ganas a un defensa por la banda.", wing, 18, -1, false, &ChanceScreen::fallfl},
+        {18 / 22.0, "Le ganas la espalda a un defensa por la banda.", wing, 18, -1, false, &ChanceScreen::fallfl},
+        {19 / 22.0, "Le ganas la espalda a un defensa por la banda.", wing, 18, -1, false, &ChanceScreen::fallfl},
         {20 / 22.0, "Saque de banda cerca de la portería",
          "Saltas tratando de cabecear. Ahora el momento justo y el instinto son cruciales.", 20, 2, true, nullptr},
         {21 / 22.0, "El rival intenta dejarte en fuera de juego.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,

@@ -126,7 +126,7 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
     g.Form10->Image2000[2].click();
     // the fortune part follows the fortune of 750: 0
     EXPECT_EQ(page.score.caption(), "182");
-    EXPECT_EQ(page.Label1[20].caption(), "Pie de hierro");
+    EXPECT_EQ(page.Label1[20].caption(), "Paquete");
 }
 
 TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)

@@ -79,7 +79,7 @@ struct Break : Match {
         m.Image8.setWidthTwips(abcAt * 123);
         auto& hz = *g.HZ;
         hz.Label5.setCaption(phase);
-        hz.Label1.setCaption("Entras al campo.");
+        hz.Label1.setCaption("Sales al campo.");
         hz.Label3.setCaption("Resultado final");
         hz.Label3.show();
         hz.show();
@@ -98,8 +98,8 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         bool verdictShown;
     } cases[] = {
         {"Descanso", 45, 45, 70, 45, "90", true, false},
-        {"Fase final", 70, 90, 90, 70, "90", false, false},
-        {"Tiempo extra", 90, 90, 30, 1, "-", true, true},
+        {"Recta final", 70, 90, 90, 70, "90", false, false},
+        {"Prórroga", 90, 90, 30, 1, "-", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
@@ -142,7 +142,7 @@ TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
 // neither a fresh match nor the end of a period.
 TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
 {
-    for (const char* phase : {"Descanso", "Fase final", "Tiempo extra"}) {
+    for (const char* phase : {"Descanso", "Recta final", "Prórroga"}) {
         Break t(phase, phase[0] == 'F' ? 70 : 45, phase[0] == 'F' ? 90 : 45);
         t.m.aufg.setCaption("alineado");
         int bar = 0;
@@ -170,7 +170,7 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
     t.m.start.click();
     auto& hz = t.g.HZ.object();
     EXPECT_EQ(hz.Label5.caption(), "Descanso");
-    EXPECT_EQ(hz.Label1.caption(), "Entras al campo.");
+    EXPECT_EQ(hz.Label1.caption(), "Sales al campo.");
     EXPECT_EQ(t.g.Form4->spi[0].caption(), "1");
 
     // The second half: an incident comes to the player now on the pitch.

@@ -1,4 +1,4 @@
-// The line "Oportunidad para" at the end of a match: shown only with the side
+// The line "Ocasión para" at the end of a match: shown only with the side
 // of the chance after it, so gone with that side whenever the match ends on
 // a screen other than the shoot-out's.
 
@@ -68,7 +68,7 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
         case End::ExtraTime: t.playLastMinuteOfExtraTime("2", "1"); break;
         case End::Penalties:
             t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.2});
-            ASSERT_EQ(t.hz.Label5.caption(), "Tanda de penales");
+            ASSERT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
             t.hz.Command1.click();
             break;
         }
@@ -79,7 +79,7 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
         const bool named = c.end == End::Penalties && c.kind < 3;
         EXPECT_EQ(t.m.cf.caption(), named ? "Club B" : "");
         EXPECT_EQ(t.m.Label2[12].visible(), named);
-        EXPECT_EQ(t.m.Label2[12].caption(), "Oportunidad para");
+        EXPECT_EQ(t.m.Label2[12].caption(), "Ocasión para");
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kBench = "en la banca";
 constexpr const char* kOn = "alineado";
-constexpr const char* kDemand = "Los espectadores piden que te hagan entrar.";
+constexpr const char* kDemand = "La afición pide que salgas al campo.";
 constexpr double kNoDraw = -1;  // the step draws nothing
 
 // The last minute of a period (45 or 70), played on from a break.
@@ -71,19 +71,19 @@ TEST(HalfTime, TheSubstitutionDecision)
 {
     const HalfTimeCase cases[] = {
         // Not ahead: a benched player always comes on, without a draw.
-        {"1", "1", kBench, "9", kNoDraw, kNoDraw, kOn, "Entras al campo."},
-        {"0", "2", kBench, "0", kNoDraw, kNoDraw, kOn, "Entras al campo."},
-        {"9", "10", kBench, "0", kNoDraw, kNoDraw, kOn, "Entras al campo."},
+        {"1", "1", kBench, "9", kNoDraw, kNoDraw, kOn, "Sales al campo."},
+        {"0", "2", kBench, "0", kNoDraw, kNoDraw, kOn, "Sales al campo."},
+        {"9", "10", kBench, "0", kNoDraw, kNoDraw, kOn, "Sales al campo."},
         // Ahead: a draw of 20 or less out of 100 brings him on.
-        {"1", "0", kBench, "4", 0.2, kNoDraw, kOn, "Entras al campo."},
+        {"1", "0", kBench, "4", 0.2, kNoDraw, kOn, "Sales al campo."},
         {"1", "0", kBench, "4", 0.21, kNoDraw, kBench, ""},
-        {"1", "0", kBench, "7", 0.1, kNoDraw, kOn, "Entras al campo."},
+        {"1", "0", kBench, "7", 0.1, kNoDraw, kOn, "Sales al campo."},
         // The scores are numbers: 10 is ahead of 9.
         {"10", "9", kBench, "0", 0.9, kNoDraw, kBench, ""},
         // Otherwise fans of 5 or more demand him; the coach may follow.
-        {"1", "0", kBench, "5", 0.5, 0.5, kBench, std::string(kDemand) + " El entrenador no reacciona."},
-        {"1", "0", kBench, "5", 0.5, 0.51, kOn, std::string(kDemand) + " ¡Entras al campo!"},
-        {"3", "0", kBench, "12", 0.9, 0.9, kOn, std::string(kDemand) + " ¡Entras al campo!"},
+        {"1", "0", kBench, "5", 0.5, 0.5, kBench, std::string(kDemand) + " El entrenador no le hace caso."},
+        {"1", "0", kBench, "5", 0.5, 0.51, kOn, std::string(kDemand) + " El entrenador le hace caso: ¡sales!"},
+        {"3", "0", kBench, "12", 0.9, 0.9, kOn, std::string(kDemand) + " El entrenador le hace caso: ¡sales!"},
         // Nobody else is brought on; the side ahead draws all the same.
         {"1", "1", kOn, "9", kNoDraw, kNoDraw, kOn, ""},
         {"2", "0", kOn, "9", 0.1, kNoDraw, kOn, ""},
@@ -129,12 +129,12 @@ TEST(HalfTime, TheMinute70Decision)
 {
     const Minute70Case cases[] = {
         // Not ahead: a benched player comes on, and the break says so.
-        {"0", "2", kBench, "0", kNoDraw, true, kOn, "Entras al campo."},
-        {"1", "1", kBench, "9", kNoDraw, true, kOn, "Entras al campo."},
+        {"0", "2", kBench, "0", kNoDraw, true, kOn, "Sales al campo."},
+        {"1", "1", kBench, "9", kNoDraw, true, kOn, "Sales al campo."},
         // Three goals ahead and fans of 5 or more: the demand, with a break
         // whatever the coach does.
-        {"3", "0", kBench, "7", 0.9, true, kOn, std::string(kDemand) + " ¡Entras al campo!"},
-        {"3", "0", kBench, "5", 0.1, true, kBench, std::string(kDemand) + " El entrenador no reacciona."},
+        {"3", "0", kBench, "7", 0.9, true, kOn, std::string(kDemand) + " El entrenador le hace caso: ¡sales!"},
+        {"3", "0", kBench, "5", 0.1, true, kBench, std::string(kDemand) + " El entrenador no le hace caso."},
         // Otherwise play goes on to the end.
         {"3", "0", kBench, "4", kNoDraw, false, kBench, ""},
         {"2", "0", kBench, "20", kNoDraw, false, kBench, ""},
@@ -156,7 +156,7 @@ TEST(HalfTime, TheMinute70Decision)
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
         EXPECT_EQ(hz.isVisible(), c.stops);
         if (c.stops) {
-            EXPECT_EQ(hz.Label5.caption(), "Fase final");
+            EXPECT_EQ(hz.Label5.caption(), "Recta final");
             EXPECT_EQ(hz.Label1.caption(), c.message);
             EXPECT_EQ(hz.ab.caption(), c.tb);
             EXPECT_EQ(hz.aa.caption(), c.ta);
@@ -195,7 +195,7 @@ TEST(HalfTime, AfterTheMinute70BreakPlayRunsToFullTime)
     PeriodEnd t(70, "0", "1", kBench, "0");
     t.m.start.click();
     auto& hz = t.g.HZ.object();
-    ASSERT_EQ(hz.Label5.caption(), "Fase final");
+    ASSERT_EQ(hz.Label5.caption(), "Recta final");
     t.quiet(21);
     hz.Command1.click();
     EXPECT_EQ(hz.Label1.caption(), "");

@@ -16,12 +16,12 @@ using match_testing::Match;
 namespace {
 
 constexpr const char* kLostBall =
-    "Burlas a 3 rivales en tu propio campo y luego pierdes el balón. El otro equipo anota; el entrenador y "
-    "los fanáticos se enojan.";
+    "Regateas a tres rivales en tu propio campo y luego pierdes el balón. El rival marca; el entrenador y la "
+    "afición se enfadan.";
 constexpr const char* kSecondYellow =
     "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
 constexpr const char* kDiveRed =
-    "Te dejas caer en el área de penal y el árbitro te saca la tarjeta roja por tirarte.";
+    "Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.";
 
 // The draw that rolls x.
 double Roll(int x) { return x == 0 ? 0.0 : (x - 0.25) / 3000.0; }
@@ -125,11 +125,11 @@ const Row kRows[] = {
     {2494, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     // Popularity events, in any kind of match.
     {2993, kOn, 1, false, 0, "Defensa",
-     "Barres con éxito al oponente en tu propia área. Los fanáticos te aplauden.", 5, "sound2.wav", kOn, 0, "sano", "0",
+     "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", 5, "sound2.wav", kOn, 0, "sano", "0",
      "2", "3", "0", "0", 0, true},
     {2992, kOn, 0, false, 0, "Luchador",
-     "Pierdes el balón, pero no te das por vencido. Te levantas y vas por el balón de nuevo. Los espectadores "
-     "celebran contigo.",
+     "Pierdes el balón, pero no te rindes: te levantas y vas de nuevo a por él. La afición lo celebra "
+     "contigo.",
      5, "sound2.wav", kOn, 0, "sano", "0", "2", "3", "0", "0", 0, true},
     {2991, kOn, 0, false, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", 5, "",
      kOn, 0, "sano", "0", "2", "4", "-1", "0", 0, true},
@@ -137,8 +137,8 @@ const Row kRows[] = {
      true},
     {2989, kOn, 0, false, 0, "Buen trabajo", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
      true},
-    {2988, kOn, 0, false, 0, "Tácticas o estrategias",
-     "Juegas bien de delantero, aunque debías jugar de volante lateral. El entrenador se enoja.", 8, "15.wav", kOn, 0,
+    {2988, kOn, 0, false, 0, "Táctica",
+     "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", 8, "15.wav", kOn, 0,
      "sano", "0", "2", "2", "-1", "0", 0, true},
     // Yellow cards in league matches only; the second of the match is red.
     {0, kOn, 0, false, 0, "Protesta", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",
@@ -328,13 +328,13 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
 
         ASSERT_EQ(t.rig.messages.size(), 1u) << x;
         EXPECT_EQ(t.rig.messages[0].title, "Simulación");
-        EXPECT_EQ(t.rig.messages[0].text, "Te dejas caer en el área de penal y el árbitro marca penal.");
+        EXPECT_EQ(t.rig.messages[0].text, "Te dejas caer en el área y el árbitro pita penalti.");
         EXPECT_EQ(t.rig.messages[0].picture, 8);
         EXPECT_EQ(t.sounds().front(), "14.wav");
 
         auto& cs = t.g.action.object();
-        EXPECT_EQ(cs.was.caption(), "Tiro de penal (después de tirarte)");
-        EXPECT_EQ(cs.erg.caption(), "Los espectadores esperan el tiro penal.");
+        EXPECT_EQ(cs.was.caption(), "Penalti (después de tirarte)");
+        EXPECT_EQ(cs.erg.caption(), "Todo el estadio espera el penalti.");
         EXPECT_EQ(cs.wasi, 1);
         EXPECT_EQ(cs.Label1[1].caption(), "3");
         EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));

@@ -129,7 +129,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     auto& action = t.g.action.object();
     EXPECT_EQ(t.m.chance, 1);
     EXPECT_EQ(action.Label1[1].caption(), "1");
-    EXPECT_EQ(action.was.caption(), "Saque de meta interceptado");
+    EXPECT_EQ(action.was.caption(), "Saque de puerta interceptado");
     EXPECT_EQ(action.wasi, 0);
     EXPECT_TRUE(action.mau);
     EXPECT_TRUE(action.Frame1.visible());

@@ -53,7 +53,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     t.playLastMinute("2", "3");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_FALSE(t.m.Label2[12].visible());
-    EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
     EXPECT_NE(t.m.halbzeit, 30);  // no extra time
     EXPECT_EQ(t.m.tb.caption(), "2");
     EXPECT_EQ(t.m.ta.caption(), "3");
@@ -66,7 +66,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     t.playLastMinute("1", "1");
     t.playSecondLegFirstHalf(false);
     t.playLastMinute("2", "2");
-    EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_EQ(t.m.halbzeit, 30);
@@ -77,10 +77,10 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     t.draws({0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
-    EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penales");
+    EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     EXPECT_EQ(t.hz.tb.caption(), "4");
     EXPECT_EQ(t.hz.ta.caption(), "5");
-    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: pierdes en los penales.");
+    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: perdéis en los penaltis.");
     EXPECT_EQ(t.m.tb.caption(), "2");  // the match keeps its score until continued
 
     t.m.cf.setCaption("Club B");
@@ -108,7 +108,7 @@ TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
     EXPECT_EQ(t.m.tb.caption(), "10");
     EXPECT_TRUE(t.m.isVisible());
-    EXPECT_NE(t.hz.Label5.caption(), "Tanda de penales");
+    EXPECT_NE(t.hz.Label5.caption(), "Tanda de penaltis");
 }
 
 // Champions-league group pairings (rounds 1 to 3) are two matches worth
@@ -145,7 +145,7 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
         EXPECT_EQ(t.m.tb.caption(), group ? "0" : c.own) << c.round;
 
         t.playLastMinute("1", "1");
-        EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+        EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.m.Command1.visible(), !c.extraTimeWhenLevel) << c.round;
         EXPECT_EQ(t.m.halbzeit == 30, c.extraTimeWhenLevel) << c.round;
     }
@@ -214,7 +214,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         Ending t;
         t.m.Spielart = 1;
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
-        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penales");
+        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
         EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
         EXPECT_EQ(t.hz.ta.caption(), c.opponent) << c.level << " " << c.penalties;
         EXPECT_EQ(t.hz.ab.caption(), c.own);
@@ -222,7 +222,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         EXPECT_EQ(t.hz.hb[0].caption(), "Club A");
         EXPECT_EQ(t.hz.Label2[3].caption(), "Club B");
         EXPECT_EQ(t.hz.Label3.caption(),
-                  c.won ? "¡Qué suerte! Ganas en los penales." : "Mala suerte: pierdes en los penales.");
+                  c.won ? "¡Qué suerte! Ganáis en los penaltis." : "Mala suerte: perdéis en los penaltis.");
         for (auto* shown : {&t.hz.tb, &t.hz.ta, &t.hz.Label3, &t.hz.Label2[2], &t.hz.Label2[3]}) {
             EXPECT_TRUE(shown->visible());
         }
@@ -246,7 +246,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
     u.m.Spielart = 1;
     u.playLastMinute("4", "4");
     EXPECT_FALSE(u.m.isVisible());
-    EXPECT_EQ(u.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
     EXPECT_EQ(u.hz.ab.caption(), "4");
     EXPECT_EQ(u.m.halbzeit, 30);
     EXPECT_EQ(u.barTwips(), 15);
@@ -255,7 +255,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
     u.draws({0.0, 0.0});
     u.hz.Command1.click();
     EXPECT_TRUE(u.m.isVisible());
-    EXPECT_EQ(u.hz.Label5.caption(), "Tanda de penales");
+    EXPECT_EQ(u.hz.Label5.caption(), "Tanda de penaltis");
 }
 
 struct NationalMatch : Ending {

@@ -52,19 +52,19 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         {Screen::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria gana el título con un 3 : 2 contra Rival6.",
          "3", "2", -1, "Patria"},
         {Screen::National, 5, Path::ExtraTime, "2", "1", 0, 0,
-         "Patria pasa con suerte a la siguiente ronda: 2 : 1 contra Rival4 en el tiempo extra.", "2", "1", 5, nullptr},
+         "Patria pasa con suerte a la siguiente ronda: 2 : 1 contra Rival4 en la prórroga.", "2", "1", 5, nullptr},
         {Screen::National, 5, Path::ExtraTime, "1", "2", 0, 0,
-         "Patria queda fuera, con mala suerte, tras la derrota contra Rival4 por 1 : 2 en el tiempo extra.", "1", "2",
+         "Patria queda fuera, con mala suerte, tras la derrota contra Rival4 por 1 : 2 en la prórroga.", "1", "2",
          -1, "Rival6"},
         {Screen::National, 7, Path::ExtraTime, "10", "9", 0, 0,
-         "Patria gana el título en el tiempo extra: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
+         "Patria gana el título en la prórroga: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
         {Screen::National, 6, Path::Penalties, "1", "1", 0.75, 0.2,
-         "Patria pasa con suerte a la siguiente ronda: 5 : 4 contra Rival5 en los penales.", "5", "4", 6, nullptr},
+         "Patria pasa con suerte a la siguiente ronda: 5 : 4 contra Rival5 en los penaltis.", "5", "4", 6, nullptr},
         {Screen::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
-         "Patria queda fuera tras perder en los penales contra Rival6 por 4 : 5.", "4", "5", -1,
+         "Patria queda fuera tras perder en los penaltis contra Rival6 por 4 : 5.", "4", "5", -1,
          "Rival6"},
         {Screen::National, 7, Path::Penalties, "9", "9", 0.0, 0.5,
-         "Patria gana el título en los penales: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
+         "Patria gana el título en los penaltis: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
         // international club cup: first round, quarter-final (row 3), semi-final, final (row 5)
         {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "Club A pierde 0 : 3 contra Equipo0.", "0", "3", 1,
          nullptr},
@@ -75,19 +75,19 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "Club A gana el campeonato: 1 : 0 contra Equipo5.", "1",
          "0", -1, "Club A"},
         {Screen::Cup, 5, Path::ExtraTime, "2", "1", 0, 0,
-         "Club A pasa con suerte a la siguiente ronda: 2 : 1 contra Equipo4 en el tiempo extra.", "2", "1", 5, nullptr},
+         "Club A pasa con suerte a la siguiente ronda: 2 : 1 contra Equipo4 en la prórroga.", "2", "1", 5, nullptr},
         {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "Club A gana el campeonato: 3 : 2 contra Equipo5.", "3", "2",
          -1, "Club A"},
         {Screen::Cup, 4, Path::ExtraTime, "0", "1", 0, 0,
-         "Club A queda fuera, con mala suerte, tras la derrota contra Equipo3 por 0 : 1 en el tiempo extra.", "0", "1",
+         "Club A queda fuera, con mala suerte, tras la derrota contra Equipo3 por 0 : 1 en la prórroga.", "0", "1",
          -1, "Equipo5"},
         {Screen::Cup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
-         "Club A pasa con suerte a la siguiente ronda: 4 : 3 contra Equipo3 en los penales.", "4", "3", 4, nullptr},
+         "Club A pasa con suerte a la siguiente ronda: 4 : 3 contra Equipo3 en los penaltis.", "4", "3", 4, nullptr},
         {Screen::Cup, 5, Path::Penalties, "0", "0", 0.75, 0.7,
-         "Club A queda fuera tras perder en los penales contra Equipo4 por 3 : 4.", "3", "4", -1,
+         "Club A queda fuera tras perder en los penaltis contra Equipo4 por 3 : 4.", "3", "4", -1,
          "Equipo5"},
         {Screen::Cup, 6, Path::Penalties, "2", "2", 0.99, 0.0,
-         "Club A gana el título en los penales: 7 : 6 contra Equipo5.", "7", "6", -1, "Club A"},
+         "Club A gana el título en los penaltis: 7 : 6 contra Equipo5.", "7", "6", -1, "Club A"},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
@@ -103,7 +103,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             // the loser's penalties: r * 4 rounded half to even; the
             // winner: up to 0.5 the own side
             t.playLastMinuteOfExtraTime(c.own, c.opponent, {c.penalties, c.winner});
-            ASSERT_EQ(t.hz.Label5.caption(), "Tanda de penales") << label;
+            ASSERT_EQ(t.hz.Label5.caption(), "Tanda de penaltis") << label;
             t.hz.Command1.click();
             break;
         }
@@ -169,7 +169,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         screen.ueber.setCaption("antes");
         t.g.action->ntort = 1;
         t.playLastMinute("2", "2");
-        EXPECT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+        EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.hz.ab.caption(), "2");
         EXPECT_TRUE(t.inFront(t.hz));
         EXPECT_TRUE(t.m.isVisible());
@@ -184,7 +184,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
         t.hz.Command1.click();
         EXPECT_EQ(t.m.Label2[11].caption(), "-");
-        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penales");
+        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     }
 }
 
@@ -244,7 +244,7 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         {"alineado", 0, "Juan Pérez jugó."},
         {"alineado", 2, "Juan Pérez jugó. Juan Pérez brilló con varios goles."},
         {"sustituido", 1, "Juan Pérez jugó y fue sustituido. Juan Pérez marcó un gol."},
-        {"en la banca", 0, "Juan Pérez no salió de la banca."},
+        {"en la banca", 0, "Juan Pérez no salió del banquillo."},
         {"en la tribuna", 0, "Juan Pérez vio el partido desde la tribuna."},
         {"recién lesionado", 1, "antes Juan Pérez marcó un gol."},
         {"suspendido", 0, "antes"},
@@ -287,7 +287,7 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     // A level final books its row without extra time and ends the cup.
     t.atMatch(cup, 4, 6);
     t.playLastMinute("2", "2");
-    EXPECT_NE(t.hz.Label5.caption(), "Tiempo extra");
+    EXPECT_NE(t.hz.Label5.caption(), "Prórroga");
     EXPECT_EQ(cup.tb[5].caption(), "2");
     EXPECT_EQ(cup.Command1.caption(), "Fin");
     EXPECT_EQ(cup.welt.caption(), "Equipo5");

@@ -56,7 +56,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
              t.m.Image8.setWidthTwips(69 * 123);
              t.quiet(1);
              t.m.start_Click();
-             ASSERT_EQ(t.hz.Label5.caption(), "Fase final");
+             ASSERT_EQ(t.hz.Label5.caption(), "Recta final");
          },
          [](Ending& t) {
              t.ownChance();
@@ -67,7 +67,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          [](Ending& t) {
              t.m.Spielart = 1;
              t.playLastMinute("1", "1");
-             ASSERT_EQ(t.hz.Label5.caption(), "Tiempo extra");
+             ASSERT_EQ(t.hz.Label5.caption(), "Prórroga");
          },
          [](Ending& t) {
              t.ownChance();
@@ -152,11 +152,11 @@ TEST(Whistles, AWholeTieInOneWeek)
 
         t.quiet(26 + 21);
         hz.Command1.click();
-        ASSERT_EQ(hz.Label5.caption(), "Tiempo extra");
+        ASSERT_EQ(hz.Label5.caption(), "Prórroga");
         t.quiet(30);
         t.draws({0.5, 0.2});
         hz.Command1.click();
-        ASSERT_EQ(hz.Label5.caption(), "Tanda de penales");
+        ASSERT_EQ(hz.Label5.caption(), "Tanda de penaltis");
         hz.Command1.click();
         const Sounds wholeTie = {kWhistle, kWhistle, kFinalWhistle, kWhistle, kWhistle, kFinalWhistle, kWhistle};
         EXPECT_EQ(t.sounds(), soundsOn ? wholeTie : Sounds{});

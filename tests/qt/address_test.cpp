@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,20 +11,19 @@
 #include <sstream>
 #include <string>
 
-#include "qt/host_probe.h"
+#include "qt/address_grammar.h"
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
-#include "support/control_texts.h"
 #include "support/shown_texts.h"
 
 namespace {
 
-// Words only the formal address uses: the pronoun and the formal commands.
-const std::set<std::string> kFormal = {
-    "usted",      "introduzca", "elija",     "escoja",  "haga",     "pulse",     "seleccione",
-    "presione",   "ingrese",    "escriba",   "intente", "espere",   "recuerde",  "confirme",
-    "acepte",     "cancele",    "disculpe",  "consulte", "verifique", "asegúrese", "inténtelo",
-};
+// The formal address, known by its grammar (qt/address_grammar.h).
+const address::Grammar& Formal()
+{
+    static const address::Grammar grammar;
+    return grammar;
+}
 // Words only «tú» uses.
 const std::set<std::string> kFamiliar = {
     "tú",     "tu",      "tus",     "ti",     "te",        "contigo", "tuyo",  "tuya",     "eres",
@@ -51,7 +48,7 @@ public:
     void add(const std::string& text, const std::string& where)
     {
         if (formal_.empty()) {
-            if (const auto w = FirstOf(text, kFormal); !w.empty()) formal_ = "«" + w + "» in «" + text + "» at " + where;
+            if (const auto w = Formal().formalWord(text); !w.empty()) formal_ = "«" + w + "» in «" + text + "» at " + where;
         }
         if (familiar_.empty()) {
             if (const auto w = FirstOf(text, kFamiliar); !w.empty()) {
@@ -83,16 +80,10 @@ public:
     {
         ++states;
         Screen screen;
-        for (platform::Form* form : host.stage().zOrder()) {
-            QWidget* fw = HostProbe::widgetFor(host, *form);
-            if (!fw || fw->isHidden()) continue;
-            if (form->name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
-            for (platform::Control* c : form->controls()) {
-                QWidget* w = HostProbe::widgetFor(host, *c);
-                if (!w || !w->isVisibleTo(fw)) continue;
-                for (const auto& text : testing_support::TextsOf(*c)) screen.add(text, c->fullName());
-            }
-        }
+        layout_walk::EachShownText(host, [&screen](platform::Form& form, platform::Control& c, const std::string& text) {
+            if (form.name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
+            screen.add(text, c.fullName());
+        });
         if (screen.mixed()) mixed.try_emplace(screen.told(), where);
     }
     void expectOneAddress() const
@@ -126,6 +117,55 @@ TEST(AddressCheck, FindsBothFormsOnOneScreenAndNotOneAlone)
         for (const auto& t : c.texts) screen.add(t, "a label");
         EXPECT_EQ(screen.mixed(), c.mixed) << c.texts.front();
     }
+}
+
+// The formal address is known by its grammar: «usted», a command in the third
+// person of any verb the dictionary holds, with the pronouns that go with
+// it, and a question put with a pronoun of the third person; the «tú»
+// commands, nouns of the same letters and a third person spoken of are not.
+TEST(AddressGrammar, KnowsTheFormalAddressByItsForm)
+{
+    ASSERT_EQ(Formal().error(), "");
+    const struct {
+        const char* text;
+        const char* formal;  // the words that say «usted», "" for none
+    } cases[] = {
+        {"Por favor, indique una cantidad.", "indique"},
+        {"Pulse aquí para continuar.", "pulse"},
+        {"Elija un equipo de la lista.", "elija"},
+        {"Introduzca su nombre.", "introduzca"},
+        {"Escoja una opción, por favor.", "escoja"},
+        {"Haga clic aquí.", "haga"},
+        {"No olvide guardar la partida.", "olvide"},
+        {"No se preocupe por el partido.", "se preocupe"},
+        {"Dígale al entrenador que espere.", "dígale"},
+        {"Asegúrese de guardar la partida.", "asegúrese"},
+        {"No se pudo guardar. Inténtelo de nuevo.", "inténtelo"},
+        {"Sepa que el mercado cierra hoy.", "sepa"},
+        {"Siga entrenando.", "siga"},
+        {"¿Le gustaría jugar en el extranjero?", "le gustaría"},
+        {"Sr. Paz, ¿se siente bien en el equipo?", "se siente"},
+        {"¡Usted debería entrenar!", "usted"},
+        {"USTED", "usted"},
+        // The game's own voice, nouns and a third person.
+        {"Por favor, introduce una cantidad.", ""},
+        {"Elige tu equipo. Pulsa aquí para seguir.", ""},
+        {"Vende tus acciones y cuenta tu dinero.", ""},
+        {"Sigue así.", ""},
+        {"Saque de puerta interceptado", ""},
+        {"Pase alto dentro del área", ""},
+        {"Entre semana descansas.", ""},
+        {"Deporte", ""},
+        {"Deporte Mundial", ""},
+        {"Empieza el partido.", ""},
+        {"¡Se acabó la temporada!", ""},
+        {"Esperemos que pronto llegue el receso.", ""},
+        {"El consejo acuerda que cada jugador done 2.000.", ""},
+        {"¿Te gustaría jugar en el extranjero?", ""},
+        {"Su entrenador confía mucho en ti.", ""},
+        {"Cuéntame qué pasó. Dímelo ya.", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Formal().formalWord(c.text), c.formal) << c.text;
 }
 
 class AddressTourOf : public testing::TestWithParam<layout_walk::League> {};
@@ -169,7 +209,7 @@ TEST(AddressTables, TheGamesOwnVoiceSaysTu)
             EXPECT_EQ(FirstOf(shown.text, kFamiliar), "") << shown.where << ": " << shown.text;
             continue;
         }
-        if (const auto w = FirstOf(shown.text, kFormal); !w.empty()) {
+        if (const auto w = Formal().formalWord(shown.text); !w.empty()) {
             formal += "  «" + w + "» in «" + shown.text + "» at " + shown.where + "\n";
         }
     }
@@ -193,7 +233,7 @@ TEST(AddressSource, TheGamesOwnVoiceSaysTu)
         std::ostringstream text;
         text << in.rdbuf();
         for (const auto& literal : spelling::ReadSource(text.str()).literals) {
-            if (const auto w = FirstOf(literal.text, kFormal); !w.empty()) {
+            if (const auto w = Formal().formalWord(literal.text); !w.empty()) {
                 formal += "  «" + w + "» in «" + literal.text + "» at " + file + ":" + std::to_string(literal.line) + "\n";
             }
         }

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"
 #include "qt/layout_check.h"
+#include "support/control_texts.h"
 
 namespace layout_walk {
 
@@ -69,6 +70,22 @@ public:
     std::function<void(platform::qt::QtHost&, const std::string& where)> onLook;
     bool checkLayout = true;
 };
+
+// Each text the drawing shows the player, with its screen and control: of
+// every control shown on every shown screen, in z-order.
+template <class Visit>  // void(platform::Form&, platform::Control&, const std::string& text)
+void EachShownText(platform::qt::QtHost& host, Visit&& visit)
+{
+    for (platform::Form* form : host.stage().zOrder()) {
+        QWidget* fw = HostProbe::widgetFor(host, *form);
+        if (!fw || fw->isHidden()) continue;
+        for (platform::Control* c : form->controls()) {
+            QWidget* w = HostProbe::widgetFor(host, *c);
+            if (!w || !w->isVisibleTo(fw)) continue;
+            for (const auto& text : testing_support::TextsOf(*c)) visit(*form, *c, text);
+        }
+    }
+}
 
 // The walk's ways through the game; each looks at every state it reaches.
 struct League {

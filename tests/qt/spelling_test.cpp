@@ -433,7 +433,8 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
         {"QLabel { border: 1px solid }", ""},
         {"neue Version", ""},
         {"Mal entrenamiento amigo.", ""},  // an older save's wording
-        {"Mal entrenamiento, amigo.", "Mal entrenamiento, amigo. "},
+        {"Mal entrenamiento, amigo.", ""},
+        {"Mal entrenamiento, chaval.", "Mal entrenamiento, chaval. "},
         {"Ganaste %d partidos de %s", "Ganaste   partidos de   "},
         {"Guarde en partida.kvq o en /tmp/x", "Guarde en o en "},
         {"«" "x" ".tmp» ocupa el lugar", "ocupa el lugar "},

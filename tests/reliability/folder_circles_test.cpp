@@ -30,8 +30,6 @@ const std::set<Pair> kStanding = {
     // The chance screen is part of the match: the match clock hands over to
     // it and it books its outcome on the match screen.
     {"chance", "match"},
-    // The match screen reads the season calendar of week/, which is moving.
-    {"match", "week"},
 };
 
 // folder -> folder it includes -> the include lines that make the edge.

@@ -80,7 +80,7 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs20.kvq", 20, kLand, "Espana", "España"},
         {"clubs18.kvq", 18, kNextKind, "Partido Internacional", "Partido internacional"},
         {"clubs18.kvq", 18, kCoach, "Estoy esperando  tu desempeño en el entrenamiento!",
-         "¡Estoy esperando tu desempeño en el entrenamiento!"},
+         "¡A ver qué tal rindes en el entrenamiento!"},
         {"clubs18.kvq", 18, kCoach, "No puede ser cierto, quieres jugar en nuestro equipo?",
          "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
         {"clubs10.kvq", 10, kMood, "absolutamente felíz", "absolutamente feliz"},
@@ -122,6 +122,13 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kSports, "Te sientes muy cansado. Esperemos que pronto llegue el receso.",
          "Te sientes muy cansado. Ojalá llegue pronto el parón."},
         {"clubs18.kvq", 18, kPress, "El entrenador nacional acepta tu renuncia!", "¡El entrenador nacional acepta tu renuncia!"},
+        // The press report as it stood with a blank before it, and the coach's words before Spain's Spanish.
+        {"clubs10.kvq", 10, kPress,
+         " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
+         "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
+         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
+         "Tu popularidad con la afición y la prensa baja mucho."},
+        {"clubs20.kvq", 20, kCoach, "Mal entrenamiento, amigo.", "Mal entrenamiento, chaval."},
         // what is no old word, or an old word of another place, stays as it was
         {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
         {"clubs18.kvq", 18, kMatchday, "12", "12"},

@@ -218,6 +218,6 @@ TEST(CareerScore, PageShowsTheCurrentScoreHoweverItIsShown)
     rig.platform.sound.played.clear();
     page.show();  // as the season start shows it
     EXPECT_EQ(page.score.caption(), "110");
-    EXPECT_EQ(page.Label1[20].caption(), "Pie de hierro");
+    EXPECT_EQ(page.Label1[20].caption(), "Paquete");
     EXPECT_TRUE(rig.platform.sound.played.empty());
 }

@@ -15,11 +15,11 @@ TEST(CareerScore, VerdictBands)
     } cases[] = {
         {-5, "Lavaplatos"},
         {99, "Lavaplatos"},
-        {100, "Pie de hierro"},
-        {219, "Pie de hierro"},
+        {100, "Paquete"},
+        {219, "Paquete"},
         {220, "Novato"},
         {399, "Flor de un día"},
-        {400, "Profesional promedio"},
+        {400, "Profesional del montón"},
         {599, "Jugador clave"},
         {600, "Estrella regional"},
         {700, "Clase internacional"},
@@ -72,14 +72,14 @@ TEST(PressScreen, StatementsByTheirDraw)
         const char* reportStart;
         int coach, fans, press;
     } cases[] = {
-        {1, 0.3, " El entrenador se toma la crítica", 2, 1, 0},
-        {1, 0.31, " El entrenador está enojado", -1, 0, 1},
-        {2, 0.5, " Al entrenador no le gustan", -1, 0, 1},
-        {2, 0.51, " El entrenador está contento", 1, 0, -1},
-        {3, 0.3, " A los aficionados les extraña", 0, -1, 1},
-        {3, 0.9, " Los aficionados sienten", 0, 2, 1},
-        {4, 0.7, " Tus seguidores están enojados", 0, -2, -1},
-        {4, 0.71, " Los aficionados prometen", 0, 1, 1},
+        {1, 0.3, "El entrenador se toma la crítica", 2, 1, 0},
+        {1, 0.31, "El entrenador está enfadado", -1, 0, 1},
+        {2, 0.5, "Al entrenador no le gustan", -1, 0, 1},
+        {2, 0.51, "Al entrenador le gusta que", 1, 0, -1},
+        {3, 0.3, "A la afición le extraña", 0, -1, 1},
+        {3, 0.9, "La afición siente", 0, 2, 1},
+        {4, 0.7, "La afición está enfadada", 0, -2, -1},
+        {4, 0.71, "Tras tus críticas, la afición promete", 0, 1, 1},
     };
     for (const auto& c : cases) {
         GameRig rig;
@@ -140,7 +140,7 @@ TEST(PressScreen, TelevisionInvitation)
         const char* goals;
         const char* refusal;  // nullptr: the studio opens
     } cases[] = {
-        {"4", "20", "No le agradas mucho a la prensa. Ningún canal de televisión quiere invitarte."},
+        {"4", "20", "No caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte."},
         {"5", "8", "El público ni se entera de que existes. Tienes que marcar más goles."},
         {"5", "9", nullptr},
     };

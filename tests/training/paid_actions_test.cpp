@@ -1,5 +1,5 @@
 // The paid help: popularity actions and celebrity advice, paid from the bank
-// at once, and "Fin" back to the private-life screen.
+// at once, and "Terminar" back to the private-life screen.
 
 #include <gtest/gtest.h>
 
@@ -87,15 +87,15 @@ TEST(PaidActions, EachActionByItsDraw)
          "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
          "la próxima vez."},
         {3, 0.7, R::Fans, "19", "20",
-         "El evento del club de hinchas fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
-        {3, 0.4, R::Fans, "19", "20", "A los hinchas les gustó el evento. Tu popularidad aumenta."},
-        {3, 0.4, R::Fans, "20", "20", "A los hinchas les gustó el evento. Tu popularidad aumenta."},
+         "El evento de la peña fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+        {3, 0.4, R::Fans, "19", "20", "A la peña le gustó el evento. Tu popularidad aumenta."},
+        {3, 0.4, R::Fans, "20", "20", "A la peña le gustó el evento. Tu popularidad aumenta."},
         {3, 0.95, R::Fans, "23", "20",
-         "El evento del club de hinchas fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
+         "El evento de la peña fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
         {3, 0.39, R::Fans, "0", "-1",
-         "Los hinchas están decepcionados con tu comportamiento en el evento del club de hinchas."},
+         "La peña está decepcionada con tu comportamiento en el evento."},
         {3, 0.0, R::Fans, "-1", "-1",
-         "Los hinchas están decepcionados con tu comportamiento en el evento del club de hinchas."},
+         "La peña está decepcionada con tu comportamiento en el evento."},
         {4, 0.6, R::NationalCoach, "0", "1",
          "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto, no se deja "
          "sobornar, pero tu popularidad aumenta."},
@@ -183,7 +183,7 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1."},
         {1, 0.39, 0, "Ya sabías qué es el fuera de juego."},
         {2, 0.6, 2, "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2."},
-        {2, 0.59, 0, "También ya sabías que el balón es redondo y que los partidos duran 90 minutos."},
+        {2, 0.59, 0, "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
          "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
          "entrenamiento +2."},

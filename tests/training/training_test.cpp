@@ -140,7 +140,7 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     quindaro::PrepareTrainingWeek(week.g);
     auto& t = *week.t;
     EXPECT_TRUE(t.Command1.enabled());
-    EXPECT_EQ(t.Label4.caption(), "¡Estoy esperando tu desempeño en el entrenamiento!");
+    EXPECT_EQ(t.Label4.caption(), "¡A ver qué tal rindes en el entrenamiento!");
     EXPECT_FALSE(t.Picture1.visible());
     EXPECT_EQ(t.train.caption(), "6");
     EXPECT_EQ(t.bonus[0].caption(), "0");
@@ -257,11 +257,11 @@ TEST(Training, TheCoachJudgesTheGain)
         const char* comment;
         const char* coach;  // from 3
     } cases[] = {
-        {5, 0.92, 5, 3, "Eres el indicado para mí. ¡Gran entrenamiento!", "4"},
+        {5, 0.92, 5, 3, "¡Así me gusta! ¡Gran entrenamiento!", "4"},
         {5, 0.72, 4, 2, "Buen entrenamiento, ¡sigue así!", "3"},
         {5, 0.52, 3, 2, "Buen entrenamiento, ¡sigue así!", "3"},
-        {5, 0.32, 2, 4, "Mal entrenamiento, amigo.", "3"},
-        {5, 0.12, 1, 4, "Mal entrenamiento, amigo.", "3"},
+        {5, 0.32, 2, 4, "Mal entrenamiento, chaval.", "3"},
+        {5, 0.12, 1, 4, "Mal entrenamiento, chaval.", "3"},
         {0, 0.5, 0, 1, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?", "2"},
     };
     for (const auto& c : cases) {

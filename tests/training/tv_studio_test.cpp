@@ -57,11 +57,11 @@ TEST(TvStudio, InterviewAndWallByHits)
         int nabo, fabo, trbo;
         const char* thanks;
     } cases[] = {
-        {0, -1, -1, -1, "Muchas gracias, y más suerte en el futuro."},
-        {1, -1, -1, 0, "Muchas gracias, y más suerte en el futuro."},
-        {2, 0, 0, 0, "Muchas gracias, y más suerte en el futuro."},
-        {3, 1, 1, 1, "Muchas gracias por su excelente desempeño."},
-        {6, 2, 2, 2, "Muchas gracias por su excelente desempeño."},
+        {0, -1, -1, -1, "Muchas gracias, y más suerte la próxima vez."},
+        {1, -1, -1, 0, "Muchas gracias, y más suerte la próxima vez."},
+        {2, 0, 0, 0, "Muchas gracias, y más suerte la próxima vez."},
+        {3, 1, 1, 1, "Muchas gracias por su excelente actuación."},
+        {6, 2, 2, 2, "Muchas gracias por su excelente actuación."},
     };
     for (const auto& c : cases) {
         Studio t;
@@ -206,7 +206,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
         int question;
         const char* text;
     } cases[] = {
-        {0, "Sr. Nico Paz, usted juega de atacante en Rojos. ¿Se siente bien en el equipo?"},
+        {0, "Sr. Nico Paz, usted juega de delantero en Rojos. ¿Se siente bien en el equipo?"},
         {1, "Sr. Nico Paz, ¿qué piensa de los objetivos de Rojos para esta temporada?"},
         {2, "Sr. Nico Paz, usted juega en Rojos. ¿Qué piensa de la ciudad?"},
         {3, "Sr. Nico Paz, Rojos no es como Madrid. ¿Le gustaría jugar en el extranjero?"},

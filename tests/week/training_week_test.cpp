@@ -45,7 +45,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
         EXPECT_EQ(tr.tschuss + tr.tschnell + tr.ttor + tr.tclever + tr.tstandart, 0);
         EXPECT_EQ(tr.tfit, 0);
         EXPECT_FALSE(tr.Picture1.visible());
-        EXPECT_EQ(tr.Label4.caption(), "¡Estoy esperando tu desempeño en el entrenamiento!");
+        EXPECT_EQ(tr.Label4.caption(), "¡A ver qué tal rindes en el entrenamiento!");
     }
 }
 

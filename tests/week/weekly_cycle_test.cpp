@@ -71,7 +71,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     m.cf.setCaption("Club");
     m.matchYellowCards = 1;
     m.Label2[11].setCaption("120");
-    g.HZ->Label5.setCaption("Tiempo extra");
+    g.HZ->Label5.setCaption("Prórroga");
     g.Form5->verletzt[0].setCaption("suspendido");
     t.finishWeek(2, 0);
     EXPECT_EQ(m.kickoffDone, 0);
