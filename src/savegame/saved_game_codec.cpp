@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "career/league_files.h"
+#include "game/stored_words.h"
 #include "life/money.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
@@ -80,9 +81,9 @@ static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
 // strength before there is one, the own strength before the first week,
 // the next matchday in a week off; the first of each is the one the game
 // writes now. Older saves' words for them are listed with the other old words.
-constexpr std::string_view kNoOpponentWords[] = {"-", ""};
-constexpr std::string_view kOwnStrengthWords[] = {"-", ""};
-constexpr std::string_view kMatchdayWords[] = {"libre"};
+constexpr std::string_view kNoOpponentWords[] = {words::kNoValue, ""};
+constexpr std::string_view kOwnStrengthWords[] = {words::kNoValue, ""};
+constexpr std::string_view kMatchdayWords[] = {words::kNoMatchday};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.

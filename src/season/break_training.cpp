@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 
@@ -85,7 +86,7 @@ void ApplyBreakTraining(Game& g)
 
     // Injuries and suspensions end at the break.
     auto& life = *g.Form5;
-    life.verletzt[0].setCaption("sano");
+    life.verletzt[0].setCaption(words::kFit);
     life.verletzt[1].setCaption("0");
 
     for (auto* l : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) l->setCaption("");

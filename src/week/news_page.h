@@ -6,6 +6,14 @@
 
 namespace quindaro {
 
+// The news page's own lines: the headline of a season's first week and the
+// words after the player's name under it, a signing's headline before the
+// club, and the private news of a week where nothing happened.
+inline constexpr const char* kSeasonStartHeadline = "¡Comienza la nueva temporada!";
+inline constexpr const char* kAwaitsTheSeason = " espera con ansias la nueva temporada.";
+inline constexpr const char* kSigningHeadline = "Nuevo fichaje de ";
+inline constexpr const char* kQuietPrivateWeek = "Semana tranquila en lo personal.";
+
 class NewsPage : public FramedScreen {
 public:
     explicit NewsPage(Game& g);
@@ -14,7 +22,7 @@ public:
     platform::Label ueber;   // headline
     platform::Label spa;     // first lead line
     platform::Label spaz;    // second lead line
-    platform::Label frau;    // marriage candidate, or "Nada ocurre"
+    platform::Label frau;    // marriage candidate, or a quiet week
     platform::Label priv;    // private news
     platform::Label sportl;  // sports news
     platform::Label fin;     // finance news

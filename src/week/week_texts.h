@@ -35,6 +35,9 @@ struct InterestBand {
 
 std::span<const InterestBand> TransferInterestBands();
 
+// The words after the club that makes an offer.
+inline constexpr const char* kWantsToSignYou = "quiere ficharte.";
+
 // The transfer lines beside the bands: nobody interested, the two offers,
 // the salary step, and the words after the offering club.
 std::vector<std::string_view> TransferNewsLines();

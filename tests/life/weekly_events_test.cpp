@@ -24,9 +24,9 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
     } cases[] = {
         {"Casado con", true, "Estás contento con tu matrimonio ", true},
         {"-", true, "Pasas tu tiempo libre viendo fútbol ", true},
-        {"casado con", false, "Nada ocurre", true},
-        {"", false, "Nada ocurre", true},
-        {"Casado con ", false, "Nada ocurre", true},
+        {"casado con", false, "Semana tranquila en lo personal.", true},
+        {"", false, "Semana tranquila en lo personal.", true},
+        {"Casado con ", false, "Semana tranquila en lo personal.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("marker '") + c.marker + "'");
@@ -80,7 +80,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
               "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: "
               "2 semanas) No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.");
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
 }
 
 // A played week of a season: the next-week press ends with all three

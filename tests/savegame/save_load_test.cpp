@@ -317,7 +317,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Form2->nat.value(), 412);
     EXPECT_EQ(g.Form5->fitge, -700);
     EXPECT_EQ(g.Form4->trbo.caption(), "-3");  // the training's first run came before
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
     EXPECT_EQ(g.Form2->ausf, 3);
 
     second.save(second.dir() / "again.kvq");

@@ -90,7 +90,7 @@ TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
         auto& g = t.g;
         t.setSkills({60, 60, 60, 60, 60, c.fitness});
         g.Form5->Label1[7].setCaption("3000");
-        OpenBreak(g, true);  // "Ningún entrenamiento" as loaded
+        OpenBreak(g, true);  // "Sin entrenamiento" as loaded
         t.press();
         for (int k = 0; k < 5; ++k) EXPECT_EQ(t.skill(k), "60");
         EXPECT_EQ(t.skill(5), std::to_string(c.fitnessAfter));
@@ -126,7 +126,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     BreakRig t;
     auto& g = t.g;
     auto& screen = *g.saison;
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("4");
     g.Form7->Label1.setCaption("Una frase de la prensa");
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);

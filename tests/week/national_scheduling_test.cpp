@@ -11,8 +11,8 @@ using week_testing::Career;
 
 namespace {
 
-constexpr const char* kQualification = "Calificación del C. Europeo";
-constexpr const char* kNoQualification = "Campeonato Europeo";
+constexpr const char* kQualification = "Clasificación para la Eurocopa";
+constexpr const char* kNoQualification = "Eurocopa";
 
 // A career whose club stands in the next-match record with strength 80.
 void SetClubRecord(Career& t)
@@ -73,8 +73,8 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         {"friendly 2", 21, kNoQualification, 0, 0.9999, 30, true, false, "2"},
         {"qualifier 1, Europe", 11, kQualification, 0, 0.0, 14, false, true, "1"},
         {"qualifier 1, highest row", 11, kQualification, 0, 0.9999, 24, false, true, "1"},
-        {"qualifier 2, America", 21, "Calificación del C. Mundial", 1, 0.35, 14, false, true, "2"},
-        {"qualifier 3", 33, "Copa-Clasificación", 1, 0.25, 2, false, true, "3"},  // 2.5 rounds to 2
+        {"qualifier 2, America", 21, "Clasificación para el Mundial", 1, 0.35, 14, false, true, "2"},
+        {"qualifier 3", 33, "Clasificación para la Copa América", 1, 0.25, 2, false, true, "3"},  // 2.5 rounds to 2
     };
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +201,7 @@ TEST(NationalScheduling, NoMatchDays)
     struct Case {
         int matchday;
         const char* competition;
-    } cases[] = {{11, "Copa Mundial"}, {33, "Copa América"}, {8, kQualification}, {34, kQualification}};
+    } cases[] = {{11, "Mundial"}, {33, "Copa América"}, {8, kQualification}, {34, kQualification}};
     for (const auto& c : cases) {
         Career t(6, 2);
         auto& m = t.match();

@@ -82,7 +82,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             auto& breakScreen = g.saison.object();
             ASSERT_TRUE(breakScreen.isVisible());
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
-            EXPECT_EQ(breakScreen.Label2[4].caption(), "Receso de invierno");
+            EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
             EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de otoño es " + g.Form10->Label101.caption());
             breakScreen.Command1.click();
@@ -148,7 +148,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     m.gewp = 1;
     m.gewue = 1;
     store.wetin.setCaption("Copa UEFA");
-    g.national->wmem.setCaption("Calificación del C. Europeo");
+    g.national->wmem.setCaption("Clasificación para la Eurocopa");
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
     const double cupDraws[] = {0.0, 0.0, 0.0, 0.0, 0.2, 0.5};
@@ -193,7 +193,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             ++leagueWeeks;
             EXPECT_EQ(store.Label1[6].caption(), "Partido");
         }
-        if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Receso de invierno") {
+        if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
             EXPECT_EQ(m.Spieltag, 19);
             winterBreak = true;
             g.saison->Command1.click();

@@ -69,7 +69,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     m.matchYellowCards = 1;
     m.Label2[11].setCaption("120");
     g.HZ->Label5.setCaption("Tiempo extra");
-    g.Form5->verletzt[0].setCaption("suspendido");
+    g.Form5->verletzt[0].setCaption("sancionado");
     t.finishWeek(2, 0);
     EXPECT_EQ(m.kickoffDone, 0);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
@@ -88,10 +88,10 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     // A player still out keeps his status and the training stays shut.
     t.playWeek();
     m.ausf = 2;
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form1->Command1.setEnabled(false);
     t.finishWeek();
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
     EXPECT_FALSE(g.Form1->Command1.enabled());
 }
 
@@ -255,10 +255,10 @@ TEST(WeeklyCycle, QualificationSeasons)
     struct Case {
         const char* competition;
         bool qualification;
-    } cases[] = {{"Calificación del C. Mundial", true},  {"Calificación del C. Europeo", true},
-                 {"Copa-Clasificación", true},           {"Copa Mundial", false},
-                 {"Campeonato Europeo", false},          {"Copa América", false},
-                 {"calificación del C. Mundial", false}};
+    } cases[] = {{"Clasificación para el Mundial", true},  {"Clasificación para la Eurocopa", true},
+                 {"Clasificación para la Copa América", true},           {"Mundial", false},
+                 {"Eurocopa", false},          {"Copa América", false},
+                 {"clasificación para el Mundial", false}};
     for (const Case& c : cases) {
         t.g.national->wmem.setCaption(c.competition);
         EXPECT_EQ(quindaro::IsQualificationSeason(t.g), c.qualification) << c.competition;
