@@ -168,6 +168,10 @@ void PrivateLifeScreen::Form_Activate()
     const bool married = Label1[11].caption() != "soltero";
     Picture1[2].setVisible(married);
     Picture1[3].setVisible(married);
+    // A single player has no partner: her name and mood keep their "-".
+    Label1[16].setVisible(married);
+    zufsdfsd[1].setVisible(married);
+    zuf.setVisible(married);
 }
 
 void PrivateLifeScreen::frau(std::int16_t& z)

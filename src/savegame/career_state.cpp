@@ -254,7 +254,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
 
     for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
-    b.text(s.wetin, store.wetin, Stored::EuropeanCup);
+    b.text(s.wetin, store.wetin, Stored::EuropeanRun);
     b.text(s.wetpo, store.wetpo, Stored::CupRun);
     b.visible(s.chpulVisible, store.chpul);
     b.visible(s.chpuVisible, store.chpu);

@@ -133,38 +133,34 @@ const std::vector<OldWords> kOldWords = {
 
     {NationalCoachAnswer, "El entrenador de la selección nacional agradece que quisieras jugar en su equipo.",
      NationalCoachContacts()[0].likely.text},
-    {NationalCoachAnswer, "El entrenador de la selección nacional está disgustado que uses a la prensa para decir "
-     "esas cosas.",
+    {NationalCoachAnswer, "El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.",
      NationalCoachContacts()[1].likely.text},
     {NationalCoachAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
      NationalCoachContacts()[2].likely.text},
 
-    {PressReport, " El entrenador toma la crítica seriamente. Está complacido de que pelees por el equipo. "
-     "Tu popularidad con tu entrenador y los espectadores aumenta.",
+    {PressReport, " El entrenador toma la crítica seriamente. Está complacido de que pelees por el equipo. Tu "
+     "popularidad con tu entrenador y los espectadores aumenta.",
      std::string(PressStatementReports().at(0))},
-    {PressReport, " El entrenador está enojado contigo, la prensa está feliz. Tu popularidad con el "
-     "entrenador decae, pero con la prensa sube.",
+    {PressReport, " El entrenador está enojado contigo, la prensa está feliz. Tu popularidad con el entrenador "
+     "decae, pero con la prensa sube.",
      std::string(PressStatementReports().at(1))},
-    {PressReport, " Al entrenador no le gustan los lamebotas. Tu popularidad con el entrenado cae, pero sube "
-     "con la prensa.",
+    {PressReport, " Al entrenador no le gustan los lamebotas. Tu popularidad con el entrenado cae, pero sube con la prensa.",
      std::string(PressStatementReports().at(2))},
-    {PressReport, " El entrenador está contento de que cumples con su trabajo correctametne. Tu popularidad "
-     "con él aumenta, pero merma con la prensa.",
+    {PressReport, " El entrenador está contento de que cumples con su trabajo correctametne. Tu popularidad con "
+     "él aumenta, pero merma con la prensa.",
      std::string(PressStatementReports().at(3))},
     {PressReport, " Los espectadores están impresionados de cómo un tipo arrogante como tu pueda dar tales "
      "entrevistas. La prensa tiene mucho material para escribir chismes. Tu popularidad con los "
      "espectadores cae, pero aumenta con la prensa.",
      std::string(PressStatementReports().at(4))},
-    {PressReport, " Los espectadores sienten que eres uno de ellos. Los periódicos publcan un encabezado de "
-     "eso. Tu popularidad con tus espectadores y la prensa aumenta..",
+    {PressReport, " Los espectadores sienten que eres uno de ellos. Los periódicos publcan un encabezado de eso. "
+     "Tu popularidad con tus espectadores y la prensa aumenta..",
      std::string(PressStatementReports().at(5))},
-    {PressReport, " Tu seguidores están enojados contigo. Mejor deberías mostrar buen desempeño en la "
-     "cancha. La prensa ha encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la "
-     "prensa disminuye considerablemente.",
+    {PressReport, " Tu seguidores están enojados contigo. Mejor deberías mostrar buen desempeño en la cancha. La "
+     "prensa ha encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
      std::string(PressStatementReports().at(6))},
     {PressReport, " Los espectadores prometen apoyar más al equipo, después de que los criticaste. Los "
-     "representantes de la prensa observan cuidadosamente. Tu popularidad con los espectadores "
-     "y prensa aumenta.",
+     "representantes de la prensa observan cuidadosamente. Tu popularidad con los espectadores y prensa aumenta.",
      std::string(PressStatementReports().at(7))},
     {PressReport, "El entrenador nacional está informado sobre tu renuncia.", kResignationWithdrawnReport},
     {PressReport, "El entrenador nacional acepta tu renuncia!", kResignationAcceptedReport},
@@ -201,60 +197,49 @@ const std::vector<OldWords> kOldWords = {
     {News, "esto tiene malas consecuencias en tu salud.", Second(SingleEventTexts(), 9)},
     {News, "se quiere casar contigo !", kProposalNews},
     {News, "¡se quiere casar contigo!", kProposalNews},
-    {News, "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por "
-     "jugador.",
+    {News, "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.",
      First(FinanceNewsTexts(), 2)},
     {News, "El consejo del equipo acuerda dar un donativo para caridad de 2.000 por jugador.",
      First(FinanceNewsTexts(), 3)},
     {News, "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!",
      First(FinanceNewsTexts(), 4)},
-    {News, "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala "
-     "suerte!",
+    {News, "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!",
      First(FinanceNewsTexts(), 7)},
-    {News, "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de "
-     "su pariente.",
+    {News, "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su pariente.",
      First(FinanceNewsTexts(), 9)},
-    {News, "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no "
-     "están. Costo: 5000.",
+    {News, "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. Costo: 5000.",
      First(FinanceNewsTexts(), 11)},
-    {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de "
-     "1000.",
+    {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.",
      First(FinanceNewsTexts(), 12)},
-    {News, "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de "
-     "buscar esposa!",
+    {News, "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar esposa!",
      First(FinanceNewsTexts(), 13)},
     {News, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.", First(FinanceNewsTexts(), 14)},
-    {News, "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de "
-     "entrenamiento +1)",
+    {News, "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de entrenamiento +1)",
      First(SportNewsTexts(), 2)},
-    {News, "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono "
-     "de entrenamiento +1)",
+    {News, "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono de entrenamiento +1)",
      First(SportNewsTexts(), 3)},
-    {News, "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación "
-     "aumenta (Bonus de Entrenamiento + 1)",
+    {News, "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta "
+     "(Bonus de Entrenamiento + 1)",
      First(SportNewsTexts(), 5)},
-    {News, "Estás en la lista de los mejores anotadores de la primera división. Tu motivación "
-     "incrementa (Bono de entrenamiento +1)",
+    {News, "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa "
+     "(Bono de entrenamiento +1)",
      First(SportNewsTexts(), 6)},
-    {News, "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de "
-     "gol.",
+    {News, "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de gol.",
      First(SportNewsTexts(), 8)},
     {News, "Te llevas muy bien con los volantes laterales. Eso incrementa tus oportunidades de gol.",
      First(SportNewsTexts(), 9)},
     {News, "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa.", First(SportNewsTexts(), 10)},
-    {News, "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición "
-     "disminuye.",
+    {News, "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición disminuye.",
      First(SportNewsTexts(), 11)},
-    {News, "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de "
-     "días.",
+    {News, "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días.",
      First(SportNewsTexts(), 12)},
     {News, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).", First(SportNewsTexts(), 13)},
     {News, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)", First(SportNewsTexts(), 14)},
     {News, "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", First(SportNewsTexts(), 15)},
     {News, "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.",
      First(SportNewsTexts(), 18)},
-    {News, "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas "
-     "hasta la siguiente pausa de temporada.",
+    {News, "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta "
+     "la siguiente pausa de temporada.",
      First(SportNewsTexts(), 19)},
     {News, "No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.", kYellowCardsOut},
 
@@ -336,17 +321,13 @@ const std::vector<OldWords> kOldWords = {
     {News, "En la lucha por ser el principal anotador, ahora tiene {} goles en su favor.", ScorerList(3)},
     {News, "{} está ansioso para la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
     // Sports and finance news around a number of weeks, a club or an amount.
-    {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después "
-     "del partido: 1 semanas)",
+    {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: 1 semanas)",
      Around(SportNewsTexts(), 0, kOneWeek)},
-    {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después "
-     "del partido: {} semanas)",
+    {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: {} semanas)",
      Around(SportNewsTexts(), 0, kWeeksHole)},
-    {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las "
-     "siguientes 1 semanas.",
+    {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
      Around(SportNewsTexts(), 1, kOneWeek)},
-    {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las "
-     "siguientes {} semanas.",
+    {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes {} semanas.",
      Around(SportNewsTexts(), 1, kWeeksHole)},
     {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
      Around(SportNewsTexts(), 17, kOneWeek)},
@@ -354,8 +335,8 @@ const std::vector<OldWords> kOldWords = {
      Around(SportNewsTexts(), 17, kWeeksHole)},
     {News, "En una entrevista muestras agrado por {} Tu espectadores se preguntan porqué.",
      Around(SportNewsTexts(), 4, kHole)},
-    {News, "En una entrevista , comentas que te has convertido en un verdadero hombre {}. Eso es lo "
-     "que tu entrenador y tus seguidores quieren escuchar.",
+    {News, "En una entrevista , comentas que te has convertido en un verdadero hombre {}. Eso es lo que tu "
+     "entrenador y tus seguidores quieren escuchar.",
      Around(SportNewsTexts(), 16, kHole)},
     {News, "{} No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
      Cat(kHole, " ", kYellowCardsOut)},
@@ -375,7 +356,7 @@ const std::vector<OldWords> kOldWords = {
     {Health, "suspendido", words::kSuspended},
     {CupRun, "Aún en competencia", words::kStillInCup},
     {CupRun, "fuera", words::kOutOfCup},
-    {EuropeanCup, "No está dentro", words::kNoEuropeanCup},
+    {EuropeanRun, "No está dentro", words::kNoEuropeanCup},
     {NationalCompetition, "Calificación del C. Europeo", words::kEuroQualifying},
     {NationalCompetition, "Calificación del C. Mundial", words::kWorldCupQualifying},
     {NationalCompetition, "Copa-Clasificación", words::kCopaAmericaQualifying},
@@ -407,14 +388,12 @@ const std::vector<OldWords> kOldWords = {
     {Venue, "partido fuera de casa", words::kAwayMatch},
     {Venue, "Estadio del C. europeo", words::kEuroCupStadium},
     {Venue, "Estadio del C. mundial", words::kWorldCupStadium},
-    {News, "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala "
-     "suerte!",
+    {News, "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!",
      First(FinanceNewsTexts(), 7)},
     {News, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.", First(FinanceNewsTexts(), 8)},
     {News, "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.",
      First(FinanceNewsTexts(), 10)},
-    {News, "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya "
-     "no están. Costo: 5000.",
+    {News, "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5000.",
      First(FinanceNewsTexts(), 11)},
     {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.",
      First(FinanceNewsTexts(), 12)},

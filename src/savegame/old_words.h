@@ -30,7 +30,7 @@ enum class Stored {
     LineUp,            // Form2.aufg
     Health,            // Form5.verletzt(0)
     CupRun,            // Form3.wetpo
-    EuropeanCup,       // Form3.wetin
+    EuropeanRun,       // Form3.wetin
 };
 
 // A line as an older game wrote it and as the game writes it today; "{}"

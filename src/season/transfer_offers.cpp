@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "season/season_break.h"
+#include "week/week_texts.h"
 
 namespace quindaro {
 

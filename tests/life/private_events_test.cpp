@@ -142,7 +142,7 @@ TEST(MarriedEvents, Births)
             EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});
         } else {
             EXPECT_EQ(w.frau(), "Semana tranquila en lo personal.");
-            EXPECT_EQ(w.priv(), "-");
+            EXPECT_EQ(w.priv(), "");
             EXPECT_EQ(life.Label1[15].caption(), c.children);
             EXPECT_EQ(life.zufrieden, 2);
             EXPECT_EQ(w.g.Form6->scki.caption(), "60");

@@ -47,7 +47,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         EXPECT_EQ(news.frau.caption(), c.frau);
         EXPECT_EQ(news.Command1.visible(), c.buttonAfter);
         if (!c.privateDraw) {
-            EXPECT_EQ(news.priv.caption(), "-");
+            EXPECT_EQ(news.priv.caption(), "");
         }
         EXPECT_EQ(news.sportl.caption(), "No hay noticias");
         EXPECT_EQ(news.fin.caption(), "No hay noticias");

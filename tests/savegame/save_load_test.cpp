@@ -47,8 +47,8 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 
     const auto lines = platform::splitLines(ReadBytes(file));
     EXPECT_EQ(lines.size(), 1152u);
-    EXPECT_EQ(lines[670 + 25 - 1], "-");             // the empty lead line is written "-"
-    EXPECT_EQ(rig.g().erg->spa.caption(), "-");      // and the page keeps it
+    EXPECT_EQ(lines[670 + 25 - 1], "");              // the empty lead line is written empty
+    EXPECT_EQ(rig.g().erg->spa.caption(), "");       // and the page shows nothing
     EXPECT_FALSE(std::filesystem::exists(rig.dir() / "Nico.kvq.tmp"));
     EXPECT_TRUE(rig.g().Form10->isVisible());
 }
