@@ -135,7 +135,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     g.Form4->List1[2].setList(0, "12");
     OpenBreak(g, true);
     g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
-    screen.ueber.setCaption("Campeón de otoño");
+    screen.ueber.setCaption("Campeón de invierno");
     screen.spa.setCaption("Goleador");
     screen.gehalt.setCaption("10000");
     screen.we[0].setCaption("Interés");

@@ -310,7 +310,7 @@ void SoakPlayer::advance()
         if (onSeasonEnd && g.saison->Command1.caption() != "Empezar la segunda parte de la temporada") onSeasonEnd();
         // an offer is taken now and then
         auto& change = g.saison->wechsel;
-        if (shown(change) && rng_() % 3 == 0) timed("Aceptar", [&] { change.click(); }, g.saison->we[1].caption());
+        if (shown(change) && rng_() % 3 == 0) timed("Cambiar", [&] { change.click(); }, g.saison->we[1].caption());
         return timed("season break button", [&] { g.saison->Command1.click(); }, g.saison->Command1.caption());
     }
     if (name == "titel") {

@@ -73,7 +73,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
         EXPECT_EQ(store.pogegner[c.round - 1].caption(), "Azules");
         EXPECT_EQ(m.b, c.won ? c.round : c.round - 1);
-        EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "fuera");
+        EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "Eliminado");
         EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Azules" : "");
         EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
         EXPECT_EQ(g.erg->spaz.caption(), "");
@@ -168,15 +168,15 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         bool through;
     } cases[] = {
         {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
-         "Has logrado 9 puntos en la Liga de Campeones. Pasas a la siguiente ronda.", true},
+         "Sumas 9 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
         {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
-         "Has logrado 10 puntos en la Liga de Campeones. Pasas a la siguiente ronda.", true},
+         "Sumas 10 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
-         "Has logrado 8 puntos en la Liga de Campeones. Estás fuera.", false},
+         "Sumas 8 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
-         "Has logrado 0 puntos en la Liga de Campeones. Estás fuera.", false},
+         "Sumas 0 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
         {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,
-         "Has logrado 1 punto en la Liga de Campeones. Estás fuera.", false},
+         "Sumas 1 punto en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

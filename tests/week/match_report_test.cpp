@@ -130,7 +130,7 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "En la lista de goleadores, su cuenta sube a 7.",
          "Nico anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
-        {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en la banca sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
+        {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
          "Nico no fue convocado para el equipo."},
         {{"1", "0", "lesionado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
@@ -226,7 +226,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria de " + own + " contra " + other + " por 3 : 0");
-    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en la banca sin jugar.");
+    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 

@@ -223,21 +223,21 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* state;
         const char* coach;
     } cases[] = {
-        {"9", "La selección nacional alcanzó 9 puntos en la clasificación. Pasa a la siguiente ronda.",
+        {"9", "La selección suma 9 puntos en la fase de clasificación y se clasifica.",
          "conseguido", "-4"},
-        {"12", "La selección nacional alcanzó 12 puntos en la clasificación. Pasa a la siguiente ronda.",
+        {"12", "La selección suma 12 puntos en la fase de clasificación y se clasifica.",
          "conseguido", "-4"},
         {"8",
-         "La selección nacional alcanzó 8 puntos en la clasificación. Verá los siguientes partidos desde la "
-         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         "La selección suma 8 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "destituido.",
          " no conseguido", "1"},
         {"1",
-         "La selección nacional alcanzó 1 punto en la clasificación. Verá los siguientes partidos desde la "
-         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         "La selección suma 1 punto en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "destituido.",
          " no conseguido", "1"},
         {"0",
-         "La selección nacional alcanzó 0 puntos en la clasificación. Verá los siguientes partidos desde la "
-         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         "La selección suma 0 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "destituido.",
          " no conseguido", "1"},
     };
     for (const auto& c : cases) {

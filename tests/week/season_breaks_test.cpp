@@ -333,7 +333,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         {10, 3, false, "Ningún club se interesa por ti."},
         {16, 2, true, "Tienes una oferta de otro club. Tu salario no cambia."},
         {11, 2, false, "Ningún club se interesa por ti."},
-        {25, 7, true, " Tienes una propuesta para cambiar a otro equipo."},
+        {25, 7, true, "Tienes una oferta de otro club."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));

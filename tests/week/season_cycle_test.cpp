@@ -84,7 +84,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de otoño es " + g.Form10->Label101.caption());
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + g.Form10->Label101.caption());
             breakScreen.Command1.click();
         }
         if (m.Spieltag == c.seasonEnd) break;
