@@ -81,7 +81,7 @@ void ApplyBreakTraining(Game& g)
 
     // Every statement is open again in the new half.
     auto& press = *g.Form7;
-    press.Label1.setCaption("-");
+    press.Label1.setCaption("");
     for (int k = 0; k <= 5; ++k) press.Command1[k].setEnabled(true);
 
     // Injuries and suspensions end at the break.

@@ -181,7 +181,7 @@ void InterCupScreen::CloseInterCup()
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
     news.spa.setCaption(g_.Form10->Label41.caption() + kAwaitsTheSeason);
-    news.spaz.setCaption("-");
+    news.spaz.setCaption("");
 
     store.Label1[2].setCaption(g_.Form10->Label101.caption());
     match.Command1.show();

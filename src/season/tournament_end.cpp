@@ -34,7 +34,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
     news.spa.setCaption(g.Form10->Label41.caption() + kAwaitsTheSeason);
-    news.spaz.setCaption("-");
+    news.spaz.setCaption("");
 
     auto& national = *g.national;
     national.nagegner[0].setCaption("-");

@@ -29,7 +29,7 @@ struct WeekEnd {
         g.Form2->Label1.setCaption(marker);
         g.Form5->Label1[11].setCaption(marker == "Casado con" ? "Casado con" : "soltero");
         g.erg->frau.setCaption("Semana tranquila en lo personal.");
-        g.erg->priv.setCaption("-");
+        g.erg->priv.setCaption("");
         rig.platform.sound.played.clear();
     }
     void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }

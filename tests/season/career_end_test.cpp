@@ -210,7 +210,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Fin del juego.");
         EXPECT_EQ(t.rig.messages[0].text,
-                  "Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división.");
+                  "Ya no estás a la altura: terminas tu carrera en la segunda división.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.Form4->fabo.caption(), "7");
         expectSeasonCounters(g, "0", "0");

@@ -54,7 +54,7 @@ struct Move : ::testing::Test {
         g.Form2->swe = static_cast<std::int16_t>(swe);
         s.we[1].setCaption(store().List1.list(swe));
         s.we[2].setCaption(store().List2.list(swe));
-        s.we[3].setCaption(" te quiere contratar");
+        s.we[3].setCaption("quiere ficharte.");
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
