@@ -152,7 +152,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_FALSE(g.titel.object().isVisible());
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
-    EXPECT_EQ(g.Form7->Label1.caption(), "-");
+    EXPECT_EQ(g.Form7->Label1.caption(), "");
     for (int k = 0; k <= 5; ++k) EXPECT_TRUE(g.Form7->Command1[k].enabled()) << k;
     EXPECT_EQ(screen.starke, "71");
     for (auto* cleared : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) {

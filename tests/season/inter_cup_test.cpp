@@ -337,7 +337,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
-    EXPECT_EQ(news.spaz.caption(), "-");
+    EXPECT_EQ(news.spaz.caption(), "");
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
     auto& m = t.m;

@@ -505,7 +505,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->spa.caption(), "Nico espera con ansias la nueva temporada.");
-    EXPECT_EQ(g.erg->spaz.caption(), "-");
+    EXPECT_EQ(g.erg->spaz.caption(), "");
     EXPECT_EQ(g.national->nagegner[0].caption(), "-");
     EXPECT_EQ(g.national->nagegner[1].caption(), "-");
     EXPECT_EQ(g.national->qual.caption(), "*");
