@@ -19,15 +19,16 @@
 #include <variant>
 #include <vector>
 
+#include "career/season_calendar.h"
 #include "fuzz_checks.h"
 #include "platform/text.h"
+#include "game/stored_words.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
 #include "savegame/old_words.h"
 #include "savegame/play_on.h"
 #include "savegame/saved_game.h"
 #include "value_mutator.h"
-#include "career/season_calendar.h"
 
 using fuzzing::Check;
 
@@ -265,10 +266,12 @@ void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGam
     // from 0 again by the titles) has won all its rounds, and one still in
     // Europe has met all its opponents.
     if (s.Spieltag == l.end) {
-        if (quindaro::NowSaid(s.wetpo) == "Aún en competencia" && s.Runde != 0 && s.b < kCupFinal) {
+        const auto cupRun = quindaro::NowSaid(s.wetpo, quindaro::Stored::CupRun);
+        if (cupRun == quindaro::words::kStillInCup && s.Runde != 0 && s.b < kCupFinal) {
             Wrong(lines, l.p + 151, "a cup tie still running at the season's last matchday");
         }
-        if (quindaro::NowSaid(s.wetin) != "No está dentro" && s.bue < kEuropeanFinal) {
+        const auto europeanRun = quindaro::NowSaid(s.wetin, quindaro::Stored::EuropeanRun);
+        if (europeanRun != quindaro::words::kNoEuropeanCup && s.bue < kEuropeanFinal) {
             Wrong(lines, l.p + 150, "a European tie still running at the season's last matchday");
         }
     }

@@ -6,6 +6,7 @@
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -141,7 +142,7 @@ std::optional<std::string> FixtureVenue(Game& g, const std::string& number)
         if (!list.snr[i].visible() || list.snr[i].caption() != number) continue;
         const int left = list.geg[i].left();
         const bool away = left == FixtureListScreen::kLeftCellX[0] || left == FixtureListScreen::kLeftCellX[1];
-        venue = away ? "Partido fuera de casa" : "Partido en casa";
+        venue = away ? words::kAwayMatch : words::kHomeMatch;
     }
     return venue;
 }

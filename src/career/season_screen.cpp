@@ -8,6 +8,7 @@
 #include "frame/pictures.h"
 #include "frame/field_layout.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -44,9 +45,9 @@ void SeasonScreen::design()
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
     text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaption);
-    text(Label1[7], 230, 176, 84, 26, "libre", 14.25, kCaption, Align::Right);
-    text(Label1[9], 24, 208, 290, 20, "Partido en casa", 9.75, kText);
-    text(Label1[2], 24, 262, 226, 44, "Equipo", 12, kValueRed);
+    text(Label1[7], 230, 176, 84, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
+    text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
+    text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
     text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);
     text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaption, Align::Center);
     text(Label1[0], 24, 380, 290, 20, "Próximo rival", 9.75, kText);
@@ -75,12 +76,12 @@ void SeasonScreen::design()
     // national cup and international competition, lower left
     frame(Shape1[3], 10, 556, 530, 182);
     text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaption);
-    text(wetpo, 24, 586, 240, 18, "Aún en competencia", 9, kValueRed);
+    text(wetpo, 24, 586, 240, 18, words::kStillInCup, 9, kValueRed);
     text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kText);
     pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     pogegner[6].hide();
     text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);
-    text(wetin, 284, 586, 152, 18, "No está dentro", 9, kValueRed);
+    text(wetin, 284, 586, 152, 18, words::kNoEuropeanCup, 9, kValueRed);
     text(chpul, 438, 586, 56, 18, "Puntos:", 9, kText);
     text(chpu, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
     chpul.hide();

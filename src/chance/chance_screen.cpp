@@ -14,6 +14,7 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
 
@@ -394,7 +395,7 @@ void ChanceScreen::Substitute()
                    ". ¡Dios del fútbol!";
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
-    g_.Form2->aufg.setCaption("sustituido");
+    g_.Form2->aufg.setCaption(words::kSubstituted);
     for (platform::Label* rating : {&record.fabo, &record.trbo, &record.nabo, &record.prbo}) {
         rating->setCaption(numText(fix(valueOf(*rating)) - 1));
     }

@@ -1,6 +1,7 @@
 #include "frame/career_setup.h"
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -50,7 +51,7 @@ void StartCareer(Game& g)
         g.national->nast.setCaption(platform::numText(n->strength));
     }
     g.national->nation.setCaption(main.Label81.caption());
-    g.national->wmem.setCaption(g.ver.americanNation == 1 ? "Copa-Clasificación" : "Calificación del C. Europeo");
+    g.national->wmem.setCaption(g.ver.americanNation == 1 ? words::kCopaAmericaQualifying : words::kEuroQualifying);
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();
@@ -81,13 +82,13 @@ void StartCareer(Game& g)
 
     switch (EuropeanCupEntry(s.land, s.nr)) {
     case EuropeanCup::Champions:
-        season.wetin.setCaption("Liga de Campeones");
+        season.wetin.setCaption(words::kChampionsLeague);
         season.chpu.setCaption("0");
         season.chpu.show();
         season.chpul.show();
         break;
     case EuropeanCup::Uefa: season.wetin.setCaption("Copa UEFA"); break;
-    case EuropeanCup::NotIn: season.wetin.setCaption("No está dentro"); break;
+    case EuropeanCup::NotIn: season.wetin.setCaption(words::kNoEuropeanCup); break;
     case EuropeanCup::None: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "life/money.h"
 #include "platform/text.h"
 
@@ -143,7 +144,7 @@ void PrepareTrainingScreen(Game& g)
     }
     training.CopyHeaderTexts();
     training.show();
-    if (g.Form5->verletzt[0].caption() == "lastimado") training.Command1.setEnabled(false);
+    if (g.Form5->verletzt[0].caption() == words::kInjured) training.Command1.setEnabled(false);
 }
 
 }  // namespace quindaro

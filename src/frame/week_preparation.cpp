@@ -7,6 +7,8 @@
 #include "frame/navigation.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/news_lines.h"
+#include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/share_depot_screen.h"
@@ -37,9 +39,9 @@ int LineupRating(double skillTotal, int trainingGain, int matchKind, double coac
 
 std::string LineupStatus(int rating)
 {
-    if (rating < 3) return "en la tribuna";
-    if (rating < 8) return "en la banca";
-    return "alineado";
+    if (rating < 3) return words::kInTheStand;
+    if (rating < 8) return words::kOnTheBench;
+    return words::kLinedUp;
 }
 
 void PrepareMatchWeek(Game& g)
@@ -62,7 +64,7 @@ void PrepareMatchWeek(Game& g)
     auto& training = *g.Form1;
     auto& life = *g.Form5;
     auto& main = *g.Form10;
-    if (life.verletzt[0].caption() != "lastimado") {
+    if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
         if (val(training.Label3[5].caption()) < 50 && !match.weekFitnessGiven) {
             match.weekFitnessGiven = true;
@@ -88,9 +90,9 @@ void PrepareMatchWeek(Game& g)
     main.Label61.setCaption(training.Label3[6].caption());
 
     auto& news = *g.erg;
-    news.spaz.setCaption("-");
-    news.frau.setCaption("Nada ocurre");
-    news.priv.setCaption("-");
+    news.spaz.setCaption("");
+    news.frau.setCaption(kQuietPrivateWeek);
+    news.priv.setCaption("");
     news.Command1.hide();
     news.fin.setCaption("No hay noticias");
     news.sportl.setCaption("No hay noticias");
@@ -113,7 +115,7 @@ void PrepareMatchWeek(Game& g)
                                     val(record.trbo.caption()), val(record.nabo.caption()));
     match.aufg.setCaption(LineupStatus(rating));
 
-    if (CountDownHealth(g, "lastimado")) {
+    if (CountDownHealth(g, words::kInjured)) {
         const long long fitness = floorOf(training.Label3[5]);
         if (fitness < 90) {
             training.Label3[5].setCaption(numText(fitness + 5));
@@ -127,10 +129,10 @@ void PrepareMatchWeek(Game& g)
             }
         }
     }
-    if (match.Spielart < 2) CountDownHealth(g, "suspendido");
+    if (match.Spielart < 2) CountDownHealth(g, words::kSuspended);
 
     // A game counts only when a match is played and the player is in it.
-    if (match.Spieltag > 0 && match.aufg.caption() == "alineado") {
+    if (match.Spieltag > 0 && match.aufg.caption() == words::kLinedUp) {
         const int row = CounterRow(match.Spielart);
         AddOne(record.spi[row]);
         AddOne(record.spito[row]);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -20,7 +21,7 @@ bool CountDownHealth(Game& g, std::string_view status)
     match.ausf = static_cast<std::int16_t>(match.ausf - 1);
     life.verletzt[1].setCaption(numText(val(life.verletzt[1].caption()) - 1));
     if (val(life.verletzt[1].caption()) <= 0) {
-        life.verletzt[0].setCaption("sano");
+        life.verletzt[0].setCaption(words::kFit);
         life.verletzt[1].setCaption("0");
         match.ausf = 0;
     }

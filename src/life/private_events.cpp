@@ -6,6 +6,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/news_lines.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
 
@@ -90,7 +91,7 @@ void TryBirth(Game& g)
     if (k == 0) return;
     const double birth = std::floor(FreshDraw(g) * 10 * k * k);
     if (birth > 6) return;
-    WriteLines(g, "¡Serás papá!", "Tu esposa está más contenta.");
+    WriteLines(g, kBirthNews.frau, kBirthNews.priv);
     ChangeSatisfaction(g, 2, 28);
     life.Label1[15].setCaption(numText(c + 1));
     life.Picture1[3].setPicture(life.ImageList1.picture(9));
@@ -144,7 +145,7 @@ void Propose(Game& g)
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;
     auto& news = *g.erg;
-    news.priv.setCaption("¡Quiere casarse contigo!");
+    news.priv.setCaption(kProposalNews);
     news.Command1.show();
     news.frau.setCaption(std::string(PartnerCandidateTable[candidate - 1].name));
 }
@@ -191,9 +192,9 @@ void RollSingleEvent(Game& g)
     }
     if (x < 15) {
         auto& news = *g.erg;
-        news.priv.setCaption("-");
+        news.priv.setCaption("");
         news.Command1.hide();
-        news.frau.setCaption("Nada ocurre");
+        news.frau.setCaption(kQuietPrivateWeek);
         return;
     }
     for (const auto& row : kSingleEventTable) {

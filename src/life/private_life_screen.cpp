@@ -6,6 +6,7 @@
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "life/shop.h"
 #include "platform/text.h"
 
@@ -117,7 +118,7 @@ void PrivateLifeScreen::designCondition()
     layout::label(Label1[19], 548, 214, 150, "Tarjetas amarillas", 11);
     layout::label(karten, 696, 214, 36, "0", 11, true);
     karten.setAlignment(platform::Align::Right);
-    layout::label(verletzt[0], 548, 244, 140, "sano", 11, true);
+    layout::label(verletzt[0], 548, 244, 140, words::kFit, 11, true);
     layout::label(verletzt[1], 696, 244, 36, "0", 11, true);
     verletzt[1].setAlignment(platform::Align::Right);
 }
@@ -169,6 +170,10 @@ void PrivateLifeScreen::Form_Activate()
     const bool married = Label1[11].caption() != "soltero";
     Picture1[2].setVisible(married);
     Picture1[3].setVisible(married);
+    // A single player has no partner: her name and mood keep their "-".
+    Label1[16].setVisible(married);
+    zufsdfsd[1].setVisible(married);
+    zuf.setVisible(married);
 }
 
 void PrivateLifeScreen::frau(std::int16_t& z)

@@ -27,7 +27,7 @@ public:
     // charge; the other elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
     platform::Label vakt;  // value of the shares held
-    // (0) "sano", "lastimado" or "suspendido"; (1) weeks still out.
+    // (0) "sano", "lesionado" or "sancionado"; (1) weeks still out.
     platform::ControlArray<platform::Label> verletzt;
     platform::Label karten;  // yellow cards collected in league matches
     platform::Label zuf;     // the partner's mood

@@ -5,6 +5,7 @@
 #include "career/season_calendar.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -177,7 +178,7 @@ public:
     }
 
 private:
-    bool played() { return g_.Form2->aufg.caption() == "alineado"; }
+    bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
     bool available() { return g_.Form2->ausf < 1; }
     double age() { return std::floor(valueOf(g_.Form10->Label51)); }
     double seasonGames()
@@ -208,7 +209,7 @@ void Injure(Game& g, long long w)
 {
     // The weeks and the row's text are already set.
     auto& life = *g.Form5;
-    life.verletzt[0].setCaption("lastimado");
+    life.verletzt[0].setCaption(words::kInjured);
     life.verletzt[1].setCaption(numText(w));
     auto& training = *g.Form1;
     training.Command1.setEnabled(false);
@@ -261,7 +262,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::Suspension:
         line.setCaption(text);
         g.Form2->ausf = static_cast<std::int16_t>(w);
-        life.verletzt[0].setCaption("suspendido");
+        life.verletzt[0].setCaption(words::kSuspended);
         life.verletzt[1].setCaption(numText(w));
         return;
     default: break;
@@ -319,18 +320,17 @@ void ApplyYellowCardSuspension(Game& g)
     auto& m = *g.Form2;
     if (valueOf(life.karten) != 5) return;
     if (m.Spielart != 0 && m.Spielart != 1) return;
-    if (m.aufg.caption() == "recién suspendido") return;
+    if (m.aufg.caption() == words::kNewlySuspended) return;
     auto& line = g.erg->sportl;
     if (line.caption() == kNoNews) {
-        line.setCaption("Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
+        line.setCaption(kYellowCardsOut);
     } else {
-        line.setCaption(line.caption() +
-                        " Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
+        line.setCaption(line.caption() + " " + kYellowCardsOut);
     }
     life.karten.setCaption("0");
     if (m.ausf == 0) {
-        m.aufg.setCaption("suspendido");
-        life.verletzt[0].setCaption("suspendido");
+        m.aufg.setCaption(words::kSuspended);
+        life.verletzt[0].setCaption(words::kSuspended);
         m.ausf = 1;
         life.verletzt[1].setCaption("1");
     }

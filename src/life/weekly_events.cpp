@@ -3,6 +3,7 @@
 #include "life/weekly_events.h"
 
 #include "game/game.h"
+#include "game/news_lines.h"
 
 namespace quindaro {
 
@@ -29,8 +30,8 @@ void RollWeeklyEvents(Game& g)
 
 void ResetPrivateNews(Game& g)
 {
-    g.erg->priv.setCaption("-");
-    g.erg->frau.setCaption("Nada ocurre");
+    g.erg->priv.setCaption("");
+    g.erg->frau.setCaption(kQuietPrivateWeek);
 }
 
 void FinishWeeklyEvents(Game& g)

@@ -15,7 +15,7 @@ class Game;
 // news page: the steps below, in this order, every week.
 void RollWeeklyEvents(Game& g);
 
-// The private lines back to "Nada ocurre" and "-".
+// The private lines back to a quiet week.
 void ResetPrivateNews(Game& g);
 // Married life: children, the partner, and their toll on the skills.
 void RollMarriedEvent(Game& g);
@@ -43,6 +43,16 @@ double FreshDraw(Game& g);
 struct NewsRowTexts {
     std::string_view first, second;
 };
+
+// The private lines of a birth, the proposal's line under her name, and
+// the yellow cards' line.
+inline constexpr struct {
+    const char* frau;
+    const char* priv;
+} kBirthNews{"¡Serás papá!", "Tu esposa está más contenta."};
+inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
+inline constexpr const char* kYellowCardsOut =
+    "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";
 std::vector<NewsRowTexts> MarriedEventTexts();
 std::vector<NewsRowTexts> SingleEventTexts();
 std::vector<NewsRowTexts> SportNewsTexts();

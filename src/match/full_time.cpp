@@ -4,6 +4,7 @@
 
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
@@ -126,7 +127,7 @@ void MatchScreen::EuropeanFullTime()
         BreakForSecondLeg();
         return;
     }
-    const bool groupPairing = Label2[0].caption() == "Liga de Campeones" && val(Label2[1].caption()) <= 3;
+    const bool groupPairing = Label2[0].caption() == words::kChampionsLeague && val(Label2[1].caption()) <= 3;
     if (ScoreDifference() == 0 && !groupPairing) {
         StartExtraTime(false, bar::kExtraTime);
         return;

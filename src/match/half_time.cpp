@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 
@@ -16,14 +17,14 @@ using platform::roundHalfEven;
 using platform::val;
 
 namespace {
-constexpr const char* kBench = "en la banca";
+constexpr const char* kBench = words::kOnTheBench;
 // The benched player comes on.
 constexpr const char* kComingOn = "Sales al campo.";
 
 // The statuses with which minute 70 has nothing to decide.
 constexpr std::string_view kNotOnTheBench[] = {
-    "en la tribuna", "suspendido", "recién suspendido", "recién lesionado",
-    "lastimado",     "sustituido", "Espectadores",      "alineado",
+    words::kInTheStand, words::kSuspended, words::kNewlySuspended, words::kNewlyInjured,
+    words::kInjured,     words::kSubstituted, "Espectadores",      words::kLinedUp,
 };
 
 // The fans ask for the benched player; the coach follows or not.
@@ -45,7 +46,7 @@ void AddHalfTimeTexts(TableTexts& out)
 
 void MatchScreen::ComeOn(const char* message)
 {
-    aufg.setCaption("alineado");
+    aufg.setCaption(words::kLinedUp);
     if (message != nullptr) g_.HZ->Label1.setCaption(message);
     // The club cup is counted with the international club matches.
     const int row = Spielart == 4 ? 2 : Spielart;

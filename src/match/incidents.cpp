@@ -9,6 +9,7 @@
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
@@ -154,7 +155,7 @@ bool MatchScreen::RunIncident(int x)
         }
     }
     if (row == nullptr) return false;
-    if (ausf >= 1 || aufg.caption() != "alineado") return false;
+    if (ausf >= 1 || aufg.caption() != words::kLinedUp) return false;
     if (row->need == Need::LeagueMatch && Spielart != 0) return false;
     if (row->need == Need::DiveOption && !g_.Form1->schalb[0].value()) return false;
 
@@ -178,9 +179,9 @@ void MatchScreen::Injury()
 {
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
-    aufg.setCaption("recién lesionado");
+    aufg.setCaption(words::kNewlyInjured);
     auto& life = *g_.Form5;
-    life.verletzt[0].setCaption("lastimado");
+    life.verletzt[0].setCaption(words::kInjured);
     auto& training = *g_.Form1;
     ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(training.Label3[6].caption()) / 100));
     life.verletzt[1].setCaption(numText(ausf));
@@ -197,10 +198,10 @@ void MatchScreen::RedCardForDiving(int x)
     } else {
         ShowMessage(g_, kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
-    aufg.setCaption("recién suspendido");
+    aufg.setCaption(words::kNewlySuspended);
     if (Spielart != 0) return;
     auto& life = *g_.Form5;
-    life.verletzt[0].setCaption("suspendido");
+    life.verletzt[0].setCaption(words::kSuspended);
     ausf = 1;
     life.verletzt[1].setCaption("1");
 }
@@ -240,8 +241,8 @@ void MatchScreen::Card(int x)
     if (matchYellowCards == 1) {
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
-        aufg.setCaption("recién suspendido");
-        life.verletzt[0].setCaption("suspendido");
+        aufg.setCaption(words::kNewlySuspended);
+        life.verletzt[0].setCaption(words::kSuspended);
         ausf = 1;
         life.verletzt[1].setCaption(numText(ausf));
         Step(life.karten, -1);

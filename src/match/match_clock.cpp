@@ -4,6 +4,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "chance/chance_screen.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 
@@ -70,7 +71,7 @@ void MatchScreen::cok_Click()
     }
 
     bool scene = false;
-    if (opponentChance != 1 && aufg.caption() == "alineado") {
+    if (opponentChance != 1 && aufg.caption() == words::kLinedUp) {
         auto& random = g_.random();
         random.randomize();
         scene = floorInt(random.next() + 0.6) == 1;

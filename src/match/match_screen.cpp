@@ -11,6 +11,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -205,7 +206,7 @@ void MatchScreen::Form_Activate()
     Command1.setCaption(kNextWeek);
     if (!cupOver) {
         auto& season = *g_.Form3;
-        if (season.wetin.caption() != "No está dentro") return;
+        if (season.wetin.caption() != words::kNoEuropeanCup) return;
         const std::string& land = g_.Formstart.object().land;
         const std::string& club = season.Label1[2].caption();
         for (const auto& band : kCopaInterBands) {

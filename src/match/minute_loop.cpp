@@ -3,6 +3,7 @@
 
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 
@@ -58,7 +59,7 @@ void MatchScreen::KickOffStep(int& homeBonus)
     }
     Command1.hide();
     weiter.hide();
-    homeBonus = Label2[4].caption() == "Partido en casa" ? 5 : 0;
+    homeBonus = Label2[4].caption() == words::kHomeMatch ? 5 : 0;
     if (Image8.widthTwips() == bar::kFreshMatch) halbzeit = 45;
     start.hide();
 }

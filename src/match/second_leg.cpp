@@ -4,6 +4,7 @@
 // booked.
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -25,14 +26,14 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     Whistle();
     match.halbzeit = 45;
     auto& venue = match.Label2[4];
-    venue.setCaption(venue.caption() == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
+    venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
 
-    if (match.aufg.caption() == "sustituido") {
+    if (match.aufg.caption() == words::kSubstituted) {
         auto& random = g_.random();
         random.randomize();
-        match.aufg.setCaption(roundHalfEven(random.next()) == 1 ? "alineado" : "en la banca");
+        match.aufg.setCaption(roundHalfEven(random.next()) == 1 ? words::kLinedUp : words::kOnTheBench);
     }
-    if (match.aufg.caption() == "alineado") {
+    if (match.aufg.caption() == words::kLinedUp) {
         auto& record = *g_.Form4;
         CountGame(record.spi[match.Spielart]);
         CountGame(record.spito[match.Spielart]);
@@ -41,7 +42,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     g_.action->Label1[1].setCaption("0");
 
     auto& season = *g_.Form3;
-    if (match.Spielart == 2 && season.wetin.caption() == "Liga de Campeones") {
+    if (match.Spielart == 2 && season.wetin.caption() == words::kChampionsLeague) {
         season.chpu.show();
         season.chpul.show();
         if (val(match.Label2[1].caption()) <= 3) {

@@ -2,6 +2,7 @@
 
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "season/tournament_screen.h"
@@ -105,10 +106,10 @@ const TournamentRules& InterCupRules() { return kInterCup; }
 
 std::string PlayerLine(const std::string& name, const std::string& status)
 {
-    if (status == "alineado") return name + " jugó.";
-    if (status == "sustituido") return name + " jugó y fue sustituido.";
-    if (status == "en la banca") return name + " no salió del banquillo.";
-    if (status == "en la tribuna") return name + " vio el partido desde la tribuna.";
+    if (status == words::kLinedUp) return name + " jugó.";
+    if (status == words::kSubstituted) return name + " jugó y fue sustituido.";
+    if (status == words::kOnTheBench) return name + " no salió del banquillo.";
+    if (status == words::kInTheStand) return name + " vio el partido desde la tribuna.";
     return "";
 }
 

@@ -254,8 +254,8 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
 
     for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
-    b.text(s.wetin, store.wetin);
-    b.text(s.wetpo, store.wetpo);
+    b.text(s.wetin, store.wetin, Stored::EuropeanRun);
+    b.text(s.wetpo, store.wetpo, Stored::CupRun);
     b.visible(s.chpulVisible, store.chpul);
     b.visible(s.chpuVisible, store.chpu);
     b.text(s.chpu, store.chpu);
@@ -306,7 +306,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
     b.mixed(s.altst, match.altst);
     b.text(s.maritalMarker, match.Label1);
-    b.text(s.aufg, match.aufg);
+    b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
     b.flag(s.vera, match.vera);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
@@ -327,7 +327,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.children, life.Label1[15]);
     b.text(s.partner, life.Label1[16]);
     b.text(s.karten, life.karten);
-    b.text(s.verletzt[0], life.verletzt[0]);
+    b.text(s.verletzt[0], life.verletzt[0], Stored::Health);
     b.text(s.verletzt[1], life.verletzt[1]);
     b.text(s.zuf, life.zuf, Stored::PartnerMood);
     b.checked(s.Check1, life.Check1);

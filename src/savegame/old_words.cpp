@@ -1,4 +1,6 @@
-// The words older saves hold, each with the words the game says now.
+// The words older saves hold, each with the words the game says now. Today's
+// words are taken from the tables and names the game writes them from, so
+// a sentence reworded there is what an older save loads into.
 
 #include "savegame/old_words.h"
 
@@ -6,374 +8,420 @@
 #include <optional>
 #include <vector>
 
+#include "game/stored_words.h"
+#include "life/private_life_screen.h"
+#include "life/weekly_events.h"
+#include "platform/counts.h"
+#include "season/national_team_screen.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/match_sentences.h"
+#include "week/news_page.h"
+#include "season/break_texts.h"
+
 namespace quindaro {
 
 namespace {
 
 using enum Stored;
 
-constexpr OldWords kOldWords[] = {
+// A wording's holes, "{}": the names and numbers the game filled in.
+constexpr std::string_view kHole = "{}";
+
+template <class... Parts>
+std::string Cat(Parts... parts)
+{
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
+
+// A headline as the paper fills it: the own side, the other side, the score.
+std::string Said(const ResultHeadline& h) { return Cat(h.before, kHole, h.middle, kHole, h.con, kHole, h.after); }
+
+// The report's sentences by the player's line-up status.
+const StatusRow& Status(std::string_view key)
+{
+    const auto rows = StatusSentenceRows();
+    return *std::find_if(rows.begin(), rows.end(), [&](const StatusRow& row) { return row.key == key; });
+}
+
+// A status sentence that tells the weeks, at no week, one, or a number the
+// game filled in.
+enum WeeksSaid { kNone, kOne, kMany };
+std::string Weeks(std::string_view key, WeeksSaid weeks)
+{
+    const platform::CountForms& forms = Status(key).weeks;
+    if (weeks != kMany) return platform::sayCount(weeks == kOne ? "1" : "0", platform::nouns::kWeek, forms);
+    // A hole reads as no count: its form is put together here.
+    std::string said(forms.many);
+    return said.replace(said.find('#'), 1, platform::counted(kHole, platform::nouns::kWeek));
+}
+
+// The blank the league's paper puts after the status sentence, where the
+// scorer list may go on.
+constexpr std::string_view kLeagueGoesOn = " ";
+
+const GoalsRow& Goals(std::size_t row) { return GoalsSentenceRows()[row]; }
+
+// The league paper's scorer-list sentence of each wording: sigue en, sube a,
+// suma (said with its noun) and the top scorer's.
+std::string ScorerList(int wording)
+{
+    constexpr std::size_t kRows[] = {0, 2, 3, 4};
+    const GoalsRow& row = Goals(kRows[wording]);
+    return Cat(row.scorerBefore, row.goalsNamed ? platform::counted(kHole, platform::nouns::kGoal) : std::string(kHole),
+               row.scorerAfter);
+}
+
+std::string First(const std::vector<NewsRowTexts>& rows, std::size_t row) { return std::string(rows.at(row).first); }
+std::string Second(const std::vector<NewsRowTexts>& rows, std::size_t row) { return std::string(rows.at(row).second); }
+// A news row around what it inserts.
+std::string Around(const std::vector<NewsRowTexts>& rows, std::size_t row, std::string_view middle)
+{
+    return Cat(rows.at(row).first, middle, rows.at(row).second);
+}
+const std::string kOneWeek = platform::counted(1, platform::nouns::kWeek);
+const std::string kWeeksHole = platform::counted(kHole, platform::nouns::kWeek);
+
+const std::vector<OldWords> kOldWords = {
     // The European cup of the champions had an English name, Spain was
     // written without its ñ.
-    {Anywhere, "Champions league", "Liga de Campeones"},
+    {Anywhere, "Champions league", words::kChampionsLeague},
     {Anywhere, "Espana", "España"},
 
     // The season screen's German words: a week without a match, and the
     // own side before the first week.
-    {NextMatchday, "frei", "libre"},
-    {OwnSide, "Spielstärken", "Equipo"},
-    {OwnStrength, "Spielstärken", "-"},
+    {NextMatchday, "frei", words::kNoMatchday},
+    {OwnSide, "Spielstärken", words::kOwnSideBeforeFirstWeek},
+    {OwnStrength, "Spielstärken", words::kNoValue},
 
-    {MatchKind, "Partido Internacional", "Partido internacional"},
+    {MatchKind, "Partido Internacional", words::kInternationalMatch},
 
-    {CoachComment, "Estoy esperando  tu desempeño en el entrenamiento!",
-     "¡A ver qué tal rindes en el entrenamiento!"},
-    {CoachComment, "Eres el indicado para mi, gran entrenamiento.", "¡Así me gusta! ¡Gran entrenamiento!"},
-    {CoachComment, "Buen entrenamiento, sigue así!", "Buen entrenamiento, ¡sigue así!"},
-    {CoachComment, "Mal entrenamiento amigo.", "Mal entrenamiento, chaval."},
+    {CoachComment, "Estoy esperando  tu desempeño en el entrenamiento!", std::string(kAwaitingTraining)},
+    {CoachComment, "Eres el indicado para mi, gran entrenamiento.", std::string(TrainingVerdictTable[0].comment)},
+    {CoachComment, "Buen entrenamiento, sigue así!", std::string(TrainingVerdictTable[1].comment)},
+    {CoachComment, "Mal entrenamiento amigo.", std::string(TrainingVerdictTable[2].comment)},
     {CoachComment, "No puede ser cierto, quieres jugar en nuestro equipo?",
-     "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
+     std::string(TrainingVerdictTable[3].comment)},
 
     // The moods were said of a man, and a proposal's mood was capitalised.
-    {PartnerMood, "enojado", "enojada"},
-    {PartnerMood, "Enojado", "enojada"},
-    {PartnerMood, "insatisfecho", "insatisfecha"},
-    {PartnerMood, "Contento", "contenta"},
-    {PartnerMood, "muy contento", "muy contenta"},
-    {PartnerMood, "felíz", "feliz"},
-    {PartnerMood, "Felíz", "feliz"},
-    {PartnerMood, "muy felíz", "muy feliz"},
-    {PartnerMood, "absolutamente felíz", "absolutamente feliz"},
+    {PartnerMood, "enojado", kPartnerMoods[0].mood},
+    {PartnerMood, "Enojado", kPartnerMoods[0].mood},
+    {PartnerMood, "insatisfecho", kPartnerMoods[1].mood},
+    {PartnerMood, "Contento", kPartnerMoods[3].mood},
+    {PartnerMood, "muy contento", kPartnerMoods[4].mood},
+    {PartnerMood, "felíz", kPartnerMoods[5].mood},
+    {PartnerMood, "Felíz", kPartnerMoods[5].mood},
+    {PartnerMood, "muy felíz", kPartnerMoods[6].mood},
+    {PartnerMood, "absolutamente felíz", kPartnerMoods[7].mood},
 
-    {NationalTeam, "No hay jovenes valores", "No hay jóvenes valores"},
-    {NationalTeam, "Ningún equipo Nacional", "Ningún equipo nacional"},
-    {NationalTeam, "jugador no nacional", "Fuera de la selección"},
-    {NationalTeam, "en las reservas de la selección", "En las reservas de la selección"},
-    {NationalTeam, "en el equipo nacional", "En el equipo nacional"},
-    {NationalCompetition, "Copa America", "Copa América"},
+    {NationalTeam, "No hay jovenes valores", words::kNoYoungTalents},
+    {NationalTeam, "Ningún equipo Nacional", words::kNoNationalTeam},
+    {NationalTeam, "jugador no nacional", std::string(NationalStandingNames().at(2))},
+    {NationalTeam, "en las reservas de la selección", std::string(NationalStandingNames().at(5))},
+    {NationalTeam, "en el equipo nacional", std::string(NationalStandingNames().at(6))},
+    {NationalCompetition, "Copa America", words::kCopaAmerica},
 
     {NationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
-     "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+     kFirstNationalCoachOpinion},
     {NationalCoach, "El entrenador nacional te considera un jugador promedio dentro de la liga nacional.",
-     "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
-    {NationalCoach, "Al entrenador le gusta como juega usted futbol.", "Al entrenador le gusta cómo juegas al fútbol."},
-    {NationalCoach, "El entrenador dificilmente lo toma en cuenta a usted.",
-     "El entrenador apenas te tiene en cuenta."},
-    {NationalCoach, "Al entrenador no le gusta como juega usted futbol.",
-     "Al entrenador no le gusta cómo juegas al fútbol."},
+     kFirstNationalCoachOpinion},
+    {NationalCoach, "Al entrenador le gusta como juega usted futbol.", NationalCoachOpinions()[1].text},
+    {NationalCoach, "El entrenador dificilmente lo toma en cuenta a usted.", NationalCoachOpinions()[3].text},
+    {NationalCoach, "Al entrenador no le gusta como juega usted futbol.", NationalCoachOpinions()[4].text},
 
     {NationalCoachAnswer, "El entrenador de la selección nacional agradece que quisieras jugar en su equipo.",
-     "El entrenador de la selección nacional agradece que quieras jugar en su equipo."},
+     NationalCoachContacts()[0].likely.text},
     {NationalCoachAnswer, "El entrenador de la selección nacional está disgustado que uses a la prensa para decir esas cosas.",
-     "El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas."},
+     NationalCoachContacts()[1].likely.text},
     {NationalCoachAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
-     "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo."},
+     NationalCoachContacts()[2].likely.text},
 
-    {PressReport,
-     " El entrenador toma la crítica seriamente. Está complacido de que pelees por el equipo. Tu popularidad con tu "
-     "entrenador y los espectadores aumenta.",
-     "El entrenador se toma la crítica en serio y valora que luches por el equipo. Tu popularidad con el "
-     "entrenador y la afición sube."},
-    {PressReport,
-     " El entrenador está enojado contigo, la prensa está feliz. Tu popularidad con el entrenador decae, pero con la "
-     "prensa sube.",
-     "El entrenador está enfadado contigo; la prensa, encantada. Tu popularidad con el entrenador baja, "
-     "pero con la prensa sube."},
+    {PressReport, " El entrenador toma la crítica seriamente. Está complacido de que pelees por el equipo. Tu "
+     "popularidad con tu entrenador y los espectadores aumenta.",
+     std::string(PressStatementReports().at(0))},
+    {PressReport, " El entrenador está enojado contigo, la prensa está feliz. Tu popularidad con el entrenador "
+     "decae, pero con la prensa sube.",
+     std::string(PressStatementReports().at(1))},
     {PressReport, " Al entrenador no le gustan los lamebotas. Tu popularidad con el entrenado cae, pero sube con la prensa.",
-     "Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador baja, pero con la prensa "
-     "sube."},
-    {PressReport,
-     " El entrenador está contento de que cumples con su trabajo correctametne. Tu popularidad con él aumenta, pero "
-     "merma con la prensa.",
-     "Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la "
-     "prensa baja."},
-    {PressReport,
-     " Los espectadores están impresionados de cómo un tipo arrogante como tu pueda dar tales entrevistas. La prensa "
-     "tiene mucho material para escribir chismes. Tu popularidad con los espectadores cae, pero aumenta con la prensa.",
-     "A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de "
-     "sobra para sus cotilleos. Tu popularidad con la afición baja, pero con la prensa sube."},
-    {PressReport,
-     " Los espectadores sienten que eres uno de ellos. Los periódicos publcan un encabezado de eso. Tu popularidad con "
-     "tus espectadores y la prensa aumenta..",
-     "La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Tu popularidad "
-     "con la afición y la prensa sube."},
-    {PressReport,
-     " Tu seguidores están enojados contigo. Mejor deberías mostrar buen desempeño en la cancha. La prensa ha "
-     "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
-     "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
-     "enemigo. Tu popularidad con la afición y la prensa baja mucho."},
-    {PressReport,
-     " Los espectadores prometen apoyar más al equipo, después de que los criticaste. Los representantes de la prensa "
-     "observan cuidadosamente. Tu popularidad con los espectadores y prensa aumenta.",
-     "Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad "
-     "con la afición y la prensa sube."},
-    {PressReport, "El entrenador nacional está informado sobre tu renuncia.",
-     "El entrenador nacional ya sabe que retiras tu renuncia."},
-    {PressReport, "El entrenador nacional acepta tu renuncia!", "¡El entrenador nacional acepta tu renuncia!"},
+     std::string(PressStatementReports().at(2))},
+    {PressReport, " El entrenador está contento de que cumples con su trabajo correctametne. Tu popularidad con "
+     "él aumenta, pero merma con la prensa.",
+     std::string(PressStatementReports().at(3))},
+    {PressReport, " Los espectadores están impresionados de cómo un tipo arrogante como tu pueda dar tales "
+     "entrevistas. La prensa tiene mucho material para escribir chismes. Tu popularidad con los "
+     "espectadores cae, pero aumenta con la prensa.",
+     std::string(PressStatementReports().at(4))},
+    {PressReport, " Los espectadores sienten que eres uno de ellos. Los periódicos publcan un encabezado de eso. "
+     "Tu popularidad con tus espectadores y la prensa aumenta..",
+     std::string(PressStatementReports().at(5))},
+    {PressReport, " Tu seguidores están enojados contigo. Mejor deberías mostrar buen desempeño en la cancha. La "
+     "prensa ha encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
+     std::string(PressStatementReports().at(6))},
+    {PressReport, " Los espectadores prometen apoyar más al equipo, después de que los criticaste. Los "
+     "representantes de la prensa observan cuidadosamente. Tu popularidad con los espectadores y prensa aumenta.",
+     std::string(PressStatementReports().at(7))},
+    {PressReport, "El entrenador nacional está informado sobre tu renuncia.", kResignationWithdrawnReport},
+    {PressReport, "El entrenador nacional acepta tu renuncia!", kResignationAcceptedReport},
 
     // The news page: the paper's name, the headline of a season start, and
     // the week's private, finance and sports lines that are whole sentences.
-    {News, "World Football", "Fútbol Mundial"},
-    {News, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
-    {News, "tu astucia disminuye.", "y tu astucia disminuye."},
-    {News, "tu esposa está cada vez más insatisfechar.", "y tu esposa está cada vez más insatisfecha."},
-    {News, "pero tu condición física disminuye !", "¡pero tu condición física disminuye!"},
-    {News, "Juegas fútbol con tu hijo ", "Juegas al fútbol con tu hijo "},
-    {News, "tienes una fantástica idea para ejecutar un tiro libre.",
-     "y tienes una idea fantástica para lanzar un tiro libre."},
-    {News, "Ayudando permanentemente con la tarea ", "Ayudar siempre a tus hijos con los deberes "},
-    {News, "Tu esposa cocina demasiado bien ", "Tu esposa cocina demasiado bien: "},
-    {News, "y eso te hace mantenerte en forma.", "y eso te ayuda a mantenerte en forma."},
-    {News, "los resuelves a costa de tu salud física y mental", "y los resuelves a costa de tu salud física y mental."},
-    {News, "Serás papá!", "¡Serás papá!"},
-    {News, "Tu esposa está más contenta", "Tu esposa está más contenta."},
-    {News, " ellos piensan que te deberías concentrarte más en tu juego.",
-     "y piensan que deberías centrarte más en el fútbol."},
-    {News, " tus oportunidades en la selección nacional disminuyen!", "¡tienes menos opciones de ser convocado!"},
-    {News, " y te lastimas haciendo esto. Tirar a gol te duele!", "y te haces daño. ¡Ahora te duele al chutar!"},
-    {News, "Ves televisión todas las noches, ", "Ves la televisión todas las noches "},
-    {News, "No te hastías de fútbol, ", "No te cansas del fútbol: "},
+    {News, "World Football", kNationalPaper},
+    {News, "La nueva temporada comienza!", kSeasonStartHeadline},
+    {News, "tu astucia disminuye.", Second(MarriedEventTexts(), 0)},
+    {News, "tu esposa está cada vez más insatisfechar.", Second(MarriedEventTexts(), 1)},
+    {News, "pero tu condición física disminuye !", Second(MarriedEventTexts(), 2)},
+    {News, "Juegas fútbol con tu hijo ", First(MarriedEventTexts(), 3)},
+    {News, "tienes una fantástica idea para ejecutar un tiro libre.", Second(MarriedEventTexts(), 3)},
+    {News, "Ayudando permanentemente con la tarea ", First(MarriedEventTexts(), 4)},
+    {News, "Tu esposa cocina demasiado bien ", First(MarriedEventTexts(), 5)},
+    {News, "y eso te hace mantenerte en forma.", Second(MarriedEventTexts(), 6)},
+    {News, "los resuelves a costa de tu salud física y mental", Second(MarriedEventTexts(), 7)},
+    {News, "Serás papá!", kBirthNews.frau},
+    {News, "Tu esposa está más contenta", kBirthNews.priv},
+    {News, " ellos piensan que te deberías concentrarte más en tu juego.", Second(SingleEventTexts(), 0)},
+    {News, " tus oportunidades en la selección nacional disminuyen!", Second(SingleEventTexts(), 1)},
+    {News, " y te lastimas haciendo esto. Tirar a gol te duele!", Second(SingleEventTexts(), 2)},
+    {News, "Ves televisión todas las noches, ", First(SingleEventTexts(), 3)},
+    {News, "No te hastías de fútbol, ", First(SingleEventTexts(), 5)},
     {News, "juegas en otro equipo sólo por diversión, esto te ayuda a tu condición física.",
-     "juegas en otro equipo solo por diversión, y eso mejora tu condición física."},
+     Second(SingleEventTexts(), 5)},
     {News, "juegas en otro equipo sólo por diversión, y eso ayuda a tu condición física.",
-     "juegas en otro equipo solo por diversión, y eso mejora tu condición física."},
-    {News, "Eres un bailador de disco nato, ", "Eres un bailarín de discoteca nato, "},
+     Second(SingleEventTexts(), 5)},
+    {News, "Eres un bailador de disco nato, ", First(SingleEventTexts(), 6)},
     {News, "eres excelente bailador en la pista, pero te vuelves lento en los entrenamientos.",
-     "brillas en la pista, pero te vuelves lento en los entrenamientos."},
-    {News, "el alcohol reperctue en tu intelecto negativamente.",
-     "y el alcohol repercute negativamente en tu intelecto."},
-    {News, "desarrollas algunos conceptos para una situación normal.",
-     "y desarrollas algunas ideas para las jugadas a balón parado."},
-    {News, "esto tiene malas consecuencias en tu salud.", "y eso tiene malas consecuencias para tu salud."},
-    {News, "se quiere casar contigo !", "¡Quiere casarse contigo!"},
-    {News, "¡se quiere casar contigo!", "¡Quiere casarse contigo!"},
+     Second(SingleEventTexts(), 6)},
+    {News, "el alcohol reperctue en tu intelecto negativamente.", Second(SingleEventTexts(), 7)},
+    {News, "desarrollas algunos conceptos para una situación normal.", Second(SingleEventTexts(), 8)},
+    {News, "esto tiene malas consecuencias en tu salud.", Second(SingleEventTexts(), 9)},
+    {News, "se quiere casar contigo !", kProposalNews},
+    {News, "¡se quiere casar contigo!", kProposalNews},
     {News, "Tu equipo tiene problemas financieros. El consejo del equipo acuerda donar 2.000 por jugador.",
-     "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000."},
+     First(FinanceNewsTexts(), 2)},
     {News, "El consejo del equipo acuerda dar un donativo para caridad de 2.000 por jugador.",
-     "La plantilla acuerda donar 2.000 por jugador a una causa benéfica."},
+     First(FinanceNewsTexts(), 3)},
     {News, "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. Mala suerte!",
-     "Especulas con inmuebles y pierdes la cuarta parte de tu dinero. ¡Mala suerte!"},
+     First(FinanceNewsTexts(), 4)},
     {News, "Especulas con jugo de naranja (Término de la Bolsa de valores) y pierdes 3000- mala suerte!",
-     "Especulas en bolsa con futuros de zumo de naranja y pierdes 3.000. ¡Mala suerte!"},
+     First(FinanceNewsTexts(), 7)},
     {News, "Tu esposa recibió una pequeña herencia. Recibes 10.000 pero está triste por la muerte de su pariente.",
-     "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000, pero ella está triste por la muerte "
-     "de su familiar."},
+     First(FinanceNewsTexts(), 9)},
     {News, "Tuviste una gran noche de copas. A la siguiente mañana tu reloj, dinero y ropa ya no están. Costo: 5000.",
-     "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han "
-     "desaparecido. Te cuesta 5.000."},
+     First(FinanceNewsTexts(), 11)},
     {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta es alrededor de 1000.",
-     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000."},
+     First(FinanceNewsTexts(), 12)},
     {News, "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. Te deberías de buscar esposa!",
-     "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000. ¡Deberías buscarte una esposa!"},
-    {News, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
-     "Un amigo te hace la declaración de la renta. Te cuesta 10.000."},
+     First(FinanceNewsTexts(), 13)},
+    {News, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.", First(FinanceNewsTexts(), 14)},
     {News, "Le agradas a tu equipo, esto te ayuda en el desempeño de tu entrenamiento. (Bono de entrenamiento +1)",
-     "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)"},
+     First(SportNewsTexts(), 2)},
     {News, "Estás teniendo una agradable conversación con un espectador. Tu motivación aumenta. (Bono de entrenamiento +1)",
-     "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de entrenamiento +1)"},
-    {News,
-     "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta (Bonus de "
-     "Entrenamiento + 1)",
-     "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bono de "
-     "entrenamiento +1)"},
-    {News,
-     "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa (Bono de "
-     "entrenamiento +1)",
-     "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bono de "
-     "entrenamiento +1)"},
+     First(SportNewsTexts(), 3)},
+    {News, "Un periódico lo ha designado como la esperanza del campeonato munidal, Su motivación aumenta "
+     "(Bonus de Entrenamiento + 1)",
+     First(SportNewsTexts(), 5)},
+    {News, "Estás en la lista de los mejores anotadores de la primera división. Tu motivación incrementa "
+     "(Bono de entrenamiento +1)",
+     First(SportNewsTexts(), 6)},
     {News, "Tu jugador clave anticipa tus jugadas con exactitud, eso incrementa tus oportunidades de gol.",
-     "El cerebro de tu equipo lee tus desmarques a la perfección: eso aumenta tus ocasiones de gol."},
+     First(SportNewsTexts(), 8)},
     {News, "Te llevas muy bien con los volantes laterales. Eso incrementa tus oportunidades de gol.",
-     "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol."},
-    {News, "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa.",
-     "Te sientes muy cansado. Ojalá llegue pronto el parón."},
+     First(SportNewsTexts(), 9)},
+    {News, "Te sientes muy cansado. Esperemos que dentro de poco llegue la pausa.", First(SportNewsTexts(), 10)},
     {News, "Tu estuviste sobremotivado hoy. Necesitas una infusion después del partido. Tu condición disminuye.",
-     "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
-     "disminuye."},
+     First(SportNewsTexts(), 11)},
     {News, "Te has entregado totalmente. Sentirás este partido en la médula por el siguiente par de días.",
-     "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
-    {News, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).",
-     "El capitán de tu equipo te toma bajo su protección. (Bono de entrenamiento +1)"},
-    {News, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)",
-     "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)"},
-    {News, "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)",
-     "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)"},
+     First(SportNewsTexts(), 12)},
+    {News, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).", First(SportNewsTexts(), 13)},
+    {News, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)", First(SportNewsTexts(), 14)},
+    {News, "Tu equipo te acepta como un jugador importante (Bono de entrenamiento +1)", First(SportNewsTexts(), 15)},
     {News, "Tu equipo tiene un entrenador nuevo. Se tienen que conocer uno al otro primero.",
-     "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros."},
-    {News,
-     "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta la siguiente "
-     "pausa de temporada.",
-     "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo "
-     "parón de la temporada."},
-    {News, "No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.",
-     "Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+     First(SportNewsTexts(), 18)},
+    {News, "Los reportes negativos del periódico Arcoiris te sacan de quicio. No das más entrevistas hasta "
+     "la siguiente pausa de temporada.",
+     First(SportNewsTexts(), 19)},
+    {News, "No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas.", kYellowCardsOut},
 
     // The news lines the game fills with names, scores, weeks and amounts.
     // Match reports: the own side, the other side, the score.
-    {News, "Gran Victoria para {} contra {} con  {}", "Gran victoria de {} contra {} por {}"},
-    {News, "Clara vicotria para {} contra {} con  {}", "Clara victoria de {} contra {} por {}"},
-    {News, "Victoria reñida para {} contra {} con  {}", "Victoria reñida de {} contra {} por {}"},
-    {News, "{} y {} Termina empatado  {}.", "{} y {} empatan {}."},
-    {News, "{} es burlado por {} con {}. ", "{} es humillado por {} por {}. "},
-    {News, "{} perdido contra {} con {}", "{} pierde contra {} por {}"},
-    {News, "Gran partido. Gran victoria para {} contra {} con  {}",
-     "Gran partido. Gran victoria de {} contra {} por {}"},
-    {News, "{} gana contra {} con  {}", "{} vence a {} por {}"},
-    {News, "{} termina el marcador empatado en contra de {} con {}", "{} y {} empatan {}"},
+    {News, "Gran Victoria para {} contra {} con  {}", Said(LeagueHeadlines()[0])},
+    {News, "Clara vicotria para {} contra {} con  {}", Said(LeagueHeadlines()[1])},
+    {News, "Victoria reñida para {} contra {} con  {}", Said(LeagueHeadlines()[2])},
+    {News, "{} y {} Termina empatado  {}.", Said(LeagueHeadlines()[3])},
+    {News, "{} es burlado por {} con {}. ", Said(LeagueHeadlines()[4])},
+    {News, "{} perdido contra {} con {}", Said(LeagueHeadlines()[5])},
+    {News, "Gran partido. Gran victoria para {} contra {} con  {}", Said(NationalHeadlines()[0])},
+    {News, "{} gana contra {} con  {}", Said(NationalHeadlines()[2])},
+    {News, "{} termina el marcador empatado en contra de {} con {}", Said(NationalHeadlines()[3])},
     {News, "{} se avergüenzan a sí mismos en un partido intrenacional. Clara derrota contra {} con {}",
-     "{} hace el ridículo en un partido internacional. Clara derrota ante {} por {}"},
-    {News, "{} mala suerte para. Derrota cerrada en contra de {} con {}",
-     "{} no tuvo suerte. Derrota ajustada ante {} por {}"},
-    {News, "Victoria evidente en la lucha por el Campeonato de {} en contra de {} con  {}.",
-     "Victoria contundente de {} en la copa ante {} por {}."},
-    {News, "Victoria evidente en la lucha por la Copa de {} en contra de {} con  {}.",
-     "Victoria clara de {} en la copa ante {} por {}."},
-    {News, "{} entra en la siguiente ronda contra {} con  {}.",
-     "{} pasa a la siguiente ronda tras vencer a {} por {}."},
-    {News, "{} está fuera de la batalla por la copa. Reñida derrota contra {} con {}.",
-     "{} queda fuera de la copa. Derrota ajustada ante {} por {}."},
+     Said(NationalHeadlines()[4])},
+    {News, "{} mala suerte para. Derrota cerrada en contra de {} con {}", Said(NationalHeadlines()[5])},
+    {News, "Victoria evidente en la lucha por el Campeonato de {} en contra de {} con  {}.", Said(CupHeadlines()[0])},
+    {News, "Victoria evidente en la lucha por la Copa de {} en contra de {} con  {}.", Said(CupHeadlines()[1])},
+    {News, "{} entra en la siguiente ronda contra {} con  {}.", Said(CupHeadlines()[2])},
+    {News, "{} está fuera de la batalla por la copa. Reñida derrota contra {} con {}.", Said(CupHeadlines()[3])},
     {News, "{} se averguenzan a si mismos en la lucha por la copa. Clara derrota contra {} con {}.",
-     "{} hace el ridículo en la copa. Clara derrota ante {} por {}."},
+     Said(CupHeadlines()[4])},
     {News, "{} muestra un desempeño mágico en la final de la copa y gana con {} con  {}.",
-     "{} tiene un desempeño mágico en la final de la copa y vence a {} por {}."},
-    {News, "{} gana el campeonato. Gran desempeño y victoria contra {} con  {}.",
-     "{} gana la copa. Gran desempeño y victoria ante {} por {}."},
-    {News, "{} gana la copa contra{} con  {}.", "{} gana la copa ante {} por {}."},
-    {News, "Victoria evidente de {} contra {} con  {}", "Victoria contundente de {} contra {} por {}"},
+     Said(CupFinalHeadlines()[0])},
+    {News, "{} gana el campeonato. Gran desempeño y victoria contra {} con  {}.", Said(CupFinalHeadlines()[1])},
+    {News, "{} gana la copa contra{} con  {}.", Said(CupFinalHeadlines()[2])},
+    {News, "Victoria evidente de {} contra {} con  {}", Said(EuropeanHeadlines()[0])},
     {News, "{} se averguenzan a sí mismos internacionalmente. Clara derrota contra {} con {}",
-     "{} hace el ridículo a nivel internacional. Clara derrota ante {} por {}"},
-    {News, "{} en una mala racha. Derrota cerrada contra {} con {}",
-     "{} atraviesa una mala racha. Derrota ajustada ante {} por {}"},
-    {News, "{} gana la copa contra {} con  {}", "{} gana la copa ante {} por {}"},
+     Said(EuropeanHeadlines()[4])},
+    {News, "{} en una mala racha. Derrota cerrada contra {} con {}", Said(EuropeanHeadlines()[5])},
+    {News, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines()[0])},
     // The player's week: his name first, then what became of him.
     // (a wording before any wording it ends with)
-    {News, "{} no fué sustituido.", "{} se quedó en la banca sin jugar."},
-    {News, "{} fue remplazado. {}", "{} fue reemplazado. {}"},
-    {News, "{} fue remplazado. ", "{} fue reemplazado. "},
-    {News, "{} fué sustituido.", "{} fue sustituido."},
-    {News, "{} no fué llamado para el equipo. ", "{} no fue convocado para el equipo. "},
-    {News, "{} no fué llamado para el equipo.", "{} no fue convocado para el equipo."},
-    {News, "{} desafortunadamente está lesionado todavía. ", "{} desafortunadamente sigue lesionado. "},
-    {News, "{} desafortunadamente está lesionado todavía.", "{} desafortunadamente sigue lesionado."},
+    {News, "{} no fué sustituido.", Cat(kHole, Status(words::kOnTheBench).league)},
+    {News, "{} fue remplazado. {}", Cat(kHole, Status(words::kSubstituted).league, kHole)},
+    {News, "{} fue remplazado. ", Cat(kHole, Status(words::kSubstituted).league)},
+    {News, "{} fué sustituido.", Cat(kHole, Status(words::kSubstituted).shared)},
+    {News, "{} no fué llamado para el equipo. ", Cat(kHole, Status(words::kInTheStand).league)},
+    {News, "{} no fué llamado para el equipo.", Cat(kHole, Status(words::kInTheStand).shared)},
+    {News, "{} desafortunadamente está lesionado todavía. ", Cat(kHole, Status(words::kInjured).league)},
+    {News, "{} desafortunadamente está lesionado todavía.", Cat(kHole, Status(words::kInjured).shared)},
     // A red card's weeks and a suspension's: one week and none are said
     // otherwise. The league's paper ends them with a blank and may go on
     // with the scorer list; the other papers end them with the stop.
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. {}",
-     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana. {}"},
+     Cat(kHole, Weeks(words::kNewlySuspended, kOne), kLeagueGoesOn, kHole)},
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. ",
-     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana. "},
+     Cat(kHole, Weeks(words::kNewlySuspended, kOne), kLeagueGoesOn)},
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas.",
-     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana."},
-    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. {}", "{} vio la tarjeta roja. {}"},
-    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "{} vio la tarjeta roja. "},
-    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas.", "{} vio la tarjeta roja."},
+     Cat(kHole, Weeks(words::kNewlySuspended, kOne))},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. {}",
+     Cat(kHole, Weeks(words::kNewlySuspended, kNone), kLeagueGoesOn, kHole)},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ",
+     Cat(kHole, Weeks(words::kNewlySuspended, kNone), kLeagueGoesOn)},
+    {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas.",
+     Cat(kHole, Weeks(words::kNewlySuspended, kNone))},
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas. {}",
-     "{} vio la tarjeta roja. Ha sido suspendido por {} semanas. {}"},
+     Cat(kHole, Weeks(words::kNewlySuspended, kMany), kLeagueGoesOn, kHole)},
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas. ",
-     "{} vio la tarjeta roja. Ha sido suspendido por {} semanas. "},
+     Cat(kHole, Weeks(words::kNewlySuspended, kMany), kLeagueGoesOn)},
     {News, "{} le sacaron la tarjeta roja. Ha sido suspendido por {} semanas.",
-     "{} vio la tarjeta roja. Ha sido suspendido por {} semanas."},
+     Cat(kHole, Weeks(words::kNewlySuspended, kMany))},
     {News, "{} será todavía suspendido por las siguientes 1 semanas. ",
-     "{} seguirá suspendido durante la próxima semana. "},
-    {News, "{} será todavía suspendido por las siguientes 1 semanas.",
-     "{} seguirá suspendido durante la próxima semana."},
-    {News, "{} será todavía suspendido por las siguientes 0 semanas. ", "{} cumplió su suspensión. "},
-    {News, "{} será todavía suspendido por las siguientes 0 semanas.", "{} cumplió su suspensión."},
+     Cat(kHole, Weeks(words::kSuspended, kOne), kLeagueGoesOn)},
+    {News, "{} será todavía suspendido por las siguientes 1 semanas.", Cat(kHole, Weeks(words::kSuspended, kOne))},
+    {News, "{} será todavía suspendido por las siguientes 0 semanas. ",
+     Cat(kHole, Weeks(words::kSuspended, kNone), kLeagueGoesOn)},
+    {News, "{} será todavía suspendido por las siguientes 0 semanas.", Cat(kHole, Weeks(words::kSuspended, kNone))},
     {News, "{} será todavía suspendido por las siguientes {} semanas. ",
-     "{} seguirá suspendido durante las próximas {} semanas. "},
-    {News, "{} será todavía suspendido por las siguientes {} semanas.",
-     "{} seguirá suspendido durante las próximas {} semanas."},
-    {News, "{} no obtuvo la oportunidad de jugar.", "{} no tuvo la oportunidad de jugar."},
-    {News, "{} con gran desempeño y dos goles. ", "{} tuvo un gran desempeño y marcó dos goles. "},
-    {News, "{} con gran desempeño y dos goles.", "{} tuvo un gran desempeño y marcó dos goles."},
-    {News, "En la lista de goleadores, el continua anotado con {} .",
-     "En la lista de goleadores, su cuenta sigue en {}."},
-    {News, "En la lista de goleadores, el está ahora anotado con {} .",
-     "En la lista de goleadores, su cuenta sube a {}."},
-    {News, "Eso lo ubica en la lista de goleadores {} aciertos.", "Con eso suma {} goles en la lista de goleadores."},
-    {News, "En la lucha por ser el principal anotador, ahora tiene {} goles en su favor.",
-     "En la lucha por ser el máximo goleador, ahora suma {} goles."},
-    {News, "{} está ansioso para la nueva temporada.", "{} espera con ansias la nueva temporada."},
+     Cat(kHole, Weeks(words::kSuspended, kMany), kLeagueGoesOn)},
+    {News, "{} será todavía suspendido por las siguientes {} semanas.", Cat(kHole, Weeks(words::kSuspended, kMany))},
+    {News, "{} no obtuvo la oportunidad de jugar.", Cat(kHole, Status(words::kOnTheBench).shared)},
+    {News, "{} con gran desempeño y dos goles. ", Cat(kHole, Goals(2).league)},
+    {News, "{} con gran desempeño y dos goles.", Cat(kHole, Goals(2).shared)},
+    {News, "En la lista de goleadores, el continua anotado con {} .", ScorerList(0)},
+    {News, "En la lista de goleadores, el está ahora anotado con {} .", ScorerList(1)},
+    {News, "Eso lo ubica en la lista de goleadores {} aciertos.", ScorerList(2)},
+    {News, "En la lucha por ser el principal anotador, ahora tiene {} goles en su favor.", ScorerList(3)},
+    {News, "{} está ansioso para la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
     // Sports and finance news around a number of weeks, a club or an amount.
     {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: 1 semanas)",
-     "Después del partido notas que estás lesionado. (De baja: 1 semana)"},
+     Around(SportNewsTexts(), 0, kOneWeek)},
     {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: {} semanas)",
-     "Después del partido notas que estás lesionado. (De baja: {} semanas)"},
+     Around(SportNewsTexts(), 0, kWeeksHole)},
     {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
-     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes 1 semana."},
+     Around(SportNewsTexts(), 1, kOneWeek)},
     {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes {} semanas.",
-     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes {} semanas."},
+     Around(SportNewsTexts(), 1, kWeeksHole)},
     {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
-     "Un fuerte resfriado te manda a la cama. (De baja: 1 semana)"},
+     Around(SportNewsTexts(), 17, kOneWeek)},
     {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: {} semanas)",
-     "Un fuerte resfriado te manda a la cama. (De baja: {} semanas)"},
+     Around(SportNewsTexts(), 17, kWeeksHole)},
     {News, "En una entrevista muestras agrado por {} Tu espectadores se preguntan porqué.",
-     "En una entrevista muestras simpatía por {}. Tus aficionados se preguntan por qué."},
-    {News,
-     "En una entrevista , comentas que te has convertido en un verdadero hombre {}. Eso es lo que tu entrenador y tus "
-     "seguidores quieren escuchar.",
-     "En una entrevista dices que ya te sientes parte de {}. Es justo lo que tu entrenador y tu afición "
-     "querían oír."},
+     Around(SportNewsTexts(), 4, kHole)},
+    {News, "En una entrevista , comentas que te has convertido en un verdadero hombre {}. Eso es lo que tu "
+     "entrenador y tus seguidores quieren escuchar.",
+     Around(SportNewsTexts(), 16, kHole)},
     {News, "{} No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
-     "{} Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
-    {News, "Bono especial del patrocinador {} .", "Prima especial del patrocinador: {}."},
-    {News, "Firmas un contrato privado de publicidad. Único pago de: {}.",
-     "Firmas un contrato publicitario con un pago único de {}."},
+     Cat(kHole, " ", kYellowCardsOut)},
+    {News, "Bono especial del patrocinador {} .", Around(FinanceNewsTexts(), 0, kHole)},
+    {News, "Firmas un contrato privado de publicidad. Único pago de: {}.", Around(FinanceNewsTexts(), 1, kHole)},
     {News, "Especulas con inversiones de bienes raíces y ganas. Quien lo hubiera pensado - {}.",
-     "Especulas con inmuebles y, ¿quién lo iba a decir?, ganas {}."},
+     Around(FinanceNewsTexts(), 5, kHole)},
     {News, "Especulas con panzas de cochino (Término de la bolsa de valores) y ganas - Sorpresa {}.",
-     "Especulas en bolsa con futuros de panceta y, para tu sorpresa, ganas {}."},
+     Around(FinanceNewsTexts(), 6, kHole)},
+    // Spain's words for what the game keeps and compares, and the
+    // placeholders it no longer shows.
+    {LineUp, "en la banca", words::kOnTheBench},
+    {LineUp, "lastimado", words::kInjured},
+    {LineUp, "suspendido", words::kSuspended},
+    {LineUp, "recién suspendido", words::kNewlySuspended},
+    {Health, "lastimado", words::kInjured},
+    {Health, "suspendido", words::kSuspended},
+    {CupRun, "Aún en competencia", words::kStillInCup},
+    {CupRun, "fuera", words::kOutOfCup},
+    {EuropeanRun, "No está dentro", words::kNoEuropeanCup},
+    {NationalCompetition, "Calificación del C. Europeo", words::kEuroQualifying},
+    {NationalCompetition, "Calificación del C. Mundial", words::kWorldCupQualifying},
+    {NationalCompetition, "Copa-Clasificación", words::kCopaAmericaQualifying},
+    {NationalCompetition, "Campeonato Europeo", words::kEuroCup},
+    {NationalCompetition, "Copa Mundial", words::kWorldCup},
+    {MatchKind, "Partido del C. Europeo", words::kEuroCupMatch},
+    {MatchKind, "Partido del C. Mundial", words::kWorldCupMatch},
+    {Venue, "Estadio del C. Europeo", words::kEuroCupStadium},
+    {Venue, "Estadio del C. Mundial", words::kWorldCupStadium},
+    {News, "{} se quedó en la banca sin jugar.", Cat(kHole, Status(words::kOnTheBench).league)},
+    {NationalTeam, "Jugador regular", std::string(NationalStandingNames().at(7))},
+    {NationalTeam, "Jugador estrella", std::string(NationalStandingNames().at(8))},
+    {News, "-", ""},
+    {News, "Nada ocurre", kQuietPrivateWeek},
+    {PressReport, "-", ""},
+    {NationalCoachAnswer, "-", ""},
     // Wordings of the game before its texts were read again for register,
     // capitals, amounts and counts at one.
-    {NationalCoach, "Al entrenador le gustan los jugadores de su clase.",
-     "Al entrenador le gustan los jugadores de tu clase."},
-    {NationalCoach, "Al entrenador le gusta cómo juega usted al fútbol.",
-     "Al entrenador le gusta cómo juegas al fútbol."},
-    {NationalCoach, "El entrenador lo apoya a usted.", "El entrenador te apoya."},
-    {NationalCoach, "El entrenador difícilmente lo toma en cuenta a usted.",
-     "El entrenador apenas te tiene en cuenta."},
-    {NationalCoach, "Al entrenador no le gusta cómo juega usted al fútbol.",
-     "Al entrenador no le gusta cómo juegas al fútbol."},
-    {PartnerMood, "Enojada", "enojada"},
-    {PartnerMood, "Contenta", "contenta"},
-    {PartnerMood, "Feliz", "feliz"},
-    {MatchKind, "Partido del C. europeo", "Partido del C. Europeo"},
-    {MatchKind, "Partido del C. mundial", "Partido del C. Mundial"},
-    {Venue, "partido fuera de casa", "Partido fuera de casa"},
-    {Venue, "Estadio del C. europeo", "Estadio del C. Europeo"},
-    {Venue, "Estadio del C. mundial", "Estadio del C. Mundial"},
+    {NationalCoach, "Al entrenador le gustan los jugadores de su clase.", NationalCoachOpinions()[0].text},
+    {NationalCoach, "Al entrenador le gusta cómo juega usted al fútbol.", NationalCoachOpinions()[1].text},
+    {NationalCoach, "El entrenador lo apoya a usted.", NationalCoachOpinions()[2].text},
+    {NationalCoach, "El entrenador difícilmente lo toma en cuenta a usted.", NationalCoachOpinions()[3].text},
+    {NationalCoach, "Al entrenador no le gusta cómo juega usted al fútbol.", NationalCoachOpinions()[4].text},
+    {PartnerMood, "Enojada", kPartnerMoods[0].mood},
+    {PartnerMood, "Contenta", kPartnerMoods[3].mood},
+    {PartnerMood, "Feliz", kPartnerMoods[5].mood},
+    {MatchKind, "Partido del C. europeo", words::kEuroCupMatch},
+    {MatchKind, "Partido del C. mundial", words::kWorldCupMatch},
+    {Venue, "partido fuera de casa", words::kAwayMatch},
+    {Venue, "Estadio del C. europeo", words::kEuroCupStadium},
+    {Venue, "Estadio del C. mundial", words::kWorldCupStadium},
     {News, "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3000. ¡Mala suerte!",
-     "Especulas en bolsa con futuros de zumo de naranja y pierdes 3.000. ¡Mala suerte!"},
-    {News, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.",
-     "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000."},
+     First(FinanceNewsTexts(), 7)},
+    {News, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5000.", First(FinanceNewsTexts(), 8)},
     {News, "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3000.",
-     "Tu esposa está celosa de tu fama. Se consuela yéndose de compras: 3.000."},
+     First(FinanceNewsTexts(), 10)},
     {News, "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. Costo: 5000.",
-     "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han "
-     "desaparecido. Te cuesta 5.000."},
+     First(FinanceNewsTexts(), 11)},
     {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.",
-     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000."},
-    {News, "Nuevo jugador con {}", "Nuevo fichaje de {}"},
+     First(FinanceNewsTexts(), 12)},
+    {News, "Nuevo jugador con {}", Cat(kSigningHeadline, kHole)},
     {News, "{} está lesionado. Se recuperará aproximadamente en 1 semanas. {}",
-     "{} está lesionado. Se recuperará aproximadamente en 1 semana. {}"},
+     Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn, kHole)},
     {News, "{} está lesionado. Se recuperará aproximadamente en 1 semanas. ",
-     "{} está lesionado. Se recuperará aproximadamente en 1 semana. "},
+     Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn)},
     {News, "{} está lesionado. Se recuperará aproximadamente en 1 semanas.",
-     "{} está lesionado. Se recuperará aproximadamente en 1 semana."},
+     Cat(kHole, Weeks(words::kNewlyInjured, kOne))},
     {News, "{} vio la tarjeta roja. Ha sido suspendido por 1 semanas. {}",
-     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana. {}"},
+     Cat(kHole, Weeks(words::kNewlySuspended, kOne), kLeagueGoesOn, kHole)},
     {News, "{} vio la tarjeta roja. Ha sido suspendido por 1 semanas. ",
-     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana. "},
+     Cat(kHole, Weeks(words::kNewlySuspended, kOne), kLeagueGoesOn)},
     {News, "{} vio la tarjeta roja. Ha sido suspendido por 1 semanas.",
-     "{} vio la tarjeta roja. Ha sido suspendido por 1 semana."},
-    {News, "{} vio la tarjeta roja. Ha sido suspendido por 0 semanas. {}", "{} vio la tarjeta roja. {}"},
-    {News, "{} vio la tarjeta roja. Ha sido suspendido por 0 semanas. ", "{} vio la tarjeta roja. "},
-    {News, "{} vio la tarjeta roja. Ha sido suspendido por 0 semanas.", "{} vio la tarjeta roja."},
+     Cat(kHole, Weeks(words::kNewlySuspended, kOne))},
+    {News, "{} vio la tarjeta roja. Ha sido suspendido por 0 semanas. {}",
+     Cat(kHole, Weeks(words::kNewlySuspended, kNone), kLeagueGoesOn, kHole)},
+    {News, "{} vio la tarjeta roja. Ha sido suspendido por 0 semanas. ",
+     Cat(kHole, Weeks(words::kNewlySuspended, kNone), kLeagueGoesOn)},
+    {News, "{} vio la tarjeta roja. Ha sido suspendido por 0 semanas.",
+     Cat(kHole, Weeks(words::kNewlySuspended, kNone))},
     {News, "{} seguirá suspendido durante las próximas 1 semanas. ",
-     "{} seguirá suspendido durante la próxima semana. "},
-    {News, "{} seguirá suspendido durante las próximas 1 semanas.", "{} seguirá suspendido durante la próxima semana."},
-    {News, "{} seguirá suspendido durante las próximas 0 semanas. ", "{} cumplió su suspensión. "},
-    {News, "{} seguirá suspendido durante las próximas 0 semanas.", "{} cumplió su suspensión."},
+     Cat(kHole, Weeks(words::kSuspended, kOne), kLeagueGoesOn)},
+    {News, "{} seguirá suspendido durante las próximas 1 semanas.", Cat(kHole, Weeks(words::kSuspended, kOne))},
+    {News, "{} seguirá suspendido durante las próximas 0 semanas. ",
+     Cat(kHole, Weeks(words::kSuspended, kNone), kLeagueGoesOn)},
+    {News, "{} seguirá suspendido durante las próximas 0 semanas.", Cat(kHole, Weeks(words::kSuspended, kNone))},
 
     // Wording of the frame, the private life and the career in Spain's Spanish.
     {News, "Haces muy feliz a tu esposa", "Haces muy feliz a tu esposa,"},
@@ -526,9 +574,6 @@ constexpr OldWords kOldWords[] = {
     {Anywhere, "Pie de hierro", "Paquete"},
     {Anywhere, "Profesional promedio", "Profesional del montón"},
 };
-
-// A wording's holes, "{}": the names and numbers the game filled in.
-constexpr std::string_view kHole = "{}";
 
 // What `line` holds in each hole of `wording`, or nothing when the line
 // is not written in it. A hole is never empty.

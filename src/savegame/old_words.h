@@ -27,6 +27,10 @@ enum class Stored {
     NationalCompetition,  // national.wmem
     NationalCoach,     // national.butrainer
     NationalCoachAnswer,  // national.tel
+    LineUp,            // Form2.aufg
+    Health,            // Form5.verletzt(0)
+    CupRun,            // Form3.wetpo
+    EuropeanRun,       // Form3.wetin
 };
 
 // A line as an older game wrote it and as the game writes it today; "{}"
@@ -34,7 +38,7 @@ enum class Stored {
 struct OldWords {
     Stored at;
     std::string_view old;
-    std::string_view now;
+    std::string now;  // from the table or the name the game writes it from
 };
 
 // Every such line, oldest wordings too.

@@ -119,10 +119,6 @@ std::string DefaultSaveName(const std::string& playerName)
 
 void SaveCareer(Game& g)
 {
-    auto& news = *g.erg;
-    if (news.spa.caption().empty()) news.spa.setCaption("-");
-    if (news.spaz.caption().empty()) news.spaz.setCaption("-");
-
     const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.Form10->Label41.caption())));
     if (!path) return;
     const std::string shown = path->string();

@@ -9,6 +9,7 @@
 
 #include "career/league_files.h"
 #include "career/season_calendar.h"
+#include "game/stored_words.h"
 #include "life/money.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
@@ -87,9 +88,9 @@ static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
 // strength before there is one, the own strength before the first week,
 // the next matchday in a week off; the first of each is the one the game
 // writes now. Older saves' words for them are listed with the other old words.
-constexpr std::string_view kNoOpponentWords[] = {"-", ""};
-constexpr std::string_view kOwnStrengthWords[] = {"-", ""};
-constexpr std::string_view kMatchdayWords[] = {"libre"};
+constexpr std::string_view kNoOpponentWords[] = {words::kNoValue, ""};
+constexpr std::string_view kOwnStrengthWords[] = {words::kNoValue, ""};
+constexpr std::string_view kMatchdayWords[] = {words::kNoMatchday};
 
 // Entry i of a block that has N entries; the writer reads past a short
 // list as empty entries.
@@ -534,10 +535,7 @@ SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, con
                                  std::to_string(most) + " " + why};
 }
 
-// The season screen's words for a club still in a competition, and the
-// national screen's for a qualification not yet judged.
-constexpr std::string_view kStillInCup = "Aún en competencia";
-constexpr std::string_view kNotInEurope = "No está dentro";
+// The national screen's word for a qualification not yet judged.
 constexpr std::string_view kNoVerdict = "*";
 
 // Whether the national competition `name` is a qualification, in any
@@ -567,10 +565,10 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     };
     const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
-    if (NowSaid(s.wetpo) == kStillInCup && s.Runde != 0 && s.b < cupRounds) {
+    if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
         return refuse(p + 151, "ya no queda ninguna ronda de copa por jugar");
     }
-    if (NowSaid(s.wetin) != kNotInEurope && s.bue < ties) {
+    if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
         return refuse(p + 150, "ya no queda ninguna eliminatoria europea por jugar");
     }
     if (s.qual == kNoVerdict && IsQualification(NowSaid(s.wmem, Stored::NationalCompetition))) {

@@ -53,7 +53,7 @@ bool AgePlayer(Game& g)
         loss += kAgeingLoss;
     }
     if (loss > 0) {
-        ShowMessage(g, "¡Estás envejeciendo y volviéndote débil!", "Más débil", kRivalsPicture);
+        ShowMessage(g, "¡Los años no perdonan: pierdes fuerza!", "Más débil", kRivalsPicture);
         lower(training.Label3[kTotal], loss);
         lower(training.nT[kTotal], loss);
     }

@@ -9,13 +9,20 @@
 #include "game/label_numbers.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
+#include "season/break_texts.h"
 
 namespace quindaro {
 
 namespace {
 
-// Both "not satisfied" verdicts begin so, with or without the salary cut.
-constexpr std::string_view kUnhappyBoard = "El consejo administrativo no está satisfecho con tu desempeño";
+// Both "not satisfied" verdicts begin with the words of the one without
+// the salary cut, before its stop.
+bool UnhappyBoard(std::string_view verdict)
+{
+    std::string_view unhappy = SeasonEndBoardVerdict().notSatisfied;
+    unhappy.remove_suffix(1);
+    return verdict.starts_with(unhappy);
+}
 // More games than this in one season, and the player is not good enough.
 constexpr long long kMostGamesForAChance = 30;
 constexpr int kRivalsPicture = 4;
@@ -34,7 +41,7 @@ long long seasonGames(Game& g)
 bool ApplyBoardVerdict(Game& g)
 {
     auto& breakScreen = *g.saison;
-    if (breakScreen.fin.caption().starts_with(kUnhappyBoard) && g.Form2->gesu == 0) {
+    if (UnhappyBoard(breakScreen.fin.caption()) && g.Form2->gesu == 0) {
         if (seasonGames(g) > kMostGamesForAChance || breakScreen.letztechance >= 1) {
             ClearSeasonGoalsAndGames(g);
             tell(g, kBoardEndBox);

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 
@@ -80,12 +81,12 @@ void ApplyBreakTraining(Game& g)
 
     // Every statement is open again in the new half.
     auto& press = *g.Form7;
-    press.Label1.setCaption("-");
+    press.Label1.setCaption("");
     for (int k = 0; k <= 5; ++k) press.Command1[k].setEnabled(true);
 
     // Injuries and suspensions end at the break.
     auto& life = *g.Form5;
-    life.verletzt[0].setCaption("sano");
+    life.verletzt[0].setCaption(words::kFit);
     life.verletzt[1].setCaption("0");
 
     for (auto* l : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) l->setCaption("");

@@ -1,5 +1,5 @@
 // The end of a career: the score page keeps only its restart link, and the
-// title screen's button reads "Fin". After a relegation or the board's end
+// title screen's button reads "Terminar". After a relegation or the board's end
 // the league still turns over: clubs are exchanged and strengths drift.
 
 #include "season/career_end.h"
@@ -27,7 +27,7 @@ void MarkCareerEnd(Game& g, std::string_view message)
     score.Label10.show();
     for (int i = 0; i <= 9; ++i) score.Image2000[i].setEnabled(false);
     auto& title = *g.titel;
-    title.Command1.setCaption("Fin");
+    title.Command1.setCaption(kCareerEndCaption);
     title.Command1.setEnabled(true);
     title.show();
 }

@@ -21,11 +21,14 @@ struct BoardMessage {
     const char* text;
 };
 inline constexpr BoardMessage kBoardEndBox = {
-    "Fin del juego.", "Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división."};
+    "Fin del juego.", "Ya no estás a la altura: terminas tu carrera en la segunda división."};
 inline constexpr BoardMessage kSecondChanceBox = {
     "Otra oportunidad",
-    "No tuviste suerte la última temporada. El entrenador y el consejo administrativo deciden darte una nueva "
-    "oportunidad para un nuevo comienzo en el equipo. Tienes todas las posibilidades para lograrlo otra vez."};
+    "No tuviste suerte la temporada pasada. El entrenador y la directiva deciden darte otra oportunidad en el "
+    "equipo. Tienes todo para volver a triunfar."};
+
+// The title screen's button once the career has ended.
+inline constexpr const char* kCareerEndCaption = "Terminar";
 
 // The season's goals and games of the four competitions back to "0".
 void ClearSeasonGoalsAndGames(Game& g);

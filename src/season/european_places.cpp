@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "season/season_turnover.h"
 
 namespace quindaro {
@@ -42,10 +43,10 @@ void GrantTitlePlaces(Game& g, const std::string& club)
     auto& store = *g.Form3;
     auto& titles = *g.titel;
     for (const platform::Label* cup : {&titles.tpo, &titles.tue}) {
-        if (cup->caption() == club && store.wetin.caption() == "No está dentro") store.wetin.setCaption("Copa UEFA");
+        if (cup->caption() == club && store.wetin.caption() == words::kNoEuropeanCup) store.wetin.setCaption("Copa UEFA");
     }
-    if (titles.tch.caption() == club && store.wetin.caption() != "Liga de Campeones") {
-        store.wetin.setCaption("Liga de Campeones");
+    if (titles.tch.caption() == club && store.wetin.caption() != words::kChampionsLeague) {
+        store.wetin.setCaption(words::kChampionsLeague);
         store.chpu.setCaption("0");
     }
 }
@@ -56,7 +57,7 @@ void AssignEuropeanPlaces(Game& g)
     if (!place) return;
     auto& store = *g.Form3;
     if (OutsideEurope(place->land)) {
-        store.wetin.setCaption("No está dentro");
+        store.wetin.setCaption(words::kNoEuropeanCup);
         store.chpu.setCaption("0");
         store.chpu.hide();
         store.chpul.hide();
@@ -66,7 +67,7 @@ void AssignEuropeanPlaces(Game& g)
     for (int i = 0; i <= place->uefaLast; ++i) {
         if (store.tabver.list(i) != club) continue;
         if (i <= place->championsLast) {
-            store.wetin.setCaption("Liga de Campeones");
+            store.wetin.setCaption(words::kChampionsLeague);
             store.chpu.setCaption("0");
             store.chpu.show();
             store.chpul.show();

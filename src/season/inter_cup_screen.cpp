@@ -5,6 +5,8 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/news_lines.h"
+#include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
@@ -39,8 +41,8 @@ struct CupWinnerPlace {
 constexpr CupWinnerPlace kCupWinnerPlaces[] = {
     {"Alemania", "Copa UEFA"}, {"Inglaterra", "Copa UEFA"}, {"Francia", "Copa UEFA"},
     {"España", "Copa UEFA"},   {"Italia", "Copa UEFA"},     {"Holanda", "Copa UEFA"},
-    {"Austria", "Copa UEFA"},  {"Suiza", "Copa UEFA"},      {"USA", "No está dentro"},
-    {"Argentina", "No está dentro"},
+    {"Austria", "Copa UEFA"},  {"Suiza", "Copa UEFA"},      {"USA", words::kNoEuropeanCup},
+    {"Argentina", words::kNoEuropeanCup},
 };
 
 }  // namespace
@@ -120,13 +122,13 @@ void InterCupScreen::PrepareCupMatch()
 
     // the player's place from the club coach's opinion
     const double score = TournamentSelectionScore(g_, g_.Form4->trbo.caption());
-    match.aufg.setCaption(score >= 5 ? "alineado" : "en la banca");
-    if (score < 1) match.aufg.setCaption("en la tribuna");
-    CountDownHealth(g_, "lastimado");
-    CountDownHealth(g_, "suspendido");
+    match.aufg.setCaption(score >= 5 ? words::kLinedUp : words::kOnTheBench);
+    if (score < 1) match.aufg.setCaption(words::kInTheStand);
+    CountDownHealth(g_, words::kInjured);
+    CountDownHealth(g_, words::kSuspended);
     // A game counts when the player is still in the team after his injury
     // or suspension.
-    if (match.aufg.caption() == "alineado") {
+    if (match.aufg.caption() == words::kLinedUp) {
         auto& record = *g_.Form4;
         record.spi[2].setCaption(numText(val(record.spi[2].caption()) + 1));
         record.spito[2].setCaption(numText(val(record.spito[2].caption()) + 1));
@@ -176,10 +178,10 @@ void InterCupScreen::CloseInterCup()
     Command1.setCaption("Siguiente partido");
 
     auto& news = *g_.erg;
-    news.ueber.setCaption("¡Comienza la nueva temporada!");
+    news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.Form10->Label41.caption() + " espera con ansias la nueva temporada.");
-    news.spaz.setCaption("-");
+    news.spa.setCaption(g_.Form10->Label41.caption() + kAwaitsTheSeason);
+    news.spaz.setCaption("");
 
     store.Label1[2].setCaption(g_.Form10->Label101.caption());
     match.Command1.show();

@@ -4,6 +4,7 @@
 
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "season/european_places.h"
 #include "season/season_turnover.h"
 
@@ -40,7 +41,7 @@ void placeAt(Game& g, int entry)
 
 void enterChampions(SeasonScreen& store)
 {
-    store.wetin.setCaption("Liga de Campeones");
+    store.wetin.setCaption(words::kChampionsLeague);
     store.chpu.setCaption("0");
     store.chpu.show();
     store.chpul.show();
@@ -48,7 +49,7 @@ void enterChampions(SeasonScreen& store)
 
 void leaveEurope(SeasonScreen& store)
 {
-    store.wetin.setCaption("No está dentro");
+    store.wetin.setCaption(words::kNoEuropeanCup);
     store.chpu.setCaption("0");
     store.chpu.hide();
     store.chpul.hide();
@@ -60,7 +61,7 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 {
     auto& store = *g.Form3;
     auto& titles = *g.titel;
-    store.wetin.setCaption("No está dentro");
+    store.wetin.setCaption(words::kNoEuropeanCup);
     if (const EuropeanPlace* place = EuropeanPlaces(g.Formstart->land)) {
         for (int k = 0; k <= place->uefaLast; ++k) {
             if (store.tabver.list(k) != club) continue;

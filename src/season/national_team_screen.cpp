@@ -4,6 +4,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 
 namespace quindaro {
 
@@ -80,13 +81,13 @@ void NationalTeamScreen::design()
     layout::label(nation, 60, 228, 380, "", 16, true, kCaption, 26);
     layout::label(nast, 520, 228, 80, "68", 16, true, kInk, 26);
     nast.setAlignment(platform::Align::Right);
-    layout::label(wmem, 60, 260, 360, "Calificación del C. Europeo", 12, true, kInk);
+    layout::label(wmem, 60, 260, 360, words::kEuroQualifying, 12, true, kInk);
     layout::label(qual, 430, 260, 170, "*", 12, true, kInk);
     qual.setAlignment(platform::Align::Right);
 
     // The player's standing.
     heading(Label1[1], 656, 176, 330, "Tu condición");
-    layout::label(team, 656, 218, 210, "No hay jóvenes valores", 14, true, kInk, 80);
+    layout::label(team, 656, 218, 210, words::kNoYoungTalents, 14, true, kInk, 80);
     team.setWordWrap(true);
 
     // The national coach: picture, opinion and his answer to the last
@@ -95,11 +96,9 @@ void NationalTeamScreen::design()
     // neutral until his opinion of the player is known
     Picture2.setPicture(std::string(pic::kCoachAttitude[2].file));
     heading(Label1[2], 208, 332, 548, "El entrenador nacional");
-    layout::label(butrainer, 208, 358, 548,
-                  "El entrenador nacional te considera un jugador medio dentro de la liga nacional.", 11, false,
-                  kInk, 34);
+    layout::label(butrainer, 208, 358, 548, kFirstNationalCoachOpinion, 11, false, kInk, 34);
     butrainer.setWordWrap(true);
-    layout::label(tel, 208, 404, 770, "-", 11, true, kCaption, 50);
+    layout::label(tel, 208, 404, 770, "", 11, true, kCaption, 50);
     tel.setWordWrap(true);
 
     // The contacts, each once a season.
@@ -111,9 +110,9 @@ void NationalTeamScreen::design()
     }
 
     // The next national match and the qualification points.
-    heading(Label1[3], 656, 486, 330, "El próximo partido:");
-    layout::label(freund, 656, 530, 330, "Partido amistoso", 12, true, kText);
-    layout::label(nagegner[0], 656, 560, 250, "No hay partido esta semana", 12, true, kInk, 44);
+    heading(Label1[3], 656, 486, 330, kNoNationalMatch);
+    layout::label(freund, 656, 530, 330, "", 12, true, kText);
+    layout::label(nagegner[0], 656, 560, 250, kNoNationalMatch, 12, true, kInk, 44);
     nagegner[0].setWordWrap(true);
     layout::label(nagegner[1], 920, 560, 60, "-", 12, false, kInk);
     nagegner[1].setAlignment(platform::Align::Right);
@@ -122,7 +121,23 @@ void NationalTeamScreen::design()
     punktena.setAlignment(platform::Align::Right);
 }
 
-void NationalTeamScreen::Form_Activate() { ShowHeader(); }
+void NationalTeamScreen::Form_Activate()
+{
+    ShowHeader();
+    ShowNextMatch();
+}
+
+// Between national matches the opponent holds "-" (in a new career the
+// design's words): the box then says only that there is no match.
+void NationalTeamScreen::ShowNextMatch()
+{
+    const std::string& opponent = nagegner[0].caption();
+    const bool match = !opponent.empty() && opponent != words::kNoValue && opponent != kNoNationalMatch;
+    Label1[3].setCaption(match ? kNextNationalMatch : kNoNationalMatch);
+    freund.setVisible(match);
+    nagegner[0].setVisible(match);
+    nagegner[1].setVisible(match);
+}
 
 void NationalTeamScreen::Command1_Click(int index)
 {

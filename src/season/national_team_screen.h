@@ -34,8 +34,8 @@ public:
     platform::Label freund, punktena;
     platform::ControlArray<platform::Label> nagegner;
     // Headings: (0) "Selección nacional", (1) "Tu condición", (2) "El
-    // entrenador nacional", (3) "El próximo partido:", (4) "Puntos:"; and
-    // Label3(0) over the contacts.
+    // entrenador nacional", (3) the next match's or that there is none,
+    // (4) "Puntos:"; and Label3(0) over the contacts.
     platform::ControlArray<platform::Label> Label1, Label3;
 
     // A contact with the national coach: his answer, the rating, the
@@ -45,7 +45,17 @@ public:
 protected:
     void design() override;
     void Form_Activate() override;
+
+private:
+    void ShowNextMatch();
 };
+
+// The national coach's opinion before he has one, and the next match's
+// heading in a week with a national match and in one without.
+inline constexpr const char* kFirstNationalCoachOpinion =
+    "El entrenador nacional te considera un jugador medio dentro de la liga nacional.";
+inline constexpr const char* kNextNationalMatch = "Próximo partido:";
+inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
 
 // The national coach's opinion for the rating n (floor of the national
 // coach's popularity): text and picture; at 0 or below nothing changes.

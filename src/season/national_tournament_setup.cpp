@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "season/tournament_draw.h"
@@ -53,19 +54,19 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
 void DrawEuropeanChampionship(Game& g)
 {
     auto& pools = *g.Form3;
-    SetUpTournament(g, "Campeonato Europeo", pools.nae, pools.naest, kContinentalPots);
+    SetUpTournament(g, words::kEuroCup, pools.nae, pools.naest, kContinentalPots);
 }
 
 void DrawCopaAmerica(Game& g)
 {
     auto& pools = *g.Form3;
-    SetUpTournament(g, "Copa América", pools.naa, pools.naast, kContinentalPots);
+    SetUpTournament(g, words::kCopaAmerica, pools.naa, pools.naast, kContinentalPots);
 }
 
 void DrawWorldCup(Game& g)
 {
     auto& pools = *g.Form3;
-    SetUpTournament(g, "Copa Mundial", pools.na, pools.nast, kWorldCupPots);
+    SetUpTournament(g, words::kWorldCup, pools.na, pools.nast, kWorldCupPots);
 }
 }  // namespace
 

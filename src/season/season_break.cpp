@@ -78,7 +78,7 @@ void SeasonBreakScreen::design()
     list(punkteso, 934, 214, 64, 530);
 
     // left: the break's title under the crest
-    layout::text(Label2[4], 130, 34, 460, 56, "Receso de invierno", 24, colors::kWhite);
+    layout::text(Label2[4], 130, 34, 460, 56, "Parón de invierno", 24, colors::kWhite);
     // the newspaper
     layout::frame(Shape3, 16, 120, 588, 156);
     Shape3.setBorderColor(colors::kPanelEdge);
@@ -88,8 +88,8 @@ void SeasonBreakScreen::design()
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenamiento privado");
-    note(frau[0], 32, 316, 290, 48, "¿Quieres usar la pausa de la temporada para entrenar con un preparador personal?");
-    note(frau[1], 32, 372, 290, 22, "Costo: 7.000.");
+    note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para entrenar con un preparador personal?");
+    note(frau[1], 32, 372, 290, 22, "Coste: 7.000.");
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kTrainingCoach[1].file));
@@ -98,16 +98,16 @@ void SeasonBreakScreen::design()
     Option1[0].move(450, 318, 146, 26);
     Option1[0].setCaption("Entrenamiento privado");
     Option1[1].move(450, 352, 146, 26);
-    Option1[1].setCaption("Ningún entrenamiento");
+    Option1[1].setCaption("Sin entrenamiento");
     Option1[1].setValue(true);
     Option1.forEach([](int, platform::OptionButton& o) { o.setBackColor(colors::kPanel); });
     // finances
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
-    note(fin, 32, 450, 500, 40, "¡Tu salario se mantiene sin cambios!");
-    note(gehaltab, 32, 496, 330, 22, "Salario durante la pausa de la temporada");
+    note(fin, 32, 450, 500, 40, "Tu salario no cambia.");
+    note(gehaltab, 32, 496, 330, 22, "Salario durante el parón");
     layout::text(gehalt, 370, 494, 140, 24, "7.500", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
-    groupTitle(Label2[3], 32, 544, 500, "Cambios");
+    groupTitle(Label2[3], 32, 544, 500, "Ofertas de fichaje");
     note(we[0], 32, 566, 520, 36, "No hay noticias");
     layout::text(we[1], 32, 600, 240, 22, "", 11, colors::kValueRed);
     layout::text(we[2], 272, 600, 60, 22, "", 11, colors::kValueRed);
@@ -144,7 +144,7 @@ void SeasonBreakScreen::Option1_Click(int index)
 
 // The season turnover: at the winter break only the break training, at the
 // season end the whole close of the season. The three career ends finish
-// the turnover themselves and show the title screen reading "Fin".
+// the turnover themselves and show the title screen reading "Terminar".
 void SeasonBreakScreen::Command1_Click()
 {
     ApplyBreakTraining(g_);

@@ -45,7 +45,7 @@ public:
     // start for a move that falls through.
     std::array<std::string, 3> promotedInPlace{};
 
-    // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Cambios"
+    // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Ofertas de fichaje"
     platform::ControlArray<platform::Label> Label2;
     platform::Label ueber, spa;                      // headline and text
     platform::ControlArray<platform::Label> frau;    // the break training's offer
@@ -63,7 +63,7 @@ public:
     // title screen at the season end.
     void Command1_Click();
     void Option1_Click(int index);
-    // Transfer offers: a flag moves the offer abroad, "Cambios" accepts it,
+    // Transfer offers: a flag moves the offer abroad, "Cambiar" accepts it,
     // and the season start carries the move out.
     void Image1_Click(int index);
     void wechsel_Click();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/stored_words.h"
+#include "season/career_end.h"
 #include "season/national_cycle.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
@@ -15,7 +17,6 @@ namespace quindaro {
 namespace {
 
 constexpr const char* kStartCaption = "Empezar la temporada";
-constexpr const char* kCareerEndCaption = "Fin";
 
 // The player of the year sees his award; anyone else, and a career that
 // has ended, the career score page.
@@ -43,10 +44,10 @@ std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view sea
     for (int s = 2; s <= 24; ++s) {
         if (season != std::to_string(s)) continue;
         switch ((s - 2) % 4) {
-        case 0: return NationalCompetition{americanNation ? "Copa América" : "Campeonato Europeo", false};
-        case 1: return NationalCompetition{"Calificación del C. Mundial", true};
-        case 2: return NationalCompetition{"Copa Mundial", false};
-        default: return NationalCompetition{americanNation ? "Copa-Clasificación" : "Calificación del C. Europeo", true};
+        case 0: return NationalCompetition{americanNation ? words::kCopaAmerica : words::kEuroCup, false};
+        case 1: return NationalCompetition{words::kWorldCupQualifying, true};
+        case 2: return NationalCompetition{words::kWorldCup, false};
+        default: return NationalCompetition{americanNation ? words::kCopaAmericaQualifying : words::kEuroQualifying, true};
         }
     }
     return std::nullopt;
@@ -68,7 +69,7 @@ void ResetSeasonStart(Game& g)
     auto& store = *g.Form3;
     life.karten.setCaption("0");
     breakScreen.Steig.setCaption("0");
-    life.verletzt[0].setCaption("sano");
+    life.verletzt[0].setCaption(words::kFit);
     life.verletzt[1].setCaption("0");
     breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.Formstart->nr);
     store.Label1[3].setCaption(breakScreen.starke);

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 
@@ -50,7 +51,7 @@ void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int fi
 void CupWinner(Game& g, platform::Label& winner)
 {
     const std::string& club = g.Form10->Label101.caption();
-    if (g.Form3->wetpo.caption() == "Aún en competencia") {
+    if (g.Form3->wetpo.caption() == words::kStillInCup) {
         winner.setCaption(club);
         return;
     }
@@ -86,7 +87,7 @@ void DecideSeasonTitles(Game& g)
     titles.ttor.setCaption(g.Form4->List1[3].list(0));
     titles.tfu.setCaption(PlayerOfTheYear(g));
     titles.tme.setCaption(g.Form3->tabver.list(0));
-    EuropeanWinner(g, titles.tch, "Liga de Campeones", 0);
+    EuropeanWinner(g, titles.tch, words::kChampionsLeague, 0);
     EuropeanWinner(g, titles.tue, "Copa UEFA", 6);
     CupWinner(g, titles.tpo);
 }

@@ -4,6 +4,8 @@
 // the next tournament, and the title screen in front.
 
 #include "game/game.h"
+#include "game/news_lines.h"
+#include "game/stored_words.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 
@@ -29,10 +31,10 @@ void NationalTournamentScreen::CloseNationalTournament()
     title.weltu.show();
 
     auto& news = *g.erg;
-    news.ueber.setCaption("¡Comienza la nueva temporada!");
+    news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g.Form10->Label41.caption() + " espera con ansias la nueva temporada.");
-    news.spaz.setCaption("-");
+    news.spa.setCaption(g.Form10->Label41.caption() + kAwaitsTheSeason);
+    news.spaz.setCaption("");
 
     auto& national = *g.national;
     national.nagegner[0].setCaption("-");
@@ -43,7 +45,7 @@ void NationalTournamentScreen::CloseNationalTournament()
 
     if (match.kader >= 2 && welt.caption() == nation.caption()) {
         auto& score = *g.Form6;
-        if (tur.caption() == "Campeonato Europeo") {
+        if (tur.caption() == words::kEuroCup) {
             BookTrophy(score.euro, 40);
         } else {
             BookTrophy(score.wm, 60);

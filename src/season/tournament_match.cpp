@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
@@ -19,9 +20,9 @@ void AddTo(platform::Label& l, long long by) { l.setCaption(numText(floorOf(l) +
 std::string NationalTournamentStatus(double score, int kader)
 {
     if (kader < 2) return "Espectadores";
-    if (score >= 8) return "alineado";
-    if (score >= 3) return "en la banca";
-    return "en la tribuna";
+    if (score >= 8) return words::kLinedUp;
+    if (score >= 3) return words::kOnTheBench;
+    return words::kInTheStand;
 }
 
 void NationalTournamentScreen::PrepareTournamentMatch()
@@ -36,10 +37,10 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     match.aufg.setCaption(NationalTournamentStatus(score, match.kader));
 
     // An injury or a suspension keeps him out and counts down.
-    CountDownHealth(g, "lastimado");
-    CountDownHealth(g, "suspendido");
+    CountDownHealth(g, words::kInjured);
+    CountDownHealth(g, words::kSuspended);
     // A game counts only when he is still in the team.
-    if (match.aufg.caption() == "alineado") {
+    if (match.aufg.caption() == words::kLinedUp) {
         AddTo(record.spi[3], 1);
         AddTo(record.spito[3], 1);
     }
@@ -58,10 +59,10 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     }
 
     // The match header, from this match's row.
-    const bool european = tur.caption() == "Campeonato Europeo";
+    const bool european = tur.caption() == words::kEuroCup;
     const int row = static_cast<int>(floorOf(spnr)) - 1;
-    match.Label2[0].setCaption(european ? "Partido del C. Europeo" : "Partido del C. Mundial");
-    match.Label2[4].setCaption(european ? "Estadio del C. Europeo" : "Estadio del C. Mundial");
+    match.Label2[0].setCaption(european ? words::kEuroCupMatch : words::kWorldCupMatch);
+    match.Label2[4].setCaption(european ? words::kEuroCupStadium : words::kWorldCupStadium);
     match.Label2[1].setCaption(spnr.caption());
     match.Label2[2].setCaption(bo[row].caption());
     match.Label2[3].setCaption(geg[row].caption());

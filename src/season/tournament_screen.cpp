@@ -77,7 +77,7 @@ void TournamentScreen::design()
     layout::label(spnr, 130, 70, 60, "1", 12, true, kInk);
     layout::text(nation, 30, 104, 340, 34, "-", 18, kCaption);
     layout::label(nast, 30, 142, 120, "0", 12, false, kText);
-    layout::label(Label3, 30, 190, 340, "El próximo partido:", 12, true, kText);
+    layout::label(Label3, 30, 190, 340, "Próximo partido:", 12, true, kText);
     layout::label(nsp, 30, 216, 340, "", 12, true, kInk);
     layout::label(nspst, 30, 240, 120, "", 12, false, kInk);
     layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kText);
@@ -86,7 +86,7 @@ void TournamentScreen::design()
     layout::label(tore, 210, 318, 60, "0", 12, true, kInk);
 
     // Right half: the rows; a knock-out row shows once it is reached.
-    layout::label(Label2[32], kRowsLeft, 64, 300, "Primera vuelta", 12, true, kText);
+    layout::label(Label2[32], kRowsLeft, 64, 300, "Fase de grupos", 12, true, kText);
     for (int i = 0; i <= finalRow(); ++i) {
         const int y = RowTop(i);
         const bool knockOut = i >= kFirstKnockOutRow;

@@ -41,7 +41,7 @@ public:
     // Knock-out rows only: round caption, "-" and ":".
     platform::ControlArray<platform::Label> ru, st, put;
     // Headings: 10 "Puntos:", 16 "Resultado actual", 30 "Partido",
-    // 32 "Primera vuelta"; Label3 "El próximo partido:".
+    // 32 "Fase de grupos"; Label3 "Próximo partido:".
     platform::ControlArray<platform::Label> Label2;
     platform::Label Label3;
     platform::CommandButton Command1;  // "Siguiente partido" or "Fin"

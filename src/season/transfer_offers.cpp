@@ -1,5 +1,5 @@
 // Transfer offers on the break screen: a flag moves the offer to a club of
-// that country, "Cambios" accepts it (with its salary step), and at the
+// that country, "Cambiar" accepts it (with its salary step), and at the
 // season start the move takes the player to his new league.
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "season/season_break.h"
+#include "season/break_texts.h"
 
 namespace quindaro {
 
@@ -82,7 +83,7 @@ void SeasonBreakScreen::Image1_Click(int index)
         we[1].setCaption(league.teams[static_cast<std::size_t>(row)]);
         we[2].setCaption(platform::numText(league.strengths[static_cast<std::size_t>(row)]));
     }
-    we[3].setCaption(" te quiere contratar");
+    we[3].setCaption(kWantsToSignYou);
     wechsel.show();  // back after a flag that found nobody
 }
 

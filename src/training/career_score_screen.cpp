@@ -5,6 +5,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -65,7 +66,7 @@ void CareerScoreScreen::design()
         const char* text;
         platform::ControlArray<platform::Label>* title;
     } titles[] = {
-        {12, "Campeón del mundo", &wm},   {13, "Campeón de Europa", &euro}, {16, "Liga de Campeones", &champ},
+        {12, "Campeón del mundo", &wm},   {13, "Campeón de Europa", &euro}, {16, words::kChampionsLeague, &champ},
         {15, "Copa UEFA", &uefa},         {11, "Campeón de liga", &meis},   {14, "Campeón de copa", &pok},
         {17, "Máximo goleador", &konig},  {18, "Jugador del año", &fuja},
     };

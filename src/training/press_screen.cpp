@@ -5,6 +5,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "training/tv_studio_screen.h"
 
@@ -99,7 +100,7 @@ void PressScreen::design()
         layout::button(Command1[i], 60, 200 + 54 * i, 460, 44, i == 0 ? ResignationCaption(0) : kCaptions[i]);
     }
     // The report and the rule note on the white card under the statements.
-    layout::label(Label1, 64, 558, 480, "-", 13, false, colors::kInk, 100);
+    layout::label(Label1, 64, 558, 480, "", 13, false, colors::kInk, 100);
     Label1.setWordWrap(true);
     layout::label(Label2, 64, 668, 480, "Solo se permite hablar con la prensa una vez en cada vuelta de la temporada.", 11,
                   true, colors::kInk, 40);
@@ -128,14 +129,14 @@ void PressScreen::Resignation()
         Command1[0].setEnabled(false);
         Command1[0].setCaption(ResignationCaption(0));
         Move(record.nabo, -1);
-        Label1.setCaption("El entrenador nacional ya sabe que retiras tu renuncia.");
+        Label1.setCaption(kResignationWithdrawnReport);
     } else {
         match.rueck = 1;
         Command1[0].setCaption(ResignationCaption(1));
-        g_.national->team.setCaption("Ningún equipo nacional");
+        g_.national->team.setCaption(words::kNoNationalTeam);
         Command1[0].setEnabled(false);
         Move(record.nabo, -5);
-        Label1.setCaption("¡El entrenador nacional acepta tu renuncia!");
+        Label1.setCaption(kResignationAcceptedReport);
     }
 }
 

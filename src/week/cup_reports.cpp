@@ -8,6 +8,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "week/match_sentences.h"
@@ -91,15 +92,15 @@ void JudgeGroup(Game& g)
     const int points = g.HZ->champpunkt;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
-                    "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la Liga de Campeones. Pasas a la siguiente ronda.",
-                    "Liga de Campeones", 6);
+                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.",
+                    words::kChampionsLeague, 6);
     } else {
         ShowMessage(g,
-                    "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la Liga de Campeones. Estás fuera.",
-                    "Liga de Campeones", 6);
-        g.Form3->wetin.setCaption("No está dentro");
+                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos de la Liga de Campeones y quedas eliminado.",
+                    words::kChampionsLeague, 6);
+        g.Form3->wetin.setCaption(words::kNoEuropeanCup);
     }
     g.HZ->champpunkt = 0;
 }
@@ -128,7 +129,7 @@ void ReportCupMatch(Game& g)
         if (match.Runde == kCupFinal) news.ueber.setCaption(Headline(g, kCupFinalHeadlines));
     } else {
         // A level score counts as a tie lost.
-        store.wetpo.setCaption("fuera");
+        store.wetpo.setCaption(words::kOutOfCup);
         if (match.Runde == kCupFinal) g.titel->tpo.setCaption(opponent);
     }
     WriteSharedPlayerLines(g);
@@ -139,7 +140,7 @@ void ReportEuropeanMatch(Game& g)
     auto& match = *g.Form2;
     auto& news = *g.erg;
     auto& store = *g.Form3;
-    const bool champions = store.wetin.caption() == "Liga de Campeones";
+    const bool champions = store.wetin.caption() == words::kChampionsLeague;
     if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
     news.Label2[0].setCaption("Diario Continental");
     if (match.Rundeue == kLastGroupTie && champions) JudgeGroup(g);
@@ -153,7 +154,7 @@ void ReportEuropeanMatch(Game& g)
         if (d >= 1) {
             news.ueber.setCaption(Headline(g, kEuropeanFinalHeadlines));
         } else if (d <= -1) {
-            auto& winner = store.wetin.caption() == "Liga de Campeones" ? g.titel->tch : g.titel->tue;
+            auto& winner = store.wetin.caption() == words::kChampionsLeague ? g.titel->tch : g.titel->tue;
             winner.setCaption(opponent);
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "week/league_pairs.h"
 #include "week/list_rows.h"
@@ -146,9 +147,9 @@ void SimulateLeagueRound(Game& g)
         // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
             if (match.Spielart == 1) match.gewp = 0;
-            if (match.Spielart == 2 && (store.wetin.caption() != "Liga de Campeones" || match.Rundeue > 3)) {
+            if (match.Spielart == 2 && (store.wetin.caption() != words::kChampionsLeague || match.Rundeue > 3)) {
                 match.gewue = 0;
-                store.wetin.setCaption("No está dentro");
+                store.wetin.setCaption(words::kNoEuropeanCup);
             }
         }
 

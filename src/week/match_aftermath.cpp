@@ -5,9 +5,10 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "week/weekly_cycle.h"
-#include "week/week_texts.h"
+#include "season/break_texts.h"
 
 namespace quindaro {
 
@@ -32,8 +33,8 @@ constexpr LevelRow kLevels[] = {
     {400, AgeTest::Over30, "Fuera de la selección", 0},
     {500, AgeTest::None, "En las reservas de la selección", 1},
     {600, AgeTest::None, "En el equipo nacional", 2},
-    {700, AgeTest::None, "Jugador regular", 3},
-    {100000, AgeTest::None, "Jugador estrella", 4},
+    {700, AgeTest::None, "Fijo en la selección", 3},
+    {100000, AgeTest::None, "Estrella de la selección", 4},
 };
 
 bool AgeHolds(AgeTest test, double age)
@@ -108,7 +109,7 @@ void ApplyMatchFatigue(Game& g)
     match.cok.hide();
     auto& fitness = g.Form1->Label3[5];
     const double f = valueOf(fitness);
-    if (match.aufg.caption() != "en la tribuna") {
+    if (match.aufg.caption() != words::kInTheStand) {
         if (f >= kTiredLimit) AddFitness(g, -2);
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);

@@ -59,7 +59,7 @@ void ReportLeagueMatch(Game& g)
 void ReportNationalMatch(Game& g)
 {
     auto& news = *g.erg;
-    news.Label2[0].setCaption("Fútbol Mundial");
+    news.Label2[0].setCaption(kNationalPaper);
     news.ueber.setCaption(Headline(g, kNationalHeadlines));
     WriteSharedPlayerLines(g);
 }

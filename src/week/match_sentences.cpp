@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "week/list_rows.h"
 
 namespace quindaro {
@@ -14,17 +15,17 @@ namespace {
 // A sent-off player outside the league is not suspended; the suspension
 // counted down before the match may have ended with it.
 constexpr std::array<StatusRow, 7> kStatusRows = {{
-    {"sustituido", " fue reemplazado. ", " fue sustituido.", {}, true},
-    {"en la tribuna", " no fue convocado para el equipo. ", " no fue convocado para el equipo.", {}, false},
-    {"lastimado", " desafortunadamente sigue lesionado. ", " desafortunadamente sigue lesionado.", {}, false},
-    {"recién lesionado", "", "", {"", "", " está lesionado. Se recuperará aproximadamente en #."}, true},
-    {"recién suspendido", "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Ha sido suspendido por #."},
+    {words::kSubstituted, " fue reemplazado. ", " fue sustituido.", {}, true},
+    {words::kInTheStand, " no fue convocado para el equipo. ", " no fue convocado para el equipo.", {}, false},
+    {words::kInjured, " desafortunadamente sigue lesionado. ", " desafortunadamente sigue lesionado.", {}, false},
+    {words::kNewlyInjured, "", "", {"", "", " está lesionado. Se recuperará aproximadamente en #."}, true},
+    {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Ha sido suspendido por #."},
      true},
-    {"suspendido", "", "",
+    {words::kSuspended, "", "",
      {" cumplió su suspensión.", " seguirá suspendido durante la próxima semana.",
       " seguirá suspendido durante las próximas #."},
      false},
-    {"en la banca", " se quedó en la banca sin jugar.", " no tuvo la oportunidad de jugar.", {}, false},
+    {words::kOnTheBench, " se quedó en el banquillo sin jugar.", " no tuvo la oportunidad de jugar.", {}, false},
 }};
 
 // By goals: none with fewer than two chances, none with more, one, two,

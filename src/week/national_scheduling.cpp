@@ -10,6 +10,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
@@ -111,13 +112,13 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     auto& national = *g.national;
     if (!day.qualifier) {
         auto& venue = store.Label1[9];
-        venue.setCaption(venue.caption() == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
+        venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
     }
     match.Spielart = 3;
     match.specialMatchThisWeek = 1;
     if (day.qualifier) match.uefavar = 1.0;
     match.start.show();
-    const std::string title = day.qualifier ? "Clasificación" : "Partido internacional";
+    const std::string title = day.qualifier ? words::kQualifierMatch : words::kInternationalMatch;
     match.Label2[1].setCaption(numText(day.number));
     store.Label1[6].setCaption(title);
     match.Label2[0].setCaption(title);
@@ -157,8 +158,8 @@ void SimulateQualifier(Game& g, const NationalMatchDay& day)
 bool IsQualificationSeason(Game& g)
 {
     const std::string& competition = g.national->wmem.caption();
-    return competition == "Calificación del C. Mundial" || competition == "Calificación del C. Europeo" ||
-           competition == "Copa-Clasificación";
+    return competition == words::kWorldCupQualifying || competition == words::kEuroQualifying ||
+           competition == words::kCopaAmericaQualifying;
 }
 
 void ScheduleNationalMatch(Game& g)
@@ -182,14 +183,13 @@ void JudgeNationalQualification(Game& g)
     const std::string points = platform::counted(national.punktena.caption(), platform::nouns::kPoint);
     if (floorOf(national.punktena) >= 9) {
         ShowMessage(g,
-                    "La selección nacional alcanzó " + points + " en la clasificación. Pasa a la siguiente ronda.",
+                    "La selección suma " + points + " en la fase de clasificación y se clasifica.",
                     "Clasificación", 6);
         national.qual.setCaption("conseguido");
     } else {
         ShowMessage(g,
-                    "La selección nacional alcanzó " + points +
-                        " en la clasificación. Verá los siguientes partidos desde la tribuna. El "
-                        "entrenador de la selección nacional ha sido reemplazado.",
+                    "La selección suma " + points +
+                        " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Clasificación", 6);
         national.qual.setCaption(" no conseguido");
         g.Form4->nabo.setCaption("1");

@@ -45,11 +45,11 @@ void NewsPage::design()
     textTwips(ueber, 945, 3915, 11235, 600, "Nuevo fichaje", Font{"Verdana", 11.25}, colors::kText);
     ueber.setWordWrap(true);
     textTwips(spa, 945, 4560, 11295, 255, "Nuevo fichaje", Font{"Verdana", 9.75}, colors::kText);
-    textTwips(spaz, 945, 4830, 10935, 600, "-", Font{"Verdana", 9.75}, colors::kText);
+    textTwips(spaz, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
     spaz.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(frau, 675, 7095, 10935, 255, "Nada ocurre", Font{"Arial", 9.75, true}, colors::kWhite);
-    textTwips(priv, 675, 7335, 10935, 495, "-", Font{"Arial", 9.75, true}, colors::kWhite);
+    textTwips(frau, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
+    textTwips(priv, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
     priv.setWordWrap(true);
     textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(fin, 675, 8535, 5655, 1335, "No hay noticias", Font{"Arial", 9.75, true}, colors::kWhite);
@@ -66,7 +66,7 @@ void NewsPage::design()
 void NewsPage::erg_Form_Load()
 {
     auto& main = *g_.Form10;
-    ueber.setCaption("Nuevo fichaje de " + main.Label101.caption());
+    ueber.setCaption(kSigningHeadline + main.Label101.caption());
     spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
 }
 

@@ -3,6 +3,7 @@
 // finance news.
 
 #include "frame/screen_frame.h"
+#include "game/news_lines.h"
 
 namespace quindaro {
 
@@ -14,7 +15,7 @@ public:
     platform::Label ueber;   // headline
     platform::Label spa;     // first lead line
     platform::Label spaz;    // second lead line
-    platform::Label frau;    // marriage candidate, or "Nada ocurre"
+    platform::Label frau;    // marriage candidate, or a quiet week
     platform::Label priv;    // private news
     platform::Label sportl;  // sports news
     platform::Label fin;     // finance news

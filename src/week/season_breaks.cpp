@@ -17,7 +17,7 @@
 #include "platform/text.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
-#include "week/week_texts.h"
+#include "season/break_texts.h"
 
 namespace quindaro {
 
@@ -28,22 +28,23 @@ namespace {
 
 constexpr BoardVerdictTexts kWinterVerdict{
     {5, 9, 15, 100},
-    "El consejo administrativo no está satisfecho con tu desempeño.",
-    "El consejo administrativo no está satisfecho con tu desempeño y te reduce el salario: ",
-    "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.",
-    "El consejo administrativo está muy contento con tu desempeño. Te sube el salario: ",
-    "El consejo administrativo está muy contento con tu desempeño.",
-    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta considerablemente: ",
-    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta: ",
-    "El consejo administrativo está emocionado con tu actuación.",
+    "La directiva no está satisfecha con tu rendimiento.",
+    "La directiva no está satisfecha con tu rendimiento y te baja el salario: ",
+    "La directiva considera flojo tu rendimiento. Tu salario no cambia.",
+    "La directiva está muy contenta con tu rendimiento. Te sube el salario: ",
+    "La directiva está muy contenta con tu rendimiento.",
+    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el salario: ",
+    "La directiva está entusiasmada con tu rendimiento. Te sube el salario: ",
+    "La directiva está entusiasmada con tu rendimiento.",
 };
 
+// The season end judges by the same words on higher bounds.
 constexpr BoardVerdictTexts kSeasonEndVerdict{
     {8, 14, 22, 1000},
     kWinterVerdict.notSatisfied,
     kWinterVerdict.cut,
-    "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario. ",
-    "El consejo administrativo está muy contento con tu desempeño. Te sube el salario:",
+    kWinterVerdict.weak,
+    kWinterVerdict.raise,
     kWinterVerdict.content,
     kWinterVerdict.raiseTwo,
     kWinterVerdict.raiseToNine,
@@ -51,13 +52,13 @@ constexpr BoardVerdictTexts kSeasonEndVerdict{
 };
 
 constexpr InterestBand kTransferInterestBands[] = {
-    {8, " Algunos equipos del último tercio de la tabla están interesados en ti."},
-    {15, " Algunos equipos de mitad de tabla están interesados en ti."},
-    {20, " Algunos de los primeros equipos están interesados en ti."},
-    {100, " Todos los primeros equipos están interesados en ti."},
+    {8, "Algunos equipos de la zona baja de la tabla se interesan por ti."},
+    {15, "Algunos equipos de mitad de tabla se interesan por ti."},
+    {20, "Algunos equipos de la zona alta de la tabla se interesan por ti."},
+    {100, "Todos los grandes equipos se interesan por ti."},
 };
 
-constexpr const char* kNobodyInterested = " No hay nadie interesado.";
+constexpr const char* kNobodyInterested = "Ningún club se interesa por ti.";
 
 // The season end's offer by the rating: the news line, whether it brings
 // a salary step, and the strength-order row drawn (D(scale) + offset) in a
@@ -70,11 +71,9 @@ struct OfferBand {
     int largeScale, largeOffset;
 };
 
-constexpr const char* kOfferSameSalary =
-    " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario.";
-constexpr const char* kOffer = " Tienes una propuesta para cambiar a otro equipo.";
-constexpr const char* kSalaryStep = " El salario aumenta.";
-constexpr const char* kWantYou = " te quiere contratar";
+constexpr const char* kOfferSameSalary = "Tienes una oferta de otro club. Tu salario no cambia.";
+constexpr const char* kOffer = "Tienes una oferta de otro club.";
+constexpr const char* kSalaryStep = " Tu salario sube.";
 
 constexpr OfferBand kTransferOfferBands[] = {
     {11, 15, kOfferSameSalary, false, 5, 10, 5, 10},
@@ -244,7 +243,7 @@ void DrawTransferOffer(Game& g, bool smallLeague)
         const int row = OfferedRow(g, drawn);
         screen.we[1].setCaption(RowOrEmpty(store.List1, row));
         screen.we[2].setCaption(RowOrEmpty(store.List2, row));
-        screen.we[3].setCaption(kWantYou);
+        screen.we[3].setCaption(kWantsToSignYou);
         screen.wechsel.show();
         for (int i = 1; i <= 3; ++i) screen.we[i].show();
     } while (screen.we[1].caption() == ownClub);
@@ -259,10 +258,10 @@ void EndSeason(Game& g, bool smallLeague)
     screen.Label2[4].setCaption("Fin de la temporada");
     screen.Command1.setCaption("Empezar la nueva temporada");
     screen.ueber.setCaption("El campeón es " + RowOrEmpty(g.Form3->tabver, 0));
-    screen.spa.setCaption("El goleador es " + RowOrEmpty(g.Form4->List1[3], 0) + ". ");
+    screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.Form4->List1[3], 0) + ". ");
     if (FansVoteForPlayer(g)) {
         screen.spa.setCaption(screen.spa.caption() + g.Form10->Label41.caption() +
-                              " fue elegido el mejor jugador por los espectadores.");
+                              " fue elegido mejor jugador por los aficionados.");
     }
     RateSeasonGoals(g);
     BoardVerdict(g, kSeasonEndVerdict);
@@ -280,7 +279,7 @@ std::span<const InterestBand> TransferInterestBands() { return kTransferInterest
 
 std::vector<std::string_view> TransferNewsLines()
 {
-    return {kNobodyInterested, kOfferSameSalary, kOffer, kSalaryStep, kWantYou};
+    return {kNobodyInterested, kOfferSameSalary, kOffer, kSalaryStep, kWantsToSignYou};
 }
 
 bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
@@ -292,15 +291,14 @@ void StartWinterBreak(Game& g)
 {
     if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.Form2->Spieltag)) {
         auto& screen = *g.saison;
-        screen.Label2[4].setCaption("Receso de invierno");
+        screen.Label2[4].setCaption("Parón de invierno");
         screen.show();
         screen.Command1.setCaption("Empezar la segunda parte de la temporada");
-        screen.ueber.setCaption("El campeón de otoño es " + RowOrEmpty(g.Form3->tabver, 0));
-        const std::string scorer = " " + RowOrEmpty(g.Form4->List1[3], 0) + " encabeza la tabla de goleadores. ";
+        screen.ueber.setCaption("El campeón de invierno es " + RowOrEmpty(g.Form3->tabver, 0));
+        const std::string scorer = RowOrEmpty(g.Form4->List1[3], 0) + " encabeza la tabla de goleadores. ";
         screen.spa.setCaption(scorer);
         if (FansVoteForPlayer(g)) {
-            screen.spa.setCaption("  " + scorer + g.Form10->Label41.caption() +
-                                  " fue elegido el mejor jugador por los espectadores.");
+            screen.spa.setCaption(scorer + g.Form10->Label41.caption() + " fue elegido mejor jugador por los aficionados.");
         }
         RateSeasonGoals(g);
         BoardVerdict(g, kWinterVerdict);

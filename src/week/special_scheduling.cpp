@@ -6,6 +6,7 @@
 
 #include "career/season_calendar.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
@@ -68,7 +69,7 @@ bool AlreadyMet(platform::ControlArray<platform::Label>& met, int count, const s
 void FlipVenue(Game& g)
 {
     auto& venue = g.Form3->Label1[9];
-    venue.setCaption(venue.caption() == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
+    venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void ScheduleEuropeanMatch(Game& g)
     auto& match = *g.Form2;
     auto& store = *g.Form3;
     if (match.gewue != 1) return;
-    if (store.wetin.caption() == "No está dentro") return;
+    if (store.wetin.caption() == words::kNoEuropeanCup) return;
 
     const bool tieDue = match.cu >= 0 && match.cu < static_cast<int>(match.euroMatchdays.size()) &&
                         match.euroMatchdays[static_cast<std::size_t>(match.cu)].value() == match.Spieltag;

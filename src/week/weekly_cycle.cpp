@@ -8,11 +8,13 @@
 #include "career/season_calendar.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -99,7 +101,7 @@ void ResetWeekFlags(Game& g)
     g.HZ->Label5.setCaption(phase::kHalfTime);
     if (match.ausf < 1) {
         g.Form1->Command1.setEnabled(true);
-        g.Form5->verletzt[0].setCaption("sano");
+        g.Form5->verletzt[0].setCaption(words::kFit);
     }
     match.Image8.setWidthTwips(bar::kFreshMatch);
     match.abc = 0;
@@ -130,8 +132,8 @@ void ResetMatchCounters(Game& g)
     g.action->ntort = 0;
     // The venue alternates; a league match takes the fixture list's venue
     // when the news page becomes active.
-    const bool home = match.Label2[4].caption() == "Partido en casa";
-    g.Form3->Label1[9].setCaption(home ? "Partido fuera de casa" : "Partido en casa");
+    const bool home = match.Label2[4].caption() == words::kHomeMatch;
+    g.Form3->Label1[9].setCaption(home ? words::kAwayMatch : words::kHomeMatch);
     g.Form6->totalscore();
 }
 
@@ -140,9 +142,9 @@ void ShowWeeklyNews(Game& g)
     auto& match = *g.Form2;
     auto& news = *g.erg;
     if (match.Spieltag == 0 && val(g.Form4->saison.caption()) > 1) {
-        news.ueber.setCaption("¡Comienza la nueva temporada!");
+        news.ueber.setCaption(kSeasonStartHeadline);
         news.Label2[0].setCaption("Gol - Revista Deportiva");
-        news.spa.setCaption(g.Form10->Label41.caption() + " espera con ansias la nueva temporada.");
+        news.spa.setCaption(g.Form10->Label41.caption() + kAwaitsTheSeason);
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");

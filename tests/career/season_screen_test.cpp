@@ -116,8 +116,8 @@ TEST(SeasonScreen, DesignState)
     auto& s = *r.g().Form3;
     EXPECT_EQ(s.punkte.items(), std::vector<std::string>(18, "0"));
     EXPECT_EQ(s.punkteso.items(), std::vector<std::string>(18, "0"));
-    EXPECT_EQ(s.wetpo.caption(), "Aún en competencia");
-    EXPECT_EQ(s.wetin.caption(), "No está dentro");
+    EXPECT_EQ(s.wetpo.caption(), "Sigue en competición");
+    EXPECT_EQ(s.wetin.caption(), "No clasificado");
     EXPECT_FALSE(s.chpu.visible());
     EXPECT_FALSE(s.chpul.visible());
     EXPECT_FALSE(s.pogegner[6].visible());

@@ -163,14 +163,14 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(s.nr, 9);
     EXPECT_EQ(s.setupTeamName, season.List1.list(9));
     EXPECT_EQ(g.Form10->Label101.caption(), s.setupTeamName);
-    EXPECT_EQ(season.wetin.caption(), "No está dentro");
+    EXPECT_EQ(season.wetin.caption(), "No clasificado");
     EXPECT_FALSE(season.chpu.visible());
     EXPECT_EQ(g.Form10->Label51.caption(), "19");
     EXPECT_EQ(g.Form10->Label41.caption(), "Rubén Alcázar");
     EXPECT_EQ(g.Form10->Label81.caption(), "Alemania");
     EXPECT_EQ(g.Form10->Label61.caption(), "30");
     EXPECT_EQ(g.national->nast.caption(), "68");
-    EXPECT_EQ(g.national->wmem.caption(), "Calificación del C. Europeo");
+    EXPECT_EQ(g.national->wmem.caption(), "Clasificación para la Eurocopa");
     EXPECT_EQ(s.etotal, 30);
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
@@ -225,9 +225,9 @@ TEST(CareerStart, NationTable)
         const char* strength;
         const char* competition;
     } cases[] = {
-        {0, 1, "Alemania", "68", "Calificación del C. Europeo"},  {8, 10, "Portugal", "65", "Calificación del C. Europeo"},
-        {10, 12, "Brasil", "70", "Copa-Clasificación"},           {11, 13, "Argentina", "69", "Copa-Clasificación"},
-        {3, 2, "España", "67", "Calificación del C. Europeo"},
+        {0, 1, "Alemania", "68", "Clasificación para la Eurocopa"},  {8, 10, "Portugal", "65", "Clasificación para la Eurocopa"},
+        {10, 12, "Brasil", "70", "Clasificación para la Copa América"},           {11, 13, "Argentina", "69", "Clasificación para la Copa América"},
+        {3, 2, "España", "67", "Clasificación para la Eurocopa"},
     };
     for (const auto& c : cases) {
         GameRig rig;

@@ -249,7 +249,7 @@ TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
     const struct {
         const char* health;
         bool open;
-    } cases[] = {{"lastimado", false}, {"sano", true}, {"suspendido", true}, {"Lastimado", true}};
+    } cases[] = {{"lesionado", false}, {"sano", true}, {"sancionado", true}, {"Lastimado", true}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;

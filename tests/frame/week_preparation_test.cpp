@@ -82,7 +82,7 @@ TEST(WeekPreparation, LineupRating)
     const struct {
         int rating;
         const char* status;
-    } statuses[] = {{8, "alineado"}, {12, "alineado"}, {7, "en la banca"}, {3, "en la banca"},
+    } statuses[] = {{8, "alineado"}, {12, "alineado"}, {7, "en el banquillo"}, {3, "en el banquillo"},
                     {2, "en la tribuna"}, {-4, "en la tribuna"}};
     for (const auto& s : statuses) EXPECT_EQ(quindaro::LineupStatus(s.rating), s.status) << s.rating;
 }
@@ -116,7 +116,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");
-    EXPECT_EQ(g.erg->frau.caption(), "Nada ocurre");
+    EXPECT_EQ(g.erg->frau.caption(), "Semana tranquila en lo personal.");
     EXPECT_EQ(g.erg->fin.caption(), "No hay noticias");
     EXPECT_FALSE(g.erg->Command1.visible());
     EXPECT_TRUE(w.rig.messages.empty());
@@ -164,11 +164,11 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
 
     // an injured player skips the reminder
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("2");
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 2u);
-    EXPECT_EQ(g.Form2->aufg.caption(), "lastimado");
+    EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
 }
 
 // A tired player gains his 5 fitness points once a week, however often
@@ -214,10 +214,10 @@ TEST(WeekPreparation, InjuryWeek)
     auto& g = w.g;
     const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
     for (int i = 0; i < 7; ++i) g.Form1->nT[i].setCaption(trained[i]);
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("1");
     w.play();
-    EXPECT_EQ(g.Form2->aufg.caption(), "lastimado");
+    EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
     EXPECT_EQ(g.Form2->ausf, 0);
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
@@ -231,18 +231,18 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
     Week w;
     auto& g = w.g;
     g.Form1->nT[5].setCaption("90");
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
     w.play();
     EXPECT_EQ(g.Form1->Label3[5].caption(), "90");
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
 }
 
 // A time out whose weeks are already used up ends with this week's match.
 TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
 {
-    for (const char* status : {"lastimado", "suspendido"}) {
+    for (const char* status : {"lesionado", "sancionado"}) {
         Week w;
         auto& g = w.g;
         g.Form5->verletzt[0].setCaption(status);
@@ -263,15 +263,15 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         const char* status;
         const char* health;
         const char* weeks;
-    } cases[] = {{0, "suspendido", "sano", "0"},
-                 {1, "suspendido", "sano", "0"},
-                 {2, "alineado", "suspendido", "1"},
-                 {3, "alineado", "suspendido", "1"}};
+    } cases[] = {{0, "sancionado", "sano", "0"},
+                 {1, "sancionado", "sano", "0"},
+                 {2, "alineado", "sancionado", "1"},
+                 {3, "alineado", "sancionado", "1"}};
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
         g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
-        g.Form5->verletzt[0].setCaption("suspendido");
+        g.Form5->verletzt[0].setCaption("sancionado");
         g.Form5->verletzt[1].setCaption("1");
         w.rate(20);
         w.play();
@@ -338,7 +338,7 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
     w.play();
     const std::string fitness = g.Form1->Label3[5].caption();

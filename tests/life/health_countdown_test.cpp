@@ -19,16 +19,16 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
         const char* weeksAfter;
         int ausfAfter;
     } cases[] = {
-        {"lastimado", "3", 3, "lastimado", true, "lastimado", "2", 2},
-        {"lastimado", "1", 1, "lastimado", true, "sano", "0", 0},
-        {"suspendido", "2", 2, "suspendido", true, "suspendido", "1", 1},
+        {"lesionado", "3", 3, "lesionado", true, "lesionado", "2", 2},
+        {"lesionado", "1", 1, "lesionado", true, "sano", "0", 0},
+        {"sancionado", "2", 2, "sancionado", true, "sancionado", "1", 1},
         // already at 0 or below: over, both copies 0
-        {"lastimado", "0", 0, "lastimado", true, "sano", "0", 0},
-        {"suspendido", "-1", -1, "suspendido", true, "sano", "0", 0},
-        {"lastimado", "1", 4, "lastimado", true, "sano", "0", 0},
+        {"lesionado", "0", 0, "lesionado", true, "sano", "0", 0},
+        {"sancionado", "-1", -1, "sancionado", true, "sano", "0", 0},
+        {"lesionado", "1", 4, "lesionado", true, "sano", "0", 0},
         // another status is left alone
-        {"suspendido", "2", 2, "lastimado", false, "suspendido", "2", 2},
-        {"sano", "0", 0, "suspendido", false, "sano", "0", 0},
+        {"sancionado", "2", 2, "lesionado", false, "sancionado", "2", 2},
+        {"sano", "0", 0, "sancionado", false, "sano", "0", 0},
     };
     for (const auto& c : cases) {
         testing_support::GameRig rig;

@@ -28,8 +28,8 @@ struct WeekEnd {
         skills[6].setCaption("300");
         g.Form2->Label1.setCaption(marker);
         g.Form5->Label1[11].setCaption(marker == "Casado con" ? "Casado con" : "soltero");
-        g.erg->frau.setCaption("Nada ocurre");
-        g.erg->priv.setCaption("-");
+        g.erg->frau.setCaption("Semana tranquila en lo personal.");
+        g.erg->priv.setCaption("");
         rig.platform.sound.played.clear();
     }
     void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }

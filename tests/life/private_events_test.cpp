@@ -28,8 +28,8 @@ TEST(MarriedEvents, EachRowByItsDraw)
         int satisfaction;  // change from 3
         const char* sound;
     } cases[] = {
-        {0, "2", -1, "", "", "Nada ocurre", "-", 0, ""},
-        {12, "2", -1, "", "", "Nada ocurre", "-", 0, ""},
+        {0, "2", -1, "", "", "Semana tranquila en lo personal.", "", 0, ""},
+        {12, "2", -1, "", "", "Semana tranquila en lo personal.", "", 0, ""},
         {13, "0", 3, "11", "6", "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, ""},
         {13, "0", 3, "10", "10", "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, ""},
         {14, "0", -1, "", "", "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1,
@@ -40,17 +40,17 @@ TEST(MarriedEvents, EachRowByItsDraw)
          "y tienes una idea fantástica para lanzar un tiro libre.", 0, ""},
         {17, "1", 4, "90", "90", "Juegas al fútbol con tu hijo ",
          "y tienes una idea fantástica para lanzar un tiro libre.", 0, ""},
-        {17, "0", 4, "50", "50", "Nada ocurre", "-", 0, ""},
+        {17, "0", 4, "50", "50", "Semana tranquila en lo personal.", "", 0, ""},
         {18, "1", 3, "89", "94", "Ayudar siempre a tus hijos con los deberes ",
          "te sienta bien: te vuelves más astuto.", 0, ""},
-        {18, "0", 3, "50", "50", "Nada ocurre", "-", 0, ""},
+        {18, "0", 3, "50", "50", "Semana tranquila en lo personal.", "", 0, ""},
         {19, "0", 1, "11", "6", "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, ""},
         {19, "0", 1, "10", "10", "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, ""},
         {20, "0", 5, "94", "99", "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, ""},
         {20, "0", 5, "95", "95", "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, ""},
         {21, "3", 5, "11", "6", "Uno de tus hijos tiene problemas ",
          "y los resuelves a costa de tu salud física y mental.", 0, ""},
-        {21, "0", 5, "50", "50", "Nada ocurre", "-", 0, ""},
+        {21, "0", 5, "50", "50", "Semana tranquila en lo personal.", "", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " children " << c.children << " skill " << c.before);
@@ -141,8 +141,8 @@ TEST(MarriedEvents, Births)
             EXPECT_EQ(w.g.Form6->scki.caption(), "120");
             EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});
         } else {
-            EXPECT_EQ(w.frau(), "Nada ocurre");
-            EXPECT_EQ(w.priv(), "-");
+            EXPECT_EQ(w.frau(), "Semana tranquila en lo personal.");
+            EXPECT_EQ(w.priv(), "");
             EXPECT_EQ(life.Label1[15].caption(), c.children);
             EXPECT_EQ(life.zufrieden, 2);
             EXPECT_EQ(w.g.Form6->scki.caption(), "60");
@@ -179,8 +179,8 @@ TEST(SingleEvents, EachRowByItsDraw)
         const char* frau;
         const char* priv;
     } cases[] = {
-        {0, -1, "", "", "Nada ocurre", "-"},
-        {14, -1, "", "", "Nada ocurre", "-"},
+        {0, -1, "", "", "Semana tranquila en lo personal.", ""},
+        {14, -1, "", "", "Semana tranquila en lo personal.", ""},
         {15, 10, "-20", "-21", "Tus aficionados te ven de bares todas las noches ",
          "y piensan que deberías centrarte más en el fútbol."},
         {16, 11, "3", "2", "Al entrenador nacional no le gustan los solteros en la selección:",

@@ -78,28 +78,28 @@ TEST(SportNews, WeeksOut)
         const char* status;
         bool locked;
     } cases[] = {
-        {"row 0, total 150", 0, "alineado", 0, 10, "150", kInjured + "1 semana)", 1, "lastimado", true},
-        {"row 0, total 151", 0, "alineado", 0, 10, "151", kInjured + "2 semanas)", 2, "lastimado", true},
-        {"row 0, total 449", 0, "alineado", 0, 10, "449", kInjured + "2 semanas)", 2, "lastimado", true},
-        {"row 0, total 450", 0, "alineado", 0, 10, "450", kInjured + "3 semanas)", 3, "lastimado", true},
+        {"row 0, total 150", 0, "alineado", 0, 10, "150", kInjured + "1 semana)", 1, "lesionado", true},
+        {"row 0, total 151", 0, "alineado", 0, 10, "151", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 0, total 449", 0, "alineado", 0, 10, "449", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 0, total 450", 0, "alineado", 0, 10, "450", kInjured + "3 semanas)", 3, "lesionado", true},
         {"row 0, matchday 1", 0, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
         {"row 0, matchday 18", 0, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
-        {"row 0, matchday 2", 0, "alineado", 0, 2, "300", kInjured + "2 semanas)", 2, "lastimado", true},
-        {"row 0, on the bench", 0, "en la banca", 0, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 0, matchday 2", 0, "alineado", 0, 2, "300", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 0, on the bench", 0, "en el banquillo", 0, 10, "300", "No hay noticias", 0, "sano", false},
         {"row 0, already out", 0, "alineado", 1, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 1", 1, "alineado", 0, 10, "300", kFoul + "2 semanas.", 2, "suspendido", false},
+        {"row 1", 1, "alineado", 0, 10, "300", kFoul + "2 semanas.", 2, "sancionado", false},
         {"row 1, matchday 1", 1, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
         {"row 1, matchday 18", 1, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
-        {"row 1, sent off", 1, "recién suspendido", 0, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 5, total 100", 5, "alineado", 0, 10, "100", kInjured + "1 semana)", 1, "lastimado", true},
-        {"row 5, total 299", 5, "alineado", 0, 10, "299", kInjured + "1 semana)", 1, "lastimado", true},
-        {"row 5, total 300", 5, "alineado", 0, 10, "300", kInjured + "2 semanas)", 2, "lastimado", true},
-        {"row 5, total 500", 5, "alineado", 0, 10, "500", kInjured + "2 semanas)", 2, "lastimado", true},
-        {"row 5, total 501", 5, "alineado", 0, 10, "501", kInjured + "3 semanas)", 3, "lastimado", true},
-        {"row 5, matchday 1", 5, "alineado", 0, 1, "300", kInjured + "2 semanas)", 2, "lastimado", true},
-        {"row 5, matchday 18", 5, "alineado", 0, 18, "300", kInjured + "2 semanas)", 2, "lastimado", true},
+        {"row 1, sent off", 1, "recién sancionado", 0, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 5, total 100", 5, "alineado", 0, 10, "100", kInjured + "1 semana)", 1, "lesionado", true},
+        {"row 5, total 299", 5, "alineado", 0, 10, "299", kInjured + "1 semana)", 1, "lesionado", true},
+        {"row 5, total 300", 5, "alineado", 0, 10, "300", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 5, total 500", 5, "alineado", 0, 10, "500", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 5, total 501", 5, "alineado", 0, 10, "501", kInjured + "3 semanas)", 3, "lesionado", true},
+        {"row 5, matchday 1", 5, "alineado", 0, 1, "300", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 5, matchday 18", 5, "alineado", 0, 18, "300", kInjured + "2 semanas)", 2, "lesionado", true},
         {"row 5, substituted", 5, "sustituido", 0, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 34", 34, "en la banca", 0, 10, "300", kCold + "1 semana)", 1, "lastimado", true},
+        {"row 34", 34, "en el banquillo", 0, 10, "300", kCold + "1 semana)", 1, "lesionado", true},
         {"row 34, already out", 34, "alineado", 2, 10, "300", "No hay noticias", 0, "sano", false},
     };
     for (const Case& c : cases) {
@@ -188,7 +188,7 @@ TEST(SportNews, SkillRows)
     } cases[] = {
         {6, 0.9, "alineado", {0, 0, 0}, 2, "94", "99",
          "El cerebro de tu equipo lee tus desmarques a la perfección: eso aumenta tus ocasiones de gol."},
-        {6, 0.2, "en la banca", {0, 0, 0}, 2, "95", "95",
+        {6, 0.2, "en el banquillo", {0, 0, 0}, 2, "95", "95",
          "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol."},
         {7, -1, "alineado", {20, 5, 4}, 5, "16", "11",
          "Te sientes muy cansado. Ojalá llegue pronto el parón."},
@@ -243,7 +243,7 @@ TEST(SportNews, ClubsCoachAndPress)
         {"row 10", 10, -1, 10, "alineado", "Club Propio",
          "En una entrevista dices que ya te sientes parte de Club Propio. Es justo lo que tu entrenador y tu afición querían oír.",
          "4", "4", false},
-        {"row 10, on the bench", 10, -1, 10, "en la banca", "Club Propio", "No hay noticias", "3", "3", false},
+        {"row 10, on the bench", 10, -1, 10, "en el banquillo", "Club Propio", "No hay noticias", "3", "3", false},
         {"row 35, matchday 25", 35, -1, 25, "alineado", "Club Propio",
          "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", "3", "1", false},
         {"row 35, matchday 32", 35, -1, 32, "alineado", "Club Propio",
@@ -310,11 +310,11 @@ TEST(YellowCards, FiveCardsSuspend)
     } cases[] = {
         {"league", "5", 0, "alineado", 0, "No hay noticias", kCards, "0", true},
         {"cup", "5", 1, "alineado", 0, "No hay noticias", kCards, "0", true},
-        {"after a story", "5", 0, "en la banca", 0, "Algo pasó.", "Algo pasó. " + kCards, "0", true},
+        {"after a story", "5", 0, "en el banquillo", 0, "Algo pasó.", "Algo pasó. " + kCards, "0", true},
         {"European cup", "5", 2, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
         {"national team", "5", 3, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
         {"club cup", "5", 4, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
-        {"sent off", "5", 0, "recién suspendido", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"sent off", "5", 0, "recién sancionado", 0, "No hay noticias", "No hay noticias", "5", false},
         {"four cards", "4", 0, "alineado", 0, "No hay noticias", "No hay noticias", "4", false},
         {"already out", "5", 0, "alineado", 2, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
         {"a negative count out", "5", 0, "alineado", -1, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
@@ -334,8 +334,8 @@ TEST(YellowCards, FiveCardsSuspend)
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(life.karten.caption(), c.cardsAfter);
         if (c.suspended) {
-            EXPECT_EQ(m.aufg.caption(), "suspendido");
-            EXPECT_EQ(life.verletzt[0].caption(), "suspendido");
+            EXPECT_EQ(m.aufg.caption(), "sancionado");
+            EXPECT_EQ(life.verletzt[0].caption(), "sancionado");
             EXPECT_EQ(m.ausf, 1);
             EXPECT_EQ(life.verletzt[1].caption(), "1");
         } else {
@@ -355,7 +355,7 @@ TEST(YellowCards, FifthCardInTheWeekOfACold)
     quindaro::ApplyYellowCardSuspension(w.g);
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
     EXPECT_EQ(w.g.Form2->ausf, 1);
 }
 

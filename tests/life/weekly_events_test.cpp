@@ -24,9 +24,9 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
     } cases[] = {
         {"Casado con", true, "Estás contento con tu matrimonio ", true},
         {"-", true, "Pasas tu tiempo libre viendo fútbol ", true},
-        {"casado con", false, "Nada ocurre", true},
-        {"", false, "Nada ocurre", true},
-        {"Casado con ", false, "Nada ocurre", true},
+        {"casado con", false, "Semana tranquila en lo personal.", true},
+        {"", false, "Semana tranquila en lo personal.", true},
+        {"Casado con ", false, "Semana tranquila en lo personal.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("marker '") + c.marker + "'");
@@ -47,7 +47,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         EXPECT_EQ(news.frau.caption(), c.frau);
         EXPECT_EQ(news.Command1.visible(), c.buttonAfter);
         if (!c.privateDraw) {
-            EXPECT_EQ(news.priv.caption(), "-");
+            EXPECT_EQ(news.priv.caption(), "");
         }
         EXPECT_EQ(news.sportl.caption(), "No hay noticias");
         EXPECT_EQ(news.fin.caption(), "No hay noticias");
@@ -79,7 +79,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     EXPECT_EQ(w.g.erg->sportl.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
 }
 
 // A played week of a season: the next-week press ends with all three

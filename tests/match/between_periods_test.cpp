@@ -164,7 +164,7 @@ TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
 TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
 {
     Match t;
-    t.m.aufg.setCaption("en la banca");
+    t.m.aufg.setCaption("en el banquillo");
     t.g.Form4->spi[0].setCaption("0");
     t.quiet(46);
     t.m.start.click();

@@ -73,7 +73,7 @@ struct TournamentEnding : Ending {
         t.spnr.setCaption("1");
         t.show();
     }
-    void nationalTournament() { setUp(*g.wm, "Copa Mundial", "Patria", "Rival"); }
+    void nationalTournament() { setUp(*g.wm, "Mundial", "Patria", "Rival"); }
     void interCup() { setUp(*g.uicup, "Copa Inter", "Club A", "Equipo"); }
 
     // Match number n of the tournament (1 for the first) is being played.

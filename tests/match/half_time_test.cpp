@@ -11,7 +11,7 @@ using match_testing::Match;
 
 namespace {
 
-constexpr const char* kBench = "en la banca";
+constexpr const char* kBench = "en el banquillo";
 constexpr const char* kOn = "alineado";
 constexpr const char* kDemand = "La afición pide que salgas al campo.";
 constexpr double kNoDraw = -1;  // the step draws nothing
@@ -142,7 +142,7 @@ TEST(HalfTime, TheMinute70Decision)
         {"0", "0", kOn, "9", kNoDraw, false, kOn, ""},
         {"0", "3", "en la tribuna", "9", kNoDraw, false, "en la tribuna", ""},
         {"0", "3", "Espectadores", "9", kNoDraw, false, "Espectadores", ""},
-        {"5", "0", "recién suspendido", "9", kNoDraw, false, "recién suspendido", ""},
+        {"5", "0", "recién sancionado", "9", kNoDraw, false, "recién sancionado", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tb) + ":" + c.ta + " " + c.status + " fans " + c.fans);

@@ -97,9 +97,9 @@ const char* const kOn = "alineado";
 
 const Row kRows[] = {
     // Injury: the skill total 350 gives 4 weeks out, in any kind of match.
-    {3000, kOn, 0, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
+    {3000, kOn, 0, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lesionado", "4",
      "2", "3", "-1", "0", 0, false},
-    {3000, kOn, 2, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lastimado", "4",
+    {3000, kOn, 2, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lesionado", "4",
      "2", "3", "-1", "0", 0, false},
     // Hard fouls: a box and nothing else.
     {10, kOn, 0, false, 0, "Lesión", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
@@ -110,15 +110,15 @@ const Row kRows[] = {
     // suspension only in the league; the yellow cards stay.
     {2994, kOn, 0, false, 1, "Simulación",
      "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", 2, "14.wav",
-     "recién suspendido", 1, "suspendido", "1", "2", "3", "-1", "0", 1, true},
+     "recién sancionado", 1, "sancionado", "1", "2", "3", "-1", "0", 1, true},
     {2994, kOn, 2, false, 0, "Simulación",
      "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", 2, "14.wav",
-     "recién suspendido", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+     "recién sancionado", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     // Red cards for diving need the dive option.
     {2894, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
-    {2894, kOn, 0, true, 0, "Simulación", kDiveRed, 1, "14.wav", "recién suspendido", 1, "suspendido", "1", "2", "3", "-1",
+    {2894, kOn, 0, true, 0, "Simulación", kDiveRed, 1, "14.wav", "recién sancionado", 1, "sancionado", "1", "2", "3", "-1",
      "0", 0, true},
-    {2694, kOn, 3, true, 0, "Simulación", kDiveRed, 1, "14.wav", "recién suspendido", 0, "sano", "0", "2", "3", "-1", "0",
+    {2694, kOn, 3, true, 0, "Simulación", kDiveRed, 1, "14.wav", "recién sancionado", 0, "sano", "0", "2", "3", "-1", "0",
      0, true},
     {2694, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     {2594, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
@@ -147,11 +147,11 @@ const Row kRows[] = {
      "3", "3", "-1", "0", 1, true},
     {2940, kOn, 0, false, 0, "Falta", "Te sacan la tarjeta amarilla por cometer una falta.", 3, "14.wav", kOn, 0,
      "sano", "0", "3", "3", "-1", "0", 1, true},
-    {7, kOn, 0, false, 1, "Protesta", kSecondYellow, 2, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
+    {7, kOn, 0, false, 1, "Protesta", kSecondYellow, 2, "14.wav", "recién sancionado", 1, "sancionado", "1", "1", "3",
      "-1", "0", 2, true},
-    {2941, kOn, 0, false, 1, "Falta", kSecondYellow, 1, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
+    {2941, kOn, 0, false, 1, "Falta", kSecondYellow, 1, "14.wav", "recién sancionado", 1, "sancionado", "1", "1", "3",
      "-1", "0", 2, true},
-    {2943, kOn, 0, false, 1, "Falta", kSecondYellow, 2, "14.wav", "recién suspendido", 1, "suspendido", "1", "1", "3",
+    {2943, kOn, 0, false, 1, "Falta", kSecondYellow, 2, "14.wav", "recién sancionado", 1, "sancionado", "1", "1", "3",
      "-1", "0", 2, true},
     {5, kOn, 1, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     {2942, kOn, 4, false, 1, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 1, true},
@@ -160,7 +160,7 @@ const Row kRows[] = {
     {2995, kOn, 0, true, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     {1500, kOn, 0, true, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     // Nobody but a player on the pitch has incidents.
-    {3000, "en la banca", 0, false, 0, "", "", 0, "", "en la banca", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {3000, "en el banquillo", 0, false, 0, "", "", 0, "", "en el banquillo", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     {2993, "recién lesionado", 0, false, 0, "", "", 0, "", "recién lesionado", 0, "sano", "0", "2", "3", "-1", "0", 0,
      true},
     {2994, "sustituido", 0, true, 0, "", "", 0, "", "sustituido", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
@@ -249,7 +249,7 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
         t.play(3000);
         EXPECT_EQ(t.m.ausf, c.weeks) << c.total;
         EXPECT_EQ(t.g.Form5->verletzt[1].caption(), std::to_string(c.weeks));
-        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "lastimado");
+        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "lesionado");
         EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
         EXPECT_FALSE(t.trainingOpen());
     }
@@ -267,7 +267,7 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
     EXPECT_EQ(t.rig.messages[1].picture, 2);
     EXPECT_EQ(t.g.Form5->karten.caption(), "2");
     EXPECT_EQ(t.m.matchYellowCards, 2);
-    EXPECT_EQ(t.m.aufg.caption(), "recién suspendido");
+    EXPECT_EQ(t.m.aufg.caption(), "recién sancionado");
     EXPECT_EQ(t.m.ausf, 1);
     // From now on no card and no incident.
     t.play(0);

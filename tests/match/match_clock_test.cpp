@@ -61,7 +61,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
 
 TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
 {
-    for (const char* status : {"alineado", "en la banca"}) {
+    for (const char* status : {"alineado", "en el banquillo"}) {
         Match t;
         t.m.aufg.setCaption(status);
         t.opponentChance();
@@ -77,7 +77,7 @@ TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
 
 TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
 {
-    for (const char* status : {"en la banca", "sustituido", "recién lesionado", "en la tribuna"}) {
+    for (const char* status : {"en el banquillo", "sustituido", "recién lesionado", "en la tribuna"}) {
         Match t;
         t.m.aufg.setCaption(status);
         t.ownChance();

@@ -106,7 +106,7 @@ struct Preseason {
     quindaro::Game& g = rig.g();
     quindaro::MatchScreen& m = *g.Form2;
 
-    Preseason(const char* land, int place, const char* european = "No está dentro")
+    Preseason(const char* land, int place, const char* european = "No clasificado")
     {
         // The skills are loaded first, as in a running game; their first
         // use would load the set-up screen over the values set here.
@@ -131,13 +131,13 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         bool cup;
     };
     const Case cases[] = {
-        {"Alemania", 5, "No está dentro", false},  {"Alemania", 6, "No está dentro", true},
-        {"Alemania", 8, "No está dentro", true},   {"Alemania", 9, "No está dentro", false},
-        {"Inglaterra", 9, "No está dentro", true}, {"Holanda", 4, "No está dentro", true},
-        {"Holanda", 6, "No está dentro", false},   {"Suiza", 3, "No está dentro", true},
-        {"USA", 0, "No está dentro", true},        {"Argentina", 0, "No está dentro", true},
-        {"Argentina", 5, "No está dentro", false}, {"Alemania", 7, "Liga de Campeones", false},
-        {"Alemania", 7, "Copa UEFA", false},       {"Brasil", 0, "No está dentro", false},
+        {"Alemania", 5, "No clasificado", false},  {"Alemania", 6, "No clasificado", true},
+        {"Alemania", 8, "No clasificado", true},   {"Alemania", 9, "No clasificado", false},
+        {"Inglaterra", 9, "No clasificado", true}, {"Holanda", 4, "No clasificado", true},
+        {"Holanda", 6, "No clasificado", false},   {"Suiza", 3, "No clasificado", true},
+        {"USA", 0, "No clasificado", true},        {"Argentina", 0, "No clasificado", true},
+        {"Argentina", 5, "No clasificado", false}, {"Alemania", 7, "Liga de Campeones", false},
+        {"Alemania", 7, "Copa UEFA", false},       {"Brasil", 0, "No clasificado", false},
     };
     for (const auto& c : cases) {
         Preseason p(c.land, c.place, c.european);

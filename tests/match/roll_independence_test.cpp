@@ -37,7 +37,7 @@ TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
     auto& m = *g.Form2;
     m.Label2[5].setCaption("50");
     m.Label2[6].setCaption("50");
-    m.aufg.setCaption("en la banca");
+    m.aufg.setCaption("en el banquillo");
     // One long period; each chance ends a call and the next call goes on.
     m.Image8.setWidthTwips(20);
     m.halbzeit = 30000;

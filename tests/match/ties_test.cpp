@@ -173,9 +173,9 @@ TEST(SecondLeg, LineUpAndGamesCounted)
         bool counted;
     };
     const LineUp cases[] = {
-        {"sustituido", 0.5, "en la banca", false},   {"sustituido", 0.51, "alineado", true},
+        {"sustituido", 0.5, "en el banquillo", false},   {"sustituido", 0.51, "alineado", true},
         {"alineado", -1, "alineado", true},          {"en la tribuna", -1, "en la tribuna", false},
-        {"lastimado", -1, "lastimado", false},
+        {"lesionado", -1, "lesionado", false},
     };
     for (const auto& c : cases) {
         Tie t;
@@ -333,7 +333,7 @@ TEST(NationalMatch, QualifierBooksEachLeg)
 TEST(NationalMatch, DuringATournamentItIsBookedThere)
 {
     NationalMatch t;
-    t.g.wm->tur.setCaption("Copa Mundial");
+    t.g.wm->tur.setCaption("Mundial");
     t.g.wm->spnr.setCaption("2");
     t.m.Label2[1].setCaption("1");
     t.playLastMinute("1", "0");

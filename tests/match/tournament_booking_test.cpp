@@ -244,10 +244,10 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         {"alineado", 0, "Juan Pérez jugó."},
         {"alineado", 2, "Juan Pérez jugó. Juan Pérez brilló con varios goles."},
         {"sustituido", 1, "Juan Pérez jugó y fue sustituido. Juan Pérez marcó un gol."},
-        {"en la banca", 0, "Juan Pérez no salió del banquillo."},
+        {"en el banquillo", 0, "Juan Pérez no salió del banquillo."},
         {"en la tribuna", 0, "Juan Pérez vio el partido desde la tribuna."},
         {"recién lesionado", 1, "antes Juan Pérez marcó un gol."},
-        {"suspendido", 0, "antes"},
+        {"sancionado", 0, "antes"},
     };
     for (const auto& c : cases) {
         TournamentEnding t;

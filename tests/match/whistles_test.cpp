@@ -49,7 +49,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          "whistleshort.wav"},
         {"last twenty minutes after a substitution",
          [](Ending& t) {
-             t.m.aufg.setCaption("en la banca");
+             t.m.aufg.setCaption("en el banquillo");
              t.m.kickoffDone = 1;
              t.m.abc = 70;
              t.m.halbzeit = 70;

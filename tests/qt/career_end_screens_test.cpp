@@ -34,7 +34,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     EXPECT_EQ(g.stage().activeForm(), &title);
     auto* button = qobject_cast<QPushButton*>(widget(title.Command1));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "Fin");
+    EXPECT_EQ(button->text(), "Terminar");
     EXPECT_TRUE(button->isEnabled());
     SaveShot(host, "titel_fin.png");
 

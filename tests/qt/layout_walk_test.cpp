@@ -302,7 +302,7 @@ void BreakCards(Walk& walk)
         t.m.halbzeit = static_cast<std::int16_t>(b.minute);
         t.m.Image8.setWidthTwips(20);
         t.score(b.own, "0");
-        t.m.aufg.setCaption("en la banca");
+        t.m.aufg.setCaption("en el banquillo");
         t.g.Form4->fabo.setCaption("9");
         t.quiet(1);
         t.draws(b.draws);

@@ -452,7 +452,7 @@ void AllowGameWords(Check& check)
         // shares on the depot
         "Varelt", "IV", "DDM", "MMW",
         // competitions
-        "UEFA", "Inter",
+        "UEFA", "Inter", "Eurocopa",
         // abbreviations as Spanish writes them: television, euro, pixels, "sub-21"
         "TV", "EUR", "px", "sub",
         // the saved game's first line, named when a file is refused

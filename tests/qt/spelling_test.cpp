@@ -264,10 +264,10 @@ TEST(SpellingTourOf, CountsAtOne)
         t.playWeek();
         t.finishWeek();
         t.playWeek();
-        out("recién suspendido", "suspendido", 1);
+        out("recién sancionado", "sancionado", 1);
         t.finishWeek();
         walk.look(*drawn, "a red card's week");
-        out("suspendido", "suspendido", 2);
+        out("sancionado", "sancionado", 2);
         t.playWeek();
         t.finishWeek();
         walk.look(*drawn, "a suspension's first week");
@@ -275,7 +275,7 @@ TEST(SpellingTourOf, CountsAtOne)
         t.finishWeek();
         walk.look(*drawn, "a suspension's last week");
         t.playWeek();
-        out("recién lesionado", "lastimado", 1);
+        out("recién lesionado", "lesionado", 1);
         t.finishWeek();
         walk.look(*drawn, "an injury of a week");
         t.g.national->punktena.setCaption("1");

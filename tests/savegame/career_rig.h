@@ -147,7 +147,7 @@ inline void MakeRich(quindaro::Game& g)
     life.vakt.setCaption("140");
     life.Label1[9].setCaption("115140");
     g.depot->stuck[0].setCaption("10");
-    life.verletzt[0].setCaption("lastimado");
+    life.verletzt[0].setCaption("lesionado");
     life.verletzt[1].setCaption("3");
     g.Form2->ausf = 3;
     life.Check1.setValue(1);

@@ -59,6 +59,9 @@ const Place kPrivateEnd{"private news, second line", 29, Place::P,
 const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.erg->fin.caption(); }};
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.erg->sportl.caption(); }};
 const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};
+const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return g.Form3->wetpo.caption(); }};
+const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return g.Form2->aufg.caption(); }};
+const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return g.Form5->verletzt[0].caption(); }};
 
 TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 {
@@ -129,6 +132,22 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
          "Tu popularidad con la afición y la prensa baja mucho."},
         {"clubs20.kvq", 20, kCoach, "Mal entrenamiento, amigo.", "Mal entrenamiento, chaval."},
+        // the words the game keeps and compares, in Spain's words now
+        {"clubs18.kvq", 18, kLineUp, "en la banca", "en el banquillo"},
+        {"clubs10.kvq", 10, kLineUp, "suspendido", "sancionado"},
+        {"clubs18.kvq", 18, kHealth, "lastimado", "lesionado"},
+        {"clubs20.kvq", 20, kCupRun, "Aún en competencia", "Sigue en competición"},
+        {"clubs18.kvq", 18, kCupRun, "fuera", "Eliminado"},
+        {"clubs10.kvq", 10, kEuropeanCup, "No está dentro", "No clasificado"},
+        {"clubs18.kvq", 18, kCompetition, "Calificación del C. Europeo", "Clasificación para la Eurocopa"},
+        {"clubs18.kvq", 18, kCompetition, "Calificación del C. Mundial", "Clasificación para el Mundial"},
+        {"clubs20.kvq", 20, kCompetition, "Copa-Clasificación", "Clasificación para la Copa América"},
+        {"clubs18.kvq", 18, kHeaderKind, "Partido del C. Europeo", "Partido de la Eurocopa"},
+        // placeholders that are shown no more
+        {"clubs18.kvq", 18, kPrivate, "Nada ocurre", "Semana tranquila en lo personal."},
+        {"clubs18.kvq", 18, kPrivateEnd, "-", ""},
+        {"clubs18.kvq", 18, kNationalAnswer, "-", ""},
+        {"clubs18.kvq", 18, kPress, "-", ""},
         // what is no old word, or an old word of another place, stays as it was
         {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
         {"clubs18.kvq", 18, kMatchday, "12", "12"},
@@ -137,6 +156,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kPlayer, "Contento", "Contento"},
         {"clubs18.kvq", 18, kCoach, "Contento", "Contento"},
         {"clubs18.kvq", 18, kTeam, "Mal entrenamiento amigo.", "Mal entrenamiento amigo."},
+        {"clubs18.kvq", 18, kHealth, "en la banca", "en la banca"},
+        {"clubs18.kvq", 18, kPlayer, "-", "-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.place.name + " " + c.saved);
@@ -181,7 +202,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         const char* now;
     } cases[] = {
         {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
-        {Stored::News, "Nico no fué sustituido.", "Nico se quedó en la banca sin jugar."},
+        {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
          "Nico Alcázar vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
         // a club whose name holds the words between the holes

@@ -47,8 +47,8 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 
     const auto lines = platform::splitLines(ReadBytes(file));
     EXPECT_EQ(lines.size(), 1152u);
-    EXPECT_EQ(lines[670 + 25 - 1], "-");             // the empty lead line is written "-"
-    EXPECT_EQ(rig.g().erg->spa.caption(), "-");      // and the page keeps it
+    EXPECT_EQ(lines[670 + 25 - 1], "");              // the empty lead line is written empty
+    EXPECT_EQ(rig.g().erg->spa.caption(), "");       // and the page shows nothing
     EXPECT_FALSE(std::filesystem::exists(rig.dir() / "Nico.kvq.tmp"));
     EXPECT_TRUE(rig.g().Form10->isVisible());
 }
@@ -317,7 +317,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Form2->nat.value(), 412);
     EXPECT_EQ(g.Form5->fitge, -700);
     EXPECT_EQ(g.Form4->trbo.caption(), "-3");  // the training's first run came before
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
     EXPECT_EQ(g.Form2->ausf, 3);
 
     second.save(second.dir() / "again.kvq");

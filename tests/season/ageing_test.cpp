@@ -94,7 +94,7 @@ TEST_P(Ageing, AYearOlder)
         EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
         EXPECT_EQ(skillsOf(training.nT), kTrainedAged);
         ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].text, "¡Estás envejeciendo y volviéndote débil!");
+        EXPECT_EQ(t.rig.messages[0].text, "¡Los años no perdonan: pierdes fuerza!");
         EXPECT_EQ(t.rig.messages[0].title, "Más débil");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
     } else {

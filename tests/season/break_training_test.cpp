@@ -90,7 +90,7 @@ TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
         auto& g = t.g;
         t.setSkills({60, 60, 60, 60, 60, c.fitness});
         g.Form5->Label1[7].setCaption("3000");
-        OpenBreak(g, true);  // "Ningún entrenamiento" as loaded
+        OpenBreak(g, true);  // "Sin entrenamiento" as loaded
         t.press();
         for (int k = 0; k < 5; ++k) EXPECT_EQ(t.skill(k), "60");
         EXPECT_EQ(t.skill(5), std::to_string(c.fitnessAfter));
@@ -126,7 +126,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     BreakRig t;
     auto& g = t.g;
     auto& screen = *g.saison;
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("4");
     g.Form7->Label1.setCaption("Una frase de la prensa");
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
@@ -135,7 +135,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     g.Form4->List1[2].setList(0, "12");
     OpenBreak(g, true);
     g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
-    screen.ueber.setCaption("Campeón de otoño");
+    screen.ueber.setCaption("Campeón de invierno");
     screen.spa.setCaption("Goleador");
     screen.gehalt.setCaption("10000");
     screen.we[0].setCaption("Interés");
@@ -152,7 +152,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_FALSE(g.titel.object().isVisible());
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
-    EXPECT_EQ(g.Form7->Label1.caption(), "-");
+    EXPECT_EQ(g.Form7->Label1.caption(), "");
     for (int k = 0; k <= 5; ++k) EXPECT_TRUE(g.Form7->Command1[k].enabled()) << k;
     EXPECT_EQ(screen.starke, "71");
     for (auto* cleared : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) {

@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Countries, Relegation, ::testing::ValuesIn(kRelegations
 
 // --- the board ---------------------------------------------------------------
 
-constexpr const char* kUnhappyCut = "El consejo administrativo no está satisfecho con tu desempeño y te reduce el salario: 700";
-constexpr const char* kUnhappyAtBottom = "El consejo administrativo no está satisfecho con tu desempeño.";
-constexpr const char* kWeak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.";
+constexpr const char* kUnhappyCut = "La directiva no está satisfecha con tu rendimiento y te baja el salario: 700";
+constexpr const char* kUnhappyAtBottom = "La directiva no está satisfecha con tu rendimiento.";
+constexpr const char* kWeak = "La directiva considera flojo tu rendimiento. Tu salario no cambia.";
 
 enum class Board { Nothing, SecondChance, Ends };
 
@@ -154,9 +154,9 @@ const BoardCase kBoardCases[] = {
     {"WholeGamesOnly", kUnhappyAtBottom, 0, {"27.9", "1.5", "1", "1.99"}, 0, Board::SecondChance},
     {"CutTo1", kUnhappyCut, 1, {"40", "0", "0", "0"}, 1, Board::Nothing},
     {"WeakAtBottom", kWeak, 0, {"40", "0", "0", "0"}, 1, Board::Nothing},
-    {"OtherCase", "el consejo administrativo no está satisfecho con tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
+    {"OtherCase", "la directiva no está satisfecha con tu rendimiento.", 0, {"40", "0", "0", "0"}, 1,
      Board::Nothing},
-    {"LeadingBlank", " El consejo administrativo no está satisfecho con tu desempeño.", 0, {"40", "0", "0", "0"}, 1,
+    {"LeadingBlank", " La directiva no está satisfecha con tu rendimiento.", 0, {"40", "0", "0", "0"}, 1,
      Board::Nothing},
 };
 
@@ -196,9 +196,8 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Otra oportunidad");
         EXPECT_EQ(t.rig.messages[0].text,
-                  "No tuviste suerte la última temporada. El entrenador y el consejo administrativo deciden darte "
-                  "una nueva oportunidad para un nuevo comienzo en el equipo. Tienes todas las posibilidades para "
-                  "lograrlo otra vez.");
+                  "No tuviste suerte la temporada pasada. El entrenador y la directiva deciden darte otra "
+                  "oportunidad en el equipo. Tienes todo para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.saison->fin.caption(), "");
         EXPECT_EQ(g.saison->letztechance, 1);
@@ -211,7 +210,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Fin del juego.");
         EXPECT_EQ(t.rig.messages[0].text,
-                  "Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división.");
+                  "Ya no estás a la altura: terminas tu carrera en la segunda división.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.Form4->fabo.caption(), "7");
         expectSeasonCounters(g, "0", "0");

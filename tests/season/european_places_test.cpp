@@ -20,26 +20,26 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
     };
     const Case cases[] = {
         {"Alemania", 0, "Copa UEFA", "Liga de Campeones", "0", true},
-        {"Alemania", 2, "No está dentro", "Liga de Campeones", "0", true},
+        {"Alemania", 2, "No clasificado", "Liga de Campeones", "0", true},
         {"Alemania", 3, "Liga de Campeones", "Copa UEFA", "5", true},  // the points are not this step's
-        {"Alemania", 5, "No está dentro", "Copa UEFA", "5", true},
+        {"Alemania", 5, "No clasificado", "Copa UEFA", "5", true},
         {"Alemania", 6, "Copa UEFA", "Copa UEFA", "5", true},  // no place: as it was
-        {"Alemania", 6, "No está dentro", "No está dentro", "5", true},
-        {"Inglaterra", 6, "No está dentro", "Copa UEFA", "5", true},
-        {"España", 6, "No está dentro", "Copa UEFA", "5", true},
-        {"Italia", 6, "No está dentro", "Copa UEFA", "5", true},
-        {"Francia", 1, "No está dentro", "Liga de Campeones", "0", true},
+        {"Alemania", 6, "No clasificado", "No clasificado", "5", true},
+        {"Inglaterra", 6, "No clasificado", "Copa UEFA", "5", true},
+        {"España", 6, "No clasificado", "Copa UEFA", "5", true},
+        {"Italia", 6, "No clasificado", "Copa UEFA", "5", true},
+        {"Francia", 1, "No clasificado", "Liga de Campeones", "0", true},
         {"Francia", 2, "Liga de Campeones", "Copa UEFA", "5", true},
-        {"Francia", 6, "No está dentro", "No está dentro", "5", true},
-        {"Holanda", 1, "No está dentro", "Liga de Campeones", "0", true},
-        {"Holanda", 3, "No está dentro", "Copa UEFA", "5", true},
-        {"Holanda", 4, "No está dentro", "No está dentro", "5", true},
-        {"Austria", 0, "No está dentro", "Liga de Campeones", "0", true},
+        {"Francia", 6, "No clasificado", "No clasificado", "5", true},
+        {"Holanda", 1, "No clasificado", "Liga de Campeones", "0", true},
+        {"Holanda", 3, "No clasificado", "Copa UEFA", "5", true},
+        {"Holanda", 4, "No clasificado", "No clasificado", "5", true},
+        {"Austria", 0, "No clasificado", "Liga de Campeones", "0", true},
         {"Austria", 1, "Liga de Campeones", "Copa UEFA", "5", true},
-        {"Suiza", 2, "No está dentro", "Copa UEFA", "5", true},
+        {"Suiza", 2, "No clasificado", "Copa UEFA", "5", true},
         {"Suiza", 3, "Copa UEFA", "Copa UEFA", "5", true},
-        {"USA", 0, "Liga de Campeones", "No está dentro", "0", false},
-        {"Argentina", 1, "Copa UEFA", "No está dentro", "0", false},
+        {"USA", 0, "Liga de Campeones", "No clasificado", "0", false},
+        {"Argentina", 1, "Copa UEFA", "No clasificado", "0", false},
         {"Atlantida", 0, "Copa UEFA", "Copa UEFA", "5", true},  // no league of the game
     };
     for (const auto& c : cases) {
@@ -71,11 +71,11 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     auto& g = rig.g();
     auto& store = *g.Form3;
     g.Form10->Label101.setCaption(store.tabver.list(0) + " ");
-    store.wetin.setCaption("No está dentro");
+    store.wetin.setCaption("No clasificado");
 
     quindaro::AssignEuropeanPlaces(g);
 
-    EXPECT_EQ(store.wetin.caption(), "No está dentro");
+    EXPECT_EQ(store.wetin.caption(), "No clasificado");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct CupRun : match_testing::Ending {
         store.Label1[2].setCaption("Club A");
         store.Label1[3].setCaption("70");
         store.Label41.setCaption("Nico");
-        store.wetin.setCaption("No está dentro");
+        store.wetin.setCaption("No clasificado");
         g.Form10->Label41.setCaption("Nico");
         g.Form4->trbo.setCaption("10");
         g.Form1->nT[6].setCaption("300");
@@ -85,7 +85,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.cup.Command1.caption(), "Fin");
     t.cup.Command1.click();
-    EXPECT_EQ(t.g.Form3->wetin.caption(), "No está dentro");
+    EXPECT_EQ(t.g.Form3->wetin.caption(), "No clasificado");
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
 }
 

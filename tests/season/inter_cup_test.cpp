@@ -164,8 +164,8 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         const char* status;
     } cases[] = {
         {"-3", "500", 2, "alineado"},      // -2 + 5 + 2 = 5
-        {"-3", "400", 2, "en la banca"},   // 4
-        {"0", "100", 0, "en la banca"},    // 1
+        {"-3", "400", 2, "en el banquillo"},   // 4
+        {"0", "100", 0, "en el banquillo"},    // 1
         {"1", "99", 0, "en la tribuna"},   // 0
         {"-20", "900", 0, "en la tribuna"},  // -10 + 9
         {"20", "0", -3, "alineado"},       // 10 - 3
@@ -194,12 +194,12 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
         const char* healthAfter;
         const char* weeksAfter;
     } cases[] = {
-        {"lastimado", "3", "lastimado", "lastimado", "2"},
-        {"lastimado", "1", "lastimado", "sano", "0"},  // healed, still misses this match
-        {"suspendido", "2", "suspendido", "suspendido", "1"},
-        {"suspendido", "1", "suspendido", "sano", "0"},
-        {"lastimado", "0", "lastimado", "sano", "0"},
-        {"suspendido", "-1", "suspendido", "sano", "0"},
+        {"lesionado", "3", "lesionado", "lesionado", "2"},
+        {"lesionado", "1", "lesionado", "sano", "0"},  // healed, still misses this match
+        {"sancionado", "2", "sancionado", "sancionado", "1"},
+        {"sancionado", "1", "sancionado", "sano", "0"},
+        {"lesionado", "0", "lesionado", "sano", "0"},
+        {"sancionado", "-1", "sancionado", "sano", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.health) + " " + c.weeks);
@@ -316,8 +316,8 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         {"Italia", true, "9", "10", "Liga de Campeones"},
         {"España", true, "0", "2", "Liga de Campeones"},
         {"Alemania", false, "", "", "Liga de Campeones"},  // out before the final
-        {"USA", true, "2", "1", "No está dentro"},
-        {"Argentina", true, "5", "4", "No está dentro"},
+        {"USA", true, "2", "1", "No clasificado"},
+        {"Argentina", true, "5", "4", "No clasificado"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.land) + " " + c.own + ":" + c.opponent);
@@ -337,7 +337,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
-    EXPECT_EQ(news.spaz.caption(), "-");
+    EXPECT_EQ(news.spaz.caption(), "");
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
     auto& m = t.m;

@@ -233,7 +233,7 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     for (int k = 0; k <= 2; ++k) g.national->Command1[k].setEnabled(false);
     g.HZ->champpunkt = 9;
     g.Form3->chpu.setCaption("9");
-    g.Form3->wetpo.setCaption("fuera");
+    g.Form3->wetpo.setCaption("Eliminado");
 
     inOnePress(g, [&] { quindaro::ResetCompetitions(g); });
 
@@ -241,7 +241,7 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.national->Command1[k].enabled()) << "contact " << k;
     EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_EQ(g.Form3->chpu.caption(), "0");
-    EXPECT_EQ(g.Form3->wetpo.caption(), "Aún en competencia");
+    EXPECT_EQ(g.Form3->wetpo.caption(), "Sigue en competición");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct Move : ::testing::Test {
             t.tab[k].setCaption("ningún equipo descendido");
             t.tauf[k].setCaption("ningún equipo ascendido");
         }
-        g.Form3->wetin.setCaption("No está dentro");
+        g.Form3->wetin.setCaption("No clasificado");
         g.Form4->fabo.setCaption("9");
         g.Form4->trbo.setCaption("9");
         // A mark that only a league load removes.
@@ -54,7 +54,7 @@ struct Move : ::testing::Test {
         g.Form2->swe = static_cast<std::int16_t>(swe);
         s.we[1].setCaption(store().List1.list(swe));
         s.we[2].setCaption(store().List2.list(swe));
-        s.we[3].setCaption(" te quiere contratar");
+        s.we[3].setCaption("quiere ficharte.");
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
@@ -111,7 +111,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         {1, "", "Liga de Campeones", true},
         {1, "tue", "Copa UEFA", true},  // the later rule wins, the points stay shown
         {4, "", "Copa UEFA", false},
-        {12, "", "No está dentro", false},
+        {12, "", "No clasificado", false},
         {12, "tch", "Liga de Campeones", true},
         {12, "tpo", "Copa UEFA", false},
     };
@@ -188,7 +188,7 @@ TEST_F(Move, AbroadToAmericaLeavesEurope)
 
     EXPECT_EQ(g.Formstart->land, "USA");
     expectPlayerAt(club);
-    EXPECT_EQ(store().wetin.caption(), "No está dentro");
+    EXPECT_EQ(store().wetin.caption(), "No clasificado");
     EXPECT_EQ(store().chpu.caption(), "0");
     EXPECT_FALSE(store().chpu.visible());
     EXPECT_FALSE(store().chpul.visible());
@@ -289,7 +289,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(up);
     EXPECT_EQ(g.Form6->staver.caption(), before + up + " * ");
-    EXPECT_EQ(store().wetin.caption(), "No está dentro");
+    EXPECT_EQ(store().wetin.caption(), "No clasificado");
     EXPECT_EQ(g.saison->veralt, "");
 }
 

@@ -14,12 +14,12 @@ TEST(NationalTeamScreen, DesignState)
     EXPECT_EQ(national.qual.caption(), "*");
     EXPECT_EQ(national.nast.caption(), "68");
     EXPECT_EQ(national.team.caption(), "No hay jóvenes valores");
-    EXPECT_EQ(national.freund.caption(), "Partido amistoso");
+    EXPECT_EQ(national.freund.caption(), "");
     EXPECT_EQ(national.punktena.caption(), "0");
     EXPECT_EQ(national.nagegner[0].caption(), "No hay partido esta semana");
     EXPECT_EQ(national.nagegner[1].caption(), "-");
     EXPECT_FALSE(national.nagegner.exists(2));
-    EXPECT_EQ(national.tel.caption(), "-");
+    EXPECT_EQ(national.tel.caption(), "");
     const char* contacts[] = {"Llamar al entrenador nacional",
                               "Plantear exigencias abiertamente / reclamar privilegios",
                               "Dejar que el entrenador del club le hable al entrenador nacional"};
@@ -30,6 +30,41 @@ TEST(NationalTeamScreen, DesignState)
     }
     EXPECT_FALSE(national.Command1.exists(3));
     EXPECT_EQ(national.Label3[0].caption(), "Cada acción, solo una vez por temporada");
+}
+
+// The next-match box shows a match's kind, opponent and strength only in a
+// week that has one; between matches it says only that there is none.
+TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
+{
+    const struct {
+        const char* opponent;  // nagegner(0) as the week left it
+        const char* kind;      // freund, kept from the last match
+        bool match;
+    } cases[] = {
+        {"No hay partido esta semana", "", false},  // a new career
+        {"-", "Partido amistoso", false},           // after a friendly
+        {"-", "Partido de clasificación", false},
+        {"", "Partido amistoso", false},
+        {"Vecino", "Partido amistoso", true},
+        {"Vecino", "Partido de clasificación", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opponent);
+        testing_support::GameRig rig;
+        auto& national = *rig.g().national;
+        national.nagegner[0].setCaption(c.opponent);
+        national.nagegner[1].setCaption(c.match ? "71" : "-");
+        national.freund.setCaption(c.kind);
+        national.show();
+        rig.g().stage().settle();
+        EXPECT_EQ(national.Label1[3].caption(), c.match ? "Próximo partido:" : "No hay partido esta semana");
+        EXPECT_EQ(national.freund.visible(), c.match);
+        EXPECT_EQ(national.nagegner[0].visible(), c.match);
+        EXPECT_EQ(national.nagegner[1].visible(), c.match);
+        // what the game keeps is left as it was
+        EXPECT_EQ(national.freund.caption(), c.kind);
+        EXPECT_EQ(national.nagegner[0].caption(), c.opponent);
+    }
 }
 
 TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)

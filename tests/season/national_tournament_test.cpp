@@ -51,12 +51,12 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         int american;
         const char* tournament;  // "" for none
     } cases[] = {
-        {"conseguido", "3", 0, "Campeonato Europeo"},
-        {"conseguido", "23", 0, "Campeonato Europeo"},
+        {"conseguido", "3", 0, "Eurocopa"},
+        {"conseguido", "23", 0, "Eurocopa"},
         {"conseguido", "7", 1, "Copa América"},
-        {"conseguido", "9", 0, "Copa Mundial"},
-        {"conseguido", "9", 1, "Copa Mundial"},
-        {"conseguido", "25", 0, "Copa Mundial"},
+        {"conseguido", "9", 0, "Mundial"},
+        {"conseguido", "9", 1, "Mundial"},
+        {"conseguido", "25", 0, "Mundial"},
         {"conseguido", "4", 0, ""},
         {"conseguido", "27", 0, ""},
         {"conseguido", "1", 0, ""},
@@ -84,10 +84,10 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         // Row 0 from its pool's first position of the group's first pot.
         auto& pools = *g.Form3;
         const std::string tournament = c.tournament;
-        auto& names = tournament == "Copa América" ? pools.naa : tournament == "Copa Mundial" ? pools.na : pools.nae;
+        auto& names = tournament == "Copa América" ? pools.naa : tournament == "Mundial" ? pools.na : pools.nae;
         auto& strengths =
-            tournament == "Copa América" ? pools.naast : tournament == "Copa Mundial" ? pools.nast : pools.naest;
-        const int first = tournament == "Copa Mundial" ? 30 : 20;
+            tournament == "Copa América" ? pools.naast : tournament == "Mundial" ? pools.nast : pools.naest;
+        const int first = tournament == "Mundial" ? 30 : 20;
         EXPECT_EQ(t.wm.geg[0].caption(), names.list(first)) << at;
         EXPECT_EQ(t.wm.gegst[0].caption(), strengths.list(first)) << at;
     }
@@ -243,7 +243,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         int kader;
         const char* status;
     } bands[] = {
-        {8, 2, "alineado"},       {7.5, 2, "en la banca"}, {3, 4, "en la banca"},
+        {8, 2, "alineado"},       {7.5, 2, "en el banquillo"}, {3, 4, "en el banquillo"},
         {2, 2, "en la tribuna"},  {-4, 3, "en la tribuna"}, {8, 1, "Espectadores"},
         {3, 1, "Espectadores"},   {2, 0, "Espectadores"},
     };
@@ -282,13 +282,13 @@ TEST(TournamentMatch, LineupAndWeeksOut)
         const char* games;  // national-team games this season and career
     } cases[] = {
         {"fit", "sano", "0", 0, "alineado", "sano", "0", 0, "1"},
-        {"injured for three", "lastimado", "3", 3, "lastimado", "lastimado", "2", 2, "0"},
-        {"last week of an injury", "lastimado", "1", 1, "lastimado", "sano", "0", 0, "0"},
-        {"suspended for one", "suspendido", "1", 1, "suspendido", "sano", "0", 0, "0"},
-        {"suspended for two", "suspendido", "2", 2, "suspendido", "suspendido", "1", 1, "0"},
+        {"injured for three", "lesionado", "3", 3, "lesionado", "lesionado", "2", 2, "0"},
+        {"last week of an injury", "lesionado", "1", 1, "lesionado", "sano", "0", 0, "0"},
+        {"suspended for one", "sancionado", "1", 1, "sancionado", "sano", "0", 0, "0"},
+        {"suspended for two", "sancionado", "2", 2, "sancionado", "sancionado", "1", 1, "0"},
         // weeks already run out: the countdown ends it at once
-        {"injured at 0 weeks", "lastimado", "0", 0, "lastimado", "sano", "0", 0, "0"},
-        {"out of step copies", "lastimado", "1", 4, "lastimado", "sano", "0", 0, "0"},
+        {"injured at 0 weeks", "lesionado", "0", 0, "lesionado", "sano", "0", 0, "0"},
+        {"out of step copies", "lesionado", "1", 4, "lesionado", "sano", "0", 0, "0"},
     };
     for (const auto& c : cases) {
         RunningTournament t;
@@ -370,9 +370,9 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         const char* title;
         const char* venue;
     } cases[] = {
-        {"Campeonato Europeo", "Partido del C. Europeo", "Estadio del C. Europeo"},
-        {"Copa América", "Partido del C. Mundial", "Estadio del C. Mundial"},
-        {"Copa Mundial", "Partido del C. Mundial", "Estadio del C. Mundial"},
+        {"Eurocopa", "Partido de la Eurocopa", "Estadio de la Eurocopa"},
+        {"Copa América", "Partido del Mundial", "Estadio del Mundial"},
+        {"Mundial", "Partido del Mundial", "Estadio del Mundial"},
     };
     for (const auto& c : cases) {
         RunningTournament t;
@@ -425,9 +425,9 @@ struct FinishedTournament : RunningTournament {
         wm.Command1.setCaption("Fin");
         m.gewna = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Partido del C. Mundial");
+        m.Label2[0].setCaption("Partido del Mundial");
         m.Label2[1].setCaption("7");
-        m.Label2[4].setCaption("Estadio del C. Mundial");
+        m.Label2[4].setCaption("Estadio del Mundial");
         g.saison->starke = "58";
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("71");
@@ -452,11 +452,11 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         const char* world;
         const char* worldPoints;
     } cases[] = {
-        {"Campeonato Europeo", "Patria", 2, "1", "40", "0", "0"},
-        {"Copa Mundial", "Patria", 4, "0", "0", "1", "60"},
+        {"Eurocopa", "Patria", 2, "1", "40", "0", "0"},
+        {"Mundial", "Patria", 4, "0", "0", "1", "60"},
         {"Copa América", "Patria", 2, "0", "0", "1", "60"},
-        {"Copa Mundial", "Patria", 1, "0", "0", "0", "0"},
-        {"Campeonato Europeo", "Rival6", 3, "0", "0", "0", "0"},
+        {"Mundial", "Patria", 1, "0", "0", "0", "0"},
+        {"Eurocopa", "Rival6", 3, "0", "0", "0", "0"},
     };
     for (const auto& c : cases) {
         FinishedTournament t;
@@ -480,7 +480,7 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
 TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
 {
     FinishedTournament t;
-    t.finish("Copa Mundial", "Rival6");
+    t.finish("Mundial", "Rival6");
     t.wm.Command1.click();
     auto& g = t.g;
     auto& wm = t.wm;
@@ -505,7 +505,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->spa.caption(), "Nico espera con ansias la nueva temporada.");
-    EXPECT_EQ(g.erg->spaz.caption(), "-");
+    EXPECT_EQ(g.erg->spaz.caption(), "");
     EXPECT_EQ(g.national->nagegner[0].caption(), "-");
     EXPECT_EQ(g.national->nagegner[1].caption(), "-");
     EXPECT_EQ(g.national->qual.caption(), "*");
@@ -531,7 +531,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     g.Form4->saison.setCaption("5");
     t.lowestDraws();
     SetupNationalTournament(g);
-    EXPECT_EQ(wm.tur.caption(), "Copa Mundial");
+    EXPECT_EQ(wm.tur.caption(), "Mundial");
     EXPECT_EQ(wm.spnr.caption(), "1");
     EXPECT_EQ(wm.wmp.caption(), "0");
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
@@ -588,7 +588,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     wm.Command1.click();
     EXPECT_TRUE(t.inFront(g.titel.object()));
     EXPECT_EQ(g.titel->welt.caption(), "Patria");
-    EXPECT_EQ(g.titel->weltu.caption(), "Campeonato Europeo");
+    EXPECT_EQ(g.titel->weltu.caption(), "Eurocopa");
     EXPECT_EQ(g.Form6->euro[1].caption(), "1");
     EXPECT_EQ(g.Form6->euro[0].caption(), "40");
     EXPECT_EQ(g.Form4->spi[3].caption(), "0");

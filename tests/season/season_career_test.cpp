@@ -43,7 +43,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_EQ(g.Form4->saison.caption(), "2");
     EXPECT_EQ(m.Spieltag, 0);
     titles.Command1.click();
-    EXPECT_EQ(g.national->wmem.caption(), "Campeonato Europeo");
+    EXPECT_EQ(g.national->wmem.caption(), "Eurocopa");
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_TRUE(score.Image2000[4].enabled());

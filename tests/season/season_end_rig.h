@@ -19,7 +19,7 @@ inline void pushDraws(testing_support::GameRig& rig, int count, double value)
 }
 
 // Every mark of a finished career: the score page's message, its restart
-// link as the only way on, and the title screen's "Fin".
+// link as the only way on, and the title screen's "Terminar".
 inline void ExpectCareerEnded(quindaro::Game& g, const std::string& message)
 {
     auto& score = *g.Form6;
@@ -27,7 +27,7 @@ inline void ExpectCareerEnded(quindaro::Game& g, const std::string& message)
     EXPECT_TRUE(score.endb.visible());
     EXPECT_TRUE(score.Label10.visible());
     for (int i = 0; i <= 9; ++i) EXPECT_FALSE(score.Image2000[i].enabled()) << "icon " << i;
-    EXPECT_EQ(g.titel->Command1.caption(), "Fin");
+    EXPECT_EQ(g.titel->Command1.caption(), "Terminar");
     EXPECT_TRUE(g.titel->Command1.enabled());
     EXPECT_TRUE(g.titel.object().isVisible());
 }
@@ -38,7 +38,7 @@ inline void ExpectCareerGoesOn(quindaro::Game& g)
     EXPECT_FALSE(score.endb.visible());
     EXPECT_FALSE(score.Label10.visible());
     for (int i = 0; i <= 9; ++i) EXPECT_TRUE(score.Image2000[i].enabled()) << "icon " << i;
-    EXPECT_NE(g.titel->Command1.caption(), "Fin");
+    EXPECT_NE(g.titel->Command1.caption(), "Terminar");
 }
 
 }  // namespace season_testing

@@ -60,7 +60,7 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         for (int k = 0; k <= 3; ++k) g.Form4->Tor[k].setCaption(c.goals[k]);
         t.skillTotal(c.total);
         g.Form3->wetin.setCaption("Liga de Campeones");
-        g.Form3->wetpo.setCaption("Aún en competencia");
+        g.Form3->wetpo.setCaption("Sigue en competición");
         g.titel->tue.setCaption("Ganador");
         if (c.draw >= 0) t.rig.platform.random.push({c.draw});
         quindaro::DecideSeasonTitles(g);
@@ -82,8 +82,8 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
         bool champions, uefa, cup;  // the player's club wins
     };
     const Case cases[] = {
-        {"Liga de Campeones", "Aún en competencia", true, false, true},
-        {"Copa UEFA", "fuera", false, true, false},
+        {"Liga de Campeones", "Sigue en competición", true, false, true},
+        {"Copa UEFA", "Eliminado", false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wetin);
@@ -122,8 +122,8 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         auto& g = t.g;
         t.goals(40);
         t.skillTotal(450);
-        g.Form3->wetin.setCaption("No está dentro");
-        g.Form3->wetpo.setCaption("fuera");
+        g.Form3->wetin.setCaption("No clasificado");
+        g.Form3->wetpo.setCaption("Eliminado");
         t.clubOutOfCupDraw();
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
@@ -142,7 +142,7 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     t.goals(40);
     t.skillTotal(450);
     g.Form3->wetin.setCaption("Liga de Campeones");
-    g.Form3->wetpo.setCaption("fuera");
+    g.Form3->wetpo.setCaption("Eliminado");
     g.titel->tue.setCaption("Ganador");
     auto& cup = g.Form3->pokal;
     t.clubOutOfCupDraw();
@@ -207,7 +207,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     m.Spieltag = 37;
     m.Label2[3].setCaption("Rival");
     g.Form3->Label1[4].setCaption("Rival");
-    g.Form5->verletzt[0].setCaption("suspendido");
+    g.Form5->verletzt[0].setCaption("sancionado");
     g.titel->Command1.setEnabled(false);  // as the last season start left it
     season_testing::OpenBreak(g, false);
     g.Form3->Label1[3].setCaption("66");
@@ -250,7 +250,7 @@ TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
 namespace {
 
 // A club on a relegated place at the press: the career ends, the title
-// screen says "Fin", and the season start leaves only the restart link.
+// screen says "Terminar", and the season start leaves only the restart link.
 TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
 {
     SeasonEndRig t;
@@ -272,7 +272,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     EXPECT_EQ(g.Form4->saison.caption(), "1");  // no new season
     auto& titles = g.titel.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
-    EXPECT_EQ(titles.Command1.caption(), "Fin");
+    EXPECT_EQ(titles.Command1.caption(), "Terminar");
     EXPECT_TRUE(titles.Command1.enabled());
     EXPECT_EQ(titles.tab[2].caption(), t.club);
     EXPECT_NE(titles.tauf[2].caption(), "ningún equipo ascendido");
@@ -310,7 +310,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
     EXPECT_EQ(g.Form4->saison.caption(), "3");
     auto& wm = g.wm.object();
     ASSERT_EQ(g.stage().zOrder().back(), &wm);
-    EXPECT_EQ(wm.tur.caption(), "Campeonato Europeo");
+    EXPECT_EQ(wm.tur.caption(), "Eurocopa");
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     EXPECT_TRUE(g.titel.object().isVisible());
 }

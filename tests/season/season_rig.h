@@ -20,7 +20,7 @@ inline void OpenBreak(quindaro::Game& g, bool winter)
 {
     g.erg->show();
     auto& screen = *g.saison;
-    screen.Label2[4].setCaption(winter ? "Receso de invierno" : "Fin de la temporada");
+    screen.Label2[4].setCaption(winter ? "Parón de invierno" : "Fin de la temporada");
     screen.Command1.setCaption(winter ? kWinterCaption : kSeasonEndCaption);
     screen.show();
 }
@@ -55,7 +55,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     const std::string& wetin = g.Form3->wetin.caption();
     if (wetin != "Liga de Campeones" && titles.tch.caption().empty()) rig.platform.random.push({0.0});
     if (wetin != "Copa UEFA" && titles.tue.caption().empty()) rig.platform.random.push({0.0});
-    if (g.Form3->wetpo.caption() != "Aún en competencia" && titles.tpo.caption().empty()) {
+    if (g.Form3->wetpo.caption() != "Sigue en competición" && titles.tpo.caption().empty()) {
         int k = 0;
         while (g.Form3->pokal.list(k) == club) ++k;
         rig.platform.random.push({k / 16.0});

@@ -20,10 +20,10 @@ TEST(NationalCompetitionCycle, FourSeasonsAroundAndNothingOutsideTwoToTwentyFour
         const char *europe, *america;
         bool qualification;
     };
-    const Row championship{"Campeonato Europeo", "Copa América", false};
-    const Row worldQualification{"Calificación del C. Mundial", "Calificación del C. Mundial", true};
-    const Row worldCup{"Copa Mundial", "Copa Mundial", false};
-    const Row continentalQualification{"Calificación del C. Europeo", "Copa-Clasificación", true};
+    const Row championship{"Eurocopa", "Copa América", false};
+    const Row worldQualification{"Clasificación para el Mundial", "Clasificación para el Mundial", true};
+    const Row worldCup{"Mundial", "Mundial", false};
+    const Row continentalQualification{"Clasificación para la Eurocopa", "Clasificación para la Copa América", true};
     const Row cycle[] = {championship, worldQualification, worldCup, continentalQualification};
     for (int s = 1; s <= 26; ++s) {
         for (bool american : {false, true}) {
@@ -74,12 +74,12 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         const char* qual;
     };
     const Case cases[] = {
-        {"2", 0, "Campeonato Europeo", "conseguido"},
+        {"2", 0, "Eurocopa", "conseguido"},
         {"2", 1, "Copa América", "conseguido"},
-        {"5", 1, "Copa-Clasificación", "*"},
-        {"3", 1, "Calificación del C. Mundial", "*"},
-        {"25", 0, "Copa Mundial", "conseguido"},  // stays as season 24 left it
-        {" 3", 0, "Copa Mundial", "conseguido"},
+        {"5", 1, "Clasificación para la Copa América", "*"},
+        {"3", 1, "Clasificación para el Mundial", "*"},
+        {"25", 0, "Mundial", "conseguido"},  // stays as season 24 left it
+        {" 3", 0, "Mundial", "conseguido"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.season) + (c.american ? " America" : " Europa"));
@@ -87,7 +87,7 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
         g.Form4->saison.setCaption(c.season);
-        g.national->wmem.setCaption("Copa Mundial");
+        g.national->wmem.setCaption("Mundial");
         g.national->qual.setCaption("conseguido");
         t.press();
         EXPECT_EQ(g.national->wmem.caption(), c.wmem);
@@ -106,7 +106,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     store.List4.setList(own, "77");
     store.Label1[3].setCaption("55");  // the national team's strength
     g.Form5->karten.setCaption("4");
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
     breakScreen.Steig.setCaption("1");
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("oferta");
@@ -195,7 +195,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
 {
     StartRig t;
     auto& g = t.g;
-    g.titel->Command1.setCaption("Fin");
+    g.titel->Command1.setCaption("Terminar");
     g.titel->tfu.setCaption("Nico");
     g.Form4->saison.setCaption("5");  // not advanced by the ending season
     g.ver.americanNation = 0;
@@ -205,7 +205,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(g.Form6->Image2000[k].enabled()) << k;
     EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.titel->tpo.caption(), "");
-    EXPECT_EQ(g.national->wmem.caption(), "Calificación del C. Europeo");
+    EXPECT_EQ(g.national->wmem.caption(), "Clasificación para la Eurocopa");
 }
 
 }  // namespace

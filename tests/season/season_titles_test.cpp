@@ -77,7 +77,7 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
     g.titel->tfu.setCaption(" " + player);
     g.titel->tme.setCaption(lower);
     g.titel->tpo.setCaption("");
-    g.Form3->wetin.setCaption("No está dentro");
+    g.Form3->wetin.setCaption("No clasificado");
 
     quindaro::CountSeasonTitles(g);
 
@@ -85,7 +85,7 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
         EXPECT_EQ((*pair)[1].caption(), "0") << pair->name();
         EXPECT_EQ((*pair)[0].caption(), "0") << pair->name();
     }
-    EXPECT_EQ(g.Form3->wetin.caption(), "No está dentro");
+    EXPECT_EQ(g.Form3->wetin.caption(), "No clasificado");
 }
 
 TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
@@ -98,16 +98,16 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         const char* pointsAfter;
     };
     const Case cases[] = {
-        {"tpo", "No está dentro", "", "Copa UEFA", "7"},
+        {"tpo", "No clasificado", "", "Copa UEFA", "7"},
         {"tpo", "Copa UEFA", "", "Copa UEFA", "7"},
         {"tpo", "Liga de Campeones", "", "Liga de Campeones", "7"},
-        {"tue", "No está dentro", "", "Copa UEFA", "7"},
+        {"tue", "No clasificado", "", "Copa UEFA", "7"},
         {"tue", "Liga de Campeones", "", "Liga de Campeones", "7"},
         {"tch", "Copa UEFA", "", "Liga de Campeones", "0"},
-        {"tch", "No está dentro", "", "Liga de Campeones", "0"},
+        {"tch", "No clasificado", "", "Liga de Campeones", "0"},
         {"tch", "Liga de Campeones", "", "Liga de Campeones", "7"},
         // A pending move: the title counts, the place is the new club's business.
-        {"tpo", "No está dentro", "FC Nuevo", "No está dentro", "7"},
+        {"tpo", "No clasificado", "FC Nuevo", "No clasificado", "7"},
         {"tch", "Copa UEFA", "FC Nuevo", "Copa UEFA", "7"},
     };
     for (const auto& c : cases) {

@@ -26,7 +26,7 @@ struct Offer : ::testing::Test {
         s.we[0].setCaption(" Una oferta llegó.");
         s.we[1].setCaption(store.List1.list(swe));
         s.we[2].setCaption(store.List2.list(swe));
-        s.we[3].setCaption(" te quiere contratar");
+        s.we[3].setCaption("quiere ficharte.");
         s.Steig.setCaption(step);
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -79,7 +79,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         const auto& league = game.ver.worldLeagues[static_cast<std::size_t>(c.flag)];
         EXPECT_EQ(s.we[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
         EXPECT_EQ(s.we[2].caption(), std::to_string(league.strengths[static_cast<std::size_t>(c.row)]));
-        EXPECT_EQ(s.we[3].caption(), " te quiere contratar");
+        EXPECT_EQ(s.we[3].caption(), "quiere ficharte.");
         EXPECT_EQ(game.Form2->swe, c.sweAfter);
         EXPECT_EQ(s.offerCountry, league.name);
         EXPECT_EQ(s.we[0].caption(), " Una oferta llegó.");
@@ -139,7 +139,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 
         EXPECT_EQ(s.we[1].caption(), store.List1.list(c.offered));
         EXPECT_EQ(s.we[2].caption(), store.List2.list(c.offered));
-        EXPECT_EQ(s.we[3].caption(), " te quiere contratar");
+        EXPECT_EQ(s.we[3].caption(), "quiere ficharte.");
         EXPECT_TRUE(s.wechsel.visible());
         EXPECT_EQ(s.Steig.caption(), "1");
     }

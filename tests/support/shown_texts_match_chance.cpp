@@ -54,7 +54,7 @@ void AddMatchAndChanceTexts(List& out)
 
     AddPhrases("kNationalTournament", quindaro::NationalTournamentRules(), out);
     AddPhrases("kInterCup", quindaro::InterCupRules(), out);
-    for (const char* status : {"alineado", "sustituido", "en la banca", "en la tribuna"}) {
+    for (const char* status : {"alineado", "sustituido", "en el banquillo", "en la tribuna"}) {
         out.push_back({std::string("tournament_booking.cpp PlayerLine(") + status + ")",
                        quindaro::PlayerLine("Juan Pérez", status)});
     }

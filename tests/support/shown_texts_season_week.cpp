@@ -8,7 +8,7 @@
 #include "season/national_team_screen.h"
 #include "support/shown_texts.h"
 #include "week/match_sentences.h"
-#include "week/week_texts.h"
+#include "season/break_texts.h"
 
 namespace shown_texts {
 

@@ -65,7 +65,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         m.Runde = static_cast<std::int16_t>(c.round);
         m.b = static_cast<std::int16_t>(c.round - 1);
         g.titel->tpo.setCaption("");
-        store.wetpo.setCaption("Aún en competencia");
+        store.wetpo.setCaption("Sigue en competición");
 
         quindaro::ReportCupMatch(g);
 
@@ -73,7 +73,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
         EXPECT_EQ(store.pogegner[c.round - 1].caption(), "Azules");
         EXPECT_EQ(m.b, c.won ? c.round : c.round - 1);
-        EXPECT_EQ(store.wetpo.caption(), c.won ? "Aún en competencia" : "fuera");
+        EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "Eliminado");
         EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Azules" : "");
         EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
         EXPECT_EQ(g.erg->spaz.caption(), "");
@@ -86,7 +86,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     SetTie(t, "2", "1");
     t.match().Spielart = 1;
     t.match().Runde = 1;
-    t.match().aufg.setCaption("en la banca");
+    t.match().aufg.setCaption("en el banquillo");
     t.g.action->ntort = 2;
     quindaro::ReportCupMatch(t.g);
     EXPECT_EQ(t.g.erg->spaz.caption(), "Nico no tuvo la oportunidad de jugar.");
@@ -168,15 +168,15 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         bool through;
     } cases[] = {
         {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
-         "Has logrado 9 puntos en la Liga de Campeones. Pasas a la siguiente ronda.", true},
+         "Sumas 9 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
         {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
-         "Has logrado 10 puntos en la Liga de Campeones. Pasas a la siguiente ronda.", true},
+         "Sumas 10 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
-         "Has logrado 8 puntos en la Liga de Campeones. Estás fuera.", false},
+         "Sumas 8 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
-         "Has logrado 0 puntos en la Liga de Campeones. Estás fuera.", false},
+         "Sumas 0 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
         {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,
-         "Has logrado 1 punto en la Liga de Campeones. Estás fuera.", false},
+         "Sumas 1 punto en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +207,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(g.HZ->champpunkt, 0);
         EXPECT_EQ(store.chpu.caption(), std::to_string(c.points));
-        EXPECT_EQ(store.wetin.caption(), c.through ? "Liga de Campeones" : "No está dentro");
+        EXPECT_EQ(store.wetin.caption(), c.through ? "Liga de Campeones" : "No clasificado");
         EXPECT_EQ(m.bue, 3);
     }
 }

@@ -177,10 +177,10 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
         {1, 5, 2, 1, "Copa UEFA", 1, 1, 1, "Copa UEFA"},
         {1, 0, 0, 2, "Copa UEFA", 1, 0, 1, "Copa UEFA"},  // a defeat counts whatever the matchday
         {1, 0, 2, 1, "Copa UEFA", 1, 1, 1, "Copa UEFA"},  // a win at matchday 0 changes nothing
-        {2, 5, 0, 1, "Copa UEFA", 1, 1, 0, "No está dentro"},
+        {2, 5, 0, 1, "Copa UEFA", 1, 1, 0, "No clasificado"},
         {2, 5, 0, 1, "Liga de Campeones", 2, 1, 1, "Liga de Campeones"},  // the group decides later
         {2, 5, 0, 1, "Liga de Campeones", 3, 1, 1, "Liga de Campeones"},
-        {2, 5, 0, 1, "Liga de Campeones", 4, 1, 0, "No está dentro"},
+        {2, 5, 0, 1, "Liga de Campeones", 4, 1, 0, "No clasificado"},
         {2, 5, 1, 1, "Copa UEFA", 4, 1, 1, "Copa UEFA"},
     };
     for (const Case& c : cases) {

@@ -60,8 +60,8 @@ TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
         int soundaus;
         std::vector<std::string> played;
     } cases[] = {
-        {"Nada ocurre", 0, {"21.wav"}},
-        {"Nada ocurre", 1, {}},
+        {"Semana tranquila en lo personal.", 0, {"21.wav"}},
+        {"Semana tranquila en lo personal.", 1, {}},
         {"sofía vidal", 0, {"21.wav"}},  // letter case counts
     };
     for (const Case& c : cases) {

@@ -30,8 +30,8 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         {"0", "300", {"0", "0", "0"}, 0, "22", 300, "Fuera de la selección", 0},
         {"0", "400", {"0", "0", "0"}, 0, "25", 400, "En las reservas de la selección", 1},
         {"0", "500", {"0", "0", "0"}, 0, "25", 500, "En el equipo nacional", 2},
-        {"0", "600", {"0", "0", "0"}, 0, "25", 600, "Jugador regular", 3},
-        {"0", "700", {"0", "0", "0"}, 0, "25", 700, "Jugador estrella", 4},
+        {"0", "600", {"0", "0", "0"}, 0, "25", 600, "Fijo en la selección", 3},
+        {"0", "700", {"0", "0", "0"}, 0, "25", 700, "Estrella de la selección", 4},
         // a negative rating lowers the standing; the national goals of
         // Tor(3) never count, fractions of the total stay
         {"-3", "430.5", {"0", "0", "0"}, 0, "25", 400.5, "En las reservas de la selección", 1},
@@ -59,11 +59,11 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
 {
     Career t(6, 2);
     auto& g = t.g;
-    g.national->team.setCaption("Jugador regular");
+    g.national->team.setCaption("Fijo en la selección");
     t.match().kader = 3;
     t.match().nat = 100000.0;
     quindaro::NationalTeamLevel(g);
-    EXPECT_EQ(g.national->team.caption(), "Jugador regular");
+    EXPECT_EQ(g.national->team.caption(), "Fijo en la selección");
     EXPECT_EQ(t.match().kader, 3);
 }
 
@@ -78,9 +78,9 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
     } cases[] = {
         {"alineado", "10", 0, "8", "298"},
         {"alineado", "9", 0, "9", "300"},
-        {"lastimado", "50", 0, "48", "298"},
-        {"suspendido", "50", 0, "48", "298"},
-        {"en la banca", "50", 0, "48", "298"},
+        {"lesionado", "50", 0, "48", "298"},
+        {"sancionado", "50", 0, "48", "298"},
+        {"en el banquillo", "50", 0, "48", "298"},
         {"en la tribuna", "80", 0, "81", "301"},
         {"en la tribuna", "81", 0, "81", "300"},
         {"en la tribuna", "79", 1, "81", "302"},

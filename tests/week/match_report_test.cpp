@@ -125,17 +125,17 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas oportunidades y no anotó.",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
-        {{"1", "0", "recién suspendido", 1, 1, "2"}, "Nico anotó. ",
+        {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico anotó. ",
          "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas. "
          "En la lista de goleadores, su cuenta sube a 7.",
          "Nico anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
-        {{"1", "0", "en la banca", 2, 2}, "", "Nico se quedó en la banca sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
+        {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
          "Nico no fue convocado para el equipo."},
-        {{"1", "0", "lastimado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
+        {{"1", "0", "lesionado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
          "Nico desafortunadamente sigue lesionado."},
-        {{"1", "0", "suspendido", 0, 0, "4"}, "", "Nico seguirá suspendido durante las próximas 4 semanas. ", "",
+        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá suspendido durante las próximas 4 semanas. ", "",
          "Nico seguirá suspendido durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
@@ -143,18 +143,18 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas oportunidades y no anotó.",
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
-        {{"1", "0", "recién suspendido", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
+        {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
          "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana."},
-        {{"1", "0", "recién suspendido", 0, 0, "0"}, "Nico tuvo pocas oportunidades y no anotó. ",
+        {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas oportunidades y no anotó. ",
          "Nico vio la tarjeta roja. En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja."},
-        {{"1", "0", "suspendido", 0, 0, "2"}, "", "Nico seguirá suspendido durante las próximas 2 semanas. ", "",
+        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá suspendido durante las próximas 2 semanas. ", "",
          "Nico seguirá suspendido durante las próximas 2 semanas."},
-        {{"1", "0", "suspendido", 0, 0, "1"}, "", "Nico seguirá suspendido durante la próxima semana. ", "",
+        {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico seguirá suspendido durante la próxima semana. ", "",
          "Nico seguirá suspendido durante la próxima semana."},
-        {{"1", "0", "suspendido", 0, 0, "0"}, "", "Nico cumplió su suspensión. ", "", "Nico cumplió su suspensión."},
+        {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su suspensión. ", "", "Nico cumplió su suspensión."},
         // Letter case counts: no status sentence, the goals line follows.
         {{"1", "0", "En la banca", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
          "Nico anotó.", ""},
@@ -195,8 +195,8 @@ TEST(MatchReports, ARedCardsWeekTold)
     auto& m = t.match();
     PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
-    m.aufg.setCaption("recién suspendido");
-    g.Form5->verletzt[0].setCaption("suspendido");
+    m.aufg.setCaption("recién sancionado");
+    g.Form5->verletzt[0].setCaption("sancionado");
     g.Form5->verletzt[1].setCaption("1");
     m.ausf = 1;
     t.finishWeek(1, 0);
@@ -205,7 +205,7 @@ TEST(MatchReports, ARedCardsWeekTold)
         << g.erg->spaz.caption();
 
     t.playWeek();
-    EXPECT_EQ(m.aufg.caption(), "suspendido");
+    EXPECT_EQ(m.aufg.caption(), "sancionado");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     t.finishWeek(0, 0);
     EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su suspensión. ");
@@ -222,11 +222,11 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     PlaySecondLeagueWeek(t);
     const std::string own = m.Label2[2].caption();
     const std::string other = m.Label2[3].caption();
-    m.aufg.setCaption("en la banca");
+    m.aufg.setCaption("en el banquillo");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria de " + own + " contra " + other + " por 3 : 0");
-    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en la banca sin jugar.");
+    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 

@@ -13,8 +13,8 @@ namespace calendar = quindaro::calendar;
 
 namespace {
 
-constexpr const char* kQualification = "Calificación del C. Europeo";
-constexpr const char* kNoQualification = "Campeonato Europeo";
+constexpr const char* kQualification = "Clasificación para la Eurocopa";
+constexpr const char* kNoQualification = "Eurocopa";
 
 // A career whose club stands in the next-match record with strength 80.
 void SetClubRecord(Career& t)
@@ -75,8 +75,8 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         {"friendly 2", 21, kNoQualification, 0, 0.9999, 30, true, false, "2"},
         {"qualifier 1, Europe", 11, kQualification, 0, 0.0, 14, false, true, "1"},
         {"qualifier 1, highest row", 11, kQualification, 0, 0.9999, 24, false, true, "1"},
-        {"qualifier 2, America", 21, "Calificación del C. Mundial", 1, 0.35, 14, false, true, "2"},
-        {"qualifier 3", 33, "Copa-Clasificación", 1, 0.25, 2, false, true, "3"},  // 2.5 rounds to 2
+        {"qualifier 2, America", 21, "Clasificación para el Mundial", 1, 0.35, 14, false, true, "2"},
+        {"qualifier 3", 33, "Clasificación para la Copa América", 1, 0.25, 2, false, true, "3"},  // 2.5 rounds to 2
     };
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +203,7 @@ TEST(NationalScheduling, NoMatchDays)
     struct Case {
         int matchday;
         const char* competition;
-    } cases[] = {{11, "Copa Mundial"}, {33, "Copa América"}, {8, kQualification}, {34, kQualification}};
+    } cases[] = {{11, "Mundial"}, {33, "Copa América"}, {8, kQualification}, {34, kQualification}};
     for (const auto& c : cases) {
         Career t(6, 2);
         auto& m = t.match();
@@ -261,21 +261,21 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* state;
         const char* coach;
     } cases[] = {
-        {"9", "La selección nacional alcanzó 9 puntos en la clasificación. Pasa a la siguiente ronda.",
+        {"9", "La selección suma 9 puntos en la fase de clasificación y se clasifica.",
          "conseguido", "-4"},
-        {"12", "La selección nacional alcanzó 12 puntos en la clasificación. Pasa a la siguiente ronda.",
+        {"12", "La selección suma 12 puntos en la fase de clasificación y se clasifica.",
          "conseguido", "-4"},
         {"8",
-         "La selección nacional alcanzó 8 puntos en la clasificación. Verá los siguientes partidos desde la "
-         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         "La selección suma 8 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "destituido.",
          " no conseguido", "1"},
         {"1",
-         "La selección nacional alcanzó 1 punto en la clasificación. Verá los siguientes partidos desde la "
-         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         "La selección suma 1 punto en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "destituido.",
          " no conseguido", "1"},
         {"0",
-         "La selección nacional alcanzó 0 puntos en la clasificación. Verá los siguientes partidos desde la "
-         "tribuna. El entrenador de la selección nacional ha sido reemplazado.",
+         "La selección suma 0 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "destituido.",
          " no conseguido", "1"},
     };
     for (const auto& c : cases) {

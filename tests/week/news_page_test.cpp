@@ -19,9 +19,9 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje de " + club);
     EXPECT_EQ(news.spa.caption(), "Nico (19) firma el contrato");
-    EXPECT_EQ(news.spaz.caption(), "-");
-    EXPECT_EQ(news.frau.caption(), "Nada ocurre");
-    EXPECT_EQ(news.priv.caption(), "-");
+    EXPECT_EQ(news.spaz.caption(), "");
+    EXPECT_EQ(news.frau.caption(), "Semana tranquila en lo personal.");
+    EXPECT_EQ(news.priv.caption(), "");
     EXPECT_EQ(news.fin.caption(), "No hay noticias");
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_FALSE(news.Command1.visible());

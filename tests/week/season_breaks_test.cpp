@@ -55,13 +55,13 @@ struct VerdictCase {
     const char* verdict;  // empty: the board says nothing
 };
 
-constexpr const char* kCut = "El consejo administrativo no está satisfecho con tu desempeño y te reduce el salario: ";
-constexpr const char* kNotSatisfied = "El consejo administrativo no está satisfecho con tu desempeño.";
-constexpr const char* kContent = "El consejo administrativo está muy contento con tu desempeño.";
+constexpr const char* kCut = "La directiva no está satisfecha con tu rendimiento y te baja el salario: ";
+constexpr const char* kNotSatisfied = "La directiva no está satisfecha con tu rendimiento.";
+constexpr const char* kContent = "La directiva está muy contenta con tu rendimiento.";
 constexpr const char* kRaiseTwo =
-    "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta considerablemente: ";
-constexpr const char* kRaiseToNine = "El consejo administrativo está emocionado con tu desempeño. Tu salario aumenta: ";
-constexpr const char* kThrilled = "El consejo administrativo está emocionado con tu actuación.";
+    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el salario: ";
+constexpr const char* kRaiseToNine = "La directiva está entusiasmada con tu rendimiento. Te sube el salario: ";
+constexpr const char* kThrilled = "La directiva está entusiasmada con tu rendimiento.";
 
 std::string WithSalary(const char* text, long long salary) { return std::string(text) + platform::amountText(salary); }
 
@@ -84,8 +84,8 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
 
 TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
 {
-    const std::string weak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario.";
-    const std::string raise = "El consejo administrativo está muy contento con tu desempeño. Te sube el salario: ";
+    const std::string weak = "La directiva considera flojo tu rendimiento. Tu salario no cambia.";
+    const std::string raise = "La directiva está muy contenta con tu rendimiento. Te sube el salario: ";
     const VerdictCase cases[] = {
         {5, 3, 2, nullptr},  {6, 3, 3, nullptr},  {9, 3, 3, nullptr},   {10, 3, 4, nullptr},
         {15, 3, 4, nullptr}, {16, 3, 5, nullptr}, {100, 3, 5, nullptr}, {101, 3, 3, ""},
@@ -117,7 +117,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         g.Form2->Spieltag = 19;
         quindaro::StartWinterBreak(g);
         EXPECT_TRUE(g.saison.object().isVisible());
-        EXPECT_EQ(g.saison->Label2[4].caption(), "Receso de invierno");
+        EXPECT_EQ(g.saison->Label2[4].caption(), "Parón de invierno");
         EXPECT_EQ(g.saison->Command1.caption(), "Empezar la segunda parte de la temporada");
         CheckVerdictAndSalary(t, c);
     }
@@ -125,8 +125,8 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
 
 TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
 {
-    const char* weak = "El consejo administrativo percibe tu desempeño como débil. No hay cambio de salario. ";
-    const char* raise = "El consejo administrativo está muy contento con tu desempeño. Te sube el salario:";
+    const char* weak = "La directiva considera flojo tu rendimiento. Tu salario no cambia.";
+    const char* raise = "La directiva está muy contenta con tu rendimiento. Te sube el salario: ";
     const std::string cutToZero = WithSalary(kCut, 700);
     const std::string raiseToThree = WithSalary(raise, 1500);
     const std::string raiseToNine = WithSalary(raise, 20000);
@@ -168,11 +168,11 @@ TEST(SeasonBreaks, BreakNewspaper)
         bool seasonEnd;
         const char* text;
     } cases[] = {
-        {"7", false, " Goleador encabeza la tabla de goleadores. "},
+        {"7", false, "Goleador encabeza la tabla de goleadores. "},
         {"8", false,
-         "   Goleador encabeza la tabla de goleadores. Nico fue elegido el mejor jugador por los espectadores."},
-        {"7", true, "El goleador es Goleador. "},
-        {"8", true, "El goleador es Goleador. Nico fue elegido el mejor jugador por los espectadores."},
+         "Goleador encabeza la tabla de goleadores. Nico fue elegido mejor jugador por los aficionados."},
+        {"7", true, "El máximo goleador es Goleador. "},
+        {"8", true, "El máximo goleador es Goleador. Nico fue elegido mejor jugador por los aficionados."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter"));
@@ -190,7 +190,7 @@ TEST(SeasonBreaks, BreakNewspaper)
         } else {
             g.Form2->Spieltag = 19;
             quindaro::StartWinterBreak(g);
-            EXPECT_EQ(g.saison->ueber.caption(), "El campeón de otoño es Primero");
+            EXPECT_EQ(g.saison->ueber.caption(), "El campeón de invierno es Primero");
         }
         EXPECT_EQ(g.saison->spa.caption(), c.text);
     }
@@ -200,20 +200,20 @@ TEST(SeasonBreaks, BreakNewspaper)
 // from the last break's rating; nothing else changes.
 TEST(SeasonBreaks, InterestLine)
 {
-    constexpr const char* kNobody = " No hay nadie interesado.";
+    constexpr const char* kNobody = "Ningún club se interesa por ti.";
     struct Case {
         int level;
         int rating;
         const char* line;
     } cases[] = {
         {2, 50, kNobody},
-        {3, 7, " Algunos equipos del último tercio de la tabla están interesados en ti."},
-        {3, 8, " Algunos equipos de mitad de tabla están interesados en ti."},
-        {10, 14, " Algunos equipos de mitad de tabla están interesados en ti."},
-        {3, 15, " Algunos de los primeros equipos están interesados en ti."},
-        {3, 19, " Algunos de los primeros equipos están interesados en ti."},
-        {3, 20, " Todos los primeros equipos están interesados en ti."},
-        {3, 99, " Todos los primeros equipos están interesados en ti."},
+        {3, 7, "Algunos equipos de la zona baja de la tabla se interesan por ti."},
+        {3, 8, "Algunos equipos de mitad de tabla se interesan por ti."},
+        {10, 14, "Algunos equipos de mitad de tabla se interesan por ti."},
+        {3, 15, "Algunos equipos de la zona alta de la tabla se interesan por ti."},
+        {3, 19, "Algunos equipos de la zona alta de la tabla se interesan por ti."},
+        {3, 20, "Todos los grandes equipos se interesan por ti."},
+        {3, 99, "Todos los grandes equipos se interesan por ti."},
         {3, 100, kNobody},
     };
     for (const auto& c : cases) {
@@ -253,10 +253,10 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
         const char* line;
     } bands[] = {
         {11, 5, 5, 10, 5, 10,
-         " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario."},
-        {16, 5, 8, 5, 6, 5, " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario."},
-        {23, 5, 4, 3, 4, 3, " Tienes una propuesta para cambiar a otro equipo. El salario aumenta."},
-        {28, 5, 4, 1, 4, 0, " Tienes una propuesta para cambiar a otro equipo. El salario aumenta."},
+         "Tienes una oferta de otro club. Tu salario no cambia."},
+        {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club. Tu salario no cambia."},
+        {23, 5, 4, 3, 4, 3, "Tienes una oferta de otro club. Tu salario sube."},
+        {28, 5, 4, 1, 4, 0, "Tienes una oferta de otro club. Tu salario sube."},
     };
     for (int country : {kAustria, kAlemania, kInglaterra}) {
         for (double ownAt : {0.0, 0.5, 1.0}) {
@@ -300,7 +300,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     }
                     ASSERT_GE(row, 0) << offered;
                     EXPECT_EQ(screen.we[2].caption(), store.List2.list(row));
-                    EXPECT_EQ(screen.we[3].caption(), " te quiere contratar");
+                    EXPECT_EQ(screen.we[3].caption(), "quiere ficharte.");
                     EXPECT_EQ(screen.we[0].caption(), band.line);
                     EXPECT_EQ(screen.Steig.caption(), band.rating >= 23 ? "1" : "0");
                     EXPECT_TRUE(screen.wechsel.visible());
@@ -330,10 +330,10 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         bool offer;
         const char* line;
     } cases[] = {
-        {10, 3, false, " No hay nadie interesado."},
-        {16, 2, true, " Tienes una propuesta para cambiar a otro equipo. No hay cambio de salario."},
-        {11, 2, false, " No hay nadie interesado."},
-        {25, 7, true, " Tienes una propuesta para cambiar a otro equipo."},
+        {10, 3, false, "Ningún club se interesa por ti."},
+        {16, 2, true, "Tienes una oferta de otro club. Tu salario no cambia."},
+        {11, 2, false, "Ningún club se interesa por ti."},
+        {25, 7, true, "Tienes una oferta de otro club."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));

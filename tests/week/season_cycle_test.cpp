@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/season_calendar.h"
+#include "game/stored_words.h"
 #include "season/season_rig.h"
 #include "week_rig.h"
 
@@ -88,9 +89,9 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             auto& breakScreen = g.saison.object();
             ASSERT_TRUE(breakScreen.isVisible());
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
-            EXPECT_EQ(breakScreen.Label2[4].caption(), "Receso de invierno");
+            EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de otoño es " + g.Form10->Label101.caption());
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + g.Form10->Label101.caption());
             breakScreen.Command1.click();
         }
         if (m.Spieltag == c.seasonEnd) break;
@@ -155,7 +156,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     m.gewp = 1;
     m.gewue = 1;
     store.wetin.setCaption("Copa UEFA");
-    g.national->wmem.setCaption("Calificación del C. Europeo");
+    g.national->wmem.setCaption("Clasificación para la Eurocopa");
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
     const double cupDraws[] = {0.0, 0.0, 0.0, 0.0, 0.2, 0.5};
@@ -214,7 +215,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             ++leagueWeeks;
             EXPECT_EQ(store.Label1[6].caption(), "Partido");
         }
-        if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Receso de invierno") {
+        if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
             EXPECT_EQ(m.Spieltag, 19);
             winterBreak = true;
             g.saison->Command1.click();
@@ -284,7 +285,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         Career t(c.country, c.club);
         auto& g = t.g;
         auto& m = t.match();
-        g.national->wmem.setCaption("Calificación del C. Mundial");
+        g.national->wmem.setCaption(quindaro::words::kWorldCupQualifying);
         const int end = calendar::LastMatchday(t.last());
         t.playWeek();
         t.finishWeek();

@@ -199,7 +199,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         bool goalsReset;  // the club is in Europe: the goal labels go to 0
     } cases[] = {
         {"out of Europe", 0, "Copa UEFA", 3, 0, false},
-        {"not in a competition", 1, "No está dentro", 3, 0, false},
+        {"not in a competition", 1, "No clasificado", 3, 0, false},
         {"not this tie's matchday", 1, "Copa UEFA", 4, 0, true},
         {"a later tie's matchday", 1, "Liga de Campeones", 9, 0, true},
         {"after the final", 1, "Copa UEFA", 31, 7, true},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "career/season_calendar.h"
+#include "game/stored_words.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -72,7 +73,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     m.matchYellowCards = 1;
     m.Label2[11].setCaption("120");
     g.HZ->Label5.setCaption("Prórroga");
-    g.Form5->verletzt[0].setCaption("suspendido");
+    g.Form5->verletzt[0].setCaption("sancionado");
     t.finishWeek(2, 0);
     EXPECT_EQ(m.kickoffDone, 0);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
@@ -91,10 +92,10 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     // A player still out keeps his status and the training stays shut.
     t.playWeek();
     m.ausf = 2;
-    g.Form5->verletzt[0].setCaption("lastimado");
+    g.Form5->verletzt[0].setCaption("lesionado");
     g.Form1->Command1.setEnabled(false);
     t.finishWeek();
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lastimado");
+    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
     EXPECT_FALSE(g.Form1->Command1.enabled());
 }
 
@@ -267,11 +268,11 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
         const char* competition;
         bool verdict;
     } cases[] = {
-        {"league match", 0, kVerdict, "", "Copa-Clasificación", true},
-        {"national match", 3, kVerdict, "3", "Copa-Clasificación", false},
-        {"a matchday earlier", 0, kVerdict - 1, "", "Copa-Clasificación", false},
-        {"a matchday later", 0, kVerdict + 1, "", "Copa-Clasificación", false},
-        {"no qualification", 0, kVerdict, "", "Copa Mundial", false},
+        {"league match", 0, kVerdict, "", quindaro::words::kCopaAmericaQualifying, true},
+        {"national match", 3, kVerdict, "3", quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday earlier", 0, kVerdict - 1, "", quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday later", 0, kVerdict + 1, "", quindaro::words::kCopaAmericaQualifying, false},
+        {"no qualification", 0, kVerdict, "", quindaro::words::kWorldCup, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,10 +299,10 @@ TEST(WeeklyCycle, QualificationSeasons)
     struct Case {
         const char* competition;
         bool qualification;
-    } cases[] = {{"Calificación del C. Mundial", true},  {"Calificación del C. Europeo", true},
-                 {"Copa-Clasificación", true},           {"Copa Mundial", false},
-                 {"Campeonato Europeo", false},          {"Copa América", false},
-                 {"calificación del C. Mundial", false}};
+    } cases[] = {{"Clasificación para el Mundial", true},  {"Clasificación para la Eurocopa", true},
+                 {"Clasificación para la Copa América", true},           {"Mundial", false},
+                 {"Eurocopa", false},          {"Copa América", false},
+                 {"clasificación para el Mundial", false}};
     for (const Case& c : cases) {
         t.g.national->wmem.setCaption(c.competition);
         EXPECT_EQ(quindaro::IsQualificationSeason(t.g), c.qualification) << c.competition;

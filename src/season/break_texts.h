@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the week's tables that sit beside their rules: the board's
+// The texts of the season breaks that sit beside their rules: the board's
 // verdicts and the transfer news at the breaks (season_breaks.cpp), and the
 // names of the player's national-team standing (match_aftermath.cpp).
 
@@ -34,6 +34,9 @@ struct InterestBand {
 };
 
 std::span<const InterestBand> TransferInterestBands();
+
+// The words after the club that makes an offer.
+inline constexpr const char* kWantsToSignYou = "quiere ficharte.";
 
 // The transfer lines beside the bands: nobody interested, the two offers,
 // the salary step, and the words after the offering club.

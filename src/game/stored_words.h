@@ -1,0 +1,64 @@
+#pragma once
+// Words the game keeps in captions, compares and writes to its saved games.
+// Each is written here once; an older save's wording of them is led to
+// these by the older-saves table (savegame/old_words.cpp).
+
+namespace quindaro::words {
+
+// A value not known yet: the next opponent and his strength between
+// matches, the own strength before the first week (it is never shown).
+inline constexpr const char* kNoValue = "-";
+
+// The season screen before the first week: the own side's box, and the
+// matchday of a week without a match.
+inline constexpr const char* kOwnSideBeforeFirstWeek = "Equipo";
+inline constexpr const char* kNoMatchday = "libre";
+
+// The competition of the next match (Form3.Label1(6), Form2.Label2(0)).
+inline constexpr const char* kHomeMatch = "Partido en casa";  // and the venue (Form3.Label1(9))
+inline constexpr const char* kAwayMatch = "Partido fuera de casa";
+inline constexpr const char* kChampionsLeague = "Liga de Campeones";
+inline constexpr const char* kInternationalMatch = "Partido internacional";
+inline constexpr const char* kQualifierMatch = "Clasificación";
+
+// The player's standing in the national team (national.team) before the
+// first judgement, and after he resigned.
+inline constexpr const char* kNoYoungTalents = "No hay jóvenes valores";
+inline constexpr const char* kNoNationalTeam = "Ningún equipo nacional";
+
+// The player's part in the match just played (Form2.aufg).
+inline constexpr const char* kLinedUp = "alineado";
+inline constexpr const char* kOnTheBench = "en el banquillo";
+inline constexpr const char* kInTheStand = "en la tribuna";
+inline constexpr const char* kSubstituted = "sustituido";
+inline constexpr const char* kNewlyInjured = "recién lesionado";
+inline constexpr const char* kNewlySuspended = "recién sancionado";
+
+// The player's health (Form5.verletzt(0)); a line-up reads the last two too.
+inline constexpr const char* kFit = "sano";
+inline constexpr const char* kInjured = "lesionado";
+inline constexpr const char* kSuspended = "sancionado";
+
+// The national cup run (Form3.wetpo).
+inline constexpr const char* kStillInCup = "Sigue en competición";
+inline constexpr const char* kOutOfCup = "Eliminado";
+
+// The European cup of the season (Form3.wetin) when the club plays none.
+inline constexpr const char* kNoEuropeanCup = "No clasificado";
+
+// The national team's competition of the season (national.wmem).
+inline constexpr const char* kEuroCup = "Eurocopa";
+inline constexpr const char* kCopaAmerica = "Copa América";
+inline constexpr const char* kWorldCup = "Mundial";
+inline constexpr const char* kEuroQualifying = "Clasificación para la Eurocopa";
+inline constexpr const char* kCopaAmericaQualifying = "Clasificación para la Copa América";
+inline constexpr const char* kWorldCupQualifying = "Clasificación para el Mundial";
+
+// A match of the summer's tournament, and where it is played
+// (Form3.Label1(6) and (9), Form2.Label2(0) and (4)).
+inline constexpr const char* kEuroCupMatch = "Partido de la Eurocopa";
+inline constexpr const char* kWorldCupMatch = "Partido del Mundial";
+inline constexpr const char* kEuroCupStadium = "Estadio de la Eurocopa";
+inline constexpr const char* kWorldCupStadium = "Estadio del Mundial";
+
+}  // namespace quindaro::words

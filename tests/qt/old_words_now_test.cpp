@@ -1,0 +1,136 @@
+// An older save loads into words the game writes today: every "now" of
+// the older-saves table is made of texts the game's own tables and source
+// write, so a wording the game never writes cannot be loaded and saved on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/counts.h"
+#include "qt/spelling.h"
+#include "savegame/old_words.h"
+#include "support/shown_texts.h"
+
+namespace {
+
+// A count with its noun, as the count helper writes it: "1 semana", "{}
+// goles" (a number the game filled in) become the tables' "#".
+std::string CountsMarked(std::string text)
+{
+    using namespace platform::nouns;
+    for (const platform::Noun& noun : {kWeek, kPoint, kGoal, kYear}) {
+        for (const std::string& count : {"{} " + std::string(noun.many), "1 " + std::string(noun.one)}) {
+            for (auto at = text.find(count); at != std::string::npos; at = text.find(count, at)) {
+                const auto end = at + count.size();
+                if (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) {
+                    ++at;
+                    continue;
+                }
+                text.replace(at, count.size(), "#");
+            }
+        }
+    }
+    return text;
+}
+
+// The words between the holes ("{}") and counts ("#"), without the blanks
+// that join them.
+std::vector<std::string> Pieces(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    std::string piece;
+    auto keep = [&] {
+        const auto from = piece.find_first_not_of(' ');
+        if (from != std::string::npos) pieces.push_back(piece.substr(from, piece.find_last_not_of(' ') - from + 1));
+        piece.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "{}") == 0) {
+            keep();
+            ++i;
+        } else if (text[i] == '#') {
+            keep();
+        } else {
+            piece += text[i];
+        }
+    }
+    keep();
+    return pieces;
+}
+
+// What the game writes: its sentence tables and every literal of its
+// source but the older-saves table's own.
+std::vector<std::string> WrittenTexts()
+{
+    std::vector<std::string> texts;
+    for (const auto& shown : shown_texts::All()) texts.push_back(shown.text);
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::recursive_directory_iterator(QUINDARO_SOURCE_DIR)) {
+        const auto ext = entry.path().extension();
+        if ((ext != ".cpp" && ext != ".h") || entry.path().filename() == "old_words.cpp") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (const auto& literal : spelling::ReadSource(text.str()).literals) texts.push_back(literal.text);
+    }
+    return texts;
+}
+
+// The pieces of `now` that no written text holds.
+std::vector<std::string> Unwritten(const std::string& now, const std::vector<std::string>& written)
+{
+    std::vector<std::string> missing;
+    for (const auto& piece : Pieces(CountsMarked(now))) {
+        bool found = false;
+        for (const auto& text : written) {
+            if (text.find(piece) != std::string::npos) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) missing.push_back(piece);
+    }
+    return missing;
+}
+
+TEST(OldWordsNow, PiecesAreTheWordsBetweenHolesAndCounts)
+{
+    const struct {
+        const char* now;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"{} seguirá suspendido durante las próximas {} semanas. {}",
+         {"seguirá suspendido durante las próximas", "."}},
+        {"Un fuerte resfriado te manda a la cama. (Fuera de acción: 1 semana)",
+         {"Un fuerte resfriado te manda a la cama. (Fuera de acción:", ")"}},
+        {"Con eso suma {} goles en la lista de goleadores.", {"Con eso suma", "en la lista de goleadores."}},
+        {"1 semanal", {"1 semanal"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Pieces(CountsMarked(c.now)), c.pieces) << c.now;
+}
+
+TEST(OldWordsNow, AWordingTheGameNeverWritesIsSeen)
+{
+    const auto written = WrittenTexts();
+    EXPECT_TRUE(Unwritten("{} atraviesa una mala racha. Derrota ajustada ante {} por {}", written).empty());
+    EXPECT_EQ(Unwritten("{} atraviesa una mala rachita. Derrota ajustada ante {} por {}", written),
+              std::vector<std::string>{"atraviesa una mala rachita. Derrota ajustada ante"});
+}
+
+TEST(OldWordsNow, EveryNowIsWrittenByTheGame)
+{
+    const auto written = WrittenTexts();
+    for (const auto& w : quindaro::OldSavedWords()) {
+        for (const auto& piece : Unwritten(w.now, written)) {
+            ADD_FAILURE() << "«" << w.old << "» loads into «" << w.now << "», whose «" << piece
+                          << "» the game never writes";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// No label shows a placeholder as if it were text: a lone «-» or «Nada
+// ocurre» may be a value the game keeps, never what the player reads.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "qt/layout_walk.h"
+
+namespace {
+
+// Whole texts that only stand for "nothing here".
+const std::set<std::string> kPlaceholders = {"-", "Nada ocurre"};
+
+// The marks between two numbers that are shown as their own label: the
+// score's dash, not a placeholder.
+const std::set<std::string> kScoreDashes = {"Form2.minus", "HZ.minus"};
+
+// Screens whose "-" still stands for a value not known yet: the season
+// screen's strengths and cup opponents, the fixture list, the match screen
+// and its break before the names are set, and the tournament tables before
+// their draw. Each is to show nothing there in its turn; until then only
+// «Nada ocurre» is looked for on them.
+const std::set<std::string> kDashesStillShown = {"Form3", "Form11", "Form2", "HZ", "uicup", "wm"};
+
+bool Placeholder(const std::string& text)
+{
+    const auto from = text.find_first_not_of(' ');
+    if (from == std::string::npos) return false;
+    const auto to = text.find_last_not_of(' ');
+    return kPlaceholders.count(text.substr(from, to - from + 1)) > 0;
+}
+
+// Every label of every shown screen at every look of the walk.
+class PlaceholderTour {
+public:
+    explicit PlaceholderTour(layout_walk::Walk& walk)
+    {
+        walk.checkLayout = false;
+        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
+    }
+    void look(platform::qt::QtHost& host, const std::string& where)
+    {
+        ++states;
+        layout_walk::EachShownText(host, [&](platform::Form& form, platform::Control& c, const std::string& text) {
+            if (kScoreDashes.count(c.fullName())) return;
+            const bool dashesShown = kDashesStillShown.count(form.name()) > 0;
+            if (!Placeholder(text) || (dashesShown && text.find("Nada ocurre") == std::string::npos)) return;
+            shown.try_emplace(c.fullName() + " «" + text + "»", where);
+        });
+    }
+    void expectNone() const
+    {
+        EXPECT_GT(states, 0);
+        std::string all;
+        for (const auto& [control, where] : shown) all += "  " + control + "   [" + where + "]\n";
+        EXPECT_TRUE(shown.empty()) << shown.size() << " controls show a placeholder:\n" << all;
+    }
+
+private:
+    long states = 0;
+    std::map<std::string, std::string> shown;  // control and text, at the first state that showed it
+};
+
+TEST(PlaceholderCheck, SeesTheWholeTextOnly)
+{
+    const struct {
+        const char* text;
+        bool placeholder;
+    } cases[] = {
+        {"-", true},           {" - ", true},         {"Nada ocurre", true}, {"2 - 1", false},
+        {"Nada ocurre hoy.", false}, {"", false},      {"--", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Placeholder(c.text), c.placeholder) << "«" << c.text << "»";
+}
+
+class PlaceholderTourOf : public testing::TestWithParam<layout_walk::League> {};
+
+TEST_P(PlaceholderTourOf, SeasonTurn)
+{
+    layout_walk::Walk walk;
+    PlaceholderTour tour(walk);
+    layout_walk::SeasonTurn(walk, GetParam());
+    tour.expectNone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, PlaceholderTourOf, testing::ValuesIn(layout_walk::kLeagues),
+                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+
+TEST(PlaceholderTour, EveryChance)
+{
+    layout_walk::Walk walk;
+    PlaceholderTour tour(walk);
+    layout_walk::EveryChance(walk);
+    tour.expectNone();
+}
+
+TEST(PlaceholderTour, ScreenStates)
+{
+    layout_walk::Walk walk;
+    PlaceholderTour tour(walk);
+    layout_walk::ScreenStates(walk);
+    tour.expectNone();
+}
+
+TEST(PlaceholderTour, BreakCards)
+{
+    layout_walk::Walk walk;
+    PlaceholderTour tour(walk);
+    layout_walk::BreakCards(walk);
+    tour.expectNone();
+}
+
+}  // namespace
