@@ -24,6 +24,7 @@ inline constexpr Noun kTeam{"equipo", "equipos"};
 inline constexpr Noun kLine{"línea", "líneas"};
 inline constexpr Noun kName{"nombre", "nombres"};
 inline constexpr Noun kEntry{"entrada", "entradas"};
+inline constexpr Noun kFile{"archivo", "archivos"};
 }  // namespace nouns
 
 // The count and its noun: "1 semana", "0 semanas", "12 goles". Only one
