@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A data folder holding every required file but `left_out` (empty files
+// A data folder holding every required file but `leftOut` (empty files
 // do: only their presence is checked).
 void fillDataFolder(const fs::path& folder, const std::vector<std::string>& leftOut)
 {

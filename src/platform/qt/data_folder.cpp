@@ -1,5 +1,6 @@
 #include "platform/qt/data_folder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
@@ -24,7 +25,9 @@ std::vector<std::filesystem::path> moduleFolders(const std::filesystem::path& pr
 
 void reportStartError(const std::string& message)
 {
-    std::fprintf(stderr, "quindaro: %s\n", message.c_str());
+    // on the standard error under the program's own name, as commands do
+    const std::string program = std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()).filename();
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
     std::fflush(stderr);
     const QString platform = QGuiApplication::platformName();
     if (platform == "offscreen" || platform == "minimal") return;
