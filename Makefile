@@ -27,6 +27,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The Debian package, in the build folder.
+.PHONY: deb
+deb: build
+	cd $(BUILD) && cpack -G DEB
+
 # The real-host tests twice beside three busy processes per core.
 test-busy: build
 	./scripts/test-busy $(BUILD)

@@ -48,4 +48,6 @@ node "$HERE/lib/render.js" "$ASSETS" "$BUILD/svg"
 convert -size 96x96 xc:'#2e8b3e' -fill none -stroke white -strokewidth 8 -draw "circle 48,48 48,14" \
     -stroke white -strokewidth 4 -draw "circle 48,48 48,36" "$ASSETS/tor_target.png"
 node "$HERE/lib/credits.js" "$ASSETS"
+# the icon of the desktop's menu
+node "$HERE/lib/app_icon.js" "$ROOT/desktop/icons" "$BUILD/icon"
 echo "make-assets: done"

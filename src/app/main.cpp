@@ -4,13 +4,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 
 #include <chrono>
 
 #include "frame/pictures.h"
+#include "game/data_files.h"
 #include "game/game.h"
+#include "platform/qt/data_folder.h"
 #include "platform/qt/first_frame.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
@@ -22,18 +25,26 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("Quindaro");
     QCoreApplication::setOrganizationName("Quindaro");
 
+    QGuiApplication::setDesktopFileName("io.github.quindaro.Quindaro");
+
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Verdana", "DejaVu Sans");
 
-    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    // Without its data the game does not start: one message, nothing written.
+    const std::filesystem::path dataDir =
+        platform::qt::dataFolder(QCoreApplication::applicationDirPath().toStdString());
+    if (const auto missing = quindaro::missingDataFiles(dataDir); !missing.empty()) {
+        platform::qt::reportStartError(quindaro::missingDataMessage(dataDir, missing));
+        return 1;
+    }
     // The first screen's pictures and fonts are made ready while the window
     // and the game are set up.
     platform::qt::StartPrefetch prefetch(
-        programDir, {std::string(quindaro::pic::kSplash.file), std::string(quindaro::pic::kLogo.file)}, "Arial");
+        dataDir, {std::string(quindaro::pic::kSplash.file), std::string(quindaro::pic::kLogo.file)}, "Arial");
     const QString userPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(userPath);
 
-    platform::qt::QtHost host(programDir);
+    platform::qt::QtHost host(dataDir);
     platform::SystemClock clock;
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     platform::SystemRandom random(clock, seed);
@@ -41,7 +52,7 @@ int main(int argc, char** argv)
     platform::qt::QtDisplay display(host);
     platform::qt::QtFileDialog fileDialog(host);
     platform::SystemFileCalls files;
-    const platform::Services services{clock,      random, sound, display, fileDialog, host, programDir,
+    const platform::Services services{clock,      random, sound, display, fileDialog, host, dataDir,
                                       userPath.toStdString(), platform::qt::decimalSeparatorOf(QLocale::system()),
                                       files};
 

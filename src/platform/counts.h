@@ -25,6 +25,7 @@ inline constexpr Noun kLine{"línea", "líneas"};
 inline constexpr Noun kName{"nombre", "nombres"};
 inline constexpr Noun kEntry{"entrada", "entradas"};
 inline constexpr Noun kShare{"acción", "acciones"};
+inline constexpr Noun kFile{"archivo", "archivos"};
 }  // namespace nouns
 
 // The count and its noun: "1 semana", "0 semanas", "12 goles". Only one

@@ -369,6 +369,7 @@ constexpr const char* kNoProse[] = {
     "Espana",            // an older save's Spain, read as "España"
     "List",              // a list's property, as an index error names it
     "Arial", "Verdana", "Liberation Sans", "DejaVu Sans",
+    "offscreen", "minimal",  // Qt's platforms without a screen
 };
 
 // An older save's wording, which a load shows in today's words (a long one

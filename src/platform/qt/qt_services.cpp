@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/qt/audio/sound_effects.h"
+#include "platform/qt/data_folder.h"
 #include "platform/qt/qt_host.h"
 
 namespace platform::qt {
@@ -45,9 +46,13 @@ void QtSound::play(const std::filesystem::path& file)
     // The audio system starts with the first sound: the first screen has none.
     if (!started_) {
         started_ = true;
-        QLibrary module(QCoreApplication::applicationDirPath() + "/" + kSoundEffectsModule);
-        if (auto entry = reinterpret_cast<SoundEffectsEntry>(module.resolve(kSoundEffectsEntry))) {
-            effects_.reset(entry());
+        const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+        for (const auto& folder : moduleFolders(programDir)) {
+            QLibrary module(QString::fromStdString((folder / kSoundEffectsModule).string()));
+            if (auto entry = reinterpret_cast<SoundEffectsEntry>(module.resolve(kSoundEffectsEntry))) {
+                effects_.reset(entry());
+                break;
+            }
         }
     }
     if (!effects_) return;  // no module or no audio output: the game is silent

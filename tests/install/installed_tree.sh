@@ -1,0 +1,79 @@
+#!/bin/bash
+# Installs the game into a temporary DESTDIR as a packager does, checks the
+# tree and the desktop's files, and starts the installed program.
+# usage: installed_tree.sh <build dir> <source dir>
+set -euo pipefail
+build=$1
+source=$2
+. "$source/tests/install/common.sh"
+need cmake desktop-file-validate appstreamcli file
+
+work=$(realpath "$(mktemp -d)")
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+prefix=$root/usr
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+
+(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||') >"$work/files"
+check_files "$source" "$work/files" "DESTDIR install"
+[ -x "$prefix/bin/quindaro" ] || fail "bin/quindaro is not executable"
+
+for size in 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon is not a $size px PNG: $(file -b "$icon")"
+done
+file -b "$prefix/share/icons/hicolor/scalable/apps/$APP_ID.svg" | grep -q "SVG" || fail "the scalable icon is no SVG"
+
+desktop=$prefix/share/applications/$APP_ID.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$APP_ID.metainfo.xml" || fail "appstreamcli validate"
+grep -qx "Exec=quindaro" "$desktop" || fail "the entry does not start quindaro from the PATH"
+grep -qx "Icon=$APP_ID" "$desktop" || fail "the entry does not show the installed icon"
+grep -qx "Categories=Game;SportsGame;" "$desktop" || fail "the entry is not under Games"
+
+# The installed program, from another folder with a fresh home and no
+# display. The start-up benchmark's stamp ends it once its first frame is
+# drawn, and it prints the time then.
+mkdir -p "$work/elsewhere" "$work/runtime"
+chmod 700 "$work/runtime"
+start() {
+    local home=$1
+    mkdir -p "$home"
+    set +e
+    (cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=offscreen QUINDARO_FIRST_FRAME_SINCE=1 \
+        ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+        timeout 120 "$prefix/bin/quindaro" >"$work/out" 2>"$work/err")
+    status=$?
+    set -e
+}
+
+start "$work/home"
+if [ "$status" -ne 0 ] || grep -q "^quindaro:" "$work/err" || ! grep -Eqx "[0-9]+\.[0-9]+" "$work/out"; then
+    cat "$work/out" "$work/err" >&2
+    fail "the installed program did not show its first screen (exit $status)"
+fi
+[ -d "$work/home/.local/share/Quindaro" ] || fail "no user data folder in the fresh home"
+
+# Data files gone from the installed copy: one message naming the folder
+# searched, no first frame, nothing written in the home.
+data=$prefix/share/quindaro
+rm "$data/start.png" "$data/fussball.ar"
+start "$work/home2"
+expected="quindaro: Faltan 2 archivos de datos del juego en la carpeta «$data»: «start.png» y «fussball.ar». Vuelve a instalar el juego."
+[ "$status" -eq 1 ] || fail "exit $status with data files missing"
+[ "$(grep -c "^quindaro:" "$work/err")" -eq 1 ] && grep -qxF "$expected" "$work/err" || {
+    cat "$work/err" >&2
+    fail "not the one message for missing data files"
+}
+[ ! -s "$work/out" ] || fail "a first frame with data files missing"
+[ -z "$(ls -A "$work/home2")" ] || fail "files written with data files missing: $(find "$work/home2")"
+
+# No data folder at all: it is the installed one that is named.
+rm -rf "$data"
+start "$work/home3"
+[ "$status" -eq 1 ] && grep -q "^quindaro: Faltan [0-9]* archivos de datos del juego en la carpeta «$data»:" "$work/err" || {
+    cat "$work/err" >&2
+    fail "no data folder: exit $status"
+}
+echo "installed tree: ok"
