@@ -146,7 +146,7 @@ void MatchScreen::design()
 
     // The buttons' panel.
     start.move(112, 632, 150, 46);
-    start.setCaption("¡Vamos!");
+    start.setCaption("Jugar");
     start.setFont(Font{"Arial", 14, true});
     start.hide();
     Command1.move(274, 632, 310, 46);
