@@ -80,6 +80,11 @@ void SeasonScreen::design()
     text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kText);
     pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     pogegner[6].hide();
+    // A strength or a cup opponent not known yet, and the mark between the
+    // own side and the next opponent, are kept as "-" and shown as nothing.
+    for (platform::Label* kept : {&Label1[3], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
+    pogegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
+    intgegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);
     text(wetin, 284, 586, 152, 18, words::kNoEuropeanCup, 9, kValueRed);
     text(chpul, 438, 586, 56, 18, "Puntos:", 9, kText);

@@ -56,7 +56,7 @@ constexpr HelpTopic kHelpTopics[] = {
      8},
     {"Partido",
      "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu condición y dónde "
-     "se juega. El botón \"¡Vamos!\" pone en marcha el partido, que se sigue en la parte inferior de "
+     "se juega. El botón \"Jugar\" pone en marcha el partido, que se sigue en la parte inferior de "
      "la pantalla. En el menú principal ajustas el \"Tiempo de espera después de cada ocasión\".",
      8},
     {"Ocasión de gol",

@@ -135,7 +135,10 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
         ShowMessage(g_, "Una orden mueve como mínimo " + platform::counted(kMinOrder, platform::nouns::kShare) + ".",
                     "Cantidad no válida", 7);
     } else {
-        ShowMessage(g_, "Una orden mueve como máximo " + most + " acciones.", "Orden demasiado grande", 7);
+        ShowMessage(g_,
+                    "Una orden mueve como máximo " +
+                        platform::countedAmount(static_cast<long long>(kMaxOrder), platform::nouns::kShare) + ".",
+                    "Orden demasiado grande", 7);
     }
     Text1[index].setText(typed && *typed > kMaxOrder ? numText(kMaxOrder) : "0");
     return false;
@@ -147,8 +150,9 @@ void ShareDepotScreen::Command1_Click(int index)
     if (!ReadAmount(index, n)) return;
     if (Down(stuck[index]) + n > kMostSharesHeld) {
         ShowMessage(g_,
-                    "Puedes tener como máximo " + platform::amountText(static_cast<long long>(kMostSharesHeld)) +
-                        " acciones de cada empresa y ya tienes " + MoneyText(Down(stuck[index])) + ".",
+                    "Puedes tener como máximo " +
+                        platform::countedAmount(static_cast<long long>(kMostSharesHeld), platform::nouns::kShare) +
+                        " de cada empresa y ya tienes " + MoneyText(Down(stuck[index])) + ".",
                     "Demasiadas acciones", 7);
         return;
     }

@@ -6,6 +6,7 @@
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 
 namespace quindaro {
 
@@ -50,6 +51,8 @@ void BetweenPeriodsScreen::design()
     place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false, colors::kCaption, Align::Center);
     minus.hide();
     place(hb[1], 5460, 3990, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
+    // Before the clubs are set their names are kept as "-" and shown as nothing.
+    hb.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, colors::kCaption, Align::Center);
     Label1.setWordWrap(true);

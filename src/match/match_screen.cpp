@@ -110,6 +110,11 @@ void MatchScreen::design()
     text(Label2[4], 312, 195, 400, 26, "-", 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
     text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);
+    // The clubs, the competition, a strength and the player's situation
+    // before they are set are kept as "-" and shown as nothing.
+    for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &aufg}) {
+        kept->setBlankFor(words::kNoValue);
+    }
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.
     Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);
@@ -123,6 +128,8 @@ void MatchScreen::design()
     text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, colors::kCaption);
     text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, colors::kCaption);
     text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "90", 11, true, Align::Center, colors::kCaption);
+    // Extra time keeps "-" at the scale's end: no mark is shown there.
+    Label2[11].setBlankFor(words::kNoValue);
 
     // The chance line and its outcome, on the panel's two lines.
     text(Label2[12], 112, 399, 180, 28, "Ocasión para", 14, true, Align::Left, colors::kCaption);
@@ -146,7 +153,7 @@ void MatchScreen::design()
 
     // The buttons' panel.
     start.move(112, 632, 150, 46);
-    start.setCaption("¡Vamos!");
+    start.setCaption("Jugar");
     start.setFont(Font{"Arial", 14, true});
     start.hide();
     Command1.move(274, 632, 310, 46);

@@ -118,7 +118,7 @@ public:
     platform::Image Image9;         // backdrop of the minute bar, 90 minutes long
     // Mood pictures of the score.
     platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7;
-    platform::CommandButton start;     // "¡Vamos!": kick-off and resume
+    platform::CommandButton start;     // "Jugar": kick-off and resume
     platform::CommandButton Command1;  // "Empezar la próxima semana", or kStartInterCup
     platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
     platform::CommandButton weiter;    // never shown: the clock resumes through it

@@ -171,7 +171,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
         t.nspst.setCaption(t.gegst[nextRow].caption());
     } else {
         match.gewna = 0;
-        t.Command1.setCaption("Fin");
+        t.Command1.setCaption(std::string(kTournamentOverCaption));
         if (t.welt.caption() != t.nation.caption()) t.welt.setCaption(t.geg[t.finalRow()].caption());
         t.welt.show();
         t.we[7].show();

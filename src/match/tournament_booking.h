@@ -2,7 +2,7 @@
 // Booking a match of the national tournament (wm) or of the international
 // club cup (uicup) into its screen: the points of the first round and their
 // verdict, the newspaper lines, the row's score, the player's goals, then
-// the next row or the end ("Fin" and the winner). One routine for both
+// the next row or the end (the closing button and the winner). One routine for both
 // screens and for the three ways a match ends.
 
 #include <string>

@@ -165,6 +165,13 @@ bool Label::wordWrap() const { touch(); return wrap_; }
 void Label::setWordWrap(bool w) { assign(wrap_, w); }
 bool Label::showsAmount() const { touch(); return amount_; }
 void Label::setShowsAmount(bool a) { assign(amount_, a); }
+void Label::setBlankFor(std::string_view kept) { assign(blankFor_, std::string(kept)); }
+std::string Label::shownText() const
+{
+    touch();
+    if (!blankFor_.empty() && caption_ == blankFor_) return {};
+    return amount_ ? shownAmount(caption_) : caption_;
+}
 
 // --- CommandButton, Image, Frame
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/palette.h"
@@ -170,14 +171,27 @@ public:
     // shows it with a point between thousands (shownAmount).
     bool showsAmount() const;
     void setShowsAmount(bool a);
+    // A caption the game keeps for a value not known yet (such as "-"):
+    // while the label holds it, the screen shows nothing.
+    void setBlankFor(std::string_view kept);
+    // What the screen shows of the caption.
+    std::string shownText() const;
     std::function<void()> onChange;
 
 private:
-    void resetOwn() override { caption_.clear(); align_ = Align::Left; wrap_ = true; amount_ = false; }
+    void resetOwn() override
+    {
+        caption_.clear();
+        align_ = Align::Left;
+        wrap_ = true;
+        amount_ = false;
+        blankFor_.clear();
+    }
     std::string caption_;
     Align align_ = Align::Left;
     bool wrap_ = true;
     bool amount_ = false;
+    std::string blankFor_;
 };
 
 class CommandButton : public Control {

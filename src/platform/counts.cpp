@@ -18,6 +18,11 @@ std::string counted(std::string_view count, Noun noun)
     return out;
 }
 
+std::string countedAmount(long long count, Noun noun)
+{
+    return amountText(count) + ' ' + std::string(takesSingular(static_cast<double>(count)) ? noun.one : noun.many);
+}
+
 std::string sayCount(std::string_view count, Noun noun, const CountForms& forms)
 {
     const double n = val(count);

@@ -35,6 +35,9 @@ std::string counted(long long count, Noun noun);
 // A count held as text, written as it stands, with its noun in the number
 // the text reads as: "1" -> "1 punto", "7" -> "7 puntos".
 std::string counted(std::string_view count, Noun noun);
+// A count written as amounts are, with its thousands points: "1.000.000
+// acciones".
+std::string countedAmount(long long count, Noun noun);
 
 // Words around a count that agree with it: a form for no count, one for one
 // and one for more; "#" in the chosen form stands for the count with its

@@ -13,6 +13,7 @@
 #include "life/weekly_events.h"
 #include "platform/counts.h"
 #include "season/national_team_screen.h"
+#include "training/career_score_screen.h"
 #include "training/press_screen.h"
 #include "training/training_screen.h"
 #include "week/match_sentences.h"
@@ -424,155 +425,127 @@ const std::vector<OldWords> kOldWords = {
     {News, "{} seguirá suspendido durante las próximas 0 semanas.", Cat(kHole, Weeks(words::kSuspended, kNone))},
 
     // Wording of the frame, the private life and the career in Spain's Spanish.
-    {News, "Haces muy feliz a tu esposa", "Haces muy feliz a tu esposa,"},
-    {News, "Ayudar siempre con las tareas ", "Ayudar siempre a tus hijos con los deberes "},
-    {News, "es bueno para ti. Te vuelves más astuto.", "te sienta bien: te vuelves más astuto."},
-    {News, "Tus seguidores ven que vas a bares todas las noches,", "Tus aficionados te ven de bares todas las noches "},
-    {News, " y piensan que deberías concentrarte más en tu juego.",
-     "y piensan que deberías centrarte más en el fútbol."},
-    {News, "Al entrenador no le gustan los solteros en el equipo nacional,",
-     "Al entrenador nacional no le gustan los solteros en la selección:"},
-    {News, " ¡tus oportunidades en la selección nacional disminuyen!", "¡tienes menos opciones de ser convocado!"},
-    {News, "Tu loción de afeitar se cae. La salvas elegantemente con el pie",
-     "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie"},
-    {News, " y te lastimas al hacerlo. ¡Tirar a gol te duele!", "y te haces daño. ¡Ahora te duele al chutar!"},
-    {News, "Ves televisión todas las noches ", "Ves la televisión todas las noches "},
-    {News, "Te involucras en una riña, ", "Te metes en una pelea "},
+    {News, "Haces muy feliz a tu esposa", First(MarriedEventTexts(), 2)},
+    {News, "Ayudar siempre con las tareas ", First(MarriedEventTexts(), 4)},
+    {News, "es bueno para ti. Te vuelves más astuto.", Second(MarriedEventTexts(), 4)},
+    {News, "Tus seguidores ven que vas a bares todas las noches,", First(SingleEventTexts(), 0)},
+    {News, " y piensan que deberías concentrarte más en tu juego.", Second(SingleEventTexts(), 0)},
+    {News, "Al entrenador no le gustan los solteros en el equipo nacional,", First(SingleEventTexts(), 1)},
+    {News, " ¡tus oportunidades en la selección nacional disminuyen!", Second(SingleEventTexts(), 1)},
+    {News, "Tu loción de afeitar se cae. La salvas elegantemente con el pie", First(SingleEventTexts(), 2)},
+    {News, " y te lastimas al hacerlo. ¡Tirar a gol te duele!", Second(SingleEventTexts(), 2)},
+    {News, "Ves televisión todas las noches ", First(SingleEventTexts(), 3)},
+    {News, "Te involucras en una riña, ", First(SingleEventTexts(), 4)},
     {News, "por supuesto que les das una paliza, pero eso no te hace estar más en forma.",
-     "y, claro, ganas tú, pero sales magullado y pierdes forma física."},
+     Second(SingleEventTexts(), 4)},
     {News, "juegas en otro equipo solo por diversión, y eso ayuda a tu condición física.",
-     "juegas en otro equipo solo por diversión, y eso mejora tu condición física."},
-    {News, "Todas las noches vas a bares ", "Todas las noches sales de copas "},
-    {News, "Bono especial del patrocinador: {}.", "Prima especial del patrocinador: {}."},
-    {News, "Firmas un contrato privado de publicidad. Pago único de: {}.",
-     "Firmas un contrato publicitario con un pago único de {}."},
+     Second(SingleEventTexts(), 5)},
+    {News, "Todas las noches vas a bares ", First(SingleEventTexts(), 7)},
+    {News, "Bono especial del patrocinador: {}.", Around(FinanceNewsTexts(), 0, kHole)},
+    {News, "Firmas un contrato privado de publicidad. Pago único de: {}.", Around(FinanceNewsTexts(), 1, kHole)},
     {News, "Tu equipo tiene problemas financieros. El consejo del equipo acuerda que cada jugador done 2.000.",
-     "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000."},
-    {News, "El consejo del equipo acuerda donar a la caridad 2.000 por jugador.",
-     "La plantilla acuerda donar 2.000 por jugador a una causa benéfica."},
+     First(FinanceNewsTexts(), 2)},
+    {News, "El consejo del equipo acuerda donar a la caridad 2.000 por jugador.", First(FinanceNewsTexts(), 3)},
     {News, "Especulas con inversiones de bienes raíces y pierdes 1/4 de tu dinero. ¡Mala suerte!",
-     "Especulas con inmuebles y pierdes la cuarta parte de tu dinero. ¡Mala suerte!"},
+     First(FinanceNewsTexts(), 4)},
     {News, "Especulas con inversiones de bienes raíces y, ¿quién lo hubiera pensado?, ganas {}.",
-     "Especulas con inmuebles y, ¿quién lo iba a decir?, ganas {}."},
+     Around(FinanceNewsTexts(), 5, kHole)},
     {News, "Especulas con panzas de cerdo (término de la bolsa de valores) y, para tu sorpresa, ganas {}.",
-     "Especulas en bolsa con futuros de panceta y, para tu sorpresa, ganas {}."},
+     Around(FinanceNewsTexts(), 6, kHole)},
     {News, "Especulas con jugo de naranja (término de la bolsa de valores) y pierdes 3.000. ¡Mala suerte!",
-     "Especulas en bolsa con futuros de zumo de naranja y pierdes 3.000. ¡Mala suerte!"},
-    {News, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5.000.",
-     "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000."},
+     First(FinanceNewsTexts(), 7)},
+    {News, "Tu esposa va de compras. Ella está feliz, pero tú no. Costo: 5.000.", First(FinanceNewsTexts(), 8)},
     {News, "Tu esposa recibió una pequeña herencia. Recibes 10.000, pero ella está triste por la muerte de su "
      "pariente.",
-     "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000, pero ella está triste por la muerte "
-     "de su familiar."},
+     First(FinanceNewsTexts(), 9)},
     {News, "Tu esposa está celosa y no aguanta tu popularidad. Se tranquiliza al ir de compras: 3.000.",
-     "Tu esposa está celosa de tu fama. Se consuela yéndose de compras: 3.000."},
+     First(FinanceNewsTexts(), 10)},
     {News, "Tuviste una gran noche de copas. A la mañana siguiente, tu reloj, tu dinero y tu ropa ya no están. "
      "Costo: 5.000.",
-     "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han "
-     "desaparecido. Te cuesta 5.000."},
+     First(FinanceNewsTexts(), 11)},
     {News, "Tu excesivo estilo de vida repercute en tu cuenta bancaria. Costo: 7.000. ¡Deberías buscarte una "
      "esposa!",
-     "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000. ¡Deberías buscarte una esposa!"},
-    {News, "Un amigo te ayudó con tu declaración de impuestos. Te costó 10.000.",
-     "Un amigo te hace la declaración de la renta. Te cuesta 10.000."},
+     First(FinanceNewsTexts(), 13)},
+    {News, "Un amigo te ayudó con tu declaración de impuestos. Te costó 10.000.", First(FinanceNewsTexts(), 14)},
     {News, "Estás pensando en tu seguridad financiera después de tu carrera. Un pésimo seguro de vida te costó "
      "10.000.",
-     "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000."},
+     First(FinanceNewsTexts(), 15)},
     {News, "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: {})",
-     "Después del partido notas que estás lesionado. (De baja: {})"},
+     Around(SportNewsTexts(), 0, kHole)},
     {News, "Le caes bien a tu equipo y eso te ayuda a rendir en el entrenamiento. (Bono de entrenamiento +1)",
-     "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)"},
+     First(SportNewsTexts(), 2)},
     {News, "Un periódico te nombra la gran esperanza para el campeonato mundial. Tu motivación aumenta. (Bono "
      "de entrenamiento +1)",
-     "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bono de "
-     "entrenamiento +1)"},
+     First(SportNewsTexts(), 5)},
     {News, "Estás en la lista de los mejores goleadores de la primera división. Tu motivación aumenta. (Bono de "
      "entrenamiento +1)",
-     "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bono de "
-     "entrenamiento +1)"},
+     First(SportNewsTexts(), 6)},
     {News, "El organizador de tu equipo anticipa tus jugadas con exactitud; eso aumenta tus oportunidades de "
      "gol.",
-     "El cerebro de tu equipo lee tus desmarques a la perfección: eso aumenta tus ocasiones de gol."},
+     First(SportNewsTexts(), 8)},
     {News, "Te entiendes muy bien con los volantes laterales. Eso aumenta tus oportunidades de gol.",
-     "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol."},
-    {News, "Te sientes muy cansado. Esperemos que pronto llegue el receso.",
-     "Te sientes muy cansado. Ojalá llegue pronto el parón."},
+     First(SportNewsTexts(), 9)},
+    {News, "Te sientes muy cansado. Esperemos que pronto llegue el receso.", First(SportNewsTexts(), 10)},
     {News, "Tú estuviste demasiado motivado hoy. Necesitas un suero después del partido. Tu condición disminuye.",
-     "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
-     "disminuye."},
+     First(SportNewsTexts(), 11)},
     {News, "Lo has dado todo. Sentirás este partido en los huesos durante los próximos días.",
-     "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
-    {News, "El capitán de tu equipo quiere cuidar de ti. (Bono de entrenamiento +1)",
-     "El capitán de tu equipo te toma bajo su protección. (Bono de entrenamiento +1)"},
-    {News, "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)",
-     "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)"},
-    {News, "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)",
-     "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)"},
+     First(SportNewsTexts(), 12)},
+    {News, "El capitán de tu equipo quiere cuidar de ti. (Bono de entrenamiento +1)", First(SportNewsTexts(), 13)},
+    {News, "Tu equipo te acepta como un líder. (Bono de entrenamiento +1)", First(SportNewsTexts(), 14)},
+    {News, "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", First(SportNewsTexts(), 15)},
     {News, "En una entrevista comentas que te has convertido en un verdadero hombre de {}. Eso es lo que tu "
      "entrenador y tus seguidores quieren escuchar.",
-     "En una entrevista dices que ya te sientes parte de {}. Es justo lo que tu entrenador y tu afición "
-     "querían oír."},
-    {News, "Un fuerte resfriado te manda a la cama. (Fuera de acción: {})",
-     "Un fuerte resfriado te manda a la cama. (De baja: {})"},
+     Around(SportNewsTexts(), 16, kHole)},
+    {News, "Un fuerte resfriado te manda a la cama. (Fuera de acción: {})", Around(SportNewsTexts(), 17, kHole)},
     {News, "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.",
-     "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros."},
+     First(SportNewsTexts(), 18)},
     {News, "Los reportajes negativos del periódico Arcoíris te sacan de quicio. No das más entrevistas hasta el "
      "siguiente receso de la temporada.",
-     "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo "
-     "parón de la temporada."},
-    {News, "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.",
-     "Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+     First(SportNewsTexts(), 19)},
+    {News, "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.", kYellowCardsOut},
     {News, "{} No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.",
-     "{} Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+     Cat(kHole, " ", kYellowCardsOut)},
     // Wording of match, chance and training in Spain's Spanish.
     {PressReport,
      " El entrenador se toma la crítica en serio. Le complace que luches por el equipo. Tu popularidad con "
      "tu entrenador y los aficionados aumenta.",
-     "El entrenador se toma la crítica en serio y valora que luches por el equipo. Tu popularidad con el "
-     "entrenador y la afición sube."},
+     std::string(PressStatementReports().at(0))},
     {PressReport,
      " El entrenador está enojado contigo; la prensa, feliz. Tu popularidad con el entrenador baja, pero "
      "con la prensa sube.",
-     "El entrenador está enfadado contigo; la prensa, encantada. Tu popularidad con el entrenador baja, "
-     "pero con la prensa sube."},
+     std::string(PressStatementReports().at(1))},
     {PressReport,
      " Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador cae, pero sube con la "
      "prensa.",
-     "Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador baja, pero con la prensa "
-     "sube."},
+     std::string(PressStatementReports().at(2))},
     {PressReport,
      " El entrenador está contento de que reconozcas su buen trabajo. Tu popularidad con él aumenta, pero "
      "baja con la prensa.",
-     "Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la "
-     "prensa baja."},
+     std::string(PressStatementReports().at(3))},
     {PressReport,
      " A los aficionados les extraña que un tipo arrogante como tú dé semejantes entrevistas. La prensa "
      "tiene mucho material para escribir chismes. Tu popularidad con los aficionados cae, pero aumenta con "
      "la prensa.",
-     "A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de "
-     "sobra para sus cotilleos. Tu popularidad con la afición baja, pero con la prensa sube."},
+     std::string(PressStatementReports().at(4))},
     {PressReport,
      " Los aficionados sienten que eres uno de ellos. Los periódicos lo publican en primera plana. Tu "
      "popularidad con los aficionados y la prensa aumenta.",
-     "La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Tu popularidad "
-     "con la afición y la prensa sube."},
+     std::string(PressStatementReports().at(5))},
     {PressReport,
      " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa "
      "ha encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye "
      "considerablemente.",
-     "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
-     "enemigo. Tu popularidad con la afición y la prensa baja mucho."},
+     std::string(PressStatementReports().at(6))},
     {PressReport,
      " Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de "
      "la prensa toman nota. Tu popularidad con los aficionados y la prensa aumenta.",
-     "Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad "
-     "con la afición y la prensa sube."},
-    {CoachComment, "¡Estoy esperando tu desempeño en el entrenamiento!", "¡A ver qué tal rindes en el entrenamiento!"},
-    {CoachComment, "Eres el indicado para mí. ¡Gran entrenamiento!", "¡Así me gusta! ¡Gran entrenamiento!"},
-    {CoachComment, "Mal entrenamiento, amigo.", "Mal entrenamiento, chaval."},
+     std::string(PressStatementReports().at(7))},
+    {CoachComment, "¡Estoy esperando tu desempeño en el entrenamiento!", std::string(kAwaitingTraining)},
+    {CoachComment, "Eres el indicado para mí. ¡Gran entrenamiento!", std::string(TrainingVerdictTable[0].comment)},
+    {CoachComment, "Mal entrenamiento, amigo.", std::string(TrainingVerdictTable[2].comment)},
     // The career score's verdicts.
-    {Anywhere, "Pie de hierro", "Paquete"},
-    {Anywhere, "Profesional promedio", "Profesional del montón"},
+    {Anywhere, "Pie de hierro", std::string(kCareerClasses[1].verdict)},
+    {Anywhere, "Profesional promedio", std::string(kCareerClasses[4].verdict)},
 };
 
 // What `line` holds in each hole of `wording`, or nothing when the line

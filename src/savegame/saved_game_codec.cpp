@@ -11,6 +11,7 @@
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
 #include "life/money.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
@@ -25,6 +26,9 @@ constexpr const char* kExtension = "neue Version";
 constexpr double kMoneyLimit = 1e12;
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
+// What a refusal counts of the competitions a save has come to.
+constexpr platform::Noun kCupRoundPlayed{"ronda de copa jugada", "rondas de copa jugadas"};
+constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas"};
 
 // A whole number's allowed values.
 struct Range {
@@ -609,12 +613,11 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int ties = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
     if (s.Runde > cupRounds) return Above(lines, q + 158, cupRounds, atMatchday);
     if (s.cu > ties) return Above(lines, q + 165, ties, atMatchday);
-    const std::string drawn = "con " + std::to_string(s.cu) +
-                              (s.cu == 1 ? " eliminatoria europea sorteada" : " eliminatorias europeas sorteadas");
+    const std::string drawn = "con " + platform::counted(s.cu, kEuropeanTieDrawn);
     if (s.Rundeue > s.cu) return Above(lines, q + 159, s.cu, drawn);
     if (m != 0 && m != last && s.b > s.Runde) {
         return Above(lines, q + 163, s.Runde,
-                     "con " + std::to_string(s.Runde) + (s.Runde == 1 ? " ronda de copa jugada" : " rondas de copa jugadas"));
+                     "con " + platform::counted(s.Runde, kCupRoundPlayed));
     }
     if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
     // The club cup is played before the season's first matchday; its table
@@ -654,7 +657,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         }
         if (league.lastTeamIndex != country.lastTeamIndex) {
             return SaveRefusal{base + 2, "la liga de " + std::string(country.text) + " tiene " +
-                                             std::to_string(country.lastTeamIndex + 1) + " equipos"};
+                                             platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam)};
         }
     }
     if (s.lastTeamIndex != 9 && s.lastTeamIndex != 17 && s.lastTeamIndex != 19) {
@@ -665,7 +668,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
     if (clubs != n) {
         return SaveRefusal{p + 1, "la liga de " + std::string(kLeagueCountries[static_cast<std::size_t>(country)].text) +
-                                      " tiene " + std::to_string(clubs) + " equipos y el juego guarda " +
+                                      " tiene " + platform::counted(clubs, platform::nouns::kTeam) + " y el juego guarda " +
                                       std::to_string(n)};
     }
     if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
@@ -741,8 +744,8 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
         game.generation = 1;
     } else {
         return SaveRefusal{std::min(count, SavedLines(n, 3)) + 1,
-                           "el archivo tiene " + std::to_string(count) + " líneas; un juego de " + std::to_string(n) +
-                               " equipos tiene " + std::to_string(SavedLines(n, 1)) + ", " +
+                           "el archivo tiene " + platform::counted(count, platform::nouns::kLine) + "; un juego de " +
+                               platform::counted(n, platform::nouns::kTeam) + " tiene " + std::to_string(SavedLines(n, 1)) + ", " +
                                std::to_string(SavedLines(n, 2)) + " o " + std::to_string(SavedLines(n, 3))};
     }
     Reader reader(lines);

@@ -107,7 +107,7 @@ void InterCupScreen::design()
 
 void InterCupScreen::Command1_Click()
 {
-    if (Command1.caption() == "Fin") {
+    if (Command1.caption() == kTournamentOverCaption) {
         CloseInterCup();
     } else {
         PrepareCupMatch();

@@ -25,7 +25,7 @@ public:
     platform::ControlArray<platform::Shape> Shape3;  // (1) round the training line
     platform::Image Image2;  // the newspaper's picture
 
-    // "Siguiente partido": the next match onto the match screen; "Fin":
+    // "Siguiente partido": the next match onto the match screen; "Continuar":
     // the cup is closed.
     void Command1_Click();
 

@@ -65,7 +65,7 @@ void NationalTournamentScreen::design()
 
 void NationalTournamentScreen::Command1_Click()
 {
-    if (Command1.caption() == "Fin") {
+    if (Command1.caption() == kTournamentOverCaption) {
         CloseNationalTournament();
     } else {
         PrepareTournamentMatch();

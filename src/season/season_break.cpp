@@ -84,7 +84,7 @@ void SeasonBreakScreen::design()
     Shape3.setBorderColor(colors::kPanelEdge);
     Shape3.setBorderWidth(1);
     layout::text(Label2[0], 30, 126, 500, 26, "Gol - Revista Deportiva", 16, colors::kInk);
-    layout::text(ueber, 30, 164, 560, 26, "Terminada la ronda de ida", 13, colors::kValueRed);
+    layout::text(ueber, 30, 164, 560, 26, "Termina la primera vuelta", 13, colors::kValueRed);
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenamiento privado");

@@ -57,7 +57,7 @@ void TitleScreen::design()
         {Label2[6], tch, "Ganador de la Liga de Campeones"},
         {Label2[4], tue, "Ganador de la Copa UEFA"},
         {Label2[8], tfu, "Jugador del año"},
-        {Label2[10], ttor, "Goleador"},
+        {Label2[10], ttor, "Máximo goleador"},
     };
     int y = 26;
     for (const auto& t : titles) {

@@ -1,4 +1,4 @@
-// "Fin": the national tournament is over. The title for the player when his
+// "Continuar": the national tournament is over. The title for the player when his
 // nation won with him in the squad, the winner onto the title screen, the
 // new season's news, the club back in the next match, the screen ready for
 // the next tournament, and the title screen in front.

@@ -4,6 +4,7 @@
 #include "frame/screen_frame.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 
 namespace quindaro {
 
@@ -120,6 +121,12 @@ void TournamentScreen::design()
     we[7].hide();
     layout::label(welt, kRowsLeft + 110, winnerTop, 360, "-", 12, true, kCaption);
     welt.hide();
+    // A side or a winner not drawn yet is kept as "-" and shown as nothing.
+    for (platform::ControlArray<platform::Label>* sides : {&bo, &geg}) {
+        sides->forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
+    }
+    nation.setBlankFor(words::kNoValue);
+    welt.setBlankFor(words::kNoValue);
 
     // The newspaper box.
     layout::label(ueber, 30, 560, 964, "", 12, true, kInk, 50);

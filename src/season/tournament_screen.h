@@ -2,10 +2,11 @@
 // What the national tournament (wm) and the international club cup (uicup)
 // have in common: a table of rows, one match each, the next opponent, the
 // points of the first round, the player's goals, a newspaper box and the
-// button that plays the next match or, captioned "Fin", closes the
-// tournament. The match engine books every match into these fields.
+// button that plays the next match or, once the own side is out or has won,
+// closes the tournament. The match engine books every match into these fields.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/form.h"
@@ -13,6 +14,10 @@
 namespace quindaro {
 
 class Game;
+
+// The caption of the button once the tournament is over for the own side:
+// a click closes the tournament and the career goes on.
+inline constexpr std::string_view kTournamentOverCaption = "Continuar";
 
 class TournamentScreen : public platform::Form {
 public:
@@ -44,7 +49,7 @@ public:
     // 32 "Fase de grupos"; Label3 "Próximo partido:".
     platform::ControlArray<platform::Label> Label2;
     platform::Label Label3;
-    platform::CommandButton Command1;  // "Siguiente partido" or "Fin"
+    platform::CommandButton Command1;  // "Siguiente partido" or kTournamentOverCaption
 
     // The controls of row i: made visible when the own side reaches it.
     void ShowRow(int i);

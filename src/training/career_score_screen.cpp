@@ -12,19 +12,10 @@ namespace quindaro {
 
 std::string CareerClass(long long score)
 {
-    static const struct {
-        long long below;
-        const char* verdict;
-    } bands[] = {
-        {100, "Lavaplatos"},        {220, "Paquete"},        {300, "Novato"},
-        {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
-        {700, "Estrella regional"}, {800, "Clase internacional"},  {900, "Clase mundial"},
-        {1000, "Gran estrella"},
-    };
-    for (const auto& band : bands) {
-        if (score < band.below) return band.verdict;
+    for (const auto& band : kCareerClasses) {
+        if (score < band.below) return std::string(band.verdict);
     }
-    return "Uno de los mejores de todos los tiempos";
+    return std::string(kBestCareerClass);
 }
 
 CareerScoreScreen::CareerScoreScreen(Game& g)

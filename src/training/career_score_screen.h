@@ -3,6 +3,7 @@
 // the player has played for.
 
 #include <string>
+#include <string_view>
 
 #include "frame/screen_frame.h"
 
@@ -49,6 +50,20 @@ protected:
 private:
     bool bestOfUnreadableTold_ = false;  // the player has been told once
 };
+
+// The verdicts of a career score: the first band whose bound the score is
+// below, past the last the best one.
+struct CareerClassBand {
+    long long below;
+    std::string_view verdict;
+};
+inline constexpr CareerClassBand kCareerClasses[] = {
+    {100, "Lavaplatos"},        {220, "Paquete"},          {300, "Novato"},
+    {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
+    {700, "Estrella regional"}, {800, "Clase internacional"},    {900, "Clase mundial"},
+    {1000, "Gran estrella"},
+};
+inline constexpr std::string_view kBestCareerClass = "Uno de los mejores de todos los tiempos";
 
 // The verdict of a career score.
 std::string CareerClass(long long score);

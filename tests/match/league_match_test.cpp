@@ -1,4 +1,4 @@
-// A whole league match from "¡Vamos!" to the final whistle.
+// A whole league match from "Jugar" to the final whistle.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A league match on the match screen, ready for "¡Vamos!", with helpers that
+// A league match on the match screen, ready for "Jugar", with helpers that
 // script the draws of the minute loop.
 
 #include <initializer_list>

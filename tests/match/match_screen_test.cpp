@@ -40,7 +40,7 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_TRUE(m.Timer1.active());
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
     EXPECT_EQ(m.Label2[7].caption(), "Tu situación:");
-    EXPECT_EQ(m.start.caption(), "¡Vamos!");
+    EXPECT_EQ(m.start.caption(), "Jugar");
     EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
     // Nothing is drawn at random while loading.
     EXPECT_EQ(rig.platform.random.randomizeCalls, 0);

@@ -150,7 +150,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_FALSE(screen.welt.visible()) << label;
         } else {
             EXPECT_EQ(t.m.gewna, 0) << label;
-            EXPECT_EQ(screen.Command1.caption(), "Fin") << label;
+            EXPECT_EQ(screen.Command1.caption(), quindaro::kTournamentOverCaption) << label;
             EXPECT_EQ(screen.welt.caption(), c.winnerName) << label;
             EXPECT_TRUE(screen.welt.visible()) << label;
             EXPECT_TRUE(screen.we[7].visible()) << label;
@@ -222,7 +222,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.st[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.put[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.Command1.caption(), c.goesOn ? "Siguiente partido" : "Fin") << c.text;
+        EXPECT_EQ(screen.Command1.caption(), c.goesOn ? std::string_view("Siguiente partido") : quindaro::kTournamentOverCaption) << c.text;
         if (c.goesOn) {
             EXPECT_EQ(screen.nsp.caption(), screen.geg[3].caption());
         }
@@ -289,14 +289,14 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     t.playLastMinute("2", "2");
     EXPECT_NE(t.hz.Label5.caption(), "Prórroga");
     EXPECT_EQ(cup.tb[5].caption(), "2");
-    EXPECT_EQ(cup.Command1.caption(), "Fin");
+    EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Equipo5");
     EXPECT_TRUE(cup.welt.visible());
     EXPECT_EQ(t.m.gewna, 0);
 }
 
 // The whole cup through the screen's button: each press sets up the row
-// booked next, and "Fin" closes the cup.
+// booked next, and the closing button closes the cup.
 TEST(TournamentBooking, CupPlayedThroughItsButton)
 {
     TournamentEnding t;
@@ -318,7 +318,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     }
     EXPECT_EQ(cup.wmp.caption(), "5");
     EXPECT_EQ(cup.ueber.caption(), "Club A gana el campeonato: 1 : 0 contra Equipo5.");
-    EXPECT_EQ(cup.Command1.caption(), "Fin");
+    EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     cup.Command1.click();
     EXPECT_EQ(t.m.gewna, 1);
     // back at matchday 0, where the cup's end offers the season's first week

@@ -49,6 +49,16 @@ TEST(Counts, TextCountsAsWrittenTheNounByTheirNumber)
     EXPECT_EQ(counted(100, nouns::kGoal), "100 goles");
 }
 
+// A large count is written as amounts are, its thousands pointed; the
+// points do not make it read as one.
+TEST(Counts, AmountCountsKeepTheirThousandsPoints)
+{
+    EXPECT_EQ(countedAmount(1, nouns::kShare), "1 acción");
+    EXPECT_EQ(countedAmount(0, nouns::kShare), "0 acciones");
+    EXPECT_EQ(countedAmount(1000, nouns::kShare), "1.000 acciones");
+    EXPECT_EQ(countedAmount(2500000, nouns::kShare), "2.500.000 acciones");
+}
+
 // The words around a count agree with it; a form left empty reads as the
 // form for more.
 TEST(Counts, WordsAroundTheCountAgreeWithIt)

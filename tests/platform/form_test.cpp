@@ -363,6 +363,26 @@ TEST_F(Fixture, LabelChangeCallback)
     EXPECT_EQ(seen, std::vector<std::string>{"Casado"});
 }
 
+// A label keeping a placeholder for a value not known yet shows nothing,
+// and shows its caption again once it holds another; an amount is shown
+// with its thousands points.
+TEST_F(Fixture, ALabelShowsNothingForItsKeptPlaceholder)
+{
+    Label& l = main->Title;
+    l.setBlankFor("-");
+    l.setCaption("-");
+    EXPECT_EQ(l.caption(), "-");
+    EXPECT_EQ(l.shownText(), "");
+    l.setCaption("74");
+    EXPECT_EQ(l.shownText(), "74");
+    l.setCaption("1500");
+    l.setShowsAmount(true);
+    EXPECT_EQ(l.shownText(), "1.500");
+    main->unload();
+    l.setCaption("-");
+    EXPECT_EQ(l.shownText(), "-") << "a reloaded screen keeps only what its design says";
+}
+
 TEST(Random, RandomizeNeverRepeatsTheSequence)
 {
     TestPlatform p;

@@ -1,5 +1,5 @@
 // A career that ends at the season end, on the real host: the title screen
-// with "Fin", then the score page with its end message and the restart link
+// with "Terminar", then the score page with its end message and the restart link
 // as the only way on. With QUINDARO_SHOTS set to a folder, both pictures are
 // saved there to look at.
 

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -146,15 +145,6 @@ TEST(CountCheck, FindsACountJoinedBeforeItsNounInTheSource)
               (std::vector<std::string>{"x.cpp:1: + \" semanas", "x.cpp:3: << \" goles"}));
 }
 
-// Counts found in folders being reworded at the same time, each as the
-// file and what the check shows of it; to be emptied as they go through the
-// helper.
-const std::set<std::pair<std::string, std::string>> kKnownInOtherFolders = {
-    {"savegame/saved_game_codec.cpp", "+ \" equipos"},
-    {"savegame/saved_game_codec.cpp", "+ \" líneas"},
-    {"life/share_depot_screen.cpp", "+ \" acciones"},
-};
-
 // The source writes every count before its noun through the helper, and
 // no literal holds a count in the wrong number; older saves' wordings
 // are kept as they were written.
@@ -171,10 +161,7 @@ TEST(CountSource, CountsGoThroughTheHelper)
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        for (const auto& place : CountsWithoutHelper(text.str(), file)) {
-            const std::string shown = place.substr(place.find(": ") + 2);
-            if (!kKnownInOtherFolders.count({file, shown})) found += "  " + place + "\n";
-        }
+        for (const auto& place : CountsWithoutHelper(text.str(), file)) found += "  " + place + "\n";
         for (const auto& literal : spelling::ReadSource(text.str()).literals) {
             if (const auto w = WrongNumber(literal.text); !w.empty()) {
                 found += "  «" + w + "» in «" + literal.text + "» at " + file + ":" + std::to_string(literal.line) + "\n";

@@ -14,16 +14,18 @@ namespace {
 // Whole texts that only stand for "nothing here".
 const std::set<std::string> kPlaceholders = {"-", "Nada ocurre"};
 
-// The marks between two numbers that are shown as their own label: the
-// score's dash, not a placeholder.
-const std::set<std::string> kScoreDashes = {"Form2.minus", "HZ.minus"};
+// The marks between two numbers or two sides that are shown as their own
+// label, not placeholders: the score's dash, and the dash between the clubs
+// of a fixture or a tournament row (every element of the arrays named
+// without an index).
+const std::set<std::string> kDashesBetween = {"Form2.minus",     "HZ.minus",        "Form11.Label2",
+                                              "wm.Label5",       "wm.st",           "uicup.st",
+                                              "uicup.Label2(0)", "uicup.Label2(1)", "uicup.Label2(2)"};
 
-// Screens whose "-" still stands for a value not known yet: the season
-// screen's strengths and cup opponents, the fixture list, the match screen
-// and its break before the names are set, and the tournament tables before
-// their draw. Each is to show nothing there in its turn; until then only
-// «Nada ocurre» is looked for on them.
-const std::set<std::string> kDashesStillShown = {"Form3", "Form11", "Form2", "HZ", "uicup", "wm"};
+bool DashBetween(const std::string& control)
+{
+    return kDashesBetween.count(control) > 0 || kDashesBetween.count(control.substr(0, control.find('('))) > 0;
+}
 
 bool Placeholder(const std::string& text)
 {
@@ -44,10 +46,9 @@ public:
     void look(platform::qt::QtHost& host, const std::string& where)
     {
         ++states;
-        layout_walk::EachShownText(host, [&](platform::Form& form, platform::Control& c, const std::string& text) {
-            if (kScoreDashes.count(c.fullName())) return;
-            const bool dashesShown = kDashesStillShown.count(form.name()) > 0;
-            if (!Placeholder(text) || (dashesShown && text.find("Nada ocurre") == std::string::npos)) return;
+        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
+            if (DashBetween(c.fullName())) return;
+            if (!Placeholder(text)) return;
             shown.try_emplace(c.fullName() + " «" + text + "»", where);
         });
     }

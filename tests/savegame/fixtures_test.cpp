@@ -111,7 +111,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     std::vector<std::string> kickOffs;
     bool league = false;
     player.onAction = [&](const std::string& action) {
-        if (action != "Vamos!") return;
+        if (action != "Jugar") return;
         kickOffs.push_back(g.Form2->Label2[3].caption());
         league = g.Form2->Spielart == 0;
     };

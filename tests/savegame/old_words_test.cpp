@@ -286,4 +286,18 @@ TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
     }
 }
 
+// A wording written twice for one place leaves its second row unread: an
+// edit there would load nothing.
+TEST(OldSavedWords, NoWordingIsListedTwiceForOnePlace)
+{
+    const auto rows = quindaro::OldSavedWords();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const bool samePlace = rows[i].at == rows[j].at || rows[i].at == quindaro::Stored::Anywhere;
+            EXPECT_FALSE(samePlace && rows[i].old == rows[j].old)
+                << "«" << rows[j].old << "» is read by an earlier row, into «" << rows[i].now << "»";
+        }
+    }
+}
+
 }  // namespace

@@ -341,7 +341,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     g.Form4->List1[0].addItem("extra");
     g.Form10->verzog = 3;
     g.Form10->soundaus = 1;
-    g.uicup->Command1.setCaption("Fin");
+    g.uicup->Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
     rig.messages.clear();
     rig.load(saved);
 
@@ -356,7 +356,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.Form3->List5.listCount(), 10);
     EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
     EXPECT_EQ(g.Form3->na.listCount(), 54);
-    EXPECT_NE(g.uicup->Command1.caption(), "Fin");  // the club cup starts afresh
+    EXPECT_NE(g.uicup->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
     EXPECT_EQ(g.Form10->verzog, 3);
     EXPECT_EQ(g.Form10->soundaus, 1);
 

@@ -61,7 +61,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     t.play("1", "0");
     EXPECT_EQ(cup.nsp.caption(), cup.geg[5].caption());
     t.play("10", "9");
-    EXPECT_EQ(cup.Command1.caption(), "Fin");
+    EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Club A");
     EXPECT_EQ(t.g.Form4->spi[2].caption(), "6");
     EXPECT_EQ(t.m.Spieltag, 0);
@@ -83,7 +83,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     t.play("1", "1");
     t.play("2", "2");  // 2 points
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.cup.Command1.caption(), "Fin");
+    EXPECT_EQ(t.cup.Command1.caption(), quindaro::kTournamentOverCaption);
     t.cup.Command1.click();
     EXPECT_EQ(t.g.Form3->wetin.caption(), "No clasificado");
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");

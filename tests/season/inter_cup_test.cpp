@@ -286,7 +286,7 @@ struct CupEnd : CupMatch {
         cup.ta[5].setCaption(opponent);
         cup.tb[0].setCaption("2");
         cup.ta[0].setCaption("1");
-        cup.Command1.setCaption("Fin");
+        cup.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
         cup.welt.setCaption("Club A");
         cup.welt.show();
         cup.we[7].show();

@@ -406,7 +406,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
     }
 }
 
-// The tournament over: the match engine has set "Fin" and the winner.
+// The tournament over: the match engine has set the closing caption and the winner.
 struct FinishedTournament : RunningTournament {
     void finish(const std::string& tournament, const std::string& winner)
     {
@@ -422,7 +422,7 @@ struct FinishedTournament : RunningTournament {
         wm.welt.setCaption(winner);
         wm.welt.show();
         wm.we[7].show();
-        wm.Command1.setCaption("Fin");
+        wm.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
         m.gewna = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Partido del Mundial");
@@ -581,7 +581,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     }
     EXPECT_EQ(wm.wmp.caption(), "7");
     ASSERT_TRUE(t.inFront(wm));
-    EXPECT_EQ(wm.Command1.caption(), "Fin");
+    EXPECT_EQ(wm.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(wm.welt.caption(), "Patria");
     EXPECT_EQ(g.Form4->spito[3].caption(), "7");
 

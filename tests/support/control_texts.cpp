@@ -6,7 +6,7 @@ std::vector<std::string> TextsOf(const platform::Control& c)
 {
     using platform::ControlKind;
     switch (c.kind()) {
-    case ControlKind::Label: return {static_cast<const platform::Label&>(c).caption()};
+    case ControlKind::Label: return {static_cast<const platform::Label&>(c).shownText()};
     case ControlKind::CommandButton: return {static_cast<const platform::CommandButton&>(c).caption()};
     case ControlKind::CheckBox: return {static_cast<const platform::CheckBox&>(c).caption()};
     case ControlKind::OptionButton: return {static_cast<const platform::OptionButton&>(c).caption()};

@@ -64,7 +64,7 @@ void SoakPlayer::startOver()
         if (g.stage().zOrder().back() == &g.Formstart.object()) setUpCareer();
         return;
     }
-    // on to the score page: the title screen's "Fin" leads there
+    // on to the score page: the title screen's "Terminar" leads there
     advance();
 }
 
@@ -238,7 +238,7 @@ void SoakPlayer::onMatch()
 {
     auto& m = *g().Form2;
     if (shown(m.start)) {
-        timed("Vamos!", [&] { m.start.click(); });
+        timed("Jugar", [&] { m.start.click(); });
     } else if (shown(m.Command1)) {
         const int matchday = m.Spieltag;
         timed("next week", [&] { m.Command1.click(); });

@@ -491,7 +491,7 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
     case ControlKind::Label: {
         auto& c = static_cast<platform::Label&>(control);
         auto* l = static_cast<QLabel*>(w);
-        l->setText(qs(c.showsAmount() ? platform::shownAmount(c.caption()) : c.caption()));
+        l->setText(qs(c.shownText()));
         l->setWordWrap(c.wordWrap());
         l->setAlignment(toQAlign(c.alignment()) | Qt::AlignTop);
         setColors(l, c);
