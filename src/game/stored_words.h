@@ -8,6 +8,8 @@ namespace quindaro::words {
 // A value not known yet: the next opponent and his strength between
 // matches, the own strength before the first week (it is never shown).
 inline constexpr const char* kNoValue = "-";
+// The national team's qualification before its verdict (never shown).
+inline constexpr const char* kNoVerdictYet = "*";
 
 // The season screen before the first week: the own side's box, and the
 // matchday of a week without a match.

@@ -539,9 +539,6 @@ SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, con
                                  std::to_string(most) + " " + why};
 }
 
-// The national screen's word for a qualification not yet judged.
-constexpr std::string_view kNoVerdict = "*";
-
 // Whether the national competition `name` is a qualification, in any
 // season of the cycle.
 bool IsQualification(std::string_view name)
@@ -575,7 +572,7 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
         return refuse(p + 150, "ya no queda ninguna eliminatoria europea por jugar");
     }
-    if (s.qual == kNoVerdict && IsQualification(NowSaid(s.wmem, Stored::NationalCompetition))) {
+    if (s.qual == words::kNoVerdictYet && IsQualification(NowSaid(s.wmem, Stored::NationalCompetition))) {
         return refuse(p + 12, "la clasificación de la selección ya está decidida");
     }
     return std::nullopt;

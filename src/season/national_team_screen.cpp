@@ -82,7 +82,8 @@ void NationalTeamScreen::design()
     layout::label(nast, 520, 228, 80, "68", 16, true, kInk, 26);
     nast.setAlignment(platform::Align::Right);
     layout::label(wmem, 60, 260, 360, words::kEuroQualifying, 12, true, kInk);
-    layout::label(qual, 430, 260, 170, "*", 12, true, kInk);
+    layout::label(qual, 430, 260, 170, words::kNoVerdictYet, 12, true, kInk);
+    qual.setBlankFor(words::kNoVerdictYet);
     qual.setAlignment(platform::Align::Right);
 
     // The player's standing.

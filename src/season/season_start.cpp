@@ -59,7 +59,7 @@ void ApplySeasonCompetition(Game& g)
     if (!competition) return;
     auto& national = *g.national;
     national.wmem.setCaption(std::string(competition->name));
-    if (competition->qualification) national.qual.setCaption("*");
+    if (competition->qualification) national.qual.setCaption(words::kNoVerdictYet);
 }
 
 void ResetSeasonStart(Game& g)

@@ -70,7 +70,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     }
 
     match.Label2[0].setCaption("Partido");
-    national.qual.setCaption("*");
+    national.qual.setCaption(words::kNoVerdictYet);
     match.Label2[1].setCaption("0");
     match.Label2[4].setCaption("-");
     welt.setCaption("");

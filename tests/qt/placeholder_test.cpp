@@ -11,8 +11,9 @@
 
 namespace {
 
-// Whole texts that only stand for "nothing here".
-const std::set<std::string> kPlaceholders = {"-", "Nada ocurre"};
+// Whole texts that only stand for "nothing here": a dash, the quiet week's
+// old words, and the qualification's mark before its verdict.
+const std::set<std::string> kPlaceholders = {"-", "Nada ocurre", "*"};
 
 // The marks between two numbers or two sides that are shown as their own
 // label, not placeholders: the score's dash, and the dash between the clubs
