@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "frame/pictures.h"
+#include "support/source_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kAssets{QUINDARO_ASSETS_DIR};
+const fs::path kAssets{testing_support::AssetsDir()};
 
 using Bytes = std::vector<unsigned char>;
 

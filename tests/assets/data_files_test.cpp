@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/data_files.h"
+#include "support/source_paths.h"
 #include "support/test_host.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(DataFiles, TheShippedFolderHoldsEveryRequiredFile)
                              "torj.usa", "score.high"}) {
         EXPECT_NE(std::find(required.begin(), required.end(), file), required.end()) << file;
     }
-    EXPECT_EQ(quindaro::missingDataFiles(QUINDARO_ASSETS_DIR), std::vector<std::string>{});
+    EXPECT_EQ(quindaro::missingDataFiles(testing_support::AssetsDir()), std::vector<std::string>{});
 }
 
 TEST(DataFiles, MissingFilesAreFoundInTheirOrderAndAFolderInTheirPlaceIsNoFile)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/game_rig.h"
+#include "support/source_paths.h"
 
 namespace career_testing {
 
@@ -16,7 +17,7 @@ class LeagueRig {
 public:
     LeagueRig()
     {
-        for (const auto& entry : fs::directory_iterator(QUINDARO_ASSETS_DIR)) {
+        for (const auto& entry : fs::directory_iterator(testing_support::AssetsDir())) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("fussball.", 0) == 0 || name.rfind("torj.", 0) == 0) {
                 fs::copy_file(entry.path(), folder.path() / name);
@@ -33,7 +34,7 @@ public:
     // Replaces data file `target` by the fixture `fixture`.
     void put(const std::string& target, const std::string& fixture)
     {
-        fs::copy_file(fs::path(QUINDARO_FIXTURES_DIR) / "leagues" / fixture, folder.path() / target,
+        fs::copy_file(fs::path(testing_support::FixturesDir()) / "leagues" / fixture, folder.path() / target,
                       fs::copy_options::overwrite_existing);
     }
     void remove(const std::string& target) { fs::remove(folder.path() / target); }

@@ -15,6 +15,7 @@
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
 #include "support/shown_texts.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST(AddressTables, TheGamesOwnVoiceSaysTu)
 TEST(AddressSource, TheGamesOwnVoiceSaysTu)
 {
     namespace fs = std::filesystem;
-    const fs::path src(QUINDARO_SOURCE_DIR);
+    const fs::path src(testing_support::SourceDir());
     std::string formal;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();

@@ -21,6 +21,7 @@
 #include "qt/layout_walk.h"
 #include "qt/spelling.h"
 #include "support/game_rig.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(CountCheck, FindsACountJoinedBeforeItsNounInTheSource)
 TEST(CountSource, CountsGoThroughTheHelper)
 {
     namespace fs = std::filesystem;
-    const fs::path src(QUINDARO_SOURCE_DIR);
+    const fs::path src(testing_support::SourceDir());
     std::string found;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();

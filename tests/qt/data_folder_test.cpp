@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/qt/data_folder.h"
+#include "support/source_paths.h"
 #include "support/test_host.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(DataFolder, BesideTheProgramWhenItHoldsDataElseTheInstalledFolder)
     EXPECT_EQ(platform::qt::dataFolder(bin), bin);
 
     // the shipped folder stands for itself
-    EXPECT_EQ(platform::qt::dataFolder(QUINDARO_ASSETS_DIR), fs::path(QUINDARO_ASSETS_DIR));
+    EXPECT_EQ(platform::qt::dataFolder(testing_support::AssetsDir()), fs::path(testing_support::AssetsDir()));
 }
 
 TEST(DataFolder, TheSoundModuleIsLookedForBesideTheProgramFirst)

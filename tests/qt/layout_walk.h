@@ -19,6 +19,7 @@
 #include "qt/host_probe.h"
 #include "qt/layout_check.h"
 #include "support/control_texts.h"
+#include "support/source_paths.h"
 
 namespace layout_walk {
 
@@ -27,7 +28,7 @@ public:
     // A host that draws the stage; the game goes on running on its own host.
     std::unique_ptr<platform::qt::QtHost> draw(platform::Stage& stage)
     {
-        auto host = std::make_unique<platform::qt::QtHost>(QUINDARO_ASSETS_DIR);
+        auto host = std::make_unique<platform::qt::QtHost>(testing_support::AssetsDir());
         HostProbe::quietErrors(*host);
         host->attach(stage);
         return host;

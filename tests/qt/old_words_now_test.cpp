@@ -14,6 +14,7 @@
 #include "qt/spelling.h"
 #include "savegame/old_words.h"
 #include "support/shown_texts.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ std::vector<std::string> WrittenTexts()
     std::vector<std::string> texts;
     for (const auto& shown : shown_texts::All()) texts.push_back(shown.text);
     namespace fs = std::filesystem;
-    for (const auto& entry : fs::recursive_directory_iterator(QUINDARO_SOURCE_DIR)) {
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
         const auto ext = entry.path().extension();
         if ((ext != ".cpp" && ext != ".h") || entry.path().filename() == "old_words.cpp") continue;
         std::ifstream in(entry.path(), std::ios::binary);

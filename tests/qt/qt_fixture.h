@@ -20,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
 #include "platform/services.h"
+#include "support/source_paths.h"
 #include "support/test_host.h"
 
 namespace qt_tests {
@@ -96,8 +97,8 @@ struct QtHostTest : ::testing::Test {
     testing_support::RecordingSound sound;
     testing_support::StubDisplay display;
     testing_support::ScriptedFileDialog fileDialog;
-    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
-    platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR, {}};
+    platform::qt::QtHost host{testing_support::AssetsDir()};
+    platform::Services services{clock, random, sound, display, fileDialog, host, testing_support::AssetsDir(), {}};
     platform::Stage stage{host};
     Panel panel{stage, services};
     Box box{stage};

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"
+#include "support/source_paths.h"
 #include "support/test_host.h"
 #include "training/press_screen.h"
 
@@ -112,8 +113,8 @@ struct QtGame : ::testing::Test {
     testing_support::StubDisplay display;
     testing_support::ScriptedFileDialog fileDialog;
     testing_support::TempDir userDir;
-    platform::qt::QtHost host{QUINDARO_ASSETS_DIR};
-    const platform::Services services{clock, random, sound, display, fileDialog, host, QUINDARO_ASSETS_DIR,
+    platform::qt::QtHost host{testing_support::AssetsDir()};
+    const platform::Services services{clock, random, sound, display, fileDialog, host, testing_support::AssetsDir(),
                                       userDir.path()};
     quindaro::Game g{services};
 };

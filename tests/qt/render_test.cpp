@@ -6,6 +6,7 @@
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
+#include "support/source_paths.h"
 
 using platform::ControlKind;
 using platform::qt::toQColor;
@@ -34,7 +35,7 @@ TEST_F(QtHostTest, EveryControlKindIsDrawnWhereTheModelPutsIt)
     ASSERT_EQ(shot.size(), QSize(1024, 768));
     const QImage stage = shot.toImage();
 
-    const QImage picture(QString(QUINDARO_ASSETS_DIR "/") + kPicture);
+    const QImage picture((QString(testing_support::AssetsDir()) + "/") + kPicture);
     ASSERT_FALSE(picture.isNull());
     const QPoint photo(panel.Photo.left(), panel.Photo.top());
     for (QPoint p : {QPoint(0, 0), QPoint(3, 150), QPoint(55, 97), QPoint(109, 193)}) {

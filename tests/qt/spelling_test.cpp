@@ -28,6 +28,7 @@
 #include "support/control_texts.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
+#include "support/source_paths.h"
 #include "week/week_rig.h"
 #include "week/weekly_cycle.h"
 
@@ -79,7 +80,7 @@ void ExpectKnown(spelling::Check& check, Names names)
 {
     check.allow(kPlayerName);
     spelling::AllowGameWords(check);
-    if (names == Names::FromDataFiles) spelling::AllowDataFileNames(check, QUINDARO_ASSETS_DIR);
+    if (names == Names::FromDataFiles) spelling::AllowDataFileNames(check, testing_support::AssetsDir());
     std::string error;
     const std::string report = check.report(error);
     ASSERT_TRUE(error.empty()) << error;
@@ -155,7 +156,7 @@ TEST(SpellingCheck, NamesAMisspeltCaptionWhereItIsShown)
     walk.look(*drawn, "the planted box");
 
     spelling::AllowGameWords(tour.check);
-    spelling::AllowDataFileNames(tour.check, QUINDARO_ASSETS_DIR);
+    spelling::AllowDataFileNames(tour.check, testing_support::AssetsDir());
     std::string error;
     const std::string report = tour.check.report(error);
     ASSERT_TRUE(error.empty()) << error;
@@ -172,7 +173,7 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
 {
     spelling::Check check;
     spelling::AllowGameWords(check);
-    spelling::AllowDataFileNames(check, QUINDARO_ASSETS_DIR);
+    spelling::AllowDataFileNames(check, testing_support::AssetsDir());
     check.add("Kingsmoor City contra Ashbridge United", "a headline");
     check.add("Gol de Danny Ashcombe: ¡GOOOOOL!", "a chance");
     check.add("Sportivo Cerro Alto, 3.º", "the table");
@@ -490,13 +491,13 @@ TEST(SpellingSource, ProseLiteralsInTheGame)
 {
     namespace fs = std::filesystem;
     std::map<std::string, std::string> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(QUINDARO_SOURCE_DIR)) {
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        sources[fs::relative(entry.path(), fs::path(QUINDARO_SOURCE_DIR).parent_path()).string()] = text.str();
+        sources[fs::relative(entry.path(), fs::path(testing_support::SourceDir()).parent_path()).string()] = text.str();
     }
     auto check = SourceCheck(sources);
     ExpectKnown(check, Names::None);

@@ -13,18 +13,19 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/start_prefetch.h"
 #include "qt_fixture.h"
+#include "support/source_paths.h"
 
 namespace qt_tests {
 namespace {
 
 QImage shipped(const std::string& file)
 {
-    return QImage(QString::fromStdString((std::filesystem::path(QUINDARO_ASSETS_DIR) / file).string()));
+    return QImage(QString::fromStdString((std::filesystem::path(testing_support::AssetsDir()) / file).string()));
 }
 
 TEST_F(QtHostTest, PicturesReadiedAtStartAreTheShippedOnesAndTheHostDrawsThem)
 {
-    platform::qt::StartPrefetch prefetch(QUINDARO_ASSETS_DIR, {"start.png", "no_such_picture.png", kPicture}, "Arial");
+    platform::qt::StartPrefetch prefetch(testing_support::AssetsDir(), {"start.png", "no_such_picture.png", kPicture}, "Arial");
     const auto pictures = prefetch.takePictures();
     // a missing picture is left to the host, which draws nothing for it
     ASSERT_EQ(pictures.size(), 2u);
@@ -48,13 +49,13 @@ TEST_F(QtHostTest, PicturesReadiedAtStartAreTheShippedOnesAndTheHostDrawsThem)
 TEST_F(QtHostTest, SoundEffectsLoadFromTheirModuleOnlyWhenFound)
 {
     // The module built beside the program offers its one entry.
-    QLibrary module(QUINDARO_SOUND_MODULE);
+    QLibrary module(testing_support::SoundModule());
     EXPECT_NE(module.resolve(platform::qt::kSoundEffectsEntry), nullptr) << module.errorString().toStdString();
 
     // Beside the tests there is no module: a sound is skipped, nothing fails.
     platform::qt::QtSound silent;
-    silent.play(std::filesystem::path(QUINDARO_ASSETS_DIR) / "no_such_sound.wav");
-    silent.play(std::filesystem::path(QUINDARO_ASSETS_DIR) / "start.png");
+    silent.play(std::filesystem::path(testing_support::AssetsDir()) / "no_such_sound.wav");
+    silent.play(std::filesystem::path(testing_support::AssetsDir()) / "start.png");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "support/source_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,8 +62,8 @@ Graph IncludeGraph(const fs::path& src)
 
 TEST(FolderCircles, NoTwoFoldersIncludeEachOtherButTheStandingPairs)
 {
-    const Graph graph = IncludeGraph(QUINDARO_SOURCE_DIR);
-    ASSERT_TRUE(graph.contains("game") && graph.contains("match")) << "no sources read under " << QUINDARO_SOURCE_DIR;
+    const Graph graph = IncludeGraph(testing_support::SourceDir());
+    ASSERT_TRUE(graph.contains("game") && graph.contains("match")) << "no sources read under " << testing_support::SourceDir();
     int pairs = 0;
     for (const auto& [a, targets] : graph) {
         for (const auto& [b, lines] : targets) {

@@ -11,6 +11,7 @@
 #include "career/league_files.h"
 #include "reliability/mutations.h"
 #include "support/game_rig.h"
+#include "support/source_paths.h"
 #include "training/best_of_entry.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +34,7 @@ constexpr int kRounds = 25;
 TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
 {
     testing_support::TempDir folder;
-    for (const auto& e : fs::directory_iterator(QUINDARO_ASSETS_DIR)) {
+    for (const auto& e : fs::directory_iterator(testing_support::AssetsDir())) {
         const auto name = e.path().filename().string();
         if (name.rfind("fussball.", 0) == 0 || name.rfind("torj.", 0) == 0) fs::copy_file(e.path(), folder.path() / name);
     }
@@ -78,7 +79,7 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
 TEST(DamagedFiles, BestOfTableAlwaysHasItsTwentyLines)
 {
     testing_support::TempDir folder;
-    const fs::path shipped = fs::path(QUINDARO_ASSETS_DIR) / "score.high";
+    const fs::path shipped = fs::path(testing_support::AssetsDir()) / "score.high";
     const std::string good = readAll(shipped);
     std::mt19937_64 rng(7);
     for (int round = 0; round < 200; ++round) {

@@ -17,6 +17,7 @@
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 #include "support/game_rig.h"
+#include "support/source_paths.h"
 
 namespace savegame_test {
 
@@ -33,7 +34,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 }
 
 // The saved games under tests/fixtures/saves.
-inline const std::filesystem::path kSavedFixtures = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+inline const std::filesystem::path kSavedFixtures = std::filesystem::path(testing_support::FixturesDir()) / "saves";
 
 // A fixture with some of its lines (from 1) changed, written to `file`;
 // the lines are read as text, so a name with an accent is written back whole.

@@ -16,13 +16,14 @@
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "support/soak_player.h"
+#include "support/source_paths.h"
 
 namespace {
 
 using savegame_test::CareerRig;
 using savegame_test::ReadBytes;
 
-const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+const std::filesystem::path kSaves = std::filesystem::path(testing_support::FixturesDir()) / "saves";
 
 struct Fixture {
     const char* file;

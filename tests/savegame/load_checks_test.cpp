@@ -14,6 +14,7 @@
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
 #include "season/inter_cup_setup.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using savegame_test::FreeRig;
 using savegame_test::ReadBytes;
 using savegame_test::WriteBytes;
 
-const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+const std::filesystem::path kSaves = std::filesystem::path(testing_support::FixturesDir()) / "saves";
 
 std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
 

@@ -20,13 +20,14 @@
 #include "savegame/play_on.h"
 #include "savegame/saved_game.h"
 #include "savegame/save_load.h"
+#include "support/source_paths.h"
 
 namespace {
 
 using quindaro::SavedGame;
 using quindaro::SaveRefusal;
 
-const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+const std::filesystem::path kSaves = std::filesystem::path(testing_support::FixturesDir()) / "saves";
 
 // A loaded mutant plays on at least this many weeks and through the
 // season's end (a season takes the player about 2000 actions).

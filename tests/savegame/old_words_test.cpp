@@ -11,6 +11,7 @@
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using savegame_test::CareerRig;
 using savegame_test::ReadBytes;
 using savegame_test::WriteBytes;
 
-const std::filesystem::path kSaves = std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves";
+const std::filesystem::path kSaves = std::filesystem::path(testing_support::FixturesDir()) / "saves";
 
 // A line of the save and the caption it is put back into.
 struct Place {

@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "platform/timer_queue.h"
+#include "support/source_paths.h"
 
 namespace testing_support {
 
@@ -154,7 +155,7 @@ struct TestPlatform {
     StubDisplay display;
     ScriptedFileDialog fileDialog;
     ScriptedFileCalls files;
-    std::filesystem::path programDir = QUINDARO_ASSETS_DIR;
+    std::filesystem::path programDir = testing_support::AssetsDir();
     TempDir userDir;
     platform::Services services();
 };

@@ -9,6 +9,7 @@
 
 #include "platform/text.h"
 #include "support/game_rig.h"
+#include "support/source_paths.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
 
@@ -47,7 +48,7 @@ struct BestOf {
     explicit BestOf(const std::string& shipped, const std::string& user = "", bool userFolder = false)
     {
         rig.platform.programDir = program.path();
-        for (const auto& f : std::filesystem::directory_iterator(QUINDARO_ASSETS_DIR)) {
+        for (const auto& f : std::filesystem::directory_iterator(testing_support::AssetsDir())) {
             const auto name = f.path().filename().string();
             if (name.starts_with("fussball.") || name.starts_with("torj.")) {
                 std::filesystem::copy_file(f.path(), program.path() / name);
@@ -198,11 +199,11 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
 
 TEST(BestOfTable, ShippedFileHasTenRows)
 {
-    const auto lines = platform::readTextLines(std::filesystem::path(QUINDARO_ASSETS_DIR) / "score.high");
+    const auto lines = platform::readTextLines(std::filesystem::path(testing_support::AssetsDir()) / "score.high");
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 20u);
     EXPECT_EQ(quindaro::BestOfRows(*lines), *lines);
-    const std::string bytes = ReadBytes(std::filesystem::path(QUINDARO_ASSETS_DIR) / "score.high");
+    const std::string bytes = ReadBytes(std::filesystem::path(testing_support::AssetsDir()) / "score.high");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 

@@ -14,6 +14,7 @@
 
 #include "career/fixture_list.h"
 #include "support/league_balance.h"
+#include "support/source_paths.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -429,7 +430,7 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
     auto& g = t.g;
     auto& m = t.match();
     t.rig.platform.random.push({0, 0, 0, 0, 0, 0});  // the training screen's first run
-    t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(QUINDARO_FIXTURES_DIR) / "saves" /
+    t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(testing_support::FixturesDir()) / "saves" /
                                                 "clubs20-unpaired-round4.kvq");
     g.Form10->Label10.click();
     ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");

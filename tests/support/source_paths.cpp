@@ -1,0 +1,10 @@
+#include "support/source_paths.h"
+
+namespace testing_support {
+
+const char* AssetsDir() { return QUINDARO_ASSETS_DIR; }
+const char* FixturesDir() { return QUINDARO_FIXTURES_DIR; }
+const char* SourceDir() { return QUINDARO_SOURCE_DIR; }
+const char* SoundModule() { return QUINDARO_SOUND_MODULE; }
+
+}  // namespace testing_support
