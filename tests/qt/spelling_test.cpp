@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -25,7 +23,6 @@
 #include "qt/spelling.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
-#include "support/control_texts.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
@@ -35,7 +32,6 @@
 namespace {
 
 using layout_walk::Walk;
-using testing_support::TextsOf;
 
 // Every text on the shown screens, at its screen and control; the first look
 // that showed a control's text names the state.
@@ -48,20 +44,12 @@ public:
     }
     void look(platform::qt::QtHost& host, const std::string& where)
     {
-        for (platform::Form* form : host.stage().zOrder()) {
-            QWidget* fw = HostProbe::widgetFor(host, *form);
-            if (!fw || fw->isHidden()) continue;
-            for (platform::Control* c : form->controls()) {
-                QWidget* w = HostProbe::widgetFor(host, *c);
-                if (!w || !w->isVisibleTo(fw)) continue;
-                const std::string control = c->fullName();
-                for (const auto& text : TextsOf(*c)) {
-                    if (text.empty()) continue;
-                    const std::string first = firstLook_.try_emplace(control + "\n" + text, where).first->second;
-                    check.addWhole(text, control + " [" + first + "]");
-                }
-            }
-        }
+        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
+            if (text.empty()) return;
+            const std::string control = c.fullName();
+            const std::string first = firstLook_.try_emplace(control + "\n" + text, where).first->second;
+            check.addWhole(text, control + " [" + first + "]");
+        });
     }
     spelling::Check check;
 
