@@ -103,6 +103,21 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
     }
 }
 
+// clubs18.kvq (P = 670, Q = 928) brought back to the first matchday: every
+// club on 0 points and no European tie come yet; then `more`.
+std::vector<std::pair<int, std::string>> AtFirstMatchday(std::vector<std::pair<int, std::string>> more)
+{
+    constexpr int p = 670;
+    constexpr int q = 928;
+    std::vector<std::pair<int, std::string>> changes{{q + 153, " 1 "}, {q + 165, " 0 "}, {q + 159, " 0 "}, {q + 164, " 0 "}};
+    for (int i = 0; i < 18; ++i) {
+        changes.emplace_back(p + 170 + 5 * i, "0");
+        changes.emplace_back(p + 171 + 5 * i, "0");
+    }
+    changes.insert(changes.end(), more.begin(), more.end());
+    return changes;
+}
+
 TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
 {
     // clubs18.kvq: 18 clubs (P = 670, Q = 928), matchday 5, one cup round
@@ -162,6 +177,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
          "« 2 » es un partido europeo por jugar, y ya se han jugado las 7 eliminatorias europeas"},
         {"a club cup match after the first matchday", {{q + 157, " 4 "}}, q + 157,
+         "« 4 » es un partido de la Copa Inter, que se juega antes de la primera jornada"},
+        {"a club cup match at the first matchday", AtFirstMatchday({{q + 157, " 4 "}}), q + 157,
          "« 4 » es un partido de la Copa Inter, que se juega antes de la primera jornada"},
         // yes-or-no numbers and small counters
         {"second chance 2", {{p + 2, " 2 "}}, p + 2, "de 0 a 1"},
@@ -263,6 +280,8 @@ TEST(LoadChecks, WhatPlayWritesStillLoads)
         {"the qualification open before the last matchday", {{q + 153, " 34 "}, {p + 13, "Calificación del C. Mundial"}, {p + 12, "*"}}},
         {"a new season: opponents met stay until the first week",
          {{q + 153, " 0 "}, {q + 158, " 0 "}, {q + 165, " 0 "}, {q + 159, " 0 "}, {q + 164, " 7 "}, {q + 163, " 6 "}}},
+        {"the club cup before the first matchday",
+         {{q + 153, " 0 "}, {q + 158, " 0 "}, {q + 165, " 0 "}, {q + 159, " 0 "}, {q + 164, " 0 "}, {q + 157, " 4 "}}},
         {"a countdown past zero", {{q + 161, "-1 "}}},
         {"the seventh European tie to play",
          {{q + 153, " 31 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}, {q + 157, " 2 "}}},
