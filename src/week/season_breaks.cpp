@@ -3,8 +3,10 @@
 // salary level it sets, the break salary, and the transfer news (interest
 // at every break, an offer at the season end).
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 #include <vector>
 
 #include "career/league.h"
@@ -60,11 +62,12 @@ constexpr InterestBand kTransferInterestBands[] = {
 
 constexpr const char* kNobodyInterested = "Ningún club se interesa por ti.";
 
-// The season end's offer by the rating: the news line, whether it brings
-// a salary step, and the strength-order row drawn (D(scale) + offset) in a
-// league of ten clubs and in a larger one.
+// The season end's offer by the rating, each band up to its highest
+// rating, the first from just above the no-offer mark: the news line,
+// whether it brings a salary step, and the strength-order row drawn
+// (D(scale) + offset) in a league of ten clubs and in a larger one.
 struct OfferBand {
-    int lowest, highest;
+    int highest;
     const char* news;
     bool salaryStep;
     int smallScale, smallOffset;
@@ -76,14 +79,17 @@ constexpr const char* kOffer = "Tienes una oferta de otro club.";
 constexpr const char* kSalaryStep = " Tu salario sube.";
 
 constexpr OfferBand kTransferOfferBands[] = {
-    {11, 15, kOfferSameSalary, false, 5, 10, 5, 10},
-    {16, 22, kOfferSameSalary, false, 8, 5, 6, 5},
-    {23, 27, kOffer, true, 4, 3, 4, 3},
-    {28, INT_MAX, kOffer, true, 4, 1, 4, 0},
+    {15, kOfferSameSalary, false, 5, 10, 5, 10},
+    {22, kOfferSameSalary, false, 8, 5, 6, 5},
+    {27, kOffer, true, 4, 3, 4, 3},
+    {INT_MAX, kOffer, true, 4, 1, 4, 0},
 };
 
 // No offer at all up to this rating.
 constexpr int kNoOfferRating = 10;
+// Every rating above the mark falls in a band.
+static_assert(kTransferOfferBands[0].highest > kNoOfferRating &&
+              std::end(kTransferOfferBands)[-1].highest == INT_MAX);
 // Levels below this draw neither interest nor offers.
 constexpr int kLowestInterestedLevel = 3;
 // The board raises no level beyond this.
@@ -223,11 +229,8 @@ void DrawTransferOffer(Game& g, bool smallLeague)
     screen.we[0].setCaption(kNobodyInterested);
     const int r = match.seasonGoalsRating;
     if (match.gesu < kLowestInterestedLevel || r <= kNoOfferRating) return;
-    const OfferBand* band = nullptr;
-    for (const OfferBand& row : kTransferOfferBands) {
-        if (r >= row.lowest && r <= row.highest) band = &row;
-    }
-    if (band == nullptr) return;
+    const OfferBand* band = std::find_if(std::begin(kTransferOfferBands), std::end(kTransferOfferBands),
+                                         [r](const OfferBand& row) { return r <= row.highest; });
 
     const std::string& ownClub = g.Form10->Label101.caption();
     do {

@@ -321,19 +321,32 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
 }
 
 // No offer: a low level or a poor season; the offer's fields stay as they
-// were. Level 7 raised to 9 by the board gets an offer without a raise.
+// were. Each band from its first rating to its last draws its own row (the
+// draw 0.5 in a league of 20 clubs). Level 7 raised to 9 by the board gets
+// an offer without a raise.
 TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
 {
+    constexpr const char* kNone = "Ningún club se interesa por ti.";
+    constexpr const char* kSame = "Tienes una oferta de otro club. Tu salario no cambia.";
+    constexpr const char* kRaise = "Tienes una oferta de otro club. Tu salario sube.";
     struct Case {
         int rating;
         int level;
         bool offer;
         const char* line;
+        int row;  // the strength-order row drawn
+        const char* step;
     } cases[] = {
-        {10, 3, false, "Ningún club se interesa por ti."},
-        {16, 2, true, "Tienes una oferta de otro club. Tu salario no cambia."},
-        {11, 2, false, "Ningún club se interesa por ti."},
-        {25, 7, true, "Tienes una oferta de otro club."},
+        {10, 3, false, kNone, 77, "0"},  // the no-offer mark itself
+        {11, 2, false, kNone, 77, "0"},
+        {11, 3, true, kSame, 12, "0"},
+        {15, 3, true, kSame, 12, "0"},
+        {16, 2, true, kSame, 8, "0"},
+        {22, 3, true, kSame, 8, "0"},
+        {23, 3, true, kRaise, 5, "1"},
+        {27, 3, true, kRaise, 5, "1"},
+        {28, 3, true, kRaise, 2, "1"},
+        {25, 7, true, "Tienes una oferta de otro club.", 5, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
@@ -350,8 +363,8 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         quindaro::EndSeasonLargeLeague(g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(screen.we[0].caption(), c.line);
-        EXPECT_EQ(screen.Steig.caption(), "0");
-        EXPECT_EQ(g.Form2->swe, c.offer ? (c.rating >= 23 ? 5 : 8) : 77);
+        EXPECT_EQ(screen.Steig.caption(), c.step);
+        EXPECT_EQ(g.Form2->swe, c.row);
         EXPECT_EQ(screen.we[1].caption() != "antes", c.offer);
         EXPECT_EQ(screen.Image1[0].visible(), c.offer);
     }
