@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -74,6 +76,47 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
         EXPECT_EQ(m.ta.caption(), "0");
+    }
+}
+
+// Each round avoids exactly the clubs beaten in the season's earlier rounds:
+// the club beaten last is drawn again, while a name standing in the next
+// place (as a loaded career may hold one) is taken like any other.
+TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
+{
+    struct Round {
+        int matchday;
+        int firstEntry;  // the entry the draw 0 gives
+    } rounds[] = {{1, 10}, {5, 12}, {15, 6}, {17, 0}, {27, 0}, {29, 0}};
+    for (int k = 0; k < 6; ++k) {
+        const Round& round = rounds[k];
+        for (const bool beatenLast : {true, false}) {
+            if (beatenLast && k == 0) continue;  // nobody is beaten before the first round
+            SCOPED_TRACE("round " + std::to_string(k + 1) + (beatenLast ? ", drawn club beaten last" : ", drawn club next"));
+            Career t(kAustria, 2);
+            auto& g = t.g;
+            auto& m = t.match();
+            auto& store = *g.Form3;
+            m.gewp = 1;
+            m.Spieltag = static_cast<std::int16_t>(round.matchday);
+            m.Runde = static_cast<std::int16_t>(k);
+            // earlier rounds' clubs from the end of the field, never drawn here
+            for (int e = 0; e < k; ++e) store.pogegner[e].setCaption(store.pokal.list(40 + e));
+            const std::string drawn = store.pokal.list(round.firstEntry);
+            store.pogegner[beatenLast ? k - 1 : k].setCaption(drawn);
+            t.rig.platform.random.push({0.0});
+            if (beatenLast) t.rig.platform.random.push({0.5});
+
+            quindaro::ScheduleCupMatch(g);
+
+            EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+            if (beatenLast) {
+                EXPECT_NE(store.Label1[4].caption(), drawn);
+            } else {
+                EXPECT_EQ(m.drawnOpponentIndex, round.firstEntry);
+                EXPECT_EQ(store.Label1[4].caption(), drawn);
+            }
+        }
     }
 }
 
