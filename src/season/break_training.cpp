@@ -14,7 +14,6 @@ namespace quindaro {
 
 namespace {
 
-constexpr int kPrivateCoachCost = 7000;
 constexpr int kTrainingCeiling = 90;  // a skill is trained only below it
 constexpr int kCoachGain = 2;         // on each trainable skill
 constexpr int kRestGain = 5;          // on fitness
@@ -34,8 +33,8 @@ void gain(TrainingScreen& training, int skill, long long by)
 void PayPrivateCoach(Game& g)
 {
     auto& money = g.Form5->Label1;
-    add(money[9], -kPrivateCoachCost);  // fortune
-    add(money[7], -kPrivateCoachCost);  // bank; no test of funds
+    add(money[9], -kBreakCoachCost);  // fortune
+    add(money[7], -kBreakCoachCost);  // bank; no test of funds
 }
 
 void TrainWithPrivateCoach(Game& g)

@@ -3,6 +3,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "platform/text.h"
 #include "season/season_turnover.h"
 
 namespace quindaro {
@@ -39,7 +40,7 @@ void groupTitle(platform::Label& l, int x, int y, int w, const char* text)
     layout::text(l, x, y, w, 22, text, 12, colors::kCaption);
 }
 
-void note(platform::Label& l, int x, int y, int w, int h, const char* text)
+void note(platform::Label& l, int x, int y, int w, int h, const std::string& text)
 {
     layout::text(l, x, y, w, h, text, platform::Font{"Arial", 10, false}, colors::kText);
     l.setWordWrap(true);
@@ -89,7 +90,7 @@ void SeasonBreakScreen::design()
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenamiento privado");
     note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para entrenar con un preparador personal?");
-    note(frau[1], 32, 372, 290, 22, "Coste: 7.000.");
+    note(frau[1], 32, 372, 290, 22, "Coste: " + platform::amountText(kBreakCoachCost) + ".");
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kTrainingCoach[1].file));

@@ -13,6 +13,9 @@ class Game;
 
 // --- the break screen's button ---------------------------------------------
 
+// What the private coach of a break costs, whatever the bank holds.
+inline constexpr long long kBreakCoachCost = 7000;
+
 // At both breaks: the screen and its offer go, the strength is kept, the
 // player heals and the chosen break training runs.
 void ApplyBreakTraining(Game& g);

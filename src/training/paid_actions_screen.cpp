@@ -15,7 +15,7 @@ namespace quindaro {
 using platform::numText;
 
 const PopularityAction PopularityActionTable[5] = {
-    {"Organizar una recepción para la prensa (Precio: 20.000)",
+    {"Organizar una recepción para la prensa",
      20000,
      Rating::Press,
      {{0.7, 2,
@@ -23,7 +23,7 @@ const PopularityAction PopularityActionTable[5] = {
       {0.3, 1, "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
       {0.0, 0, "La recepción para la prensa fue un fracaso. Tu popularidad no cambia."}},
      3},
-    {"Hacer un pequeño regalo al entrenador (Precio: 5.000)",
+    {"Hacer un pequeño regalo al entrenador",
      5000,
      Rating::Coach,
      {{0.6, 1,
@@ -31,7 +31,7 @@ const PopularityAction PopularityActionTable[5] = {
       {0.0, 0,
        "El entrenador no está muy entusiasmado con tu regalo; tendrás que pensar en algo mejor la próxima vez."}},
      2},
-    {"Hacer un gran regalo al entrenador (Precio: 10.000)",
+    {"Hacer un gran regalo al entrenador",
      10000,
      Rating::Coach,
      {{0.3, 1,
@@ -41,14 +41,14 @@ const PopularityAction PopularityActionTable[5] = {
        "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
        "la próxima vez."}},
      2},
-    {"Organizar un evento para la peña (Precio: 10.000)",
+    {"Organizar un evento para la peña",
      10000,
      Rating::Fans,
      {{0.7, 2, "El evento de la peña fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
       {0.4, 1, "A la peña le gustó el evento. Tu popularidad aumenta."},
       {0.0, -1, "La peña está decepcionada con tu comportamiento en el evento."}},
      3},
-    {"Hacer regalos al entrenador nacional (Precio: 30.000)",
+    {"Hacer regalos al entrenador nacional",
      30000,
      Rating::NationalCoach,
      {{0.6, 1,
@@ -61,21 +61,21 @@ const PopularityAction PopularityActionTable[5] = {
 };
 
 const CelebrityAdviser CelebrityAdviserTable[5] = {
-    {"Ramiro Belcastro (Precio: 3.000)", 3000, 0.6, 1,
+    {"Ramiro Belcastro", 3000, 0.6, 1,
      "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1.",
      "No es nuevo para ti que el duelo cuerpo a cuerpo es una de las cosas más importantes en el "
      "fútbol."},
-    {"Teodoro Almansilla (Precio: 5.000)", 5000, 0.4, 1,
+    {"Teodoro Almansilla", 5000, 0.4, 1,
      "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1.",
      "Ya sabías qué es el fuera de juego."},
-    {"Elías Montecarmelo (Precio: 8.000)", 8000, 0.6, 2,
+    {"Elías Montecarmelo", 8000, 0.6, 2,
      "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2.",
      "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
-    {"Bruno \"Capitán Roca\" Ferrocal (Precio: 15.000)", 15000, 0.4, 2,
+    {"Bruno \"Capitán Roca\" Ferrocal", 15000, 0.4, 2,
      "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
      "entrenamiento +2.",
      "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
-    {"Anselmo Tarrazuela (Precio: 20.000)", 20000, 0.4, 3,
+    {"Anselmo Tarrazuela", 20000, 0.4, 3,
      "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3.",
      "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
      "no te ayuda mucho."},
@@ -89,6 +89,11 @@ PaidActionsScreen::PaidActionsScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     Command2.onClick = [this](int i) { Command2_Click(i); };
     Command3.onClick = [this](int i) { Command3_Click(i); };
+}
+
+std::string PriceCaption(std::string_view what, int cost)
+{
+    return std::string(what) + " (Precio: " + platform::amountText(cost) + ")";
 }
 
 void PaidActionsScreen::design()
@@ -106,13 +111,13 @@ void PaidActionsScreen::design()
     Label2.setWordWrap(true);
     layout::heading(Label3[1], 40, 130, 440, "Aumentar la popularidad");
     for (int i = 0; i < 5; ++i) {
-        layout::button(Command2[i], 40, 180 + 60 * i, 440, 44, std::string(PopularityActionTable[i].caption));
+        layout::button(Command2[i], 40, 180 + 60 * i, 440, 44, PriceCaption(PopularityActionTable[i].what, PopularityActionTable[i].cost));
         Command2[i].setFont(platform::Font{"Arial", 10, true});
     }
     layout::heading(Label3[0], 540, 130, 440, "Pedir consejo a las leyendas del fútbol");
     Label3[0].setHeight(60);  // the blanks break the heading into two lines
     for (int i = 0; i < 5; ++i) {
-        layout::button(Command3[i], 540, 212 + 52 * i, 440, 40, std::string(CelebrityAdviserTable[i].caption));
+        layout::button(Command3[i], 540, 212 + 52 * i, 440, 40, PriceCaption(CelebrityAdviserTable[i].what, CelebrityAdviserTable[i].cost));
         Command3[i].setFont(platform::Font{"Arial", 10, true});
     }
     layout::button(Command1, 824, 690, 160, 40, "Terminar");

@@ -1,6 +1,7 @@
 #pragma once
 // Paid help: popularity actions and advice from football celebrities.
 
+#include <string>
 #include <string_view>
 
 #include "platform/form.h"
@@ -21,7 +22,7 @@ struct ActionOutcome {
 };
 
 struct PopularityAction {
-    std::string_view caption;
+    std::string_view what;  // the button says it with the cost
     int cost;
     Rating rating;
     ActionOutcome outcomes[3];  // best first; the last one starts at 0
@@ -31,7 +32,7 @@ struct PopularityAction {
 extern const PopularityAction PopularityActionTable[5];
 
 struct CelebrityAdviser {
-    std::string_view caption;
+    std::string_view what;  // the button says it with the cost
     int cost;
     double leastDraw;  // success from this draw on
     int points;        // training points the advice adds
@@ -40,6 +41,10 @@ struct CelebrityAdviser {
 };
 
 extern const CelebrityAdviser CelebrityAdviserTable[5];
+
+// A button's caption: what the money buys and its cost, "Ramiro Belcastro
+// (Precio: 3.000)".
+std::string PriceCaption(std::string_view what, int cost);
 
 inline constexpr std::string_view kTooLittleMoney = "No tienes suficiente dinero.";
 inline constexpr std::string_view kTooLittleMoneyTitle = "Sin dinero";

@@ -95,7 +95,7 @@ void AddTrainingTexts(List& out)
     for (std::size_t i = 0; i < std::size(PopularityActionTable); ++i) {
         const auto& action = PopularityActionTable[i];
         const std::string where = Row("paid_actions_screen.cpp PopularityActionTable", i);
-        Add(out, where + ".caption", action.caption);
+        Add(out, where + ".caption", PriceCaption(action.what, action.cost));
         for (int k = 0; k < action.outcomeCount; ++k) {
             Add(out, where + ".outcomes[" + std::to_string(k) + "]", action.outcomes[k].text);
         }
@@ -103,7 +103,7 @@ void AddTrainingTexts(List& out)
     for (std::size_t i = 0; i < std::size(CelebrityAdviserTable); ++i) {
         const auto& adviser = CelebrityAdviserTable[i];
         const std::string where = Row("paid_actions_screen.cpp CelebrityAdviserTable", i);
-        Add(out, where + ".caption", adviser.caption);
+        Add(out, where + ".caption", PriceCaption(adviser.what, adviser.cost));
         Add(out, where + ".success", adviser.success);
         Add(out, where + ".failure", adviser.failure);
     }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/text.h"
 #include "support/game_rig.h"
 #include "training/paid_actions_screen.h"
 #include "week/weekly_cycle.h"
@@ -128,6 +129,27 @@ TEST(PaidActions, EachActionByItsDraw)
             if (other != &rating) {
                 EXPECT_EQ(other->caption(), "0");
             }
+        }
+    }
+}
+
+// Each button shows the price that its press takes from the bank.
+TEST(PaidActions, EachButtonShowsThePriceItCharges)
+{
+    for (const bool advice : {false, true}) {
+        for (int i = 0; i < 5; ++i) {
+            PaidHelp help;
+            if (advice) help.openTraining(6, 0);
+            auto& button = advice ? help.p->Command3[i] : help.p->Command2[i];
+            const std::string caption = button.caption();
+            help.rig.platform.random.push({0.5});
+            button.click();
+            const long long charged = 100000 - std::stoll(help.bank());
+            SCOPED_TRACE(caption);
+            EXPECT_GT(charged, 0);
+            const std::string price = " (Precio: " + platform::amountText(charged) + ")";
+            ASSERT_GE(caption.size(), price.size());
+            EXPECT_EQ(caption.substr(caption.size() - price.size()), price);
         }
     }
 }
