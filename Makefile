@@ -53,7 +53,8 @@ bench: deps
 	cd $(BUILD_BENCH) && ./bench/quindaro_handler_timings
 
 # The file readers under random bytes and meaningful values in place of
-# their numbers, each for a minute (clang's libFuzzer).
+# their numbers, each for a minute (clang's libFuzzer); the best-of table
+# also takes scores entered, equal ones among them.
 fuzz: deps
 	@./scripts/install-deps clang
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARO_FUZZ=ON
@@ -62,6 +63,7 @@ fuzz: deps
 	cp assets/fussball.aust $(BUILD_FUZZ)/corpus/league_file/
 	cp assets/torj.usa $(BUILD_FUZZ)/corpus/scorer_file/
 	cp assets/score.high $(BUILD_FUZZ)/corpus/best_of/
+	{ cat assets/score.high; printf '1032\r\n871\r\n871\r\n'; } > $(BUILD_FUZZ)/corpus/best_of/entries.high
 	cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/savegame/
 	cd $(BUILD_FUZZ) && for t in league_file scorer_file best_of; do \
 	  ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) corpus/$$t || exit 1; \

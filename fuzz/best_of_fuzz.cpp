@@ -1,6 +1,9 @@
 // A best-of file of any bytes: the page shows the table's ten rows, each
-// the file's row when it has a whole-number score, else an empty row at 0;
-// an entry then writes back a file that reads as the same table.
+// the file's row when it has a whole-number score, else an empty row at 0.
+// The lines after the table are scores entered one after another: each
+// goes in above the first row scoring less (a score equal to a row's goes
+// below it), the rows from there move one down, and the file written reads
+// back as the table on the page.
 
 #include <algorithm>
 #include <cstddef>
@@ -34,14 +37,48 @@ std::vector<std::string> Table(quindaro::CareerScoreScreen& page)
     return shown;
 }
 
-// Where a value stands: the ten score lines, of at most eighteen digits.
+constexpr std::size_t kTableLines = 20;
+constexpr std::size_t kMostEntries = 4;
+constexpr long long kLargestEntry = 999999999999999;
+
+// The scores entered: the lines after the table, each a whole number of at
+// most fifteen digits (a double holds it exactly, so the page's comparison
+// in doubles ranks it as whole numbers do), up to four; an input without
+// one enters 2000000000.
+std::vector<long long> Entries(const std::vector<std::string>& lines)
+{
+    static const std::regex kEntry("-?[0-9]{1,15}");
+    std::vector<long long> entries;
+    for (std::size_t i = kTableLines; i < lines.size() && entries.size() < kMostEntries; ++i) {
+        if (std::regex_match(lines[i], kEntry)) entries.push_back(std::stoll(lines[i]));
+    }
+    if (entries.empty()) entries.push_back(2000000000);
+    return entries;
+}
+
+// Where a value stands: the ten score lines, of at most eighteen digits,
+// and the entries after them.
 std::vector<fuzzing::Limit> ScoreLines(const std::vector<std::string>& lines)
 {
     std::vector<fuzzing::Limit> limits;
-    for (std::size_t i = 1; i < std::min<std::size_t>(lines.size(), 20); i += 2) {
+    for (std::size_t i = 1; i < std::min(lines.size(), kTableLines); i += 2) {
         limits.push_back({i, -999999999999999999, 999999999999999999, "a score"});
     }
+    for (std::size_t i = kTableLines; i < std::min(lines.size(), kTableLines + kMostEntries); ++i) {
+        limits.push_back({i, -kLargestEntry, kLargestEntry, "an entry"});
+    }
     return limits;
+}
+
+// A byte Windows-1252 leaves undefined shows as U+FFFD and is written as "?".
+std::vector<std::string> AsWritten(std::vector<std::string> table)
+{
+    for (auto& line : table) {
+        for (std::size_t at = line.find("\xEF\xBF\xBD"); at != std::string::npos; at = line.find("\xEF\xBF\xBD", at)) {
+            line.replace(at, 3, "?");
+        }
+    }
+    return table;
 }
 
 }  // namespace
@@ -70,30 +107,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // An entry of 2000000000: the first row it beats and those below move one
-    // down, and the file written reads back as the table on the page.
-    std::size_t beaten = 10;
-    for (std::size_t r = 0; r < 10 && beaten == 10; ++r) {
-        if (platform::val(shown[2 * r + 1]) < 2000000000.0) beaten = r;
-    }
-    page.score.setCaption("2000000000");
-    page.Command1_Click();
-    const std::vector<std::string> after = Table(page);
-    if (beaten == 10) {
-        Check(after == shown);
-        return 0;
-    }
-    for (std::size_t i = 0; i < 2 * beaten; ++i) Check(after[i] == shown[i]);
-    Check(after[2 * beaten] == g.Form10->Label41.caption() && after[2 * beaten + 1] == "2000000000");
-    for (std::size_t i = 2 * beaten + 2; i < 20; ++i) Check(after[i] == shown[i - 2]);
-    // A byte Windows-1252 leaves undefined shows as U+FFFD and is written as "?".
-    std::vector<std::string> expected = after;
-    for (auto& line : expected) {
-        for (std::size_t at = line.find("\xEF\xBF\xBD"); at != std::string::npos; at = line.find("\xEF\xBF\xBD", at)) {
-            line.replace(at, 3, "?");
+    // Each entry under a name of its own, so that its place among equal
+    // scores shows.
+    const std::vector<long long> entries = Entries(lines);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const long long v = entries[k];
+        const std::vector<std::string> before = Table(page);
+        std::size_t beaten = 10;
+        for (std::size_t r = 0; r < 10 && beaten == 10; ++r) {
+            if (std::stoll(before[2 * r + 1]) < v) beaten = r;
         }
+        const std::string name = "Entrada " + std::to_string(k + 1);
+        g.Form10->Label41.setCaption(name);
+        page.score.setCaption(std::to_string(v));
+        page.Command1_Click();
+        const std::vector<std::string> after = Table(page);
+        if (beaten == 10) {
+            if (after != before) fuzzing::Fail("the entry " + std::to_string(v) + " beat no row yet changed the table");
+            continue;
+        }
+        std::vector<std::string> expected = before;
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(2 * beaten), {name, std::to_string(v)});
+        expected.resize(kTableLines);
+        if (after != expected) {
+            std::size_t at = 0;
+            while (after[at] == expected[at]) ++at;
+            fuzzing::Fail("the entry " + std::to_string(v) + " belongs in row " + std::to_string(beaten + 1) +
+                          "; line " + std::to_string(at + 1) + " shows «" + after[at] + "», not «" + expected[at] + "»");
+        }
+        const auto written = platform::readTextLines(g.services().userDir / file);
+        Check(written.has_value() && *written == AsWritten(after));
     }
-    const auto written = platform::readTextLines(g.services().userDir / file);
-    Check(written.has_value() && *written == expected);
     return 0;
 }
