@@ -1,9 +1,12 @@
 // Every kind of handler a player can set off, against one frame at 60 Hz:
 // three seasons of a sensible player (a new career where one ends), then
 // saving and loading, then a tour that opens every screen of the navigation
-// bar and presses every control on it that answers. Each kind reports the
-// median and the 95th percentile of its events, and those of the game's own
-// logic are judged against the frame; an event that read or wrote a file is
+// bar and presses every control on it that answers. Each control pressed is
+// a kind of its own (its screen, its name and its index), so a slow button
+// pressed rarely is not hidden among the quick ones; the keys and the
+// passing of time are kinds too. Each kind reports the median and the 95th
+// percentile of its events, and those of the game's own logic are judged
+// against the frame; an event that read or wrote a file is
 // reported apart, as the disk may take longer than a frame. A handler's time
 // leaves out the time it waited for a processor while other programs had
 // it, so a busy machine does not make the game's logic slow, while a handler
@@ -213,13 +216,13 @@ public:
         }
         // last, a new game from the main window: the career set-up
         if (!open(0, false)) return false;
-        measure("Form10.Label9", [&] { g_.Form10->Label9.click(); });
+        measure(g_.Form10->Label9.fullName(), [&] { g_.Form10->Label9.click(); });
         auto& setup = g_.Formstart.object();
         if (top() != &setup) return false;
         pressAll(setup, [this, &setup] { return top() == &setup; }, 2);
         if (top() != &setup) return false;
         setup.Text1.setText("Nico");
-        return measure("Formstart.Label1", [&] { setup.Label1.click(); });
+        return measure(setup.Label1.fullName(), [&] { setup.Label1.click(); });
     }
 
 private:
@@ -255,7 +258,7 @@ private:
         if (!bar || !bar->Image2000.exists(icon) || !shown(bar->Image2000[icon])) return false;
         auto& image = bar->Image2000[icon];
         if (timed) {
-            measure("icon " + std::to_string(icon), [&] { image.click(); });
+            measure(image.fullName(), [&] { image.click(); });
         } else {
             image.click();
         }
@@ -278,13 +281,13 @@ private:
             if (c->name() == "Image2000" || leavesTheTour(screen, *c)) continue;
             if (top() != &screen && !reopen()) return;
             if (!shown(*c)) continue;
-            const std::string kind = screen.name() + "." + c->name() + (c->index() >= 0 ? "()" : "");
+            const std::string kind = c->fullName();
             if (!press(kind, *c)) continue;
             platform::Form* now = top();
             // the exit question: the player goes on playing
             auto& exitDialog = g_.start.object();
             if (now == &exitDialog && shown(exitDialog.Label6)) {
-                measure("start.Label6", [&] { exitDialog.Label6.click(); });
+                measure(exitDialog.Label6.fullName(), [&] { exitDialog.Label6.click(); });
             } else if (now != &screen && depth < 2 && toured_.insert(now->name()).second) {
                 // a screen this press opens: toured from the same press
                 platform::Control* via = c;
@@ -362,7 +365,7 @@ void splash(Timings& timings)
     timings.begin();
     g.stage().takeSlowestEvent();
     g.start->Image1.click();
-    timings.book("start.Image1",
+    timings.book(g.start->Image1.fullName(),
                  std::chrono::duration<double, std::micro>(g.stage().takeSlowestEvent()).count());
 }
 

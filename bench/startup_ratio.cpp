@@ -1,8 +1,9 @@
 // Start-up to the first drawn screen: the game against a bare window of the
-// same size, in alternating runs on the same machine; prints both medians and
-// their ratio. Each program stamps its first drawn frame against the moment
-// it was spawned and prints the milliseconds, so the process teardown that
-// follows counts for neither.
+// same size, in alternating runs on the same machine; reports both medians
+// and how many times as long the game takes, as a measure without a verdict:
+// on a shared machine the ratio moves with the load. Each program stamps its
+// first drawn frame against the moment it was spawned and prints the
+// milliseconds, so the process teardown that follows counts for neither.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kRuns = 15;
-constexpr double kLimit = 1.3;
 
 // Milliseconds from the spawn of the process to its first drawn frame, as the
 // process itself reports it; negative when it did not.
@@ -73,8 +73,8 @@ int main(int argc, char** argv)
     const double ratio = median(gameMs) / median(bareMs);
     std::printf("start-up from spawn to the first drawn frame (teardown excluded), median of %d alternating runs:\n",
                 kRuns);
-    std::printf("  bare window %8.1f ms\n  game        %8.1f ms\n  ratio       %8.2f (at most %.1f)\n",
-                median(bareMs), median(gameMs), ratio, kLimit);
-    if (ratio > kLimit) std::printf("THE GAME STARTS MORE THAN %.1f TIMES SLOWER THAN A BARE WINDOW\n", kLimit);
+    std::printf("  bare window %8.1f ms\n  game        %8.1f ms\n", median(bareMs), median(gameMs));
+    std::printf("the game takes %.2f times as long as a bare window to draw its first screen (a measure, not judged)\n",
+                ratio);
     return 0;
 }

@@ -37,7 +37,7 @@ void SoakPlayer::setUpCareer()
 {
     auto& g = *game_;
     auto& setup = *g.Formstart;
-    timed("set-up: league", [&] { setup.Image1[country_].click(); });
+    timed(setup.Image1[country_], "set-up: league", [&] { setup.Image1[country_].click(); });
     const int club = club_ == kWeakestClub ? clubByStrength(false) : club_ < 0 ? clubByStrength(true) : club_;
     setup.Combo1.setListIndex(club);
     setup.Text1.setText(name_);
@@ -46,9 +46,9 @@ void SoakPlayer::setUpCareer()
     const int skills[6] = {15, 50, 25, 35, 15, 10};
     for (int i = 0; i < 6; ++i) {
         auto& slider = setup.Slider1[i];
-        timed("set-up: skill", [&] { g.stage().dispatch([&] { slider.setValue(skills[i]); }); });
+        timed(slider, "set-up: skill", [&] { g.stage().dispatch([&] { slider.setValue(skills[i]); }); });
     }
-    timed("set-up: Jugar", [&] { setup.Label1.click(); });
+    timed(setup.Label1, "set-up: Jugar", [&] { setup.Label1.click(); });
     g.Form10->show();
 }
 
@@ -60,7 +60,7 @@ void SoakPlayer::startOver()
     if (top != &g.titel.object() && score.isVisible() && shown(score.Label10)) {
         // the score page's link to a new game, then the set-up screen
         ++careers_;
-        timed("new career", [&] { score.Label10.click(); });
+        timed(score.Label10, "new career", [&] { score.Label10.click(); });
         if (g.stage().zOrder().back() == &g.Formstart.object()) setUpCareer();
         return;
     }
@@ -80,10 +80,10 @@ bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::fi
     if (!toMainWindow()) return false;
     auto& main = *game_->Form10;
     platform_->fileDialog.answers.push_back(first);
-    timed("Guardar partida", [&] { main.Label17.click(); });
+    timed(main.Label17, "Guardar partida", [&] { main.Label17.click(); });
     if (!load(first)) return false;
     platform_->fileDialog.answers.push_back(second);
-    timed("Guardar partida", [&] { main.Label17.click(); });
+    timed(main.Label17, "Guardar partida", [&] { main.Label17.click(); });
     return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_->fileDialog.answers.empty();
 }
 
@@ -103,7 +103,7 @@ bool SoakPlayer::load(const std::filesystem::path& file)
     auto& main = *game_->Form10;
     platform_->fileDialog.answers.push_back(file);
     const int refused = refusedLoads_;
-    timed("Cargar partida", [&] { main.Label10.click(); });
+    timed(main.Label10, "Cargar partida", [&] { main.Label10.click(); });
     return game_->stage().zOrder().back() == &main && refusedLoads_ == refused;
 }
 
@@ -160,19 +160,29 @@ std::string SoakPlayer::lastActions() const
 
 void SoakPlayer::timed(const std::string& what, const std::function<void()>& action, const std::string& detail)
 {
-    const std::string named = detail.empty() ? what : what + " " + detail;
+    run(what, detail.empty() ? what : what + " " + detail, action);
+}
+
+void SoakPlayer::timed(const platform::Control& control, const std::string& what, const std::function<void()>& action,
+                       const std::string& detail)
+{
+    run(control.fullName(), detail.empty() ? what : what + " " + detail, action);
+}
+
+void SoakPlayer::run(const std::string& kind, const std::string& named, const std::function<void()>& action)
+{
     note(named);
     if (onAction) onAction(named);
     game_->stage().takeSlowestEvent();
     action();
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(game_->stage().takeSlowestEvent()).count();
-    auto& kind = slowestBy_[what];
-    kind = std::max(kind, static_cast<long>(us));
+    auto& slowest = slowestBy_[kind];
+    slowest = std::max(slowest, static_cast<long>(us));
     if (us > slowest_) {
         slowest_ = static_cast<long>(us);
-        slowestWhat_ = what;
+        slowestWhat_ = kind;
     }
-    if (onTimed) onTimed(what, static_cast<long>(us));
+    if (onTimed) onTimed(kind, static_cast<long>(us));
 }
 
 void SoakPlayer::respond(platform::Form& modal)
@@ -184,9 +194,9 @@ void SoakPlayer::respond(platform::Form& modal)
             note("message: " + box->Label1.caption() + ": " + box->Label2.caption());
             if (box->Label1.caption() == "Error" || box->Label1.caption() == "Archivo no válido") ++refusedLoads_;
             if (box->Label3.visible()) {
-                timed("box: continuar", [&] { box->Label3.click(); });
+                timed(box->Label3, "box: continuar", [&] { box->Label3.click(); });
             } else {
-                timed("box: Continuar", [&] { box->Label5.click(); });
+                timed(box->Label5, "box: Continuar", [&] { box->Label5.click(); });
             }
             continue;
         }
@@ -199,7 +209,7 @@ void SoakPlayer::navigate(int icon)
     auto& g = *game_;
     auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
     if (top) {
-        timed("icon " + std::to_string(icon), [&] { top->Image2000[icon].click(); }, "on " + top->name());
+        timed(top->Image2000[icon], "icon " + std::to_string(icon), [&] { top->Image2000[icon].click(); }, "on " + top->name());
     } else {
         // no navigation bar in reach: let the time pass
         timed("wait", [&] { platform_->clock.advance(1.0); }, "on " + g.stage().zOrder().back()->name());
@@ -225,10 +235,10 @@ void SoakPlayer::onFramedScreen()
             // mostly shot power, goal instinct and cleverness
             constexpr int kSkills[] = {0, 0, 2, 2, 3, 3, 1, 4};
             auto& spin = training.UpDown1[kSkills[rng_() % 8]];
-            timed("training points", [&] { g.stage().dispatch([&] { spin.setValue(spin.value() + 1); }); },
+            timed(spin, "training points", [&] { g.stage().dispatch([&] { spin.setValue(spin.value() + 1); }); },
                   std::to_string(spin.index()));
         }
-        timed("train", [&] { training.Command1.click(); });
+        timed(training.Command1, "train", [&] { training.Command1.click(); });
         return;
     }
     navigate(kIconMatch);
@@ -238,14 +248,14 @@ void SoakPlayer::onMatch()
 {
     auto& m = *g().Form2;
     if (shown(m.start)) {
-        timed("Jugar", [&] { m.start.click(); });
+        timed(m.start, "Jugar", [&] { m.start.click(); });
     } else if (shown(m.Command1)) {
         const int matchday = m.Spieltag;
-        timed("next week", [&] { m.Command1.click(); });
+        timed(m.Command1, "next week", [&] { m.Command1.click(); });
         // a proposal in the news: he says yes
         auto& news = g().erg.object();
         if (g().stage().zOrder().back() == &news && shown(news.Command1)) {
-            timed("Contraer matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
+            timed(news.Command1, "Contraer matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
         }
         if (m.Spieltag != matchday && onLeagueWeek) onLeagueWeek();
         if (onWeekEnd) onWeekEnd();
@@ -260,7 +270,7 @@ void SoakPlayer::onChance()
     // the outcome is told: on with the match
     const bool told = !c.erga.caption().empty() || !c.ergb.caption().empty() || !c.ergc.caption().empty();
     if (told && shown(c.Command1)) {
-        timed("Continuar", [&] { c.Command1.click(); });
+        timed(c.Command1, "Continuar", [&] { c.Command1.click(); });
         return;
     }
     // a choice: the first answer of the pair shown
@@ -270,20 +280,20 @@ void SoakPlayer::onChance()
             if (!first && shown(b)) first = &b;
         });
         if (first) {
-            timed("choice", [&] { first->click(); }, first->fullName());
+            timed(*first, "choice", [&] { first->click(); }, first->fullName());
             return;
         }
     }
     // a shot: press a zone, hold for the best power (a quarter second), release
     const int zone = static_cast<int>(rng_() % 12);
     if (!c.Image16.exists(zone) || !shown(c.Image16[zone])) {
-        if (shown(c.Command1)) return timed("Continuar", [&] { c.Command1.click(); });
+        if (shown(c.Command1)) return timed(c.Command1, "Continuar", [&] { c.Command1.click(); });
         timed("wait on the chance screen", [&] { platform_->clock.advance(0.2); });
         return;
     }
     auto& z = c.Image16[zone];
     const double hold = 0.25;
-    timed("shot with the power bar", [&] {
+    timed(z, "shot with the power bar", [&] {
         z.mouseDown(platform::MouseButton::Left, 0, 2, 2);
         platform_->clock.advance(hold);
         z.mouseUp(platform::MouseButton::Left, 0, 2, 2);
@@ -307,17 +317,17 @@ void SoakPlayer::advance()
     const std::string& name = top->name();
     if (name == "Form2") return onMatch();
     if (name == "action") return onChance();
-    if (name == "HZ") return timed("half time: continuar", [&] { g.HZ->Command1.click(); });
+    if (name == "HZ") return timed(g.HZ->Command1, "half time: continuar", [&] { g.HZ->Command1.click(); });
     if (name == "saison") {
         if (onSeasonEnd && g.saison->Command1.caption() != "Empezar la segunda parte de la temporada") onSeasonEnd();
         // an offer is taken now and then
         auto& change = g.saison->wechsel;
-        if (shown(change) && rng_() % 3 == 0) timed("Cambiar", [&] { change.click(); }, g.saison->we[1].caption());
-        return timed("season break button", [&] { g.saison->Command1.click(); }, g.saison->Command1.caption());
+        if (shown(change) && rng_() % 3 == 0) timed(change, "Cambiar", [&] { change.click(); }, g.saison->we[1].caption());
+        return timed(g.saison->Command1, "season break button", [&] { g.saison->Command1.click(); }, g.saison->Command1.caption());
     }
     if (name == "titel") {
         const int before = season();
-        timed("title screen", [&] { g.titel->Command1.click(); });
+        timed(g.titel->Command1, "title screen", [&] { g.titel->Command1.click(); });
         if (onSeasonStart && !careerEnded() && season() == before) onSeasonStart();
         return;
     }
@@ -325,7 +335,7 @@ void SoakPlayer::advance()
     // any other screen: its first button that can be pressed
     for (auto* c : top->controls()) {
         if (c->kind() == platform::ControlKind::CommandButton && shown(*c)) {
-            return timed("button", [&] { c->click(); }, name + "." + c->fullName());
+            return timed(*c, "button", [&] { c->click(); }, c->fullName());
         }
     }
     navigate(kIconMatch);

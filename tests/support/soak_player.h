@@ -96,7 +96,13 @@ private:
     bool load(const std::filesystem::path& file);
     void respond(platform::Form& modal);
     void note(const std::string& what);
+    // An action that presses no control (the clock runs): its kind is `what`.
     void timed(const std::string& what, const std::function<void()>& action, const std::string& detail = "");
+    // A press of `control`: its kind is the control itself (screen and name,
+    // with its index), so that each button is timed apart from the others.
+    void timed(const platform::Control& control, const std::string& what, const std::function<void()>& action,
+               const std::string& detail = "");
+    void run(const std::string& kind, const std::string& named, const std::function<void()>& action);
     void onFramedScreen();
     void onMatch();
     void onChance();
