@@ -59,7 +59,7 @@ CareerSetupScreen::CareerSetupScreen(Game& g)
     : Form(g.stage(), "Formstart"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 7, 22, 31}), Text1(*this, "Text1"),
       Image10(*this, "Image10", 12), Combo2(*this, "Combo2"), Image1(*this, "Image1", 10), Combo1(*this, "Combo1"),
       Label1(*this, "Label1"), Label10(*this, "Label10"), Slider1(*this, "Slider1", 8), Label3(*this, "Label3", 8),
-      Label4(*this, "Label4", 8), Label5(*this, "Label5", 8), ImageList1(*this, "ImageList1"), g_(g)
+      Label4(*this, "Label4", 8), Label5(*this, "Label5", 8), Label6(*this, "Label6", 8), ImageList1(*this, "ImageList1"), g_(g)
 {
     Image1.onClick = [this](int i) { Image1_Click(i); };
     Image10.onClick = [this](int i) { Image10_Click(i); };
@@ -131,7 +131,7 @@ void CareerSetupScreen::design()
         s.setValue(spec.value);
         s.setTickFrequency(spec.max >= 150 ? 50 : 10);
         auto& c = Label3[i];
-        c.move(spec.x, spec.y - 22, 170, 20);
+        c.move(spec.x, spec.y - 22, 145, 20);
         c.setCaption(spec.caption);
         c.setFont(Font{"Arial", 9.75, true});
         c.setForeColor(colors::kInk);
@@ -146,6 +146,12 @@ void CareerSetupScreen::design()
         };
         end(Label4[i], spec.x - 28, "0", Align::Right);
         end(Label5[i], spec.x + 147, spec.maxText, Align::Left);
+        auto& value = Label6[i];
+        value.move(spec.x + 147, spec.y - 22, 36, 20);
+        value.setCaption(std::to_string(spec.value));
+        value.setFont(Font{"Arial", 9.75, true});
+        value.setForeColor(colors::kInk);
+        value.setTransparent(true);
     });
     // "Total" and "Por repartir" only show the sums.
     Slider1[kTotal].setEnabled(false);
@@ -159,6 +165,8 @@ void CareerSetupScreen::Form_Load()
     LoadWorldLeagues(g_);
     g_.ver.americanNation = 0;
     g_.ver.lastTeamIndex = 17;
+    // No club chosen yet: the last career's may lie past this league's end.
+    nr = 0;
     PlaySoundAlways(g_, 2);
     show();
     g_.Form2->Runde = 0;
@@ -236,11 +244,15 @@ void CareerSetupScreen::ApplySliderChange(int index)
     applying_ = false;
 }
 
-// A skill changed without the mouse (keys, a click on the groove): the same
-// budget test, measured from the last accepted value.
+// Any slider's value is shown beside it. A skill changed without the mouse
+// (keys, a click on the groove): the same budget test, measured from the
+// last accepted value.
 void CareerSetupScreen::Slider1_Change(int index)
 {
-    if (index < 0 || index >= 6 || applying_ || pressed_[static_cast<std::size_t>(index)]) return;
+    if (index < 0 || index >= 8) return;
+    // "Por repartir" runs one above the points left: the last is never spent.
+    Label6[index].setCaption(std::to_string(Slider1[index].value() - (index == kFree ? 1 : 0)));
+    if (index >= 6 || applying_ || pressed_[static_cast<std::size_t>(index)]) return;
     sliderValueAtPress = accepted_[static_cast<std::size_t>(index)];
     ApplySliderChange(index);
 }

@@ -58,6 +58,7 @@ public:
     platform::ControlArray<platform::Label> Label3;   // slider captions
     platform::ControlArray<platform::Label> Label4;   // "0" at each slider's left end
     platform::ControlArray<platform::Label> Label5;   // maximum at its right end
+    platform::ControlArray<platform::Label> Label6;   // its value, beside its caption
     platform::ImageList ImageList1;                   // flags, by nation number
 
     // The career's league country, nation, start skills and club index.

@@ -20,7 +20,7 @@ bool DesktopFits(int width, int height)
 
 StartScreen::StartScreen(Game& g)
     : Form(g.stage(), "start"), Image1(*this, "Image1"), Label2(*this, "Label2"), Label3(*this, "Label3"),
-      Label4(*this, "Label4"), Label5(*this, "Label5"), Label6(*this, "Label6"), g_(g)
+      Label4(*this, "Label4"), Label5(*this, "Label5"), Label6(*this, "Label6"), Label7(*this, "Label7"), g_(g)
 {
     Image1.onClick = [this] { Form_Click(); };
     Label2.onClick = [this] { Form_Click(); };
@@ -45,17 +45,14 @@ void StartScreen::design()
     credit(Label3, 670, "Programación, gráficos y sonido: el equipo de Quindaro", 9.75, false);
     credit(Label4, 694, "Haz clic para comenzar", 9.75, true);
 
-    auto button = [](platform::Label& l, int x, int y, int w, int h, const char* text) {
-        l.move(x, y, w, h);
-        l.setCaption(text);
-        l.setFont(Font{"Arial", 15.75});
-        l.setForeColor(colors::kInk);
-        l.setBackColor(colors::kStartButton);
-        l.setAlignment(Align::Center);
-        l.hide();
-    };
-    button(Label6, 280, 294, 505, 25, "Seguir jugando");
-    button(Label5, 280, 343, 500, 49, "Salir del juego");
+    // The exit dialog: its question in the sky over the name, its two
+    // choices below it; hidden until asked.
+    layout::text(Label7, 212, 84, 600, 40, "¿Quieres salir del juego?", 22, colors::kInk, Align::Center);
+    Label7.hide();
+    layout::button(Label6, 280, 294, 505, 40, "Seguir jugando");
+    Label6.hide();
+    layout::button(Label5, 280, 343, 505, 40, "Salir del juego");
+    Label5.hide();
 }
 
 void StartScreen::Form_Click()
@@ -134,6 +131,8 @@ void StartScreen::Label5_Click()
 void OpenExitDialog(Game& g)
 {
     auto& s = *g.start;
+    s.Label4.hide();  // the picture no longer starts anything
+    s.Label7.show();
     s.Label6.show();
     s.Label5.show();
     if (!DesktopFits(g.ver.startScreenWidth, g.ver.startScreenHeight)) {

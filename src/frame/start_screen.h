@@ -17,8 +17,9 @@ public:
 
     platform::Image Image1;   // logo
     platform::Label Label2, Label3, Label4;  // credit lines
-    platform::Label Label5;   // "Salir del juego"
-    platform::Label Label6;   // "Seguir jugando"
+    platform::CommandButton Label5;   // "Salir del juego"
+    platform::CommandButton Label6;   // "Seguir jugando"
+    platform::Label Label7;           // the exit dialog's question
 
     // The mode record and the walk through the platform's modes; they live
     // with the screen object, not its window.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "career/season_calendar.h"
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
@@ -52,14 +53,11 @@ void PrepareMatchWeek(Game& g)
         match.show();
         return;
     }
-    if (match.Spieltag == 0) {
-        match.start.hide();
-        match.Command1.show();
-    }
-    if (match.Spieltag > 0) {
-        match.Command1.hide();
-        match.start.show();
-    }
+    // No match before the season's first matchday, nor once its last is
+    // reached (a career saved as its season ends): the next press goes on.
+    const bool matchToPlay = match.Spieltag > 0 && match.Spieltag < calendar::LastMatchday(g.ver.lastTeamIndex);
+    match.start.setVisible(matchToPlay);
+    match.Command1.setVisible(!matchToPlay);
 
     auto& training = *g.Form1;
     auto& life = *g.Form5;
@@ -132,7 +130,7 @@ void PrepareMatchWeek(Game& g)
     if (match.Spielart < 2) CountDownHealth(g, words::kSuspended);
 
     // A game counts only when a match is played and the player is in it.
-    if (match.Spieltag > 0 && match.aufg.caption() == words::kLinedUp) {
+    if (matchToPlay && match.aufg.caption() == words::kLinedUp) {
         const int row = CounterRow(match.Spielart);
         AddOne(record.spi[row]);
         AddOne(record.spito[row]);

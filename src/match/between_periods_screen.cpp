@@ -29,10 +29,14 @@ void place(platform::Label& l, int left, int top, int width, int height, const s
 
 BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
     : Form(g.stage(), "HZ"), Label5(*this, "Label5"), hb(*this, "hb", 2), ab(*this, "ab"), aa(*this, "aa"),
-      st(*this, "st"), Label1(*this, "Label1"), Label3(*this, "Label3"), Label2(*this, "Label2", {2, 3}),
+      st(*this, "st"), Label1(*this, "Label1"), Label3(*this, "Label3"), Label2(*this, "Label2", {2, 3, 4}),
       tb(*this, "tb"), ta(*this, "ta"), minus(*this, "minus"), Command1(*this, "Command1"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
+    // At half-time without a message, the message box says what comes next.
+    auto secondHalf = [this] { Label2[4].setVisible(Label1.caption().empty() && Label5.caption() == phase::kHalfTime); };
+    Label1.onChange = secondHalf;
+    Label5.onChange = secondHalf;
 }
 
 void BetweenPeriodsScreen::design()
@@ -56,6 +60,9 @@ void BetweenPeriodsScreen::design()
     place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, colors::kCaption, Align::Center);
     Label1.setWordWrap(true);
+    place(Label2[4], 4515, 6300, 5415, 1815, "Los equipos vuelven al campo para la segunda parte.", "Arial", 16, true,
+          colors::kCaption, Align::Center);
+    Label2[4].setWordWrap(true);
     place(Label2[2], 5355, 6615, 3435, 495, "", "Arial", 12, true, colors::kCaption, Align::Left);
     Label2[2].hide();
     place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);

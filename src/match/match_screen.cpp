@@ -61,7 +61,7 @@ static_assert(calendar::kEuropeanMatchdays.size() + 1 == std::tuple_size_v<declt
 }  // namespace
 
 MatchScreen::MatchScreen(Game& g)
-    : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}), tb(*this, "tb"),
+    : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}), tb(*this, "tb"),
       ta(*this, "ta"), minus(*this, "minus"), aufg(*this, "aufg"), cf(*this, "cf"), toran(*this, "toran"),
       Label1(*this, "Label1"), Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
@@ -79,8 +79,14 @@ MatchScreen::MatchScreen(Game& g)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     tb.onChange = [this] { tb_Change(); };
     ta.onChange = [this] { ta_Change(); };
-    // "Ocasión para" is read only with the name of the side after it.
-    cf.onChange = [this] { Label2[12].setVisible(!cf.caption().empty()); };
+    // "Ocasión para" is read only with the name of the side after it; the
+    // box says so while no chance has come.
+    auto noChanceYet = [this] { Label2[13].setVisible(cf.caption().empty() && toran.caption().empty()); };
+    cf.onChange = [this, noChanceYet] {
+        Label2[12].setVisible(!cf.caption().empty());
+        noChanceYet();
+    };
+    toran.onChange = noChanceYet;
 }
 
 platform::Image& MatchScreen::MoodImage(int k)
@@ -136,6 +142,7 @@ void MatchScreen::design()
     Label2[12].hide();
     text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
     text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);
+    text(Label2[13], 112, 399, 472, 28, "Aún no ha habido ocasiones", 13, false, Align::Center, colors::kCaption);
 
     text(Label1, 20, 744, 200, 20, "-", 10, false, Align::Left);
     Label1.hide();

@@ -29,6 +29,8 @@ constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the re
 // What a refusal counts of the competitions a save has come to.
 constexpr platform::Noun kCupRoundPlayed{"ronda de copa jugada", "rondas de copa jugadas"};
 constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas"};
+constexpr platform::Noun kCupRoundWon{"ronda de copa ganada", "rondas de copa ganadas"};
+constexpr platform::Noun kEuropeanTieMet{"eliminatoria europea jugada", "eliminatorias europeas jugadas"};
 
 // A whole number's allowed values.
 struct Range {
@@ -560,20 +562,25 @@ bool IsQualification(std::string_view name)
 std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::vector<std::string>& lines)
 {
     const int p = SavedP(s.lastTeamIndex + 1);
-    const std::string atLast = " en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada: ";
-    auto refuse = [&](int line, const char* why) {
-        return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + atLast + why};
+    const int q = SavedQ(s.lastTeamIndex + 1);
+    const std::string atLast = " en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada";
+    // The status line, and the count beside it that may be the one changed.
+    auto refuse = [&](int line, const std::string& beside, const char* why) {
+        return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + atLast + beside + ": " + why};
+    };
+    auto wins = [&](int line, int count, const platform::Noun& noun) {
+        return ", con " + platform::counted(count, noun) + " (línea " + std::to_string(line) + ")";
     };
     const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
     if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
-        return refuse(p + 151, "ya no queda ninguna ronda de copa por jugar");
+        return refuse(p + 151, wins(q + 163, s.b, kCupRoundWon), "ya no queda ninguna ronda de copa por jugar");
     }
     if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
-        return refuse(p + 150, "ya no queda ninguna eliminatoria europea por jugar");
+        return refuse(p + 150, wins(q + 164, s.bue, kEuropeanTieMet), "ya no queda ninguna eliminatoria europea por jugar");
     }
     if (s.qual == words::kNoVerdictYet && IsQualification(NowSaid(s.wmem, Stored::NationalCompetition))) {
-        return refuse(p + 12, "la clasificación de la selección ya está decidida");
+        return refuse(p + 12, "", "la clasificación de la selección ya está decidida");
     }
     return std::nullopt;
 }

@@ -19,7 +19,7 @@ TrainingScreen::TrainingScreen(Game& g)
     : FramedScreen(g, "Form1"), Label3(*this, "Label3", 7), nT(*this, "nT", 7), nTb(*this, "nTb"),
       Label5(*this, "Label5", 6), punkte(*this, "punkte", {7}), bonus(*this, "bonus", {0}), train(*this, "train"),
       Label4(*this, "Label4"), Picture1(*this, "Picture1"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1"),
-      UpDown1(*this, "UpDown1", 5), Frame1(*this, "Frame1"), schalb(*this, "schalb", 2), Label1(*this, "Label1", 5),
+      UpDown1(*this, "UpDown1", 5), Frame1(*this, "Frame1"), schalb(*this, "schalb", 2), Label1(*this, "Label1", 6),
       Label2(*this, "Label2", 7)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -62,6 +62,8 @@ void TrainingScreen::design()
     layout::label(Label5[5], 540, 220 + 32 * 5, 40, "0", 12, true);
     Label5[5].setAlignment(platform::Align::Right);
 
+    layout::heading(Label1[5], 660, 178, 320, "Puntos de la semana");
+    Label1[5].setFont(platform::Font{"Arial", 16, true});
     layout::label(Label1[1], 660, 220, 220, "Puntos de condición");
     layout::label(punkte[7], 890, 220, 60, "0", 12, true);
     layout::label(Label1[2], 660, 252, 220, "Bonos de entrenamiento");

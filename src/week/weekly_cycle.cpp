@@ -39,22 +39,24 @@ void MatchScreen::Command1_Click()
     ApplyMatchFatigue(g);
     // Spieltag and Spielart stand as the press found them until the
     // scheduling phases: the number and kind of the match just played.
-    if (Spielart == 0 && Spieltag != 0) UpdateLeagueScorers(g);
-    if (chance >= 1) RateMatchPerformance(g);
-    if (Spieltag > 0 && Spielart == 0) ReportLeagueMatch(g);
-    if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g);
-    if (Spielart == 2) ReportEuropeanMatch(g);
-    if (Spielart == 0 && Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
-        JudgeNationalQualification(g);
+    // Play ends the season in the press that reaches its last matchday; a
+    // career loaded there has played no match and ends it in this one.
+    const int last = g.ver.lastTeamIndex;
+    const bool seasonOver = Spieltag >= calendar::LastMatchday(last);
+    if (!seasonOver) {
+        if (Spielart == 0 && Spieltag != 0) UpdateLeagueScorers(g);
+        if (chance >= 1) RateMatchPerformance(g);
+        if (Spieltag > 0 && Spielart == 0) ReportLeagueMatch(g);
+        if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g);
+        if (Spielart == 2) ReportEuropeanMatch(g);
+        if (Spielart == 0 && Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
+            JudgeNationalQualification(g);
+        }
+        if (Spielart == 3) ReportNationalMatch(g);
     }
-    if (Spielart == 3) ReportNationalMatch(g);
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
     ShowWeeklyNews(g);
-    // Play ends the season in the press that reaches its last matchday; a
-    // career loaded there has no round left and ends it in this one.
-    const int last = g.ver.lastTeamIndex;
-    const bool seasonOver = Spieltag >= calendar::LastMatchday(last);
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
     ScheduleNationalMatch(g);

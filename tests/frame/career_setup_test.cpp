@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frame/career_setup.h"
 #include "support/game_rig.h"
 
@@ -81,6 +84,27 @@ TEST_F(Setup, KeyboardChangesPassTheBudgetToo)
     EXPECT_EQ(free(), 2);
     s.Slider1[3].setValue(5);
     EXPECT_EQ(total(), 150);
+}
+
+// Beside each slider its value, in step with every change that holds and
+// every one that springs back; the points left reach 0 at the full budget.
+TEST_F(Setup, EachSliderShowsItsValue)
+{
+    using Shown = std::vector<std::string>;
+    auto shown = [&] {
+        Shown values;
+        for (int i = 0; i < 8; ++i) values.push_back(s.Label6[i].caption());
+        return values;
+    };
+    EXPECT_EQ(shown(), Shown({"5", "5", "5", "5", "5", "5", "30", "120"}));
+    drag(1, 100);
+    EXPECT_EQ(shown(), Shown({"5", "100", "5", "5", "5", "5", "125", "25"}));
+    drag(2, 31);  // past the budget: springs back
+    EXPECT_EQ(shown(), Shown({"5", "100", "5", "5", "5", "5", "125", "25"}));
+    s.Slider1[3].setValue(4);  // a key press
+    EXPECT_EQ(shown(), Shown({"5", "100", "5", "4", "5", "5", "124", "26"}));
+    drag(2, 31);
+    EXPECT_EQ(shown(), Shown({"5", "100", "31", "4", "5", "5", "150", "0"}));
 }
 
 TEST_F(Setup, AgeRule)

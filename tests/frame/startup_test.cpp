@@ -68,6 +68,10 @@ TEST(ExitDialog, TextsAndRestore)
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.Label6.visible());
     EXPECT_EQ(s.Label6.caption(), "Seguir jugando");
+    // the question over its choices, and no invitation to click the picture
+    EXPECT_TRUE(s.Label7.visible());
+    EXPECT_EQ(s.Label7.caption(), "¿Quieres salir del juego?");
+    EXPECT_FALSE(s.Label4.visible());
     EXPECT_EQ(s.Label5.caption(), "Salir del juego y volver a la resolución de 800 x 600 píxeles");
     const int modeIndex = s.enumModeIndex;
 

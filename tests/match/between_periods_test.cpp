@@ -127,6 +127,30 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
     }
 }
 
+// The message box is never an empty frame at half-time: without a message
+// it says what comes next; in the other phases it holds their message.
+TEST(BetweenPeriods, AtHalfTimeTheMessageBoxSaysWhatComesNext)
+{
+    Match t;
+    auto& hz = t.g.HZ.object();
+    const struct {
+        const char* phase;
+        const char* message;
+        bool nextShown;
+    } cases[] = {
+        {"Descanso", "", true},
+        {"Descanso", "Sales al campo.", false},
+        {"Recta final", "", false},
+        {"Prórroga", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phase) + " «" + c.message + "»");
+        hz.Label1.setCaption(c.message);
+        hz.Label5.setCaption(c.phase);
+        EXPECT_EQ(hz.Label2[4].visible(), c.nextShown);
+    }
+}
+
 TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
 {
     Break t("Descanso", 45, 45);

@@ -31,6 +31,7 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_FALSE(m.cok.visible());
     EXPECT_FALSE(m.weiter.visible());
     EXPECT_FALSE(m.Label2[12].visible());
+    EXPECT_TRUE(m.Label2[13].visible());  // no chance yet
     EXPECT_FALSE(m.Label2.exists(10));
     EXPECT_THROW(m.Label2[10], platform::GameError);
     EXPECT_EQ(m.Image8.widthTwips(), 15);
@@ -84,6 +85,22 @@ TEST(MatchScreen, AnOpponentGoalFromALevelScoreShowsItAtOnce)
     EXPECT_EQ(t.visibleMood(), 3);
     t.m.tb.setCaption("3");
     EXPECT_EQ(t.visibleMood(), 6);
+}
+
+// The chances' box says none has come until a chance or its outcome is
+// shown, and again once the week has cleared both.
+TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
+{
+    Match t;
+    auto& none = t.m.Label2[13];
+    EXPECT_TRUE(none.visible());
+    t.m.cf.setCaption("Real Oviedo");
+    EXPECT_FALSE(none.visible());
+    t.m.toran.setCaption("Ningún gol");
+    t.m.cf.setCaption("");
+    EXPECT_FALSE(none.visible());
+    t.m.toran.setCaption("");
+    EXPECT_TRUE(none.visible());
 }
 
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <map>
 #include <set>
 #include <string>
@@ -49,8 +51,13 @@ public:
         ++states;
         layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
             if (DashBetween(c.fullName())) return;
-            if (!Placeholder(text)) return;
-            shown.try_emplace(c.fullName() + " «" + text + "»", where);
+            if (Placeholder(text)) shown.try_emplace(c.fullName() + " «" + text + "»", where);
+            // what the host draws, not only what the model says it shows
+            if (c.kind() != platform::ControlKind::Label) return;
+            if (auto* drawn = qobject_cast<QLabel*>(HostProbe::widgetFor(host, c))) {
+                const std::string drawnText = drawn->text().toStdString();
+                if (Placeholder(drawnText)) shown.try_emplace(c.fullName() + " «" + drawnText + "» drawn", where);
+            }
         });
     }
     void expectNone() const

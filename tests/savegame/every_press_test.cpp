@@ -133,22 +133,36 @@ void ExpectNothingChanged(const Walked& w)
 }
 
 // A career played to its end and a new one begun in the same run, the
-// states around the new game's set-up among them: the weakest club of the
-// ten-club league goes down in its first season under this seed.
-TEST(EveryPress, ACareerToItsEndAndTheNextOne)
+// states around the new game's set-up among them, in a league of each size:
+// the weakest club goes down in its first season under these seeds.
+struct CareerEnd {
+    int country;
+    int clubs;
+    std::uint64_t seed;
+};
+constexpr CareerEnd kCareerEnds[] = {{6, 10, 1}, {0, 18, 1}, {1, 20, 1}};
+
+class CareerToItsEnd : public testing::TestWithParam<CareerEnd> {};
+
+TEST_P(CareerToItsEnd, AndTheNextOne)
 {
-    reliability::SoakPlayer player(1, 6, reliability::SoakPlayer::kWeakestClub);
+    const CareerEnd& c = GetParam();
+    reliability::SoakPlayer player(c.seed, c.country, reliability::SoakPlayer::kWeakestClub);
     player.startOverWhenCareerEnds();
     auto& g = player.g();
     const Walked w = Walk(player, [&](const Walked&) { return player.careersStartedOver() == 1 && g.Form2->Spieltag >= 3; },
-                          20000L);
+                          40000L);
     ExpectNothingChanged(w);
     EXPECT_EQ(player.careersStartedOver(), 1);
+    EXPECT_EQ(g.ver.lastTeamIndex + 1, c.clubs);
     EXPECT_GE(g.Form2->Spieltag, 3);
     EXPECT_GT(w.loads, 10);
     std::printf("%d season ends, %ld states saved and read, %ld loaded into a second game\n", w.seasonEnds, w.states,
                 w.loads);
 }
+
+INSTANTIATE_TEST_SUITE_P(LeagueSizes, CareerToItsEnd, testing::ValuesIn(kCareerEnds),
+                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
 
 // One league a test, so that they run side by side.
 class EveryPress : public testing::TestWithParam<int> {};
@@ -185,4 +199,3 @@ INSTANTIATE_TEST_SUITE_P(Leagues, EveryPress, testing::ValuesIn(Leagues()), [](c
 });
 
 }  // namespace
-

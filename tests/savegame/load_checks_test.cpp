@@ -155,14 +155,16 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "de 0 a 7"},
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "«Aún en competencia» en la jornada 35, la última de la temporada: ya no queda ninguna ronda de copa por jugar"},
+         "«Aún en competencia» en la jornada 35, la última de la temporada, con 1 ronda de copa ganada (línea 1091): ya no "
+         "queda ninguna ronda de copa por jugar"},
         {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
-         "ninguna ronda de copa por jugar"},
+         "con 5 rondas de copa ganadas (línea 1091): ya no queda ninguna ronda de copa por jugar"},
         {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
-         "«Copa UEFA» en la jornada 35, la última de la temporada: ya no queda ninguna eliminatoria europea por jugar"},
+         "«Copa UEFA» en la jornada 35, la última de la temporada, con 1 eliminatoria europea jugada (línea 1092): ya no "
+         "queda ninguna eliminatoria europea por jugar"},
         {"the European final still to come",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
-         "ninguna eliminatoria europea por jugar"},
+         "con 6 eliminatorias europeas jugadas (línea 1092): ya no queda ninguna eliminatoria europea por jugar"},
         {"the Champions league in older words", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "Champions league"}},
          p + 150, "«Champions league» en la jornada 35"},
         {"the world qualification without a verdict",

@@ -64,4 +64,43 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
     }
 }
 
+// The games of the season and of the career, every kind of match.
+std::vector<std::string> GamesCounted(quindaro::Game& g)
+{
+    std::vector<std::string> games;
+    for (auto* counters : {&g.Form4->spi, &g.Form4->spito}) {
+        counters->forEach([&](int, const platform::Label& l) { games.push_back(l.caption()); });
+    }
+    return games;
+}
+
+// Such a save leaves no match to play: the week's press offers none, and
+// the press after it ends the season without a game added.
+TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
+{
+    for (const auto& r : savegame_test::kLastMatchdays) {
+        SCOPED_TRACE(r.fixture);
+        savegame_test::FreeRig rig;
+        rig.load(AtLastMatchday(rig, r));
+        ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
+        auto& g = rig.g();
+        auto& match = *g.Form2;
+        const auto games = GamesCounted(g);
+        g.Form1->Command1.setEnabled(false);  // the week's training done
+        g.Form10->Image2000[8].click();
+        ASSERT_TRUE(match.isVisible());
+        EXPECT_FALSE(match.start.visible());
+        EXPECT_TRUE(match.Command1.visible());
+        EXPECT_EQ(GamesCounted(g), games);
+        const auto goals = g.Form4->List1[1].items();
+        match.Command1.click();
+        // no report of a match, no league goals scored
+        EXPECT_EQ(g.erg->spaz.caption(), "");
+        EXPECT_EQ(g.Form4->List1[1].items(), goals);
+        EXPECT_TRUE(g.saison->isVisible());
+        EXPECT_NE(g.saison->Command1.caption(), "Empezar la segunda parte de la temporada");
+        EXPECT_EQ(GamesCounted(g), games);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QDir>
+#include <QHeaderView>
+#include <QUrl>
+#include <QIdentityProxyModel>
+#include <QTreeView>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -138,19 +145,81 @@ QString startPath(const platform::FileDialogRequest& r)
 }
 }  // namespace
 
-std::optional<std::filesystem::path> QtFileDialog::open(const platform::FileDialogRequest& r)
+namespace {
+// The open and save dialogs' size and their columns' widths: name, size,
+// kind and date.
+constexpr int kFileDialogWidth = 860;
+constexpr int kFileDialogHeight = 500;
+constexpr int kFileDialogColumns[] = {270, 80, 130, 140};
+
+const QLocale& Spanish()
+{
+    static const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    return spanish;
+}
+
+// The dialog's columns as the game speaks, whatever the user's locale:
+// sizes, kinds of file and dates in Spanish.
+class SpanishFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() == 0) return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        switch (index.column()) {
+        case 1: return info.isDir() ? QString() : Spanish().formattedDataSize(info.size(), 1, QLocale::DataSizeSIFormat);
+        case 2:
+            if (info.isDir()) return QStringLiteral("Carpeta");
+            if (info.suffix().compare("kvq", Qt::CaseInsensitive) == 0) return QStringLiteral("Partida guardada");
+            return QIdentityProxyModel::data(index, role);
+        case 3: return Spanish().toString(info.lastModified(), QLocale::ShortFormat);
+        default: return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+// The game's own dialog, in Spanish, its columns wide enough for what they
+// hold.
+void Prepare(QFileDialog& dialog)
 {
     useSpanishStandardTexts();
-    return answer(QFileDialog::getOpenFileName(host_.window(), QString::fromStdString(r.title), startPath(r),
-                                               QString::fromStdString(r.filter)));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLocale(Spanish());
+    dialog.setProxyModel(new SpanishFileColumns(&dialog));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(kFileDialogWidth, kFileDialogHeight);
+    if (auto* files = dialog.findChild<QTreeView*>()) {
+        int column = 0;
+        for (const int width : kFileDialogColumns) files->header()->resizeSection(column++, width);
+    }
+    // short words that fit the labels' column
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Carpeta:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    // the saved games' folder and the user's own, named as the system names them
+    dialog.setSidebarUrls({QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(dialog.directory().absolutePath())});
+}
+}  // namespace
+
+std::optional<std::filesystem::path> QtFileDialog::open(const platform::FileDialogRequest& r)
+{
+    QFileDialog dialog(host_.window(), QString::fromStdString(r.title), startPath(r), QString::fromStdString(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    Prepare(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return answer(dialog.selectedFiles().front());
 }
 
 std::optional<std::filesystem::path> QtFileDialog::save(const platform::FileDialogRequest& r)
 {
-    useSpanishStandardTexts();
     QFileDialog dialog(host_.window(), QString::fromStdString(r.title), startPath(r), QString::fromStdString(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
+    Prepare(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return answer(dialog.selectedFiles().front());
 }
