@@ -1,0 +1,120 @@
+#include "platform/names.h"
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+// The first word of the name, up to a blank.
+std::string_view firstWord(std::string_view name)
+{
+    const auto blank = name.find(' ');
+    return blank == std::string_view::npos ? name : name.substr(0, blank);
+}
+
+bool startsWith(std::string_view text, std::string_view head)
+{
+    return text.substr(0, head.size()) == head;
+}
+
+// Lower-case ASCII letter, or the byte as it stands.
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The vowel sound a word opens with, read past a silent «h»: 'i' or 'o'
+// (0 for any other). An «i» that opens a diphthong («hielo», «hiato»,
+// «Iowa») sounds as a consonant and counts as none.
+struct Opening {
+    char vowel = 0;
+    bool diphthong = false;
+};
+
+bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'o' || c == 'u'; }
+
+Opening openingOf(std::string_view word)
+{
+    Opening o;
+    const std::size_t i = !word.empty() && lower(word[0]) == 'h' ? 1 : 0;
+    if (i >= word.size()) return o;
+    const std::string_view rest = word.substr(i);
+    const char c = lower(rest[0]);
+    // «í», «Í» in UTF-8: C3 AD, C3 8D; «ó», «Ó»: C3 B3, C3 93.
+    if (c == 'i' || startsWith(rest, "\xC3\xAD") || startsWith(rest, "\xC3\x8D")) {
+        o.vowel = 'i';
+        o.diphthong = c == 'i' && rest.size() > 1 && isVowel(lower(rest[1]));
+    } else if (c == 'o' || startsWith(rest, "\xC3\xB3") || startsWith(rest, "\xC3\x93")) {
+        o.vowel = 'o';
+    }
+    return o;
+}
+
+// First words of clubs named after a feminine noun: Unión Deportiva,
+// Sociedad Deportiva, Agrupación Deportiva, Unió Esportiva, Unión, …
+constexpr std::array<std::string_view, 11> kFeminineWords{
+    "UD", "SD", "AD", "UE", "Unión", "Sociedad", "Juventud",
+    "Agrupación", "Cultural", "Gimnástica", "Deportiva",
+};
+
+}  // namespace
+
+bool isFeminineClub(std::string_view club)
+{
+    const std::string_view first = firstWord(club);
+    for (const std::string_view w : kFeminineWords) {
+        if (first == w) return true;
+    }
+    return startsWith(club, "Real Sociedad");
+}
+
+std::string clubNamed(std::string_view club, ClubCase c)
+{
+    const bool feminine = isFeminineClub(club);
+    std::string out;
+    switch (c) {
+    case ClubCase::Plain: out = feminine ? "la " : "el "; break;
+    case ClubCase::Of: out = feminine ? "de la " : "del "; break;
+    case ClubCase::To: out = feminine ? "a la " : "al "; break;
+    }
+    out += club;
+    return out;
+}
+
+std::string capitalFirst(std::string_view text)
+{
+    std::string out(text);
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+std::string_view andBefore(std::string_view next)
+{
+    const Opening o = openingOf(firstWord(next));
+    return o.vowel == 'i' && !o.diphthong ? "e" : "y";
+}
+
+std::string_view orBefore(std::string_view next)
+{
+    return openingOf(firstWord(next)).vowel == 'o' ? "u" : "o";
+}
+
+std::string joinedAnd(std::string_view a, std::string_view b)
+{
+    std::string out(a);
+    out += ' ';
+    out += andBefore(b);
+    out += ' ';
+    out += b;
+    return out;
+}
+
+std::string joinedOr(std::string_view a, std::string_view b)
+{
+    std::string out(a);
+    out += ' ';
+    out += orBefore(b);
+    out += ' ';
+    out += b;
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Names in running Spanish: a club with its article as a sports paper writes
+// it ("el Real Almadrén", "del Kingsmoor City", "ante la UD Marisal"), and
+// two names joined with the conjunction Spanish wants before the second
+// ("Austria e Italia", "Holanda u Otago").
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The article a club takes where it stands in the sentence.
+enum class ClubCase {
+    Plain,  // el / la       «el Real Almadrén», «la UD Marisal»
+    Of,     // del / de la   «del Real Almadrén», «de la UD Marisal»
+    To,     // al / a la     «al Real Almadrén», «a la UD Marisal»
+};
+
+// Whether a club's name takes «la»: the Spanish clubs named after a
+// feminine noun (Unión Deportiva, Sociedad Deportiva, Real Sociedad, Unión,
+// Juventud, …). Every other club takes «el».
+bool isFeminineClub(std::string_view club);
+
+// The club with its article in the given case, in lower case:
+// «del Real Almadrén». Sentence starts take capitalFirst() of it.
+std::string clubNamed(std::string_view club, ClubCase c = ClubCase::Plain);
+
+// The text with its first letter in capitals («el …» -> «El …»).
+std::string capitalFirst(std::string_view text);
+
+// «y» or «e», «o» or «u»: the conjunction before the word that follows it.
+// «e» before the sound «i» (Italia, Hinojosa, but not «hie»/«hia»), «u»
+// before the sound «o» (Otago, Holanda).
+std::string_view andBefore(std::string_view next);
+std::string_view orBefore(std::string_view next);
+
+// «a y b», «a e b»; «a o b», «a u b».
+std::string joinedAnd(std::string_view a, std::string_view b);
+std::string joinedOr(std::string_view a, std::string_view b);
+
+}  // namespace platform
