@@ -1,6 +1,7 @@
 #include "platform/names.h"
 
 #include <array>
+#include <optional>
 
 namespace platform {
 
@@ -115,6 +116,71 @@ std::string joinedOr(std::string_view a, std::string_view b)
     out += ' ';
     out += b;
     return out;
+}
+
+std::string scoreSaid(std::string_view score)
+{
+    std::string out;
+    for (const char c : score) {
+        if (c == ' ') continue;
+        out += c == ':' ? '-' : c;
+    }
+    return out;
+}
+
+namespace {
+
+// The club as the case asks for it. A name the line already gives with an
+// article (a line in today's words read again) is taken without it first.
+std::string clubSaid(std::string_view club, ClubCase c)
+{
+    std::string low(club.substr(0, 6));
+    for (char& ch : low) ch = lower(ch);
+    for (const std::string_view article : {"de la ", "a la ", "del ", "al ", "el ", "la "}) {
+        if (startsWith(low, article) && club.size() > article.size()) return clubNamed(club.substr(article.size()), c);
+    }
+    return clubNamed(club, c);
+}
+
+std::optional<ClubCase> clubHole(std::string_view hole)
+{
+    if (hole == "el") return ClubCase::Plain;
+    if (hole == "del") return ClubCase::Of;
+    if (hole == "al") return ClubCase::To;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string filledNames(std::string_view text, std::span<const std::string> names, NameKind kind)
+{
+    std::string out;
+    std::size_t from = 0;
+    std::size_t next = 0;
+    bool opensWithClub = false;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', from)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) break;
+        const std::string_view hole = text.substr(open + 1, close - open - 1);
+        const std::optional<ClubCase> club = clubHole(hole);
+        if (!club && !hole.empty() && hole != "-") {
+            out.append(text.substr(from, close + 1 - from));  // braces that are no hole
+            from = close + 1;
+            continue;
+        }
+        out.append(text.substr(from, open - from));
+        const std::string_view name = next < names.size() ? std::string_view(names[next]) : std::string_view();
+        ++next;
+        std::string said = hole == "-" ? scoreSaid(name) : std::string(name);
+        if (club && kind == NameKind::Club) said = clubSaid(name, *club);
+        if (club && kind == NameKind::Country) said = (*club == ClubCase::Of ? "de " : *club == ClubCase::To ? "a " : "") + said;
+        if (out.ends_with(" y ")) out.replace(out.size() - 2, 1, andBefore(said));
+        if (open == 0 && club) opensWithClub = true;
+        out += said;
+        from = close + 1;
+    }
+    out.append(text.substr(from));
+    return opensWithClub ? capitalFirst(out) : out;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // two names joined with the conjunction Spanish wants before the second
 // ("Austria e Italia", "Holanda u Otago").
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,22 @@ std::string_view orBefore(std::string_view next);
 // «a y b», «a e b»; «a o b», «a u b».
 std::string joinedAnd(std::string_view a, std::string_view b);
 std::string joinedOr(std::string_view a, std::string_view b);
+
+// A score in running text, «3-0», from one written with a colon («3 : 0»)
+// or already in that form.
+std::string scoreSaid(std::string_view score);
+
+// What the names in a sentence's holes are: clubs take an article, countries
+// none («de España», «a Italia»).
+enum class NameKind { Club, Country };
+
+// A sentence with its holes filled in order: «{}» takes the name as it
+// stands, «{el}», «{del}» and «{al}» a club with its article in that case
+// (a country with «de», «a» or nothing), «{-}» a score. A club the line
+// already gives with an article (a line in today's words read again) is
+// named anew without it. A «y» before a hole becomes «e» where the name
+// asks for it, and a sentence that opens with a club opens with a capital.
+// Holes past the last name stay empty.
+std::string filledNames(std::string_view text, std::span<const std::string> names, NameKind kind = NameKind::Club);
 
 }  // namespace platform

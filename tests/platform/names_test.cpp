@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -57,6 +60,44 @@ TEST(NameJoins, TakeTheConjunctionOfTheNextSound)
     EXPECT_EQ(joinedAnd("Austria", "Suiza"), "Austria y Suiza");
     EXPECT_EQ(joinedOr("Holanda", "Otago"), "Holanda u Otago");
     EXPECT_EQ(joinedOr("Otago", "Holanda"), "Otago u Holanda");
+}
+
+TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)
+{
+    struct Row {
+        std::string_view text;
+        std::vector<std::string> names;
+        std::string_view filled;
+    };
+    const Row rows[] = {
+        {"Gran victoria {del} ante {el} por {-}", {"Real Almadrén", "UD Marisal", "3 : 0"},
+         "Gran victoria del Real Almadrén ante la UD Marisal por 3-0"},
+        {"Gran victoria {del} ante {el} por {-}", {"UD Marisal", "Real Almadrén", "3:0"},
+         "Gran victoria de la UD Marisal ante el Real Almadrén por 3-0"},
+        {"{el} vence {al} por {-}", {"UD Marisal", "Kingsmoor City", "2-1"},
+         "La UD Marisal vence al Kingsmoor City por 2-1"},
+        {"{el} vence {al} por {-}", {"Kingsmoor City", "UD Marisal", "10 : 9"},
+         "El Kingsmoor City vence a la UD Marisal por 10-9"},
+        // names as they stand: the conjunction before them follows their sound
+        {"{} y {} empatan {-}", {"España", "Italia", "1 : 1"}, "España e Italia empatan 1-1"},
+        {"{} y {} empatan {-}", {"Italia", "Holanda", "0 : 0"}, "Italia y Holanda empatan 0-0"},
+        {"{el} y {el} empatan {-}", {"Real Almadrén", "Inter Ilerda", "0 : 0"},
+         "El Real Almadrén y el Inter Ilerda empatan 0-0"},
+        // a line already in today's words keeps its articles
+        {"{el} vence {al} por {-}", {"La UD Marisal", "al Kingsmoor City", "2-1"},
+         "La UD Marisal vence al Kingsmoor City por 2-1"},
+        {"{el} gana {del}", {"el Real", "de la UD Marisal"}, "El Real gana de la UD Marisal"},
+        {"{del} y {al}", {"la UD Marisal", "El Real"}, "De la UD Marisal y al Real"},
+        // braces that are no hole, holes past the last name
+        {"{x} {el} y {}", {"Real"}, "{x} el Real y "},
+        {"sin huecos", {"Real"}, "sin huecos"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(filledNames(r.text, r.names), r.filled) << r.text;
+
+    // countries take no article
+    const std::vector<std::string> countries{"España", "Italia", "2 : 1"};
+    EXPECT_EQ(filledNames("{el} vence {al} por {-}", countries, NameKind::Country), "España vence a Italia por 2-1");
+    EXPECT_EQ(filledNames("Victoria {del} y {el}", countries, NameKind::Country), "Victoria de España e Italia");
 }
 
 }  // namespace
