@@ -8,6 +8,7 @@
 #include "game/stored_words.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
+#include "platform/names.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -50,7 +51,8 @@ enum class Effect {
 };
 
 // What goes between the two texts; the weeks go with their noun, the
-// following weeks with the words that agree with their count.
+// following weeks with the words that agree with their count, a club with
+// its article (the other club «el …», the own «del …»).
 enum class Insert { None, Weeks, FollowingWeeks, OtherClub, OwnClub };
 
 // A suspension for foul play lasts this many weeks.
@@ -112,7 +114,7 @@ constexpr SportRow kSportNewsTable[] = {
      "", Effect::TrainingBonus},
     {9, When::Always, "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},
-    {10, When::Played, "En una entrevista dices que ya te sientes parte de ",
+    {10, When::Played, "En una entrevista dices que ya te sientes parte ",
      Insert::OwnClub, ". Es justo lo que tu entrenador y tu afición querían oír.", Effect::FansAndCoachUp},
     {34, When::Available, "Un fuerte resfriado te manda a la cama. (De baja: ", Insert::Weeks, ")",
      Effect::Cold},
@@ -243,8 +245,8 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::None: break;
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
-    case Insert::OtherClub: middle = week.otherClub(); break;
-    case Insert::OwnClub: middle = g.Form10->Label101.caption(); break;
+    case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;

@@ -12,6 +12,7 @@
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
+#include "platform/names.h"
 #include "season/national_team_screen.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
@@ -26,8 +27,11 @@ namespace {
 
 using enum Stored;
 
-// A wording's holes, "{}": the names and numbers the game filled in.
+// A wording's holes, "{}": the names and numbers the game filled in; a
+// club's hole in today's words names it with its article.
 constexpr std::string_view kHole = "{}";
+constexpr std::string_view kClubHole = "{el}";
+constexpr std::string_view kOfClubHole = "{del}";
 
 template <class... Parts>
 std::string Cat(Parts... parts)
@@ -38,7 +42,7 @@ std::string Cat(Parts... parts)
 }
 
 // A headline as the paper fills it: the own side, the other side, the score.
-std::string Said(const ResultHeadline& h) { return Cat(h.before, kHole, h.middle, kHole, h.con, kHole, h.after); }
+std::string Said(const ResultHeadline& h) { return h.text; }
 
 // The report's sentences by the player's line-up status.
 const StatusRow& Status(std::string_view key)
@@ -273,6 +277,35 @@ const std::vector<OldWords> kOldWords = {
      Said(EuropeanHeadlines()[4])},
     {News, "{} en una mala racha. Derrota cerrada contra {} con {}", Said(EuropeanHeadlines()[5])},
     {News, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines()[0])},
+    // The headlines before clubs took their article and scores their dash,
+    // and before headlines lost their stop. A wording the league, national
+    // and European papers shared names no club: its names stay as they stand.
+    {News, "Gran victoria de {} contra {} por {}", Said(LeagueHeadlines()[0])},
+    {News, "Clara victoria de {} contra {} por {}", Said(NationalHeadlines()[1])},
+    {News, "Victoria reñida de {} contra {} por {}", Said(LeagueHeadlines()[2])},
+    {News, "{} y {} empatan {}.", Said(LeagueHeadlines()[3])},
+    {News, "{} es humillado por {} por {}. ", Said(LeagueHeadlines()[4])},
+    {News, "{} pierde contra {} por {}", Said(LeagueHeadlines()[5])},
+    {News, "Gran partido. Gran victoria de {} contra {} por {}", Said(NationalHeadlines()[0])},
+    {News, "{} hace el ridículo en un partido internacional. Clara derrota ante {} por {}",
+     Said(NationalHeadlines()[4])},
+    {News, "{} no tuvo suerte. Derrota ajustada ante {} por {}", Said(NationalHeadlines()[5])},
+    {News, "Victoria contundente de {} en la copa ante {} por {}.", Said(CupHeadlines()[0])},
+    {News, "Victoria clara de {} en la copa ante {} por {}.", Said(CupHeadlines()[1])},
+    {News, "{} pasa a la siguiente ronda tras vencer a {} por {}.", Said(CupHeadlines()[2])},
+    {News, "{} queda fuera de la copa. Derrota ajustada ante {} por {}.", Said(CupHeadlines()[5])},
+    {News, "{} hace el ridículo en la copa. Clara derrota ante {} por {}.", Said(CupHeadlines()[4])},
+    {News, "{} tiene un desempeño mágico en la final de la copa y vence a {} por {}.",
+     Said(CupFinalHeadlines()[0])},
+    {News, "{} gana la copa. Gran desempeño y victoria ante {} por {}.", Said(CupFinalHeadlines()[1])},
+    {News, "{} gana la copa ante {} por {}.", Said(CupFinalHeadlines()[2])},
+    {News, "Victoria contundente de {} contra {} por {}", Said(EuropeanHeadlines()[0])},
+    {News, "{} hace el ridículo a nivel internacional. Clara derrota ante {} por {}", Said(EuropeanHeadlines()[4])},
+    {News, "{} atraviesa una mala racha. Derrota ajustada ante {} por {}", Said(EuropeanHeadlines()[5])},
+    // (the shortest wordings last: a longer one may end with them)
+    {News, "{} gana la copa ante {} por {}", Said(EuropeanFinalHeadlines()[0])},
+    {News, "{} vence a {} por {}", Said(NationalHeadlines()[2])},
+    {News, "{} y {} empatan {}", Said(NationalHeadlines()[3])},
     // The player's week: his name first, then what became of him.
     // (a wording before any wording it ends with)
     {News, "{} no fué sustituido.", Cat(kHole, Status(words::kOnTheBench).league)},
@@ -335,10 +368,10 @@ const std::vector<OldWords> kOldWords = {
     {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: {} semanas)",
      Around(SportNewsTexts(), 17, kWeeksHole)},
     {News, "En una entrevista muestras agrado por {} Tu espectadores se preguntan porqué.",
-     Around(SportNewsTexts(), 4, kHole)},
+     Around(SportNewsTexts(), 4, kClubHole)},
     {News, "En una entrevista , comentas que te has convertido en un verdadero hombre {}. Eso es lo que tu "
      "entrenador y tus seguidores quieren escuchar.",
-     Around(SportNewsTexts(), 16, kHole)},
+     Around(SportNewsTexts(), 16, kOfClubHole)},
     {News, "{} No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
      Cat(kHole, " ", kYellowCardsOut)},
     {News, "Bono especial del patrocinador {} .", Around(FinanceNewsTexts(), 0, kHole)},
@@ -398,7 +431,8 @@ const std::vector<OldWords> kOldWords = {
      First(FinanceNewsTexts(), 11)},
     {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.",
      First(FinanceNewsTexts(), 12)},
-    {News, "Nuevo jugador con {}", Cat(kSigningHeadline, kHole)},
+    {News, "Nuevo jugador con {}", kSigningHeadline},
+    {News, "Nuevo fichaje de {}", kSigningHeadline},
     {News, "{} está lesionado. Se recuperará aproximadamente en 1 semanas. {}",
      Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn, kHole)},
     {News, "{} está lesionado. Se recuperará aproximadamente en 1 semanas. ",
@@ -495,7 +529,13 @@ const std::vector<OldWords> kOldWords = {
     {News, "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", First(SportNewsTexts(), 15)},
     {News, "En una entrevista comentas que te has convertido en un verdadero hombre de {}. Eso es lo que tu "
      "entrenador y tus seguidores quieren escuchar.",
-     Around(SportNewsTexts(), 16, kHole)},
+     Around(SportNewsTexts(), 16, kOfClubHole)},
+    // The clubs before they took their article.
+    {News, "En una entrevista muestras simpatía por {}. Tus aficionados se preguntan por qué.",
+     Around(SportNewsTexts(), 4, kClubHole)},
+    {News, "En una entrevista dices que ya te sientes parte de {}. Es justo lo que tu entrenador y tu afición "
+     "querían oír.",
+     Around(SportNewsTexts(), 16, kOfClubHole)},
     {News, "Un fuerte resfriado te manda a la cama. (Fuera de acción: {})", Around(SportNewsTexts(), 17, kHole)},
     {News, "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.",
      First(SportNewsTexts(), 18)},
@@ -575,18 +615,6 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-std::string Filled(std::string_view wording, const std::vector<std::string>& holes)
-{
-    std::string out;
-    std::size_t from = 0;
-    for (const std::string& text : holes) {
-        const std::size_t hole = wording.find(kHole, from);
-        out.append(wording.substr(from, hole - from)).append(text);
-        from = hole + kHole.size();
-    }
-    return out.append(wording.substr(from));
-}
-
 bool Applies(const OldWords& w, Stored at) { return w.at == at || w.at == Stored::Anywhere; }
 
 // What fills a hole may be older words too, such as the sentence a line
@@ -604,7 +632,7 @@ std::string NowSaidWithin(const std::string& saved, Stored at, int depth)
         for (std::string_view text : *holes) {
             now.push_back(depth + 1 < kHoleDepth ? NowSaidWithin(std::string(text), at, depth + 1) : std::string(text));
         }
-        return Filled(w.now, now);
+        return platform::filledNames(w.now, now);
     }
     return saved;
 }

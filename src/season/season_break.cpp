@@ -109,9 +109,9 @@ void SeasonBreakScreen::design()
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Ofertas de fichaje");
     note(we[0], 32, 566, 520, 36, "No hay noticias");
-    layout::text(we[1], 32, 600, 240, 22, "", 11, colors::kValueRed);
-    layout::text(we[2], 272, 600, 60, 22, "", 11, colors::kValueRed);
-    note(we[3], 332, 602, 220, 22, "");
+    note(we[3], 32, 602, 124, 22, "");
+    layout::text(we[1], 156, 600, 270, 22, "", 11, colors::kValueRed);
+    layout::text(we[2], 426, 600, 110, 22, "", 11, colors::kValueRed);
     layout::text(Steig, 560, 600, 30, 22, "0", 10, colors::kText);
     Steig.hide();
     for (int i = 0; i < 10; ++i) {

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "week/list_rows.h"
 
 namespace quindaro {
@@ -105,15 +106,20 @@ void WriteSharedPlayerLines(Game& g)
     news.spa.setCaption(status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string());
 }
 
-std::string MatchHeadline(Game& g, const ResultHeadline* rows, int count)
+std::string HeadlineOf(Game& g, std::string_view text)
+{
+    auto& match = *g.Form2;
+    const std::string names[] = {match.Label2[2].caption(), match.Label2[3].caption(),
+                                 match.tb.caption() + " : " + match.ta.caption()};
+    return platform::filledNames(text, names);
+}
+
+std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows)
 {
     auto& match = *g.Form2;
     const long long d = floorOf(match.tb) - floorOf(match.ta);
-    for (int i = 0; i < count; ++i) {
-        const ResultHeadline& row = rows[i];
-        if (d < row.lowest || d > row.highest) continue;
-        return row.before + match.Label2[2].caption() + row.middle + match.Label2[3].caption() + row.con +
-               match.tb.caption() + " : " + match.ta.caption() + row.after;
+    for (const ResultHeadline& row : rows) {
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text);
     }
     return {};
 }

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "match/match_screen.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
+#include "support/shown_texts.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -99,6 +102,11 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
         {"clubs18.kvq", 18, kPaper, "World Football", "Fútbol Mundial"},
         {"clubs18.kvq", 18, kHeadline, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
+        // a headline before clubs took their article and scores their dash
+        {"clubs18.kvq", 18, kHeadline, "Gran victoria de Real Almadrén contra UD Marisal por 3 : 0",
+         "Gran victoria del Real Almadrén ante la UD Marisal por 3-0"},
+        {"clubs10.kvq", 10, kHeadline, "UD Marisal queda fuera de la copa. Derrota ajustada ante Real Almadrén por 0 : 2.",
+         "La UD Marisal queda fuera de la copa tras perder ante el Real Almadrén por 0-2"},
         {"clubs18.kvq", 18, kPrivate, "Juegas fútbol con tu hijo ", "Juegas al fútbol con tu hijo "},
         {"clubs18.kvq", 18, kPrivateEnd, " ellos piensan que te deberías concentrarte más en tu juego.",
          "y piensan que deberías centrarte más en el fútbol."},
@@ -206,10 +214,25 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
          "Nico Alcázar vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
-        // a club whose name holds the words between the holes
-        {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "Fe y Esperanza y Rayo empatan 1 : 1."},
+        // a club whose name holds the words between the holes: the first
+        // «y» parts the names, as the older line cannot tell
+        {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "El Fe y el Esperanza y Rayo empatan 1-1"},
         {Stored::News, "Clara vicotria para Kingsmoor City contra Millbrook Albion con  2 : 0",
-         "Clara victoria de Kingsmoor City contra Millbrook Albion por 2 : 0"},
+         "Clara victoria del Kingsmoor City ante el Millbrook Albion por 2-0"},
+        // the headlines before clubs took their article and scores their
+        // dash; a wording several papers shared keeps the names as they stand
+        {Stored::News, "Real Almadrén pierde contra UD Marisal por 0 : 1",
+         "El Real Almadrén pierde ante la UD Marisal por 0-1"},
+        {Stored::News, "UD Marisal es humillado por Real Almadrén por 1 : 4. ",
+         "Derrota humillante de la UD Marisal ante el Real Almadrén por 1-4"},
+        {Stored::News, "España y Italia empatan 1 : 1", "España e Italia empatan 1-1"},
+        {Stored::News, "Real Almadrén y UD Marisal empatan 1 : 1.", "El Real Almadrén y la UD Marisal empatan 1-1"},
+        {Stored::News, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
+         "España no tiene suerte y cae ante Italia por 0-2"},
+        {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0.",
+         "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
+        {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0",
+         "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
          "Un fuerte resfriado te manda a la cama. (De baja: 1 semana)"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
@@ -225,8 +248,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "En una entrevista comentas que te has convertido en un verdadero hombre de Fe y Esperanza. Eso es lo que "
          "tu entrenador y tus seguidores quieren escuchar.",
-         "En una entrevista dices que ya te sientes parte de Fe y Esperanza. Es justo lo que tu entrenador y tu "
+         "En una entrevista dices que ya te sientes parte del Fe y Esperanza. Es justo lo que tu entrenador y tu "
          "afición querían oír."},
+        // a club before clubs took their article, and one in today's words
+        {Stored::News, "En una entrevista muestras simpatía por UD Marisal. Tus aficionados se preguntan por qué.",
+         "En una entrevista muestras simpatía por la UD Marisal. Tus aficionados se preguntan por qué."},
+        {Stored::News, "En una entrevista muestras simpatía por el Real Almadrén. Tus aficionados se preguntan por qué.",
+         "En una entrevista muestras simpatía por el Real Almadrén. Tus aficionados se preguntan por qué."},
         // the yellow cards' sentence after a sport line, both in older words
         {Stored::News,
          "Tu equipo te acepta como un líder. (Bono de entrenamiento +1) No puedes jugar el siguiente partido porque "
@@ -257,6 +285,22 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
     for (const auto& c : cases) EXPECT_EQ(quindaro::NowSaid(c.saved, c.at), c.now) << c.saved;
 }
 
+// A headline the game writes today is no older wording: it loads as it
+// was saved, with every paper's clubs, masculine and feminine.
+TEST(OldSavedWords, TodaysHeadlinesLoadAsTheyAre)
+{
+    const std::vector<std::string> sides[] = {{"Real Almadrén", "UD Marisal", "3 : 1"},
+                                              {"UD Marisal", "Inter Ilerda", "1 : 0"},
+                                              {"España", "Italia", "2 : 2"}};
+    const std::vector<std::string> texts = shown_texts::HeadlineTexts();
+    for (const auto& text : texts) {
+        for (const auto& names : sides) {
+            const std::string line = platform::filledNames(text, names);
+            EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::News), line);
+        }
+    }
+}
+
 // An edited file's line may repeat a wording as often as a file can hold
 // it: the line loads, its first sentences in today's words, the rest as
 // they stand.
@@ -273,17 +317,24 @@ TEST(OldSavedWords, ALineRepeatingAWordingLoads)
 // swallows it, the holes stay as many, and today's words load as they are.
 TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
 {
+    // A hole of today's words: a name or number "{}", a club with its
+    // article "{el}", "{del}", "{al}", a score "{-}".
     auto holes = [](std::string_view text) {
         int n = 0;
-        for (auto at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2)) ++n;
+        for (const std::string_view hole : {"{}", "{el}", "{del}", "{al}", "{-}"}) {
+            for (auto at = text.find(hole); at != std::string_view::npos; at = text.find(hole, at + 1)) ++n;
+        }
         return n;
     };
     for (const auto& w : quindaro::OldSavedWords()) {
         SCOPED_TRACE(std::string(w.old));
         EXPECT_NE(w.old, w.now);
         EXPECT_EQ(holes(w.old), holes(w.now));
-        EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), w.now);
-        EXPECT_EQ(quindaro::NowSaid(std::string(w.now), w.at), w.now) << "today's words are an old wording again";
+        // the old wording's own holes, filled in today's words
+        const std::string now =
+            platform::filledNames(w.now, std::vector<std::string>(static_cast<std::size_t>(holes(w.now)), "{}"));
+        EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), now);
+        EXPECT_EQ(quindaro::NowSaid(now, w.at), now) << "today's words are an old wording again";
     }
 }
 

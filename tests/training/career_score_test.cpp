@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/names.h"
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
@@ -170,7 +171,8 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(studio.isVisible());
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
-                  "Hoy queremos dar la bienvenida al Sr. Ñico, de " + g.Form10->Label101.caption() + ".");
+                  "Hoy queremos dar la bienvenida al Sr. Ñico, " +
+                      platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/names.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -23,12 +24,12 @@ struct Match {
 
 // The match screen and the career as the week's match left them; the news
 // page's lead lines emptied as the week's evaluation leaves them.
-void SetMatch(Career& t, const Match& m)
+void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
 {
     auto& g = t.g;
     auto& match = t.match();
-    match.Label2[2].setCaption("Rojos");
-    match.Label2[3].setCaption("Azules");
+    match.Label2[2].setCaption(ownSide);
+    match.Label2[3].setCaption(otherSide);
     match.tb.setCaption(m.own);
     match.ta.setCaption(m.other);
     match.aufg.setCaption(m.status);
@@ -44,50 +45,58 @@ void SetMatch(Career& t, const Match& m)
     g.erg->ueber.setCaption("old");
 }
 
+// The clubs with their article, masculine and feminine, the score with its
+// dash, no stop at the end.
 TEST(MatchReports, LeagueHeadlineByScore)
 {
     struct Case {
         const char* own;
         const char* other;
+        const char* ownSide;
+        const char* otherSide;
         const char* headline;
     } cases[] = {
-        {"4", "1", "Gran victoria de Rojos contra Azules por 4 : 1"},
-        {"3", "0", "Gran victoria de Rojos contra Azules por 3 : 0"},
-        {"2", "0", "Clara victoria de Rojos contra Azules por 2 : 0"},
-        {"10", "9", "Victoria reñida de Rojos contra Azules por 10 : 9"},
-        {"0", "0", "Rojos y Azules empatan 0 : 0."},
-        {"1", "4", "Rojos es humillado por Azules por 1 : 4. "},
-        {"2", "4", "Rojos pierde contra Azules por 2 : 4"},
-        {"0", "1", "Rojos pierde contra Azules por 0 : 1"},
+        {"4", "1", "Real Almadrén", "UD Marisal", "Gran victoria del Real Almadrén ante la UD Marisal por 4-1"},
+        {"3", "0", "UD Marisal", "Real Almadrén", "Gran victoria de la UD Marisal ante el Real Almadrén por 3-0"},
+        {"2", "0", "Real Almadrén", "UD Marisal", "Clara victoria del Real Almadrén ante la UD Marisal por 2-0"},
+        {"10", "9", "UD Marisal", "Kingsmoor City",
+         "Victoria ajustada de la UD Marisal ante el Kingsmoor City por 10-9"},
+        {"0", "0", "Real Almadrén", "UD Marisal", "El Real Almadrén y la UD Marisal empatan 0-0"},
+        {"0", "0", "UD Marisal", "Inter Ilerda", "La UD Marisal y el Inter Ilerda empatan 0-0"},
+        {"1", "4", "UD Marisal", "Real Almadrén", "Derrota humillante de la UD Marisal ante el Real Almadrén por 1-4"},
+        {"2", "4", "Real Almadrén", "UD Marisal", "El Real Almadrén pierde ante la UD Marisal por 2-4"},
+        {"0", "1", "UD Marisal", "Real Almadrén", "La UD Marisal pierde ante el Real Almadrén por 0-1"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
-        SetMatch(t, {c.own, c.other});
+        SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
         EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
     }
 }
 
+// Countries take no article; «y» turns «e» before «Italia».
 TEST(MatchReports, NationalHeadlineByScore)
 {
     struct Case {
         const char* own;
         const char* other;
+        const char* otherSide;
         const char* headline;
     } cases[] = {
-        {"3", "0", "Gran partido. Gran victoria de Rojos contra Azules por 3 : 0"},
-        {"4", "2", "Clara victoria de Rojos contra Azules por 4 : 2"},
-        {"2", "1", "Rojos vence a Azules por 2 : 1"},
-        {"10", "9", "Rojos vence a Azules por 10 : 9"},
-        {"1", "1", "Rojos y Azules empatan 1 : 1"},
-        {"0", "2", "Rojos no tuvo suerte. Derrota ajustada ante Azules por 0 : 2"},
-        {"0", "3",
-         "Rojos hace el ridículo en un partido internacional. Clara derrota ante Azules por 0 : 3"},
+        {"3", "0", "Italia", "Gran partido y gran victoria de España ante Italia por 3-0"},
+        {"4", "2", "Italia", "Clara victoria de España ante Italia por 4-2"},
+        {"2", "1", "Italia", "España vence a Italia por 2-1"},
+        {"10", "9", "Holanda", "España vence a Holanda por 10-9"},
+        {"1", "1", "Italia", "España e Italia empatan 1-1"},
+        {"1", "1", "Holanda", "España y Holanda empatan 1-1"},
+        {"0", "2", "Italia", "España no tiene suerte y cae ante Italia por 0-2"},
+        {"0", "3", "Italia", "España hace el ridículo y cae ante Italia por 0-3"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
-        SetMatch(t, {c.own, c.other});
+        SetMatch(t, {c.own, c.other}, "España", c.otherSide);
         quindaro::ReportNationalMatch(t.g);
         EXPECT_EQ(t.g.erg->Label2[0].caption(), "Fútbol Mundial");
         EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
@@ -225,7 +234,8 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     m.aufg.setCaption("en el banquillo");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria de " + own + " contra " + other + " por 3 : 0");
+    EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
+                                          platform::clubNamed(other) + " por 3-0");
     EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }

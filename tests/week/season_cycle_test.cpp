@@ -10,6 +10,7 @@
 
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "season/season_rig.h"
 #include "week_rig.h"
 
@@ -91,7 +92,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + g.Form10->Label101.caption());
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.Form10->Label101.caption()));
             breakScreen.Command1.click();
         }
         if (m.Spieltag == c.seasonEnd) break;
@@ -108,7 +109,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
-    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + g.Form10->Label101.caption());
+    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.Form10->Label101.caption()));
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
     EXPECT_EQ(breakScreen.tabver.list(0), g.Form10->Label101.caption());
