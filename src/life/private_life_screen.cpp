@@ -216,10 +216,7 @@ void PrivateLifeScreen::Command1_Click(int index)
         return;
     }
     RequestSound(g_, 8);
-    auto& casino = *g_.frmcasino;
-    casino.Image1[0].setEnabled(true);
-    casino.Image1[1].setEnabled(true);
-    casino.show();
+    g_.frmcasino->show();
 }
 
 void PrivateLifeScreen::Command2_Click()
