@@ -58,7 +58,7 @@ constexpr PairPlace kPairs[7] = {
     {"Rematar de chilena", "Cabecear", 6180},
     {"Escaparse", "Centrar", 6240},
     {"Dar un pase picado", "Hacer un regate", 6315},
-    {"Sacar rápido", "Tomarse su tiempo", 6210},
+    {"Sacar rápido", "Sacar con calma", 6210},
     {"Regatear al portero", "Tirar", 6150},
 };
 constexpr int kPairLeft0 = 1650;

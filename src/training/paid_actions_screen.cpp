@@ -38,7 +38,7 @@ const PopularityAction PopularityActionTable[5] = {
        "Al entrenador le gustó tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
        "aumenta."},
       {0.0, 0,
-       "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
+       "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
        "la próxima vez."}},
      2},
     {"Organizar un evento para la peña (Precio: 10.000)",
@@ -63,15 +63,14 @@ const PopularityAction PopularityActionTable[5] = {
 const CelebrityAdviser CelebrityAdviserTable[5] = {
     {"Ramiro Belcastro (Precio: 3.000)", 3000, 0.6, 1,
      "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1.",
-     "No es nuevo para ti que el duelo cuerpo a cuerpo es una de las cosas más importantes en el "
-     "fútbol."},
+     "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
     {"Teodoro Almansilla (Precio: 5.000)", 5000, 0.4, 1,
-     "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1.",
+     "El sabio consejo de Teodoro Almansilla da resultado. Puntos de entrenamiento +1.",
      "Ya sabías qué es el fuera de juego."},
     {"Elías Montecarmelo (Precio: 8.000)", 8000, 0.6, 2,
-     "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2.",
+     "Sus historias de chilenas fantásticas te motivan. Bono de entrenamiento +2.",
      "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
-    {"Bruno \"Capitán Roca\" Ferrocal (Precio: 15.000)", 15000, 0.4, 2,
+    {"Bruno «Capitán Roca» Ferrocal (Precio: 15.000)", 15000, 0.4, 2,
      "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
      "entrenamiento +2.",
      "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chance/chance_fixture.h"
@@ -489,6 +490,31 @@ TEST(SpellingSource, ProseLiteralsInTheGame)
     }
     auto check = SourceCheck(sources);
     ExpectKnown(check, Names::None);
+}
+
+// The game quotes with «…»: no text it shows holds a straight quote.
+TEST(SpellingSource, QuotesAreAngleMarks)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::string>> texts;  // place, text
+    for (const auto& shown : shown_texts::All()) texts.emplace_back(shown.where, shown.text);
+    std::map<std::string, spelling::SourceText> read;
+    std::set<std::string> codeNames;
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const auto& source = read[entry.path().filename().string()] = spelling::ReadSource(text.str());
+        codeNames.insert(source.names.begin(), source.names.end());
+    }
+    for (const auto& [file, source] : read) {
+        for (const auto& literal : source.literals) {
+            texts.emplace_back(file + ":" + std::to_string(literal.line), ProseOf(literal.text, codeNames));
+        }
+    }
+    for (const auto& [where, text] : texts) EXPECT_EQ(text.find('"'), std::string::npos) << where << ": " << text;
 }
 
 }  // namespace

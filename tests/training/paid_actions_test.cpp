@@ -84,7 +84,7 @@ TEST(PaidActions, EachActionByItsDraw)
          "Al entrenador le gustó tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
          "aumenta."},
         {2, 0.29, R::Coach, "-4", "-4",
-         "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
+         "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
          "la próxima vez."},
         {3, 0.7, R::Fans, "19", "20",
          "El evento de la peña fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
@@ -178,11 +178,10 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
     } cases[] = {
         {0, 0.6, 1, "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1."},
         {0, 0.59, 0,
-         "No es nuevo para ti que el duelo cuerpo a cuerpo es una de las cosas más importantes en el "
-         "fútbol."},
-        {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1."},
+         "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
+        {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla da resultado. Puntos de entrenamiento +1."},
         {1, 0.39, 0, "Ya sabías qué es el fuera de juego."},
-        {2, 0.6, 2, "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2."},
+        {2, 0.6, 2, "Sus historias de chilenas fantásticas te motivan. Bono de entrenamiento +2."},
         {2, 0.59, 0, "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
          "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
