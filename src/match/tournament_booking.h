@@ -43,9 +43,6 @@ struct FirstRoundPhrases {
 };
 const FirstRoundPhrases& TournamentFirstRoundPhrases();
 
-// The headline before the first match, the own side filled in.
-inline constexpr const char* kTournamentAhead = "{el} se prepara para el primer encuentro";
-
 const TournamentRules& NationalTournamentRules();  // wm
 const TournamentRules& InterCupRules();            // uicup
 

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "game/game.h"
-#include "match/tournament_booking.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "season/tournament_screen.h"
 
 namespace quindaro {
 
@@ -91,7 +91,7 @@ void SetupInterCup(Game& g)
     cup.tot.setCaption(numText(floorInt(val(training.Label3[6].caption()))));
 
     const std::string own[] = {cup.nation.caption()};
-    cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, InterCupRules().sides));
+    cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
     cup.spa.setCaption(g.Form10->Label41.caption() + " se prepara para el primer encuentro.");
     cup.show();

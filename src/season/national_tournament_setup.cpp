@@ -7,11 +7,11 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "match/tournament_booking.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "season/tournament_draw.h"
+#include "season/tournament_screen.h"
 
 namespace quindaro {
 
@@ -48,7 +48,7 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     wm.fit.setCaption(platform::numText(floorOf(skills[5])));
     wm.tot.setCaption(platform::numText(floorOf(skills[6])));
     const std::string own[] = {wm.nation.caption()};
-    wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, NationalTournamentRules().sides));
+    wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
     const std::string& player = g.Form10->Label41.caption();
     wm.spa.setCaption(player + (g.Form2->kader >= 2 ? " está en el equipo." : " no está en el equipo."));
     wm.show();

@@ -453,6 +453,8 @@ void AllowGameWords(Check& check)
         "Varelt", "IV", "DDM", "MMW",
         // competitions
         "UEFA", "Inter", "Eurocopa",
+        // the clubs' abbreviations that tell their article: Sociedad Deportiva, Unió Esportiva
+        "SD", "UE",
         // abbreviations as Spanish writes them: television, euro, pixels, "sub-21"
         "TV", "EUR", "px", "sub",
         // the saved game's first line, named when a file is refused

@@ -437,8 +437,9 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
     for (const auto& c : cases) EXPECT_EQ(ProseOf(c.literal, codeNames), c.prose) << c.literal;
 }
 
-// The source files' prose, each literal whole, with the files' code names.
-spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
+// The source files' prose literals, each whole, with its place, read with
+// the files' code names.
+std::vector<std::pair<std::string, std::string>> ProseLiterals(const std::map<std::string, std::string>& sources)
 {
     std::map<std::string, spelling::SourceText> read;
     std::set<std::string> codeNames;
@@ -446,13 +447,36 @@ spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
         const auto& source = read[file] = spelling::ReadSource(text);
         codeNames.insert(source.names.begin(), source.names.end());
     }
-    spelling::Check check;
+    std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [file, source] : read) {
         for (const auto& literal : source.literals) {
-            check.addWhole(ProseOf(literal.text, codeNames), file + ":" + std::to_string(literal.line));
+            out.emplace_back(file + ":" + std::to_string(literal.line), ProseOf(literal.text, codeNames));
         }
     }
+    return out;
+}
+
+spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
+{
+    spelling::Check check;
+    for (const auto& [place, prose] : ProseLiterals(sources)) check.addWhole(prose, place);
     return check;
+}
+
+// The game's source files by their path from the project.
+std::map<std::string, std::string> GameSources()
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        sources[fs::relative(entry.path(), fs::path(testing_support::SourceDir()).parent_path()).string()] = text.str();
+    }
+    return sources;
 }
 
 // What the scan of the source must see: a box's dropped "¡", a title whose
@@ -478,42 +502,15 @@ TEST(SpellingSource, SeesMarksCaptionsAndNamesWordsEverywhere)
 
 TEST(SpellingSource, ProseLiteralsInTheGame)
 {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources[fs::relative(entry.path(), fs::path(testing_support::SourceDir()).parent_path()).string()] = text.str();
-    }
-    auto check = SourceCheck(sources);
+    auto check = SourceCheck(GameSources());
     ExpectKnown(check, Names::None);
 }
 
 // The game quotes with «…»: no text it shows holds a straight quote.
 TEST(SpellingSource, QuotesAreAngleMarks)
 {
-    namespace fs = std::filesystem;
-    std::vector<std::pair<std::string, std::string>> texts;  // place, text
+    auto texts = ProseLiterals(GameSources());
     for (const auto& shown : shown_texts::All()) texts.emplace_back(shown.where, shown.text);
-    std::map<std::string, spelling::SourceText> read;
-    std::set<std::string> codeNames;
-    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const auto& source = read[entry.path().filename().string()] = spelling::ReadSource(text.str());
-        codeNames.insert(source.names.begin(), source.names.end());
-    }
-    for (const auto& [file, source] : read) {
-        for (const auto& literal : source.literals) {
-            texts.emplace_back(file + ":" + std::to_string(literal.line), ProseOf(literal.text, codeNames));
-        }
-    }
     for (const auto& [where, text] : texts) EXPECT_EQ(text.find('"'), std::string::npos) << where << ": " << text;
 }
 

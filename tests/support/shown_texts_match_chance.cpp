@@ -5,6 +5,7 @@
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/field_count.h"
+#include "season/tournament_screen.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {
@@ -54,7 +55,7 @@ void AddMatchAndChanceTexts(List& out)
     for (const char* text : {first.won, first.drawn, first.lost}) {
         out.push_back({"tournament_booking.cpp kFirstRound", text});
     }
-    out.push_back({"tournament_booking.h kTournamentAhead", quindaro::kTournamentAhead});
+    out.push_back({"tournament_screen.h kTournamentAhead", quindaro::kTournamentAhead});
     for (const char* status : {"alineado", "sustituido", "en el banquillo", "en la tribuna"}) {
         for (int goals : {0, 1, 2}) {
             out.push_back({std::string("tournament_booking.cpp PlayerLine(") + status + ")",
