@@ -33,8 +33,8 @@ constexpr ResultHeadline kCupHeadlines[] = {
 };
 
 constexpr ResultHeadline kCupFinalHeadlines[] = {
-    {3, LLONG_MAX, "", " tiene un desempeño mágico en la final de la copa y vence a ", " por ", "."},
-    {2, 2, "", " gana la copa. Gran desempeño y victoria ante ", " por ", "."},
+    {3, LLONG_MAX, "", " firma una actuación mágica en la final de la copa y vence a ", " por ", "."},
+    {2, 2, "", " gana la copa. Gran actuación y victoria ante ", " por ", "."},
     {1, 1, "", " gana la copa ante ", " por ", "."},
 };
 

@@ -48,8 +48,8 @@ TEST(CupReport, HeadlineAndRecordByResult)
         {2, "1", "5",
          "Rojos hace el ridículo en la copa. Clara derrota ante Azules por 1 : 5.", false},
         {4, "0", "2", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 0 : 2.", false},
-        {6, "3", "0", "Rojos tiene un desempeño mágico en la final de la copa y vence a Azules por 3 : 0.", true},
-        {6, "2", "0", "Rojos gana la copa. Gran desempeño y victoria ante Azules por 2 : 0.", true},
+        {6, "3", "0", "Rojos firma una actuación mágica en la final de la copa y vence a Azules por 3 : 0.", true},
+        {6, "2", "0", "Rojos gana la copa. Gran actuación y victoria ante Azules por 2 : 0.", true},
         {6, "1", "0", "Rojos gana la copa ante Azules por 1 : 0.", true},
         {6, "0", "1", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 0 : 1.", false},
         {6, "2", "2", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 2 : 2.", false},
@@ -75,7 +75,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         EXPECT_EQ(m.b, c.won ? c.round : c.round - 1);
         EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "Eliminado");
         EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Azules" : "");
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
         EXPECT_EQ(g.erg->spaz.caption(), "");
     }
 }
@@ -147,7 +147,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         EXPECT_EQ(store.chpu.caption(), "9");
         EXPECT_TRUE(t.rig.messages.empty());
         EXPECT_EQ(store.wetin.caption(), c.competition);
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
     }
 }
 
