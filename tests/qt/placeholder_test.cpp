@@ -21,6 +21,10 @@ const std::set<std::string> kPlaceholders = {"-", "Nada ocurre", "*", "en pausa"
 // break's heading «Descanso» is no rival.
 const std::map<std::string, std::set<std::string>> kOnlyAt = {{"Descanso", {"HZ.Label5"}}};
 
+// A count drawn as its own label before the label of its ordinal's ending
+// («3» «.ª ocasión de gol»): shown at none, it reads «0.ª».
+const std::map<std::string, std::string> kCountOf = {{"action.Label1(0)", "action.Label1(1)"}};
+
 // The marks between two numbers or two sides that are shown as their own
 // label, not placeholders: the score's dash, and the dash between the clubs
 // of a fixture or a tournament row (every element of the arrays named
@@ -57,6 +61,16 @@ public:
     void look(platform::qt::QtHost& host, const std::string& where)
     {
         ++states;
+        std::map<std::string, std::string> texts;  // of the shown controls
+        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
+            texts[c.fullName()] += text;
+        });
+        for (const auto& [ending, count] : kCountOf) {
+            const auto e = texts.find(ending), n = texts.find(count);
+            if (e != texts.end() && n != texts.end() && Placeholder(n->second + e->second)) {
+                shown.try_emplace(count + " «" + n->second + e->second + "»", where);
+            }
+        }
         layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
             if (DashBetween(c.fullName())) return;
             if (!Placeholder(text, c.fullName())) return;
