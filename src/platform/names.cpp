@@ -32,9 +32,26 @@ struct Opening {
 
 bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'o' || c == 'u'; }
 
+// Whether a word is spelt as no Spanish word is («k», «w», «sh», «gh»,
+// «ck», «th», «oo», «ee», a «y» inside): a foreign name, whose «h» is
+// sounded («Hollowmere», «Hickory», «Hoshimura»).
+bool foreignSpelling(std::string_view word)
+{
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = lower(word[i]);
+        const char before = i > 0 ? lower(word[i - 1]) : 0;
+        if (c == 'k' || c == 'w' || (c == 'y' && i > 0 && i + 1 < word.size())) return true;
+        if (c == 'h' && (before == 's' || before == 'g' || before == 't')) return true;
+        if ((c == 'o' || c == 'e') && before == c) return true;
+    }
+    return false;
+}
+
 Opening openingOf(std::string_view word)
 {
     Opening o;
+    // A silent «h» is read past; a sounded one opens with no vowel.
+    if (!word.empty() && lower(word[0]) == 'h' && foreignSpelling(word)) return o;
     const std::size_t i = !word.empty() && lower(word[0]) == 'h' ? 1 : 0;
     if (i >= word.size()) return o;
     const std::string_view rest = word.substr(i);
@@ -50,10 +67,11 @@ Opening openingOf(std::string_view word)
 }
 
 // First words of clubs named after a feminine noun: Unión Deportiva,
-// Sociedad Deportiva, Agrupación Deportiva, Unió Esportiva, Unión, …
-constexpr std::array<std::string_view, 11> kFeminineWords{
-    "UD", "SD", "AD", "UE", "Unión", "Sociedad", "Juventud",
-    "Agrupación", "Cultural", "Gimnástica", "Deportiva",
+// Sociedad Deportiva, Agrupación Deportiva, Unió Esportiva, Unión, …, and
+// the foreign ones a Spanish paper names so («la Académica», «la Virtus»).
+constexpr std::array<std::string_view, 14> kFeminineWords{
+    "UD",         "SD",       "AD",         "UE",         "Unión",     "Sociedad",  "Juventud",
+    "Agrupación", "Cultural", "Gimnástica", "Deportiva",  "Académica", "Virtus",    "Polisportiva",
 };
 
 }  // namespace

@@ -31,7 +31,8 @@ std::string capitalFirst(std::string_view text);
 
 // «y» or «e», «o» or «u»: the conjunction before the word that follows it.
 // «e» before the sound «i» (Italia, Hinojosa, but not «hie»/«hia»), «u»
-// before the sound «o» (Otago, Holanda).
+// before the sound «o» (Otago, Holanda); a foreign name's «h» is sounded
+// («y Hickory», «o Hollowmere»).
 std::string_view andBefore(std::string_view next);
 std::string_view orBefore(std::string_view next);
 

@@ -76,7 +76,7 @@ void DrawWorldCup(Game& g)
 void SetupNationalTournament(Game& g)
 {
     const std::string season = g.Form4->saison.caption();
-    if (g.national->qual.caption() == "conseguido") {
+    if (g.national->qual.caption() == words::kQualified) {
         if (Among(season, kContinentalSeasons)) {
             if (g.ver.americanNation != 0) {
                 DrawCopaAmerica(g);

@@ -78,7 +78,7 @@ void SeasonBreakScreen::Image1_Click(int index)
     } else {
         const LeagueRecord& league = g_.ver.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
-            throw platform::GameError("Oferta fuera de la tabla de " + offerCountry + ": fila " + std::to_string(row));
+            throw platform::GameError("Oferta fuera de la lista de " + offerCountry + ": fila " + std::to_string(row));
         }
         we[1].setCaption(league.teams[static_cast<std::size_t>(row)]);
         we[2].setCaption(OfferStrength(platform::numText(league.strengths[static_cast<std::size_t>(row)])));

@@ -80,9 +80,9 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Yo también soy humano, y a veces las cosas se me van de las manos.",
                 "De ahora en adelante me concentraré en el fútbol."};
     case 11:
-        return {f.nationalCoach >= 5 ? "El entrenador de la selección nacional habla muy bien de usted. ¿Cuáles "
+        return {f.nationalCoach >= 5 ? "El seleccionador habla muy bien de usted. ¿Cuáles "
                                        "son sus metas en el ámbito internacional?"
-                                     : "El entrenador de la selección nacional le ha estado ignorando. ¿Sabe si "
+                                     : "El seleccionador le ha estado ignorando. ¿Sabe si "
                                        "hay alguna razón en especial?",
                 "Me concentro en el equipo; ¡lo demás ya vendrá!",
                 "La selección nacional es increíble. Daría lo que fuera por estar ahí algún día."};

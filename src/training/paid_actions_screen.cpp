@@ -48,34 +48,34 @@ const PopularityAction PopularityActionTable[5] = {
       {0.4, 1, "A la peña le gustó el evento. Tu popularidad aumenta."},
       {0.0, -1, "La peña está decepcionada con tu comportamiento en el evento."}},
      3},
-    {"Hacer regalos al entrenador nacional (Precio: 30.000)",
+    {"Hacer regalos al seleccionador (Precio: 30.000)",
      30000,
      Rating::NationalCoach,
      {{0.6, 1,
-       "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto, no se deja "
+       "Al seleccionador le gustó tu regalo exclusivo. Por supuesto, no se deja "
        "sobornar, pero tu popularidad aumenta."},
       {0.0, -1,
-       "El entrenador de la selección nacional está horrorizado. De todos modos, no se deja sobornar. Tu "
+       "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu "
        "regalo se dona a la caridad."}},
      2},
 };
 
 const CelebrityAdviser CelebrityAdviserTable[5] = {
     {"Ramiro Belcastro (Precio: 3.000)", 3000, 0.6, 1,
-     "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1.",
+     "El espíritu luchador de Ramiro Belcastro te da impulso. Bonificación de entrenamiento: +1.",
      "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
     {"Teodoro Almansilla (Precio: 5.000)", 5000, 0.4, 1,
      "El sabio consejo de Teodoro Almansilla da resultado. Puntos de entrenamiento +1.",
      "Ya sabías qué es el fuera de juego."},
     {"Elías Montecarmelo (Precio: 8.000)", 8000, 0.6, 2,
-     "Sus historias de chilenas fantásticas te motivan. Bono de entrenamiento +2.",
+     "Sus historias de chilenas fantásticas te motivan. Bonificación de entrenamiento: +2.",
      "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
     {"Bruno «Capitán Roca» Ferrocal (Precio: 15.000)", 15000, 0.4, 2,
-     "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
-     "entrenamiento +2.",
+     "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
+     "Bonificación de entrenamiento: +2.",
      "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
     {"Anselmo Tarrazuela (Precio: 20.000)", 20000, 0.4, 3,
-     "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3.",
+     "Recibes importantes consejos sobre tácticas y visión del juego. Bonificación de entrenamiento: +3.",
      "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
      "no te ayuda mucho."},
 };

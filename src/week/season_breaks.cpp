@@ -296,7 +296,7 @@ void StartWinterBreak(Game& g)
         screen.show();
         screen.Command1.setCaption("Empezar la segunda parte de la temporada");
         screen.ueber.setCaption("El campeón de invierno es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
-        const std::string scorer = RowOrEmpty(g.Form4->List1[3], 0) + " encabeza la tabla de goleadores. ";
+        const std::string scorer = RowOrEmpty(g.Form4->List1[3], 0) + " lidera la clasificación de goleadores. ";
         screen.spa.setCaption(scorer);
         if (FansVoteForPlayer(g)) {
             screen.spa.setCaption(scorer + g.Form10->Label41.caption() + " fue elegido mejor jugador por los aficionados.");

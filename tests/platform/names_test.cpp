@@ -49,6 +49,8 @@ TEST(NameJoins, TakeTheConjunctionOfTheNextSound)
         {"Iowa City", "y", "o"},     {"Otago", "y", "u"},     {"Holanda", "y", "u"},
         {"Óbidos", "y", "u"},        {"Ohio", "y", "u"},      {"España", "y", "o"},
         {"Yugoslavia", "y", "o"},    {"Uruguay", "y", "o"},   {"H", "y", "o"},
+        {"Hollowmere Rovers", "y", "o"}, {"Hickory Lane", "y", "o"}, {"Hoshimura FC", "y", "o"},
+        {"Honduras", "y", "u"},      {"Oakhurst Rangers", "y", "u"},
         {"", "y", "o"},
     };
     for (const Row& r : rows) {

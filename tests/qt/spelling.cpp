@@ -405,6 +405,13 @@ std::map<std::string, std::set<std::string>> Check::unknown(std::string& error) 
     return out;
 }
 
+std::map<std::string, std::set<std::string>> Check::shownTexts() const
+{
+    std::map<std::string, std::set<std::string>> out;
+    for (const auto& [text, places] : texts_) out[withoutNames(text)].insert(places.begin(), places.end());
+    return out;
+}
+
 std::string Check::report(std::string& error) const
 {
     const auto bad = unknown(error);
@@ -460,7 +467,9 @@ void AllowGameWords(Check& check)
         // the saved game's first line, named when a file is refused
         "KWP",
         // right Spanish the dictionary lacks
-        "líbero", "autogoles", "televisora", "practíquelo",
+        "líbero", "autogoles", "televisora", "practíquelo", "Friegaplatos",
+        // first words of clubs named after a feminine noun
+        "SD", "UE", "Virtus", "Polisportiva",
     };
     for (const char* w : words) check.allow(w);
     // Club names' words from other languages that the dictionary takes:

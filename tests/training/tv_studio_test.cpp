@@ -123,8 +123,8 @@ TEST(TvStudio, QuestionsByRating)
 {
     constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los aficionados d";
     constexpr const char* kUnknown = "No es muy popular entre los aficionados. ¿Qué piensa al respecto?";
-    constexpr const char* kPraised = "El entrenador de la selección nacional habla muy bien de usted.";
-    constexpr const char* kIgnored = "El entrenador de la selección nacional le ha estado ignorando.";
+    constexpr const char* kPraised = "El seleccionador habla muy bien de usted.";
+    constexpr const char* kIgnored = "El seleccionador le ha estado ignorando.";
     constexpr const char* kRumours = "Hay rumores de que no tiene mucho interés en la selección nacional.";
     constexpr const char* kForecast = "¿Cómo prevé el desarrollo de la selección nacional en los próximos años?";
     const struct {

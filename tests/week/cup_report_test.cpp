@@ -74,7 +74,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         EXPECT_EQ(m.b, c.won ? c.round : c.round - 1);
         EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "Eliminado");
         EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Real Almadrén" : "");
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
         EXPECT_EQ(g.erg->spaz.caption(), "");
     }
 }
@@ -147,7 +147,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         EXPECT_EQ(store.chpu.caption(), "9");
         EXPECT_TRUE(t.rig.messages.empty());
         EXPECT_EQ(store.wetin.caption(), c.competition);
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
     }
 }
 

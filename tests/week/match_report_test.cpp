@@ -114,59 +114,59 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         const char* nationalSpa;
         const char* nationalSpaz;
     } cases[] = {
-        {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas oportunidades y no anotó.", ""},
-        {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas oportunidades y no anotó.", ""},
-        {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas oportunidades y no anotó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas oportunidades y no anotó.",
+        {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+        {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+        {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas ocasiones, pero no marcó. ",
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas ocasiones, pero no marcó.",
          ""},
-        {{"1", "0", "alineado", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
-         "Nico anotó.", ""},
-        {{"1", "0", "sustituido", 2, 3}, "Nico tuvo un gran desempeño y marcó dos goles. ",
-         "Nico fue reemplazado. Con eso suma 7 goles en la lista de goleadores.",
-         "Nico tuvo un gran desempeño y marcó dos goles.", "Nico fue sustituido."},
-        {{"5", "0", "alineado", 5, 6}, "Nico mostró un desempeño espectacular. ",
+        {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
+         "Nico marcó un gol.", ""},
+        {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
+         "Nico fue sustituido. Con eso suma 7 goles en la lista de goleadores.",
+         "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
+        {{"5", "0", "alineado", 5, 6}, "Nico firmó una actuación espectacular. ",
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
-         "Nico mostró un desempeño espectacular.", ""},
-        {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico firmó una actuación espectacular.", ""},
+        {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.",
+         "Nico tuvo pocas ocasiones y no marcó.",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
-        {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico anotó. ",
-         "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas. "
+        {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
+         "Nico vio la tarjeta roja. Ha sido sancionado por 2 semanas. "
          "En la lista de goleadores, su cuenta sube a 7.",
-         "Nico anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
+         "Nico marcó un gol.", "Nico vio la tarjeta roja. Ha sido sancionado por 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
         {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
          "Nico no fue convocado para el equipo."},
         {{"1", "0", "lesionado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
          "Nico desafortunadamente sigue lesionado."},
-        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá suspendido durante las próximas 4 semanas. ", "",
-         "Nico seguirá suspendido durante las próximas 4 semanas."},
+        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá sancionado durante las próximas 4 semanas. ", "",
+         "Nico seguirá sancionado durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
-        {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
+        {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.",
+         "Nico tuvo pocas ocasiones y no marcó.",
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
-        {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. "
+        {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana."},
-        {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana."},
+        {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico vio la tarjeta roja. En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja."},
-        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá suspendido durante las próximas 2 semanas. ", "",
-         "Nico seguirá suspendido durante las próximas 2 semanas."},
-        {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico seguirá suspendido durante la próxima semana. ", "",
-         "Nico seguirá suspendido durante la próxima semana."},
-        {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su suspensión. ", "", "Nico cumplió su suspensión."},
+         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
+        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá sancionado durante las próximas 2 semanas. ", "",
+         "Nico seguirá sancionado durante las próximas 2 semanas."},
+        {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico seguirá sancionado durante la próxima semana. ", "",
+         "Nico seguirá sancionado durante la próxima semana."},
+        {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
         // Letter case counts: no status sentence, the goals line follows.
-        {{"1", "0", "En la banca", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
-         "Nico anotó.", ""},
+        {{"1", "0", "En la banca", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
+         "Nico marcó un gol.", ""},
     };
     for (const Case& c : cases) {
         Career t(6, 2);
@@ -210,14 +210,14 @@ TEST(MatchReports, ARedCardsWeekTold)
     m.ausf = 1;
     t.finishWeek(1, 0);
     const std::string& name = g.Form10->Label41.caption();
-    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido suspendido por 1 semana. ", 0), 0u)
+    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido sancionado por 1 semana. ", 0), 0u)
         << g.erg->spaz.caption();
 
     t.playWeek();
     EXPECT_EQ(m.aufg.caption(), "sancionado");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     t.finishWeek(0, 0);
-    EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su suspensión. ");
+    EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su sanción. ");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 

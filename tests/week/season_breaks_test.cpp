@@ -168,9 +168,9 @@ TEST(SeasonBreaks, BreakNewspaper)
         bool seasonEnd;
         const char* text;
     } cases[] = {
-        {"7", false, "Goleador encabeza la tabla de goleadores. "},
+        {"7", false, "Goleador lidera la clasificación de goleadores. "},
         {"8", false,
-         "Goleador encabeza la tabla de goleadores. Nico fue elegido mejor jugador por los aficionados."},
+         "Goleador lidera la clasificación de goleadores. Nico fue elegido mejor jugador por los aficionados."},
         {"7", true, "El máximo goleador es Goleador. "},
         {"8", true, "El máximo goleador es Goleador. Nico fue elegido mejor jugador por los aficionados."},
     };

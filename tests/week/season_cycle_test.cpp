@@ -120,7 +120,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(m.Spieltag, 0);
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "en pausa");
+    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
     EXPECT_TRUE(g.erg.object().isVisible());
     g.titel->Command1.click();
     g.Form6->Image2000[4].click();
@@ -243,7 +243,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
-    EXPECT_EQ(g.national->qual.caption(), " no conseguido");
+    EXPECT_EQ(g.national->qual.caption(), "no conseguida");
     EXPECT_EQ(g.national->punktena.caption(), "2");
 
     // The next season's first week.
@@ -316,7 +316,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         }
         EXPECT_EQ(endCounter, end - 1);
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
-        EXPECT_EQ(g.national->qual.caption(), " no conseguido");
+        EXPECT_EQ(g.national->qual.caption(), "no conseguida");
         EXPECT_EQ(m.swe, c.offeredRow);
         EXPECT_TRUE(g.saison->wechsel.visible());
     }
