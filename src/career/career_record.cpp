@@ -34,7 +34,7 @@ void CareerRecordScreen::design()
 
     // scorer table, upper left
     frame(Shape1, 10, 162, 496, 300);
-    text(Torl[0], 26, 172, 400, 26, "Tabla de goleadores", 14.25, kCaption);
+    text(Torl[0], 26, 172, 400, 26, "Máximos goleadores", 14.25, kCaption);
     List1.forEach([](int k, platform::ListBox& l) {
         l.setFont(Font{"Arial", 9.75, true});
         l.setForeColor(kText);
@@ -54,7 +54,7 @@ void CareerRecordScreen::design()
     // popularity and season, upper right
     frame(Shape2[0], 516, 162, 498, 300);
     text(Torl[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaption);
-    const char* raters[4] = {"Afición", "Entrenador", "Entrenador nacional", "Prensa"};
+    const char* raters[4] = {"Afición", "Entrenador", "Seleccionador", "Prensa"};
     platform::Label* ratings[4] = {&fabo, &trbo, &nabo, &prbo};
     const char* starts[4] = {"1", "2", "1", "1"};
     for (int k = 0; k < 4; ++k) {

@@ -50,13 +50,13 @@ void SeasonScreen::design()
     text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
     text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);
     text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaption, Align::Center);
-    text(Label1[0], 24, 380, 290, 20, "Próximo rival", 9.75, kText);
-    text(Label1[4], 24, 408, 226, 44, "Descanso", 12, kValueRed);
+    text(Label1[0], 24, 380, 290, 20, words::kNextRivalHeading, 9.75, kText);
+    text(Label1[4], 24, 408, 226, 44, words::kNoValue, 12, kValueRed);
     text(Label1[8], 254, 408, 60, 22, "-", 12, kText, Align::Right);
 
     // table, upper middle
     frame(Shape1[1], 336, 162, 344, 386);
-    text(Label1[1], 350, 174, 200, 26, "Clasificación", 14.25, kCaption);
+    text(Label1[1], 350, 174, 200, 26, words::kTableHeading, 14.25, kCaption);
     Picture1.move(626, 170, 40, 30);
     list(List5, 348, 208, 36, 330);
     list(tabver, 386, 208, 236, 330);
@@ -80,9 +80,10 @@ void SeasonScreen::design()
     text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kText);
     pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     pogegner[6].hide();
-    // A strength or a cup opponent not known yet, and the mark between the
-    // own side and the next opponent, are kept as "-" and shown as nothing.
-    for (platform::Label* kept : {&Label1[3], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
+    // A strength, the next rival or a cup opponent not known yet, and the
+    // mark between the own side and the next rival, are kept as "-" and
+    // shown as nothing.
+    for (platform::Label* kept : {&Label1[3], &Label1[4], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
     pogegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     intgegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);

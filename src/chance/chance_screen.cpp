@@ -58,7 +58,7 @@ constexpr PairPlace kPairs[7] = {
     {"Rematar de chilena", "Cabecear", 6180},
     {"Escaparse", "Centrar", 6240},
     {"Dar un pase picado", "Hacer un regate", 6315},
-    {"Sacar rápido", "Tomarse su tiempo", 6210},
+    {"Sacar rápido", "Sacar con calma", 6210},
     {"Regatear al portero", "Tirar", 6150},
 };
 constexpr int kPairLeft0 = 1650;
@@ -149,6 +149,9 @@ void ChanceScreen::design()
     layout::textTwips(ergc, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
     layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ".ª ocasión de gol para ti", title, colors::kText);
+    // No chance counted yet: no "0.ª".
+    Label1[0].hide();
+    Label1[1].hide();
 
     const Font skill{"Arial", 9.75, true};
     for (int i = 0; i <= 6; ++i) {

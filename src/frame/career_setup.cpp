@@ -40,10 +40,10 @@ constexpr int kFree = 7;
 
 std::span<const SliderSpec> SliderSpecs() { return kSliders; }
 
-// The game keeps "USA" as the name it stores and compares.
+// The league of the United States keeps "USA" as the name it stores and compares.
 std::string ShownCountryName(std::string_view name)
 {
-    if (name == "USA") return "Estados Unidos";
+    if (name == "USA") return words::kUnitedStates;
     return std::string(name);
 }
 

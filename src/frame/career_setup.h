@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/stored_words.h"
 #include "platform/form.h"
 
 namespace quindaro {
@@ -25,7 +26,7 @@ struct Nation {
 inline constexpr std::array<Nation, 12> kNations = {{
     {1, "Alemania", 0, 68},   {5, "Inglaterra", 0, 68}, {4, "Francia", 0, 69}, {2, "España", 0, 67},
     {3, "Italia", 0, 68},     {7, "Holanda", 0, 66},    {8, "Austria", 0, 63}, {9, "Suiza", 0, 63},
-    {10, "Portugal", 0, 65},  {11, "USA", 1, 63},       {12, "Brasil", 1, 70}, {13, "Argentina", 1, 69},
+    {10, "Portugal", 0, 65},  {11, words::kUnitedStates, 1, 63},       {12, "Brasil", 1, 70}, {13, "Argentina", 1, 69},
 }};
 // The nation with this number, or nullptr.
 const Nation* NationByNumber(int number);

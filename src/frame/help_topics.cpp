@@ -10,37 +10,37 @@ namespace {
 constexpr HelpTopic kHelpTopics[] = {
     {"Estadísticas",
      "Aquí ves tu carrera en números: los goles y los partidos jugados. Arriba a la izquierda está la "
-     "tabla de goleadores. A la derecha está tu popularidad con la afición, el entrenador, el "
-     "entrenador nacional y la prensa: de ella depende si juegas, si te sustituyen y si te invitan a "
+     "lista de máximos goleadores. A la derecha está tu popularidad con la afición, el entrenador, el "
+     "seleccionador y la prensa: de ella depende si juegas, si te sustituyen y si te invitan a "
      "entrevistas. Sube con buenos partidos y con una buena relación con la prensa. Abajo están los "
      "números de la temporada y de toda la carrera.",
      9},
     {"Puntuación",
      "A la izquierda ves tu puntuación actual y, debajo, el resumen de tu carrera. A la derecha está la "
-     "tabla de los mejores de todos los tiempos. Con el botón \"Entrar en la tabla de los mejores\" "
-     "entras en la tabla; después de usarlo queda bloqueado durante algunas jornadas.",
+     "lista de los mejores de todos los tiempos. Con el botón «Entrar en la lista de los mejores» "
+     "entras en la lista; después de usarlo queda bloqueado durante algunas jornadas.",
      8},
     {"Vida privada",
-     "Aquí están tu salario, tu patrimonio, tu estado civil y tu edad. Con \"Ir al casino\" apuestas a "
-     "rojo o negro. En la \"Bolsa\" compras acciones de cuatro empresas de sectores distintos, cuyos "
-     "precios cambian cada semana. Con \"Imagen y consejos\" pagas actos que aumentan tu popularidad o "
+     "Aquí están tu salario, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
+     "rojo o negro. En la «Bolsa» compras acciones de cuatro empresas de sectores distintos, cuyos "
+     "precios cambian cada semana. Con «Imagen y consejos» pagas actos que aumentan tu popularidad o "
      "consejos de figuras del fútbol. Un entrenador personal mejora tu condición física. Los coches, las "
      "casas y el avión alegran a tu esposa y conservan su valor mejor que otras inversiones.",
      9},
     {"Periódico",
      "El periódico trae los resultados de la semana y lo que te ha pasado en los últimos días. De vez "
-     "en cuando tienes la oportunidad de casarte con el botón \"Contraer matrimonio\": el matrimonio te "
+     "en cuando tienes la oportunidad de casarte con el botón «Contraer matrimonio»: el matrimonio te "
      "da puntos y trae buenas noticias.",
      9},
     {"Prensa",
      "Tus declaraciones a la prensa cambian tu popularidad con la prensa, el entrenador, la afición y el "
-     "entrenador nacional. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
+     "seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
      "prensa te aprecia y juegas bien, te invitan a la televisión.",
      9},
     {"Selección nacional",
-     "Aquí ves los próximos partidos de la selección. El campo \"Tu condición\" te dice a qué distancia "
-     "estás de la convocatoria. Tienes que ganarte el favor del entrenador nacional y jugar bien. Con "
-     "los botones de abajo, como \"Llamar al entrenador nacional\", te pones en contacto con él, cada "
+     "Aquí ves los próximos partidos de la selección. El campo «Tu condición» te dice a qué distancia "
+     "estás de la convocatoria. Tienes que ganarte el favor del seleccionador y jugar bien. Con "
+     "los botones de abajo, como «Llamar al seleccionador», te pones en contacto con él, cada "
      "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
      6},
     {"Temporada",
@@ -49,26 +49,26 @@ constexpr HelpTopic kHelpTopics[] = {
      9},
     {"Entrenamiento",
      "Tus habilidades crecen con el entrenamiento, los partidos y lo que te pasa fuera del campo. Los "
-     "puntos de entrenamiento salen de tu condición física y de algún bono ocasional; tú los repartes "
-     "entre las habilidades y entrenas con el botón \"Empezar el entrenamiento semanal\". El entrenador "
+     "puntos de entrenamiento salen de tu condición física y de alguna bonificación ocasional; tú los repartes "
+     "entre las habilidades y entrenas con el botón «Empezar el entrenamiento semanal». El entrenador "
      "ve tu esfuerzo, y eso te ayuda a entrar en la alineación. Las habilidades deciden tus ocasiones "
      "de gol. Si te tiras en el área, puedes conseguir un penalti o ver una tarjeta amarilla o roja.",
      8},
     {"Partido",
      "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu condición y dónde "
-     "se juega. El botón \"Jugar\" pone en marcha el partido, que se sigue en la parte inferior de "
-     "la pantalla. En el menú principal ajustas el \"Tiempo de espera después de cada ocasión\".",
+     "se juega. El botón «Jugar» pone en marcha el partido, que se sigue en la parte inferior de "
+     "la pantalla. En el menú principal ajustas el «Tiempo de espera después de cada ocasión».",
      8},
     {"Ocasión de gol",
      "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
      "de las habilidades que nombra la descripción de la ocasión, del tipo de disparo, de la suerte y "
      "de la fuerza del disparo, que marcas manteniendo pulsado el botón del ratón: lo mejor es la mitad "
-     "de la barra. En el menú principal lo practicas con \"Tirar contra la pared\".",
+     "de la barra. En el menú principal lo practicas con «Tirar contra la pared».",
      8},
     {"Fin de la temporada",
      "Entre temporadas llegan las ofertas de fichaje y los cambios de salario. En el parón de invierno "
      "eliges entre mantenerte en forma y descansar. Al final de la temporada puedes cambiar de club o "
-     "de país: haz clic en una bandera y después en \"Cambiar\".",
+     "de país: haz clic en una bandera y después en «Cambiar».",
      9},
 };
 }  // namespace

@@ -8,13 +8,25 @@ namespace quindaro::words {
 // A value not known yet: the next opponent and his strength between
 // matches, the own strength before the first week (it is never shown).
 inline constexpr const char* kNoValue = "-";
-// The national team's qualification before its verdict (never shown).
+// The national team's qualification before its verdict (never shown), and
+// its verdict, said of «la clasificación» (national.qual).
 inline constexpr const char* kNoVerdictYet = "*";
+inline constexpr const char* kQualified = "conseguida";
+inline constexpr const char* kNotQualified = "no conseguida";
 
 // The season screen before the first week: the own side's box, and the
 // matchday of a week without a match.
 inline constexpr const char* kOwnSideBeforeFirstWeek = "Equipo";
 inline constexpr const char* kNoMatchday = "libre";
+
+// A nation the game named by its letters once (Form10.Label81,
+// national.nation); its league keeps them as its key.
+inline constexpr const char* kUnitedStates = "Estados Unidos";
+
+// The season screen's headings of the next rival and the league table
+// (Form3.Label1(0), (1)), which saved games hold too.
+inline constexpr const char* kNextRivalHeading = "Próximo rival";
+inline constexpr const char* kTableHeading = "Clasificación";
 
 // The competition of the next match (Form3.Label1(6), Form2.Label2(0)).
 inline constexpr const char* kHomeMatch = "Partido en casa";  // and the venue (Form3.Label1(9))

@@ -83,6 +83,11 @@ void CasinoScreen::HideResult()
 
 void CasinoScreen::Image1_Click(int index)
 {
+    // One spin a week: the private life's casino door stays shut until the next.
+    if (!g_.Form5->Command1[0].enabled()) {
+        ShowMessage(g_, std::string(kOneSpinAWeek), std::string(kOneSpinAWeekTitle), 7);
+        return;
+    }
     Command2.setCaption("");
     const std::string typed = Text1.text();
     const auto stake = platform::parseDecimal(typed);
@@ -107,7 +112,7 @@ void CasinoScreen::Image1_Click(int index)
     auto& life = *g_.Form5;
     // The whole balance may be staked.
     if (platform::val(life.Label1[7].caption()) < *stake) {
-        ShowMessage(g_, TooLittleMoney("Apuestas", *stake, platform::val(life.Label1[7].caption())),
+        ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, platform::val(life.Label1[7].caption())),
                     "Sin dinero", 7);
         return;
     }
@@ -137,8 +142,6 @@ void CasinoScreen::Image1_Click(int index)
         BookCash(g_, -*stake);
     }
     // One spin a week.
-    Image1[0].setEnabled(false);
-    Image1[1].setEnabled(false);
     life.Command1[0].setEnabled(false);
 }
 

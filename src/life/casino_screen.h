@@ -1,6 +1,8 @@
 #pragma once
 // The casino: one spin a week on red or black.
 
+#include <string_view>
+
 #include "platform/form.h"
 
 namespace quindaro {
@@ -13,6 +15,11 @@ struct CasinoField {
     int left, top, width, height;
 };
 inline constexpr CasinoField kCasinoFields[2] = {{70, 130, 280, 200}, {70, 350, 280, 200}};
+
+// Said when the week's spin is played and the ball is asked for again.
+inline constexpr std::string_view kOneSpinAWeek =
+    "Ya has jugado en el casino esta semana. Vuelve la semana que viene.";
+inline constexpr std::string_view kOneSpinAWeekTitle = "Una jugada por semana";
 
 class CasinoScreen : public platform::Form {
 public:

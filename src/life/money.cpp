@@ -15,7 +15,9 @@ std::string MoneyText(double amount) { return platform::shownAmount(numText(amou
 
 std::string TooLittleMoney(std::string_view what, double price, double bank)
 {
-    return std::string(what) + " " + MoneyText(price) + " y en el banco tienes " + MoneyText(bank) + ".";
+    const std::string inBank = bank > 0 ? ", pero en el banco solo tienes " + MoneyText(bank) + "."
+                                        : ", pero no tienes dinero en el banco.";
+    return std::string(what) + " " + MoneyText(price) + inBank;
 }
 
 double MoneyDown(const platform::Label& l) { return std::floor(valueOf(l)); }

@@ -27,7 +27,8 @@ inline constexpr double kMostSharesHeld = 2500000;
 std::string MoneyText(double amount);
 
 // Why a payment was refused, with the two numbers compared: `what` says
-// the price ("Esta compra cuesta"), then the money in the bank.
+// the price ("Esta compra cuesta"), then the money in the bank: «Esta
+// compra cuesta 400, pero en el banco solo tienes 250.»
 std::string TooLittleMoney(std::string_view what, double price, double bank);
 
 // A money caption rounded down, in a double: exact for whole euros far

@@ -23,7 +23,7 @@ inline constexpr std::array<PartnerCandidate, 5> PartnerCandidateTable = {{
     {"Carmen Ríos", "contenta", 3, 12, 60},
     {"Sofía Vidal", "feliz", 5, 14, 70},
     {"Elena Marín", "normal", 2, 11, 90},
-    {"Paula Ortega", "enojada", 0, 10, 100},
+    {"Paula Ortega", "enfadada", 0, 10, 100},
 }};
 
 }  // namespace quindaro

@@ -111,7 +111,7 @@ struct SingleRow {
 constexpr SingleRow kSingleEventTable[] = {
     {15, "Tus aficionados te ven de bares todas las noches ",
      "y piensan que deberías centrarte más en el fútbol.", &CareerRecordScreen::fabo, {}},
-    {16, "Al entrenador nacional no le gustan los solteros en la selección:",
+    {16, "Al seleccionador no le gustan los solteros en la selección:",
      "¡tienes menos opciones de ser convocado!", &CareerRecordScreen::nabo, {}},
     {17, "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie",
      "y te haces daño. ¡Ahora te duele al chutar!", nullptr, {0, -5, Test::Above, 10}},

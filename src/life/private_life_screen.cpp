@@ -56,7 +56,7 @@ constexpr Slot kFamilySlots[] = {{false, 2, 798, 362}, {false, 3, 798, 540}};
 
 // The partner's mood by her satisfaction 0..7, with its picture.
 const PartnerMood kPartnerMoods[8] = {
-    {"enojada", 10},      {"insatisfecha", 11}, {"normal", 11},     {"contenta", 12},
+    {"enfadada", 10},      {"insatisfecha", 11}, {"normal", 11},     {"contenta", 12},
     {"muy contenta", 13}, {"feliz", 14},        {"muy feliz", 15},  {"absolutamente feliz", 16},
 };
 
@@ -216,10 +216,7 @@ void PrivateLifeScreen::Command1_Click(int index)
         return;
     }
     RequestSound(g_, 8);
-    auto& casino = *g_.frmcasino;
-    casino.Image1[0].setEnabled(true);
-    casino.Image1[1].setEnabled(true);
-    casino.show();
+    g_.frmcasino->show();
 }
 
 void PrivateLifeScreen::Command2_Click()

@@ -125,20 +125,19 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
         shares = std::floor(*typed);
         return true;
     }
-    const std::string most = platform::amountText(static_cast<long long>(kMaxOrder));
+    const std::string most = platform::countedAmount(static_cast<long long>(kMaxOrder), platform::nouns::kShare);
     if (!typed) {
         ShowMessage(g_,
                     "Escribe cuántas acciones quieres comprar o vender: de " + platform::amountText(kMinOrder) +
-                        " a " + most + " por orden.",
+                        " a " + platform::amountText(static_cast<long long>(kMaxOrder)) + " de una vez.",
                     "Sin cantidad", 7);
     } else if (*typed < static_cast<double>(kMinOrder)) {
-        ShowMessage(g_, "Una orden mueve como mínimo " + platform::counted(kMinOrder, platform::nouns::kShare) + ".",
+        ShowMessage(g_,
+                    "Tienes que comprar o vender al menos " + platform::counted(kMinOrder, platform::nouns::kShare) +
+                        ".",
                     "Cantidad no válida", 7);
     } else {
-        ShowMessage(g_,
-                    "Una orden mueve como máximo " +
-                        platform::countedAmount(static_cast<long long>(kMaxOrder), platform::nouns::kShare) + ".",
-                    "Orden demasiado grande", 7);
+        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez.", "Orden demasiado grande", 7);
     }
     Text1[index].setText(typed && *typed > kMaxOrder ? numText(kMaxOrder) : "0");
     return false;
@@ -152,7 +151,7 @@ void ShareDepotScreen::Command1_Click(int index)
         ShowMessage(g_,
                     "Puedes tener como máximo " +
                         platform::countedAmount(static_cast<long long>(kMostSharesHeld), platform::nouns::kShare) +
-                        " de cada empresa y ya tienes " + MoneyText(Down(stuck[index])) + ".",
+                        " de cada empresa, y ya tienes " + MoneyText(Down(stuck[index])) + ".",
                     "Demasiadas acciones", 7);
         return;
     }
@@ -176,10 +175,16 @@ void ShareDepotScreen::Command2_Click(int index)
     double n = 0;
     if (!ReadAmount(index, n)) return;
     if (!(n <= Down(stuck[index]))) {
-        ShowMessage(g_,
-                    "Quieres vender " + MoneyText(n) + ", pero de " + kShares[index].name + " solo tienes " +
-                        MoneyText(Down(stuck[index])) + ".",
-                    "Sin acciones", 7);
+        const double held = Down(stuck[index]);
+        const std::string company = std::string(kShares[index].name);
+        if (held <= 0) {
+            ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", 7);
+        } else {
+            ShowMessage(g_,
+                        "Solo tienes " + platform::countedAmount(static_cast<long long>(held), platform::nouns::kShare) + " de " +
+                            company + ".",
+                        "No tienes tantas acciones", 7);
+        }
         return;
     }
     const double proceeds = Down(tkurs[index]) * n;

@@ -8,6 +8,7 @@
 #include "game/stored_words.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
+#include "platform/names.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -50,7 +51,8 @@ enum class Effect {
 };
 
 // What goes between the two texts; the weeks go with their noun, the
-// following weeks with the words that agree with their count.
+// following weeks with the words that agree with their count, a club with
+// its article (the other club «el …», the own «del …»).
 enum class Insert { None, Weeks, FollowingWeeks, OtherClub, OwnClub };
 
 // A suspension for foul play lasts this many weeks.
@@ -73,22 +75,22 @@ constexpr const char* kInjured =
 constexpr SportRow kSportNewsTable[] = {
     {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, ")", Effect::LongInjury},
     {1, When::MidSeasonPlayed,
-     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante ", Insert::FollowingWeeks, ".",
+     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante ", Insert::FollowingWeeks, ".",
      Effect::Suspension},
     {2, When::SecondDrawOne,
-     "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)",
+     "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bonificación de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {2, When::Always,
-     "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de entrenamiento +1)",
+     "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {3, When::Always, "En una entrevista muestras simpatía por ", Insert::OtherClub,
      ". Tus aficionados se preguntan por qué.", Effect::FansDown},
     {4, When::AgeUpTo22,
-     "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bono de "
+     "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bonificación de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {4, When::AgeFrom23,
-     "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bono de "
+     "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {5, When::AvailablePlayed, kInjured, Insert::Weeks, ")", Effect::ShortInjury},
@@ -106,13 +108,13 @@ constexpr SportRow kSportNewsTable[] = {
     {8, When::Played,
      "Lo has dado todo. Notarás este partido en las piernas durante los próximos días.",
      Insert::None, "", Effect::FitnessDown},
-    {9, When::AgeUpTo22, "El capitán de tu equipo te toma bajo su protección. (Bono de entrenamiento +1)",
+    {9, When::AgeUpTo22, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
-    {9, When::AgeFrom26, "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)", Insert::None,
+    {9, When::AgeFrom26, "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},
-    {9, When::Always, "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", Insert::None,
+    {9, When::Always, "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},
-    {10, When::Played, "En una entrevista dices que ya te sientes parte de ",
+    {10, When::Played, "En una entrevista dices que ya te sientes parte ",
      Insert::OwnClub, ". Es justo lo que tu entrenador y tu afición querían oír.", Effect::FansAndCoachUp},
     {34, When::Available, "Un fuerte resfriado te manda a la cama. (De baja: ", Insert::Weeks, ")",
      Effect::Cold},
@@ -243,8 +245,8 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::None: break;
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
-    case Insert::OtherClub: middle = week.otherClub(); break;
-    case Insert::OwnClub: middle = g.Form10->Label101.caption(); break;
+    case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;

@@ -1,5 +1,7 @@
 #include "match/tournament_booking.h"
 
+#include <span>
+
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -14,60 +16,58 @@ using platform::numText;
 using platform::val;
 
 namespace {
-constexpr ResultPhrase kNextRound{" pasa a la siguiente ronda con un ", "."};
-constexpr ResultPhrase kOut{" queda fuera tras la derrota contra ", "."};
-constexpr ResultPhrase kOutInExtraTime{" queda fuera, con mala suerte, tras la derrota contra ",
-                                       " en la prórroga."};
-constexpr ResultPhrase kNextRoundInExtraTime{" pasa con suerte a la siguiente ronda: ", " en la prórroga."};
-constexpr ResultPhrase kNextRoundOnPenalties{" pasa con suerte a la siguiente ronda: ", " en los penaltis."};
-constexpr ResultPhrase kTitleOnPenalties{" gana el título en los penaltis: ", "."};
-constexpr ResultPhrase kOutOnPenalties{" queda fuera tras perder en los penaltis contra ", "."};
+constexpr FirstRoundPhrases kFirstRound{
+    "{el} vence {al} por {-}",
+    "{el} solo empata con {el} ({-})",
+    "{el} pierde ante {el} por {-}",
+};
+
+constexpr const char* kNextRound = "{el} vence {al} por {-} y pasa a la siguiente ronda";
+constexpr const char* kOut = "{el} queda fuera tras perder ante {el} por {-}";
+constexpr const char* kNextRoundInExtraTime = "{el} vence {al} en la prórroga por {-} y pasa a la siguiente ronda";
+constexpr const char* kOutInExtraTime = "{el} cae en la prórroga ante {el} por {-} y queda fuera";
+constexpr EndPhrases kOnPenalties{
+    "{el} pasa a la siguiente ronda en los penaltis ante {el}",
+    "{el} gana el título en los penaltis ante {el}",
+    "{el} cae en los penaltis ante {el} y queda fuera",
+};
 
 const TournamentRules kNationalTournament{
     "Selección nacional",
-    {kNextRound, {" gana el título con un ", "."}, kOut},
-    {kNextRoundInExtraTime, {" gana el título en la prórroga: ", "."}, kOutInExtraTime},
-    {kNextRoundOnPenalties, kTitleOnPenalties, kOutOnPenalties},
+    platform::NameKind::Country,
+    {kNextRound, "{el} gana el título tras vencer {al} por {-}", kOut},
+    {kNextRoundInExtraTime, "{el} gana el título en la prórroga ante {el} por {-}", kOutInExtraTime},
+    kOnPenalties,
 };
 
 const TournamentRules kInterCup{
     "Copa",
-    {kNextRound, {" gana el campeonato: ", "."}, kOut},
-    {kNextRoundInExtraTime, {" gana el campeonato: ", "."}, kOutInExtraTime},
-    {kNextRoundOnPenalties, kTitleOnPenalties, kOutOnPenalties},
+    platform::NameKind::Club,
+    {kNextRound, "{el} gana el campeonato tras vencer {al} por {-}", kOut},
+    {kNextRoundInExtraTime, "{el} gana el campeonato en la prórroga ante {el} por {-}", kOutInExtraTime},
+    kOnPenalties,
 };
 
 // The first-round result: points and line.
-void BookFirstRound(TournamentScreen& t, long long difference, const std::string& bo, const std::string& geg,
-                    const std::string& score)
+void BookFirstRound(TournamentScreen& t, const TournamentRules& rules, long long difference,
+                    std::span<const std::string> sides)
 {
     const long long points = difference > 0 ? 3 : difference == 0 ? 1 : 0;
     t.wmp.setCaption(numText(floorInt(val(t.wmp.caption())) + points));
-    if (difference > 0) {
-        t.ueber.setCaption(bo + " gana " + score + " contra " + geg + ".");
-    } else if (difference == 0) {
-        t.ueber.setCaption(bo + " solo empata " + score + " contra " + geg + ".");
-    } else {
-        t.ueber.setCaption(bo + " pierde " + score + " contra " + geg + ".");
-    }
+    const char* line = difference > 0 ? kFirstRound.won : difference == 0 ? kFirstRound.drawn : kFirstRound.lost;
+    t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
 }
 
 // The knock-out result: line, winner and whether the own side goes on.
-void BookKnockOut(Game& g, TournamentScreen& t, const EndPhrases& phrases, long long difference, bool isFinal,
-                  const std::string& bo, const std::string& geg, const std::string& score)
+void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, long long difference,
+                  bool isFinal, std::span<const std::string> sides)
 {
     auto& match = g.Form2.object();
-    if (difference < 0) {
-        t.ueber.setCaption(bo + phrases.out.lead + geg + " por " + score + phrases.out.tail);
-        match.gewna = 0;
-    } else if (isFinal) {
-        t.ueber.setCaption(bo + phrases.title.lead + score + " contra " + geg + phrases.title.tail);
-        t.welt.setCaption(t.nation.caption());
-        match.gewna = 0;
-    } else {
-        t.ueber.setCaption(bo + phrases.nextRound.lead + score + " contra " + geg + phrases.nextRound.tail);
-        match.gewna = 1;
-    }
+    const EndPhrases& phrases = rules.phrases(end);
+    const char* line = difference < 0 ? phrases.out : isFinal ? phrases.title : phrases.nextRound;
+    t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
+    if (difference >= 0 && isFinal) t.welt.setCaption(t.nation.caption());
+    match.gewna = difference >= 0 && !isFinal ? 1 : 0;
 }
 
 // After the third first-round match: the points decide.
@@ -103,14 +103,18 @@ const EndPhrases& TournamentRules::phrases(MatchEnd end) const
 
 const TournamentRules& NationalTournamentRules() { return kNationalTournament; }
 const TournamentRules& InterCupRules() { return kInterCup; }
+const FirstRoundPhrases& TournamentFirstRoundPhrases() { return kFirstRound; }
 
-std::string PlayerLine(const std::string& name, const std::string& status)
+std::string PlayerLine(const std::string& name, const std::string& status, int goals)
 {
-    if (status == words::kLinedUp) return name + " jugó.";
-    if (status == words::kSubstituted) return name + " jugó y fue sustituido.";
+    const char* scored = goals <= 0 ? nullptr : goals == 1 ? "marcó un gol" : "brilló con varios goles";
+    if (status == words::kLinedUp) {
+        return name + " jugó todo el partido" + (scored ? std::string(" y ") + scored : std::string()) + ".";
+    }
+    if (status == words::kSubstituted) return name + " " + (scored ? scored : "jugó") + " y fue sustituido.";
     if (status == words::kOnTheBench) return name + " no salió del banquillo.";
     if (status == words::kInTheStand) return name + " vio el partido desde la tribuna.";
-    return "";
+    return scored ? name + " " + scored + "." : "";
 }
 
 bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
@@ -130,26 +134,26 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
 
     const std::string own = match.tb.caption();
     const std::string opponent = match.ta.caption();
-    const std::string score = own + " : " + opponent;
     if (bookResult) {
-        const std::string bo = t.bo[row].caption();
-        const std::string geg = t.geg[row].caption();
+        const std::string sides[] = {t.bo[row].caption(), t.geg[row].caption(), own + " : " + opponent};
         if (firstRound) {
-            BookFirstRound(t, difference, bo, geg, score);
+            BookFirstRound(t, rules, difference, sides);
         } else {
-            BookKnockOut(g, t, rules.phrases(end), difference, isFinal, bo, geg, score);
+            BookKnockOut(g, t, rules, end, difference, isFinal, sides);
         }
     }
 
-    // The player's line and his goals.
-    const std::string name = g.Form10->Label41.caption();
-    const std::string line = PlayerLine(name, match.aufg.caption());
-    if (!line.empty()) t.spa.setCaption(line);
+    // The player's line with his goals; a status with no line of its own
+    // adds the goals to the line before.
     const int goals = chanceScreen.ntort;
-    if (goals >= 1) {
+    const std::string& status = match.aufg.caption();
+    const std::string line = PlayerLine(g.Form10->Label41.caption(), status, goals);
+    if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
-        t.spa.setCaption(before + gap + name + (goals == 1 ? " marcó un gol." : " brilló con varios goles."));
+        t.spa.setCaption(before + gap + line);
+    } else if (!line.empty()) {
+        t.spa.setCaption(line);
     }
 
     // The row, the player's tournament goals, and the match cleared.

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/names.h"
+
 namespace quindaro {
 
 class Game;
@@ -15,28 +17,31 @@ class TournamentScreen;
 // How the match was decided.
 enum class MatchEnd { FullTime, ExtraTime, Penalties };
 
-// A line for a knock-out result: own side & lead & score & " contra " &
-// opponent & tail for a won match; own side & lead & opponent & " por " &
-// score & tail for a lost one.
-struct ResultPhrase {
-    const char* lead;
-    const char* tail;
-};
-
-// The phrases of one way of ending a match.
+// The lines of a knock-out result, written for platform::filledNames: the
+// own side first, the other side second, the score last. A shoot-out's
+// lines say no score: it holds the penalties.
 struct EndPhrases {
-    ResultPhrase nextRound;  // a won round before the final
-    ResultPhrase title;      // the final won
-    ResultPhrase out;        // a lost match
+    const char* nextRound;  // a won round before the final
+    const char* title;      // the final won
+    const char* out;        // a lost match
 };
 
 // What sets a tournament screen apart.
 struct TournamentRules {
     const char* verdictTitle;  // title of the message box after the third match
+    platform::NameKind sides;  // countries or clubs
     EndPhrases fullTime, extraTime, penalties;
 
     const EndPhrases& phrases(MatchEnd end) const;
 };
+
+// The first round's lines, as the knock-out ones.
+struct FirstRoundPhrases {
+    const char* won;
+    const char* drawn;
+    const char* lost;
+};
+const FirstRoundPhrases& TournamentFirstRoundPhrases();
 
 const TournamentRules& NationalTournamentRules();  // wm
 const TournamentRules& InterCupRules();            // uicup
@@ -49,8 +54,9 @@ const TournamentRules& InterCupRules();            // uicup
 bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end,
                          bool bookResult = true);
 
-// The line about the player for his line-up status; empty for a status
-// that leaves the line as it was (injured, suspended, not in the squad).
-std::string PlayerLine(const std::string& name, const std::string& status);
+// The line about the player for his line-up status and his goals, one
+// sentence; empty for a status that leaves the line as it was (injured,
+// suspended, not in the squad) and no goal.
+std::string PlayerLine(const std::string& name, const std::string& status, int goals);
 
 }  // namespace quindaro

@@ -1,11 +1,19 @@
 #include "platform/counts.h"
 
+#include <cmath>
+
 #include "platform/text.h"
 
 namespace platform {
 
 namespace {
 bool takesSingular(double count) { return count == 1 || count == -1; }
+// A count of whole millions reads as the noun «millón» and takes «de»:
+// «1.000.000 de acciones», but «1.500.000 acciones».
+std::string_view before(double count)
+{
+    return count != 0 && std::fmod(count, 1e6) == 0 ? " de " : " ";
+}
 }  // namespace
 
 std::string counted(long long count, Noun noun) { return counted(numText(count), noun); }
@@ -13,14 +21,15 @@ std::string counted(long long count, Noun noun) { return counted(numText(count),
 std::string counted(std::string_view count, Noun noun)
 {
     std::string out(count);
-    out += ' ';
+    out += before(val(count));
     out += takesSingular(val(count)) ? noun.one : noun.many;
     return out;
 }
 
 std::string countedAmount(long long count, Noun noun)
 {
-    return amountText(count) + ' ' + std::string(takesSingular(static_cast<double>(count)) ? noun.one : noun.many);
+    const auto n = static_cast<double>(count);
+    return amountText(count) + std::string(before(n)) + std::string(takesSingular(n) ? noun.one : noun.many);
 }
 
 std::string sayCount(std::string_view count, Noun noun, const CountForms& forms)

@@ -30,13 +30,14 @@ inline constexpr Noun kFile{"archivo", "archivos"};
 
 // The count and its noun: "1 semana", "0 semanas", "12 goles". Only one
 // takes the singular (and minus one); zero, fractions and every other count
-// take the plural.
+// take the plural. Whole millions read as «millón» and take «de»
+// ("1000000 de semanas").
 std::string counted(long long count, Noun noun);
 // A count held as text, written as it stands, with its noun in the number
 // the text reads as: "1" -> "1 punto", "7" -> "7 puntos".
 std::string counted(std::string_view count, Noun noun);
-// A count written as amounts are, with its thousands points: "1.000.000
-// acciones".
+// A count written as amounts are, with its thousands points: "1.000.000 de
+// acciones", "2.500.000 acciones".
 std::string countedAmount(long long count, Noun noun);
 
 // Words around a count that agree with it: a form for no count, one for one

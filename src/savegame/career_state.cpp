@@ -126,8 +126,11 @@ void Store::rebuild(Rebuild step)
 Stored NextMatchStored(int i)
 {
     switch (i) {
+    case 0:
+    case 1: return Stored::SeasonHeading;
     case 2: return Stored::OwnSide;
     case 3: return Stored::OwnStrength;
+    case 4: return Stored::Opponent;
     case 6: return Stored::MatchKind;
     case 7: return Stored::NextMatchday;
     case 8: return Stored::OpponentStrength;
@@ -140,6 +143,7 @@ Stored MatchHeaderStored(int i)
 {
     switch (i) {
     case 0: return Stored::MatchKind;
+    case 3: return Stored::Opponent;
     case 4: return Stored::Venue;
     case 5: return Stored::OwnStrength;
     case 6: return Stored::OpponentStrength;
@@ -191,15 +195,15 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.whole(s.letztechance, g.saison->letztechance);
     b.text(s.Label41, main.Label41);
     b.text(s.Label51, main.Label51);
-    b.text(s.Label81, main.Label81);
+    b.text(s.Label81, main.Label81, Stored::Nation);
     b.text(s.Label101, main.Label101);
     b.text(s.Label61, main.Label61);
     b.whole(s.landnr, setup.landnr);
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);
-    b.text(s.nation, national.nation);
+    b.text(s.nation, national.nation, Stored::Nation);
     b.text(s.team, national.team, Stored::NationalTeam);
-    b.text(s.qual, national.qual);
+    b.text(s.qual, national.qual, Stored::Qualification);
     b.text(s.wmem, national.wmem, Stored::NationalCompetition);
     b.text(s.freund, national.freund);
     b.text(s.tel, national.tel, Stored::NationalCoachAnswer);

@@ -5,6 +5,7 @@
 #include "savegame/old_words.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
+#include "platform/names.h"
 #include "season/national_team_screen.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
@@ -26,8 +28,11 @@ namespace {
 
 using enum Stored;
 
-// A wording's holes, "{}": the names and numbers the game filled in.
+// A wording's holes, "{}": the names and numbers the game filled in; a
+// club's hole in today's words names it with its article.
 constexpr std::string_view kHole = "{}";
+constexpr std::string_view kClubHole = "{el}";
+constexpr std::string_view kOfClubHole = "{del}";
 
 template <class... Parts>
 std::string Cat(Parts... parts)
@@ -38,7 +43,7 @@ std::string Cat(Parts... parts)
 }
 
 // A headline as the paper fills it: the own side, the other side, the score.
-std::string Said(const ResultHeadline& h) { return Cat(h.before, kHole, h.middle, kHole, h.con, kHole, h.after); }
+std::string Said(const ResultHeadline& h) { return h.text; }
 
 // The report's sentences by the player's line-up status.
 const StatusRow& Status(std::string_view key)
@@ -85,7 +90,45 @@ std::string Around(const std::vector<NewsRowTexts>& rows, std::size_t row, std::
 const std::string kOneWeek = platform::counted(1, platform::nouns::kWeek);
 const std::string kWeeksHole = platform::counted(kHole, platform::nouns::kWeek);
 
-const std::vector<OldWords> kOldWords = {
+// An old wording put together from its pieces, kept for the table's life.
+std::string_view Kept(std::string wording)
+{
+    static std::deque<std::string> kept;
+    return kept.emplace_back(std::move(wording));
+}
+
+// A sentence of the player's week after his name, `old` as the other papers
+// ended it ("{} anotó."), in its three endings: the league paper's, which
+// may go on with the scorer list, and the others'.
+void WeekSentence(std::vector<OldWords>& rows, std::string_view old, std::string_view now)
+{
+    rows.push_back({News, Kept(Cat(old, kLeagueGoesOn, kHole)), Cat(kHole, now, kLeagueGoesOn, kHole)});
+    rows.push_back({News, Kept(Cat(old, kLeagueGoesOn)), Cat(kHole, now, kLeagueGoesOn)});
+    rows.push_back({News, old, Cat(kHole, now)});
+}
+
+// The player's week as the game said it before its words were Spain's:
+// goals «anotó», a fine «desempeño», a red card's «suspendido». A wording
+// before any wording it ends with.
+std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
+{
+    rows.push_back({News, "{} fue reemplazado. {}", Cat(kHole, Status(words::kSubstituted).league, kHole)});
+    rows.push_back({News, "{} fue reemplazado. ", Cat(kHole, Status(words::kSubstituted).league)});
+    WeekSentence(rows, "{} tuvo pocas oportunidades y no anotó.", Goals(0).shared);
+    WeekSentence(rows, "{} tuvo algunas oportunidades y no anotó.", Goals(1).shared);
+    WeekSentence(rows, "{} tuvo un gran desempeño y marcó dos goles.", Goals(3).shared);
+    WeekSentence(rows, "{} mostró un desempeño espectacular.", Goals(4).shared);
+    WeekSentence(rows, "{} anotó.", Goals(2).shared);
+    WeekSentence(rows, "{} vio la tarjeta roja. Ha sido suspendido por 1 semana.", Weeks(words::kNewlySuspended, kOne));
+    WeekSentence(rows, "{} vio la tarjeta roja. Ha sido suspendido por {} semanas.",
+                 Weeks(words::kNewlySuspended, kMany));
+    WeekSentence(rows, "{} cumplió su suspensión.", Weeks(words::kSuspended, kNone));
+    WeekSentence(rows, "{} seguirá suspendido durante la próxima semana.", Weeks(words::kSuspended, kOne));
+    WeekSentence(rows, "{} seguirá suspendido durante las próximas {} semanas.", Weeks(words::kSuspended, kMany));
+    return rows;
+}
+
+const std::vector<OldWords> kOldWords = WithWeekSentences({
     // The European cup of the champions had an English name, Spain was
     // written without its ñ.
     {Anywhere, "Champions league", words::kChampionsLeague},
@@ -123,6 +166,9 @@ const std::vector<OldWords> kOldWords = {
     {NationalTeam, "en las reservas de la selección", std::string(NationalStandingNames().at(5))},
     {NationalTeam, "en el equipo nacional", std::string(NationalStandingNames().at(6))},
     {NationalCompetition, "Copa America", words::kCopaAmerica},
+    // The qualification's verdict was said of a masculine noun.
+    {Qualification, "conseguido", words::kQualified},
+    {Qualification, " no conseguido", words::kNotQualified},
 
     {NationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
      kFirstNationalCoachOpinion},
@@ -273,6 +319,35 @@ const std::vector<OldWords> kOldWords = {
      Said(EuropeanHeadlines()[4])},
     {News, "{} en una mala racha. Derrota cerrada contra {} con {}", Said(EuropeanHeadlines()[5])},
     {News, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines()[0])},
+    // The headlines before clubs took their article and scores their dash,
+    // and before headlines lost their stop. A wording the league, national
+    // and European papers shared names no club: its names stay as they stand.
+    {News, "Gran victoria de {} contra {} por {}", Said(LeagueHeadlines()[0])},
+    {News, "Clara victoria de {} contra {} por {}", Said(NationalHeadlines()[1])},
+    {News, "Victoria reñida de {} contra {} por {}", Said(LeagueHeadlines()[2])},
+    {News, "{} y {} empatan {}.", Said(LeagueHeadlines()[3])},
+    {News, "{} es humillado por {} por {}. ", Said(LeagueHeadlines()[4])},
+    {News, "{} pierde contra {} por {}", Said(LeagueHeadlines()[5])},
+    {News, "Gran partido. Gran victoria de {} contra {} por {}", Said(NationalHeadlines()[0])},
+    {News, "{} hace el ridículo en un partido internacional. Clara derrota ante {} por {}",
+     Said(NationalHeadlines()[4])},
+    {News, "{} no tuvo suerte. Derrota ajustada ante {} por {}", Said(NationalHeadlines()[5])},
+    {News, "Victoria contundente de {} en la copa ante {} por {}.", Said(CupHeadlines()[0])},
+    {News, "Victoria clara de {} en la copa ante {} por {}.", Said(CupHeadlines()[1])},
+    {News, "{} pasa a la siguiente ronda tras vencer a {} por {}.", Said(CupHeadlines()[2])},
+    {News, "{} queda fuera de la copa. Derrota ajustada ante {} por {}.", Said(CupHeadlines()[5])},
+    {News, "{} hace el ridículo en la copa. Clara derrota ante {} por {}.", Said(CupHeadlines()[4])},
+    {News, "{} tiene un desempeño mágico en la final de la copa y vence a {} por {}.",
+     Said(CupFinalHeadlines()[0])},
+    {News, "{} gana la copa. Gran desempeño y victoria ante {} por {}.", Said(CupFinalHeadlines()[1])},
+    {News, "{} gana la copa ante {} por {}.", Said(CupFinalHeadlines()[2])},
+    {News, "Victoria contundente de {} contra {} por {}", Said(EuropeanHeadlines()[0])},
+    {News, "{} hace el ridículo a nivel internacional. Clara derrota ante {} por {}", Said(EuropeanHeadlines()[4])},
+    {News, "{} atraviesa una mala racha. Derrota ajustada ante {} por {}", Said(EuropeanHeadlines()[5])},
+    // (the shortest wordings last: a longer one may end with them)
+    {News, "{} gana la copa ante {} por {}", Said(EuropeanFinalHeadlines()[0])},
+    {News, "{} vence a {} por {}", Said(NationalHeadlines()[2])},
+    {News, "{} y {} empatan {}", Said(NationalHeadlines()[3])},
     // The player's week: his name first, then what became of him.
     // (a wording before any wording it ends with)
     {News, "{} no fué sustituido.", Cat(kHole, Status(words::kOnTheBench).league)},
@@ -314,8 +389,8 @@ const std::vector<OldWords> kOldWords = {
      Cat(kHole, Weeks(words::kSuspended, kMany), kLeagueGoesOn)},
     {News, "{} será todavía suspendido por las siguientes {} semanas.", Cat(kHole, Weeks(words::kSuspended, kMany))},
     {News, "{} no obtuvo la oportunidad de jugar.", Cat(kHole, Status(words::kOnTheBench).shared)},
-    {News, "{} con gran desempeño y dos goles. ", Cat(kHole, Goals(2).league)},
-    {News, "{} con gran desempeño y dos goles.", Cat(kHole, Goals(2).shared)},
+    {News, "{} con gran desempeño y dos goles. ", Cat(kHole, Goals(3).league)},
+    {News, "{} con gran desempeño y dos goles.", Cat(kHole, Goals(3).shared)},
     {News, "En la lista de goleadores, el continua anotado con {} .", ScorerList(0)},
     {News, "En la lista de goleadores, el está ahora anotado con {} .", ScorerList(1)},
     {News, "Eso lo ubica en la lista de goleadores {} aciertos.", ScorerList(2)},
@@ -335,10 +410,10 @@ const std::vector<OldWords> kOldWords = {
     {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: {} semanas)",
      Around(SportNewsTexts(), 17, kWeeksHole)},
     {News, "En una entrevista muestras agrado por {} Tu espectadores se preguntan porqué.",
-     Around(SportNewsTexts(), 4, kHole)},
+     Around(SportNewsTexts(), 4, kClubHole)},
     {News, "En una entrevista , comentas que te has convertido en un verdadero hombre {}. Eso es lo que tu "
      "entrenador y tus seguidores quieren escuchar.",
-     Around(SportNewsTexts(), 16, kHole)},
+     Around(SportNewsTexts(), 16, kOfClubHole)},
     {News, "{} No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
      Cat(kHole, " ", kYellowCardsOut)},
     {News, "Bono especial del patrocinador {} .", Around(FinanceNewsTexts(), 0, kHole)},
@@ -398,7 +473,8 @@ const std::vector<OldWords> kOldWords = {
      First(FinanceNewsTexts(), 11)},
     {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1000.",
      First(FinanceNewsTexts(), 12)},
-    {News, "Nuevo jugador con {}", Cat(kSigningHeadline, kHole)},
+    {News, "Nuevo jugador con {}", kSigningHeadline},
+    {News, "Nuevo fichaje de {}", kSigningHeadline},
     {News, "{} está lesionado. Se recuperará aproximadamente en 1 semanas. {}",
      Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn, kHole)},
     {News, "{} está lesionado. Se recuperará aproximadamente en 1 semanas. ",
@@ -495,7 +571,13 @@ const std::vector<OldWords> kOldWords = {
     {News, "Tu equipo te acepta como un jugador importante. (Bono de entrenamiento +1)", First(SportNewsTexts(), 15)},
     {News, "En una entrevista comentas que te has convertido en un verdadero hombre de {}. Eso es lo que tu "
      "entrenador y tus seguidores quieren escuchar.",
-     Around(SportNewsTexts(), 16, kHole)},
+     Around(SportNewsTexts(), 16, kOfClubHole)},
+    // The clubs before they took their article.
+    {News, "En una entrevista muestras simpatía por {}. Tus aficionados se preguntan por qué.",
+     Around(SportNewsTexts(), 4, kClubHole)},
+    {News, "En una entrevista dices que ya te sientes parte de {}. Es justo lo que tu entrenador y tu afición "
+     "querían oír.",
+     Around(SportNewsTexts(), 16, kOfClubHole)},
     {News, "Un fuerte resfriado te manda a la cama. (Fuera de acción: {})", Around(SportNewsTexts(), 17, kHole)},
     {News, "Tu equipo tiene un entrenador nuevo. Primero tienen que conocerse el uno al otro.",
      First(SportNewsTexts(), 18)},
@@ -546,7 +628,64 @@ const std::vector<OldWords> kOldWords = {
     // The career score's verdicts.
     {Anywhere, "Pie de hierro", std::string(kCareerClasses[1].verdict)},
     {Anywhere, "Profesional promedio", std::string(kCareerClasses[4].verdict)},
-};
+    {Anywhere, "Lavaplatos", std::string(kCareerClasses[0].verdict)},
+
+    // The season screen's headings and the next opponent in a week without
+    // one, as older games stored them.
+    {SeasonHeading, "El próximo oponente", words::kNextRivalHeading},
+    {SeasonHeading, "Tabla", words::kTableHeading},
+    {Opponent, "Descanso", words::kNoValue},
+    {Opponent, "en pausa", words::kNoValue},
+    {Nation, "USA", words::kUnitedStates},
+    {OwnSide, "USA", words::kUnitedStates},
+
+    // One word for one thing: the national coach is «el seleccionador», a
+    // bonus «bonificación», the partner «enfadada».
+    {PartnerMood, "enojada", kPartnerMoods[0].mood},
+    {NationalCoach, "El entrenador nacional te considera un jugador medio dentro de la liga nacional.",
+     kFirstNationalCoachOpinion},
+    {NationalCoach, "Al entrenador le gustan los jugadores de tu clase.", NationalCoachOpinions()[0].text},
+    {NationalCoach, "Al entrenador le gusta cómo juegas al fútbol.", NationalCoachOpinions()[1].text},
+    {NationalCoach, "El entrenador te apoya.", NationalCoachOpinions()[2].text},
+    {NationalCoach, "El entrenador apenas te tiene en cuenta.", NationalCoachOpinions()[3].text},
+    {NationalCoach, "Al entrenador no le gusta cómo juegas al fútbol.", NationalCoachOpinions()[4].text},
+    {NationalCoachAnswer, "El entrenador de la selección nacional agradece que quieras jugar en su equipo.",
+     NationalCoachContacts()[0].likely.text},
+    {NationalCoachAnswer, "El entrenador de la selección nacional está enojado porque todo el mundo lo llama.",
+     NationalCoachContacts()[0].other.text},
+    {NationalCoachAnswer,
+     "El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas.",
+     NationalCoachContacts()[1].likely.text},
+    {NationalCoachAnswer, "El entrenador de la selección nacional está contento de que quieras jugar para tu país.",
+     NationalCoachContacts()[1].other.text},
+    {NationalCoachAnswer, "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo.",
+     NationalCoachContacts()[2].likely.text},
+    {NationalCoachAnswer,
+     "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
+     NationalCoachContacts()[2].other.text},
+    {PressReport, "El entrenador nacional ya sabe que retiras tu renuncia.", kResignationWithdrawnReport},
+    {PressReport, "¡El entrenador nacional acepta tu renuncia!", kResignationAcceptedReport},
+    {News, "Al entrenador nacional no le gustan los solteros en la selección:", First(SingleEventTexts(), 1)},
+    {News, "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)",
+     First(SportNewsTexts(), 2)},
+    {News, "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de entrenamiento +1)",
+     First(SportNewsTexts(), 3)},
+    {News, "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bono de "
+     "entrenamiento +1)",
+     First(SportNewsTexts(), 5)},
+    {News, "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bono de "
+     "entrenamiento +1)",
+     First(SportNewsTexts(), 6)},
+    {News, "El capitán de tu equipo te toma bajo su protección. (Bono de entrenamiento +1)",
+     First(SportNewsTexts(), 13)},
+    {News, "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)", First(SportNewsTexts(), 14)},
+    {News, "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)",
+     First(SportNewsTexts(), 15)},
+    {News, "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante {}.",
+     Around(SportNewsTexts(), 1, kHole)},
+    {News, "{} tiene un desempeño mágico en la final de la copa y vence a {} por {}.", Said(CupFinalHeadlines()[0])},
+    {News, "{} gana la copa. Gran desempeño y victoria ante {} por {}.", Said(CupFinalHeadlines()[1])},
+});
 
 // What `line` holds in each hole of `wording`, or nothing when the line
 // is not written in it. A hole is never empty.
@@ -575,18 +714,6 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-std::string Filled(std::string_view wording, const std::vector<std::string>& holes)
-{
-    std::string out;
-    std::size_t from = 0;
-    for (const std::string& text : holes) {
-        const std::size_t hole = wording.find(kHole, from);
-        out.append(wording.substr(from, hole - from)).append(text);
-        from = hole + kHole.size();
-    }
-    return out.append(wording.substr(from));
-}
-
 bool Applies(const OldWords& w, Stored at) { return w.at == at || w.at == Stored::Anywhere; }
 
 // What fills a hole may be older words too, such as the sentence a line
@@ -604,7 +731,7 @@ std::string NowSaidWithin(const std::string& saved, Stored at, int depth)
         for (std::string_view text : *holes) {
             now.push_back(depth + 1 < kHoleDepth ? NowSaidWithin(std::string(text), at, depth + 1) : std::string(text));
         }
-        return Filled(w.now, now);
+        return platform::filledNames(w.now, now);
     }
     return saved;
 }

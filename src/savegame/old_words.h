@@ -25,12 +25,16 @@ enum class Stored {
     PartnerMood,       // Form5.zuf
     NationalTeam,      // national.team
     NationalCompetition,  // national.wmem
+    Qualification,     // national.qual
     NationalCoach,     // national.butrainer
     NationalCoachAnswer,  // national.tel
     LineUp,            // Form2.aufg
     Health,            // Form5.verletzt(0)
     CupRun,            // Form3.wetpo
     EuropeanRun,       // Form3.wetin
+    SeasonHeading,     // Form3.Label1(0), (1)
+    Opponent,          // Form3.Label1(4), Form2.Label2(3)
+    Nation,            // Form10.Label81, national.nation
 };
 
 // A line as an older game wrote it and as the game writes it today; "{}"

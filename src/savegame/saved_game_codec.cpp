@@ -609,7 +609,7 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
         if (platform::val(s.table[static_cast<std::size_t>(i)].punkteso) > above) {
             const int line = p + 170 + 5 * i;
             return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + " son más puntos que los " +
-                                         platform::numText(above) + " del puesto anterior de la tabla"};
+                                         platform::numText(above) + " del puesto anterior de la clasificación"};
         }
     }
     const int last = calendar::LastMatchday(s.lastTeamIndex);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,11 +36,13 @@ struct InterestBand {
 
 std::span<const InterestBand> TransferInterestBands();
 
-// The words after the club that makes an offer.
-inline constexpr const char* kWantsToSignYou = "quiere ficharte.";
+// The caption before the club that makes an offer, and the club's strength
+// in its own column after it: «Quiere ficharte: SV Eichenfeld 07 (fuerza 77)».
+inline constexpr const char* kWantsToSignYou = "Quiere ficharte:";
+inline std::string OfferStrength(std::string_view strength) { return "(fuerza " + std::string(strength) + ")"; }
 
 // The transfer lines beside the bands: nobody interested, the two offers,
-// the salary step, and the words after the offering club.
+// the salary step, and the caption before the offering club.
 std::vector<std::string_view> TransferNewsLines();
 
 // The national-team standing by level, from the lowest.

@@ -6,7 +6,9 @@
 #include <array>
 
 #include "game/game.h"
+#include "platform/names.h"
 #include "platform/text.h"
+#include "season/tournament_screen.h"
 
 namespace quindaro {
 
@@ -88,7 +90,8 @@ void SetupInterCup(Game& g)
     cup.fit.setCaption(numText(floorInt(val(training.Label3[5].caption()))));
     cup.tot.setCaption(numText(floorInt(val(training.Label3[6].caption()))));
 
-    cup.ueber.setCaption(cup.nation.caption() + " se prepara para el primer encuentro.");
+    const std::string own[] = {cup.nation.caption()};
+    cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
     cup.spa.setCaption(g.Form10->Label41.caption() + " se prepara para el primer encuentro.");
     cup.show();

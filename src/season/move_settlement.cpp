@@ -5,6 +5,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "season/european_places.h"
 #include "season/season_turnover.h"
 
@@ -119,15 +120,15 @@ void callOffMove(Game& g, const std::string& club)
         if (seasonEntry(g, successor) >= 0) {
             joinClub(g, successor);
             ShowMessage(g,
-                        "Tu nuevo equipo cayó a la segunda división, y tu equipo anterior también. Ahora juegas en " +
-                            successor + ", que ascendió a la primera división.",
+                        "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. Ahora juegas "
+                        "en " + platform::clubNamed(successor) + ", que ha ascendido a Primera División.",
                         "Segunda división", 4);
             return;
         }
     }
     store.Label1[2].setCaption(old);
     if (oldEntry >= 0) placeAt(g, oldEntry);
-    ShowMessage(g, "¡Puedes seguir en tu equipo anterior, ya que tu nuevo equipo cayó a la segunda división!",
+    ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
                 "Segunda división", 4);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);

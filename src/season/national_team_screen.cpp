@@ -13,25 +13,25 @@ using platform::numText;
 namespace {
 // The coach's opinion, tested from the top.
 constexpr OpinionBand kOpinions[] = {
-    {9, "Al entrenador le gustan los jugadores de tu clase.", 5},
-    {7, "Al entrenador le gusta cómo juegas al fútbol.", 4},
-    {5, "El entrenador te apoya.", 3},
-    {3, "El entrenador apenas te tiene en cuenta.", 2},
-    {1, "Al entrenador no le gusta cómo juegas al fútbol.", 1},
+    {9, "Al seleccionador le gustan los jugadores de tu clase.", 5},
+    {7, "Al seleccionador le gusta cómo juegas al fútbol.", 4},
+    {5, "El seleccionador te apoya.", 3},
+    {3, "El seleccionador apenas te tiene en cuenta.", 2},
+    {1, "Al seleccionador no le gusta cómo juegas al fútbol.", 1},
 };
 
 // A contact's two answers: the likely one (seven times in ten) and the
 // other, each with its change of the national coach's rating.
 constexpr CoachContact kContacts[3] = {
-    {"Llamar al entrenador nacional",
-     {"El entrenador de la selección nacional agradece que quieras jugar en su equipo.", +1},
-     {"El entrenador de la selección nacional está enojado porque todo el mundo lo llama.", -1}},
+    {"Llamar al seleccionador",
+     {"El seleccionador agradece que quieras jugar con la selección.", +1},
+     {"El seleccionador está enfadado porque todo el mundo lo llama.", -1}},
     {"Plantear exigencias abiertamente / reclamar privilegios",
-     {"El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas.", -1},
-     {"El entrenador de la selección nacional está contento de que quieras jugar para tu país.", +1}},
-    {"Dejar que el entrenador del club le hable al entrenador nacional",
-     {"El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo.", -1},
-     {"El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
+     {"Al seleccionador le disgusta que uses la prensa para decir esas cosas.", -1},
+     {"El seleccionador está contento de que quieras jugar con tu país.", +1}},
+    {"Dejar que tu entrenador hable con el seleccionador",
+     {"El seleccionador no deja que otros entrenadores se metan en su trabajo.", -1},
+     {"El seleccionador escucha el consejo de tu entrenador y te sigue de cerca.",
       +2}},
 };
 }  // namespace
@@ -96,7 +96,7 @@ void NationalTeamScreen::design()
     Picture2.move(60, 330, 120, 120);
     // neutral until his opinion of the player is known
     Picture2.setPicture(std::string(pic::kCoachAttitude[2].file));
-    heading(Label1[2], 208, 332, 548, "El entrenador nacional");
+    heading(Label1[2], 208, 332, 548, "El seleccionador");
     layout::label(butrainer, 208, 358, 548, kFirstNationalCoachOpinion, 11, false, kInk, 34);
     butrainer.setWordWrap(true);
     layout::label(tel, 208, 404, 770, "", 11, true, kCaption, 50);

@@ -53,7 +53,7 @@ private:
 // The national coach's opinion before he has one, and the next match's
 // heading in a week with a national match and in one without.
 inline constexpr const char* kFirstNationalCoachOpinion =
-    "El entrenador nacional te considera un jugador medio dentro de la liga nacional.";
+    "El seleccionador te considera un jugador medio dentro de la liga nacional.";
 inline constexpr const char* kNextNationalMatch = "Próximo partido:";
 inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
 

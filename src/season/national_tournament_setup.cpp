@@ -7,9 +7,11 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "season/tournament_draw.h"
+#include "season/tournament_screen.h"
 
 namespace quindaro {
 
@@ -45,7 +47,8 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     auto& skills = g.Form1->Label3;
     wm.fit.setCaption(platform::numText(floorOf(skills[5])));
     wm.tot.setCaption(platform::numText(floorOf(skills[6])));
-    wm.ueber.setCaption(wm.nation.caption() + " se prepara para el primer encuentro.");
+    const std::string own[] = {wm.nation.caption()};
+    wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
     const std::string& player = g.Form10->Label41.caption();
     wm.spa.setCaption(player + (g.Form2->kader >= 2 ? " está en el equipo." : " no está en el equipo."));
     wm.show();
@@ -73,7 +76,7 @@ void DrawWorldCup(Game& g)
 void SetupNationalTournament(Game& g)
 {
     const std::string season = g.Form4->saison.caption();
-    if (g.national->qual.caption() == "conseguido") {
+    if (g.national->qual.caption() == words::kQualified) {
         if (Among(season, kContinentalSeasons)) {
             if (g.ver.americanNation != 0) {
                 DrawCopaAmerica(g);

@@ -69,11 +69,11 @@ void SeasonBreakScreen::design()
     setBackColor(colors::kNight);
     // right, over the stadium at the season end: the five best scorers and
     // the final table on light panels, their headings on the sky above
-    heading(Torl[0], 632, 16, "Tabla de goleadores");
+    heading(Torl[0], 632, 16, "Máximos goleadores");
     panel(Shape1[1], 624, 46, 390, 120);
     list(List1[3], 640, 54, 290, 104);
     list(List1[2], 934, 54, 64, 104);
-    heading(Label1[1], 632, 176, "Tabla");
+    heading(Label1[1], 632, 176, "Clasificación");
     panel(Shape1[0], 624, 206, 390, 546);
     list(tabver, 640, 214, 290, 530);
     list(punkteso, 934, 214, 64, 530);
@@ -88,8 +88,8 @@ void SeasonBreakScreen::design()
     layout::text(ueber, 30, 164, 560, 26, "Termina la primera vuelta", 13, colors::kValueRed);
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
-    groupTitle(Label2[1], 32, 292, 280, "Entrenamiento privado");
-    note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para entrenar con un preparador personal?");
+    groupTitle(Label2[1], 32, 292, 280, "Entrenador personal");
+    note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para entrenar con un entrenador personal?");
     note(frau[1], 32, 372, 290, 22, "Coste: " + platform::amountText(kBreakCoachCost) + ".");
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
@@ -97,7 +97,7 @@ void SeasonBreakScreen::design()
     Frame1.move(444, 298, 152, 100);
     Frame1.setTransparent(true);
     Option1[0].move(450, 318, 146, 26);
-    Option1[0].setCaption("Entrenamiento privado");
+    Option1[0].setCaption("Entrenador personal");
     Option1[1].move(450, 352, 146, 26);
     Option1[1].setCaption("Sin entrenamiento");
     Option1[1].setValue(true);
@@ -110,9 +110,9 @@ void SeasonBreakScreen::design()
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Ofertas de fichaje");
     note(we[0], 32, 566, 520, 36, "No hay noticias");
-    layout::text(we[1], 32, 600, 240, 22, "", 11, colors::kValueRed);
-    layout::text(we[2], 272, 600, 60, 22, "", 11, colors::kValueRed);
-    note(we[3], 332, 602, 220, 22, "");
+    note(we[3], 32, 602, 124, 22, "");
+    layout::text(we[1], 156, 600, 270, 22, "", 11, colors::kValueRed);
+    layout::text(we[2], 426, 600, 110, 22, "", 11, colors::kValueRed);
     layout::text(Steig, 560, 600, 30, 22, "0", 10, colors::kText);
     Steig.hide();
     for (int i = 0; i < 10; ++i) {

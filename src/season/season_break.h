@@ -25,8 +25,8 @@ public:
     platform::ListBox tabver, punkteso;
     // The five best scorers: 3 names, 2 goals.
     platform::ControlArray<platform::ListBox> List1;
-    platform::ControlArray<platform::Label> Label1;  // 1: "Tabla"
-    platform::ControlArray<platform::Label> Torl;    // 0: "Tabla de goleadores"
+    platform::ControlArray<platform::Label> Label1;  // 1: "Clasificación"
+    platform::ControlArray<platform::Label> Torl;    // 0: "Máximos goleadores"
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
 

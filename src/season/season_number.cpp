@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 
@@ -11,8 +12,9 @@ namespace quindaro {
 
 void AdvanceSeasonNumber(Game& g)
 {
-    g.Form2->Label2[3].setCaption("en pausa");
-    g.Form3->Label1[4].setCaption("en pausa");
+    // No rival until the next season's first week.
+    g.Form2->Label2[3].setCaption(words::kNoValue);
+    g.Form3->Label1[4].setCaption(words::kNoValue);
     // The European ties count from the season's start, with the matchday.
     g.Form2->Spieltag = 0;
     g.Form2->cu = 0;

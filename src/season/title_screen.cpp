@@ -75,7 +75,7 @@ void TitleScreen::design()
         Image1[10 + k].hide();  // until its line names a club
         Image1[13 + k].hide();
     }
-    layout::text(weltu, 40, 466, 440, 22, "Campeón mundial", 11, colors::kCaption);
+    layout::text(weltu, 40, 466, 440, 22, "Campeón del mundo", 11, colors::kCaption);
     layout::text(welt, 40, 488, 440, 24, "", 13, colors::kValueRed);
     weltu.hide();
     welt.hide();

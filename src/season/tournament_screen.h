@@ -19,6 +19,10 @@ class Game;
 // a click closes the tournament and the career goes on.
 inline constexpr std::string_view kTournamentOverCaption = "Continuar";
 
+// The newspaper box's headline before the first match, the own side filled
+// in (platform::filledNames).
+inline constexpr const char* kTournamentAhead = "{el} se prepara para el primer encuentro";
+
 class TournamentScreen : public platform::Form {
 public:
     // Rows 0 to 2 are the first round; rows 3 and up the knock-out rounds,

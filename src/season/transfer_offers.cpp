@@ -74,14 +74,14 @@ void SeasonBreakScreen::Image1_Click(int index)
             return;
         }
         we[1].setCaption(store.List1.list(home));
-        we[2].setCaption(store.List2.list(home));
+        we[2].setCaption(OfferStrength(store.List2.list(home)));
     } else {
         const LeagueRecord& league = g_.ver.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
-            throw platform::GameError("Oferta fuera de la tabla de " + offerCountry + ": fila " + std::to_string(row));
+            throw platform::GameError("Oferta fuera de la lista de " + offerCountry + ": fila " + std::to_string(row));
         }
         we[1].setCaption(league.teams[static_cast<std::size_t>(row)]);
-        we[2].setCaption(platform::numText(league.strengths[static_cast<std::size_t>(row)]));
+        we[2].setCaption(OfferStrength(platform::numText(league.strengths[static_cast<std::size_t>(row)])));
     }
     we[3].setCaption(kWantsToSignYou);
     wechsel.show();  // back after a flag that found nobody

@@ -79,8 +79,8 @@ void CareerScoreScreen::Form_Load()
     if (!bestOfReadable) Command1.setEnabled(false);
     if (!bestOfReadable && !bestOfUnreadableTold_) {
         bestOfUnreadableTold_ = true;
-        ShowMessage(g_, "No se pudo leer la tabla de los mejores en " + BestOfFile(g_).string() +
-                            ". El juego sigue sin entradas en la tabla y el archivo se deja como está.",
+        ShowMessage(g_, "No se pudo leer la lista de los mejores en " + BestOfFile(g_).string() +
+                            ". El juego sigue sin entradas en la lista y el archivo se deja como está.",
                     kBestOfTitle, 9);
     }
 }
@@ -110,8 +110,8 @@ void CareerScoreScreen::Command1_Click()
     std::error_code ec;
     std::filesystem::create_directories(BestOfFile(g_).parent_path(), ec);
     if (!platform::writeTextLinesAtomic(BestOfFile(g_), lines, g_.services().files)) {
-        ShowMessage(g_, "No se pudo guardar la tabla de los mejores en " + BestOfFile(g_).string() +
-                            ". La tabla de esta pantalla sí cuenta la entrada.",
+        ShowMessage(g_, "No se pudo guardar la lista de los mejores en " + BestOfFile(g_).string() +
+                            ". La lista de esta pantalla sí cuenta la entrada.",
                     kBestOfTitle, 9);
     }
     Command1.setEnabled(false);

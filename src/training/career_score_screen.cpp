@@ -1,11 +1,14 @@
 #include "training/career_score_screen.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -18,11 +21,30 @@ std::string CareerClass(long long score)
     return std::string(kBestCareerClass);
 }
 
+std::string ClubsSaid(std::string_view kept)
+{
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    while (from <= kept.size()) {
+        const std::size_t mark = std::min(kept.find('*', from), kept.size());
+        const std::string_view part = kept.substr(from, mark - from);
+        const std::size_t first = part.find_first_not_of(' ');
+        if (first != std::string_view::npos) names.emplace_back(part.substr(first, part.find_last_not_of(' ') - first + 1));
+        from = mark + 1;
+    }
+    std::string said;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) said += i + 1 == names.size() ? " " + std::string(platform::andBefore(names[i])) + " " : ", ";
+        said += names[i];
+    }
+    return said;
+}
+
 CareerScoreScreen::CareerScoreScreen(Game& g)
     : FramedScreen(g, "Form6"), scfr(*this, "scfr"), scki(*this, "scki"), scve(*this, "scve"),
       scbu(*this, "scbu", 4), wm(*this, "wm", 2), euro(*this, "euro", 2), champ(*this, "champ", 2),
       uefa(*this, "uefa", 2), meis(*this, "meis", 2), pok(*this, "pok", 2), konig(*this, "konig", 2),
-      fuja(*this, "fuja", 2), score(*this, "score"), staver(*this, "staver"), Label10(*this, "Label10"),
+      fuja(*this, "fuja", 2), score(*this, "score"), staver(*this, "staver"), clubs(*this, "clubs"), Label10(*this, "Label10"),
       Label1(*this, "Label1", 23), endb(*this, "endb"), Label2(*this, "Label2", 22), Command1(*this, "Command1")
 {
     Label10.onClick = [this] { Label10_Click(); };
@@ -69,7 +91,7 @@ void CareerScoreScreen::design()
         y += 22;
     }
     layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
-    layout::label(Label1[20], 180, y + 8, 420, "Lavaplatos", 12, true, colors::kValueRed);
+    layout::label(Label1[20], 180, y + 8, 420, "Friegaplatos", 12, true, colors::kValueRed);
     layout::label(Label1[21], 560, 170, 400, "Los mejores de todos los tiempos", 14, true);
     for (int r = 0; r < 11; ++r) {
         layout::label(Label2[2 * r], 560, 204 + 28 * r, 320, "", 12);
@@ -77,13 +99,16 @@ void CareerScoreScreen::design()
     }
     Label2[20].hide();
     Label2[21].hide();
-    layout::button(Command1, 560, 510, 400, 36, "Entrar en la tabla de los mejores");
+    layout::button(Command1, 560, 510, 400, 36, "Entrar en la lista de los mejores");
     // The end of a career, beside the medals under the card.
     layout::label(endb, 210, 662, 320, "", 12, true, colors::kValueRed, 72);
     endb.setWordWrap(true);
     endb.hide();
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
     layout::label(staver, 560, 584, 420, "", 11, false, colors::kInk, 60);
+    staver.hide();
+    layout::label(clubs, 560, 584, 420, "", 11, false, colors::kInk, 60);
+    clubs.setWordWrap(true);
     layout::label(Label10, 560, 660, 420, "Fin del juego: haz clic aquí para empezar de nuevo", 12, true);
     Label10.hide();
 }
@@ -93,6 +118,7 @@ void CareerScoreScreen::Form_Activate()
     ShowHeader();
     // However the page came up, it shows the score of the current parts.
     RecomputeScore();
+    clubs.setCaption(ClubsSaid(staver.caption()));
 }
 
 void CareerScoreScreen::RecomputeScore()

@@ -19,7 +19,8 @@ public:
     // Titles: element 0 the points, element 1 the number of titles.
     platform::ControlArray<platform::Label> wm, euro, champ, uefa, meis, pok, konig, fuja;
     platform::Label score;   // the career score
-    platform::Label staver;  // the clubs of the career
+    platform::Label staver;  // the clubs of the career, kept as "* A * B * " (never shown)
+    platform::Label clubs;   // the same as the player reads them: "A, B y C"
     platform::Label Label10; // restart link after a career end
     // Fixed captions; (20) the verdict.
     platform::ControlArray<platform::Label> Label1;
@@ -27,7 +28,7 @@ public:
     // The best-of table: row r is (2r) name and (2r + 1) score; (20) and
     // (21) take the row pushed out by an entry.
     platform::ControlArray<platform::Label> Label2;
-    platform::CommandButton Command1;  // "Entrar en la tabla de los mejores"
+    platform::CommandButton Command1;  // "Entrar en la lista de los mejores"
 
     double nscore = 0;  // the score as the weekly cycle last summed it
     double ascore = 0;  // the score at the last best-of entry
@@ -51,6 +52,9 @@ private:
     bool bestOfUnreadableTold_ = false;  // the player has been told once
 };
 
+// The clubs of a career as kept ("* A * B * "), as a sentence lists them.
+std::string ClubsSaid(std::string_view kept);
+
 // The verdicts of a career score: the first band whose bound the score is
 // below, past the last the best one.
 struct CareerClassBand {
@@ -58,7 +62,7 @@ struct CareerClassBand {
     std::string_view verdict;
 };
 inline constexpr CareerClassBand kCareerClasses[] = {
-    {100, "Lavaplatos"},        {220, "Paquete"},          {300, "Novato"},
+    {100, "Friegaplatos"},        {220, "Paquete"},          {300, "Novato"},
     {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
     {700, "Estrella regional"}, {800, "Clase internacional"},    {900, "Clase mundial"},
     {1000, "Gran estrella"},

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/counts.h"
+#include "platform/names.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -19,33 +20,36 @@ void Move(platform::Label& rating, int change) { rating.setCaption(std::to_strin
 InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
 {
     const std::string& name = f.name;
-    const std::string& club = f.club;
+    // The club with its article, where the sentence names it and where it opens it.
+    const std::string club = platform::clubNamed(f.club);
+    const std::string ofClub = platform::clubNamed(f.club, platform::ClubCase::Of);
+    const std::string Club = platform::capitalFirst(club);
     const std::string& age = f.age;
     switch (q) {
     case 0:
         return {"Sr. " + name + ", usted juega de delantero en " + club + ". ¿Se siente bien en el equipo?",
-                "¡" + club + " es ahora mismo el mejor equipo para mí!",
-                club + " es un buen equipo. Sin embargo, para mi desarrollo personal, ¡un cambio siempre es "
-                       "interesante!"};
+                "¡" + Club + " es ahora mismo el mejor equipo para mí!",
+                Club + " es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!"};
     case 1:
-        return {"Sr. " + name + ", ¿qué piensa de los objetivos de " + club + " para esta temporada?",
+        return {"Sr. " + name + ", ¿qué piensa de los objetivos " + ofClub + " para esta temporada?",
                 "Este año tenemos un gran equipo. Estoy convencido de que cumpliremos con las expectativas de los "
                 "aficionados.",
                 "Este año estamos en una etapa de transición. Necesitamos ajustar nuestras expectativas."};
     case 2:
-        return {"Sr. " + name + ", usted juega en " + club + ". ¿Qué piensa de la ciudad?",
+        return {"Sr. " + name + ", usted juega en " + club + ". ¿Qué le parece la ciudad?",
                 "Es una ciudad hermosa; ya la siento como mi segundo hogar.", "Me siento muy contento con mi equipo."};
     case 3:
-        return {"Sr. " + name + ", " + club + " no es como Madrid. ¿Le gustaría jugar en el extranjero?",
+        return {"Sr. " + name + ", " + club + " no es uno de los grandes de Europa. ¿Le gustaría jugar en el "
+                "extranjero?",
                 "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
                 "tengo en " + club + ".",
-                "Por supuesto que me siento contento con mi equipo actual. Pero jugar en un equipo así es el sueño "
+                "Por supuesto que estoy contento con mi equipo actual. Pero jugar en un grande de Europa es el sueño "
                 "de todo jugador."};
     case 4:
         return {"Sr. " + name + ", ahora tiene " + platform::counted(age, platform::nouns::kYear) +
                     ". ¿Cómo ve su futuro en el fútbol profesional?",
-                "¡Me gustaría llevar a mi equipo actual a un gran éxito!",
-                "Para mí es importante hacer lo mejor para mi carrera. ¡Quiero ir al Mundial!"};
+                "¡Me gustaría ganar títulos con mi equipo actual!",
+                "Para mí lo primero es mi carrera. ¡Quiero jugar un Mundial!"};
     case 5:
         return {"Sr. " + name + ", ¿cómo se siente después del partido de hoy?",
                 "No estoy muy satisfecho con mi actuación.",
@@ -56,7 +60,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Los árbitros solo hacen su trabajo; hacen lo mejor que pueden.",
                 "Estoy harto de los grandes errores de los árbitros."};
     case 7:
-        return {f.fans >= 5 ? "Usted es uno de los jugadores favoritos de los aficionados de " + club +
+        return {f.fans >= 5 ? "Usted es uno de los jugadores favoritos de los aficionados " + ofClub +
                                   ". ¿De dónde viene esta popularidad?"
                             : std::string("No es muy popular entre los aficionados. ¿Qué piensa al respecto?"),
                 "Nuestros aficionados son los mejores de toda la liga; saben que soy uno de ellos.",
@@ -73,12 +77,12 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "para verlas todas?"};
     case 10:
         return {"Se le conoce por no perderse ninguna fiesta. ¿Cómo encaja eso con el fútbol profesional?",
-                "Yo también soy solo un hombre, y a veces las cosas se me van de las manos.",
+                "Yo también soy humano, y a veces las cosas se me van de las manos.",
                 "De ahora en adelante me concentraré en el fútbol."};
     case 11:
-        return {f.nationalCoach >= 5 ? "El entrenador de la selección nacional habla muy bien de usted. ¿Cuáles "
+        return {f.nationalCoach >= 5 ? "El seleccionador habla muy bien de usted. ¿Cuáles "
                                        "son sus metas en el ámbito internacional?"
-                                     : "El entrenador de la selección nacional le ha estado ignorando. ¿Sabe si "
+                                     : "El seleccionador le ha estado ignorando. ¿Sabe si "
                                        "hay alguna razón en especial?",
                 "Me concentro en el equipo; ¡lo demás ya vendrá!",
                 "La selección nacional es increíble. Daría lo que fuera por estar ahí algún día."};

@@ -38,7 +38,7 @@ const PopularityAction PopularityActionTable[5] = {
        "Al entrenador le gustó tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
        "aumenta."},
       {0.0, 0,
-       "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
+       "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
        "la próxima vez."}},
      2},
     {"Organizar un evento para la peña",
@@ -48,35 +48,34 @@ const PopularityAction PopularityActionTable[5] = {
       {0.4, 1, "A la peña le gustó el evento. Tu popularidad aumenta."},
       {0.0, -1, "La peña está decepcionada con tu comportamiento en el evento."}},
      3},
-    {"Hacer regalos al entrenador nacional",
+    {"Hacer regalos al seleccionador",
      30000,
      Rating::NationalCoach,
      {{0.6, 1,
-       "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto, no se deja "
+       "Al seleccionador le gustó tu regalo exclusivo. Por supuesto, no se deja "
        "sobornar, pero tu popularidad aumenta."},
       {0.0, -1,
-       "El entrenador de la selección nacional está horrorizado. De todos modos, no se deja sobornar. Tu "
+       "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu "
        "regalo se dona a la caridad."}},
      2},
 };
 
 const CelebrityAdviser CelebrityAdviserTable[5] = {
     {"Ramiro Belcastro", 3000, 0.6, 1,
-     "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1.",
-     "No es nuevo para ti que el duelo cuerpo a cuerpo es una de las cosas más importantes en el "
-     "fútbol."},
+     "El espíritu luchador de Ramiro Belcastro te da impulso. Bonificación de entrenamiento: +1.",
+     "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
     {"Teodoro Almansilla", 5000, 0.4, 1,
-     "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1.",
+     "El sabio consejo de Teodoro Almansilla da resultado. Puntos de entrenamiento +1.",
      "Ya sabías qué es el fuera de juego."},
     {"Elías Montecarmelo", 8000, 0.6, 2,
-     "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2.",
+     "Sus historias de chilenas fantásticas te motivan. Bonificación de entrenamiento: +2.",
      "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
-    {"Bruno \"Capitán Roca\" Ferrocal", 15000, 0.4, 2,
-     "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
-     "entrenamiento +2.",
+    {"Bruno «Capitán Roca» Ferrocal", 15000, 0.4, 2,
+     "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
+     "Bonificación de entrenamiento: +2.",
      "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
     {"Anselmo Tarrazuela", 20000, 0.4, 3,
-     "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3.",
+     "Recibes importantes consejos sobre tácticas y visión del juego. Bonificación de entrenamiento: +3.",
      "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
      "no te ayuda mucho."},
 };

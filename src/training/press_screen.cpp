@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "training/tv_studio_screen.h"
 
@@ -168,8 +169,8 @@ void PressScreen::TvAppearance()
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.Form10->Label41.caption() + ", de " +
-                             g_.Form10->Label101.caption() + ".");
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.Form10->Label41.caption() + ", " +
+                             platform::clubNamed(g_.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);

@@ -37,8 +37,8 @@ private:
 const char* ResignationCaption(int rueck);
 
 // The report of a resignation withdrawn and of one accepted.
-inline constexpr const char* kResignationWithdrawnReport = "El entrenador nacional ya sabe que retiras tu renuncia.";
-inline constexpr const char* kResignationAcceptedReport = "¡El entrenador nacional acepta tu renuncia!";
+inline constexpr const char* kResignationWithdrawnReport = "El seleccionador ya sabe que retiras tu renuncia.";
+inline constexpr const char* kResignationAcceptedReport = "¡El seleccionador acepta tu renuncia!";
 
 // The reports of statements 1..4, outcome A then B of each, in order.
 std::vector<std::string_view> PressStatementReports();

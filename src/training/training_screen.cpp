@@ -66,7 +66,7 @@ void TrainingScreen::design()
     Label1[5].setFont(platform::Font{"Arial", 16, true});
     layout::label(Label1[1], 660, 220, 220, "Puntos de condición");
     layout::label(punkte[7], 890, 220, 60, "0", 12, true);
-    layout::label(Label1[2], 660, 252, 220, "Bonos de entrenamiento");
+    layout::label(Label1[2], 660, 252, 220, "Bonificaciones");
     layout::label(bonus[0], 890, 252, 60, "0", 12, true);
     layout::label(Label1[3], 660, 284, 220, "Puntos de entrenamiento");
     layout::label(train, 890, 284, 60, "0", 12, true);

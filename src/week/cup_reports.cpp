@@ -20,47 +20,51 @@ using platform::numText;
 
 namespace {
 
-// A tie not won, in any round of the cup.
-constexpr const char* kCupCloseDefeat = " queda fuera de la copa. Derrota ajustada ante ";
-
+// A level score counts as a tie lost.
 constexpr ResultHeadline kCupHeadlines[] = {
-    {3, LLONG_MAX, "Victoria contundente de ", " en la copa ante ", " por ", "."},
-    {2, 2, "Victoria clara de ", " en la copa ante ", " por ", "."},
-    {1, 1, "", " pasa a la siguiente ronda tras vencer a ", " por ", "."},
-    {0, 0, "", kCupCloseDefeat, " por ", "."},
-    {LLONG_MIN, -3, "", " hace el ridículo en la copa. Clara derrota ante ", " por ", "."},
-    {-2, -1, "", kCupCloseDefeat, " por ", "."},
+    {3, LLONG_MAX, "Victoria contundente {del} en la copa ante {el} por {-}"},
+    {2, 2, "Victoria clara {del} en la copa ante {el} por {-}"},
+    {1, 1, "{el} pasa a la siguiente ronda tras vencer {al} por {-}"},
+    {0, 0, "{el} queda fuera de la copa ante {el} tras el {-}"},
+    {LLONG_MIN, -3, "{el} hace el ridículo en la copa y cae ante {el} por {-}"},
+    {-2, -1, "{el} queda fuera de la copa tras perder ante {el} por {-}"},
 };
 
 constexpr ResultHeadline kCupFinalHeadlines[] = {
-    {3, LLONG_MAX, "", " tiene un desempeño mágico en la final de la copa y vence a ", " por ", "."},
-    {2, 2, "", " gana la copa. Gran desempeño y victoria ante ", " por ", "."},
-    {1, 1, "", " gana la copa ante ", " por ", "."},
+    {3, LLONG_MAX, "{el} firma una final mágica y gana la copa ante {el} por {-}"},
+    {2, 2, "{el} gana la copa con una gran victoria ante {el} por {-}"},
+    {1, 1, "{el} gana la copa ante {el} por {-}"},
+};
+
+constexpr PenaltyHeadlines kCupPenalties{
+    "{el} pasa a la siguiente ronda en los penaltis ante {el}",
+    "{el} gana la copa en los penaltis ante {el}",
+    "{el} cae en los penaltis ante {el} y queda fuera de la copa",
 };
 
 constexpr ResultHeadline kEuropeanHeadlines[] = {
-    {3, LLONG_MAX, "Victoria contundente de ", " contra ", " por ", ""},
-    {2, 2, "Clara victoria de ", " contra ", " por ", ""},
-    {1, 1, "", " vence a ", " por ", ""},
-    {0, 0, "", " y ", " empatan ", ""},
-    {LLONG_MIN, -3, "", " hace el ridículo a nivel internacional. Clara derrota ante ", " por ", ""},
-    {-2, -1, "", " atraviesa una mala racha. Derrota ajustada ante ", " por ", ""},
+    {3, LLONG_MAX, "Victoria contundente {del} ante {el} por {-}"},
+    {2, 2, "Clara victoria {del} ante {el} por {-}"},
+    {1, 1, "{el} vence {al} por {-}"},
+    {0, 0, "{el} y {el} empatan {-}"},
+    {LLONG_MIN, -3, "{el} hace el ridículo en Europa y cae ante {el} por {-}"},
+    {-2, -1, "{el} atraviesa una mala racha y cae ante {el} por {-}"},
 };
 
 constexpr ResultHeadline kEuropeanFinalHeadlines[] = {
-    {1, LLONG_MAX, "", " gana la copa ante ", " por ", ""},
+    {1, LLONG_MAX, "{el} gana la copa ante {el} por {-}"},
+};
+
+constexpr PenaltyHeadlines kEuropeanPenalties{
+    "{el} supera {al} en los penaltis",
+    "{el} gana la copa en los penaltis ante {el}",
+    "{el} cae en los penaltis ante {el}",
 };
 
 constexpr int kCupFinal = 6;
 constexpr int kEuropeanFinal = 7;
 constexpr int kLastGroupTie = 3;
 constexpr long long kGroupPointsThrough = 9;
-
-template <std::size_t N>
-std::string Headline(Game& g, const ResultHeadline (&rows)[N])
-{
-    return MatchHeadline(g, rows, static_cast<int>(N));
-}
 
 long long GoalDifference(Game& g) { return floorOf(g.Form2->tb) - floorOf(g.Form2->ta); }
 
@@ -115,18 +119,27 @@ std::span<const ResultHeadline> EuropeanHeadlines() { return kEuropeanHeadlines;
 
 std::span<const ResultHeadline> EuropeanFinalHeadlines() { return kEuropeanFinalHeadlines; }
 
-void ReportCupMatch(Game& g)
+const PenaltyHeadlines& CupPenaltyHeadlines() { return kCupPenalties; }
+
+const PenaltyHeadlines& EuropeanPenaltyHeadlines() { return kEuropeanPenalties; }
+
+void ReportCupMatch(Game& g, bool onPenalties)
 {
     auto& match = *g.Form2;
     auto& news = *g.erg;
     auto& store = *g.Form3;
     news.Label2[0].setCaption("Gol - Noticias de la Copa");
     const std::string opponent = match.Label2[3].caption();
-    news.ueber.setCaption(Headline(g, kCupHeadlines));
+    const bool won = GoalDifference(g) >= 1;
+    const bool final = match.Runde == kCupFinal;
+    if (onPenalties) {
+        news.ueber.setCaption(HeadlineOf(g, !won ? kCupPenalties.lost : final ? kCupPenalties.wonFinal : kCupPenalties.won));
+    } else {
+        news.ueber.setCaption(MatchHeadline(g, won && final ? CupFinalHeadlines() : CupHeadlines()));
+    }
     store.pogegner[match.b].setCaption(opponent);
-    if (GoalDifference(g) >= 1) {
+    if (won) {
         match.b = static_cast<std::int16_t>(match.b + 1);
-        if (match.Runde == kCupFinal) news.ueber.setCaption(Headline(g, kCupFinalHeadlines));
     } else {
         // A level score counts as a tie lost.
         store.wetpo.setCaption(words::kOutOfCup);
@@ -135,7 +148,7 @@ void ReportCupMatch(Game& g)
     WriteSharedPlayerLines(g);
 }
 
-void ReportEuropeanMatch(Game& g)
+void ReportEuropeanMatch(Game& g, bool onPenalties)
 {
     auto& match = *g.Form2;
     auto& news = *g.erg;
@@ -147,16 +160,19 @@ void ReportEuropeanMatch(Game& g)
 
     const std::string opponent = match.Label2[3].caption();
     const long long d = GoalDifference(g);
-    news.ueber.setCaption(Headline(g, kEuropeanHeadlines));
+    const bool final = match.Rundeue == kEuropeanFinal;
+    if (onPenalties) {
+        news.ueber.setCaption(
+            HeadlineOf(g, d < 1 ? kEuropeanPenalties.lost : final ? kEuropeanPenalties.wonFinal : kEuropeanPenalties.won));
+    } else {
+        news.ueber.setCaption(
+            MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines() : EuropeanHeadlines()));
+    }
     store.intgegner[match.bue].setCaption(opponent);
     match.bue = static_cast<std::int16_t>(match.bue + 1);
-    if (match.Rundeue == kEuropeanFinal) {
-        if (d >= 1) {
-            news.ueber.setCaption(Headline(g, kEuropeanFinalHeadlines));
-        } else if (d <= -1) {
-            auto& winner = store.wetin.caption() == words::kChampionsLeague ? g.titel->tch : g.titel->tue;
-            winner.setCaption(opponent);
-        }
+    if (final && d <= -1) {
+        auto& winner = store.wetin.caption() == words::kChampionsLeague ? g.titel->tch : g.titel->tue;
+        winner.setCaption(opponent);
     }
     WriteSharedPlayerLines(g);
 }

@@ -11,28 +11,23 @@ namespace quindaro {
 namespace {
 
 constexpr ResultHeadline kLeagueHeadlines[] = {
-    {3, LLONG_MAX, "Gran victoria de ", " contra ", " por ", ""},
-    {2, 2, "Clara victoria de ", " contra ", " por ", ""},
-    {1, 1, "Victoria reñida de ", " contra ", " por ", ""},
-    {0, 0, "", " y ", " empatan ", "."},
-    {LLONG_MIN, -3, "", " es humillado por ", " por ", ". "},
-    {-2, -1, "", " pierde contra ", " por ", ""},
+    {3, LLONG_MAX, "Gran victoria {del} ante {el} por {-}"},
+    {2, 2, "Clara victoria {del} ante {el} por {-}"},
+    {1, 1, "Victoria ajustada {del} ante {el} por {-}"},
+    {0, 0, "{el} y {el} empatan {-}"},
+    {LLONG_MIN, -3, "Derrota humillante {del} ante {el} por {-}"},
+    {-2, -1, "{el} pierde ante {el} por {-}"},
 };
 
+// The national teams are countries, named without an article.
 constexpr ResultHeadline kNationalHeadlines[] = {
-    {3, LLONG_MAX, "Gran partido. Gran victoria de ", " contra ", " por ", ""},
-    {2, 2, "Clara victoria de ", " contra ", " por ", ""},
-    {1, 1, "", " vence a ", " por ", ""},
-    {0, 0, "", " y ", " empatan ", ""},
-    {LLONG_MIN, -3, "", " hace el ridículo en un partido internacional. Clara derrota ante ", " por ", ""},
-    {-2, -1, "", " no tuvo suerte. Derrota ajustada ante ", " por ", ""},
+    {3, LLONG_MAX, "Gran partido y gran victoria de {} ante {} por {-}"},
+    {2, 2, "Clara victoria de {} ante {} por {-}"},
+    {1, 1, "{} vence a {} por {-}"},
+    {0, 0, "{} y {} empatan {-}"},
+    {LLONG_MIN, -3, "{} hace el ridículo y cae ante {} por {-}"},
+    {-2, -1, "{} no tiene suerte y cae ante {} por {-}"},
 };
-
-template <std::size_t N>
-std::string Headline(Game& g, const ResultHeadline (&rows)[N])
-{
-    return MatchHeadline(g, rows, static_cast<int>(N));
-}
 
 }  // namespace
 
@@ -44,7 +39,7 @@ void ReportLeagueMatch(Game& g)
 {
     auto& news = *g.erg;
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.ueber.setCaption(Headline(g, kLeagueHeadlines));
+    news.ueber.setCaption(MatchHeadline(g, kLeagueHeadlines));
     const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::League);
     if (status.found) news.spaz.setCaption(status.text);
     if (status.goalsFollow) {
@@ -60,7 +55,7 @@ void ReportNationalMatch(Game& g)
 {
     auto& news = *g.erg;
     news.Label2[0].setCaption(kNationalPaper);
-    news.ueber.setCaption(Headline(g, kNationalHeadlines));
+    news.ueber.setCaption(MatchHeadline(g, kNationalHeadlines));
     WriteSharedPlayerLines(g);
 }
 

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "week/list_rows.h"
 
 namespace quindaro {
@@ -15,15 +16,15 @@ namespace {
 // A sent-off player outside the league is not suspended; the suspension
 // counted down before the match may have ended with it.
 constexpr std::array<StatusRow, 7> kStatusRows = {{
-    {words::kSubstituted, " fue reemplazado. ", " fue sustituido.", {}, true},
+    {words::kSubstituted, " fue sustituido. ", " fue sustituido.", {}, true},
     {words::kInTheStand, " no fue convocado para el equipo. ", " no fue convocado para el equipo.", {}, false},
     {words::kInjured, " desafortunadamente sigue lesionado. ", " desafortunadamente sigue lesionado.", {}, false},
     {words::kNewlyInjured, "", "", {"", "", " está lesionado. Se recuperará aproximadamente en #."}, true},
-    {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Ha sido suspendido por #."},
+    {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Ha sido sancionado por #."},
      true},
     {words::kSuspended, "", "",
-     {" cumplió su suspensión.", " seguirá suspendido durante la próxima semana.",
-      " seguirá suspendido durante las próximas #."},
+     {" cumplió su sanción.", " seguirá sancionado durante la próxima semana.",
+      " seguirá sancionado durante las próximas #."},
      false},
     {words::kOnTheBench, " se quedó en el banquillo sin jugar.", " no tuvo la oportunidad de jugar.", {}, false},
 }};
@@ -31,15 +32,15 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
 // By goals: none with fewer than two chances, none with more, one, two,
 // three and more.
 constexpr std::array<GoalsRow, 5> kGoalsRows = {{
-    {" tuvo pocas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".", false,
-     " tuvo pocas oportunidades y no anotó."},
-    {" tuvo algunas oportunidades y no anotó. ", "En la lista de goleadores, su cuenta sigue en ", ".", false,
-     " tuvo algunas oportunidades y no anotó."},
-    {" anotó. ", "En la lista de goleadores, su cuenta sube a ", ".", false, " anotó."},
-    {" tuvo un gran desempeño y marcó dos goles. ", "Con eso suma ", " en la lista de goleadores.", true,
-     " tuvo un gran desempeño y marcó dos goles."},
-    {" mostró un desempeño espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ", ".", true,
-     " mostró un desempeño espectacular."},
+    {" tuvo pocas ocasiones y no marcó. ", "En la lista de goleadores, su cuenta sigue en ", ".", false,
+     " tuvo pocas ocasiones y no marcó."},
+    {" tuvo algunas ocasiones, pero no marcó. ", "En la lista de goleadores, su cuenta sigue en ", ".", false,
+     " tuvo algunas ocasiones, pero no marcó."},
+    {" marcó un gol. ", "En la lista de goleadores, su cuenta sube a ", ".", false, " marcó un gol."},
+    {" hizo un gran partido y marcó dos goles. ", "Con eso suma ", " en la lista de goleadores.", true,
+     " hizo un gran partido y marcó dos goles."},
+    {" firmó una actuación espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ", ".", true,
+     " firmó una actuación espectacular."},
 }};
 
 const GoalsRow& GoalsRowFor(int goals, int chances)
@@ -105,15 +106,20 @@ void WriteSharedPlayerLines(Game& g)
     news.spa.setCaption(status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string());
 }
 
-std::string MatchHeadline(Game& g, const ResultHeadline* rows, int count)
+std::string HeadlineOf(Game& g, std::string_view text)
+{
+    auto& match = *g.Form2;
+    const std::string names[] = {match.Label2[2].caption(), match.Label2[3].caption(),
+                                 match.tb.caption() + " : " + match.ta.caption()};
+    return platform::filledNames(text, names);
+}
+
+std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows)
 {
     auto& match = *g.Form2;
     const long long d = floorOf(match.tb) - floorOf(match.ta);
-    for (int i = 0; i < count; ++i) {
-        const ResultHeadline& row = rows[i];
-        if (d < row.lowest || d > row.highest) continue;
-        return row.before + match.Label2[2].caption() + row.middle + match.Label2[3].caption() + row.con +
-               match.tb.caption() + " : " + match.ta.caption() + row.after;
+    for (const ResultHeadline& row : rows) {
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text);
     }
     return {};
 }

@@ -63,18 +63,19 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording);
 // (else the goals line is empty).
 void WriteSharedPlayerLines(Game& g);
 
-// The result headline's pieces: before + own + middle + opponent + con +
-// own goals + " : " + opponent goals + after.
+// A result headline by the goal difference. Its text names the own side
+// first, the other side second and the score last: «{el}», «{del}», «{al}»
+// for a club with its article, «{}» for a country as it stands, «{-}» for
+// the score (platform::filledNames). Headlines end without a stop.
 struct ResultHeadline {
     long long lowest, highest;  // goal difference own minus opponent
-    const char* before;
-    const char* middle;
-    const char* con;
-    const char* after;
+    const char* text;
 };
 
 // The first headline whose range holds the match's goal difference.
-std::string MatchHeadline(Game& g, const ResultHeadline* rows, int count);
+std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows);
+// A headline's text filled with the match's sides and score.
+std::string HeadlineOf(Game& g, std::string_view text);
 
 // Each paper's headlines: the league and national papers (match_reports.cpp),
 // the cup and European papers with their finals (cup_reports.cpp).
@@ -84,5 +85,15 @@ std::span<const ResultHeadline> CupHeadlines();
 std::span<const ResultHeadline> CupFinalHeadlines();
 std::span<const ResultHeadline> EuropeanHeadlines();
 std::span<const ResultHeadline> EuropeanFinalHeadlines();
+
+// A cup or European tie decided on penalties: the score holds the shoot-out,
+// so its headline tells who went through and says no score.
+struct PenaltyHeadlines {
+    const char* won;
+    const char* wonFinal;
+    const char* lost;
+};
+const PenaltyHeadlines& CupPenaltyHeadlines();
+const PenaltyHeadlines& EuropeanPenaltyHeadlines();
 
 }  // namespace quindaro

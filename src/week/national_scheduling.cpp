@@ -185,13 +185,13 @@ void JudgeNationalQualification(Game& g)
         ShowMessage(g,
                     "La selección suma " + points + " en la fase de clasificación y se clasifica.",
                     "Clasificación", 6);
-        national.qual.setCaption("conseguido");
+        national.qual.setCaption(words::kQualified);
     } else {
         ShowMessage(g,
                     "La selección suma " + points +
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Clasificación", 6);
-        national.qual.setCaption(" no conseguido");
+        national.qual.setCaption(words::kNotQualified);
         g.Form4->nabo.setCaption("1");
     }
 }

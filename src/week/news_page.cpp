@@ -3,6 +3,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "platform/names.h"
 #include "week/list_rows.h"
 
 namespace quindaro {
@@ -66,7 +67,8 @@ void NewsPage::design()
 void NewsPage::erg_Form_Load()
 {
     auto& main = *g_.Form10;
-    ueber.setCaption(kSigningHeadline + main.Label101.caption());
+    const std::string club[] = {main.Label101.caption()};
+    ueber.setCaption(platform::filledNames(kSigningHeadline, club));
     spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
 }
 

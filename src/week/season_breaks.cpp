@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/error.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
@@ -245,7 +246,7 @@ void DrawTransferOffer(Game& g, bool smallLeague)
         match.swe = static_cast<std::int16_t>(drawn);
         const int row = OfferedRow(g, drawn);
         screen.we[1].setCaption(RowOrEmpty(store.List1, row));
-        screen.we[2].setCaption(RowOrEmpty(store.List2, row));
+        screen.we[2].setCaption(OfferStrength(RowOrEmpty(store.List2, row)));
         screen.we[3].setCaption(kWantsToSignYou);
         screen.wechsel.show();
         for (int i = 1; i <= 3; ++i) screen.we[i].show();
@@ -260,7 +261,7 @@ void EndSeason(Game& g, bool smallLeague)
     screen.show();
     screen.Label2[4].setCaption("Fin de la temporada");
     screen.Command1.setCaption("Empezar la nueva temporada");
-    screen.ueber.setCaption("El campeón es " + RowOrEmpty(g.Form3->tabver, 0));
+    screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
     screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.Form4->List1[3], 0) + ". ");
     if (FansVoteForPlayer(g)) {
         screen.spa.setCaption(screen.spa.caption() + g.Form10->Label41.caption() +
@@ -297,8 +298,8 @@ void StartWinterBreak(Game& g)
         screen.Label2[4].setCaption("Parón de invierno");
         screen.show();
         screen.Command1.setCaption("Empezar la segunda parte de la temporada");
-        screen.ueber.setCaption("El campeón de invierno es " + RowOrEmpty(g.Form3->tabver, 0));
-        const std::string scorer = RowOrEmpty(g.Form4->List1[3], 0) + " encabeza la tabla de goleadores. ";
+        screen.ueber.setCaption("El campeón de invierno es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
+        const std::string scorer = RowOrEmpty(g.Form4->List1[3], 0) + " lidera la clasificación de goleadores. ";
         screen.spa.setCaption(scorer);
         if (FansVoteForPlayer(g)) {
             screen.spa.setCaption(scorer + g.Form10->Label41.caption() + " fue elegido mejor jugador por los aficionados.");

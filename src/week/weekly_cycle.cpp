@@ -10,6 +10,7 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/weekly_events.h"
+#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
@@ -34,6 +35,8 @@ void MatchScreen::Command1_Click()
     ResetMoodPicture(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
+    // The phase shown last says whether a tie went to penalties.
+    const bool onPenalties = g.HZ->Label5.caption() == phase::kShootOut;
     ResetWeekFlags(g);
     if (CheckInterCupStart(g)) return;
     ApplyMatchFatigue(g);
@@ -47,8 +50,8 @@ void MatchScreen::Command1_Click()
         if (Spielart == 0 && Spieltag != 0) UpdateLeagueScorers(g);
         if (chance >= 1) RateMatchPerformance(g);
         if (Spieltag > 0 && Spielart == 0) ReportLeagueMatch(g);
-        if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g);
-        if (Spielart == 2) ReportEuropeanMatch(g);
+        if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g, onPenalties);
+        if (Spielart == 2) ReportEuropeanMatch(g, onPenalties);
         if (Spielart == 0 && Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
             JudgeNationalQualification(g);
         }

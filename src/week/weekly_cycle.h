@@ -28,8 +28,11 @@ void NationalTeamLevel(Game& g);
 void ApplyMatchFatigue(Game& g);
 void RateMatchPerformance(Game& g);
 void ReportLeagueMatch(Game& g);
-void ReportCupMatch(Game& g);
-void ReportEuropeanMatch(Game& g);
+// A cup or European tie's report; a tie decided on penalties is told so.
+void ReportCupMatch(Game& g, bool onPenalties);
+void ReportEuropeanMatch(Game& g, bool onPenalties);
+inline void ReportCupMatch(Game& g) { ReportCupMatch(g, false); }
+inline void ReportEuropeanMatch(Game& g) { ReportEuropeanMatch(g, false); }
 void JudgeNationalQualification(Game& g);
 void ReportNationalMatch(Game& g);
 

@@ -23,7 +23,7 @@ TEST(CareerRecord, StartValues)
     EXPECT_FALSE(f.List1[1].visible());
     EXPECT_TRUE(f.List1[2].visible());
     EXPECT_TRUE(f.List1[3].visible());
-    EXPECT_EQ(f.Torl[0].caption(), "Tabla de goleadores");
+    EXPECT_EQ(f.Torl[0].caption(), "Máximos goleadores");
     EXPECT_EQ(f.Torl[9].caption(), "Popularidad (de -20 a 20)");
     EXPECT_EQ(f.Torl[1].caption(), "Partidos de liga");
     EXPECT_EQ(f.Torl[8].caption(), "Goles con la selección");

@@ -97,7 +97,7 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     EXPECT_EQ(g.Formstart->Combo1.listIndex(), -1);
     // the pools and the next-match record are not the loader's
     EXPECT_EQ(s.int_.items(), pools);
-    EXPECT_EQ(s.Label1[4].caption(), "Descanso");
+    EXPECT_EQ(s.Label1[4].caption(), "-");
 }
 
 TEST(LeagueData, SixtyLineFileAsPlayerLeague)

@@ -124,7 +124,7 @@ TEST(SeasonScreen, DesignState)
     EXPECT_TRUE(s.intgegner[6].visible());
     EXPECT_FALSE(s.Label1.exists(12));
     const std::pair<int, const char*> captions[] = {
-        {0, "Próximo rival"}, {1, "Clasificación"}, {2, "Equipo"}, {3, "-"}, {4, "Descanso"},
+        {0, "Próximo rival"}, {1, "Clasificación"}, {2, "Equipo"}, {3, "-"}, {4, "-"},
         {5, "-"}, {6, "Partido"}, {7, "libre"}, {8, "-"}, {9, "Partido en casa"}, {10, "Fuerza"}, {11, "Copa"},
         {13, "Internacional"}};
     for (const auto& [i, text] : captions) EXPECT_EQ(s.Label1[i].caption(), text) << i;

@@ -11,18 +11,21 @@ using testing_support::GameRig;
 
 namespace {
 
-// The names a help text puts in quotes: the buttons and fields it points at.
+// The names a help text puts in quotes («…»): the buttons and fields it
+// points at. A straight quote is no quote the game writes.
 std::vector<std::string> QuotedNames(const std::string& text)
 {
+    const std::string opening = "«", closing = "»";
     std::vector<std::string> names;
-    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open)) {
-        const std::size_t close = text.find('"', open + 1);
+    if (text.find('"') != std::string::npos) names.push_back("straight quote in: " + text);
+    for (std::size_t open = text.find(opening); open != std::string::npos; open = text.find(opening, open)) {
+        const std::size_t close = text.find(closing, open + opening.size());
         if (close == std::string::npos) {
             names.push_back(text.substr(open));  // an unclosed quote is a fault of its own
             break;
         }
-        names.push_back(text.substr(open + 1, close - open - 1));
-        open = close + 1;
+        names.push_back(text.substr(open + opening.size(), close - open - opening.size()));
+        open = close + closing.size();
     }
     return names;
 }
@@ -42,9 +45,10 @@ bool Shows(const platform::Form& form, const std::string& caption)
 
 TEST(HelpTopics, QuotedNamesAreReadBetweenTheirQuotes)
 {
-    EXPECT_EQ(QuotedNames("Pulsa \"A\" y luego \"B c\"."), (std::vector<std::string>{"A", "B c"}));
+    EXPECT_EQ(QuotedNames("Pulsa «A» y luego «B c»."), (std::vector<std::string>{"A", "B c"}));
     EXPECT_EQ(QuotedNames("Sin comillas."), std::vector<std::string>{});
-    EXPECT_EQ(QuotedNames("Abierta \"A"), std::vector<std::string>{"\"A"});
+    EXPECT_EQ(QuotedNames("Abierta «A"), std::vector<std::string>{"«A"});
+    EXPECT_EQ(QuotedNames("Pulsa \"A\"."), std::vector<std::string>{"straight quote in: Pulsa \"A\"."});
 }
 
 // Every topic: its entry opens it, with its picture, and every button or
@@ -91,7 +95,7 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
             ++named;
             bool found = false;
             for (const platform::Form* screen : cases[i].screens) found = found || Shows(*screen, name);
-            EXPECT_TRUE(found) << "the help names \"" << name << "\", no control reads so";
+            EXPECT_TRUE(found) << "the help names «" << name << "», no control reads so";
         }
     }
     EXPECT_GE(named, 9u);  // the texts do point at the buttons

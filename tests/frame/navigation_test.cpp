@@ -134,7 +134,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
     const struct {
         std::int16_t satisfaction, clamped;
         const char* mood;
-    } cases[] = {{-2, 0, "enojada"}, {9, 8, "absolutamente feliz"}, {3, 3, "contenta"}};
+    } cases[] = {{-2, 0, "enfadada"}, {9, 8, "absolutamente feliz"}, {3, 3, "contenta"}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
@@ -163,17 +163,17 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         int image;  // 3 below a rating of 1: the neutral design picture
         const char* text;
     } cases[] = {
-        {"0", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
-        {"-5", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
-        {"0.9", 3, "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
-        {"1", 1, "Al entrenador no le gusta cómo juegas al fútbol."},
-        {"2", 1, "Al entrenador no le gusta cómo juegas al fútbol."},
-        {"3", 2, "El entrenador apenas te tiene en cuenta."},
-        {"5", 3, "El entrenador te apoya."},
-        {"6.9", 3, "El entrenador te apoya."},
-        {"8", 4, "Al entrenador le gusta cómo juegas al fútbol."},
-        {"9", 5, "Al entrenador le gustan los jugadores de tu clase."},
-        {"20", 5, "Al entrenador le gustan los jugadores de tu clase."},
+        {"0", 3, "El seleccionador te considera un jugador medio dentro de la liga nacional."},
+        {"-5", 3, "El seleccionador te considera un jugador medio dentro de la liga nacional."},
+        {"0.9", 3, "El seleccionador te considera un jugador medio dentro de la liga nacional."},
+        {"1", 1, "Al seleccionador no le gusta cómo juegas al fútbol."},
+        {"2", 1, "Al seleccionador no le gusta cómo juegas al fútbol."},
+        {"3", 2, "El seleccionador apenas te tiene en cuenta."},
+        {"5", 3, "El seleccionador te apoya."},
+        {"6.9", 3, "El seleccionador te apoya."},
+        {"8", 4, "Al seleccionador le gusta cómo juegas al fútbol."},
+        {"9", 5, "Al seleccionador le gustan los jugadores de tu clase."},
+        {"20", 5, "Al seleccionador le gustan los jugadores de tu clase."},
     };
     for (const auto& c : cases) {
         Career career;

@@ -91,13 +91,21 @@ TEST(Casino, OneSpinAWeek)
     Casino c;
     c.spin("100", 0, kRed, kNoZero);
     EXPECT_EQ(c.life.Label1[7].caption(), "1100");
-    EXPECT_FALSE(c.casino.Image1[0].enabled());
-    EXPECT_FALSE(c.casino.Image1[1].enabled());
     EXPECT_FALSE(c.life.Command1[0].enabled());
+    EXPECT_TRUE(c.rig.messages.empty());
 
-    // a second click does nothing (a draw would fail: none is scripted)
-    c.casino.Image1[1].click();
-    EXPECT_EQ(c.life.Label1[7].caption(), "1100");
+    // a second spin says why it does nothing (a draw would fail: none is scripted)
+    for (int field : {1, 0}) {
+        c.rig.messages.clear();
+        c.casino.Text1.setText("200");
+        c.casino.Image1[field].click();
+        ASSERT_EQ(c.rig.messages.size(), 1u);
+        EXPECT_EQ(c.rig.messages[0].title, "Una jugada por semana");
+        EXPECT_EQ(c.rig.messages[0].text, "Ya has jugado en el casino esta semana. Vuelve la semana que viene.");
+        EXPECT_EQ(c.life.Label1[7].caption(), "1100");
+        EXPECT_EQ(c.casino.Label1[5].caption(), "100");  // the spin's result stays
+        EXPECT_EQ(c.rig.platform.random.randomizeCalls, 2);
+    }
 
     // leaving hides the result; the button stays shut
     c.casino.end.click();
@@ -105,7 +113,7 @@ TEST(Casino, OneSpinAWeek)
     EXPECT_TRUE(c.life.isVisible());
     for (int k = 1; k <= 7; ++k) EXPECT_FALSE(c.casino.Label1[k].visible()) << k;
     EXPECT_FALSE(c.casino.Command2.visible());
-    EXPECT_EQ(c.casino.Text1.text(), "100");
+    EXPECT_EQ(c.casino.Text1.text(), "200");  // the box keeps what was typed last
     c.life.Command1[0].click();
     EXPECT_FALSE(c.g.frmcasino.object().isVisible());
 
@@ -118,7 +126,6 @@ TEST(Casino, OneSpinAWeek)
     EXPECT_TRUE(c.life.Command1[0].enabled());
     c.life.show();
     c.life.Command1[0].click();
-    EXPECT_TRUE(c.casino.Image1[0].enabled());
     EXPECT_FALSE(c.casino.Command2.visible());
     c.spin("100", 1, kBlack, kZero);
     EXPECT_EQ(c.casino.Command2.caption(), "0: ¡gana la banca!");

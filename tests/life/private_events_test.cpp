@@ -183,7 +183,7 @@ TEST(SingleEvents, EachRowByItsDraw)
         {14, -1, "", "", "Semana tranquila en lo personal.", ""},
         {15, 10, "-20", "-21", "Tus aficionados te ven de bares todas las noches ",
          "y piensan que deberías centrarte más en el fútbol."},
-        {16, 11, "3", "2", "Al entrenador nacional no le gustan los solteros en la selección:",
+        {16, 11, "3", "2", "Al seleccionador no le gustan los solteros en la selección:",
          "¡tienes menos opciones de ser convocado!"},
         {17, 0, "11", "6", "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie",
          "y te haces daño. ¡Ahora te duele al chutar!"},

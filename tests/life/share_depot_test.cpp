@@ -193,7 +193,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
         if (o.refused) {
             ASSERT_EQ(rig.messages.size(), 1u) << o.held;
             EXPECT_EQ(rig.messages[0].title, "Demasiadas acciones");
-            EXPECT_EQ(rig.messages[0].text, "Puedes tener como máximo 2.500.000 acciones de cada empresa y ya tienes " +
+            EXPECT_EQ(rig.messages[0].text, "Puedes tener como máximo 2.500.000 acciones de cada empresa, y ya tienes " +
                                                 platform::shownAmount(o.held) + ".");
             EXPECT_EQ(rig.messages[0].picture, 7);
         } else {
@@ -248,26 +248,26 @@ TEST(ShareDepot, Trades)
     } rows[] = {
         {"400", "0", true, "9", "", "", "9", "40", "360"},
         {"400", "0", true, "10", "Sin dinero",  // cost equal to the cash
-         "Esta compra cuesta 400 y en el banco tienes 400. En acciones puedes gastar como máximo 399.", "0", "400",
+         "Esta compra cuesta 400, pero en el banco solo tienes 400. En acciones puedes gastar como máximo 399.", "0", "400",
          "0"},
         {"400.9", "0", true, "10", "Sin dinero",
-         "Esta compra cuesta 400 y en el banco tienes 400,9. En acciones puedes gastar como máximo 399.", "0",
+         "Esta compra cuesta 400, pero en el banco solo tienes 400,9. En acciones puedes gastar como máximo 399.", "0",
          "400.9", "0"},
         {"401", "0", true, "10", "", "", "10", "1", "400"},
         {"1000.5", "0", true, "2.7", "", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
         {"0.5", "0", true, "1", "Sin dinero",
-         "Esta compra cuesta 40 y en el banco tienes 0,5. En acciones puedes gastar como máximo 0.", "0", "0.5", "0"},
+         "Esta compra cuesta 40, pero en el banco solo tienes 0,5. En acciones puedes gastar como máximo 0.", "0", "0.5", "0"},
         {"-100", "0", true, "1", "Sin dinero",
-         "Esta compra cuesta 40 y en el banco tienes -100. En acciones puedes gastar como máximo 0.", "0", "-100",
+         "Esta compra cuesta 40, pero no tienes dinero en el banco. En acciones puedes gastar como máximo 0.", "0", "-100",
          "0"},
         {"100", "5", false, "5", "", "", "0", "300", "0"},
         {"100.5", "5", false, "2", "", "", "3", "180", "120"},
-        {"100", "5", false, "6", "Sin acciones", "Quieres vender 6, pero de IV Inmuebles solo tienes 5.", "5",
+        {"100", "5", false, "6", "No tienes tantas acciones", "Solo tienes 5 acciones de IV Inmuebles.", "5",
          "100", "200"},
         {"100", "5", false, "5.9", "", "", "0", "300", "0"},
-        {"100", "0", false, "1", "Sin acciones", "Quieres vender 1, pero de IV Inmuebles solo tienes 0.", "0",
+        {"100", "0", false, "1", "Sin acciones", "No tienes acciones de IV Inmuebles.", "0",
          "100", "0"},
-        {"100", "1", false, "2", "Sin acciones", "Quieres vender 2, pero de IV Inmuebles solo tienes 1.", "1",
+        {"100", "1", false, "2", "No tienes tantas acciones", "Solo tienes 1 acción de IV Inmuebles.", "1",
          "100", "40"},
     };
     for (const auto& r : rows) {

@@ -141,13 +141,13 @@ TEST(Shop, RefusalsAndBalances)
     } rows[] = {
         {"10000.5", 1, true, "0", ""},  // the fraction is dropped at the purchase
         {"10000", 1, true, "0", ""},
-        {"9999.9", 1, false, "9999.9", "Esta compra cuesta 10.000 y en el banco tienes 9.999,9."},
-        {"9999", 1, false, "9999", "Esta compra cuesta 10.000 y en el banco tienes 9.999."},
-        {"49999", 10, false, "49999", "Esta compra cuesta 50.000 y en el banco tienes 49.999."},
+        {"9999.9", 1, false, "9999.9", "Esta compra cuesta 10.000, pero en el banco solo tienes 9.999,9."},
+        {"9999", 1, false, "9999", "Esta compra cuesta 10.000, pero en el banco solo tienes 9.999."},
+        {"49999", 10, false, "49999", "Esta compra cuesta 50.000, pero en el banco solo tienes 49.999."},
         {"50001", 10, true, "1", ""},
-        {"9999999", 8, false, "9999999", "Esta compra cuesta 10.000.000 y en el banco tienes 9.999.999."},
-        {"-5", 1, false, "-5", "Esta compra cuesta 10.000 y en el banco tienes -5."},
-        {"-5", 10, false, "-5", "Esta compra cuesta 50.000 y en el banco tienes -5."},
+        {"9999999", 8, false, "9999999", "Esta compra cuesta 10.000.000, pero en el banco solo tienes 9.999.999."},
+        {"-5", 1, false, "-5", "Esta compra cuesta 10.000, pero no tienes dinero en el banco."},
+        {"-5", 10, false, "-5", "Esta compra cuesta 50.000, pero no tienes dinero en el banco."},
     };
     for (const auto& r : rows) {
         Shop s(r.bank);

@@ -14,7 +14,7 @@ namespace {
 const std::string kInjured =
     "Después del partido notas que estás lesionado. (De baja: ";
 const std::string kFoul =
-    "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante las siguientes ";
+    "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes ";
 const std::string kCold = "Un fuerte resfriado te manda a la cama. (De baja: ";
 const std::string kCards = "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";
 
@@ -138,22 +138,22 @@ TEST(SportNews, TrainingBonus)
         bool bonus;
     } cases[] = {
         {2, 0.51,
-         "24", "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)",
+         "24", "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bonificación de entrenamiento +1)",
          true},
         {2, 0.5, "24",
-         "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bono de entrenamiento +1)",
+         "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
         {4, -1, "22",
-         "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bono de entrenamiento +1)",
+         "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
         {4, -1, "23",
-         "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bono de entrenamiento +1)",
+         "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
-        {9, -1, "22", "El capitán de tu equipo te toma bajo su protección. (Bono de entrenamiento +1)", true},
-        {9, -1, "23", "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", true},
-        {9, -1, "25", "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", true},
-        {9, -1, "25.9", "El vestuario te reconoce como un jugador importante. (Bono de entrenamiento +1)", true},
-        {9, -1, "26", "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)", true},
+        {9, -1, "22", "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)", true},
+        {9, -1, "23", "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
+        {9, -1, "25", "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
+        {9, -1, "25.9", "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
+        {9, -1, "26", "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1)", true},
         {11, -1, "24", "No hay noticias", false},
         {33, -1, "24", "No hay noticias", false},
     };
@@ -233,15 +233,15 @@ TEST(SportNews, ClubsCoachAndPress)
         bool boycott;
     } cases[] = {
         {"row 3", 3, -1, 26, "alineado", "Club Propio",
-         "En una entrevista muestras simpatía por Club 2. Tus aficionados se preguntan por qué.", "2", "3", false},
+         "En una entrevista muestras simpatía por el Club 2. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 3, own club", 3, -1, 26, "alineado", "Club 2",
-         "En una entrevista muestras simpatía por Club 3. Tus aficionados se preguntan por qué.", "2", "3", false},
+         "En una entrevista muestras simpatía por el Club 3. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 3, first matchday", 3, -1, 0, "alineado", "Club Propio",
-         "En una entrevista muestras simpatía por Club 0. Tus aficionados se preguntan por qué.", "2", "3", false},
+         "En una entrevista muestras simpatía por el Club 0. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 3, own club last", 3, -1, 68, "alineado", "Club 4",
-         "En una entrevista muestras simpatía por Club 5. Tus aficionados se preguntan por qué.", "2", "3", false},
+         "En una entrevista muestras simpatía por el Club 5. Tus aficionados se preguntan por qué.", "2", "3", false},
         {"row 10", 10, -1, 10, "alineado", "Club Propio",
-         "En una entrevista dices que ya te sientes parte de Club Propio. Es justo lo que tu entrenador y tu afición querían oír.",
+         "En una entrevista dices que ya te sientes parte del Club Propio. Es justo lo que tu entrenador y tu afición querían oír.",
          "4", "4", false},
         {"row 10, on the bench", 10, -1, 10, "en el banquillo", "Club Propio", "No hay noticias", "3", "3", false},
         {"row 35, matchday 25", 35, -1, 25, "alineado", "Club Propio",

@@ -14,9 +14,9 @@ namespace {
 // Every refusal says the limit the amount crossed, with its number.
 constexpr const char* kNoAmount = "Sin cantidad";
 constexpr const char* kDepotNoAmount =
-    "Escribe cuántas acciones quieres comprar o vender: de 1 a 1.000.000 por orden.";
-constexpr const char* kDepotBelowText = "Una orden mueve como mínimo 1 acción.";
-constexpr const char* kDepotAboveText = "Una orden mueve como máximo 1.000.000 acciones.";
+    "Escribe cuántas acciones quieres comprar o vender: de 1 a 1.000.000 de una vez.";
+constexpr const char* kDepotBelowText = "Tienes que comprar o vender al menos 1 acción.";
+constexpr const char* kDepotAboveText = "Puedes comprar o vender como máximo 1.000.000 de acciones de una vez.";
 constexpr const char* kCasinoNoAmount = "Escribe cuánto quieres apostar: en esta mesa se apuesta de 1 a 100.000.";
 constexpr const char* kCasinoBelowText = "La apuesta mínima es de 1.";
 constexpr const char* kCasinoAboveText = "La apuesta máxima en esta mesa es de 100.000.";
@@ -52,7 +52,7 @@ DepotAnswer DepotTooDear(const char* cost, const char* box)
 {
     return {"Sin dinero",
             std::string("Esta compra cuesta ") + cost +
-                " y en el banco tienes 1.000. En acciones puedes gastar como máximo 999.",
+                ", pero en el banco solo tienes 1.000. En acciones puedes gastar como máximo 999.",
             box, "0", "1000"};
 }
 
@@ -77,7 +77,7 @@ const Row kRows[] = {
     // the whole balance: the casino takes it, the depot keeps something back
     {"1000", DepotTooDear("40.000", "1000"), {"", "", "1000", "2000"}},
     {"1500", DepotTooDear("60.000", "1500"),
-     {"Sin dinero", "Apuestas 1.500 y en el banco tienes 1.000.", "1500", "1000"}},
+     {"Sin dinero", "Quieres apostar 1.500, pero en el banco solo tienes 1.000.", "1500", "1000"}},
     {"100000.5", DepotTooDear("4.000.000", "100000.5"), kCasinoAbove},
     // one order's limit
     {"1000000", DepotTooDear("40.000.000", "1000000"), kCasinoAbove},

@@ -232,6 +232,23 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
     }
 }
 
+// The week after a cup tie lost on penalties: the paper says so, not «a
+// close defeat» by the totals.
+TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
+{
+    Ending t;
+    t.m.Spielart = 1;
+    t.m.Runde = 2;
+    t.m.b = 1;
+    t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.6});  // the loser scores 2, the opponent wins
+    t.hz.Command1.click();
+    ASSERT_EQ(t.m.tb.caption(), "3");
+    ASSERT_EQ(t.m.ta.caption(), "4");
+    for (int i = 0; i < 40; ++i) t.draws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    t.m.Command1.click();
+    EXPECT_EQ(t.g.erg->ueber.caption(), "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
+}
+
 // A national-cup tie is one match: level means extra time, with the match
 // screen hidden behind the screen between the periods.
 TEST(NationalCup, LevelMatchGoesToExtraTime)

@@ -37,57 +37,57 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
 {
     const Case cases[] = {
         // national tournament: group, last sixteen (row 3) ... final (row 6)
-        {Screen::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria gana 2 : 0 contra Rival0.", "2", "0", 1,
+        {Screen::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria vence a Rival0 por 2-0", "2", "0", 1,
          nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empata 1 : 1 contra Rival1.", "1",
+        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empata con Rival1 (1-1)", "1",
          "1", 2, nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria gana 10 : 9 contra Rival1.", "10", "9",
+        {Screen::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria vence a Rival1 por 10-9", "10", "9",
          2, nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "2", "10", 0, 0, "Patria pierde 2 : 10 contra Rival1.", "2",
+        {Screen::National, 2, Path::NinetyMinutes, "2", "10", 0, 0, "Patria pierde ante Rival1 por 2-10", "2",
          "10", 2, nullptr},
         {Screen::National, 4, Path::NinetyMinutes, "2", "1", 0, 0,
-         "Patria pasa a la siguiente ronda con un 2 : 1 contra Rival3.", "2", "1", 4, nullptr},
+         "Patria vence a Rival3 por 2-1 y pasa a la siguiente ronda", "2", "1", 4, nullptr},
         {Screen::National, 4, Path::NinetyMinutes, "0", "1", 0, 0,
-         "Patria queda fuera tras la derrota contra Rival3 por 0 : 1.", "0", "1", -1, "Rival6"},
-        {Screen::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria gana el título con un 3 : 2 contra Rival6.",
+         "Patria queda fuera tras perder ante Rival3 por 0-1", "0", "1", -1, "Rival6"},
+        {Screen::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria gana el título tras vencer a Rival6 por 3-2",
          "3", "2", -1, "Patria"},
         {Screen::National, 5, Path::ExtraTime, "2", "1", 0, 0,
-         "Patria pasa con suerte a la siguiente ronda: 2 : 1 contra Rival4 en la prórroga.", "2", "1", 5, nullptr},
+         "Patria vence a Rival4 en la prórroga por 2-1 y pasa a la siguiente ronda", "2", "1", 5, nullptr},
         {Screen::National, 5, Path::ExtraTime, "1", "2", 0, 0,
-         "Patria queda fuera, con mala suerte, tras la derrota contra Rival4 por 1 : 2 en la prórroga.", "1", "2",
+         "Patria cae en la prórroga ante Rival4 por 1-2 y queda fuera", "1", "2",
          -1, "Rival6"},
         {Screen::National, 7, Path::ExtraTime, "10", "9", 0, 0,
-         "Patria gana el título en la prórroga: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
+         "Patria gana el título en la prórroga ante Rival6 por 10-9", "10", "9", -1, "Patria"},
         {Screen::National, 6, Path::Penalties, "1", "1", 0.75, 0.2,
-         "Patria pasa con suerte a la siguiente ronda: 5 : 4 contra Rival5 en los penaltis.", "5", "4", 6, nullptr},
+         "Patria pasa a la siguiente ronda en los penaltis ante Rival5", "5", "4", 6, nullptr},
         {Screen::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
-         "Patria queda fuera tras perder en los penaltis contra Rival6 por 4 : 5.", "4", "5", -1,
+         "Patria cae en los penaltis ante Rival6 y queda fuera", "4", "5", -1,
          "Rival6"},
         {Screen::National, 7, Path::Penalties, "9", "9", 0.0, 0.5,
-         "Patria gana el título en los penaltis: 10 : 9 contra Rival6.", "10", "9", -1, "Patria"},
+         "Patria gana el título en los penaltis ante Rival6", "10", "9", -1, "Patria"},
         // international club cup: first round, quarter-final (row 3), semi-final, final (row 5)
-        {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "Club A pierde 0 : 3 contra Equipo0.", "0", "3", 1,
+        {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "El Club A pierde ante el Equipo0 por 0-3", "0", "3", 1,
          nullptr},
         {Screen::Cup, 4, Path::NinetyMinutes, "2", "0", 0, 0,
-         "Club A pasa a la siguiente ronda con un 2 : 0 contra Equipo3.", "2", "0", 4, nullptr},
+         "El Club A vence al Equipo3 por 2-0 y pasa a la siguiente ronda", "2", "0", 4, nullptr},
         {Screen::Cup, 5, Path::NinetyMinutes, "9", "10", 0, 0,
-         "Club A queda fuera tras la derrota contra Equipo4 por 9 : 10.", "9", "10", -1, "Equipo5"},
-        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "Club A gana el campeonato: 1 : 0 contra Equipo5.", "1",
+         "El Club A queda fuera tras perder ante el Equipo4 por 9-10", "9", "10", -1, "Equipo5"},
+        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "El Club A gana el campeonato tras vencer al Equipo5 por 1-0", "1",
          "0", -1, "Club A"},
         {Screen::Cup, 5, Path::ExtraTime, "2", "1", 0, 0,
-         "Club A pasa con suerte a la siguiente ronda: 2 : 1 contra Equipo4 en la prórroga.", "2", "1", 5, nullptr},
-        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "Club A gana el campeonato: 3 : 2 contra Equipo5.", "3", "2",
+         "El Club A vence al Equipo4 en la prórroga por 2-1 y pasa a la siguiente ronda", "2", "1", 5, nullptr},
+        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "El Club A gana el campeonato en la prórroga ante el Equipo5 por 3-2", "3", "2",
          -1, "Club A"},
         {Screen::Cup, 4, Path::ExtraTime, "0", "1", 0, 0,
-         "Club A queda fuera, con mala suerte, tras la derrota contra Equipo3 por 0 : 1 en la prórroga.", "0", "1",
+         "El Club A cae en la prórroga ante el Equipo3 por 0-1 y queda fuera", "0", "1",
          -1, "Equipo5"},
         {Screen::Cup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
-         "Club A pasa con suerte a la siguiente ronda: 4 : 3 contra Equipo3 en los penaltis.", "4", "3", 4, nullptr},
+         "El Club A pasa a la siguiente ronda en los penaltis ante el Equipo3", "4", "3", 4, nullptr},
         {Screen::Cup, 5, Path::Penalties, "0", "0", 0.75, 0.7,
-         "Club A queda fuera tras perder en los penaltis contra Equipo4 por 3 : 4.", "3", "4", -1,
+         "El Club A cae en los penaltis ante el Equipo4 y queda fuera", "3", "4", -1,
          "Equipo5"},
         {Screen::Cup, 6, Path::Penalties, "2", "2", 0.99, 0.0,
-         "Club A gana el título en los penaltis: 7 : 6 contra Equipo5.", "7", "6", -1, "Club A"},
+         "El Club A gana el título en los penaltis ante el Equipo5", "7", "6", -1, "Club A"},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
@@ -241,9 +241,11 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         const char* spa;
     };
     const Line cases[] = {
-        {"alineado", 0, "Juan Pérez jugó."},
-        {"alineado", 2, "Juan Pérez jugó. Juan Pérez brilló con varios goles."},
-        {"sustituido", 1, "Juan Pérez jugó y fue sustituido. Juan Pérez marcó un gol."},
+        {"alineado", 0, "Juan Pérez jugó todo el partido."},
+        {"alineado", 1, "Juan Pérez jugó todo el partido y marcó un gol."},
+        {"alineado", 2, "Juan Pérez jugó todo el partido y brilló con varios goles."},
+        {"sustituido", 0, "Juan Pérez jugó y fue sustituido."},
+        {"sustituido", 1, "Juan Pérez marcó un gol y fue sustituido."},
         {"en el banquillo", 0, "Juan Pérez no salió del banquillo."},
         {"en la tribuna", 0, "Juan Pérez vio el partido desde la tribuna."},
         {"recién lesionado", 1, "antes Juan Pérez marcó un gol."},
@@ -317,7 +319,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
     }
     EXPECT_EQ(cup.wmp.caption(), "5");
-    EXPECT_EQ(cup.ueber.caption(), "Club A gana el campeonato: 1 : 0 contra Equipo5.");
+    EXPECT_EQ(cup.ueber.caption(), "El Club A gana el campeonato tras vencer al Equipo5 por 1-0");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     cup.Command1.click();
     EXPECT_EQ(t.m.gewna, 1);

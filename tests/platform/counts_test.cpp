@@ -57,6 +57,12 @@ TEST(Counts, AmountCountsKeepTheirThousandsPoints)
     EXPECT_EQ(countedAmount(0, nouns::kShare), "0 acciones");
     EXPECT_EQ(countedAmount(1000, nouns::kShare), "1.000 acciones");
     EXPECT_EQ(countedAmount(2500000, nouns::kShare), "2.500.000 acciones");
+    // whole millions read as «millón» and take «de»
+    EXPECT_EQ(countedAmount(1000000, nouns::kShare), "1.000.000 de acciones");
+    EXPECT_EQ(countedAmount(3000000, nouns::kShare), "3.000.000 de acciones");
+    EXPECT_EQ(countedAmount(1000001, nouns::kShare), "1.000.001 acciones");
+    EXPECT_EQ(counted(2000000, nouns::kWeek), "2000000 de semanas");
+    EXPECT_EQ(counted("1000000", nouns::kGoal), "1000000 de goles");
 }
 
 // The words around a count agree with it; a form left empty reads as the

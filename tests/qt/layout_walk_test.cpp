@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "career/league_files.h"
 #include "chance/chance_fixture.h"
@@ -16,10 +17,11 @@
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
+#include "platform/names.h"
 #include "qt/layout_walk.h"
 #include "support/game_rig.h"
+#include "support/shown_texts.h"
 #include "support/soak_player.h"
-#include "week/match_sentences.h"
 
 namespace {
 
@@ -108,15 +110,11 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
     ASSERT_GE(names.size(), 2u);
     auto& news = *g.erg;
     news.show();
-    for (const auto rows : {quindaro::LeagueHeadlines(), quindaro::NationalHeadlines(), quindaro::CupHeadlines(),
-                            quindaro::CupFinalHeadlines(), quindaro::EuropeanHeadlines(),
-                            quindaro::EuropeanFinalHeadlines()}) {
-        for (const auto& row : rows) {
-            const std::string headline = std::string(row.before) + names[0] + row.middle + names[1] + row.con +
-                                         "12 : 10" + row.after;
-            news.ueber.setCaption(headline);
-            look("headline " + headline);
-        }
+    const std::vector<std::string> sides{names[0], names[1], "12 : 10"};
+    for (const std::string& text : shown_texts::HeadlineTexts()) {
+        const std::string headline = platform::filledNames(text, sides);
+        news.ueber.setCaption(headline);
+        look("headline " + headline);
     }
     news.hide();
     // The two clubs on the match screen's board and on the half-time card.

@@ -54,13 +54,13 @@ TEST_F(QtGame, NationalScreenTextsFit)
         EXPECT_LE(lineWidth(button, button.caption()) + 16, button.width()) << button.caption();
     }
     const char* answers[] = {
-        "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
-        "El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas.",
+        "El seleccionador escucha el consejo de tu entrenador y te sigue de cerca.",
+        "Al seleccionador le disgusta que uses la prensa para decir esas cosas.",
     };
     for (const char* text : answers) EXPECT_LE(wrappedHeight(national.tel, text), national.tel.height()) << text;
     const char* opinions[] = {
-        "El entrenador nacional te considera un jugador medio dentro de la liga nacional.",
-        "El entrenador apenas te tiene en cuenta.",
+        "El seleccionador te considera un jugador medio dentro de la liga nacional.",
+        "El seleccionador apenas te tiene en cuenta.",
     };
     for (const char* text : opinions) {
         EXPECT_LE(wrappedHeight(national.butrainer, text), national.butrainer.height()) << text;
@@ -79,7 +79,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     });
     closer.start(50);
     host.dispatch([&] {
-        g.national->qual.setCaption("conseguido");
+        g.national->qual.setCaption("conseguida");
         g.Form4->saison.setCaption("5");
         g.Form2->kader = 3;
         g.titel->show();

@@ -38,7 +38,8 @@ std::string CountsMarked(std::string text)
     return text;
 }
 
-// The words between the holes ("{}") and counts ("#"), without the blanks
+// The words between the holes ("{}", a club's "{el}", "{del}", "{al}", a
+// score's "{-}") and counts ("#"), without the blanks
 // that join them.
 std::vector<std::string> Pieces(const std::string& text)
 {
@@ -50,9 +51,11 @@ std::vector<std::string> Pieces(const std::string& text)
         piece.clear();
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "{}") == 0) {
+        const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+        const std::string hole = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
+        if (close != std::string::npos && (hole.empty() || hole == "el" || hole == "del" || hole == "al" || hole == "-")) {
             keep();
-            ++i;
+            i = close;
         } else if (text[i] == '#') {
             keep();
         } else {
@@ -110,6 +113,8 @@ TEST(OldWordsNow, PiecesAreTheWordsBetweenHolesAndCounts)
          {"Un fuerte resfriado te manda a la cama. (Fuera de acción:", ")"}},
         {"Con eso suma {} goles en la lista de goleadores.", {"Con eso suma", "en la lista de goleadores."}},
         {"1 semanal", {"1 semanal"}},
+        {"{el} vence {al} por {-}", {"vence", "por"}},
+        {"{x} {del}", {"{x}"}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Pieces(CountsMarked(c.now)), c.pieces) << c.now;
@@ -118,9 +123,9 @@ TEST(OldWordsNow, PiecesAreTheWordsBetweenHolesAndCounts)
 TEST(OldWordsNow, AWordingTheGameNeverWritesIsSeen)
 {
     const auto written = WrittenTexts();
-    EXPECT_TRUE(Unwritten("{} atraviesa una mala racha. Derrota ajustada ante {} por {}", written).empty());
-    EXPECT_EQ(Unwritten("{} atraviesa una mala rachita. Derrota ajustada ante {} por {}", written),
-              std::vector<std::string>{"atraviesa una mala rachita. Derrota ajustada ante"});
+    EXPECT_TRUE(Unwritten("{el} atraviesa una mala racha y cae ante {el} por {-}", written).empty());
+    EXPECT_EQ(Unwritten("{el} atraviesa una mala rachita y cae ante {el} por {-}", written),
+              std::vector<std::string>{"atraviesa una mala rachita y cae ante"});
 }
 
 TEST(OldWordsNow, EveryNowIsWrittenByTheGame)

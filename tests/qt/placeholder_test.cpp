@@ -1,5 +1,6 @@
-// No label shows a placeholder as if it were text: a lone «-» or «Nada
-// ocurre» may be a value the game keeps, never what the player reads.
+// No label shows a placeholder as if it were text: a lone «-», «Nada
+// ocurre», «en pausa», a club between stars or a count of «0.ª» may be a
+// value the game keeps, never what the player reads.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,17 @@
 namespace {
 
 // Whole texts that only stand for "nothing here": a dash, the quiet week's
-// old words, and the qualification's mark before its verdict.
-const std::set<std::string> kPlaceholders = {"-", "Nada ocurre", "*"};
+// old words, the qualification's mark before its verdict, and the rival of
+// a week without a match.
+const std::set<std::string> kPlaceholders = {"-", "Nada ocurre", "*", "en pausa"};
+
+// Words that are text in one place and a placeholder anywhere else: the
+// break's heading «Descanso» is no rival.
+const std::map<std::string, std::set<std::string>> kOnlyAt = {{"Descanso", {"HZ.Label5"}}};
+
+// A count drawn as its own label before the label of its ordinal's ending
+// («3» «.ª ocasión de gol»): shown at none, it reads «0.ª».
+const std::map<std::string, std::string> kCountOf = {{"action.Label1(0)", "action.Label1(1)"}};
 
 // The marks between two numbers or two sides that are shown as their own
 // label, not placeholders: the score's dash, and the dash between the clubs
@@ -30,12 +40,16 @@ bool DashBetween(const std::string& control)
     return kDashesBetween.count(control) > 0 || kDashesBetween.count(control.substr(0, control.find('('))) > 0;
 }
 
-bool Placeholder(const std::string& text)
+bool Placeholder(const std::string& text, const std::string& control = "")
 {
     const auto from = text.find_first_not_of(' ');
     if (from == std::string::npos) return false;
     const auto to = text.find_last_not_of(' ');
-    return kPlaceholders.count(text.substr(from, to - from + 1)) > 0;
+    const std::string whole = text.substr(from, to - from + 1);
+    if (const auto only = kOnlyAt.find(whole); only != kOnlyAt.end()) return !only->second.count(control);
+    // a name between the kept list's stars, a count that is none yet
+    const bool starred = whole.size() > 1 && whole.front() == '*' && whole.back() == '*';
+    return kPlaceholders.count(whole) > 0 || starred || whole.starts_with("0.ª") || whole.starts_with("0.º");
 }
 
 // Every label of every shown screen at every look of the walk.
@@ -49,14 +63,24 @@ public:
     void look(platform::qt::QtHost& host, const std::string& where)
     {
         ++states;
+        std::map<std::string, std::string> texts;  // of the shown controls
+        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
+            texts[c.fullName()] += text;
+        });
+        for (const auto& [ending, count] : kCountOf) {
+            const auto e = texts.find(ending), n = texts.find(count);
+            if (e != texts.end() && n != texts.end() && Placeholder(n->second + e->second)) {
+                shown.try_emplace(count + " «" + n->second + e->second + "»", where);
+            }
+        }
         layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
             if (DashBetween(c.fullName())) return;
-            if (Placeholder(text)) shown.try_emplace(c.fullName() + " «" + text + "»", where);
+            if (Placeholder(text, c.fullName())) shown.try_emplace(c.fullName() + " «" + text + "»", where);
             // what the host draws, not only what the model says it shows
             if (c.kind() != platform::ControlKind::Label) return;
             if (auto* drawn = qobject_cast<QLabel*>(HostProbe::widgetFor(host, c))) {
                 const std::string drawnText = drawn->text().toStdString();
-                if (Placeholder(drawnText)) shown.try_emplace(c.fullName() + " «" + drawnText + "» drawn", where);
+                if (Placeholder(drawnText, c.fullName())) shown.try_emplace(c.fullName() + " «" + drawnText + "» drawn", where);
             }
         });
     }
@@ -80,9 +104,12 @@ TEST(PlaceholderCheck, SeesTheWholeTextOnly)
         bool placeholder;
     } cases[] = {
         {"-", true},           {" - ", true},         {"Nada ocurre", true}, {"2 - 1", false},
-        {"Nada ocurre hoy.", false}, {"", false},      {"--", false},
+        {"Nada ocurre hoy.", false}, {"", false},      {"--", false},       {"en pausa", true},
+        {"* Kingsmoor City * ", true}, {"Kingsmoor City", false}, {"*", true}, {"0.ª ocasión de gol", true},
+        {"10.ª ocasión de gol", false}, {"Descanso", true},
     };
     for (const auto& c : cases) EXPECT_EQ(Placeholder(c.text), c.placeholder) << "«" << c.text << "»";
+    EXPECT_FALSE(Placeholder("Descanso", "HZ.Label5"));
 }
 
 class PlaceholderTourOf : public testing::TestWithParam<layout_walk::League> {};

@@ -75,7 +75,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     ASSERT_TRUE(screen.isVisible());
     EXPECT_TRUE(screen.wechsel.visible());
     for (const platform::Label* label :
-         {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0], &screen.we[1], &screen.we[3]}) {
+         {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0], &screen.we[1], &screen.we[2], &screen.we[3]}) {
         expectFits(*label);
     }
     for (int i = 0; i < 10; ++i) {

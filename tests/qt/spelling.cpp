@@ -405,6 +405,13 @@ std::map<std::string, std::set<std::string>> Check::unknown(std::string& error) 
     return out;
 }
 
+std::map<std::string, std::set<std::string>> Check::shownTexts() const
+{
+    std::map<std::string, std::set<std::string>> out;
+    for (const auto& [text, places] : texts_) out[withoutNames(text)].insert(places.begin(), places.end());
+    return out;
+}
+
 std::string Check::report(std::string& error) const
 {
     const auto bad = unknown(error);
@@ -453,12 +460,16 @@ void AllowGameWords(Check& check)
         "Varelt", "IV", "DDM", "MMW",
         // competitions
         "UEFA", "Inter", "Eurocopa",
+        // the clubs' abbreviations that tell their article: Sociedad Deportiva, Unió Esportiva
+        "SD", "UE",
         // abbreviations as Spanish writes them: television, euro, pixels, "sub-21"
         "TV", "EUR", "px", "sub",
         // the saved game's first line, named when a file is refused
         "KWP",
         // right Spanish the dictionary lacks
-        "líbero", "autogoles", "televisora", "practíquelo",
+        "líbero", "autogoles", "televisora", "practíquelo", "Friegaplatos",
+        // first words of clubs named after a feminine noun
+        "SD", "UE", "Virtus", "Polisportiva",
     };
     for (const char* w : words) check.allow(w);
     // Club names' words from other languages that the dictionary takes:

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chance/chance_fixture.h"
@@ -20,6 +21,7 @@
 #include "match/full_time_fixture.h"
 #include "qt/host_probe.h"
 #include "qt/layout_walk.h"
+#include "qt/spain_words.h"
 #include "qt/spelling.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
@@ -73,6 +75,14 @@ void ExpectKnown(spelling::Check& check, Names names)
     const std::string report = check.report(error);
     ASSERT_TRUE(error.empty()) << error;
     EXPECT_TRUE(report.empty()) << report;
+    // Spain's words, and one word for each thing.
+    const auto texts = check.shownTexts();
+    const std::string variety =
+        spain_words::Report(spain_words::Variety(), texts, "words of another variety or calques, with Spain's word");
+    EXPECT_TRUE(variety.empty()) << variety;
+    const std::string terms =
+        spain_words::Report(spain_words::Glossary(), texts, "words the game's glossary rules out, with its term");
+    EXPECT_TRUE(terms.empty()) << terms;
 }
 
 TEST(SpellingWords, SplitAsASpanishReaderReadsThem)
@@ -183,6 +193,57 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
                                                "¡", "¿"}));
     EXPECT_EQ(bad.at("¿"), (std::set<std::string>{"a question «Qué tal?»"}));
     EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"the box «Usted debería entrenar!»"}));
+}
+
+// The variety table and the glossary read whole words in any case, a form
+// with "*" with any ending, a phrase as its words in a row, and a name in
+// its own case; a failure names the place and the word to say.
+TEST(SpainWords, FindWholeWordsAndPhrasesAndNameThePlaceAndSpainsWord)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> variety, glossary;
+    } cases[] = {
+        {"Carro familiar (Precio: 20.000)", {"carro"}, {}},
+        {"Tu pareja está ENOJADA.", {"enojad*"}, {}},
+        {"Anotó dos goles con un gran desempeño", {"anotó", "desempeño"}, {}},
+        {"Juegas fútbol con tu hijo", {"juegas fútbol"}, {}},
+        {"Juegas al fútbol con tu hijo", {}, {}},
+        {"Viajas a USA", {"USA"}, {}},
+        {"Usa tu instinto de gol y marca.", {}, {}},
+        {"La carrocería, el autogol y el zumo", {}, {}},
+        {"El entrenador nacional te suspende", {}, {"entrenador nacional", "suspende"}},
+        {"Ha sido reemplazado", {}, {"reemplaz*"}},
+        {"Tabla", {}, {"^tabla"}},
+        {"Un equipo de mitad de tabla", {}, {}},
+        {"La banca gana", {}, {}},
+        {"El seleccionador te sanciona; consulta la clasificación", {}, {}},
+    };
+    auto forms = [](std::span<const spain_words::Rule> rules, const std::string& text) {
+        std::vector<std::string> out;
+        for (const auto& f : spain_words::Find(rules, text)) out.push_back(f.form);
+        return out;
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(forms(spain_words::Variety(), c.text), c.variety) << c.text;
+        EXPECT_EQ(forms(spain_words::Glossary(), c.text), c.glossary) << c.text;
+    }
+    const std::string report =
+        spain_words::Report(spain_words::Variety(), {{"Carro familiar", {"life.cpp:12", "Form5.Label1(3)"}}}, "x");
+    EXPECT_NE(report.find("«carro» -> «coche» at Form5.Label1(3); life.cpp:12"), std::string::npos) << report;
+    EXPECT_EQ(spain_words::Report(spain_words::Variety(), {{"Coche familiar", {"life.cpp:12"}}}, "x"), "");
+}
+
+// Spain's word and the glossary's term are never ruled out themselves.
+TEST(SpainWords, TheWordsToSayAreNotRuledOut)
+{
+    for (const auto rules : {spain_words::Variety(), spain_words::Glossary()}) {
+        for (const auto& rule : rules) {
+            for (const auto table : {spain_words::Variety(), spain_words::Glossary()}) {
+                EXPECT_TRUE(spain_words::Find(table, std::string(rule.say)).empty()) << rule.say;
+            }
+        }
+    }
 }
 
 class SpellingTour : public testing::TestWithParam<layout_walk::League> {};
@@ -436,8 +497,9 @@ TEST(SpellingSource, LeavesOutWhatIsNoProse)
     for (const auto& c : cases) EXPECT_EQ(ProseOf(c.literal, codeNames), c.prose) << c.literal;
 }
 
-// The source files' prose, each literal whole, with the files' code names.
-spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
+// The source files' prose literals, each whole, with its place, read with
+// the files' code names.
+std::vector<std::pair<std::string, std::string>> ProseLiterals(const std::map<std::string, std::string>& sources)
 {
     std::map<std::string, spelling::SourceText> read;
     std::set<std::string> codeNames;
@@ -445,13 +507,36 @@ spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
         const auto& source = read[file] = spelling::ReadSource(text);
         codeNames.insert(source.names.begin(), source.names.end());
     }
-    spelling::Check check;
+    std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [file, source] : read) {
         for (const auto& literal : source.literals) {
-            check.addWhole(ProseOf(literal.text, codeNames), file + ":" + std::to_string(literal.line));
+            out.emplace_back(file + ":" + std::to_string(literal.line), ProseOf(literal.text, codeNames));
         }
     }
+    return out;
+}
+
+spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
+{
+    spelling::Check check;
+    for (const auto& [place, prose] : ProseLiterals(sources)) check.addWhole(prose, place);
     return check;
+}
+
+// The game's source files by their path from the project.
+std::map<std::string, std::string> GameSources()
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        sources[fs::relative(entry.path(), fs::path(testing_support::SourceDir()).parent_path()).string()] = text.str();
+    }
+    return sources;
 }
 
 // What the scan of the source must see: a box's dropped "¡", a title whose
@@ -477,18 +562,16 @@ TEST(SpellingSource, SeesMarksCaptionsAndNamesWordsEverywhere)
 
 TEST(SpellingSource, ProseLiteralsInTheGame)
 {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources[fs::relative(entry.path(), fs::path(testing_support::SourceDir()).parent_path()).string()] = text.str();
-    }
-    auto check = SourceCheck(sources);
+    auto check = SourceCheck(GameSources());
     ExpectKnown(check, Names::None);
+}
+
+// The game quotes with «…»: no text it shows holds a straight quote.
+TEST(SpellingSource, QuotesAreAngleMarks)
+{
+    auto texts = ProseLiterals(GameSources());
+    for (const auto& shown : shown_texts::All()) texts.emplace_back(shown.where, shown.text);
+    for (const auto& [where, text] : texts) EXPECT_EQ(text.find('"'), std::string::npos) << where << ": " << text;
 }
 
 }  // namespace

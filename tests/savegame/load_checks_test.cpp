@@ -136,7 +136,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "de 0 a 15"},
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "de 0 a 0 en la jornada 0"},
         // the table by points, most first (12, 10, 10, 9, ...)
-        {"second above first", {{p + 175, "13"}}, p + 175, "«13» son más puntos que los 12 del puesto anterior de la tabla"},
+        {"second above first", {{p + 175, "13"}}, p + 175, "«13» son más puntos que los 12 del puesto anterior de la clasificación"},
         {"fourth above third", {{p + 185, "11"}}, p + 185, "«11» son más puntos que los 10 del puesto anterior"},
         {"last above the one before", {{p + 170 + 5 * 17, "1"}}, p + 170 + 5 * 17,
          "«1» son más puntos que los 0 del puesto anterior"},

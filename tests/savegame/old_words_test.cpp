@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "match/match_screen.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
+#include "support/shown_texts.h"
+#include "support/control_texts.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -62,6 +68,15 @@ const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return 
 const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};
 const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return g.Form3->wetpo.caption(); }};
 const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return g.Form2->aufg.caption(); }};
+const Place kRivalHeading{"next rival's heading", 140, Place::P,
+                          [](quindaro::Game& g) { return g.Form3->Label1[0].caption(); }};
+const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[1].caption(); }};
+const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[4].caption(); }};
+const Place kHeaderRival{"match header's rival", 144, Place::Q,
+                         [](quindaro::Game& g) { return g.Form2->Label2[3].caption(); }};
+const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return g.national->qual.caption(); }};
+const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.national->nation.caption(); }};
+const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.Form10->Label81.caption(); }};
 const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return g.Form5->verletzt[0].caption(); }};
 
 TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
@@ -92,20 +107,25 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kTeam, "jugador no nacional", "Fuera de la selección"},
         {"clubs18.kvq", 18, kCompetition, "Copa America", "Copa América"},
         {"clubs18.kvq", 18, kNationalAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
-         "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo."},
+         "El seleccionador no deja que otros entrenadores se metan en su trabajo."},
         {"clubs18.kvq", 18, kNationalCoach, "Al entrenador le gusta como juega usted futbol.",
-         "Al entrenador le gusta cómo juegas al fútbol."},
+         "Al seleccionador le gusta cómo juegas al fútbol."},
         {"clubs18.kvq", 18, kNationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
-         "El entrenador nacional te considera un jugador medio dentro de la liga nacional."},
+         "El seleccionador te considera un jugador medio dentro de la liga nacional."},
         {"clubs18.kvq", 18, kPaper, "World Football", "Fútbol Mundial"},
         {"clubs18.kvq", 18, kHeadline, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
+        // a headline before clubs took their article and scores their dash
+        {"clubs18.kvq", 18, kHeadline, "Gran victoria de Real Almadrén contra UD Marisal por 3 : 0",
+         "Gran victoria del Real Almadrén ante la UD Marisal por 3-0"},
+        {"clubs10.kvq", 10, kHeadline, "UD Marisal queda fuera de la copa. Derrota ajustada ante Real Almadrén por 0 : 2.",
+         "La UD Marisal queda fuera de la copa tras perder ante el Real Almadrén por 0-2"},
         {"clubs18.kvq", 18, kPrivate, "Juegas fútbol con tu hijo ", "Juegas al fútbol con tu hijo "},
         {"clubs18.kvq", 18, kPrivateEnd, " ellos piensan que te deberías concentrarte más en tu juego.",
          "y piensan que deberías centrarte más en el fútbol."},
         {"clubs18.kvq", 18, kFinance, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
          "Un amigo te hace la declaración de la renta. Te cuesta 10.000."},
         {"clubs18.kvq", 18, kSports, "Tu equipo te acepta como un jugador líder (Bono de entrenamiento +1)",
-         "El vestuario te reconoce como un líder. (Bono de entrenamiento +1)"},
+         "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1)"},
         // the week's lines as the game wrote them before they were read in Spain's Spanish
         {"clubs18.kvq", 18, kPrivate, "Haces muy feliz a tu esposa", "Haces muy feliz a tu esposa,"},
         {"clubs10.kvq", 10, kPrivate, "Tus seguidores ven que vas a bares todas las noches,",
@@ -125,7 +145,7 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "disminuye."},
         {"clubs10.kvq", 10, kSports, "Te sientes muy cansado. Esperemos que pronto llegue el receso.",
          "Te sientes muy cansado. Ojalá llegue pronto el parón."},
-        {"clubs18.kvq", 18, kPress, "El entrenador nacional acepta tu renuncia!", "¡El entrenador nacional acepta tu renuncia!"},
+        {"clubs18.kvq", 18, kPress, "El entrenador nacional acepta tu renuncia!", "¡El seleccionador acepta tu renuncia!"},
         // The press report as it stood with a blank before it, and the coach's words before Spain's Spanish.
         {"clubs10.kvq", 10, kPress,
          " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
@@ -144,6 +164,18 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kCompetition, "Calificación del C. Mundial", "Clasificación para el Mundial"},
         {"clubs20.kvq", 20, kCompetition, "Copa-Clasificación", "Clasificación para la Copa América"},
         {"clubs18.kvq", 18, kHeaderKind, "Partido del C. Europeo", "Partido de la Eurocopa"},
+        // the season screen's headings, the rival of a week without one, the
+        // qualification's verdict and a nation as older games stored them
+        {"clubs18.kvq", 18, kRivalHeading, "El próximo oponente", "Próximo rival"},
+        {"clubs18.kvq", 18, kTableHeading, "Tabla", "Clasificación"},
+        {"clubs10.kvq", 10, kRival, "Descanso", "-"},
+        {"clubs20.kvq", 20, kRival, "en pausa", "-"},
+        {"clubs18.kvq", 18, kHeaderRival, "en pausa", "-"},
+        {"clubs18.kvq", 18, kQualification, " no conseguido", "no conseguida"},
+        {"clubs20.kvq", 20, kQualification, "conseguido", "conseguida"},
+        {"clubs18.kvq", 18, kNation, "USA", "Estados Unidos"},
+        {"clubs18.kvq", 18, kHeaderNation, "USA", "Estados Unidos"},
+        {"clubs18.kvq", 18, kPlayer, "Tabla", "Tabla"},
         // placeholders that are shown no more
         {"clubs18.kvq", 18, kPrivate, "Nada ocurre", "Semana tranquila en lo personal."},
         {"clubs18.kvq", 18, kPrivateEnd, "-", ""},
@@ -192,6 +224,63 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
     }
 }
 
+// Whether a text is an old wording of the older-saves table, and none the
+// game says today there. The league of the United States keeps its letters
+// as its key (fussball.usa), the nation is named in full; the break's card
+// is headed «Descanso», no rival.
+bool HoldsOldWords(const std::string& text, const std::string& control = "")
+{
+    static const std::set<std::pair<std::string, std::string>> kToday = {{"USA", ""}, {"Descanso", "HZ.Label5"}};
+    const auto rows = quindaro::OldSavedWords();
+    if (kToday.count({text, control})) return false;
+    if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return false;
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return quindaro::IsOldWording(text, w.at); });
+}
+
+// Every saved-game fixture loads into today's words: no screen's control
+// holds an old wording, and the save written next holds none.
+TEST(OldSavedWords, EveryFixtureLoadsIntoTodaysWordsOnEveryScreen)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(kSaves)) {
+        const std::string fixture = entry.path().filename().string();
+        SCOPED_TRACE(fixture);
+        CareerRig rig;
+        rig.loadAtSetup(entry.path());
+        ASSERT_FALSE(rig.messages.empty());
+        ASSERT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
+        for (platform::Form* form : rig.g().stage().forms()) {
+            form->ensureLoaded();
+            for (platform::Control* c : form->controls()) {
+                for (const auto& text : testing_support::TextsOf(*c)) {
+                    EXPECT_FALSE(HoldsOldWords(text, c->fullName())) << c->fullName() << " «" << text << "»";
+                }
+            }
+        }
+        const auto again = rig.dir() / "again.kvq";
+        rig.save(again);
+        const auto lines = platform::splitLines(ReadBytes(again));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string line = platform::cp1252ToUtf8(lines[i]);
+            EXPECT_FALSE(HoldsOldWords(line)) << "line " << i + 1 << " «" << line << "»";
+        }
+    }
+}
+
+TEST(OldSavedWords, AnOldWordingIsSeenAndTodaysWordsAreNot)
+{
+    const struct {
+        const char* text;
+        bool old;
+    } cases[] = {
+        {"El próximo oponente", true},   {"Tabla", true},           {"Próximo rival", false},
+        {" no conseguido", true},        {"no conseguida", false},  {"Nico fue reemplazado. ", true},
+        {"Nico fue sustituido. ", false}, {"USA", false},           {"Kingsmoor City", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HoldsOldWords(c.text), c.old) << c.text;
+    EXPECT_FALSE(HoldsOldWords("Descanso", "HZ.Label5"));
+    EXPECT_TRUE(HoldsOldWords("Descanso", "Form3.Label1(4)"));
+}
+
 // A wording the game filled with names and numbers comes back in today's
 // words around the same names and numbers.
 TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
@@ -205,11 +294,26 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
         {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
-         "Nico Alcázar vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
-        // a club whose name holds the words between the holes
-        {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "Fe y Esperanza y Rayo empatan 1 : 1."},
+         "Nico Alcázar vio la tarjeta roja. Ha sido sancionado por 2 semanas."},
+        // a club whose name holds the words between the holes: the first
+        // «y» parts the names, as the older line cannot tell
+        {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "El Fe y el Esperanza y Rayo empatan 1-1"},
         {Stored::News, "Clara vicotria para Kingsmoor City contra Millbrook Albion con  2 : 0",
-         "Clara victoria de Kingsmoor City contra Millbrook Albion por 2 : 0"},
+         "Clara victoria del Kingsmoor City ante el Millbrook Albion por 2-0"},
+        // the headlines before clubs took their article and scores their
+        // dash; a wording several papers shared keeps the names as they stand
+        {Stored::News, "Real Almadrén pierde contra UD Marisal por 0 : 1",
+         "El Real Almadrén pierde ante la UD Marisal por 0-1"},
+        {Stored::News, "UD Marisal es humillado por Real Almadrén por 1 : 4. ",
+         "Derrota humillante de la UD Marisal ante el Real Almadrén por 1-4"},
+        {Stored::News, "España y Italia empatan 1 : 1", "España e Italia empatan 1-1"},
+        {Stored::News, "Real Almadrén y UD Marisal empatan 1 : 1.", "El Real Almadrén y la UD Marisal empatan 1-1"},
+        {Stored::News, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
+         "España no tiene suerte y cae ante Italia por 0-2"},
+        {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0.",
+         "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
+        {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0",
+         "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
          "Un fuerte resfriado te manda a la cama. (De baja: 1 semana)"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
@@ -225,13 +329,18 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "En una entrevista comentas que te has convertido en un verdadero hombre de Fe y Esperanza. Eso es lo que "
          "tu entrenador y tus seguidores quieren escuchar.",
-         "En una entrevista dices que ya te sientes parte de Fe y Esperanza. Es justo lo que tu entrenador y tu "
+         "En una entrevista dices que ya te sientes parte del Fe y Esperanza. Es justo lo que tu entrenador y tu "
          "afición querían oír."},
+        // a club before clubs took their article, and one in today's words
+        {Stored::News, "En una entrevista muestras simpatía por UD Marisal. Tus aficionados se preguntan por qué.",
+         "En una entrevista muestras simpatía por la UD Marisal. Tus aficionados se preguntan por qué."},
+        {Stored::News, "En una entrevista muestras simpatía por el Real Almadrén. Tus aficionados se preguntan por qué.",
+         "En una entrevista muestras simpatía por el Real Almadrén. Tus aficionados se preguntan por qué."},
         // the yellow cards' sentence after a sport line, both in older words
         {Stored::News,
          "Tu equipo te acepta como un líder. (Bono de entrenamiento +1) No puedes jugar el siguiente partido porque "
          "tienes demasiadas tarjetas amarillas.",
-         "El vestuario te reconoce como un líder. (Bono de entrenamiento +1) Te pierdes el próximo partido por "
+         "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1) Te pierdes el próximo partido por "
          "acumulación de tarjetas amarillas."},
         {Stored::News, "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.",
          "Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
@@ -239,10 +348,10 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
          "anotado con 3 .",
-         "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+         "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
-         "Nico seguirá suspendido durante las próximas 2 semanas."},
+         "Nico seguirá sancionado durante las próximas 2 semanas."},
         {Stored::News, "Hoy. No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
          "Hoy. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
         // an empty hole, words after the wording's end, another place: no old wording
@@ -257,6 +366,22 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
     for (const auto& c : cases) EXPECT_EQ(quindaro::NowSaid(c.saved, c.at), c.now) << c.saved;
 }
 
+// A headline the game writes today is no older wording: it loads as it
+// was saved, with every paper's clubs, masculine and feminine.
+TEST(OldSavedWords, TodaysHeadlinesLoadAsTheyAre)
+{
+    const std::vector<std::string> sides[] = {{"Real Almadrén", "UD Marisal", "3 : 1"},
+                                              {"UD Marisal", "Inter Ilerda", "1 : 0"},
+                                              {"España", "Italia", "2 : 2"}};
+    const std::vector<std::string> texts = shown_texts::HeadlineTexts();
+    for (const auto& text : texts) {
+        for (const auto& names : sides) {
+            const std::string line = platform::filledNames(text, names);
+            EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::News), line);
+        }
+    }
+}
+
 // An edited file's line may repeat a wording as often as a file can hold
 // it: the line loads, its first sentences in today's words, the rest as
 // they stand.
@@ -265,25 +390,32 @@ TEST(OldSavedWords, ALineRepeatingAWordingLoads)
     std::string line;
     for (int i = 0; i < 50000; ++i) line += "Nico fue remplazado. ";  // about the largest file the reader takes
     const std::string now = quindaro::NowSaid(line, quindaro::Stored::News);
-    EXPECT_EQ(now.size(), line.size() + 2);
-    EXPECT_TRUE(now.starts_with("Nico fue reemplazado. Nico fue reemplazado. Nico fue remplazado. ")) << now.substr(0, 80);
+    EXPECT_EQ(now.size(), line.size());  // «remplazado» and «sustituido» are as long
+    EXPECT_TRUE(now.starts_with("Nico fue sustituido. Nico fue sustituido. Nico fue remplazado. ")) << now.substr(0, 80);
 }
 
 // Each old wording leads to today's words by its own row: no row before it
 // swallows it, the holes stay as many, and today's words load as they are.
 TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
 {
+    // A hole of today's words: a name or number "{}", a club with its
+    // article "{el}", "{del}", "{al}", a score "{-}".
     auto holes = [](std::string_view text) {
         int n = 0;
-        for (auto at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2)) ++n;
+        for (const std::string_view hole : {"{}", "{el}", "{del}", "{al}", "{-}"}) {
+            for (auto at = text.find(hole); at != std::string_view::npos; at = text.find(hole, at + 1)) ++n;
+        }
         return n;
     };
     for (const auto& w : quindaro::OldSavedWords()) {
         SCOPED_TRACE(std::string(w.old));
         EXPECT_NE(w.old, w.now);
         EXPECT_EQ(holes(w.old), holes(w.now));
-        EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), w.now);
-        EXPECT_EQ(quindaro::NowSaid(std::string(w.now), w.at), w.now) << "today's words are an old wording again";
+        // the old wording's own holes, filled in today's words
+        const std::string now =
+            platform::filledNames(w.now, std::vector<std::string>(static_cast<std::size_t>(holes(w.now)), "{}"));
+        EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), now);
+        EXPECT_EQ(quindaro::NowSaid(now, w.at), now) << "today's words are an old wording again";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/names.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kNone = quindaro::TitleScreen::kNoClub;
 const char* const kCalledOff =
-    "¡Puedes seguir en tu equipo anterior, ya que tu nuevo equipo cayó a la segunda división!";
+    "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.";
 
 // A career in Alemania at its season end: nothing won, nobody relegated,
 // the other leagues unchanged, the break screen open with an offer.
@@ -54,7 +55,7 @@ struct Move : ::testing::Test {
         g.Form2->swe = static_cast<std::int16_t>(swe);
         s.we[1].setCaption(store().List1.list(swe));
         s.we[2].setCaption(store().List2.list(swe));
-        s.we[3].setCaption("quiere ficharte.");
+        s.we[3].setCaption("Quiere ficharte:");
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
@@ -285,7 +286,9 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Segunda división");
-    EXPECT_NE(rig.messages[0].text.find(up), std::string::npos) << rig.messages[0].text;
+    EXPECT_EQ(rig.messages[0].text, "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. "
+                                     "Ahora juegas en " + platform::clubNamed(up) +
+                                         ", que ha ascendido a Primera División.");
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(up);
     EXPECT_EQ(g.Form6->staver.caption(), before + up + " * ");
@@ -328,7 +331,9 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
 
     EXPECT_EQ(g.Formstart->land, "Alemania");
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_NE(rig.messages[0].text.find(up), std::string::npos) << rig.messages[0].text;
+    EXPECT_EQ(rig.messages[0].text, "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. "
+                                     "Ahora juegas en " + platform::clubNamed(up) +
+                                         ", que ha ascendido a Primera División.");
     expectPlayerAt(up);
 }
 

@@ -20,9 +20,9 @@ TEST(NationalTeamScreen, DesignState)
     EXPECT_EQ(national.nagegner[1].caption(), "-");
     EXPECT_FALSE(national.nagegner.exists(2));
     EXPECT_EQ(national.tel.caption(), "");
-    const char* contacts[] = {"Llamar al entrenador nacional",
+    const char* contacts[] = {"Llamar al seleccionador",
                               "Plantear exigencias abiertamente / reclamar privilegios",
-                              "Dejar que el entrenador del club le hable al entrenador nacional"};
+                              "Dejar que tu entrenador hable con el seleccionador"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(national.Command1[i].caption(), contacts[i]);
         EXPECT_TRUE(national.Command1[i].enabled());
@@ -76,14 +76,14 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
         const char* answer;
         const char* nabo;  // from 4
     } cases[] = {
-        {0, 0.31, "El entrenador de la selección nacional agradece que quieras jugar en su equipo.", "5"},
-        {0, 0.3, "El entrenador de la selección nacional está enojado porque todo el mundo lo llama.", "3"},
-        {1, 0.31, "El entrenador de la selección nacional está disgustado de que uses a la prensa para decir esas cosas.",
+        {0, 0.31, "El seleccionador agradece que quieras jugar con la selección.", "5"},
+        {0, 0.3, "El seleccionador está enfadado porque todo el mundo lo llama.", "3"},
+        {1, 0.31, "Al seleccionador le disgusta que uses la prensa para decir esas cosas.",
          "3"},
-        {1, 0.3, "El entrenador de la selección nacional está contento de que quieras jugar para tu país.", "5"},
-        {2, 0.31, "El entrenador nacional no deja que entrenadores advenedizos se metan en su trabajo.", "3"},
+        {1, 0.3, "El seleccionador está contento de que quieras jugar con tu país.", "5"},
+        {2, 0.31, "El seleccionador no deja que otros entrenadores se metan en su trabajo.", "3"},
         {2, 0.3,
-         "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
+         "El seleccionador escucha el consejo de tu entrenador y te sigue de cerca.",
          "6"},
     };
     for (const auto& c : cases) {
@@ -107,17 +107,17 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
 
 TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
 {
-    const char* kDesign = "El entrenador nacional te considera un jugador medio dentro de la liga nacional.";
+    const char* kDesign = "El seleccionador te considera un jugador medio dentro de la liga nacional.";
     const struct {
         const char* nabo;  // before contact 0 pleases the coach (+1)
         const char* after;
         const char* text;
         int image;  // 3: the neutral design picture stays
     } cases[] = {
-        {"8", "9", "Al entrenador le gustan los jugadores de tu clase.", 5},
+        {"8", "9", "Al seleccionador le gustan los jugadores de tu clase.", 5},
         {"-1", "0", kDesign, 3},
-        {"20", "21", "Al entrenador le gustan los jugadores de tu clase.", 5},
-        {"2.5", "3", "El entrenador apenas te tiene en cuenta.", 2},
+        {"20", "21", "Al seleccionador le gustan los jugadores de tu clase.", 5},
+        {"2.5", "3", "El seleccionador apenas te tiene en cuenta.", 2},
     };
     for (const auto& c : cases) {
         testing_support::GameRig rig;
@@ -142,11 +142,11 @@ TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
     g.Form4->nabo.setCaption("5");
     rig.platform.random.push({0.9, 0.9});
     national.Command1[1].click();  // 5 - 1 = 4
-    EXPECT_EQ(national.butrainer.caption(), "El entrenador apenas te tiene en cuenta.");
+    EXPECT_EQ(national.butrainer.caption(), "El seleccionador apenas te tiene en cuenta.");
     g.Form4->nabo.setCaption("1");
     national.Command1[2].click();  // 1 - 1 = 0: unchanged
     EXPECT_EQ(g.Form4->nabo.caption(), "0");
-    EXPECT_EQ(national.butrainer.caption(), "El entrenador apenas te tiene en cuenta.");
+    EXPECT_EQ(national.butrainer.caption(), "El seleccionador apenas te tiene en cuenta.");
     EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(2));
 }
 

@@ -33,7 +33,7 @@ struct SeasonEnd {
         g.national->nation.setCaption("Patria");
         g.national->nast.setCaption("71");
         g.national->Picture1.setPicture("flag05.png");
-        g.national->qual.setCaption("conseguido");
+        g.national->qual.setCaption("conseguida");
         g.Form4->saison.setCaption("3");
         g.Form2->kader = 3;
         g.titel->show();
@@ -51,16 +51,16 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         int american;
         const char* tournament;  // "" for none
     } cases[] = {
-        {"conseguido", "3", 0, "Eurocopa"},
-        {"conseguido", "23", 0, "Eurocopa"},
-        {"conseguido", "7", 1, "Copa América"},
-        {"conseguido", "9", 0, "Mundial"},
-        {"conseguido", "9", 1, "Mundial"},
-        {"conseguido", "25", 0, "Mundial"},
-        {"conseguido", "4", 0, ""},
-        {"conseguido", "27", 0, ""},
-        {"conseguido", "1", 0, ""},
-        {" no conseguido", "3", 0, ""},
+        {"conseguida", "3", 0, "Eurocopa"},
+        {"conseguida", "23", 0, "Eurocopa"},
+        {"conseguida", "7", 1, "Copa América"},
+        {"conseguida", "9", 0, "Mundial"},
+        {"conseguida", "9", 1, "Mundial"},
+        {"conseguida", "25", 0, "Mundial"},
+        {"conseguida", "4", 0, ""},
+        {"conseguida", "27", 0, ""},
+        {"conseguida", "1", 0, ""},
+        {"no conseguida", "3", 0, ""},
         {"*", "5", 0, ""},
         {"Conseguido", "3", 0, ""},
     };
@@ -113,7 +113,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.nspst.caption(), wm.gegst[0].caption());
         EXPECT_EQ(wm.fit.caption(), "55");
         EXPECT_EQ(wm.tot.caption(), "412");
-        EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro.");
+        EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro");
         EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en el equipo." : "Nico no está en el equipo.");
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     }
@@ -527,7 +527,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_TRUE(t.inFront(g.titel.object()));
 
     // The next tournament starts clean.
-    g.national->qual.setCaption("conseguido");
+    g.national->qual.setCaption("conseguida");
     g.Form4->saison.setCaption("5");
     t.lowestDraws();
     SetupNationalTournament(g);
@@ -556,7 +556,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.Form10->Label41.setCaption("Nico");
     g.national->nation.setCaption("Patria");
     g.national->nast.setCaption("71");
-    g.national->qual.setCaption("conseguido");
+    g.national->qual.setCaption("conseguida");
     g.Form4->saison.setCaption("3");
     g.Form4->nabo.setCaption("16");
     g.Form1->nT[6].setCaption("250");

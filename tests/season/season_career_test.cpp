@@ -54,7 +54,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     t.playWeek();
     EXPECT_EQ(m.Spieltag, 0);
     EXPECT_TRUE(m.Command1.visible());
-    EXPECT_EQ(m.Label2[3].caption(), "en pausa");
+    EXPECT_EQ(m.Label2[3].caption(), "-");
     t.finishWeek();
     EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(m.Spieltag, 1);

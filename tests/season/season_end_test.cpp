@@ -219,8 +219,8 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(g.Form4->saison.caption(), "2");
     EXPECT_EQ(m.Spieltag, 0);
-    EXPECT_EQ(m.Label2[3].caption(), "en pausa");
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "en pausa");
+    EXPECT_EQ(m.Label2[3].caption(), "-");
+    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "0");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     EXPECT_EQ(g.saison->starke, "66");
@@ -299,7 +299,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
     SeasonEndRig t;
     auto& g = t.g;
     g.Form4->saison.setCaption("2");
-    g.national->qual.setCaption("conseguido");
+    g.national->qual.setCaption("conseguida");
     season_testing::OpenBreak(g, false);
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);

@@ -33,7 +33,7 @@ struct SeasonMove : ::testing::Test {
         s.we[0].setCaption(" Un club te ofrece un contrato.");
         s.we[1].setCaption(g.Form3->List1.list(5));
         s.we[2].setCaption(g.Form3->List2.list(5));
-        s.we[3].setCaption("quiere ficharte.");
+        s.we[3].setCaption("Quiere ficharte:");
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
     }

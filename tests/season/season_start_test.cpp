@@ -74,12 +74,12 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         const char* qual;
     };
     const Case cases[] = {
-        {"2", 0, "Eurocopa", "conseguido"},
-        {"2", 1, "Copa América", "conseguido"},
+        {"2", 0, "Eurocopa", "conseguida"},
+        {"2", 1, "Copa América", "conseguida"},
         {"5", 1, "Clasificación para la Copa América", "*"},
         {"3", 1, "Clasificación para el Mundial", "*"},
-        {"25", 0, "Mundial", "conseguido"},  // stays as season 24 left it
-        {" 3", 0, "Mundial", "conseguido"},
+        {"25", 0, "Mundial", "conseguida"},  // stays as season 24 left it
+        {" 3", 0, "Mundial", "conseguida"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.season) + (c.american ? " America" : " Europa"));
@@ -88,7 +88,7 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
         g.Form4->saison.setCaption(c.season);
         g.national->wmem.setCaption("Mundial");
-        g.national->qual.setCaption("conseguido");
+        g.national->qual.setCaption("conseguida");
         t.press();
         EXPECT_EQ(g.national->wmem.caption(), c.wmem);
         EXPECT_EQ(g.national->qual.caption(), c.qual);

@@ -210,7 +210,7 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
         EXPECT_EQ(w.t.Image1[13 + k].visible(), k != 2) << k;
     }
     EXPECT_EQ(w.t.Command1.caption(), "Empezar la temporada");
-    EXPECT_EQ(w.t.weltu.caption(), "Campeón mundial");
+    EXPECT_EQ(w.t.weltu.caption(), "Campeón del mundo");
     EXPECT_FALSE(w.t.weltu.visible());
     EXPECT_FALSE(w.t.welt.visible());
 }

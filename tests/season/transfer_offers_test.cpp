@@ -26,7 +26,7 @@ struct Offer : ::testing::Test {
         s.we[0].setCaption(" Una oferta llegó.");
         s.we[1].setCaption(store.List1.list(swe));
         s.we[2].setCaption(store.List2.list(swe));
-        s.we[3].setCaption("quiere ficharte.");
+        s.we[3].setCaption("Quiere ficharte:");
         s.Steig.setCaption(step);
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -78,8 +78,8 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         SCOPED_TRACE(std::string("flag ") + std::to_string(c.flag) + " at row " + std::to_string(c.swe));
         const auto& league = game.ver.worldLeagues[static_cast<std::size_t>(c.flag)];
         EXPECT_EQ(s.we[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
-        EXPECT_EQ(s.we[2].caption(), std::to_string(league.strengths[static_cast<std::size_t>(c.row)]));
-        EXPECT_EQ(s.we[3].caption(), "quiere ficharte.");
+        EXPECT_EQ(s.we[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
+        EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
         EXPECT_EQ(game.Form2->swe, c.sweAfter);
         EXPECT_EQ(s.offerCountry, league.name);
         EXPECT_EQ(s.we[0].caption(), " Una oferta llegó.");
@@ -97,7 +97,7 @@ TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
     s.Image1[0].click();
 
     EXPECT_EQ(s.we[1].caption(), "FC Vivo");
-    EXPECT_EQ(s.we[2].caption(), "99");
+    EXPECT_EQ(s.we[2].caption(), "(fuerza 99)");
     EXPECT_EQ(s.offerCountry, "Alemania");
 }
 
@@ -138,8 +138,8 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         s.Image1[c.flag].click();
 
         EXPECT_EQ(s.we[1].caption(), store.List1.list(c.offered));
-        EXPECT_EQ(s.we[2].caption(), store.List2.list(c.offered));
-        EXPECT_EQ(s.we[3].caption(), "quiere ficharte.");
+        EXPECT_EQ(s.we[2].caption(), "(fuerza " + store.List2.list(c.offered) + ")");
+        EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
         EXPECT_TRUE(s.wechsel.visible());
         EXPECT_EQ(s.Steig.caption(), "1");
     }

@@ -24,6 +24,9 @@ void AddSeasonAndWeekTexts(List& out);
 // life/, training/, savegame/
 void AddLifeAndTrainingTexts(List& out);
 
+// Every paper's result headlines, penalties too, with their holes.
+std::vector<std::string> HeadlineTexts();
+
 // All of them.
 inline List All()
 {

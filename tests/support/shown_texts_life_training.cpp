@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "life/casino_screen.h"
 #include "life/private_life_screen.h"
 #include "life/shop.h"
 #include "life/weekly_events.h"
@@ -110,6 +111,8 @@ void AddTrainingTexts(List& out)
     Add(out, "paid_actions_screen.h kTooLittleMoney", kTooLittleMoney);
     Add(out, "paid_actions_screen.h kTooLittleMoneyTitle", kTooLittleMoneyTitle);
     Add(out, "paid_actions_screen.h kAdviceTooLate", kAdviceTooLate);
+    Add(out, "casino_screen.h kOneSpinAWeek", kOneSpinAWeek);
+    Add(out, "casino_screen.h kOneSpinAWeekTitle", kOneSpinAWeekTitle);
     for (std::size_t i = 0; i < std::size(TrainingVerdictTable); ++i) {
         Add(out, Row("training_screen.h TrainingVerdictTable", i), TrainingVerdictTable[i].comment);
     }

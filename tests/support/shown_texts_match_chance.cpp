@@ -5,6 +5,7 @@
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/field_count.h"
+#include "season/tournament_screen.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {
@@ -15,13 +16,12 @@ void AddTables(const quindaro::TableTexts& tables, List& out)
     for (const auto& [where, text] : tables) out.push_back({where, text});
 }
 
-// The phrases around the sides and the score of a tournament result.
+// The lines of a tournament result.
 void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out)
 {
     // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 4);
+    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 5);
     static_assert(platform::kFieldCount<quindaro::EndPhrases> == 3);
-    static_assert(platform::kFieldCount<quindaro::ResultPhrase> == 2);
     const std::string name = std::string("tournament_booking.cpp ") + rules;
     out.push_back({name + ".verdictTitle", r.verdictTitle});
     const std::pair<const char*, quindaro::MatchEnd> ends[] = {{"fullTime", quindaro::MatchEnd::FullTime},
@@ -29,13 +29,9 @@ void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out
                                                                {"penalties", quindaro::MatchEnd::Penalties}};
     for (const auto& [endName, end] : ends) {
         const auto& p = r.phrases(end);
-        const std::pair<const char*, const quindaro::ResultPhrase*> rows[] = {
-            {"nextRound", &p.nextRound}, {"title", &p.title}, {"out", &p.out}};
-        for (const auto& [rowName, phrase] : rows) {
-            const std::string where = name + "." + endName + "." + rowName;
-            out.push_back({where + ".lead", phrase->lead});
-            out.push_back({where + ".tail", phrase->tail});
-        }
+        out.push_back({name + "." + endName + ".nextRound", p.nextRound});
+        out.push_back({name + "." + endName + ".title", p.title});
+        out.push_back({name + "." + endName + ".out", p.out});
     }
 }
 }  // namespace
@@ -54,9 +50,17 @@ void AddMatchAndChanceTexts(List& out)
 
     AddPhrases("kNationalTournament", quindaro::NationalTournamentRules(), out);
     AddPhrases("kInterCup", quindaro::InterCupRules(), out);
+    static_assert(platform::kFieldCount<quindaro::FirstRoundPhrases> == 3);
+    const auto& first = quindaro::TournamentFirstRoundPhrases();
+    for (const char* text : {first.won, first.drawn, first.lost}) {
+        out.push_back({"tournament_booking.cpp kFirstRound", text});
+    }
+    out.push_back({"tournament_screen.h kTournamentAhead", quindaro::kTournamentAhead});
     for (const char* status : {"alineado", "sustituido", "en el banquillo", "en la tribuna"}) {
-        out.push_back({std::string("tournament_booking.cpp PlayerLine(") + status + ")",
-                       quindaro::PlayerLine("Juan Pérez", status)});
+        for (int goals : {0, 1, 2}) {
+            out.push_back({std::string("tournament_booking.cpp PlayerLine(") + status + ")",
+                           quindaro::PlayerLine("Juan Pérez", status, goals)});
+        }
     }
 
     // The titles of the screen between the periods.

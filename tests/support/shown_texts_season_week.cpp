@@ -1,6 +1,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "life/partner_candidates.h"
 #include "platform/field_count.h"
@@ -28,14 +29,16 @@ std::string at(std::string_view table, std::size_t row)
 void addHeadlines(List& out, std::string_view table, std::span<const quindaro::ResultHeadline> rows)
 {
     // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<quindaro::ResultHeadline> == 6);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string where = at(table, i);
-        add(out, where + " before", rows[i].before);
-        add(out, where + " middle", rows[i].middle);
-        add(out, where + " con", rows[i].con);
-        add(out, where + " after", rows[i].after);
-    }
+    static_assert(platform::kFieldCount<quindaro::ResultHeadline> == 3);
+    for (std::size_t i = 0; i < rows.size(); ++i) add(out, at(table, i), rows[i].text);
+}
+
+void addPenaltyHeadlines(List& out, std::string_view table, const quindaro::PenaltyHeadlines& h)
+{
+    static_assert(platform::kFieldCount<quindaro::PenaltyHeadlines> == 3);
+    add(out, std::string(table) + " won", h.won);
+    add(out, std::string(table) + " wonFinal", h.wonFinal);
+    add(out, std::string(table) + " lost", h.lost);
 }
 
 void addVerdict(List& out, std::string_view table, const quindaro::BoardVerdictTexts& v)
@@ -94,6 +97,8 @@ void AddSeasonAndWeekTexts(List& out)
     addHeadlines(out, "cup_reports.cpp kCupFinalHeadlines", CupFinalHeadlines());
     addHeadlines(out, "cup_reports.cpp kEuropeanHeadlines", EuropeanHeadlines());
     addHeadlines(out, "cup_reports.cpp kEuropeanFinalHeadlines", EuropeanFinalHeadlines());
+    addPenaltyHeadlines(out, "cup_reports.cpp kCupPenalties", CupPenaltyHeadlines());
+    addPenaltyHeadlines(out, "cup_reports.cpp kEuropeanPenalties", EuropeanPenaltyHeadlines());
 
     addVerdict(out, "kWinterVerdict", WinterBoardVerdict());
     addVerdict(out, "kSeasonEndVerdict", SeasonEndBoardVerdict());
@@ -132,6 +137,20 @@ void AddSeasonAndWeekTexts(List& out)
     add(out, "career_end.h kBoardEndBox text", kBoardEndBox.text);
     add(out, "career_end.h kSecondChanceBox title", kSecondChanceBox.title);
     add(out, "career_end.h kSecondChanceBox text", kSecondChanceBox.text);
+}
+
+std::vector<std::string> HeadlineTexts()
+{
+    using namespace quindaro;
+    std::vector<std::string> out;
+    for (const auto rows : {LeagueHeadlines(), NationalHeadlines(), CupHeadlines(), CupFinalHeadlines(),
+                            EuropeanHeadlines(), EuropeanFinalHeadlines()}) {
+        for (const auto& row : rows) out.emplace_back(row.text);
+    }
+    for (const auto* p : {&CupPenaltyHeadlines(), &EuropeanPenaltyHeadlines()}) {
+        for (const char* text : {p->won, p->wonFinal, p->lost}) out.emplace_back(text);
+    }
+    return out;
 }
 
 }  // namespace shown_texts

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/names.h"
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
@@ -7,14 +8,40 @@
 
 using testing_support::GameRig;
 
+// The clubs of the career, kept between stars, read as a list with its
+// last «y» or «e»; the page shows them so when it comes up.
+TEST(CareerScore, ClubsAreListedAsASentenceListsThem)
+{
+    const struct {
+        const char* kept;
+        const char* said;
+    } cases[] = {
+        {"* Kingsmoor City * ", "Kingsmoor City"},
+        {"* Kingsmoor City * Real Almadrén * ", "Kingsmoor City y Real Almadrén"},
+        {"* Kingsmoor City * Ironhaven FC * ", "Kingsmoor City e Ironhaven FC"},
+        {"* A * B * C * ", "A, B y C"},
+        {"", ""},
+        {"* ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quindaro::ClubsSaid(c.kept), c.said) << c.kept;
+
+    GameRig rig;
+    rig.startCareer();
+    auto& page = *rig.g().Form6;
+    page.staver.setCaption("* Kingsmoor City * Real Almadrén * ");
+    page.show();
+    EXPECT_EQ(page.clubs.caption(), "Kingsmoor City y Real Almadrén");
+    EXPECT_FALSE(page.staver.visible());
+}
+
 TEST(CareerScore, VerdictBands)
 {
     const struct {
         long long score;
         const char* verdict;
     } cases[] = {
-        {-5, "Lavaplatos"},
-        {99, "Lavaplatos"},
+        {-5, "Friegaplatos"},
+        {99, "Friegaplatos"},
         {100, "Paquete"},
         {219, "Paquete"},
         {220, "Novato"},
@@ -123,14 +150,14 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(g.national->team.caption(), "Ningún equipo nacional");
     EXPECT_EQ(g.Form4->nabo.caption(), "-3");
-    EXPECT_EQ(press.Label1.caption(), "¡El entrenador nacional acepta tu renuncia!");
+    EXPECT_EQ(press.Label1.caption(), "¡El seleccionador acepta tu renuncia!");
     press.Command1[0].setEnabled(true);  // the next half season
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(g.Form4->nabo.caption(), "-4");
-    EXPECT_EQ(press.Label1.caption(), "El entrenador nacional ya sabe que retiras tu renuncia.");
+    EXPECT_EQ(press.Label1.caption(), "El seleccionador ya sabe que retiras tu renuncia.");
 }
 
 TEST(PressScreen, TelevisionInvitation)
@@ -170,7 +197,8 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(studio.isVisible());
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
-                  "Hoy queremos dar la bienvenida al Sr. Ñico, de " + g.Form10->Label101.caption() + ".");
+                  "Hoy queremos dar la bienvenida al Sr. Ñico, " +
+                      platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());
     }

@@ -85,7 +85,7 @@ TEST(PaidActions, EachActionByItsDraw)
          "Al entrenador le gustó tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
          "aumenta."},
         {2, 0.29, R::Coach, "-4", "-4",
-         "El entrenador no está muy entusiasmado con tu regalo \"exagerado\"; tendrás que pensar en algo mejor para "
+         "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
          "la próxima vez."},
         {3, 0.7, R::Fans, "19", "20",
          "El evento de la peña fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
@@ -98,10 +98,10 @@ TEST(PaidActions, EachActionByItsDraw)
         {3, 0.0, R::Fans, "-1", "-1",
          "La peña está decepcionada con tu comportamiento en el evento."},
         {4, 0.6, R::NationalCoach, "0", "1",
-         "Al entrenador de la selección nacional le gustó tu regalo exclusivo. Por supuesto, no se deja "
+         "Al seleccionador le gustó tu regalo exclusivo. Por supuesto, no se deja "
          "sobornar, pero tu popularidad aumenta."},
         {4, 0.59, R::NationalCoach, "7", "6",
-         "El entrenador de la selección nacional está horrorizado. De todos modos, no se deja sobornar. Tu regalo "
+         "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu regalo "
          "se dona a la caridad."},
     };
     const int costs[5] = {20000, 5000, 10000, 10000, 30000};
@@ -198,19 +198,18 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         int points;
         const char* text;
     } cases[] = {
-        {0, 0.6, 1, "El espíritu luchador de Ramiro Belcastro te da impulso. Bono de entrenamiento +1."},
+        {0, 0.6, 1, "El espíritu luchador de Ramiro Belcastro te da impulso. Bonificación de entrenamiento: +1."},
         {0, 0.59, 0,
-         "No es nuevo para ti que el duelo cuerpo a cuerpo es una de las cosas más importantes en el "
-         "fútbol."},
-        {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla muestra resultados. Puntos de entrenamiento +1."},
+         "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
+        {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla da resultado. Puntos de entrenamiento +1."},
         {1, 0.39, 0, "Ya sabías qué es el fuera de juego."},
-        {2, 0.6, 2, "Las historias de fantásticas chilenas te motivan. Bono de entrenamiento +2."},
+        {2, 0.6, 2, "Sus historias de chilenas fantásticas te motivan. Bonificación de entrenamiento: +2."},
         {2, 0.59, 0, "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
-         "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). Bono de "
-         "entrenamiento +2."},
+         "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
+         "Bonificación de entrenamiento: +2."},
         {3, 0.39, 0, "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
-        {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. Bono de entrenamiento +3."},
+        {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. Bonificación de entrenamiento: +3."},
         {4, 0.39, 0,
          "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a "
          "ti no te ayuda mucho."},

@@ -121,10 +121,10 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
 // ratings; asking 11 or 14 raises the national coach's rating by one.
 TEST(TvStudio, QuestionsByRating)
 {
-    constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los aficionados de ";
+    constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los aficionados d";
     constexpr const char* kUnknown = "No es muy popular entre los aficionados. ¿Qué piensa al respecto?";
-    constexpr const char* kPraised = "El entrenador de la selección nacional habla muy bien de usted.";
-    constexpr const char* kIgnored = "El entrenador de la selección nacional le ha estado ignorando.";
+    constexpr const char* kPraised = "El seleccionador habla muy bien de usted.";
+    constexpr const char* kIgnored = "El seleccionador le ha estado ignorando.";
     constexpr const char* kRumours = "Hay rumores de que no tiene mucho interés en la selección nacional.";
     constexpr const char* kForecast = "¿Cómo prevé el desarrollo de la selección nacional en los próximos años?";
     const struct {
@@ -201,30 +201,42 @@ TEST(TvStudio, AQuitQuestionDuringAHoldEndsItWithoutAShot)
 // place; the studio's greeting names him with his club.
 TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
 {
-    const quindaro::InterviewFacts facts{"Nico Paz", "Rojos", "24", 5, 5, 5};
+    const quindaro::InterviewFacts facts{"Nico Paz", "UD Marisal", "24", 5, 5, 5};
+    const quindaro::InterviewFacts masculine{"Nico Paz", "Real Almadrén", "24", 5, 5, 5};
     const struct {
+        const quindaro::InterviewFacts& facts;
         int question;
         const char* text;
     } cases[] = {
-        {0, "Sr. Nico Paz, usted juega de delantero en Rojos. ¿Se siente bien en el equipo?"},
-        {1, "Sr. Nico Paz, ¿qué piensa de los objetivos de Rojos para esta temporada?"},
-        {2, "Sr. Nico Paz, usted juega en Rojos. ¿Qué piensa de la ciudad?"},
-        {3, "Sr. Nico Paz, Rojos no es como Madrid. ¿Le gustaría jugar en el extranjero?"},
-        {4, "Sr. Nico Paz, ahora tiene 24 años. ¿Cómo ve su futuro en el fútbol profesional?"},
-        {7, "Usted es uno de los jugadores favoritos de los aficionados de Rojos. ¿De dónde viene esta popularidad?"},
-        {15, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
-        {16, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
+        {facts, 0, "Sr. Nico Paz, usted juega de delantero en la UD Marisal. ¿Se siente bien en el equipo?"},
+        {masculine, 0, "Sr. Nico Paz, usted juega de delantero en el Real Almadrén. ¿Se siente bien en el equipo?"},
+        {facts, 1, "Sr. Nico Paz, ¿qué piensa de los objetivos de la UD Marisal para esta temporada?"},
+        {masculine, 1, "Sr. Nico Paz, ¿qué piensa de los objetivos del Real Almadrén para esta temporada?"},
+        {facts, 2, "Sr. Nico Paz, usted juega en la UD Marisal. ¿Qué le parece la ciudad?"},
+        {facts, 3,
+         "Sr. Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Le gustaría jugar en el extranjero?"},
+        {facts, 4, "Sr. Nico Paz, ahora tiene 24 años. ¿Cómo ve su futuro en el fútbol profesional?"},
+        {facts, 7,
+         "Usted es uno de los jugadores favoritos de los aficionados de la UD Marisal. ¿De dónde viene esta "
+         "popularidad?"},
+        {masculine, 7,
+         "Usted es uno de los jugadores favoritos de los aficionados del Real Almadrén. ¿De dónde viene esta "
+         "popularidad?"},
+        {facts, 15, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
+        {facts, 16, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(quindaro::AskInterviewQuestion(c.question, facts).question, c.text) << c.question;
+        EXPECT_EQ(quindaro::AskInterviewQuestion(c.question, c.facts).question, c.text) << c.question;
     }
-    EXPECT_EQ(quindaro::AskInterviewQuestion(0, facts).first, "¡Rojos es ahora mismo el mejor equipo para mí!");
+    EXPECT_EQ(quindaro::AskInterviewQuestion(0, facts).first, "¡La UD Marisal es ahora mismo el mejor equipo para mí!");
+    EXPECT_EQ(quindaro::AskInterviewQuestion(0, masculine).second,
+              "El Real Almadrén es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!");
     EXPECT_EQ(quindaro::AskInterviewQuestion(3, facts).first,
               "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
-              "tengo en Rojos.");
+              "tengo en la UD Marisal.");
 
     Studio t;
-    t.rig.g().Form10->Label101.setCaption("Rojos");
+    t.rig.g().Form10->Label101.setCaption("UD Marisal");
     t.open(0.05);
-    EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida al Sr. Nico, de Rojos.");
+    EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida al Sr. Nico, de la UD Marisal.");
 }

@@ -11,7 +11,7 @@ using week_testing::Career;
 
 namespace {
 
-// A tie just played: Rojos against Azules, the player lined up without a
+// A tie just played: the UD Marisal against the Real Almadrén, the player lined up without a
 // goal. The drawn index points at another club, so a record that reads
 // it instead of the match shows.
 void SetTie(Career& t, const char* own, const char* other)
@@ -19,8 +19,8 @@ void SetTie(Career& t, const char* own, const char* other)
     auto& g = t.g;
     auto& m = t.match();
     m.Spieltag = 6;
-    m.Label2[2].setCaption("Rojos");
-    m.Label2[3].setCaption("Azules");
+    m.Label2[2].setCaption("UD Marisal");
+    m.Label2[3].setCaption("Real Almadrén");
     m.tb.setCaption(own);
     m.ta.setCaption(other);
     m.aufg.setCaption("alineado");
@@ -41,18 +41,17 @@ TEST(CupReport, HeadlineAndRecordByResult)
         const char* headline;
         bool won;
     } cases[] = {
-        {3, "4", "1", "Victoria contundente de Rojos en la copa ante Azules por 4 : 1.", true},
-        {3, "2", "0", "Victoria clara de Rojos en la copa ante Azules por 2 : 0.", true},
-        {1, "10", "9", "Rojos pasa a la siguiente ronda tras vencer a Azules por 10 : 9.", true},
-        {2, "1", "1", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 1 : 1.", false},
-        {2, "1", "5",
-         "Rojos hace el ridículo en la copa. Clara derrota ante Azules por 1 : 5.", false},
-        {4, "0", "2", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 0 : 2.", false},
-        {6, "3", "0", "Rojos tiene un desempeño mágico en la final de la copa y vence a Azules por 3 : 0.", true},
-        {6, "2", "0", "Rojos gana la copa. Gran desempeño y victoria ante Azules por 2 : 0.", true},
-        {6, "1", "0", "Rojos gana la copa ante Azules por 1 : 0.", true},
-        {6, "0", "1", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 0 : 1.", false},
-        {6, "2", "2", "Rojos queda fuera de la copa. Derrota ajustada ante Azules por 2 : 2.", false},
+        {3, "4", "1", "Victoria contundente de la UD Marisal en la copa ante el Real Almadrén por 4-1", true},
+        {3, "2", "0", "Victoria clara de la UD Marisal en la copa ante el Real Almadrén por 2-0", true},
+        {1, "10", "9", "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 10-9", true},
+        {2, "1", "1", "La UD Marisal queda fuera de la copa ante el Real Almadrén tras el 1-1", false},
+        {2, "1", "5", "La UD Marisal hace el ridículo en la copa y cae ante el Real Almadrén por 1-5", false},
+        {4, "0", "2", "La UD Marisal queda fuera de la copa tras perder ante el Real Almadrén por 0-2", false},
+        {6, "3", "0", "La UD Marisal firma una final mágica y gana la copa ante el Real Almadrén por 3-0", true},
+        {6, "2", "0", "La UD Marisal gana la copa con una gran victoria ante el Real Almadrén por 2-0", true},
+        {6, "1", "0", "La UD Marisal gana la copa ante el Real Almadrén por 1-0", true},
+        {6, "0", "1", "La UD Marisal queda fuera de la copa tras perder ante el Real Almadrén por 0-1", false},
+        {6, "2", "2", "La UD Marisal queda fuera de la copa ante el Real Almadrén tras el 2-2", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.own) + ":" + c.other + " round " + std::to_string(c.round));
@@ -71,11 +70,11 @@ TEST(CupReport, HeadlineAndRecordByResult)
 
         EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Noticias de la Copa");
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
-        EXPECT_EQ(store.pogegner[c.round - 1].caption(), "Azules");
+        EXPECT_EQ(store.pogegner[c.round - 1].caption(), "Real Almadrén");
         EXPECT_EQ(m.b, c.won ? c.round : c.round - 1);
         EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "Eliminado");
-        EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Azules" : "");
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+        EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Real Almadrén" : "");
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
         EXPECT_EQ(g.erg->spaz.caption(), "");
     }
 }
@@ -104,20 +103,21 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         const char* champions;  // titel.tch after the report
         const char* uefa;       // titel.tue
     } cases[] = {
-        {"Copa UEFA", 2, "4", "1", "Victoria contundente de Rojos contra Azules por 4 : 1", "", ""},
-        {"Copa UEFA", 2, "3", "1", "Clara victoria de Rojos contra Azules por 3 : 1", "", ""},
-        {"Copa UEFA", 4, "10", "9", "Rojos vence a Azules por 10 : 9", "", ""},
-        {"Liga de Campeones", 5, "1", "1", "Rojos y Azules empatan 1 : 1", "", ""},
-        {"Copa UEFA", 5, "0", "3",
-         "Rojos hace el ridículo a nivel internacional. Clara derrota ante Azules por 0 : 3", "", ""},
-        {"Copa UEFA", 6, "1", "2", "Rojos atraviesa una mala racha. Derrota ajustada ante Azules por 1 : 2", "", ""},
-        {"Copa UEFA", 7, "2", "1", "Rojos gana la copa ante Azules por 2 : 1", "", ""},
-        {"Liga de Campeones", 7, "5", "1", "Rojos gana la copa ante Azules por 5 : 1", "", ""},
-        {"Copa UEFA", 7, "0", "3",
-         "Rojos hace el ridículo a nivel internacional. Clara derrota ante Azules por 0 : 3", "", "Azules"},
-        {"Liga de Campeones", 7, "1", "2", "Rojos atraviesa una mala racha. Derrota ajustada ante Azules por 1 : 2",
-         "Azules", ""},
-        {"Liga de Campeones", 7, "2", "2", "Rojos y Azules empatan 2 : 2", "", ""},
+        {"Copa UEFA", 2, "4", "1", "Victoria contundente de la UD Marisal ante el Real Almadrén por 4-1", "", ""},
+        {"Copa UEFA", 2, "3", "1", "Clara victoria de la UD Marisal ante el Real Almadrén por 3-1", "", ""},
+        {"Copa UEFA", 4, "10", "9", "La UD Marisal vence al Real Almadrén por 10-9", "", ""},
+        {"Liga de Campeones", 5, "1", "1", "La UD Marisal y el Real Almadrén empatan 1-1", "", ""},
+        {"Copa UEFA", 5, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
+         ""},
+        {"Copa UEFA", 6, "1", "2", "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2", "",
+         ""},
+        {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la copa ante el Real Almadrén por 2-1", "", ""},
+        {"Liga de Campeones", 7, "5", "1", "La UD Marisal gana la copa ante el Real Almadrén por 5-1", "", ""},
+        {"Copa UEFA", 7, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
+         "Real Almadrén"},
+        {"Liga de Campeones", 7, "1", "2",
+         "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2", "Real Almadrén", ""},
+        {"Liga de Campeones", 7, "2", "2", "La UD Marisal y el Real Almadrén empatan 2-2", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.competition) + " " + c.own + ":" + c.other + " tie " + std::to_string(c.tie));
@@ -139,7 +139,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
 
         EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Continental");
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
-        EXPECT_EQ(store.intgegner[c.tie - 1].caption(), "Azules");
+        EXPECT_EQ(store.intgegner[c.tie - 1].caption(), "Real Almadrén");
         EXPECT_EQ(m.bue, c.tie);
         EXPECT_EQ(g.titel->tch.caption(), c.champions);
         EXPECT_EQ(g.titel->tue.caption(), c.uefa);
@@ -147,7 +147,51 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         EXPECT_EQ(store.chpu.caption(), "9");
         EXPECT_TRUE(t.rig.messages.empty());
         EXPECT_EQ(store.wetin.caption(), c.competition);
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas oportunidades y no anotó.");
+        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
+    }
+}
+
+// A tie decided on penalties: the score holds the shoot-out, so the
+// headline tells who went through without it; the records are booked as
+// for any tie.
+TEST(CupReport, TieDecidedOnPenalties)
+{
+    struct Case {
+        int kind;  // 1 cup, 2 European
+        int round;
+        const char* own;
+        const char* other;
+        const char* ownSide;
+        const char* headline;
+    } cases[] = {
+        {1, 2, "4", "3", "UD Marisal", "La UD Marisal pasa a la siguiente ronda en los penaltis ante el Real Almadrén"},
+        {1, 6, "4", "3", "Kingsmoor City", "El Kingsmoor City gana la copa en los penaltis ante el Real Almadrén"},
+        {1, 3, "2", "3", "Kingsmoor City",
+         "El Kingsmoor City cae en los penaltis ante el Real Almadrén y queda fuera de la copa"},
+        {2, 5, "5", "4", "UD Marisal", "La UD Marisal supera al Real Almadrén en los penaltis"},
+        {2, 7, "5", "4", "UD Marisal", "La UD Marisal gana la copa en los penaltis ante el Real Almadrén"},
+        {2, 5, "1", "2", "Kingsmoor City", "El Kingsmoor City cae en los penaltis ante el Real Almadrén"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headline);
+        Career t(6, 2);
+        auto& g = t.g;
+        auto& m = t.match();
+        SetTie(t, c.own, c.other);
+        m.Label2[2].setCaption(c.ownSide);
+        m.Spielart = static_cast<std::int16_t>(c.kind);
+        if (c.kind == 1) {
+            m.Runde = static_cast<std::int16_t>(c.round);
+            m.b = static_cast<std::int16_t>(c.round - 1);
+            quindaro::ReportCupMatch(g, true);
+            EXPECT_EQ(m.b, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
+        } else {
+            g.Form3->wetin.setCaption("Copa UEFA");
+            m.Rundeue = static_cast<std::int16_t>(c.round);
+            m.Label2[1].setCaption(std::to_string(c.round));
+            quindaro::ReportEuropeanMatch(g, true);
+        }
+        EXPECT_EQ(g.erg->ueber.caption(), c.headline);
     }
 }
 

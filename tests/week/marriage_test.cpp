@@ -30,7 +30,7 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
     } cases[] = {
         {0, "insatisfecha", 1, "form5_11.png", "60"}, {1, "contenta", 3, "form5_12.png", "70"},
         {2, "feliz", 5, "form5_14.png", "80"},        {3, "normal", 2, "form5_11.png", "100"},
-        {4, "enojada", 0, "form5_10.png", "110"},
+        {4, "enfadada", 0, "form5_10.png", "110"},
     };
     for (const Case& c : cases) {
         Career t(6, 2);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/names.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -23,12 +24,12 @@ struct Match {
 
 // The match screen and the career as the week's match left them; the news
 // page's lead lines emptied as the week's evaluation leaves them.
-void SetMatch(Career& t, const Match& m)
+void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
 {
     auto& g = t.g;
     auto& match = t.match();
-    match.Label2[2].setCaption("Rojos");
-    match.Label2[3].setCaption("Azules");
+    match.Label2[2].setCaption(ownSide);
+    match.Label2[3].setCaption(otherSide);
     match.tb.setCaption(m.own);
     match.ta.setCaption(m.other);
     match.aufg.setCaption(m.status);
@@ -44,50 +45,58 @@ void SetMatch(Career& t, const Match& m)
     g.erg->ueber.setCaption("old");
 }
 
+// The clubs with their article, masculine and feminine, the score with its
+// dash, no stop at the end.
 TEST(MatchReports, LeagueHeadlineByScore)
 {
     struct Case {
         const char* own;
         const char* other;
+        const char* ownSide;
+        const char* otherSide;
         const char* headline;
     } cases[] = {
-        {"4", "1", "Gran victoria de Rojos contra Azules por 4 : 1"},
-        {"3", "0", "Gran victoria de Rojos contra Azules por 3 : 0"},
-        {"2", "0", "Clara victoria de Rojos contra Azules por 2 : 0"},
-        {"10", "9", "Victoria reñida de Rojos contra Azules por 10 : 9"},
-        {"0", "0", "Rojos y Azules empatan 0 : 0."},
-        {"1", "4", "Rojos es humillado por Azules por 1 : 4. "},
-        {"2", "4", "Rojos pierde contra Azules por 2 : 4"},
-        {"0", "1", "Rojos pierde contra Azules por 0 : 1"},
+        {"4", "1", "Real Almadrén", "UD Marisal", "Gran victoria del Real Almadrén ante la UD Marisal por 4-1"},
+        {"3", "0", "UD Marisal", "Real Almadrén", "Gran victoria de la UD Marisal ante el Real Almadrén por 3-0"},
+        {"2", "0", "Real Almadrén", "UD Marisal", "Clara victoria del Real Almadrén ante la UD Marisal por 2-0"},
+        {"10", "9", "UD Marisal", "Kingsmoor City",
+         "Victoria ajustada de la UD Marisal ante el Kingsmoor City por 10-9"},
+        {"0", "0", "Real Almadrén", "UD Marisal", "El Real Almadrén y la UD Marisal empatan 0-0"},
+        {"0", "0", "UD Marisal", "Inter Ilerda", "La UD Marisal y el Inter Ilerda empatan 0-0"},
+        {"1", "4", "UD Marisal", "Real Almadrén", "Derrota humillante de la UD Marisal ante el Real Almadrén por 1-4"},
+        {"2", "4", "Real Almadrén", "UD Marisal", "El Real Almadrén pierde ante la UD Marisal por 2-4"},
+        {"0", "1", "UD Marisal", "Real Almadrén", "La UD Marisal pierde ante el Real Almadrén por 0-1"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
-        SetMatch(t, {c.own, c.other});
+        SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
         EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
     }
 }
 
+// Countries take no article; «y» turns «e» before «Italia».
 TEST(MatchReports, NationalHeadlineByScore)
 {
     struct Case {
         const char* own;
         const char* other;
+        const char* otherSide;
         const char* headline;
     } cases[] = {
-        {"3", "0", "Gran partido. Gran victoria de Rojos contra Azules por 3 : 0"},
-        {"4", "2", "Clara victoria de Rojos contra Azules por 4 : 2"},
-        {"2", "1", "Rojos vence a Azules por 2 : 1"},
-        {"10", "9", "Rojos vence a Azules por 10 : 9"},
-        {"1", "1", "Rojos y Azules empatan 1 : 1"},
-        {"0", "2", "Rojos no tuvo suerte. Derrota ajustada ante Azules por 0 : 2"},
-        {"0", "3",
-         "Rojos hace el ridículo en un partido internacional. Clara derrota ante Azules por 0 : 3"},
+        {"3", "0", "Italia", "Gran partido y gran victoria de España ante Italia por 3-0"},
+        {"4", "2", "Italia", "Clara victoria de España ante Italia por 4-2"},
+        {"2", "1", "Italia", "España vence a Italia por 2-1"},
+        {"10", "9", "Holanda", "España vence a Holanda por 10-9"},
+        {"1", "1", "Italia", "España e Italia empatan 1-1"},
+        {"1", "1", "Holanda", "España y Holanda empatan 1-1"},
+        {"0", "2", "Italia", "España no tiene suerte y cae ante Italia por 0-2"},
+        {"0", "3", "Italia", "España hace el ridículo y cae ante Italia por 0-3"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
-        SetMatch(t, {c.own, c.other});
+        SetMatch(t, {c.own, c.other}, "España", c.otherSide);
         quindaro::ReportNationalMatch(t.g);
         EXPECT_EQ(t.g.erg->Label2[0].caption(), "Fútbol Mundial");
         EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
@@ -105,59 +114,59 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         const char* nationalSpa;
         const char* nationalSpaz;
     } cases[] = {
-        {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas oportunidades y no anotó.", ""},
-        {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas oportunidades y no anotó.", ""},
-        {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas oportunidades y no anotó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas oportunidades y no anotó.",
+        {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+        {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+        {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas ocasiones, pero no marcó. ",
+         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas ocasiones, pero no marcó.",
          ""},
-        {{"1", "0", "alineado", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
-         "Nico anotó.", ""},
-        {{"1", "0", "sustituido", 2, 3}, "Nico tuvo un gran desempeño y marcó dos goles. ",
-         "Nico fue reemplazado. Con eso suma 7 goles en la lista de goleadores.",
-         "Nico tuvo un gran desempeño y marcó dos goles.", "Nico fue sustituido."},
-        {{"5", "0", "alineado", 5, 6}, "Nico mostró un desempeño espectacular. ",
+        {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
+         "Nico marcó un gol.", ""},
+        {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
+         "Nico fue sustituido. Con eso suma 7 goles en la lista de goleadores.",
+         "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
+        {{"5", "0", "alineado", 5, 6}, "Nico firmó una actuación espectacular. ",
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
-         "Nico mostró un desempeño espectacular.", ""},
-        {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico firmó una actuación espectacular.", ""},
+        {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.",
+         "Nico tuvo pocas ocasiones y no marcó.",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
-        {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico anotó. ",
-         "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas. "
+        {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
+         "Nico vio la tarjeta roja. Ha sido sancionado por 2 semanas. "
          "En la lista de goleadores, su cuenta sube a 7.",
-         "Nico anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 2 semanas."},
+         "Nico marcó un gol.", "Nico vio la tarjeta roja. Ha sido sancionado por 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
         {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
          "Nico no fue convocado para el equipo."},
         {{"1", "0", "lesionado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
          "Nico desafortunadamente sigue lesionado."},
-        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá suspendido durante las próximas 4 semanas. ", "",
-         "Nico seguirá suspendido durante las próximas 4 semanas."},
+        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá sancionado durante las próximas 4 semanas. ", "",
+         "Nico seguirá sancionado durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
-        {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
+        {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.",
+         "Nico tuvo pocas ocasiones y no marcó.",
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
-        {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas oportunidades y no anotó. ",
-         "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana. "
+        {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja. Ha sido suspendido por 1 semana."},
-        {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas oportunidades y no anotó. ",
+         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana."},
+        {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico vio la tarjeta roja. En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas oportunidades y no anotó.", "Nico vio la tarjeta roja."},
-        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá suspendido durante las próximas 2 semanas. ", "",
-         "Nico seguirá suspendido durante las próximas 2 semanas."},
-        {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico seguirá suspendido durante la próxima semana. ", "",
-         "Nico seguirá suspendido durante la próxima semana."},
-        {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su suspensión. ", "", "Nico cumplió su suspensión."},
+         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
+        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá sancionado durante las próximas 2 semanas. ", "",
+         "Nico seguirá sancionado durante las próximas 2 semanas."},
+        {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico seguirá sancionado durante la próxima semana. ", "",
+         "Nico seguirá sancionado durante la próxima semana."},
+        {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
         // Letter case counts: no status sentence, the goals line follows.
-        {{"1", "0", "En la banca", 1, 1}, "Nico anotó. ", "En la lista de goleadores, su cuenta sube a 7.",
-         "Nico anotó.", ""},
+        {{"1", "0", "En la banca", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
+         "Nico marcó un gol.", ""},
     };
     for (const Case& c : cases) {
         Career t(6, 2);
@@ -201,14 +210,14 @@ TEST(MatchReports, ARedCardsWeekTold)
     m.ausf = 1;
     t.finishWeek(1, 0);
     const std::string& name = g.Form10->Label41.caption();
-    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido suspendido por 1 semana. ", 0), 0u)
+    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido sancionado por 1 semana. ", 0), 0u)
         << g.erg->spaz.caption();
 
     t.playWeek();
     EXPECT_EQ(m.aufg.caption(), "sancionado");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     t.finishWeek(0, 0);
-    EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su suspensión. ");
+    EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su sanción. ");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 
@@ -225,7 +234,8 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     m.aufg.setCaption("en el banquillo");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria de " + own + " contra " + other + " por 3 : 0");
+    EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
+                                          platform::clubNamed(other) + " por 3-0");
     EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }

@@ -262,21 +262,21 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* coach;
     } cases[] = {
         {"9", "La selección suma 9 puntos en la fase de clasificación y se clasifica.",
-         "conseguido", "-4"},
+         "conseguida", "-4"},
         {"12", "La selección suma 12 puntos en la fase de clasificación y se clasifica.",
-         "conseguido", "-4"},
+         "conseguida", "-4"},
         {"8",
          "La selección suma 8 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
          "destituido.",
-         " no conseguido", "1"},
+         "no conseguida", "1"},
         {"1",
          "La selección suma 1 punto en la fase de clasificación y queda eliminada. El seleccionador ha sido "
          "destituido.",
-         " no conseguido", "1"},
+         "no conseguida", "1"},
         {"0",
          "La selección suma 0 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
          "destituido.",
-         " no conseguido", "1"},
+         "no conseguida", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);

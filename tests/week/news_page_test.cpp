@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/names.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -17,7 +18,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.erg;
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje de " + club);
+    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
     EXPECT_EQ(news.spa.caption(), "Nico (19) firma el contrato");
     EXPECT_EQ(news.spaz.caption(), "");
     EXPECT_EQ(news.frau.caption(), "Semana tranquila en lo personal.");
@@ -105,7 +106,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(g.Form3->Label1[9].caption(), "Partido fuera de casa");
     EXPECT_EQ(g.Form3->Label1[2].caption(), g.Form10->Label101.caption());
     EXPECT_EQ(news.Label41.caption(), "Nico");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje de " + g.Form10->Label101.caption());
+    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.
     t.playWeek();

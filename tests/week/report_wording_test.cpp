@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "platform/names.h"
 #include "support/shown_texts.h"
 #include "week/match_sentences.h"
 
@@ -15,7 +18,6 @@ namespace {
 std::string WordingFault(const std::string& text)
 {
     if (text.find("  ") != std::string::npos) return "two blanks in a row";
-    // The score's " : " is the papers' own style.
     for (const char mark : {'.', ',', ';', '!', '?'}) {
         if (text.find(std::string(" ") + mark) != std::string::npos) {
             return std::string("blank before '") + mark + "'";
@@ -44,7 +46,7 @@ TEST(ReportWording, FaultsAreFound)
         const char* text;
         bool fault;
     } cases[] = {
-        {"Rojos vence a Azules por 2 : 1.", false},
+        {"El Real Almadrén vence a la UD Marisal por 2-1", false},
         {"¡Comienza la nueva temporada!", false},
         {"¿Quieres entrenar? ¿Ahora?", false},
         {"Clara victoria de Rojos con  2 : 0", true},
@@ -65,31 +67,36 @@ TEST(ReportWording, EverySentenceReadsWell)
     for (const auto& shown : texts) EXPECT_EQ(WordingFault(shown.text), "") << shown.where << ": \"" << shown.text << "\"";
 }
 
-// Each headline with two clubs and a score: the pieces meet with one blank.
-TEST(ReportWording, HeadlinesJoinWithOneBlank)
+// Each headline with two clubs and a score: the pieces meet with one blank,
+// it opens with a capital and ends as a paper's headline does, without a stop.
+TEST(ReportWording, HeadlinesJoinWithOneBlankAndEndWithoutStop)
 {
-    const struct {
-        const char* table;
-        std::span<const quindaro::ResultHeadline> rows;
-    } tables[] = {
-        {"league", quindaro::LeagueHeadlines()},     {"national", quindaro::NationalHeadlines()},
-        {"cup", quindaro::CupHeadlines()},           {"cup final", quindaro::CupFinalHeadlines()},
-        {"european", quindaro::EuropeanHeadlines()}, {"european final", quindaro::EuropeanFinalHeadlines()},
-    };
-    for (const auto& t : tables) {
-        for (std::size_t i = 0; i < t.rows.size(); ++i) {
-            const auto& r = t.rows[i];
-            std::string line = std::string(r.before) + "Rojos" + r.middle + "Azules" + r.con + "2 : 1" + r.after;
-            line.erase(line.find_last_not_of(' ') + 1);
-            SCOPED_TRACE(std::string(t.table) + " row " + std::to_string(i) + ": " + line);
+    const std::vector<std::string> sides[] = {{"Real Almadrén", "UD Marisal", "2 : 1"},
+                                              {"UD Marisal", "Real Almadrén", "2 : 1"}};
+    for (const std::string& text : shown_texts::HeadlineTexts()) {
+        for (const auto& names : sides) {
+            const std::string line = platform::filledNames(text, names);
+            SCOPED_TRACE(line);
             EXPECT_EQ(WordingFault(line), "");
-            for (const char* club : {"Rojos", "Azules"}) {
+            EXPECT_EQ(line.find('{'), std::string::npos);
+            ASSERT_FALSE(line.empty());
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(line.front())));
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(line.back()))) << "ends with «" << line.back() << "»";
+            for (const auto& club : {names[0], names[1]}) {
                 const std::size_t at = line.find(club);
-                ASSERT_NE(at, std::string::npos);
-                const std::size_t end = at + std::string(club).size();
-                EXPECT_TRUE(at == 0 || line[at - 1] == ' ') << club << " joined to the word before";
-                EXPECT_TRUE(end == line.size() || line[end] == ' ' || line[end] == '.')
-                    << club << " joined to the word after";
+                ASSERT_NE(at, std::string::npos) << club;
+                const std::size_t end = at + club.size();
+                // the national paper's countries take none
+                if (text.find("{}") == std::string::npos) {
+                    const std::string before = line.substr(0, at);
+                    EXPECT_TRUE(before.ends_with("el ") || before.ends_with("la ") || before.ends_with("al ") ||
+                                before.ends_with("El ") || before.ends_with("La "))
+                        << club << " without its article";
+                }
+                EXPECT_TRUE(end == line.size() || line[end] == ' ') << club << " joined to the word after";
+            }
+            if (text.find("{-}") != std::string::npos) {
+                EXPECT_NE(line.find("2-1"), std::string::npos);
             }
         }
     }

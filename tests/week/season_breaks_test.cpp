@@ -168,9 +168,9 @@ TEST(SeasonBreaks, BreakNewspaper)
         bool seasonEnd;
         const char* text;
     } cases[] = {
-        {"7", false, "Goleador encabeza la tabla de goleadores. "},
+        {"7", false, "Goleador lidera la clasificación de goleadores. "},
         {"8", false,
-         "Goleador encabeza la tabla de goleadores. Nico fue elegido mejor jugador por los aficionados."},
+         "Goleador lidera la clasificación de goleadores. Nico fue elegido mejor jugador por los aficionados."},
         {"7", true, "El máximo goleador es Goleador. "},
         {"8", true, "El máximo goleador es Goleador. Nico fue elegido mejor jugador por los aficionados."},
     };
@@ -181,16 +181,16 @@ TEST(SeasonBreaks, BreakNewspaper)
         g.Form4->fabo.setCaption(c.fans);
         g.Form10->Label41.setCaption("Nico");
         g.Form4->List1[3].setList(0, "Goleador");
-        g.Form3->tabver.setList(0, "Primero");
+        g.Form3->tabver.setList(0, "UD Primera");
         SetGoals(t, 0);
         if (c.seasonEnd) {
             quindaro::EndSeasonSmallLeague(g);
-            EXPECT_EQ(g.saison->ueber.caption(), "El campeón es Primero");
-            EXPECT_EQ(g.saison->tabver.list(0), "Primero");
+            EXPECT_EQ(g.saison->ueber.caption(), "El campeón es la UD Primera");
+            EXPECT_EQ(g.saison->tabver.list(0), "UD Primera");
         } else {
             g.Form2->Spieltag = 19;
             quindaro::StartWinterBreak(g);
-            EXPECT_EQ(g.saison->ueber.caption(), "El campeón de invierno es Primero");
+            EXPECT_EQ(g.saison->ueber.caption(), "El campeón de invierno es la UD Primera");
         }
         EXPECT_EQ(g.saison->spa.caption(), c.text);
     }
@@ -299,8 +299,8 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                         if (store.List1.list(k) == offered) row = k;
                     }
                     ASSERT_GE(row, 0) << offered;
-                    EXPECT_EQ(screen.we[2].caption(), store.List2.list(row));
-                    EXPECT_EQ(screen.we[3].caption(), "quiere ficharte.");
+                    EXPECT_EQ(screen.we[2].caption(), "(fuerza " + store.List2.list(row) + ")");
+                    EXPECT_EQ(screen.we[3].caption(), "Quiere ficharte:");
                     EXPECT_EQ(screen.we[0].caption(), band.line);
                     EXPECT_EQ(screen.Steig.caption(), band.rating >= 23 ? "1" : "0");
                     EXPECT_TRUE(screen.wechsel.visible());

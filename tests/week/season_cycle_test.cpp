@@ -10,6 +10,7 @@
 
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
+#include "platform/names.h"
 #include "season/season_rig.h"
 #include "week_rig.h"
 
@@ -91,7 +92,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + g.Form10->Label101.caption());
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.Form10->Label101.caption()));
             breakScreen.Command1.click();
         }
         if (m.Spieltag == c.seasonEnd) break;
@@ -108,7 +109,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
-    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + g.Form10->Label101.caption());
+    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.Form10->Label101.caption()));
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
     EXPECT_EQ(breakScreen.tabver.list(0), g.Form10->Label101.caption());
@@ -119,7 +120,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(m.Spieltag, 0);
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "en pausa");
+    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
     EXPECT_TRUE(g.erg.object().isVisible());
     g.titel->Command1.click();
     g.Form6->Image2000[4].click();
@@ -242,7 +243,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
-    EXPECT_EQ(g.national->qual.caption(), " no conseguido");
+    EXPECT_EQ(g.national->qual.caption(), "no conseguida");
     EXPECT_EQ(g.national->punktena.caption(), "2");
 
     // The next season's first week.
@@ -315,7 +316,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         }
         EXPECT_EQ(endCounter, end - 1);
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
-        EXPECT_EQ(g.national->qual.caption(), " no conseguido");
+        EXPECT_EQ(g.national->qual.caption(), "no conseguida");
         EXPECT_EQ(m.swe, c.offeredRow);
         EXPECT_TRUE(g.saison->wechsel.visible());
     }
