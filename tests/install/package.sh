@@ -8,12 +8,15 @@ set -euo pipefail
 build=$1
 source=$2
 . "$source/tests/install/common.sh"
-need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf
+need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf flock
 layout games share/games/quindaro lib/games/quindaro
 
-# The package is built in the same folder each time, so ccache finds what
-# did not change.
-out=$build/package-check
+# The package is built in the same folder each time, from any checkout
+# (one build at a time), so ccache finds what did not change: the compiler
+# sees the folder's path in Debian's flags.
+out=${TMPDIR:-/tmp}/quindaro-package-check-$(id -u)
+exec 9>"$out.lock"
+flock 9
 rm -rf "$out"
 mkdir -p "$out"
 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" "$source/scripts/make-deb" "$out" -b >"$out/build.log" 2>&1 || {
@@ -121,17 +124,22 @@ done <"$source/assets/CREDITS.md"
 [ "$bad" -eq 0 ] || fail "the copyright file does not match assets/CREDITS.md"
 [ "$(set -f; covered desktop/icons/48.png)" = "Expat GPL-3+" ] || fail "the icon's copyright is not GPL-3+ and Expat"
 
-# Hardened as Debian builds: position-independent, full RELRO with
-# immediate binding, the stack protector and fortified calls.
+# Hardened as Debian builds: full RELRO with immediate binding and the stack
+# protector; the program position-independent, with fortified calls (the
+# module has no call whose size the compiler could check).
 for elf in usr/games/quindaro usr/lib/games/quindaro/quindaro_sound.so; do
     file=$work/tree/$elf
-    readelf -lW "$file" | grep -q GNU_RELRO || fail "$elf: no RELRO"
-    readelf -dW "$file" | grep -Eq '\(BIND_NOW\)|\(FLAGS(_1)?\).* NOW' || fail "$elf: no immediate binding"
-    readelf --dyn-syms -W "$file" | grep -q '__stack_chk_fail' || fail "$elf: no stack protector"
-    readelf --dyn-syms -W "$file" | grep -Eq '__[a-z0-9_]+_chk(@|$)' || fail "$elf: no fortified calls"
+    readelf -hlW "$file" >"$work/headers"
+    readelf -dW "$file" >"$work/dynamic"
+    readelf --dyn-syms -W "$file" >"$work/symbols"
+    grep -q GNU_RELRO "$work/headers" || fail "$elf: no RELRO"
+    grep -Eq '\(BIND_NOW\)|\(FLAGS(_1)?\).* NOW' "$work/dynamic" || fail "$elf: no immediate binding"
+    grep -q '__stack_chk_fail' "$work/symbols" || fail "$elf: no stack protector"
 done
-readelf -hW "$work/tree/usr/games/quindaro" | grep -q 'DYN (Position-Independent Executable' ||
-    fail "the program is not position-independent"
+readelf --dyn-syms -W "$work/tree/usr/games/quindaro" >"$work/symbols"
+grep -Eq ' __[a-z0-9_]+_chk(@| |$)' "$work/symbols" || fail "the program has no fortified calls"
+readelf -hW "$work/tree/usr/games/quindaro" >"$work/headers"
+grep -q 'DYN (Position-Independent Executable' "$work/headers" || fail "the program is not position-independent"
 
 # Every library the program and the module link comes from a package the
 # package depends on.
