@@ -27,10 +27,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The Debian package, in the build folder.
+# The Debian package from debian/, tests included, left in the build folder
+# (DEB_BUILD_OPTIONS=nocheck skips the tests).
 .PHONY: deb
-deb: build
-	cd $(BUILD) && cpack -G DEB
+deb: deps
+	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" ./scripts/make-deb $(BUILD) -b
 
 # The real-host tests twice beside three busy processes per core.
 test-busy: build

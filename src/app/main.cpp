@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     platform::SystemClock clock;
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     platform::SystemRandom random(clock, seed);
-    platform::qt::QtSound sound;
+    platform::qt::QtSound sound(QCoreApplication::applicationDirPath().toStdString());
     platform::qt::QtDisplay display(host);
     platform::qt::QtFileDialog fileDialog(host);
     platform::SystemFileCalls files;

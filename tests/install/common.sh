@@ -13,17 +13,26 @@ need() {
     done
 }
 
-# Every file an installed copy holds, relative to its prefix, sorted.
+# The installed layout as the build was configured, relative to the prefix:
+# the program's, the data's and the sound module's folders.
+layout() {
+    bindir=$1
+    datadir=$2
+    moduledir=$3
+}
+
+# Every file an installed copy holds, relative to its prefix, sorted; the
+# documentation as the arguments give it.
 expected_files() {
     local source=$1
+    shift
     {
-        echo bin/quindaro
-        echo lib/quindaro/quindaro_sound.so
+        echo "$bindir/quindaro"
+        echo "$moduledir/quindaro_sound.so"
         for f in "$source"/assets/*; do
-            [ "${f##*/}" = CREDITS.md ] || echo "share/quindaro/${f##*/}"
+            [ "${f##*/}" = CREDITS.md ] || echo "$datadir/${f##*/}"
         done
-        echo share/doc/quindaro/LICENSE
-        echo share/doc/quindaro/CREDITS.md
+        for doc in "$@"; do echo "$doc"; done
         echo "share/applications/$APP_ID.desktop"
         echo "share/metainfo/$APP_ID.metainfo.xml"
         for size in 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
@@ -31,10 +40,12 @@ expected_files() {
     } | LC_ALL=C sort
 }
 
-# The file list `actual` (one path a line) against the expected one.
+# The file list `actual` (one path a line) against the expected one, with
+# the documentation files that follow.
 check_files() {
     local source=$1 actual=$2 what=$3
-    if ! diff -u <(expected_files "$source") <(LC_ALL=C sort "$actual") >"$actual.diff"; then
+    shift 3
+    if ! diff -u <(expected_files "$source" "$@") <(LC_ALL=C sort "$actual") >"$actual.diff"; then
         cat "$actual.diff" >&2
         fail "$what: the files differ from the installed layout (- missing, + unexpected)"
     fi

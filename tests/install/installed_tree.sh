@@ -1,11 +1,13 @@
 #!/bin/bash
 # Installs the game into a temporary DESTDIR as a packager does, checks the
 # tree and the desktop's files, and starts the installed program.
-# usage: installed_tree.sh <build dir> <source dir>
+# usage: installed_tree.sh <build dir> <source dir> <bin dir> <data dir> <module dir>
+# (the last three as the build was configured, relative to the prefix)
 set -euo pipefail
 build=$1
 source=$2
 . "$source/tests/install/common.sh"
+layout "$3" "$4" "$5"
 need cmake desktop-file-validate appstreamcli file
 
 work=$(realpath "$(mktemp -d)")
@@ -15,8 +17,9 @@ prefix=$root/usr
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||') >"$work/files"
-check_files "$source" "$work/files" "DESTDIR install"
-[ -x "$prefix/bin/quindaro" ] || fail "bin/quindaro is not executable"
+check_files "$source" "$work/files" "DESTDIR install" share/doc/quindaro/LICENSE share/doc/quindaro/CREDITS.md
+program=$prefix/$bindir/quindaro
+[ -x "$program" ] || fail "$bindir/quindaro is not executable"
 
 for size in 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png
@@ -43,7 +46,7 @@ start() {
     (cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
         QT_QPA_PLATFORM=offscreen QUINDARO_FIRST_FRAME_SINCE=1 \
         ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-        timeout 120 "$prefix/bin/quindaro" >"$work/out" 2>"$work/err")
+        timeout 120 "$program" >"$work/out" 2>"$work/err")
     status=$?
     set -e
 }
@@ -55,9 +58,25 @@ if [ "$status" -ne 0 ] || grep -q "^quindaro:" "$work/err" || ! grep -Eqx "[0-9]
 fi
 [ -d "$work/home/.local/share/Quindaro" ] || fail "no user data folder in the fresh home"
 
+# It found its sound module in its own folder (the line above says nothing);
+# without it, it says where it looked and plays on silently.
+module=$prefix/$moduledir/quindaro_sound.so
+mv "$module" "$work/module.so"
+start "$work/home1"
+expected="quindaro: No se encuentra el módulo de sonido «quindaro_sound.so» en «$prefix/$bindir» ni en «$prefix/$moduledir»: el juego no tendrá sonido."
+[ "$status" -eq 0 ] && grep -Eqx "[0-9]+\.[0-9]+" "$work/out" || {
+    cat "$work/out" "$work/err" >&2
+    fail "without its sound module the installed program did not start (exit $status)"
+}
+[ "$(grep -c "^quindaro:" "$work/err")" -eq 1 ] && grep -qxF "$expected" "$work/err" || {
+    cat "$work/err" >&2
+    fail "not the one message for a missing sound module"
+}
+mv "$work/module.so" "$module"
+
 # Data files gone from the installed copy: one message naming the folder
 # searched, no first frame, nothing written in the home.
-data=$prefix/share/quindaro
+data=$prefix/$datadir
 rm "$data/start.png" "$data/fussball.ar"
 start "$work/home2"
 expected="quindaro: Faltan 2 archivos de datos del juego en la carpeta «$data»: «start.png» y «fussball.ar». Vuelve a instalar el juego."

@@ -1,5 +1,6 @@
 // Where the program looks for its data and its sound module: beside itself
-// in the build folder, in the installed places once installed.
+// in the build folder, in the installed places (as this build was
+// configured) once installed.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include "platform/qt/data_folder.h"
+#include "platform/qt/qt_services.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
 
@@ -17,8 +19,8 @@ namespace fs = std::filesystem;
 TEST(DataFolder, BesideTheProgramWhenItHoldsDataElseTheInstalledFolder)
 {
     testing_support::TempDir prefix;
-    const fs::path bin = prefix.path() / "bin";
-    const fs::path share = prefix.path() / "share" / "quindaro";
+    const fs::path bin = prefix.path() / testing_support::InstalledBinDir();
+    const fs::path share = prefix.path() / testing_support::InstalledDataDir();
     fs::create_directories(bin);
     fs::create_directories(share);
 
@@ -34,10 +36,22 @@ TEST(DataFolder, BesideTheProgramWhenItHoldsDataElseTheInstalledFolder)
     EXPECT_EQ(platform::qt::dataFolder(testing_support::AssetsDir()), fs::path(testing_support::AssetsDir()));
 }
 
-TEST(DataFolder, TheSoundModuleIsLookedForBesideTheProgramFirst)
+TEST(DataFolder, TheSoundModuleIsFoundBesideTheProgramFirstThenInItsInstalledFolder)
 {
-    const fs::path bin = "/opt/game/bin";
-    EXPECT_EQ(platform::qt::moduleFolders(bin), (std::vector<fs::path>{bin, "/opt/game/lib/quindaro"}));
+    testing_support::TempDir prefix;
+    const fs::path bin = prefix.path() / testing_support::InstalledBinDir();
+    const fs::path lib = prefix.path() / testing_support::InstalledModuleDir();
+    fs::create_directories(bin);
+    fs::create_directories(lib);
+    EXPECT_EQ(platform::qt::findSoundModule(bin), fs::path());
+
+    // installed: in its own folder, named without ".."
+    fs::copy_file(testing_support::SoundModule(), lib / "quindaro_sound.so");
+    EXPECT_EQ(platform::qt::findSoundModule(bin), lib / "quindaro_sound.so");
+
+    // the build folder: beside the program
+    fs::copy_file(testing_support::SoundModule(), bin / "quindaro_sound.so");
+    EXPECT_EQ(platform::qt::findSoundModule(bin), bin / "quindaro_sound.so");
 }
 
 }  // namespace

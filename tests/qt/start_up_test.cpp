@@ -52,8 +52,9 @@ TEST_F(QtHostTest, SoundEffectsLoadFromTheirModuleOnlyWhenFound)
     QLibrary module(testing_support::SoundModule());
     EXPECT_NE(module.resolve(platform::qt::kSoundEffectsEntry), nullptr) << module.errorString().toStdString();
 
-    // Beside the tests there is no module: a sound is skipped, nothing fails.
-    platform::qt::QtSound silent;
+    // A program with no module found: a sound is skipped, nothing fails.
+    testing_support::TempDir bare;
+    platform::qt::QtSound silent(bare.path());
     silent.play(std::filesystem::path(testing_support::AssetsDir()) / "no_such_sound.wav");
     silent.play(std::filesystem::path(testing_support::AssetsDir()) / "start.png");
 }

@@ -10,4 +10,9 @@ const char* FixturesDir();  // tests/fixtures
 const char* SourceDir();    // src, for the checks that read the sources
 const char* SoundModule();  // the built sound module
 
+// The installed layout this build was configured for, relative to the prefix.
+const char* InstalledBinDir();     // the program's folder
+const char* InstalledDataDir();    // pictures, sounds and league files
+const char* InstalledModuleDir();  // the sound module
+
 }  // namespace testing_support

@@ -1,7 +1,7 @@
 #pragma once
 // Where the program finds its parts: beside itself in the build folder, and
 // in the installed places once installed (bin/, share/quindaro/,
-// lib/quindaro/).
+// lib/quindaro/, or the folders the build was configured with).
 
 #include <filesystem>
 #include <string>

@@ -18,6 +18,8 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/qt/audio/sound_effects.h"
 #include "platform/qt/data_folder.h"
@@ -44,22 +46,39 @@ char decimalSeparatorOf(const QLocale& locale)
     return '.';
 }
 
-QtSound::QtSound() = default;
+std::filesystem::path findSoundModule(const std::filesystem::path& programDir)
+{
+    const std::string file = std::string(kSoundEffectsModule) + ".so";
+    std::error_code ec;
+    for (const auto& folder : moduleFolders(programDir)) {
+        if (std::filesystem::is_regular_file(folder / file, ec)) return folder / file;
+    }
+    return {};
+}
+
+QtSound::QtSound(const std::filesystem::path& programDir) : module_(findSoundModule(programDir))
+{
+    if (!module_.empty()) return;
+    std::string folders;
+    for (const auto& folder : moduleFolders(programDir)) {
+        folders += (folders.empty() ? "«" : " ni en «") + folder.string() + "»";
+    }
+    const std::string program = std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()).filename();
+    std::fprintf(stderr, "%s: No se encuentra el módulo de sonido «%s.so» en %s: el juego no tendrá sonido.\n",
+                 program.c_str(), kSoundEffectsModule, folders.c_str());
+    std::fflush(stderr);
+}
 
 QtSound::~QtSound() = default;
 
 void QtSound::play(const std::filesystem::path& file)
 {
     // The audio system starts with the first sound: the first screen has none.
-    if (!started_) {
+    if (!started_ && !module_.empty()) {
         started_ = true;
-        const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-        for (const auto& folder : moduleFolders(programDir)) {
-            QLibrary module(QString::fromStdString((folder / kSoundEffectsModule).string()));
-            if (auto entry = reinterpret_cast<SoundEffectsEntry>(module.resolve(kSoundEffectsEntry))) {
-                effects_.reset(entry());
-                break;
-            }
+        QLibrary module(QString::fromStdString(module_.string()));
+        if (auto entry = reinterpret_cast<SoundEffectsEntry>(module.resolve(kSoundEffectsEntry))) {
+            effects_.reset(entry());
         }
     }
     if (!effects_) return;  // no module or no audio output: the game is silent

@@ -24,13 +24,20 @@ char decimalSeparatorOf(const QLocale& locale);
 // time one of them opens, not at start-up.
 void useSpanishStandardTexts();
 
+// The sound module in the first of the program's module folders that holds
+// it; empty when none does.
+std::filesystem::path findSoundModule(const std::filesystem::path& programDir);
+
 class QtSound : public platform::Sound {
 public:
-    QtSound();
+    // Sounds through the module found for the program in `programDir`; with
+    // none the game is silent, and says so on the standard error.
+    explicit QtSound(const std::filesystem::path& programDir);
     ~QtSound() override;
     void play(const std::filesystem::path& file) override;
 
 private:
+    std::filesystem::path module_;
     std::unique_ptr<SoundEffects> effects_;  // from the sound module, at the first sound
     bool started_ = false;
 };

@@ -14,7 +14,7 @@ public:
     virtual void play(const std::filesystem::path& file) = 0;
 };
 
-// The module's file name, without its ending, beside the program.
+// The module's file name, without its ending.
 inline constexpr const char* kSoundEffectsModule = "quindaro_sound";
 // The module's one entry: new effects, or nullptr without an audio output.
 inline constexpr const char* kSoundEffectsEntry = "quindaro_sound_effects";
