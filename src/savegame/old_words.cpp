@@ -683,8 +683,6 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(SportNewsTexts(), 15)},
     {News, "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante {}.",
      Around(SportNewsTexts(), 1, kHole)},
-    {News, "{} tiene un desempeño mágico en la final de la copa y vence a {} por {}.", Said(CupFinalHeadlines()[0])},
-    {News, "{} gana la copa. Gran desempeño y victoria ante {} por {}.", Said(CupFinalHeadlines()[1])},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

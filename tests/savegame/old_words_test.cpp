@@ -234,7 +234,11 @@ bool HoldsOldWords(const std::string& text, const std::string& control = "")
     const auto rows = quindaro::OldSavedWords();
     if (kToday.count({text, control})) return false;
     if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return false;
-    return std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return quindaro::IsOldWording(text, w.at); });
+    // A general old wording («{} y {} empatan {}») may also read today's
+    // line: it holds old words only where the table would still change it.
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& w) {
+        return quindaro::IsOldWording(text, w.at) && quindaro::NowSaid(text, w.at) != text;
+    });
 }
 
 // Every saved-game fixture loads into today's words: no screen's control
