@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "career/league_files.h"
@@ -36,6 +38,14 @@ SeasonScreen::SeasonScreen(Game& g)
       Command1(*this, "Command1"), Shape1(*this, "Shape1", 5)
 {
     Command1.onClick = [this] { Command1_Click(); };
+    Label1[4].onChange = [this] { ShowVenueWithRivalOnly(); };
+}
+
+void SeasonScreen::ShowVenueWithRivalOnly()
+{
+    const bool none = Label1[4].shownText().empty();
+    Label1[9].setShownInstead(none ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
+    Label1[0].setShownInstead(none ? std::optional<std::string>("") : std::nullopt);
 }
 
 void SeasonScreen::design()
@@ -86,6 +96,7 @@ void SeasonScreen::design()
     for (platform::Label* kept : {&Label1[3], &Label1[4], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
     pogegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     intgegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
+    ShowVenueWithRivalOnly();
     text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);
     text(wetin, 284, 586, 152, 18, words::kNoEuropeanCup, 9, kValueRed);
     text(chpul, 438, 586, 56, 18, "Puntos:", 9, kText);

@@ -38,6 +38,10 @@ public:
     // their order. Entries beyond the league, if any, stay where they are.
     void SortByStrength();
 
+private:
+    // A week without a rival shows that there is no match, not a venue.
+    void ShowVenueWithRivalOnly();
+
 protected:
     void design() override;
     void Form_Activate() override;

@@ -18,6 +18,8 @@ inline constexpr const char* kNotQualified = "no conseguida";
 // matchday of a week without a match.
 inline constexpr const char* kOwnSideBeforeFirstWeek = "Equipo";
 inline constexpr const char* kNoMatchday = "libre";
+// Shown, never kept: in place of the venue of a week whose rival is "-".
+inline constexpr const char* kNoMatchThisWeek = "No hay partido esta semana";
 
 // A nation the game named by its letters once (Form10.Label81,
 // national.nation); its league keeps them as its key.

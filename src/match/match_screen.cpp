@@ -5,6 +5,8 @@
 #include "match/match_screen.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "career/season_calendar.h"
@@ -87,6 +89,14 @@ MatchScreen::MatchScreen(Game& g)
         noChanceYet();
     };
     toran.onChange = noChanceYet;
+    for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+}
+
+void MatchScreen::ShowWhatIsKnown()
+{
+    const bool noRival = Label2[3].shownText().empty();
+    Label2[4].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
+    Label2[7].setShownInstead(aufg.caption() == words::kNoValue ? std::optional<std::string>("") : std::nullopt);
 }
 
 platform::Image& MatchScreen::MoodImage(int k)
@@ -121,6 +131,7 @@ void MatchScreen::design()
     for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &aufg}) {
         kept->setBlankFor(words::kNoValue);
     }
+    ShowWhatIsKnown();
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.
     Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);

@@ -155,6 +155,9 @@ protected:
     void Form_Activate() override;
 
 private:
+    // A week without a rival shows that there is no match, not a venue, and
+    // "Tu situación:" is read only with the situation after it.
+    void ShowWhatIsKnown();
     // Steps of start_Click.
     void KickOffStep(int& homeBonus);
     // The incident roll of a minute; true when it ended the call (the dive

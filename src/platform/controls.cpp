@@ -166,9 +166,11 @@ void Label::setWordWrap(bool w) { assign(wrap_, w); }
 bool Label::showsAmount() const { touch(); return amount_; }
 void Label::setShowsAmount(bool a) { assign(amount_, a); }
 void Label::setBlankFor(std::string_view kept) { assign(blankFor_, std::string(kept)); }
+void Label::setShownInstead(std::optional<std::string> text) { assign(instead_, text); }
 std::string Label::shownText() const
 {
     touch();
+    if (instead_) return *instead_;
     if (!blankFor_.empty() && caption_ == blankFor_) return {};
     return amount_ ? shownAmount(caption_) : caption_;
 }

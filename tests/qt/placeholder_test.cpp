@@ -35,6 +35,21 @@ const std::set<std::string> kDashesBetween = {"Form2.minus",     "HZ.minus",    
                                               "wm.Label5",       "wm.st",           "uicup.st",
                                               "uicup.Label2(0)", "uicup.Label2(1)", "uicup.Label2(2)"};
 
+// Texts read only with what follows them on the screen: a venue or the next
+// rival's heading with no rival shown, the player's situation with none.
+const struct {
+    const char* control;
+    std::set<std::string> texts;
+    const char* partner;
+} kReadWith[] = {
+    {"Form3.Label1(9)", {"Partido en casa", "Partido fuera de casa"}, "Form3.Label1(4)"},
+    {"Form3.Label1(0)", {"Próximo rival"}, "Form3.Label1(4)"},
+    {"Form2.Label2(4)", {"Partido en casa", "Partido fuera de casa"}, "Form2.Label2(3)"},
+    {"Form2.Label2(7)", {"Tu situación:"}, "Form2.aufg"},
+};
+
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 bool DashBetween(const std::string& control)
 {
     return kDashesBetween.count(control) > 0 || kDashesBetween.count(control.substr(0, control.find('('))) > 0;
@@ -71,6 +86,12 @@ public:
             const auto e = texts.find(ending), n = texts.find(count);
             if (e != texts.end() && n != texts.end() && Placeholder(n->second + e->second)) {
                 shown.try_emplace(count + " «" + n->second + e->second + "»", where);
+            }
+        }
+        for (const auto& r : kReadWith) {
+            const auto t = texts.find(r.control), p = texts.find(r.partner);
+            if (t != texts.end() && r.texts.count(t->second) && (p == texts.end() || Blank(p->second))) {
+                shown.try_emplace(std::string(r.control) + " «" + t->second + "» without " + r.partner, where);
             }
         }
         layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {

@@ -18,7 +18,8 @@ const LEAGUE_ROW = { y: 350, w: 40, h: 40, xs: [49, 98, 154, 196, 238, 287, 329,
     codes: ['de', 'gb-eng', 'fr', 'es', 'it', 'nl', 'at', 'ch', 'us', 'ar'] };
 
 // Navigation bar: the ten click areas of the main window, left to right,
-// with the index each one carries and its icon.
+// with the index each one carries and its icon; a caption too long for the
+// common size between its two dividers carries its own.
 const NAV_Y = 94, NAV_H = 60;
 const NAV = [
     { index: 0, x: 55, y: 98, w: 73, h: 50, caption: 'OPCIONES', icon: 'cog' },
@@ -28,7 +29,7 @@ const NAV = [
     { index: 4, x: 486, y: 98, w: 81, h: 50, caption: 'PERIÓDICO', icon: 'newspaper' },
     { index: 5, x: 581, y: 99, w: 66, h: 50, caption: 'PRENSA', icon: 'microphone' },
     { index: 6, x: 657, y: 98, w: 71, h: 50, caption: 'SELECCIÓN', icon: 'flying-flag' },
-    { index: 9, x: 737, y: 99, w: 64, h: 50, caption: 'TABLA', icon: 'checklist' },
+    { index: 9, x: 737, y: 99, w: 64, h: 50, caption: 'CLASIFICACIÓN', size: 8.5, icon: 'checklist' },
     { index: 7, x: 809, y: 97, w: 109, h: 54, caption: 'ENTRENAMIENTO', icon: 'whistle' },
     { index: 8, x: 923, y: 99, w: 64, h: 50, caption: 'PARTIDO', icon: 'soccer-ball' },
 ];
@@ -91,7 +92,7 @@ function navBand(dy) {
         const iy = top + (n.h - 50) / 2 + 3;
         const col = n.index === 8 ? C.gold : '#ffffff';
         s += S.icon('game-icons', n.icon, cx - iconSize / 2, iy, iconSize, iconSize, col);
-        s += S.text(n.caption, cx, iy + 42, 10.5, col, { bold: true, anchor: 'middle', spacing: 0.2 });
+        s += S.text(n.caption, cx, iy + 42, n.size || 10.5, col, { bold: true, anchor: 'middle', spacing: 0.2 });
     });
     return s;
 }
