@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/main_window.h"
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/text.h"

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
 #include "career/league.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"

@@ -1,3 +1,4 @@
+#include "frame/career_setup.h"
 #include "fuzz_game.h"
 #include "support/source_paths.h"
 

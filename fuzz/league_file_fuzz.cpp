@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/error.h"

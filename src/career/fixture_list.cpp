@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "career/season_screen.h"
 #include "frame/field_layout.h"
+#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"

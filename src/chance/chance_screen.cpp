@@ -7,16 +7,20 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "chance/goal_zones.h"
 #include "frame/field_layout.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

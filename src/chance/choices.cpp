@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
 #include "game/game.h"

@@ -2,6 +2,7 @@
 // on alone. Both choices are decided at once; the wing and the offside trap
 // differ only in the constants of their tables.
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"

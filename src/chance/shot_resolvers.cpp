@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
 #include "frame/sound_service.h"
@@ -11,6 +12,7 @@
 #include "game/label_numbers.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

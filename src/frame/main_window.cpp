@@ -2,14 +2,16 @@
 
 #include <array>
 
-#include "frame/message_box.h"
+#include "frame/career_setup.h"
 #include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "frame/start_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "savegame/save_load.h"
+#include "training/shot_practice_screen.h"
 
 namespace quindaro {
 

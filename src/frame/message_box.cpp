@@ -2,6 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/start_screen.h"
 #include "game/game.h"
 
 namespace quindaro {

@@ -1,6 +1,9 @@
 #include "frame/screen_frame.h"
 
+#include "frame/career_setup.h"
 #include "frame/field_layout.h"
+#include "frame/main_window.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 

@@ -1,7 +1,8 @@
 #include "frame/start_screen.h"
 
-#include "frame/message_box.h"
+#include "frame/career_setup.h"
 #include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"

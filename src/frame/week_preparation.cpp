@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
@@ -11,8 +14,12 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/money.h"
+#include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

@@ -3,12 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/main_window.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
+#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

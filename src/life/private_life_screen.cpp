@@ -3,12 +3,17 @@
 #include <string>
 
 #include "frame/field_layout.h"
+#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/casino_screen.h"
+#include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
+#include "training/career_score_screen.h"
+#include "training/paid_actions_screen.h"
 
 namespace quindaro {
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "career/career_record.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 

@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"

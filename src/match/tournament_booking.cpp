@@ -1,8 +1,11 @@
 #include "match/tournament_booking.h"
 
+#include "chance/chance_screen.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "season/tournament_screen.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/relegation.h"

@@ -2,14 +2,21 @@
 
 #include <string_view>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
 #include "frame/field_layout.h"
+#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

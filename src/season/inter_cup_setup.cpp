@@ -5,8 +5,13 @@
 
 #include <array>
 
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "season/inter_cup_screen.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

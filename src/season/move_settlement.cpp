@@ -2,11 +2,17 @@
 // club (in a new country if need be) with its European competition, or, when
 // the new club has just gone down, stays where he can play.
 
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "season/european_places.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 

@@ -4,12 +4,20 @@
 #include <array>
 #include <string_view>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season/tournament_draw.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

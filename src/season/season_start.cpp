@@ -5,12 +5,22 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
+#include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/national_cycle.h"
+#include "season/national_team_screen.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 

@@ -1,6 +1,9 @@
 // Every club of the player's league gains or loses up to two points of
 // strength, and next season's order is rebuilt: weakest club first.
 
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"

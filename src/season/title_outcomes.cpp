@@ -7,6 +7,7 @@
 #include <string>
 
 #include "career/league_files.h"
+#include "frame/career_setup.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "season/title_screen.h"

@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <array>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "game/game.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "season/season_break.h"
 #include "season/break_texts.h"
+#include "season/season_break.h"
 
 namespace quindaro {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "platform/text.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "frame/field_layout.h"
+#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/stored_words.h"

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/counts.h"

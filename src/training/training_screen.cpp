@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/career_setup.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"

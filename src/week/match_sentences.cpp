@@ -3,10 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
+#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "week/list_rows.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

@@ -5,15 +5,24 @@
 
 #include "week/weekly_cycle.h"
 
+#include "career/career_record.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
+#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
+#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
 #include "week/news_page.h"
 
 namespace quindaro {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_rig.h"
+#include "career/season_screen.h"
+#include "frame/main_window.h"
+#include "season/season_break.h"
 
 using career_testing::LeagueRig;
 

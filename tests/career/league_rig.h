@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/career_setup.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "career/fixture_list.h"
 #include "career/league.h"
 #include "career/league_rig.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "frame/pictures.h"
 
 using career_testing::LeagueRig;

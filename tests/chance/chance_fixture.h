@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include "chance/chance_screen.h"
+#include "frame/main_window.h"
 #include "match/match_fixture.h"
+#include "training/training_screen.h"
 
 namespace chance_testing {
 

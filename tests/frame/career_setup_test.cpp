@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "season/national_team_screen.h"
 #include "support/game_rig.h"
+#include "training/career_score_screen.h"
 
 using testing_support::GameRig;
 

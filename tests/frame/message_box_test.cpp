@@ -2,6 +2,7 @@
 
 #include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/start_screen.h"
 #include "support/game_rig.h"
 
 using testing_support::endsProgram;

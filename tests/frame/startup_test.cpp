@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frame/career_setup.h"
+#include "frame/start_screen.h"
 #include "support/game_rig.h"
 
 using testing_support::endsProgram;

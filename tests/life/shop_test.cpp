@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/main_window.h"
+#include "life/private_life_screen.h"
 #include "life/shop.h"
 #include "support/game_rig.h"
 

@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "match/match_screen.h"
 #include "support/game_rig.h"
 
 namespace match_testing {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
+#include "frame/career_setup.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "match_fixture.h"
 
 using match_testing::Match;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
+#include "frame/main_window.h"
 #include "full_time_fixture.h"
+#include "season/national_team_screen.h"
 
 using match_testing::Ending;
 

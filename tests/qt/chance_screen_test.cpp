@@ -13,6 +13,8 @@
 #include <string>
 
 #include "chance/chance_screen.h"
+#include "frame/message_box.h"
+#include "match/match_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"

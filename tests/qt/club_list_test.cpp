@@ -16,6 +16,7 @@
 
 #include "career/league_files.h"
 #include "frame/career_setup.h"
+#include "frame/message_box.h"
 #include "platform/qt/widgets.h"
 #include "qt/qt_game.h"
 

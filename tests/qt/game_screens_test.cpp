@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "frame/career_setup.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"

@@ -10,16 +10,26 @@
 #include <memory>
 #include <string>
 
+#include "career/career_record.h"
 #include "career/league_files.h"
 #include "chance/chance_fixture.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
+#include "life/casino_screen.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
 #include "qt/layout_walk.h"
+#include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
+#include "training/press_screen.h"
+#include "training/shot_practice_screen.h"
+#include "training/tv_studio_screen.h"
 #include "week/match_sentences.h"
+#include "week/news_page.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
 #include "game/game.h"
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"

@@ -12,9 +12,15 @@
 #include <string>
 
 #include "career/league_files.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "match/match_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
+#include "season/awards_screen.h"
+#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "season/title_screen.h"
 #include "shots.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)

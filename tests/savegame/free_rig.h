@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "support/game_rig.h"

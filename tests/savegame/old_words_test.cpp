@@ -6,12 +6,20 @@
 #include <filesystem>
 #include <string>
 
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
+#include "season/national_team_screen.h"
 #include "support/source_paths.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace {
 

@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
+#include "frame/main_window.h"
 #include "game/game.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
+#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "support/league_balance.h"

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
 

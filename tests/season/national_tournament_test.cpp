@@ -6,11 +6,24 @@
 #include <array>
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "life/private_life_screen.h"
+#include "match/full_time_fixture.h"
+#include "match/match_screen.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"
-#include "match/full_time_fixture.h"
 #include "support/game_rig.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace {
 

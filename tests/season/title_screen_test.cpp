@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "career/league_files.h"
+#include "frame/career_setup.h"
 #include "frame/message_box.h"
+#include "season/awards_screen.h"
+#include "season/title_screen.h"
 #include "support/game_rig.h"
+#include "week/news_page.h"
 
 namespace {
 

@@ -6,6 +6,12 @@
 #include <string>
 
 #include "career/league.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
+#include "season/season_break.h"
 #include "support/game_rig.h"
 
 namespace {

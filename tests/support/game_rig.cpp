@@ -1,6 +1,9 @@
 #include "support/game_rig.h"
 
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
 #include "frame/message_box.h"
+#include "training/training_screen.h"
 
 namespace testing_support {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/main_window.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"

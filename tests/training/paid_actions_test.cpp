@@ -5,8 +5,12 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "frame/main_window.h"
+#include "life/private_life_screen.h"
 #include "support/game_rig.h"
 #include "training/paid_actions_screen.h"
+#include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
 using testing_support::GameRig;

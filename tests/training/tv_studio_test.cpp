@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "frame/main_window.h"
 #include "interrupted_hold.h"
 #include "support/game_rig.h"
 #include "training/press_screen.h"

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "career/fixture_list.h"
+#include "career/season_screen.h"
+#include "frame/main_window.h"
+#include "match/match_screen.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
 #include "week/league_pairs.h"

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
+#include "frame/main_window.h"
+#include "life/private_life_screen.h"
 #include "week/match_sentences.h"
+#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

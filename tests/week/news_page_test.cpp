@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "career/fixture_list.h"
+#include "career/season_screen.h"
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#include "match/match_screen.h"
+#include "week/news_page.h"
 #include "week_rig.h"
 
 using week_testing::Career;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
