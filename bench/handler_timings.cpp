@@ -27,13 +27,13 @@
 #include <utility>
 #include <vector>
 
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
-#include "frame/start_screen.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "top/start_screen.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/main_window.h"
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "value_mutator.h"
 

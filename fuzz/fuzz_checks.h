@@ -10,10 +10,10 @@
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 
 namespace fuzzing {
 

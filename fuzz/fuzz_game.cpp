@@ -1,6 +1,6 @@
-#include "frame/career_setup.h"
 #include "fuzz_game.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
 
 #include <fstream>
 

@@ -14,11 +14,11 @@
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 #include "value_mutator.h"
 
 using fuzzing::Check;

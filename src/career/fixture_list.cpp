@@ -4,12 +4,12 @@
 
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

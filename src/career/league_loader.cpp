@@ -5,12 +5,12 @@
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -10,7 +10,6 @@
 #include "career/career_record.h"
 #include "chance/goal_zones.h"
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
@@ -20,6 +19,7 @@
 #include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace quindaro {

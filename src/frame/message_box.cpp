@@ -2,8 +2,8 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
-#include "frame/start_screen.h"
 #include "game/game.h"
+#include "top/start_screen.h"
 
 namespace quindaro {
 

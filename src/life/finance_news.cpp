@@ -5,7 +5,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -14,6 +13,7 @@
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "week/news_page.h"
 
 namespace quindaro {

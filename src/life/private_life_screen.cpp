@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -12,6 +11,7 @@
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/paid_actions_screen.h"
 

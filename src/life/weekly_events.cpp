@@ -2,10 +2,10 @@
 
 #include "life/weekly_events.h"
 
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "match/match_screen.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"
 

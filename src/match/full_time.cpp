@@ -3,7 +3,6 @@
 // qualifier), European tie and national cup.
 
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -14,6 +13,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -2,12 +2,12 @@
 // the hand-over to the chance screen, and the resumption of play.
 
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

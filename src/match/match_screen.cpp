@@ -9,12 +9,12 @@
 
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

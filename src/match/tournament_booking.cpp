@@ -1,7 +1,6 @@
 #include "match/tournament_booking.h"
 
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -9,6 +8,7 @@
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "season/tournament_screen.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

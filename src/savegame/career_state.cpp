@@ -10,8 +10,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -22,6 +20,8 @@
 #include "savegame/old_words.h"
 #include "season/national_team_screen.h"
 #include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
 #include "training/training_screen.h"

@@ -1,7 +1,6 @@
 // A year older at every season end. From 33 on the player may retire; one
 // who goes on loses strength in his trained skills.
 
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -9,6 +8,7 @@
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace quindaro {

@@ -4,9 +4,7 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
@@ -15,6 +13,8 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"
 

@@ -6,11 +6,11 @@
 #include <array>
 
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace quindaro {

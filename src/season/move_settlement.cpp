@@ -3,8 +3,6 @@
 // the new club has just gone down, stays where he can play.
 
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -12,6 +10,8 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {

@@ -7,8 +7,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/private_life_screen.h"
@@ -20,6 +18,8 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {

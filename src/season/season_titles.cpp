@@ -4,7 +4,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -12,6 +11,7 @@
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace quindaro {

@@ -2,11 +2,11 @@
 // strength, and next season's order is rebuilt: weakest club first.
 
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "career/league_files.h"
-#include "frame/career_setup.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "season/title_screen.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

@@ -5,7 +5,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
@@ -15,6 +14,7 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week/news_page.h"
 

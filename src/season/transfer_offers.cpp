@@ -9,8 +9,6 @@
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
@@ -18,6 +16,8 @@
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/career_setup.h"
 #include "game/game.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {

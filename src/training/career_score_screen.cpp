@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "career/career_record.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

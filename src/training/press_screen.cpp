@@ -2,7 +2,6 @@
 
 #include "career/career_record.h"
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -11,6 +10,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/national_team_screen.h"
+#include "top/main_window.h"
 #include "training/tv_studio_screen.h"
 
 namespace quindaro {

@@ -1,12 +1,12 @@
 #include "training/shot_practice_screen.h"
 
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

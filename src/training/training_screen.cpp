@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/career_setup.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

@@ -5,7 +5,6 @@
 
 #include "career/career_record.h"
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -13,6 +12,7 @@
 #include "match/match_screen.h"
 #include "season/break_texts.h"
 #include "season/national_team_screen.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"
 #include "week/weekly_cycle.h"

@@ -5,12 +5,12 @@
 
 #include "career/career_record.h"
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
+#include "top/main_window.h"
 #include "week/list_rows.h"
 #include "week/news_page.h"
 

@@ -2,12 +2,12 @@
 
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
 #include "frame/field_layout.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "match/match_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "week/list_rows.h"
 
 namespace quindaro {

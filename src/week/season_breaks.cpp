@@ -12,7 +12,6 @@
 #include "career/league_files.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -22,6 +21,7 @@
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_break.h"
+#include "top/main_window.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 

@@ -4,8 +4,8 @@
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "season/season_break.h"
+#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 

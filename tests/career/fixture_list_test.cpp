@@ -5,7 +5,7 @@
 #include "career/fixture_list.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
+#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 using quindaro::FixtureListScreen;

@@ -5,9 +5,9 @@
 #include "career/league_files.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 using career_testing::errorOf;
 using career_testing::LeagueRig;

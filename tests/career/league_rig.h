@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "frame/career_setup.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
 
 namespace career_testing {
 

@@ -4,9 +4,9 @@
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "frame/pictures.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 

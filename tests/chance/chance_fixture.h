@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "match/match_fixture.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace chance_testing {

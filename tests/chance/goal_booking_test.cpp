@@ -9,7 +9,7 @@
 #include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
-#include "frame/main_window.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 

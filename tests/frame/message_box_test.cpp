@@ -2,8 +2,8 @@
 
 #include "frame/message_box.h"
 #include "frame/pictures.h"
-#include "frame/start_screen.h"
 #include "support/game_rig.h"
+#include "top/start_screen.h"
 
 using testing_support::endsProgram;
 using testing_support::GameRig;

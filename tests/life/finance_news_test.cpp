@@ -9,9 +9,9 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "life/life_events_rig.h"
 #include "life/private_life_screen.h"
+#include "top/main_window.h"
 #include "week/news_page.h"
 
 using life_testing::nearest;

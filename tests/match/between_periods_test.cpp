@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "career/career_record.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match_fixture.h"
+#include "top/main_window.h"
 
 using match_testing::Match;
 

@@ -4,9 +4,9 @@
 
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 
 using match_testing::Match;

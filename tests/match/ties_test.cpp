@@ -7,10 +7,10 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "full_time_fixture.h"
 #include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
+#include "top/main_window.h"
 
 using match_testing::Ending;
 

@@ -7,14 +7,14 @@
 #include <QPushButton>
 
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)

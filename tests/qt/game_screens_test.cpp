@@ -12,11 +12,11 @@
 
 #include <functional>
 
-#include "frame/career_setup.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
 
 TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
 {

@@ -12,8 +12,6 @@
 #include <string>
 
 #include "career/league_files.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "match/match_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
@@ -22,6 +20,8 @@
 #include "season/inter_cup_setup.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/career_end.h"
@@ -20,6 +19,7 @@
 #include "season/season_turnover.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
+#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 #include "week/league_pairs.h"
 

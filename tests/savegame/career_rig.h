@@ -14,8 +14,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -25,6 +23,8 @@
 #include "savegame/saved_game.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
 #include "training/training_screen.h"

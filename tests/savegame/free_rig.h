@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "support/game_rig.h"
 #include "support/test_host.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace savegame_test {
 

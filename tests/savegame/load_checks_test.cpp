@@ -11,8 +11,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
@@ -24,6 +22,8 @@
 #include "season/inter_cup_setup.h"
 #include "season/national_team_screen.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -17,6 +15,8 @@
 #include "savegame/saved_game.h"
 #include "season/national_team_screen.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/press_screen.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"

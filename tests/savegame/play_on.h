@@ -12,7 +12,6 @@
 
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -21,6 +20,7 @@
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
+#include "top/main_window.h"
 
 namespace savegame_test {
 

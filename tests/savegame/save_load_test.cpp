@@ -11,8 +11,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
@@ -23,6 +21,8 @@
 #include "savegame/save_load.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"
 

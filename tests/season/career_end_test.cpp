@@ -6,8 +6,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
@@ -15,6 +13,8 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week/week_rig.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
-#include "frame/main_window.h"
 #include "season/national_team_screen.h"
 #include "support/game_rig.h"
+#include "top/main_window.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
@@ -21,6 +19,8 @@
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"

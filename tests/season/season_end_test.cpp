@@ -10,8 +10,6 @@
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
@@ -22,6 +20,8 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 

@@ -8,7 +8,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/awards_screen.h"
@@ -18,6 +17,7 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 namespace {

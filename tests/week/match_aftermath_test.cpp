@@ -5,9 +5,9 @@
 
 #include "career/career_record.h"
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "life/private_life_screen.h"
 #include "season/national_team_screen.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"
 #include "week/weekly_cycle.h"

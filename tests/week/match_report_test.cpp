@@ -6,8 +6,8 @@
 
 #include "career/career_record.h"
 #include "chance/chance_screen.h"
-#include "frame/main_window.h"
 #include "life/private_life_screen.h"
+#include "top/main_window.h"
 #include "week/match_sentences.h"
 #include "week/news_page.h"
 #include "week/weekly_cycle.h"

@@ -6,9 +6,9 @@
 #include "career/career_record.h"
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "match/match_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "week/news_page.h"
 #include "week_rig.h"
 

@@ -7,8 +7,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -18,6 +16,8 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/national_team_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
 #include "training/training_screen.h"

@@ -5,7 +5,6 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
@@ -18,6 +17,7 @@
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/news_page.h"
 
