@@ -15,6 +15,7 @@
 #include "game/stored_words.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
+#include "week/weekly_cycle.h"
 
 namespace quindaro {
 
@@ -229,6 +230,9 @@ void MatchScreen::Form_Activate()
     }
     if (Label2[0].caption() == "Copa Inter") Spielart = 4;
 }
+
+// The next-week button: the weekly cycle plays the week.
+void MatchScreen::Command1_Click() { PlayWeek(g_); }
 
 int MoodPictureFor(long long d)
 {

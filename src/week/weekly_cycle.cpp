@@ -37,9 +37,9 @@ constexpr int kRatingLimit = 20;
 
 }  // namespace
 
-void MatchScreen::Command1_Click()
+void PlayWeek(Game& g)
 {
-    Game& g = g_;
+    MatchScreen& match = *g.Form2;
     ResetMoodPicture(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
@@ -48,29 +48,29 @@ void MatchScreen::Command1_Click()
     ApplyMatchFatigue(g);
     // Spieltag and Spielart stand as the press found them until the
     // scheduling phases: the number and kind of the match just played.
-    if (Spielart == 0 && Spieltag != 0) UpdateLeagueScorers(g);
-    if (chance >= 1) RateMatchPerformance(g);
-    if (Spieltag > 0 && Spielart == 0) ReportLeagueMatch(g);
-    if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g);
-    if (Spielart == 2) ReportEuropeanMatch(g);
-    if (Spielart == 0 && Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
+    if (match.Spielart == 0 && match.Spieltag != 0) UpdateLeagueScorers(g);
+    if (match.chance >= 1) RateMatchPerformance(g);
+    if (match.Spieltag > 0 && match.Spielart == 0) ReportLeagueMatch(g);
+    if (match.Spieltag > 0 && match.Spielart == 1) ReportCupMatch(g);
+    if (match.Spielart == 2) ReportEuropeanMatch(g);
+    if (match.Spielart == 0 && match.Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
         JudgeNationalQualification(g);
     }
-    if (Spielart == 3) ReportNationalMatch(g);
+    if (match.Spielart == 3) ReportNationalMatch(g);
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
     ShowWeeklyNews(g);
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has no round left and ends it in this one.
     const int last = g.ver.lastTeamIndex;
-    const bool seasonOver = Spieltag >= calendar::LastMatchday(last);
+    const bool seasonOver = match.Spieltag >= calendar::LastMatchday(last);
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
     ScheduleNationalMatch(g);
-    if (gewue == 1) ScheduleEuropeanMatch(g);
+    if (match.gewue == 1) ScheduleEuropeanMatch(g);
     if (seasonOver || ScheduleLeagueMatch(g)) {
         StartWinterBreak(g);
-        if (Spieltag >= calendar::LastMatchday(last)) {
+        if (match.Spieltag >= calendar::LastMatchday(last)) {
             if (calendar::IsSmallLeague(last)) {
                 EndSeasonSmallLeague(g);
             } else {
