@@ -225,7 +225,7 @@ void MatchScreen::Form_Activate()
             }
         }
     }
-    if (Label2[0].caption() == "Copa Inter") Spielart = 4;
+    if (Label2[0].caption() == words::kInterCup) Spielart = 4;
 }
 
 int MoodPictureFor(long long d)
