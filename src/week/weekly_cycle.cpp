@@ -22,12 +22,6 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-namespace {
-
-constexpr int kRatingLimit = 20;
-
-}  // namespace
-
 void MatchScreen::Command1_Click()
 {
     Game& g = g_;
@@ -82,18 +76,7 @@ void ResetMoodPicture(Game& g)
     match.kickoffDone = 0;
 }
 
-void ClampPopularity(Game& g)
-{
-    auto& record = *g.Form4;
-    for (platform::Label* rating : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) {
-        const double x = val(rating->caption());
-        if (x > kRatingLimit) {
-            rating->setCaption(numText(kRatingLimit));
-        } else if (x < -kRatingLimit) {
-            rating->setCaption(numText(-kRatingLimit));
-        }
-    }
-}
+void ClampPopularity(Game& g) { g.Form4->ClampRatings(); }
 
 void ResetWeekFlags(Game& g)
 {
