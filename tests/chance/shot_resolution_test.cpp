@@ -65,6 +65,22 @@ std::array<int, 7> D(int i, int d, int j = -1, int e = 0)
 
 constexpr int SP = 0, IN = 2, CL = 3, SE = 4;
 
+// Opens the situation row, chooses the shot kind or the trick, and shoots
+// at zone 0 after a hold of `seconds` with the shot's draws.
+void Shoot(Chance& t, int row, Kind kind, double seconds, const std::vector<double>& draws)
+{
+    t.open(row);
+    if (kind == Kind::Normal) t.cs.Option1_Click(1);
+    if (kind == Kind::Trick) {
+        t.cs.Check1.setValue(1);
+        t.cs.Check1_Click();
+    }
+    t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
+    t.advance(seconds);
+    for (double d : draws) t.draws({d});
+    t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+}
+
 void Play(const Case& c)
 {
     Chance t;
@@ -78,17 +94,8 @@ void Play(const Case& c)
         total += c.skills[static_cast<std::size_t>(i)];
     }
     skills[6].setCaption(std::to_string(total));
-    t.open(c.row);
-    if (c.kind == Kind::Normal) t.cs.Option1_Click(1);
-    if (c.kind == Kind::Trick) {
-        t.cs.Check1.setValue(1);
-        t.cs.Check1_Click();
-    }
     SCOPED_TRACE(c.name);
-    t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
-    t.advance(c.seconds);
-    for (double d : c.draws) t.draws({d});
-    t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+    Shoot(t, c.row, c.kind, c.seconds, c.draws);
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.cs.erga.caption(), c.erga);
@@ -291,7 +298,7 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.shoot(0, 0.40, {0.51});
         EXPECT_EQ(t.cs.erga.caption(), "El árbitro te manda levantarte. La afición se enfada.");
         EXPECT_EQ(t.g.Form4->fabo.caption(), "-21");
-        EXPECT_EQ(t.cs.trickChosenValue(), 0);
+        EXPECT_EQ(t.cs.trickChosen, 0);
         EXPECT_EQ(t.cs.Check2.value(), 0);
         EXPECT_TRUE(t.cs.Check2.visible());
         EXPECT_EQ(t.cs.wasi, 3);
@@ -381,16 +388,7 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             int total = 0;
             for (int i = 0; i < 6; ++i) total += std::stoi(skills[i].caption());
             skills[6].setCaption(std::to_string(total));
-            t.open(c.row);
-            if (c.kind == Kind::Normal) t.cs.Option1_Click(1);
-            if (c.kind == Kind::Trick) {
-                t.cs.Check1.setValue(1);
-                t.cs.Check1_Click();
-            }
-            t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
-            t.advance(c.seconds);
-            for (double d : c.draws) t.draws({d});
-            t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+            Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             EXPECT_EQ(t.cs.ntort, 0);
             EXPECT_EQ(!t.cs.erga.caption().empty(), c.erga);
