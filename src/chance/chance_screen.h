@@ -21,7 +21,7 @@ struct RunTable;
 struct PassTable;
 struct DashTable;
 
-// The situation codes of wasi.
+// The shots' table (chance/shot_table.h).
 namespace shot {
 struct Row;
 struct Score;
@@ -29,6 +29,7 @@ struct Loss;
 enum class Line;
 }  // namespace shot
 
+// The situation codes of wasi.
 namespace situation {
 inline constexpr int kGoalKick = 0;        // saved goal kick: chip or normal shot
 inline constexpr int kPenalty = 1;
