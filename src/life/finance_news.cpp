@@ -8,6 +8,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
@@ -146,7 +147,7 @@ private:
     double bank() { return valueOf(g_.Form5->Label1[7]); }
     double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
     bool risky() { return g_.Form5->Check2.value() == 1; }
-    bool married() { return g_.Form2->Label1.caption() == "Casado con"; }
+    bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
     double season() { return valueOf(g_.Form4->saison); }
     double age() { return valueOf(g_.Form10->Label51); }
 

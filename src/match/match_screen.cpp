@@ -228,7 +228,7 @@ void MatchScreen::Form_Activate()
             }
         }
     }
-    if (Label2[0].caption() == "Copa Inter") Spielart = 4;
+    if (Label2[0].caption() == words::kInterCup) Spielart = 4;
 }
 
 // The next-week button: the weekly cycle plays the week.

@@ -153,7 +153,7 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     const int row = static_cast<int>(floorInt(val(spnr.caption()))) - 1;
-    match.Label2[0].setCaption("Copa Inter");
+    match.Label2[0].setCaption(words::kInterCup);
     match.Label2[4].setCaption("Estadio");
     match.Label2[1].setCaption(spnr.caption());
     match.Label2[2].setCaption(bo[row].caption());

@@ -51,14 +51,16 @@ void ShowSeasonAwards(Game& g, bool careerEnded)
 
 std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view season, bool americanNation)
 {
-    for (int s = 2; s <= 24; ++s) {
-        if (season != std::to_string(s)) continue;
-        switch ((s - 2) % 4) {
-        case 0: return NationalCompetition{americanNation ? words::kCopaAmerica : words::kEuroCup, false};
-        case 1: return NationalCompetition{words::kWorldCupQualifying, true};
-        case 2: return NationalCompetition{words::kWorldCup, false};
-        default: return NationalCompetition{americanNation ? words::kCopaAmericaQualifying : words::kEuroQualifying, true};
-        }
+    const auto number = SeasonNumbered(season);
+    const auto stage = number ? NationalStageOf(*number) : std::nullopt;
+    if (!stage) return std::nullopt;
+    switch (*stage) {
+    case NationalStage::Championship:
+        return NationalCompetition{americanNation ? words::kCopaAmerica : words::kEuroCup, false};
+    case NationalStage::WorldCupQualification: return NationalCompetition{words::kWorldCupQualifying, true};
+    case NationalStage::WorldCup: return NationalCompetition{words::kWorldCup, false};
+    case NationalStage::ContinentalQualification:
+        return NationalCompetition{americanNation ? words::kCopaAmericaQualifying : words::kEuroQualifying, true};
     }
     return std::nullopt;
 }

@@ -80,13 +80,7 @@ void PrepareStatisticsScreen(Game& g)
 {
     RequestSound(g, 24);
     auto& record = *g.Form4;
-    platform::Label* ratings[] = {&record.nabo, &record.trbo, &record.prbo, &record.fabo};
-    for (auto* rating : ratings) {
-        if (floorOf(*rating) > 20) rating->setCaption("20");
-    }
-    for (auto* rating : ratings) {
-        if (floorOf(*rating) < -20) rating->setCaption("-20");
-    }
+    record.ClampRatings();
     record.CopyHeaderTexts();
     record.show();
 }

@@ -31,12 +31,6 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-namespace {
-
-constexpr int kRatingLimit = 20;
-
-}  // namespace
-
 void PlayWeek(Game& g)
 {
     MatchScreen& match = *g.Form2;
@@ -91,18 +85,7 @@ void ResetMoodPicture(Game& g)
     match.kickoffDone = 0;
 }
 
-void ClampPopularity(Game& g)
-{
-    auto& record = *g.Form4;
-    for (platform::Label* rating : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) {
-        const double x = val(rating->caption());
-        if (x > kRatingLimit) {
-            rating->setCaption(numText(kRatingLimit));
-        } else if (x < -kRatingLimit) {
-            rating->setCaption(numText(-kRatingLimit));
-        }
-    }
-}
+void ClampPopularity(Game& g) { g.Form4->ClampRatings(); }
 
 void ResetWeekFlags(Game& g)
 {

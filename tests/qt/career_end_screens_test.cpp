@@ -46,7 +46,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     host.dispatch([&] { g.Form6->show(); });
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().activeForm(), &score);
-    const QImage page = host.stageWidget()->grab().toImage();
+    const QImage page = HostProbe::stageWidget(host)->grab().toImage();
     EXPECT_EQ(page.size(), QSize(1024, 768));
     SaveShot(page, "Form6_fin.png");
     EXPECT_TRUE(widget(score.endb)->isVisible());

@@ -61,7 +61,7 @@ struct QtGame : ::testing::Test {
     }
     void key(int qtKey)
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : host.stageWidget();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : HostProbe::stageWidget(host);
         QTest::keyClick(target, static_cast<Qt::Key>(qtKey));
         QCoreApplication::processEvents();
     }

@@ -28,7 +28,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     startCareerDirectly();
     auto shoot = [&](const std::string& name) {
         ASSERT_FALSE(host.ended()) << name << ": " << HostProbe::lastError(host);
-        const QImage image = host.stageWidget()->grab().toImage();
+        const QImage image = HostProbe::stageWidget(host)->grab().toImage();
         EXPECT_EQ(image.size(), QSize(1024, 768)) << name;
         EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";
         SaveShot(image, name + ".png");

@@ -71,6 +71,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         {"conseguido", "9", 1, "Mundial"},
         {"conseguido", "25", 0, "Mundial"},
         {"conseguido", "4", 0, ""},
+        {"conseguido", "26", 0, ""},
         {"conseguido", "27", 0, ""},
         {"conseguido", "1", 0, ""},
         {" no conseguido", "3", 0, ""},
