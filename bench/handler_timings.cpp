@@ -34,6 +34,9 @@
 #include "frame/screen_frame.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "top/start_screen.h"
 
 namespace {
 

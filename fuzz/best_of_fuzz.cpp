@@ -15,6 +15,7 @@
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "value_mutator.h"
 

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
 #include "career/league.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 
 namespace fuzzing {
 

@@ -1,5 +1,6 @@
 #include "fuzz_game.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
 
 #include <fstream>
 

@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
+#include "career/season_screen.h"
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 #include "value_mutator.h"
 
 using fuzzing::Check;

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
 
     // Without its data the game does not start: one message, nothing written.
     const std::filesystem::path dataDir =
-        platform::qt::dataFolder(QCoreApplication::applicationDirPath().toStdString());
+        platform::qt::dataFolder(QCoreApplication::applicationDirPath().toStdString(), quindaro::requiredDataFiles());
     if (const auto missing = quindaro::missingDataFiles(dataDir); !missing.empty()) {
         platform::qt::reportStartError(quindaro::missingDataMessage(dataDir, missing));
         return 1;

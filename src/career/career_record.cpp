@@ -89,13 +89,12 @@ void CareerRecordScreen::Form_Activate() { ShowHeader(); }
 
 void CareerRecordScreen::ClampRatings()
 {
-    platform::Label* ratings[4] = {&nabo, &trbo, &prbo, &fabo};
-    for (platform::Label* r : ratings) {
-        if (platform::floorInt(platform::val(r->caption())) > kRatingLimit) r->setCaption(platform::numText(kRatingLimit));
-    }
-    for (platform::Label* r : ratings) {
-        if (platform::floorInt(platform::val(r->caption())) < -kRatingLimit) {
-            r->setCaption(platform::numText(-kRatingLimit));
+    for (platform::Label* rating : {&trbo, &fabo, &nabo, &prbo}) {
+        const double x = platform::val(rating->caption());
+        if (x > kRatingLimit) {
+            rating->setCaption(platform::numText(kRatingLimit));
+        } else if (x < -kRatingLimit) {
+            rating->setCaption(platform::numText(-kRatingLimit));
         }
     }
 }

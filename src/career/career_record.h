@@ -27,8 +27,8 @@ public:
     platform::Shape Shape1;
     platform::ControlArray<platform::Shape> Shape2;
 
-    // Brings each rating back into -20..20: first the upper bound for all
-    // four, then the lower bound.
+    // Brings each rating back into -20..20: the weekly cycle after every
+    // match, and the statistics link before the screen shows.
     void ClampRatings();
 
 protected:

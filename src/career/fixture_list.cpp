@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -101,15 +104,16 @@ void FixtureListScreen::Form_Activate()
 
     const int n = g_.ver.lastTeamIndex;
     std::vector<Round> rounds;
-    if (n <= 9) {
+    if (calendar::IsSmallLeague(n)) {
         rounds = {{0, 8}, {9, 17}, {20, 28}, {29, 37}};
-    } else if (n == 17) {
+    } else if (n == calendar::kMiddleLeagueLastIndex) {
         rounds = {{0, 16}, {20, 36}};
-    } else if (n == 19) {
+    } else if (n == calendar::kLargestLastIndex) {
         rounds = {{0, 18}, {20, 38}};
     }
     // Numbers: first column i + 1; second column i - 1, i - 2 or i by size.
-    const int secondOffset = n <= 9 ? -1 : (n == 17 ? -2 : 0);
+    const int secondOffset =
+        calendar::IsSmallLeague(n) ? -1 : (n == calendar::kMiddleLeagueLastIndex ? -2 : 0);
 
     auto& store = *g_.Form3;
     for (const Round& round : rounds) {

@@ -2,10 +2,13 @@
 // The ten league countries and the readers of their data files: club names
 // with strengths (fussball.<ext>) and computer scorers (torj.<ext>).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "career/season_calendar.h"
 
 namespace quindaro {
 
@@ -34,6 +37,8 @@ inline constexpr std::array<LeagueCountry, kLeagueCountryCount> kLeagueCountries
     {"USA", "fussball.usa", "torj.usa", 9, 8, 11},
     {"Argentina", "fussball.ar", "torj.ar", 17, 2, 13},
 }};
+static_assert(std::all_of(kLeagueCountries.begin(), kLeagueCountries.end(),
+                          [](const LeagueCountry& c) { return calendar::IsLeagueSize(c.lastTeamIndex); }));
 
 // Index of the country whose text is exactly `land`; -1 for any other text.
 int LeagueCountryIndex(std::string_view land);

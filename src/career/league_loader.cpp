@@ -1,11 +1,16 @@
 #include <array>
 #include <string>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -12,9 +12,15 @@
 namespace quindaro::calendar {
 
 // The league files hold leagues of 10, 18 and 20 clubs; `lastTeamIndex`
-// is the league's clubs less one.
+// is the league's clubs less one. No other size exists.
 inline constexpr int kSmallLeagueLastIndex = 9;
+inline constexpr int kMiddleLeagueLastIndex = 17;
 inline constexpr int kLargestLastIndex = 19;
+constexpr bool IsLeagueSize(int lastTeamIndex)
+{
+    return lastTeamIndex == kSmallLeagueLastIndex || lastTeamIndex == kMiddleLeagueLastIndex ||
+           lastTeamIndex == kLargestLastIndex;
+}
 
 // A league of ten clubs plays four rounds, a larger one two; a round has
 // one matchday per other club.
@@ -68,7 +74,7 @@ constexpr bool IsOneOf(const std::array<int, N>& matchdays, int m)
 }
 
 // The shortest season is the one of 18 clubs.
-inline constexpr int kShortestSeasonEnd = LastMatchday(17);
+inline constexpr int kShortestSeasonEnd = LastMatchday(kMiddleLeagueLastIndex);
 static_assert(kShortestSeasonEnd < LastMatchday(kSmallLeagueLastIndex) && kShortestSeasonEnd < LastMatchday(kLargestLastIndex));
 
 // Every cup, European and national matchday lies within the shortest

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "career/fixture_list.h"
 #include "career/league_files.h"
-#include "frame/pictures.h"
 #include "frame/field_layout.h"
+#include "frame/pictures.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

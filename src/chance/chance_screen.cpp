@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
@@ -15,8 +17,11 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -25,6 +30,7 @@ using platform::Font;
 using platform::fix;
 using platform::numText;
 using platform::val;
+using namespace chance_tables;
 
 namespace {
 constexpr int kTw = layout::kTwipsPerPixel;
@@ -44,44 +50,13 @@ void placePicture(platform::Image& image, const PictureSpec& spec, int left, int
     image.setVisible(visible);
 }
 
-// The answer pairs: captions and the top of their buttons. Both buttons
-// stand side by side in the answers' panel (104..564 x 398..456).
-struct PairPlace {
-    const char* first;
-    const char* second;
-    int top;
-};
-// Per pair (los, konter, fall, fallfl, losab, losfo, torw).
-constexpr PairPlace kPairs[7] = {
-    {"Regatear a la defensa", "Tirar de lejos", 6150},
-    {"Correr hacia la portería", "Tirar de lejos", 6150},
-    {"Rematar de chilena", "Cabecear", 6180},
-    {"Escaparse", "Centrar", 6240},
-    {"Dar un pase picado", "Hacer un regate", 6315},
-    {"Sacar rápido", "Sacar con calma", 6210},
-    {"Regatear al portero", "Tirar", 6150},
-};
 constexpr int kPairLeft0 = 1650;
 constexpr int kPairLeft1 = 5070;
 constexpr int kPairWidth = 3300;
 constexpr int kPairHeight = 495;
 
-constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Instinto de gol", "Astucia",
-                                           "Tiro libre/penalti",    "Condición física", "Total"};
 constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
 }  // namespace
-
-void AddChanceScreenTexts(TableTexts& out)
-{
-    // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<PairPlace> == 3);
-    for (int i = 0; i < 7; ++i) {
-        const std::string row = "[" + std::to_string(i) + "]";
-        out.emplace_back("chance_screen.cpp kSkillCaptions" + row, kSkillCaptions[i]);
-        out.emplace_back("chance_screen.cpp kPairs" + row + ".first", kPairs[i].first);
-        out.emplace_back("chance_screen.cpp kPairs" + row + ".second", kPairs[i].second);
-    }
-}
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
@@ -96,7 +71,7 @@ ChanceScreen::ChanceScreen(Game& g)
       los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
       losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
-      g_(g)
+      bar(g, schu, Image8, ShotBarStyle{0, true}), g_(g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };

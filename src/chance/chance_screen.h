@@ -17,10 +17,17 @@
 namespace quindaro {
 
 class Game;
-struct InstinctShot;
 struct RunTable;
 struct PassTable;
 struct DashTable;
+
+// The shots' table (chance/shot_table.h).
+namespace shot {
+struct Row;
+struct Score;
+struct Loss;
+enum class Line;
+}  // namespace shot
 
 // The situation codes of wasi.
 namespace situation {
@@ -55,6 +62,7 @@ public:
     std::int16_t wasi = 0;   // the situation code of the chance
     bool mau = false;        // code 0: true chip, false normal shot
     std::int16_t ntort = 0;  // the player's goals in the running match
+    std::int16_t trickChosen = 0;  // 1: the tick box of this penalty or corner is ticked
 
     // --- controls
     platform::Label was, erg;               // the situation's title and text
@@ -85,6 +93,8 @@ public:
     platform::Frame Frame1;     // the two shot kinds of code 0
     platform::ControlArray<platform::OptionButton> Option1;
     platform::CommandButton Command1;  // "Continuar"
+    // The power bar's hold; the released power is kept until the next shot.
+    ShotPowerBar bar;
 
     // --- the two entries
     // From the match engine's chance evaluation, after it has counted the
@@ -135,10 +145,6 @@ public:
     // A pass gives the chance back.
     void ReturnChance();
 
-    // The released power of the last shot (1..50), 0 before any.
-    int releasedPower() const { return static_cast<int>(bar.power()); }
-    int trickChosenValue() const { return trickChosen; }
-
 protected:
     void design() override;
     void Form_Load() override;
@@ -163,20 +169,15 @@ private:
     void StartDash(const DashTable& dash);
     void FinishDash(const DashTable& dash, long long score);
     void CoachAngry();
-    // The shots, by the situation of the release.
+    // The shots: the row of the situation of the release, run step by step.
     void ResolveShot(int zone);
-    void ResolveRoundTheKeeper();
-    void ResolveChip(int zone);
-    void ResolveNormalShot(int zone);
-    void ResolvePenalty(int zone);
-    void ResolveFreeKick(int zone);
-    void ResolveCornerHeader(int zone);
+    void Resolve(const shot::Row& row, int zone);
+    bool TryTheTrick();
     void JudgeDive();
-    void ResolveCrossHeader(int zone);
-    void ResolveOnInstinct(const InstinctShot& s, int zone);
-    void ResolveThrowInHeader(int zone);
-    void ResolveOneOnOneShot(int zone);
-    void ResolveForcedLongShot(int zone);
+    int RowScore(const shot::Score& s);
+    void Lose(const shot::Loss& loss, int zone);
+    platform::Label& ResultLine(shot::Line line);
+    void Write(shot::Line line, bool appends, const char* text);
     // A fresh draw after a reseed; a skill's whole value; the released
     // power's deviation; a skill times round(draw + add), truncated.
     double Draw();
@@ -187,20 +188,9 @@ private:
     void ShowScene(Scene s);
 
     Game& g_;
-    std::int16_t trickChosen = 0;
-    ShotPowerBar bar{g_, schu, Image8, ShotBarStyle{0, true}};
     // The activation steps are due: set by the entries, so a box closing
     // over the screen does not run them again.
     bool entryPending_ = false;
 };
-
-// The sentence tables of a chance, each text with its table and row, for
-// the spelling check.
-using TableTexts = std::vector<std::pair<std::string, std::string>>;
-void AddChanceScreenTexts(TableTexts& out);  // skill captions, answer buttons
-void AddSituationTexts(TableTexts& out);
-void AddRunTexts(TableTexts& out);
-void AddPassAndDashTexts(TableTexts& out);
-void AddInstinctShotTexts(TableTexts& out);
 
 }  // namespace quindaro

@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
+#include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -16,44 +17,16 @@ namespace quindaro {
 using platform::fix;
 using platform::numText;
 using platform::roundHalfEven;
+using namespace chance_tables;
 
 namespace {
 constexpr int kSpeed = 1, kCleverness = 3, kFitness = 5;
 }  // namespace
 
-// Dribble or run past the defence, or the long shot.
-struct RunTable {
-    double drawTimes;     // factor = round(drawTimes × r + 1)
-    int needs;            // the speed score must exceed it
-    const char* success;
-    bool lightsTheStand;  // fans and coach + 1
-    int gain;
-    const char* failure;
-    const char* longShotTitle;
-};
 namespace {
-constexpr RunTable kRunningAlone{1.0, 40, "¡Te vas de toda la defensa! La afición y el entrenador se emocionan.", true, 2,
-                            "¡Gran entrada del defensa!",
-                            "¡Espacio para tirar desde media distancia tras tu escapada!"};
-constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón que la defensa sin él.", false, 1,
-                            "¡Un defensa te alcanza y te quita el balón!",
-                            "Espacio para tirar desde media distancia: ¡dispara!"};
 
 void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 }  // namespace
-
-void AddRunTexts(TableTexts& out)
-{
-    // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<RunTable> == 7);
-    for (const auto& [name, run] :
-         {std::pair{"kRunningAlone", &kRunningAlone}, std::pair{"kQuickCounter", &kQuickCounter}}) {
-        const std::string table = std::string("choices.cpp ") + name;
-        out.emplace_back(table + ".success", run->success);
-        out.emplace_back(table + ".failure", run->failure);
-        out.emplace_back(table + ".longShotTitle", run->longShotTitle);
-    }
-}
 
 void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
 {

@@ -3,11 +3,15 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

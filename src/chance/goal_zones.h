@@ -12,7 +12,6 @@ struct Rect {
     int left, top, width, height;
     constexpr int right() const { return left + width; }
     constexpr int bottom() const { return top + height; }
-    constexpr bool contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
     bool operator==(const Rect&) const = default;
 };
 
@@ -43,15 +42,6 @@ constexpr Rect ZonePixels(int k)
     const int left = t.left / kTwipsPerPixel;
     const int top = t.top / kTwipsPerPixel;
     return Rect{left, top, right / kTwipsPerPixel - left, t.bottom() / kTwipsPerPixel - top};
-}
-
-// The zone a press at pixel x, y hits, or -1 outside the goal.
-constexpr int ZoneAt(int x, int y)
-{
-    for (int k = kZones - 1; k >= 0; --k) {
-        if (ZonePixels(k).contains(x, y)) return k;
-    }
-    return -1;
 }
 
 }  // namespace quindaro::goal

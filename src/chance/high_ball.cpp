@@ -2,10 +2,12 @@
 // of the player's skill, or the header, which becomes a corner header with
 // the dive on offer.
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -2,12 +2,13 @@
 // on alone. Both choices are decided at once; the wing and the offside trap
 // differ only in the constants of their tables.
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
+#include "chance/chance_tables.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "match/match_screen.h"
-#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -15,6 +16,7 @@ namespace quindaro {
 using platform::fix;
 using platform::numText;
 using platform::roundHalfEven;
+using namespace chance_tables;
 
 namespace {
 constexpr int kShotPower = 0, kSpeed = 1, kCleverness = 3;
@@ -24,81 +26,9 @@ constexpr int kTeammateGoalSound = 2;
 void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 }  // namespace
 
-// The pass: the skill times round(2r + 1) must exceed `needs`; then the
-// team-mate scores when round(1.4 r') >= 1.
-struct PassTable {
-    int skill;
-    int needs;
-    const char* tooFar;
-    const char* tooFarVerdict;
-    bool fansAngry;  // otherwise the coach is
-    const char* good;
-    const char* teammateScores;
-    const char* outcome;  // the match screen's line
-    const char* teammateMisses;
-};
-
-// The run: a score from the skills and draws against a target, then the
-// keeper, who saves when the draw is at most 0.6.
-struct DashTable {
-    const char* title;
-    const char* text;
-    int needs;  // the score must reach it
-    const char* caught;
-    const char* caughtVerdict;
-    bool losesSpeed;  // otherwise the coach is angry
-    const char* past;
-    const char* keeperSaves;
-    bool keeperAtZone0;  // otherwise the keeper takes the ball
-    const char* goal;
-};
 
 namespace {
-constexpr PassTable kCross{kShotPower, 70, "¡El pase se va fuera del campo!", "El entrenador no está impresionado.",
-                           false, "¡Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. ¡Gooool!",
-                           "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
-constexpr PassTable kChipPass{kCleverness, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",
-                              "La afición se enfada.", true, "Excelente centro.",
-                              "Tu compañero marca. ¡Gooool!", "Gol después de un centro",
-                              "Tu compañero desperdicia la ocasión."};
-constexpr DashTable kBreakaway{"Entras regateando al área.", "Entras al área por la banda.", 72,
-                               "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
-                               false, "Te quitas de encima al defensa; aún te queda el portero.",
-                               "El portero lo evita con un reflejo excelente.", true,
-                               "El portero no tiene nada que hacer. ¡Qué gol!"};
-constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repente corres muy rápido.", 120,
-                             "Los rivales no caen en tus fintas y te alcanzan.",
-                             "Tenías que haber pasado el balón.", true,
-                             "Eres demasiado rápido para la defensa. Solo te queda el portero.",
-                             "El portero cierra el ángulo y salva la situación.", false,
-                             "El portero no tiene nada que hacer. ¡Goool!"};
 }  // namespace
-
-void AddPassAndDashTexts(TableTexts& out)
-{
-    // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<PassTable> == 9);
-    static_assert(platform::kFieldCount<DashTable> == 10);
-    for (const auto& [name, pass] : {std::pair{"kCross", &kCross}, std::pair{"kChipPass", &kChipPass}}) {
-        const std::string table = std::string("pass_or_run.cpp ") + name;
-        out.emplace_back(table + ".tooFar", pass->tooFar);
-        out.emplace_back(table + ".tooFarVerdict", pass->tooFarVerdict);
-        out.emplace_back(table + ".good", pass->good);
-        out.emplace_back(table + ".teammateScores", pass->teammateScores);
-        out.emplace_back(table + ".outcome", pass->outcome);
-        out.emplace_back(table + ".teammateMisses", pass->teammateMisses);
-    }
-    for (const auto& [name, dash] : {std::pair{"kBreakaway", &kBreakaway}, std::pair{"kDribble", &kDribble}}) {
-        const std::string table = std::string("pass_or_run.cpp ") + name;
-        out.emplace_back(table + ".title", dash->title);
-        out.emplace_back(table + ".text", dash->text);
-        out.emplace_back(table + ".caught", dash->caught);
-        out.emplace_back(table + ".caughtVerdict", dash->caughtVerdict);
-        out.emplace_back(table + ".past", dash->past);
-        out.emplace_back(table + ".keeperSaves", dash->keeperSaves);
-        out.emplace_back(table + ".goal", dash->goal);
-    }
-}
 
 void ChanceScreen::fallfl_Click(int index)
 {

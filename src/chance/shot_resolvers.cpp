@@ -1,16 +1,19 @@
 // The shots: each situation decides a released shot on its skills, the
 // power's distance from the optimum and a few draws, writes the result
-// lines, books a goal and moves the skills that decided it.
+// lines, books a goal and moves the skills that decided it. The situations
+// differ only in their rows (chance/shot_table.h); one routine runs a row.
 
 #include <string>
 
+#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
+#include "chance/shot_table.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -19,50 +22,8 @@ using platform::numText;
 using platform::roundHalfEven;
 
 namespace {
-constexpr int kShotPower = 0, kInstinct = 2, kCleverness = 3, kSetPieces = 4;
-constexpr int kMisKickSound = 16;
-using Floor = ChanceScreen::Floor;
+void AddOne(platform::Label& rating, int amount) { rating.setCaption(numText(fix(valueOf(rating)) + amount)); }
 }  // namespace
-
-// The keeper, then the instinct score: the header after a throw-in and the
-// shot alone before the keeper differ only in these.
-struct InstinctShot {
-    bool writesFirstLine;     // "Cabeceas ..." into erga; otherwise instinct turns red
-    double keeperAdd;         // the keeper holds when round(r + keeperAdd) >= 1
-    const char* keeperHolds;
-    const char* keeperBeaten;
-    double factorAdd;         // f = round(r + factorAdd)
-    int deviationWeight;
-    int target;               // the score needed
-    const char* onTarget;
-    const char* miss;
-    bool defenderOnLine;
-    int gain;                 // goal instinct after a goal
-};
-namespace {
-constexpr InstinctShot kThrowInHeader{true, 0.1, "El portero para el balón sin problemas.", "El portero no reacciona.",
-                                      0.5, 4, 40, "El balón vuela hacia la portería.", "El balón roza la portería.",
-                                      true, 1};
-constexpr InstinctShot kOneOnOneShot{false, 0.0, "El portero es rápido y agarra el balón.",
-                                     "El portero no tiene nada que hacer.", 1.0, 3, 30,
-                                     "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!",
-                                     "El balón se va por encima de la portería; esta tenías que haberla marcado.",
-                                     false, 2};
-}  // namespace
-
-void AddInstinctShotTexts(TableTexts& out)
-{
-    // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<InstinctShot> == 11);
-    for (const auto& [name, shot] :
-         {std::pair{"kThrowInHeader", &kThrowInHeader}, std::pair{"kOneOnOneShot", &kOneOnOneShot}}) {
-        const std::string table = std::string("shot_resolvers.cpp ") + name;
-        out.emplace_back(table + ".keeperHolds", shot->keeperHolds);
-        out.emplace_back(table + ".keeperBeaten", shot->keeperBeaten);
-        out.emplace_back(table + ".onTarget", shot->onTarget);
-        out.emplace_back(table + ".miss", shot->miss);
-    }
-}
 
 double ChanceScreen::Draw()
 {
@@ -89,206 +50,140 @@ int ChanceScreen::Scored(int skill, double add)
 void ChanceScreen::ResolveShot(int zone)
 {
     if (zone < 0 || zone >= goal::kZones) throw platform::GameError("Zona de gol no válida: " + std::to_string(zone));
-    switch (wasi) {
-    case situation::kGoalKick:
-        if (mau) ResolveChip(zone);
-        else ResolveNormalShot(zone);
-        break;
-    case situation::kPenalty: ResolvePenalty(zone); break;
-    case situation::kFreeKick: ResolveFreeKick(zone); break;
-    case situation::kCornerHeader: ResolveCornerHeader(zone); break;
-    case situation::kRoundTheKeeper: ResolveRoundTheKeeper(); break;
-    case situation::kShotOnGoal: ResolveOneOnOneShot(zone); break;
-    case situation::kCrossHeader: ResolveCrossHeader(zone); break;
-    case situation::kForcedLongShot: ResolveForcedLongShot(zone); break;
-    case situation::kThrowInHeader: ResolveThrowInHeader(zone); break;
-    default: break;
+    for (const shot::Row& row : shot::kRows) {
+        if (row.code == wasi && (row.code != situation::kGoalKick || row.chip == mau)) {
+            Resolve(row, zone);
+            return;
+        }
     }
 }
 
-void ChanceScreen::ResolveRoundTheKeeper()
+platform::Label& ChanceScreen::ResultLine(shot::Line line)
 {
-    HighlightSkill(kCleverness);
-    const int d = Deviation();
-    const int score = Scored(kCleverness, 1.0) - 3 * d;
-    const bool beaten = roundHalfEven(Draw() + 0.2) >= 1;
-    if (beaten && score >= 45) {
-        ergc.setCaption("¡Claro que es gol! ¡Goooool!");
-        BookPlayerGoal();
-        RaiseSkill(kCleverness, 2, 90);
-    } else if (beaten) {
-        ergc.setCaption("El balón pasa junto al poste. ¿Cómo has podido fallar esa ocasión?");
-        Image3.show();
-        LowerSkill(kCleverness, Floor::AtLeast10);
-    } else {
-        ergc.setCaption("El portero corrige su error y te quita el balón del pie.");
+    switch (line) {
+    case shot::Line::A: return erga;
+    case shot::Line::B: return ergb;
+    case shot::Line::C: break;
+    }
+    return ergc;
+}
+
+void ChanceScreen::Write(shot::Line line, bool appends, const char* text)
+{
+    if (text == nullptr) return;
+    auto& label = ResultLine(line);
+    label.setCaption(appends ? label.caption() + text : std::string(text));
+}
+
+int ChanceScreen::RowScore(const shot::Score& s)
+{
+    int score = Scored(s.skill, s.add);
+    if (s.alsoSkill != shot::kNoSkill) score += Scored(s.alsoSkill, s.alsoAdd);
+    return score - s.weight * Deviation();
+}
+
+void ChanceScreen::Resolve(const shot::Row& row, int zone)
+{
+    if (row.highlight != shot::kNoSkill) HighlightSkill(row.highlight);
+    bool fooled = false;
+    switch (row.opening) {
+    case shot::Opening::Plain: break;
+    case shot::Opening::GoalKick: ShowShotKinds(false); break;
+    case shot::Opening::Penalty:
+        Command1.setEnabled(true);
+        fooled = TryTheTrick();
+        break;
+    case shot::Opening::Corner:
+        if (trickChosen == 1) {
+            JudgeDive();
+            return;
+        }
+        break;
+    case shot::Opening::ForcedShot:
+        torw[0].hide();
+        torw[1].hide();
+        break;
+    }
+    if (row.firstLine != nullptr) erga.setCaption(row.firstLine);
+
+    int score = row.scoreDrawnFirst ? RowScore(row.score) : 0;
+    for (const shot::Step& step : row.steps) {
+        bool passes = true;
+        switch (step.test) {
+        case shot::Test::None: break;
+        case shot::Test::Deviation: passes = Deviation() <= step.limit; break;
+        case shot::Test::Round: passes = (roundHalfEven(Draw() + step.add) >= 1) == step.passOnOne; break;
+        case shot::Test::Keeper: passes = fooled || Draw() < step.below; break;
+        case shot::Test::Score:
+            if (!row.scoreDrawnFirst) score = RowScore(row.score);
+            passes = score >= row.score.needed;
+            break;
+        }
+        if (step.test == shot::Test::None) break;
+        if (!passes) {
+            Write(step.line, step.appends, step.failed);
+            Lose(step.loss, zone);
+            return;
+        }
+        Write(step.line, step.appends, step.passed);
+    }
+
+    Write(shot::Line::C, false, row.goalLine);
+    if (row.rating == shot::Rating::Fans) AddOne(g_.Form4->fabo, 1);
+    if (row.rating == shot::Rating::Coach) AddOne(g_.Form4->trbo, 1);
+    BookPlayerGoal();
+    for (const shot::Gain& gain : row.gains) {
+        if (gain.skill != shot::kNoSkill) RaiseSkill(gain.skill, gain.amount, gain.ceiling);
+    }
+}
+
+// The penalty's trick, when chosen: true when it fooled the keeper.
+bool ChanceScreen::TryTheTrick()
+{
+    if (trickChosen != 1) return false;
+    const bool fooled = roundHalfEven(Draw() + 0.2) >= 1;
+    erga.setCaption(fooled ? "Engañaste al portero." : "No pudiste engañar al portero.");
+    trickChosen = 0;
+    Check1.setValue(0);
+    return fooled;
+}
+
+void ChanceScreen::Lose(const shot::Loss& loss, int zone)
+{
+    if (loss.misKick) RequestSound(g_, shot::kMisKickSound);
+    switch (loss.picture) {
+    case shot::Picture::None: break;
+    case shot::Picture::Zone: break;  // after the skill, as the keeper's catch
+    case shot::Picture::Miss: Image3.show(); break;
+    case shot::Picture::Taken:
         Image13.hide();
         Image22.show();
-        LowerSkill(kCleverness, Floor::AtLeast10);
+        break;
     }
-}
-
-void ChanceScreen::ResolveChip(int zone)
-{
-    const int d = Deviation();
-    if (d > 4) {
-        erga.setCaption("El portero tiene el balón.");
-        LowerSkill(kCleverness, Floor::Above10);
-        ShowShotKinds(false);
-        ShowZonePicture(zone);
-        return;
+    if (loss.alsoSkill == shot::kNoSkill) {
+        LowerSkill(loss.skill, loss.floor);
+    } else if (Skill(loss.skill) > 10 && Skill(loss.alsoSkill) > 10) {
+        // Both fall together, or neither does.
+        LowerSkill(loss.skill, loss.floor);
+        LowerSkill(loss.alsoSkill, loss.floor);
     }
-    erga.setCaption("El balón vuela sobre el portero.");
-    const int score = Scored(kCleverness, 1.0);
-    ShowShotKinds(false);
-    if (score >= 30) {
-        ergc.setCaption("El balón entra en la portería y la afición grita: ¡Gooooool!");
-        auto& fans = g_.Form4->fabo;
-        fans.setCaption(numText(fix(valueOf(fans)) + 1));
-        BookPlayerGoal();
-        RaiseSkill(kCleverness, 2, 90);
-    } else {
-        ergc.setCaption("El balón se va fuera.");
-        Image3.show();
-        LowerSkill(kCleverness, Floor::Above10);
-    }
-}
-
-void ChanceScreen::ResolveNormalShot(int zone)
-{
-    ShowShotKinds(false);
-    erga.setCaption("¡Disparas a puerta!");
-    if (roundHalfEven(Draw()) >= 1) {
-        ergb.setCaption("El portero tiene el balón.");
-        LowerSkill(kCleverness, Floor::Above10);
-        ShowZonePicture(zone);
-        return;
-    }
-    ergb.setCaption("El portero está vencido.");
-    const int d = Deviation();
-    const int score = Scored(kShotPower, 0.5) - 3 * d;
-    if (score >= 30) {
-        ergc.setCaption(
-            "El balón entra en la portería (aunque un tiro picado se habría visto mejor). ¡Goool!");
-        BookPlayerGoal();
-        RaiseSkill(kShotPower, 1, 80);
-    } else {
-        ergc.setCaption("El balón se va fuera; tenías que haberla picado.");
-        Image3.show();
-        LowerSkill(kShotPower, Floor::Above10);
-    }
-}
-
-void ChanceScreen::ResolvePenalty(int zone)
-{
-    HighlightSkill(kSetPieces);
-    Command1.setEnabled(true);
-    bool fooled = false;
-    if (trickChosen == 1) {
-        fooled = roundHalfEven(Draw() + 0.2) >= 1;
-        erga.setCaption(fooled ? "Engañaste al portero." : "No pudiste engañar al portero.");
-        trickChosen = 0;
-        Check1.setValue(0);
-    }
-    if (!fooled && Draw() >= 0.7) {
-        ergb.setCaption("El portero tiene el balón.");
-        LowerSkill(kSetPieces, Floor::Above10);
-        ShowZonePicture(zone);
-        return;
-    }
-    ergb.setCaption("El portero está vencido.");
-    const int d = Deviation();
-    const int score = Scored(kSetPieces, 0.6) - 3 * d;
-    if (score >= 30) {
-        ergc.setCaption("El balón entra en la portería. ¡Gooool!");
-        BookPlayerGoal();
-        RaiseSkill(kSetPieces, 2, 90);
-    } else {
-        ergc.setCaption("El balón se va fuera.");
-        Image3.show();
-        LowerSkill(kSetPieces, Floor::Above10);
-    }
-}
-
-void ChanceScreen::ResolveFreeKick(int zone)
-{
-    if (roundHalfEven(Draw() + 0.4) == 0) {
-        erga.setCaption("El balón da en la barrera.");
-        LowerSkill(kSetPieces, Floor::Above10);
-        return;
-    }
-    erga.setCaption("¡El balón pasa por encima de la barrera!");
-    if (roundHalfEven(Draw() + 0.2) >= 1) {
-        ergb.setCaption("El portero salta y detiene el balón.");
-        LowerSkill(kSetPieces, Floor::Above10);
-        ShowZonePicture(zone);
-        return;
-    }
-    ergb.setCaption("El portero está vencido.");
-    const int d = Deviation();
-    const int score = Scored(kSetPieces, 1.0) - 4 * d;
-    if (score >= 45) {
-        ergc.setCaption("El balón entra en la portería. ¡Gooool!");
-        BookPlayerGoal();
-        RaiseSkill(kSetPieces, 2, 90);
-    } else {
-        ergc.setCaption("El balón se va fuera.");
-        Image3.show();
-        LowerSkill(kSetPieces, Floor::Above10);
-    }
-}
-
-void ChanceScreen::ResolveCornerHeader(int zone)
-{
-    HighlightSkill(kInstinct);
-    if (trickChosen == 1) {
-        JudgeDive();
-        return;
-    }
-    erga.setCaption("¡Hermoso cabezazo hacia la portería!");
-    if (roundHalfEven(Draw()) >= 1) {
-        ergb.setCaption("El portero tiene el balón.");
-        LowerSkill(kInstinct, Floor::Above10);
-        ShowZonePicture(zone);
-        return;
-    }
-    ergb.setCaption("El portero está vencido.");
-    const int d = Deviation();
-    const int setPieces = Scored(kSetPieces, 0.5);
-    const int instinct = Scored(kInstinct, 0.5);
-    if (setPieces + instinct - 3 * d >= 40) {
-        ergc.setCaption("El balón entra en la portería: ¡excelente gol!");
-        BookPlayerGoal();
-        RaiseSkill(kSetPieces, 1, 90);
-        RaiseSkill(kInstinct, 1, 90);
-        return;
-    }
-    ergc.setCaption("El balón pasa cerca del poste: ¡qué lástima!");
-    Image3.show();
-    // Both fall together, or neither does.
-    if (Skill(kInstinct) > 10 && Skill(kSetPieces) > 10) {
-        auto& skills = g_.Form1->Label3;
-        skills[kInstinct].setCaption(numText(Skill(kInstinct) - 1));
-        skills[kSetPieces].setCaption(numText(Skill(kSetPieces) - 1));
-        skills[6].setCaption(numText(Skill(6) - 2));
-        for (int i : {kSetPieces, kInstinct, 6}) nT[i].setCaption(skills[i].caption());
-    }
+    if (loss.picture == shot::Picture::Zone) ShowZonePicture(zone);
+    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) AddOne(g_.Form4->fabo, -1);
 }
 
 void ChanceScreen::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
         erga.setCaption("El árbitro te manda levantarte. La afición se enfada.");
-        auto& fans = g_.Form4->fabo;
-        fans.setCaption(numText(fix(valueOf(fans)) - 1));
+        AddOne(g_.Form4->fabo, -1);
         trickChosen = 0;
         Check2.setValue(0);
         return;
     }
     erga.setCaption("El árbitro pita penalti.");
     wasi = situation::kPenalty;
-    HighlightSkill(kSetPieces);
-    SetSkillColour(kInstinct, colors::kMuted);
+    HighlightSkill(shot::kSetPieces);
+    SetSkillColour(shot::kInstinct, colors::kMuted);
     was.setCaption("Penalti (aunque fue simulado)");
     erg.setCaption("Todo el estadio espera el penalti.");
     Check1.show();
@@ -299,111 +194,6 @@ void ChanceScreen::JudgeDive()
     Check2.setValue(0);
     Command1.setEnabled(false);
     EnableZones(true);
-}
-
-void ChanceScreen::ResolveCrossHeader(int zone)
-{
-    erga.setCaption("¡Hermoso cabezazo hacia la portería!");
-    if (roundHalfEven(Draw()) >= 1) {
-        ergb.setCaption("El portero salta y detiene el balón.");
-        LowerSkill(kInstinct, Floor::Above10);
-        ShowZonePicture(zone);
-        return;
-    }
-    ergb.setCaption("El portero salta, pero no llega.");
-    const int d = Deviation();
-    if (Scored(kInstinct, 0.5) - 3 * d < 25) {
-        ergc.setCaption("El balón roza la portería.");
-        Image3.show();
-        LowerSkill(kInstinct, Floor::Above10);
-        return;
-    }
-    ergc.setCaption("El balón vuela en dirección a la portería.");
-    if (roundHalfEven(Draw() + 0.2) >= 1) {
-        ergc.setCaption(ergc.caption() + " ¡Goool!");
-        BookPlayerGoal();
-        RaiseSkill(kInstinct, 1, 90);
-    } else {
-        ergc.setCaption(ergc.caption() + " Un defensa lo saca bajo palos.");
-        LowerSkill(kInstinct, Floor::Above10);
-    }
-}
-
-void ChanceScreen::ResolveOnInstinct(const InstinctShot& s, int zone)
-{
-    if (s.writesFirstLine) erga.setCaption("Cabeceas hacia la portería.");
-    else HighlightSkill(kInstinct);
-    if (roundHalfEven(Draw() + s.keeperAdd) >= 1) {
-        ergb.setCaption(s.keeperHolds);
-        LowerSkill(kInstinct, Floor::Above10);
-        ShowZonePicture(zone);
-        return;
-    }
-    ergb.setCaption(s.keeperBeaten);
-    const int d = Deviation();
-    if (Scored(kInstinct, s.factorAdd) - s.deviationWeight * d < s.target) {
-        ergc.setCaption(s.miss);
-        Image3.show();
-        LowerSkill(kInstinct, Floor::Above10);
-        return;
-    }
-    ergc.setCaption(s.onTarget);
-    if (s.defenderOnLine) {
-        if (roundHalfEven(Draw() + 0.2) < 1) {
-            ergc.setCaption(ergc.caption() + " Un defensa lo saca bajo palos.");
-            LowerSkill(kInstinct, Floor::Above10);
-            return;
-        }
-        ergc.setCaption(ergc.caption() + " Hermoso cabezazo. ¡Gooool!");
-    }
-    BookPlayerGoal();
-    RaiseSkill(kInstinct, s.gain, 90);
-}
-
-void ChanceScreen::ResolveThrowInHeader(int zone) { ResolveOnInstinct(kThrowInHeader, zone); }
-void ChanceScreen::ResolveOneOnOneShot(int zone) { ResolveOnInstinct(kOneOnOneShot, zone); }
-
-void ChanceScreen::ResolveForcedLongShot(int zone)
-{
-    HighlightSkill(kShotPower);
-    torw[0].hide();
-    torw[1].hide();
-    const int d = Deviation();
-    if (d > 6) {
-        RequestSound(g_, kMisKickSound);
-        erga.setCaption("Le das al césped. La afición se burla de ti.");
-        LowerSkill(kShotPower, Floor::Above5);
-        if (roundHalfEven(Draw() + 0.35) < 1) {
-            auto& fans = g_.Form4->fabo;
-            fans.setCaption(numText(fix(valueOf(fans)) - 1));
-        }
-        return;
-    }
-    erga.setCaption("¡Magnífico tiro!");
-    if (roundHalfEven(Draw() + 0.2) < 1) {
-        ergb.setCaption("La defensa detiene tu tiro.");
-        LowerSkill(kShotPower, Floor::Above10);
-        return;
-    }
-    ergb.setCaption("El balón se acerca a la portería.");
-    if (roundHalfEven(Draw() + 0.1) >= 1) {
-        ergb.setCaption(ergb.caption() + " El portero tiene el balón. Mala suerte.");
-        LowerSkill(kShotPower, Floor::Above10);
-        ShowZonePicture(zone);
-        return;
-    }
-    ergb.setCaption(ergb.caption() + " El portero no tiene nada que hacer.");
-    if (Scored(kShotPower, 1.0) - 3 * d >= 30) {
-        ergc.setCaption("El balón entra en la portería y el entrenador se emociona. ¡Goool!");
-        auto& coach = g_.Form4->trbo;
-        coach.setCaption(numText(fix(valueOf(coach)) + 1));
-        BookPlayerGoal();
-        RaiseSkill(kShotPower, 1, 90);
-    } else {
-        ergc.setCaption("El balón se va rozando el poste. ¡Por un pelo!");
-        Image3.show();
-        LowerSkill(kShotPower, Floor::Above10);
-    }
 }
 
 }  // namespace quindaro

@@ -5,87 +5,20 @@
 #include <string>
 
 #include "chance/chance_screen.h"
+#include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "game/game.h"
 #include "match/match_screen.h"
-#include "platform/field_count.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
 using platform::numText;
+using namespace chance_tables;
 
 namespace {
 
-// What a situation offers beside its title and text.
-enum class Offer { None, ShotKinds, FoolTheKeeper, NoTick, Dive, Solo, Counter, HighBall, Wing, Offside, QuickFreeKick };
-
-struct Situation {
-    const char* title;
-    const char* text;
-    int code;      // wasi
-    int redSkill;  // the skill that counts, -1 for none
-    Offer offer;
-};
-
-constexpr const char* kFreeKickTitle = "Tiro libre";
-constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
-constexpr const char* kScoringTitle = "Ocasión de gol";
-constexpr const char* kScoringText =
-    "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
-constexpr const char* kCrossTitle = "Gran centro";
-constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
-constexpr const char* kCounterTitle = "Contraataque rápido";
-constexpr const char* kCounterText = "¿Quieres tirar desde media distancia o correr hacia la portería?";
-constexpr const char* kHighBallTitle = "Balón alto dentro del área";
-constexpr const char* kHighBallText = "¿Quieres cabecear o intentar una chilena?";
-constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda.";
-constexpr const char* kWingText = "¿Quieres irte solo o dar un centro?";
-constexpr const char* kOpenShotTitle = "Espacio libre para tirar";
-constexpr const char* kPenaltyText = "Todo el estadio espera el penalti.";
-
-// By the draw r = 0..22.
-constexpr Situation kSituations[23] = {
-    {"Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, Offer::ShotKinds},
-    {"Penalti", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
-    {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
-    {"Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
-    {"Dejas atrás al portero.", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
-    {kScoringTitle, kScoringText, 5, 2, Offer::None},
-    {kCrossTitle, kCrossText, 6, 2, Offer::None},
-    {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, Offer::None},
-    {kOpenShotTitle, "Intentas un tiro forzado.", 7, 0, Offer::None},
-    {"Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, Offer::Solo},
-    {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
-    {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
-    {kCrossTitle, kCrossText, 6, 2, Offer::None},
-    {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
-    {kScoringTitle, kScoringText, 5, 2, Offer::None},
-    {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
-    {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
-    {"Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
-    {kWingTitle, kWingText, 18, -1, Offer::Wing},
-    {kWingTitle, kWingText, 18, -1, Offer::Wing},
-    {"Saque de banda cerca de la portería",
-     "Saltas tratando de cabecear. Ahora el momento justo y el instinto son cruciales.", 20, 2, Offer::None},
-    {"El rival intenta dejarte en fuera de juego.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
-     Offer::Offside},
-    {"Falta, tiro libre", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
-};
-constexpr const char* kDivePenaltyTitle = "Penalti (después de tirarte)";
 }  // namespace
-
-void AddSituationTexts(TableTexts& out)
-{
-    // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<Situation> == 5);
-    for (int r = 0; r < 23; ++r) {
-        const std::string row = "situations.cpp kSituations[" + std::to_string(r) + "]";
-        out.emplace_back(row + ".title", kSituations[r].title);
-        out.emplace_back(row + ".text", kSituations[r].text);
-    }
-    out.emplace_back("situations.cpp kDivePenaltyTitle", kDivePenaltyTitle);
-}
 
 void ChanceScreen::EnterSituation(int r)
 {

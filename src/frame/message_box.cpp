@@ -3,6 +3,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "top/start_screen.h"
 
 namespace quindaro {
 

@@ -1,8 +1,11 @@
 #include "frame/screen_frame.h"
 
 #include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -1,6 +1,33 @@
 #include "game/game.h"
 
+#include "career/career_record.h"
+#include "career/fixture_list.h"
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
+#include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "frame/sound_service.h"
+#include "life/casino_screen.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
+#include "season/awards_screen.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
+#include "season/season_break.h"
+#include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "top/start_screen.h"
+#include "training/career_score_screen.h"
+#include "training/paid_actions_screen.h"
+#include "training/press_screen.h"
+#include "training/shot_practice_screen.h"
+#include "training/training_screen.h"
+#include "training/tv_studio_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -20,5 +47,7 @@ Game::Game(const platform::Services& services)
 }
 
 void Game::begin() { start->show(); }
+
+bool Game::soundOn() const { return Form10.object().soundaus == 0; }
 
 }  // namespace quindaro

@@ -3,38 +3,39 @@
 // services. A test makes a fresh Game on the test host.
 
 #include "career/ver.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
-#include "frame/message_box.h"
-#include "frame/sound_service.h"
-#include "frame/start_screen.h"
 #include "platform/form.h"
 #include "platform/services.h"
-// screens of the other subsystems
-#include "career/career_record.h"
-#include "career/fixture_list.h"
-#include "career/season_screen.h"
-#include "season/season_break.h"
-#include "chance/chance_screen.h"
-#include "life/casino_screen.h"
-#include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
-#include "match/between_periods_screen.h"
-#include "match/match_screen.h"
-#include "season/awards_screen.h"
-#include "season/inter_cup_screen.h"
-#include "season/national_team_screen.h"
-#include "season/national_tournament_screen.h"
-#include "season/title_screen.h"
-#include "training/career_score_screen.h"
-#include "training/paid_actions_screen.h"
-#include "training/press_screen.h"
-#include "training/shot_practice_screen.h"
-#include "training/training_screen.h"
-#include "training/tv_studio_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
+
+// The screens, each complete only in the files that use it.
+class StartScreen;
+class MessageBox;
+class SoundService;
+class CareerSetupScreen;
+class MainWindow;
+class SeasonScreen;
+class CareerRecordScreen;
+class FixtureListScreen;
+class SeasonBreakScreen;
+class MatchScreen;
+class BetweenPeriodsScreen;
+class ChanceScreen;
+class NewsPage;
+class TrainingScreen;
+class CareerScoreScreen;
+class PressScreen;
+class ShotPracticeScreen;
+class TvStudioScreen;
+class PaidActionsScreen;
+class NationalTeamScreen;
+class NationalTournamentScreen;
+class TitleScreen;
+class InterCupScreen;
+class AwardsScreen;
+class PrivateLifeScreen;
+class ShareDepotScreen;
+class CasinoScreen;
 
 class Game {
 public:
@@ -50,7 +51,7 @@ public:
     // Shows the first screen.
     void begin();
     // The main window's sound switch.
-    bool soundOn() const { return Form10.object().soundaus == 0; }
+    bool soundOn() const;
 
 private:
     const platform::Services services_;

@@ -36,6 +36,7 @@ inline constexpr const char* kAwayMatch = "Partido fuera de casa";
 inline constexpr const char* kChampionsLeague = "Liga de Campeones";
 inline constexpr const char* kInternationalMatch = "Partido internacional";
 inline constexpr const char* kQualifierMatch = "Clasificación";
+inline constexpr const char* kInterCup = "Copa Inter";  // and the summer cup's title (uicup.tur)
 
 // The player's standing in the national team (national.team) before the
 // first judgement, and after he resigned.
@@ -49,6 +50,10 @@ inline constexpr const char* kInTheStand = "en la tribuna";
 inline constexpr const char* kSubstituted = "sustituido";
 inline constexpr const char* kNewlyInjured = "recién lesionado";
 inline constexpr const char* kNewlySuspended = "recién sancionado";
+
+// The player's marital status (Form2.Label1), also shown before the
+// partner's name (Form5.Label1(11)); a single player's is kNoValue.
+inline constexpr const char* kMarriedTo = "Casado con";
 
 // The player's health (Form5.verletzt(0)); a line-up reads the last two too.
 inline constexpr const char* kFit = "sano";

@@ -5,6 +5,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "life/money.h"
+#include "life/private_life_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {

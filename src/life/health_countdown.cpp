@@ -5,6 +5,8 @@
 
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {

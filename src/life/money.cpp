@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/private_life_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {

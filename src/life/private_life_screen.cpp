@@ -7,8 +7,13 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/casino_screen.h"
+#include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/paid_actions_screen.h"
 
 namespace quindaro {
 

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
+#include "life/private_life_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 

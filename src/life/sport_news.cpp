@@ -2,14 +2,22 @@
 
 #include <cmath>
 
+#include "career/career_record.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
+#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "top/main_window.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

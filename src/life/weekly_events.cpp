@@ -4,6 +4,11 @@
 
 #include "game/game.h"
 #include "game/news_lines.h"
+#include "game/stored_words.h"
+#include "match/match_screen.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -17,7 +22,7 @@ void RollWeeklyEvents(Game& g)
 {
     ResetPrivateNews(g);
     const std::string status = g.Form2->Label1.caption();
-    if (status == "Casado con") {
+    if (status == words::kMarriedTo) {
         RollMarriedEvent(g);
     } else if (status == "-") {
         RollSingleEvent(g);

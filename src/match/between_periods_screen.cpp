@@ -7,6 +7,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 
 namespace quindaro {
 

@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_tournament_screen.h"
 
 namespace quindaro {
 

@@ -2,12 +2,18 @@
 // league, international club cup, national team (tournament, friendly,
 // qualifier), European tie and national cup.
 
+#include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "career/career_record.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/between_periods_screen.h"
+#include "match/half_time_texts.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 
@@ -15,11 +18,10 @@ namespace quindaro {
 using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
+using namespace half_time;
 
 namespace {
 constexpr const char* kBench = words::kOnTheBench;
-// The benched player comes on.
-constexpr const char* kComingOn = "Sales al campo.";
 
 // The statuses with which minute 70 has nothing to decide.
 constexpr std::string_view kNotOnTheBench[] = {
@@ -27,22 +29,9 @@ constexpr std::string_view kNotOnTheBench[] = {
     words::kInjured,     words::kSubstituted, "Espectadores",      words::kLinedUp,
 };
 
-// The fans ask for the benched player; the coach follows or not.
-constexpr const char* kFansDemand = "La afición pide que salgas al campo.";
-constexpr const char* kCoachFollows = " El entrenador le hace caso: ¡sales!";
-constexpr const char* kCoachIgnores = " El entrenador no le hace caso.";
-
 // The fans may demand a benched player from this rating on.
 constexpr double kDemandingFans = 5;
 }  // namespace
-
-void AddHalfTimeTexts(TableTexts& out)
-{
-    out.emplace_back("half_time.cpp kComingOn", kComingOn);
-    out.emplace_back("half_time.cpp kFansDemand", kFansDemand);
-    out.emplace_back("half_time.cpp kCoachFollows", kCoachFollows);
-    out.emplace_back("half_time.cpp kCoachIgnores", kCoachIgnores);
-}
 
 void MatchScreen::ComeOn(const char* message)
 {

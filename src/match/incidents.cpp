@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
+#include "match/incident_texts.h"
 #include "match/match_screen.h"
-#include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -20,6 +24,7 @@ using platform::floorInt;
 using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
+using namespace incident;
 
 namespace {
 
@@ -47,62 +52,6 @@ constexpr RollRow kRollRows[] = {
     {2940, 2943, Need::LeagueMatch, Incident::Card},
 };
 
-// Message-box pictures.
-constexpr int kRedCardLooksDown = 1;
-constexpr int kRedCardProtests = 2;
-constexpr int kYellowCard = 3;
-constexpr int kSetback = 4;
-constexpr int kTackle = 5;
-constexpr int kInformation = 8;
-
-constexpr const char* kLostBall =
-    "Regateas a tres rivales en tu propio campo y luego pierdes el balón. El rival marca; el entrenador y la "
-    "afición se enfadan.";
-
-struct PopularityRow {
-    int x;
-    int sound;  // 0: none
-    const char* title;
-    const char* text;
-    int picture;
-    int coach, fans;  // rating steps
-    bool opponentScores;
-};
-
-constexpr PopularityRow kPopularityRows[] = {
-    {2993, 2, "Defensa", "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", kTackle, 0, 1,
-     false},
-    {2992, 2, "Luchador",
-     "Pierdes el balón, pero no te rindes: te levantas y vas de nuevo a por él. La afición lo celebra "
-     "contigo.",
-     kTackle, 0, 1, false},
-    {2991, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
-    {2990, 15, "Buen trabajo", kLostBall, kInformation, -1, -1, true},
-    {2989, 15, "Buen trabajo", kLostBall, kSetback, -1, -1, true},
-    {2988, 15, "Táctica",
-     "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", kInformation, -1, 0,
-     false},
-};
-
-// The messages of the other incidents: text and title.
-struct Notice {
-    const char* text;
-    const char* title;
-};
-constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Lesión"};
-constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
-constexpr Notice kFouledButSentOff{
-    "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
-constexpr Notice kDiveSentOff{"Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.",
-                              "Simulación"};
-constexpr Notice kDivePenalty{"Te dejas caer en el área y el árbitro pita penalti.", "Simulación"};
-constexpr const char* kSecondYellow =
-    "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
-constexpr const char* kYellowForProtest = "Te sacan la tarjeta amarilla por protestar.";
-constexpr const char* kYellowForFoul = "Te sacan la tarjeta amarilla por cometer una falta.";
-constexpr const char* kProtestTitle = "Protesta";
-constexpr const char* kFoulTitle = "Falta";
-
 // A rating, a goal count: rounded down, then the step.
 void Step(platform::Label& caption, int step)
 {
@@ -110,32 +59,6 @@ void Step(platform::Label& caption, int step)
 }
 
 }  // namespace
-
-void AddIncidentTexts(TableTexts& out)
-{
-    // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<PopularityRow> == 8);
-    static_assert(platform::kFieldCount<Notice> == 2);
-    int i = 0;
-    for (const auto& row : kPopularityRows) {
-        const std::string where = "incidents.cpp kPopularityRows[" + std::to_string(i++) + "]";
-        out.emplace_back(where + ".title", row.title);
-        out.emplace_back(where + ".text", row.text);
-    }
-    for (const auto& [name, notice] :
-         {std::pair{"kHardFoul", &kHardFoul}, std::pair{"kInjured", &kInjured},
-          std::pair{"kFouledButSentOff", &kFouledButSentOff}, std::pair{"kDiveSentOff", &kDiveSentOff},
-          std::pair{"kDivePenalty", &kDivePenalty}}) {
-        out.emplace_back(std::string("incidents.cpp ") + name + ".text", notice->text);
-        out.emplace_back(std::string("incidents.cpp ") + name + ".title", notice->title);
-    }
-    for (const auto& [name, text] :
-         {std::pair{"kSecondYellow", kSecondYellow}, std::pair{"kYellowForProtest", kYellowForProtest},
-          std::pair{"kYellowForFoul", kYellowForFoul}, std::pair{"kProtestTitle", kProtestTitle},
-          std::pair{"kFoulTitle", kFoulTitle}}) {
-        out.emplace_back(std::string("incidents.cpp ") + name, text);
-    }
-}
 
 bool MatchScreen::RollIncident()
 {

@@ -1,12 +1,13 @@
 // The match clock and the chance: the waits after a chance, its evaluation,
 // the hand-over to the chance screen, and the resumption of play.
 
+#include "chance/chance_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "chance/chance_screen.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -10,11 +10,14 @@
 #include <string_view>
 
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
+#include "week/weekly_cycle.h"
 
 namespace quindaro {
 
@@ -243,8 +246,11 @@ void MatchScreen::Form_Activate()
             }
         }
     }
-    if (Label2[0].caption() == "Copa Inter") Spielart = 4;
+    if (Label2[0].caption() == words::kInterCup) Spielart = 4;
 }
+
+// The next-week button: the weekly cycle plays the week.
+void MatchScreen::Command1_Click() { PlayWeek(g_); }
 
 int MoodPictureFor(long long d)
 {

@@ -216,10 +216,4 @@ int LeagueHandicap(int matchKind, double ownStrength);
 // The side of a chance: true for the own side.
 bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2);
 
-// The sentence tables of a match, each text with its table and row, for the
-// spelling check.
-using TableTexts = std::vector<std::pair<std::string, std::string>>;
-void AddIncidentTexts(TableTexts& out);  // the incidents' messages and titles
-void AddHalfTimeTexts(TableTexts& out);  // the messages about a benched player
-
 }  // namespace quindaro

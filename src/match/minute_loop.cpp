@@ -1,11 +1,14 @@
 // The match engine: kick-off, the minute loop with its incident and chance
 // rolls, and the steps tried after the loop.
 
+#include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

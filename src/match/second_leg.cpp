@@ -3,6 +3,9 @@
 // his game counted, and the first match of a Champions-league group pairing
 // booked.
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"

@@ -7,6 +7,8 @@
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_tournament_screen.h"
 
 namespace quindaro {
 

@@ -1,13 +1,15 @@
 #include "match/tournament_booking.h"
 
 #include <span>
-
+#include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "season/tournament_screen.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -320,11 +320,17 @@ private:
 };
 
 // A screen owned by the game: any use through -> or * loads it first.
+// The handle can be declared and destroyed where T is only declared: it is
+// made, and its way of being deleted chosen, where T is complete, so a
+// screen's header is needed only by the files that use the screen.
 template <class T>
 class Screen {
 public:
     template <class... Args>
-    explicit Screen(Args&&... args) : form_(std::make_unique<T>(std::forward<Args>(args)...)) {}
+    explicit Screen(Args&&... args)
+        : form_(new T(std::forward<Args>(args)...), [](T* form) { delete form; })
+    {
+    }
     T* operator->() { form_->ensureLoaded(); return form_.get(); }
     T& operator*() { form_->ensureLoaded(); return *form_; }
     // The screen object without loading it.
@@ -332,7 +338,7 @@ public:
     const T& object() const { return *form_; }
 
 private:
-    std::unique_ptr<T> form_;
+    std::unique_ptr<T, void (*)(T*)> form_;
 };
 
 }  // namespace platform

@@ -8,10 +8,24 @@
 #include <initializer_list>
 #include <utility>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
+#include "season/national_team_screen.h"
+#include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

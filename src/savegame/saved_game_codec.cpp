@@ -39,7 +39,9 @@ struct Range {
 };
 constexpr Range kFlag{0, 1};
 // A league holds 10, 18 or 20 clubs; its record keeps the last index.
-constexpr Range kLastIndex{9, 19};
+constexpr Range kLastIndex{calendar::kSmallLeagueLastIndex, calendar::kLargestLastIndex};
+// A league size no league file holds.
+constexpr const char* kNoSuchLeagueSize = "una liga tiene 10, 18 o 20 equipos";
 // A club's strength in the country tables, as the league files write it.
 constexpr Range kClubStrength{-999, 999};
 // The start's six skills share 150 points.
@@ -664,8 +666,8 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
                                              platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam)};
         }
     }
-    if (s.lastTeamIndex != 9 && s.lastTeamIndex != 17 && s.lastTeamIndex != 19) {
-        return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
+    if (!calendar::IsLeagueSize(s.lastTeamIndex)) {
+        return SaveRefusal{632, kNoSuchLeagueSize};
     }
     const int country = LeagueCountryIndex(NowSaid(s.land));
     if (country < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
@@ -734,8 +736,8 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
         Reader r(one);
         r.whole(game.lastTeamIndex, kLastIndex);
         if (r.refusal) return SaveRefusal{632, r.refusal->reason};
-        if (game.lastTeamIndex != 9 && game.lastTeamIndex != 17 && game.lastTeamIndex != 19) {
-            return SaveRefusal{632, "una liga tiene 10, 18 o 20 equipos"};
+        if (!calendar::IsLeagueSize(game.lastTeamIndex)) {
+            return SaveRefusal{632, kNoSuchLeagueSize};
         }
     }
     const int n = game.lastTeamIndex + 1;

@@ -4,9 +4,12 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -4,10 +4,13 @@
 
 #include <string_view>
 
+#include "career/career_record.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "match/match_screen.h"
 #include "season/career_end.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/break_texts.h"
 

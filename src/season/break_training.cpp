@@ -4,11 +4,17 @@
 
 #include <initializer_list>
 
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

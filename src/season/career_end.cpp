@@ -4,9 +4,13 @@
 
 #include "season/career_end.h"
 
+#include "career/career_record.h"
 #include "career/league_files.h"
 #include "game/game.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 

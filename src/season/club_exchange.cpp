@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

@@ -5,9 +5,13 @@
 
 #include <array>
 
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -2,14 +2,21 @@
 
 #include <string_view>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -146,7 +153,7 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     const int row = static_cast<int>(floorInt(val(spnr.caption()))) - 1;
-    match.Label2[0].setCaption("Copa Inter");
+    match.Label2[0].setCaption(words::kInterCup);
     match.Label2[4].setCaption("Estadio");
     match.Label2[1].setCaption(spnr.caption());
     match.Label2[2].setCaption(bo[row].caption());

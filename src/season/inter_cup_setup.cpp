@@ -5,10 +5,16 @@
 
 #include <array>
 
+#include "career/season_screen.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "season/inter_cup_screen.h"
 #include "season/tournament_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -50,7 +56,7 @@ void SetupInterCup(Game& g)
     auto& store = *g.Form3;
     cup.nast.setCaption(store.Label1[3].caption());
     cup.nation.setCaption(store.Label1[2].caption());
-    cup.tur.setCaption("Copa Inter");
+    cup.tur.setCaption(words::kInterCup);
     for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(cup.nation.caption());
 
     const std::string& land = g.Formstart.object().land;

@@ -2,12 +2,18 @@
 // club (in a new country if need be) with its European competition, or, when
 // the new club has just gone down, stays where he can play.
 
+#include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/names.h"
 #include "season/european_places.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 

@@ -1,5 +1,6 @@
 #include "season/national_team_screen.h"
 
+#include "career/career_record.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"

@@ -1,34 +1,27 @@
 // The season turnover's last step: after a qualified season the nation
 // plays its summer tournament, which opens in front of the title screen.
 
-#include <array>
-#include <string_view>
-
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "season/national_cycle.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "season/tournament_screen.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
 namespace {
-// The new season's number: the continental championship follows seasons
-// 2, 6, 10, ...; the World Cup seasons 4, 8, 12, ...
-constexpr std::array<std::string_view, 6> kContinentalSeasons = {"3", "7", "11", "15", "19", "23"};
-constexpr std::array<std::string_view, 6> kWorldCupSeasons = {"5", "9", "13", "17", "21", "25"};
-
-bool Among(const std::string& text, const std::array<std::string_view, 6>& set)
-{
-    for (auto s : set) {
-        if (text == s) return true;
-    }
-    return false;
-}
-
 // The screen for the first match of the tournament, its opponents drawn.
 void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, const platform::ListBox& strengths,
                      const TournamentDrawPots& pots)
@@ -75,9 +68,11 @@ void DrawWorldCup(Game& g)
 
 void SetupNationalTournament(Game& g)
 {
-    const std::string season = g.Form4->saison.caption();
+    // The tournament closes the season just ended, one before the new season's number.
+    const auto season = SeasonNumbered(g.Form4->saison.caption());
+    const auto ended = season ? NationalStageOf(*season - 1) : std::nullopt;
     if (g.national->qual.caption() == words::kQualified) {
-        if (Among(season, kContinentalSeasons)) {
+        if (ended == NationalStage::Championship) {
             if (g.ver.americanNation != 0) {
                 DrawCopaAmerica(g);
             } else {
@@ -85,7 +80,7 @@ void SetupNationalTournament(Game& g)
             }
             return;
         }
-        if (Among(season, kWorldCupSeasons)) {
+        if (ended == NationalStage::WorldCup) {
             DrawWorldCup(g);
             return;
         }

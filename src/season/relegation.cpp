@@ -3,9 +3,13 @@
 
 #include "season/relegation.h"
 
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "season/career_end.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

@@ -134,7 +134,6 @@ void SeasonBreakScreen::Form_Load()
     wechsleja = 0;
     offerCountry.clear();
     offerTierOffset = 0;
-    salaryByLevel = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
     breakTrainingChoice = Option1[1].value() ? 1 : 0;
 }
 

@@ -38,7 +38,6 @@ public:
 
     // The screen's own state (kept by the turnover's steps).
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none
-    std::array<int, 11> salaryByLevel{};   // weekly salary by level 0..10
     std::string offerCountry;  // the league country of the flag clicked for the offer; empty = none
     int offerTierOffset = 0;
     // The clubs promoted in place of titel.tab(0..2), kept by the season

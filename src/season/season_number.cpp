@@ -2,11 +2,15 @@
 // European tie counters go back to the start, the season number counts up and the title screen
 // shows the season's outcome.
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 
 namespace quindaro {
 

@@ -5,12 +5,22 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
+#include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/national_cycle.h"
+#include "season/national_team_screen.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 
@@ -41,14 +51,16 @@ void ShowSeasonAwards(Game& g, bool careerEnded)
 
 std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view season, bool americanNation)
 {
-    for (int s = 2; s <= 24; ++s) {
-        if (season != std::to_string(s)) continue;
-        switch ((s - 2) % 4) {
-        case 0: return NationalCompetition{americanNation ? words::kCopaAmerica : words::kEuroCup, false};
-        case 1: return NationalCompetition{words::kWorldCupQualifying, true};
-        case 2: return NationalCompetition{words::kWorldCup, false};
-        default: return NationalCompetition{americanNation ? words::kCopaAmericaQualifying : words::kEuroQualifying, true};
-        }
+    const auto number = SeasonNumbered(season);
+    const auto stage = number ? NationalStageOf(*number) : std::nullopt;
+    if (!stage) return std::nullopt;
+    switch (*stage) {
+    case NationalStage::Championship:
+        return NationalCompetition{americanNation ? words::kCopaAmerica : words::kEuroCup, false};
+    case NationalStage::WorldCupQualification: return NationalCompetition{words::kWorldCupQualifying, true};
+    case NationalStage::WorldCup: return NationalCompetition{words::kWorldCup, false};
+    case NationalStage::ContinentalQualification:
+        return NationalCompetition{americanNation ? words::kCopaAmericaQualifying : words::kEuroQualifying, true};
     }
     return std::nullopt;
 }

@@ -2,11 +2,17 @@
 // season's six titles go onto the title screen. Where the player's club
 // took no part in a competition's end, its winner is drawn.
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -1,9 +1,14 @@
 // The season's titles on the score page at the season start, and the
 // European place a cup title earns the club.
 
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "season/european_places.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 

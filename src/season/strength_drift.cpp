@@ -1,9 +1,12 @@
 // Every club of the player's league gains or loses up to two points of
 // strength, and next season's order is rebuilt: weakest club first.
 
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

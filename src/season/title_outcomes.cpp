@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "platform/error.h"
 #include "season/title_screen.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "season/national_tournament_screen.h"
 
 namespace quindaro {
 

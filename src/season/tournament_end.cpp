@@ -3,11 +3,20 @@
 // new season's news, the club back in the next match, the screen ready for
 // the next tournament, and the title screen in front.
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
+#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

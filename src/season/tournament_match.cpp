@@ -1,13 +1,17 @@
 // "Siguiente partido": the next match of the national tournament, from the
 // line-up to the match screen.
 
+#include "career/career_record.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <array>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
+#include "career/season_screen.h"
 #include "game/game.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "season/season_break.h"
 #include "season/break_texts.h"
+#include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -96,9 +102,11 @@ void SeasonBreakScreen::wechsel_Click()
     wechsleja = 1;
     auto& match = *g_.Form2;
     const int level = match.gesu + 1;  // a step from level 9 at most
-    if (platform::val(Steig.caption()) == 1 && level >= 0 && level < static_cast<int>(salaryByLevel.size())) {
+    // The match screen holds the weekly salary by level.
+    const auto& salaries = match.salaryByLevel;
+    if (platform::val(Steig.caption()) == 1 && level >= 0 && level < static_cast<int>(salaries.size())) {
         match.gesu = static_cast<std::int16_t>(level);
-        const long long s = salaryByLevel[static_cast<std::size_t>(level)];
+        const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)].value());
         auto& money = g_.Form5->Label1;
         money[6].setCaption(platform::numText(s));
         gehalt.setCaption(platform::amountText(10 * s));

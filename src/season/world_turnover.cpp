@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "game/game.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

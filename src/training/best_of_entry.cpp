@@ -9,6 +9,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {

@@ -10,6 +10,7 @@
 #include "game/stored_words.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

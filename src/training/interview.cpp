@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

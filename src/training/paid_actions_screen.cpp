@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

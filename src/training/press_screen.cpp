@@ -1,13 +1,17 @@
 #include "training/press_screen.h"
 
+#include "career/career_record.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "season/national_team_screen.h"
+#include "top/main_window.h"
 #include "training/tv_studio_screen.h"
 
 namespace quindaro {

@@ -6,6 +6,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

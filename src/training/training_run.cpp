@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "career/career_record.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"

@@ -10,6 +10,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

@@ -1,11 +1,13 @@
 #include "training/tv_studio_screen.h"
 
+#include "career/career_record.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "training/press_screen.h"
 
 namespace quindaro {
 

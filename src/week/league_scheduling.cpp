@@ -2,7 +2,9 @@
 // league's clubs in season order, round after round, leaving itself out.
 
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "game/game.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"

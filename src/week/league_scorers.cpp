@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "career/career_record.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "week/list_rows.h"

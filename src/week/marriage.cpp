@@ -4,7 +4,11 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/stored_words.h"
 #include "life/partner_candidates.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
+#include "training/career_score_screen.h"
 #include "week/news_page.h"
 
 namespace quindaro {
@@ -16,8 +20,8 @@ void NewsPage::erg_Command1_Click()
         if (frau.caption() != c.name) continue;
         auto& life = *g_.Form5;
         life.Label1[16].setCaption(std::string(c.name));
-        life.Label1[11].setCaption("Casado con");
-        g_.Form2->Label1.setCaption("Casado con");
+        life.Label1[11].setCaption(words::kMarriedTo);
+        g_.Form2->Label1.setCaption(words::kMarriedTo);
         life.zuf.setCaption(std::string(c.mood));
         life.zufrieden = c.satisfaction;
         life.Picture1[2].setPicture(life.ImageList1.picture(c.image));

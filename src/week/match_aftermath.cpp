@@ -3,12 +3,19 @@
 
 #include <string_view>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "week/weekly_cycle.h"
 #include "season/break_texts.h"
+#include "season/national_team_screen.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
+#include "week/weekly_cycle.h"
 
 namespace quindaro {
 

@@ -3,11 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/names.h"
+#include "top/main_window.h"
 #include "week/list_rows.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 

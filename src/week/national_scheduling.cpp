@@ -6,13 +6,17 @@
 
 #include <array>
 
+#include "career/career_record.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "season/national_team_screen.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 

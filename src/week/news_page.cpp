@@ -1,9 +1,14 @@
 #include "week/news_page.h"
 
+#include "career/fixture_list.h"
+#include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "match/match_screen.h"
 #include "platform/names.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "week/list_rows.h"
 
 namespace quindaro {

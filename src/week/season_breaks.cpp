@@ -9,18 +9,24 @@
 #include <iterator>
 #include <vector>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "season/break_texts.h"
+#include "season/season_break.h"
+#include "top/main_window.h"
 #include "week/list_rows.h"
 #include "week/weekly_cycle.h"
-#include "season/break_texts.h"
 
 namespace quindaro {
 

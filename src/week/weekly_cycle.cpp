@@ -5,16 +5,24 @@
 
 #include "week/weekly_cycle.h"
 
+#include "career/career_record.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "top/main_window.h"
 #include "training/best_of_entry.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
 #include "week/news_page.h"
 
 namespace quindaro {
@@ -23,15 +31,9 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-namespace {
-
-constexpr int kRatingLimit = 20;
-
-}  // namespace
-
-void MatchScreen::Command1_Click()
+void PlayWeek(Game& g)
 {
-    Game& g = g_;
+    MatchScreen& match = *g.Form2;
     ResetMoodPicture(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
@@ -45,17 +47,17 @@ void MatchScreen::Command1_Click()
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
     const int last = g.ver.lastTeamIndex;
-    const bool seasonOver = Spieltag >= calendar::LastMatchday(last);
+    const bool seasonOver = match.Spieltag >= calendar::LastMatchday(last);
     if (!seasonOver) {
-        if (Spielart == 0 && Spieltag != 0) UpdateLeagueScorers(g);
-        if (chance >= 1) RateMatchPerformance(g);
-        if (Spieltag > 0 && Spielart == 0) ReportLeagueMatch(g);
-        if (Spieltag > 0 && Spielart == 1) ReportCupMatch(g, onPenalties);
-        if (Spielart == 2) ReportEuropeanMatch(g, onPenalties);
-        if (Spielart == 0 && Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
+        if (match.Spielart == 0 && match.Spieltag != 0) UpdateLeagueScorers(g);
+        if (match.chance >= 1) RateMatchPerformance(g);
+        if (match.Spieltag > 0 && match.Spielart == 0) ReportLeagueMatch(g);
+        if (match.Spieltag > 0 && match.Spielart == 1) ReportCupMatch(g, onPenalties);
+        if (match.Spielart == 2) ReportEuropeanMatch(g, onPenalties);
+        if (match.Spielart == 0 && match.Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
             JudgeNationalQualification(g);
         }
-        if (Spielart == 3) ReportNationalMatch(g);
+        if (match.Spielart == 3) ReportNationalMatch(g);
     }
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
@@ -63,10 +65,10 @@ void MatchScreen::Command1_Click()
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
     ScheduleNationalMatch(g);
-    if (gewue == 1) ScheduleEuropeanMatch(g);
+    if (match.gewue == 1) ScheduleEuropeanMatch(g);
     if (seasonOver || ScheduleLeagueMatch(g)) {
         StartWinterBreak(g);
-        if (Spieltag >= calendar::LastMatchday(last)) {
+        if (match.Spieltag >= calendar::LastMatchday(last)) {
             if (calendar::IsSmallLeague(last)) {
                 EndSeasonSmallLeague(g);
             } else {
@@ -87,18 +89,7 @@ void ResetMoodPicture(Game& g)
     match.kickoffDone = 0;
 }
 
-void ClampPopularity(Game& g)
-{
-    auto& record = *g.Form4;
-    for (platform::Label* rating : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) {
-        const double x = val(rating->caption());
-        if (x > kRatingLimit) {
-            rating->setCaption(numText(kRatingLimit));
-        } else if (x < -kRatingLimit) {
-            rating->setCaption(numText(-kRatingLimit));
-        }
-    }
-}
+void ClampPopularity(Game& g) { g.Form4->ClampRatings(); }
 
 void ResetWeekFlags(Game& g)
 {

@@ -1,13 +1,17 @@
 #pragma once
 // The weekly cycle: what one press of the match screen's next-week button
-// does, phase by phase, in the order MatchScreen::Command1_Click runs them.
-// Each phase works directly on the screens' fields.
+// does, phase by phase, in the order PlayWeek runs them. Each phase works
+// directly on the screens' fields.
 
 #include <string>
 
 namespace quindaro {
 
 class Game;
+
+// One press of the match screen's next-week button: the week's phases in
+// their order.
+void PlayWeek(Game& g);
 
 // --- the driver's own small phases (weekly_cycle.cpp)
 void ResetMoodPicture(Game& g);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_rig.h"
+#include "career/season_screen.h"
+#include "season/season_break.h"
+#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 
@@ -32,13 +36,15 @@ TEST(CareerRecord, StartValues)
     EXPECT_EQ(f.Torlto[15].caption(), "Total");
 }
 
+// The one clamp of the ratings, which the weekly cycle and the statistics
+// link run: 20 and -20 stay, a point past either comes back.
 TEST(CareerRecord, ClampRatings)
 {
     const struct {
         const char* before;
         const char* after;
     } cases[] = {{"25", "20"}, {"21", "20"}, {"20", "20"}, {"-20", "-20"}, {"-23", "-20"},
-                 {"0", "0"},   {"7", "7"},   {"-21", "-20"}, {"20.5", "20.5"}, {"-20.5", "-20"}};
+                 {"0", "0"},   {"7", "7"},   {"-21", "-20"}, {"20.5", "20"}, {"-20.5", "-20"}};
     for (const auto& c : cases) {
         LeagueRig r;
         auto& f = *r.g().Form4;

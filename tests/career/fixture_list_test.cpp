@@ -4,6 +4,8 @@
 
 #include "career/fixture_list.h"
 #include "career/league_rig.h"
+#include "career/season_screen.h"
+#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 using quindaro::FixtureListScreen;

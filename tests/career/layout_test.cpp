@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "career/fixture_list.h"
 #include "career/league.h"
 #include "career/league_rig.h"
+#include "career/season_screen.h"
 
 using career_testing::LeagueRig;
 

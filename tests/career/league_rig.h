@@ -8,6 +8,7 @@
 
 #include "support/game_rig.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
 
 namespace career_testing {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "career/league_files.h"
-#include "frame/career_setup.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "career/fixture_list.h"
 #include "career/league.h"
 #include "career/league_rig.h"
+#include "career/season_screen.h"
 #include "frame/pictures.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
 #include "chance_fixture.h"
+#include "training/training_screen.h"
 
 using namespace chance_testing;
 

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "career/career_record.h"
 #include "chance_fixture.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 using namespace chance_testing;
 
@@ -112,13 +115,13 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     t.shoot(2, 0.3, {0.1, 0.1, 0.1});  // past the keeper; 105 less 30 for the power
     EXPECT_TRUE(t.cs.Image2.visible());
     t.cs.Check2.setValue(1);  // ticked too late for this corner
-    EXPECT_EQ(t.cs.trickChosenValue(), 1);
+    EXPECT_EQ(t.cs.trickChosen, 1);
     t.next();
 
     t.open(9);  // running alone: a choice
     EXPECT_FALSE(t.cs.Check2.visible());
     EXPECT_EQ(t.cs.Check2.value(), 0);
-    EXPECT_EQ(t.cs.trickChosenValue(), 0);
+    EXPECT_EQ(t.cs.trickChosen, 0);
     EXPECT_FALSE(t.cs.Image2.visible());
     EXPECT_TRUE(t.cs.Image13.visible());
     EXPECT_EQ(t.cs.Image8.widthTwips(), 15);

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "chance_fixture.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
 
 using namespace chance_testing;
 using Floor = quindaro::ChanceScreen::Floor;

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "real_draws.h"
+#include "training/training_screen.h"
 
 using namespace chance_testing;
 

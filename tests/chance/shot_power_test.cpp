@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
 #include "chance_fixture.h"
 #include "support/pointer.h"
@@ -70,7 +71,7 @@ TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
         else t.draws({0.9});
         t.cs.Image16[5].mouseUp(platform::MouseButton::Right, 0, 1, 1);
         EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
-        EXPECT_EQ(t.cs.releasedPower(), c.power) << c.seconds;
+        EXPECT_EQ(static_cast<int>(t.cs.bar.power()), c.power) << c.seconds;
         EXPECT_EQ(t.cs.Image8.widthTwips(), c.barTwips) << c.seconds;
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled()) << c.seconds << " zone " << k;
         EXPECT_EQ(t.cs.Image19.visible(), onTarget) << c.seconds;  // the keeper at zone 5
@@ -113,7 +114,7 @@ TEST(ShotPower, AHoldIsTimedByItsInputStamps)
         if (c.power >= 22 && c.power <= 28) t.draws({0.9, 0.9});  // on target: past the keeper or not
         else t.draws({0.9});
         pointer.release(zone.left + 10, zone.top + 10, platform::MouseButton::Left, c.releaseStamp);
-        EXPECT_EQ(t.cs.releasedPower(), c.power) << c.clockSeconds;
+        EXPECT_EQ(static_cast<int>(t.cs.bar.power()), c.power) << c.clockSeconds;
         EXPECT_EQ(t.cs.schu.value(), c.power) << c.clockSeconds;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.clockSeconds;
     }
@@ -134,7 +135,7 @@ TEST(ShotPower, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     auto atRest = [&] {
         EXPECT_EQ(t.cs.schu.value(), 0);
         EXPECT_EQ(t.cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
-        EXPECT_EQ(t.cs.releasedPower(), 0);
+        EXPECT_EQ(static_cast<int>(t.cs.bar.power()), 0);
     };
     t.rig.whileNextBoxIsUp([&] {
         atRest();
@@ -153,7 +154,7 @@ TEST(ShotPower, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled()) << k;
 
     t.shoot(5, 0.25, {0.9, 0.9});
-    EXPECT_EQ(t.cs.releasedPower(), 25);
+    EXPECT_EQ(static_cast<int>(t.cs.bar.power()), 25);
     EXPECT_TRUE(t.cs.Image19.visible());  // the keeper holds at zone 5
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
@@ -218,6 +219,17 @@ TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
     }
 }
 
+// The zone the shared geometry names at pixel x, y, or -1 outside the goal:
+// the later column lies on top.
+int ZoneAt(int x, int y)
+{
+    for (int k = goal::kZones - 1; k >= 0; --k) {
+        const goal::Rect r = goal::ZonePixels(k);
+        if (x >= r.left && x < r.right() && y >= r.top && y < r.bottom()) return k;
+    }
+    return -1;
+}
+
 // Every pixel of the goal reaches the zone that the shared geometry names;
 // where two columns overlap the later column, drawn on top, takes it.
 TEST(GoalZones, ThePressHitsTheZoneOfTheSharedGeometry)
@@ -233,7 +245,7 @@ TEST(GoalZones, ThePressHitsTheZoneOfTheSharedGeometry)
     int checked = 0;
     for (int y = 60; y < 300; ++y) {
         for (int x = 50; x < 630; ++x) {
-            const int k = goal::ZoneAt(x, y);
+            const int k = ZoneAt(x, y);
             platform::Control* hit = pointer.hit(x, y);
             if (k < 0) {
                 EXPECT_TRUE(hit == nullptr || hit->name() != "Image16") << x << "," << y;
@@ -248,9 +260,9 @@ TEST(GoalZones, ThePressHitsTheZoneOfTheSharedGeometry)
     const struct {
         int x, y, zone;
     } overlaps[] = {{205, 80, 3}, {338, 150, 7}, {470, 220, 11}, {202, 80, 0}, {340, 150, 7}};
-    for (const auto& o : overlaps) EXPECT_EQ(goal::ZoneAt(o.x, o.y), o.zone) << o.x;
-    EXPECT_EQ(goal::ZoneAt(62, 100), -1);
-    EXPECT_EQ(goal::ZoneAt(100, 287), -1);
+    for (const auto& o : overlaps) EXPECT_EQ(ZoneAt(o.x, o.y), o.zone) << o.x;
+    EXPECT_EQ(ZoneAt(62, 100), -1);
+    EXPECT_EQ(ZoneAt(100, 287), -1);
 }
 
 }  // namespace

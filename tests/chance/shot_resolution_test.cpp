@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "chance_fixture.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 using namespace chance_testing;
 
@@ -64,6 +69,22 @@ std::array<int, 7> D(int i, int d, int j = -1, int e = 0)
 
 constexpr int SP = 0, IN = 2, CL = 3, SE = 4;
 
+// Opens the situation row, chooses the shot kind or the trick, and shoots
+// at zone 0 after a hold of `seconds` with the shot's draws.
+void Shoot(Chance& t, int row, Kind kind, double seconds, const std::vector<double>& draws)
+{
+    t.open(row);
+    if (kind == Kind::Normal) t.cs.Option1_Click(1);
+    if (kind == Kind::Trick) {
+        t.cs.Check1.setValue(1);
+        t.cs.Check1_Click();
+    }
+    t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
+    t.advance(seconds);
+    for (double d : draws) t.draws({d});
+    t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+}
+
 void Play(const Case& c)
 {
     Chance t;
@@ -77,17 +98,8 @@ void Play(const Case& c)
         total += c.skills[static_cast<std::size_t>(i)];
     }
     skills[6].setCaption(std::to_string(total));
-    t.open(c.row);
-    if (c.kind == Kind::Normal) t.cs.Option1_Click(1);
-    if (c.kind == Kind::Trick) {
-        t.cs.Check1.setValue(1);
-        t.cs.Check1_Click();
-    }
     SCOPED_TRACE(c.name);
-    t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
-    t.advance(c.seconds);
-    for (double d : c.draws) t.draws({d});
-    t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+    Shoot(t, c.row, c.kind, c.seconds, c.draws);
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.cs.erga.caption(), c.erga);
@@ -290,7 +302,7 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.shoot(0, 0.40, {0.51});
         EXPECT_EQ(t.cs.erga.caption(), "El árbitro te manda levantarte. La afición se enfada.");
         EXPECT_EQ(t.g.Form4->fabo.caption(), "-21");
-        EXPECT_EQ(t.cs.trickChosenValue(), 0);
+        EXPECT_EQ(t.cs.trickChosen, 0);
         EXPECT_EQ(t.cs.Check2.value(), 0);
         EXPECT_TRUE(t.cs.Check2.visible());
         EXPECT_EQ(t.cs.wasi, 3);
@@ -325,6 +337,76 @@ TEST(ShotResolution, TheDiveAtACorner)
         EXPECT_TRUE(t.cs.Command1.enabled());
         EXPECT_EQ(t.cs.ntort, 1);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
+// Every way a shot is lost, with the skills that paid for it at their floor
+// and one above: a skill at its floor stays, one above falls by one (the
+// total with it). The skills in red after the shot and the lines written
+// are pinned too.
+TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
+{
+    struct Lost {
+        const char* name;
+        int row;
+        Kind kind;
+        double seconds;
+        std::vector<double> draws;
+        std::vector<int> skills;  // set to the floor, then one above; all fall together
+        int floor;
+        std::vector<int> red;     // the skills in red after the shot
+        bool erga, ergb, ergc;    // the lines written
+    };
+    const Lost cases[] = {
+        {"chip held", 0, Kind::Chip, 0.28, {}, {CL}, 10, {CL}, true, false, false},
+        {"chip wide", 0, Kind::Chip, 0.25, {0.9}, {CL}, 10, {CL}, true, false, true},
+        {"normal shot held", 0, Kind::Normal, 0.25, {0.51}, {CL}, 10, {SP}, true, true, false},
+        {"normal shot wide", 0, Kind::Normal, 0.25, {0.1, 0.1}, {SP}, 10, {SP}, true, true, true},
+        {"penalty held", 1, Kind::Plain, 0.25, {0.7}, {SE}, 10, {SE}, false, true, false},
+        {"penalty wide", 1, Kind::Plain, 0.25, {0.1, 0.1}, {SE}, 10, {SE}, false, true, true},
+        {"penalty: keeper fooled, wide", 1, Kind::Trick, 0.25, {0.31, 0.1}, {SE}, 10, {SE}, true, true, true},
+        {"free kick into the wall", 2, Kind::Plain, 0.25, {0.1}, {SE}, 10, {SE}, true, false, false},
+        {"free kick saved", 2, Kind::Plain, 0.25, {0.11, 0.31}, {SE}, 10, {SE}, true, true, false},
+        {"free kick wide", 2, Kind::Plain, 0.25, {0.5, 0.3, 0.1}, {SE}, 10, {SE}, true, true, true},
+        {"corner held", 3, Kind::Plain, 0.25, {0.51}, {IN}, 10, {IN}, true, true, false},
+        {"corner wide: both fall", 3, Kind::Plain, 0.25, {0.5, 0.1, 0.1}, {IN, SE}, 10, {IN}, true, true, true},
+        {"round the keeper: taken", 4, Kind::Plain, 0.25, {0.9, 0.3}, {CL}, 9, {CL}, false, false, true},
+        {"round the keeper: wide", 4, Kind::Plain, 0.25, {0.1, 0.9}, {CL}, 9, {CL}, false, false, true},
+        {"alone held", 5, Kind::Plain, 0.25, {0.51}, {IN}, 10, {IN}, false, true, false},
+        {"alone over", 5, Kind::Plain, 0.25, {0.5, 0.4}, {IN}, 10, {IN}, false, true, true},
+        {"cross held", 6, Kind::Plain, 0.25, {0.9}, {IN}, 10, {IN}, true, true, false},
+        {"cross grazes", 6, Kind::Plain, 0.25, {0.5, 0.1}, {IN}, 10, {IN}, true, true, true},
+        {"forced: the ground", 7, Kind::Plain, 0.29, {0.9}, {SP}, 5, {SP}, true, false, false},
+        {"forced: blocked", 7, Kind::Plain, 0.25, {0.3}, {SP}, 10, {SP}, true, true, false},
+        {"forced: held", 7, Kind::Plain, 0.25, {0.9, 0.41}, {SP}, 10, {SP}, true, true, false},
+        {"forced: wide", 7, Kind::Plain, 0.25, {0.9, 0.1, 0.1}, {SP}, 10, {SP}, true, true, true},
+        {"throw-in held", 20, Kind::Plain, 0.25, {0.41}, {IN}, 10, {IN}, true, true, false},
+        {"throw-in grazes", 20, Kind::Plain, 0.25, {0.4, 0.1}, {IN}, 10, {IN}, true, true, true},
+    };
+    for (const auto& c : cases) {
+        for (int above : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (above ? ", one above the floor" : ", at the floor"));
+            Chance t;
+            auto& skills = t.g.Form1->Label3;
+            for (int i : c.skills) skills[i].setCaption(std::to_string(c.floor + above));
+            int total = 0;
+            for (int i = 0; i < 6; ++i) total += std::stoi(skills[i].caption());
+            skills[6].setCaption(std::to_string(total));
+            Shoot(t, c.row, c.kind, c.seconds, c.draws);
+            EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+            EXPECT_EQ(t.cs.ntort, 0);
+            EXPECT_EQ(!t.cs.erga.caption().empty(), c.erga);
+            EXPECT_EQ(!t.cs.ergb.caption().empty(), c.ergb);
+            EXPECT_EQ(!t.cs.ergc.caption().empty(), c.ergc);
+            for (int i : c.skills) EXPECT_EQ(skills[i].caption(), std::to_string(c.floor)) << "skill " << i;
+            EXPECT_EQ(skills[6].caption(), std::to_string(total - above * static_cast<int>(c.skills.size())));
+            for (int i = 0; i < 6; ++i) {
+                const bool red = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
+                EXPECT_EQ(t.cs.Label21[i].foreColor() == kRed, red) << "skill " << i;
+            }
+            EXPECT_FALSE(t.cs.Frame1.visible());
+            EXPECT_FALSE(t.cs.Image16[5].enabled());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/chance_screen.h"
 #include "chance_fixture.h"
 
 using namespace chance_testing;

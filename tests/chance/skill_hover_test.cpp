@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "chance/chance_screen.h"
 #include "chance_fixture.h"
 
 using namespace chance_testing;

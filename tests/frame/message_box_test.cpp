@@ -3,6 +3,7 @@
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "support/game_rig.h"
+#include "top/start_screen.h"
 
 using testing_support::endsProgram;
 using testing_support::GameRig;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "frame/navigation.h"
+#include "life/casino_screen.h"
 #include "life/money.h"
+#include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "support/game_rig.h"
 

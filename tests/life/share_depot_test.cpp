@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "life/private_life_screen.h"
 #include "life/shop.h"
 #include "support/game_rig.h"
+#include "top/main_window.h"
 
 using testing_support::GameRig;
 

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "life/casino_screen.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "match_fixture.h"
+#include "top/main_window.h"
 
 using match_testing::Match;
 

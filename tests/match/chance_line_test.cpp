@@ -7,6 +7,8 @@
 #include <string>
 
 #include "full_time_fixture.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_tournament_screen.h"
 
 using match_testing::TournamentEnding;
 

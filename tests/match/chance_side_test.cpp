@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/match_screen.h"
 #include "match_fixture.h"
 
 using match_testing::Match;

@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_tournament_screen.h"
+#include "top/main_window.h"
 
 namespace match_testing {
 

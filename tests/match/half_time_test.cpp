@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "match/between_periods_screen.h"
 #include "match_fixture.h"
 
 using match_testing::Match;

@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
 #include "frame/message_box.h"
+#include "life/private_life_screen.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "match_fixture.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 using match_testing::kNoChance;
 using match_testing::kNoIncident;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
+#include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 using match_testing::Match;
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/chance_screen.h"
 #include "frame/message_box.h"
+#include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "top/main_window.h"
 
 using match_testing::Match;
 

@@ -5,7 +5,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "match/match_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace match_testing {
 

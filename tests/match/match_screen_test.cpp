@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "match_fixture.h"
+#include "top/career_setup.h"
 
 using match_testing::Match;
 using testing_support::GameRig;

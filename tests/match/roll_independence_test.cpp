@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "match/match_screen.h"
 #include "support/game_rig.h"
 
 namespace {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/chance_screen.h"
 #include "full_time_fixture.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_tournament_screen.h"
 
 using match_testing::TournamentEnding;
 using quindaro::TournamentScreen;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
 #include "full_time_fixture.h"
+#include "season/national_team_screen.h"
+#include "top/main_window.h"
 
 using match_testing::Ending;
 

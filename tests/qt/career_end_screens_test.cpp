@@ -6,11 +6,16 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "career/season_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "shots.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
 {
@@ -41,7 +46,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     host.dispatch([&] { g.Form6->show(); });
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().activeForm(), &score);
-    const QImage page = host.stageWidget()->grab().toImage();
+    const QImage page = HostProbe::stageWidget(host)->grab().toImage();
     EXPECT_EQ(page.size(), QSize(1024, 768));
     SaveShot(page, "Form6_fin.png");
     EXPECT_TRUE(widget(score.endb)->isVisible());

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "chance/chance_screen.h"
+#include "frame/message_box.h"
+#include "match/match_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
@@ -56,7 +58,7 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     // pressed gets it, with 24.5 hundredths, to even 24.
     releaseStage(host, QPoint(900, 700), 245);
     EXPECT_EQ(cs.schu.value(), 24);
-    EXPECT_EQ(cs.releasedPower(), 24);
+    EXPECT_EQ(static_cast<int>(cs.bar.power()), 24);
     EXPECT_FALSE(cs.ergb.caption().empty());  // the keeper, whatever he did
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     SaveShot(host, "action_shot.png");
@@ -163,7 +165,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             QTest::mousePress(zone, Qt::LeftButton);
             QTest::mouseRelease(zone, Qt::LeftButton, {}, QPoint(), 150);
             QCoreApplication::processEvents();
-            EXPECT_EQ(cs.releasedPower(), 15);
+            EXPECT_EQ(static_cast<int>(cs.bar.power()), 15);
         }
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_FALSE(cs.ergb.caption().empty() && cs.erga.caption().empty()) << "no outcome";

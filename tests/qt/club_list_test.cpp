@@ -15,9 +15,10 @@
 #include <iterator>
 
 #include "career/league_files.h"
-#include "frame/career_setup.h"
+#include "frame/message_box.h"
 #include "platform/qt/widgets.h"
 #include "qt/qt_game.h"
+#include "top/career_setup.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/data_files.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/qt_services.h"
 #include "support/source_paths.h"
@@ -23,17 +24,18 @@ TEST(DataFolder, BesideTheProgramWhenItHoldsDataElseTheInstalledFolder)
     const fs::path share = prefix.path() / testing_support::InstalledDataDir();
     fs::create_directories(bin);
     fs::create_directories(share);
+    const auto files = quindaro::requiredDataFiles();
 
     // installed: nothing beside the program, the path comes out plain
-    EXPECT_EQ(platform::qt::dataFolder(bin), share);
-    EXPECT_EQ(platform::qt::dataFolder(bin).string().find(".."), std::string::npos);
+    EXPECT_EQ(platform::qt::dataFolder(bin, files), share);
+    EXPECT_EQ(platform::qt::dataFolder(bin, files).string().find(".."), std::string::npos);
 
     // the build folder: one data file beside the program makes it the folder
     std::ofstream(bin / "fussball.verein");
-    EXPECT_EQ(platform::qt::dataFolder(bin), bin);
+    EXPECT_EQ(platform::qt::dataFolder(bin, files), bin);
 
     // the shipped folder stands for itself
-    EXPECT_EQ(platform::qt::dataFolder(testing_support::AssetsDir()), fs::path(testing_support::AssetsDir()));
+    EXPECT_EQ(platform::qt::dataFolder(testing_support::AssetsDir(), files), fs::path(testing_support::AssetsDir()));
 }
 
 TEST(DataFolder, TheSoundModuleIsFoundBesideTheProgramFirstThenInItsInstalledFolder)

@@ -16,6 +16,7 @@
 #include "qt_game.h"
 #include "shots.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
 
 TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
 {
@@ -30,7 +31,7 @@ TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
         g, [&](const std::function<void()>& step) { host.dispatch(step); },
         [&](platform::Form& form) {
             EXPECT_FALSE(host.ended()) << form.name() << ": " << HostProbe::lastError(host);
-            const QImage image = host.stageWidget()->grab().toImage();
+            const QImage image = HostProbe::stageWidget(host)->grab().toImage();
             EXPECT_EQ(image.size(), QSize(1024, 768)) << form.name();
             EXPECT_GT(distinctColours(image), 40) << form.name() << " looks like a flat box";
             SaveShot(image, form.name() + ".png");

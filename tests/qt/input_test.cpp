@@ -69,7 +69,8 @@ TEST_F(QtHostTest, AWrappingButtonShowsALongCaptionOnLinesAndTakesTheClick)
     });
     auto* button = static_cast<platform::qt::ButtonWidget*>(widget(panel.Accept));
     ASSERT_NE(button, nullptr);
-    QLabel* lines = button->wrappedCaption();
+    // The wrapped caption is the button's one label.
+    auto* lines = button->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(lines, nullptr);
     EXPECT_TRUE(button->text().isEmpty());
     EXPECT_TRUE(lines->isVisible());
@@ -81,9 +82,9 @@ TEST_F(QtHostTest, AWrappingButtonShowsALongCaptionOnLinesAndTakesTheClick)
     EXPECT_EQ(lines->font().pixelSize(), button->font().pixelSize());
 
     // Clicked where the user sees the lines, through the window's view.
-    QGraphicsProxyWidget* proxy = host.stageWidget()->graphicsProxyWidget();
+    QGraphicsProxyWidget* proxy = HostProbe::stageWidget(host)->graphicsProxyWidget();
     QGraphicsView* view = proxy->scene()->views().first();
-    const QPoint onStage = button->mapTo(host.stageWidget(), button->rect().center());
+    const QPoint onStage = button->mapTo(HostProbe::stageWidget(host), button->rect().center());
     panel.log.clear();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(proxy->mapToScene(QPointF(onStage))));
     QCoreApplication::processEvents();
@@ -252,11 +253,11 @@ TEST_F(QtHostTest, KeysReachTheActiveScreenOnceAndF11TogglesFullScreen)
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(panel.log, (Log{"key 27", "key 13"}));
 
-    ASSERT_FALSE(host.fullScreen());
+    ASSERT_FALSE(HostProbe::fullScreen(host));
     QTest::keyClick(window, Qt::Key_F11);
-    EXPECT_TRUE(host.fullScreen());
+    EXPECT_TRUE(HostProbe::fullScreen(host));
     QTest::keyClick(window, Qt::Key_F11);
-    EXPECT_FALSE(host.fullScreen());
+    EXPECT_FALSE(HostProbe::fullScreen(host));
 }
 
 }  // namespace

@@ -263,9 +263,11 @@ private:
         }
         auto* b = static_cast<QAbstractButton*>(item.w);
         // A wrapping button carries its lines in a label of its own.
-        if (auto* pb = dynamic_cast<platform::qt::ButtonWidget*>(b); pb && pb->wrappedCaption() &&
-                                                                     pb->wrappedCaption()->isVisible()) {
-            QLabel* l = pb->wrappedCaption();
+        auto* wrapped = dynamic_cast<platform::qt::ButtonWidget*>(b) != nullptr
+                            ? b->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)
+                            : nullptr;
+        if (wrapped != nullptr && wrapped->isVisible()) {
+            QLabel* l = wrapped;
             return LaidOut(*l, item.r.topLeft() + l->mapTo(b, QPoint(0, 0)), true);
         }
         const QFontMetrics fm(b->font());
@@ -549,7 +551,7 @@ private:
         if (const Item* over = drawnOver(i, p)) {
             add(item.c, "drawn over at its middle by " + over->c->fullName());
         }
-        QWidget* stage = host_.stageWidget();
+        QWidget* stage = HostProbe::stageWidget(host_);
         QWidget* hit = stage->childAt(p + QPoint(form_.left(), form_.top()));
         if (hit != item.w && !item.w->isAncestorOf(hit)) {
             std::string who = "nothing";

@@ -27,7 +27,7 @@ TEST_F(QtHostTest, ModalBoxBlocksItsCallerUntilClosed)
         EXPECT_EQ(seen, Log{"antes"});
         EXPECT_TRUE(box.isVisible());
         // The box lies above the panel, and the panel beneath does not listen.
-        const QImage stage = host.stageWidget()->grab().toImage();
+        const QImage stage = HostProbe::stageWidget(host)->grab().toImage();
         EXPECT_EQ(stage.pixel(box.left() + 390, box.top() + 100), platform::qt::toQColor(kBoxBack).rgb());
         click(panel.Title);
         EXPECT_EQ(panel.log, Log{"Accept"});

@@ -13,11 +13,18 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "frame/message_box.h"
+#include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "shots.h"
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "career/season_screen.h"
+#include "match/match_screen.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/qt/widgets.h"
+#include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
 
 namespace qt_tests {
@@ -13,7 +14,7 @@ namespace {
 TEST_F(QtHostTest, PaintedButtonShowsItsColour)
 {
     const QPoint middle(panel.Accept.left() + 6, panel.Accept.top() + panel.Accept.height() / 2);
-    auto shownAt = [this](QPoint p) { return host.stageWidget()->grab().toImage().pixel(p); };
+    auto shownAt = [this](QPoint p) { return HostProbe::stageWidget(host)->grab().toImage().pixel(p); };
     const QRgb plain = shownAt(middle);
     for (const auto colour : {platform::Color::rgb(32, 115, 100), platform::Color::rgb(192, 0, 0)}) {
         host.dispatch([&] { panel.Accept.setBackColor(colour); });

@@ -14,11 +14,13 @@
 #include <QWidget>
 
 #include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
+#include "top/career_setup.h"
 #include "training/press_screen.h"
 
 // How many colours a grab shows on a coarse grid: a flat box shows few.
@@ -59,7 +61,7 @@ struct QtGame : ::testing::Test {
     }
     void key(int qtKey)
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : host.stageWidget();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : HostProbe::stageWidget(host);
         QTest::keyClick(target, static_cast<Qt::Key>(qtKey));
         QCoreApplication::processEvents();
     }

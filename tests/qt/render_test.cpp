@@ -31,7 +31,7 @@ TEST_F(QtHostTest, EveryControlKindIsDrawnWhereTheModelPutsIt)
         EXPECT_TRUE(w->isVisible());
     }
 
-    const QPixmap shot = host.stageWidget()->grab();
+    const QPixmap shot = HostProbe::stageWidget(host)->grab();
     ASSERT_EQ(shot.size(), QSize(1024, 768));
     const QImage stage = shot.toImage();
 
@@ -52,14 +52,14 @@ TEST_F(QtHostTest, MissingPictureIsDrawnAsNothing)
 {
     host.dispatch([this] { panel.Photo.setPicture("no_such_picture.png"); });
     ASSERT_FALSE(host.ended());
-    const QImage stage = host.stageWidget()->grab().toImage();
+    const QImage stage = HostProbe::stageWidget(host)->grab().toImage();
     // A picture field is transparent: the screen shows through.
     EXPECT_EQ(stage.pixel(panel.Photo.left() + 55, panel.Photo.top() + 97), rgb(kPanelBack));
 }
 
 TEST_F(QtHostTest, ScreensStackInTheModelsOrder)
 {
-    auto shownAt = [this](int x, int y) { return host.stageWidget()->grab().toImage().pixel(x, y); };
+    auto shownAt = [this](int x, int y) { return HostProbe::stageWidget(host)->grab().toImage().pixel(x, y); };
     const int x = 690, y = 470;  // inside the box, clear of its labels and the panel's controls
     host.dispatch([this] { box.show(); });
     EXPECT_EQ(shownAt(x, y), rgb(kBoxBack));

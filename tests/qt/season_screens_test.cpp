@@ -12,17 +12,23 @@
 #include <string>
 
 #include "career/league_files.h"
+#include "match/match_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
+#include "season/awards_screen.h"
+#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "season/title_screen.h"
 #include "shots.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
     startCareerDirectly();
     auto shoot = [&](const std::string& name) {
         ASSERT_FALSE(host.ended()) << name << ": " << HostProbe::lastError(host);
-        const QImage image = host.stageWidget()->grab().toImage();
+        const QImage image = HostProbe::stageWidget(host)->grab().toImage();
         EXPECT_EQ(image.size(), QSize(1024, 768)) << name;
         EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";
         SaveShot(image, name + ".png");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/qt/qt_host.h"
+#include "qt/host_probe.h"
 
 inline void SaveShot(const QImage& image, const std::string& name)
 {
@@ -24,5 +25,5 @@ inline void SaveShot(platform::qt::QtHost& host, const std::string& name)
 {
     if (std::getenv("QUINDARO_SHOTS") == nullptr) return;
     host.dispatch([] {});
-    SaveShot(host.stageWidget()->grab().toImage(), name);
+    SaveShot(HostProbe::stageWidget(host)->grab().toImage(), name);
 }

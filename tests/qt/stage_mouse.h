@@ -11,11 +11,12 @@
 
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
+#include "qt/host_probe.h"
 
 // A stage point as the window shows it.
 inline QPoint onView(platform::qt::QtHost& host, QPoint stagePoint)
 {
-    QGraphicsProxyWidget* proxy = host.stageWidget()->graphicsProxyWidget();
+    QGraphicsProxyWidget* proxy = HostProbe::stageWidget(host)->graphicsProxyWidget();
     return host.window()->mapFromScene(proxy->mapToScene(QPointF(stagePoint)));
 }
 
@@ -41,13 +42,13 @@ inline void clickStage(platform::qt::QtHost& host, QPoint stagePoint)
 // The widget drawn on top at a stage point: the one a press there reaches.
 inline QWidget* topWidgetAt(platform::qt::QtHost& host, QPoint stagePoint)
 {
-    return host.stageWidget()->childAt(stagePoint);
+    return HostProbe::stageWidget(host)->childAt(stagePoint);
 }
 
 // The colour the stage shows at a point.
 inline QColor shownAt(platform::qt::QtHost& host, QPoint stagePoint)
 {
-    return host.stageWidget()->grab(QRect(stagePoint, QSize(1, 1))).toImage().pixelColor(0, 0);
+    return HostProbe::stageWidget(host)->grab(QRect(stagePoint, QSize(1, 1))).toImage().pixelColor(0, 0);
 }
 
 // The middle of a control, on the stage.

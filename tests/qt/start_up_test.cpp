@@ -12,6 +12,7 @@
 #include "platform/qt/audio/sound_effects.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/start_prefetch.h"
+#include "qt/host_probe.h"
 #include "qt_fixture.h"
 #include "support/source_paths.h"
 
@@ -42,7 +43,7 @@ TEST_F(QtHostTest, PicturesReadiedAtStartAreTheShippedOnesAndTheHostDrawsThem)
     marked.fill(QColor(0, 200, 0));
     host.adoptPicture(kPicture, marked);
     host.dispatch([this] { panel.Photo.setPicture(kPicture); });
-    const QImage stage = host.stageWidget()->grab().toImage();
+    const QImage stage = HostProbe::stageWidget(host)->grab().toImage();
     EXPECT_EQ(stage.pixel(panel.Photo.left() + 55, panel.Photo.top() + 97), qRgb(0, 200, 0));
 }
 

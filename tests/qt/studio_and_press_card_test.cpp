@@ -42,12 +42,12 @@ TEST_F(QtGame, TheStudioWallHidesTheJournalistsFrameWhole)
     press(g.Form7->Command1[5]);
     ASSERT_TRUE(studio.isVisible());
     host.sync();
-    EXPECT_GT(GoldEdgePixels(host.stageWidget()->grab().toImage()), 500) << "the frame round the journalist";
+    EXPECT_GT(GoldEdgePixels(HostProbe::stageWidget(host)->grab().toImage()), 500) << "the frame round the journalist";
 
     for (int answer = 0; answer < 3; ++answer) press(studio.Command1[answer % 2]);
     ASSERT_TRUE(studio.Frame1.visible());
     host.sync();
-    EXPECT_EQ(GoldEdgePixels(host.stageWidget()->grab().toImage()), 0) << "the empty frame shows by the wall";
+    EXPECT_EQ(GoldEdgePixels(HostProbe::stageWidget(host)->grab().toImage()), 0) << "the empty frame shows by the wall";
 }
 
 TEST_F(QtGame, ThePressCardsRuleLiesUnderItsHeading)
@@ -65,7 +65,7 @@ TEST_F(QtGame, ThePressCardsRuleLiesUnderItsHeading)
 
     // Where the rule is drawn: its green pixels on the card.
     host.sync();
-    const QImage stage = host.stageWidget()->grab().toImage();
+    const QImage stage = HostProbe::stageWidget(host)->grab().toImage();
     int ruleLeft = -1, ruleRight = -1;
     for (int x = 36; x < 556; ++x) {
         const QColor c = stage.pixelColor(x, 190);

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"

@@ -32,7 +32,7 @@ TEST_F(QtHostTest, TheWindowFitsTheDesktopAndF11TogglesFullScreen)
         // A window: wholly on the free part, less a frame round it, the stage
         // scaled with its aspect kept and filling it.
         auto expectFits = [&] {
-            ASSERT_FALSE(host.fullScreen());
+            ASSERT_FALSE(HostProbe::fullScreen(host));
             const QRect room = c.desktop.available.adjusted(0, 0, -16, -48);
             const QSize shown = view->geometry().size();
             EXPECT_LE(shown.width(), room.width());
@@ -45,8 +45,8 @@ TEST_F(QtHostTest, TheWindowFitsTheDesktopAndF11TogglesFullScreen)
         };
 
         // From full screen back to a window, whatever size it had before.
-        if (!host.fullScreen()) QTest::keyClick(window, Qt::Key_F11);
-        ASSERT_TRUE(host.fullScreen());
+        if (!HostProbe::fullScreen(host)) QTest::keyClick(window, Qt::Key_F11);
+        ASSERT_TRUE(HostProbe::fullScreen(host));
         EXPECT_TRUE(view->isFullScreen());
         QTest::keyClick(window, Qt::Key_F11);
         EXPECT_FALSE(view->isFullScreen());
@@ -56,12 +56,12 @@ TEST_F(QtHostTest, TheWindowFitsTheDesktopAndF11TogglesFullScreen)
         // the stage, the screen's geometry set without waiting for a window
         // manager.
         host.showWindow();
-        EXPECT_EQ(host.fullScreen(), c.startsFullScreen);
+        EXPECT_EQ(HostProbe::fullScreen(host), c.startsFullScreen);
         if (c.startsFullScreen) {
             EXPECT_TRUE(view->isFullScreen());
             EXPECT_EQ(view->geometry(), c.desktop.whole);
         }
-        if (host.fullScreen()) QTest::keyClick(window, Qt::Key_F11);
+        if (HostProbe::fullScreen(host)) QTest::keyClick(window, Qt::Key_F11);
         expectFits();
     }
 }

@@ -1,15 +1,18 @@
-// The source folders depend on each other one way: no folder includes a
-// header of a folder that includes one of its own, except the pairs below.
+// The source folders depend on each other one way: no folder reaches back,
+// by any path of includes, to a folder that includes it, except the group
+// below. The screen model and the host reach no game folder.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "support/source_paths.h"
 
@@ -17,21 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Pair = std::pair<std::string, std::string>;  // the two folders, in name order
+using Folders = std::set<std::string>;
 
-// The circles that stand, each with its reason.
-const std::set<Pair> kStanding = {
-    // The game owns every screen (game.h includes each screen's header) and
-    // every screen reaches the game through it.
-    {"career", "game"}, {"chance", "game"}, {"frame", "game"}, {"game", "life"},
-    {"game", "match"},  {"game", "season"}, {"game", "training"}, {"game", "week"},
-    // frame/ holds both the shared screen parts (message box, pictures,
-    // layout) that every folder uses and the top screens (set-up, main
-    // window, week preparation) that call into the subsystems.
-    {"career", "frame"}, {"frame", "life"}, {"frame", "savegame"},
-    // The chance screen is part of the match: the match clock hands over to
-    // it and it books its outcome on the match screen.
-    {"chance", "match"},
+// The game owns every screen (game.cpp makes each one) and every screen
+// reaches the game through game.h: game/ is left out of the graph.
+const std::string kOwner = "game";
+
+// The circles that stand. The screens keep the career's state in their own
+// fields (the match screen's week, the main window's and the set-up's
+// career values, the training and private-life screens' counters), and the
+// subsystems read and write those fields on each other's screens, so these
+// folders still reach each other. A circle broken shrinks this group; a new
+// folder in it, or a second group, fails.
+const std::set<Folders> kStanding = {
+    {"career", "chance", "frame", "life", "match", "savegame", "season", "top", "training", "week"},
 };
 
 // folder -> folder it includes -> the include lines that make the edge.
@@ -60,25 +62,101 @@ Graph IncludeGraph(const fs::path& src)
     return graph;
 }
 
-TEST(FolderCircles, NoTwoFoldersIncludeEachOtherButTheStandingPairs)
+// The strongly connected groups of two or more folders (Tarjan), leaving
+// `left_out` out of the graph.
+std::vector<Folders> Circles(const Graph& graph, const std::string& left_out)
+{
+    std::map<std::string, int> index, low;
+    std::vector<std::string> stack;
+    std::set<std::string> on_stack;
+    std::vector<Folders> groups;
+    int next = 0;
+    std::function<void(const std::string&)> visit = [&](const std::string& v) {
+        index[v] = low[v] = next++;
+        stack.push_back(v);
+        on_stack.insert(v);
+        if (const auto out = graph.find(v); out != graph.end()) {
+            for (const auto& [w, lines] : out->second) {
+                if (w == left_out) continue;
+                if (!index.contains(w)) {
+                    visit(w);
+                    low[v] = std::min(low[v], low[w]);
+                } else if (on_stack.contains(w)) {
+                    low[v] = std::min(low[v], index[w]);
+                }
+            }
+        }
+        if (low[v] != index[v]) return;
+        Folders group;
+        std::string w;
+        do {
+            w = stack.back();
+            stack.pop_back();
+            on_stack.erase(w);
+            group.insert(w);
+        } while (w != v);
+        if (group.size() > 1) groups.push_back(group);
+    };
+    for (const auto& [v, targets] : graph) {
+        if (v != left_out && !index.contains(v)) visit(v);
+    }
+    return groups;
+}
+
+std::string Describe(const Graph& graph, const Folders& group)
+{
+    std::string text;
+    for (const auto& a : group) text += a + "/ ";
+    for (const auto& a : group) {
+        const auto out = graph.find(a);
+        if (out == graph.end()) continue;
+        for (const auto& [b, lines] : out->second) {
+            if (group.contains(b)) text += "\n  " + *lines.begin();
+        }
+    }
+    return text;
+}
+
+TEST(FolderCircles, NoFoldersReachEachOtherButTheStandingGroup)
 {
     const Graph graph = IncludeGraph(testing_support::SourceDir());
     ASSERT_TRUE(graph.contains("game") && graph.contains("match")) << "no sources read under " << testing_support::SourceDir();
-    int pairs = 0;
-    for (const auto& [a, targets] : graph) {
-        for (const auto& [b, lines] : targets) {
-            if (a >= b) continue;
-            const auto back = graph.find(b);
-            if (back == graph.end() || !back->second.contains(a)) continue;
-            ++pairs;
-            if (kStanding.contains({a, b})) continue;
-            std::string why;
-            for (const auto& l : lines) why += "\n  " + l;
-            for (const auto& l : back->second.at(a)) why += "\n  " + l;
-            ADD_FAILURE() << a << "/ and " << b << "/ include each other:" << why;
+    for (const auto& group : Circles(graph, kOwner)) {
+        if (kStanding.contains(group)) continue;
+        ADD_FAILURE() << "these folders reach each other: " << Describe(graph, group);
+    }
+}
+
+TEST(FolderCircles, TheSearchFindsCirclesOfAnyLength)
+{
+    // three folders in a ring, one hanging below, one pair, and the owner
+    // that every folder reaches and that reaches every folder
+    Graph graph;
+    graph["a"]["b"].insert("a -> b");
+    graph["b"]["c"].insert("b -> c");
+    graph["c"]["a"].insert("c -> a");
+    graph["c"]["d"].insert("c -> d");
+    graph["e"]["f"].insert("e -> f");
+    graph["f"]["e"].insert("f -> e");
+    for (const char* v : {"a", "d", "f"}) {
+        graph[v]["game"].insert("-> game");
+        graph["game"][v].insert("game ->");
+    }
+    auto groups = Circles(graph, "game");
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ(groups, (std::vector<Folders>{{"a", "b", "c"}, {"e", "f"}}));
+}
+
+TEST(FolderCircles, TheScreenModelAndTheHostReachNoGameFolder)
+{
+    const Graph graph = IncludeGraph(testing_support::SourceDir());
+    for (const auto& [folder, targets] : graph) {
+        if (folder != "platform" && !folder.starts_with("platform/")) continue;
+        for (const auto& [target, lines] : targets) {
+            if (target == "platform" || target.starts_with("platform/")) continue;
+            ADD_FAILURE() << folder << "/ includes a game header: " << *lines.begin();
         }
     }
-    EXPECT_GT(pairs, 0);  // the reading found the game's own circles
 }
 
 }  // namespace

@@ -12,9 +12,18 @@
 #include <thread>
 #include <vector>
 
+#include "career/career_record.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
+#include "frame/message_box.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "top/start_screen.h"
+#include "training/training_screen.h"
 
 namespace reliability {
 

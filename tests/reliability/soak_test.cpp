@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
-#include "support/league_balance.h"
 #include "season/career_end.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "support/league_balance.h"
 #include "support/soak_player.h"
+#include "top/career_setup.h"
+#include "training/career_score_screen.h"
 #include "week/league_pairs.h"
 
 namespace {

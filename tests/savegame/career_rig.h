@@ -12,12 +12,23 @@
 #include <utility>
 #include <vector>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace savegame_test {
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "career/league_files.h"
+#include "match/match_screen.h"
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
 #include "savegame/saved_game.h"

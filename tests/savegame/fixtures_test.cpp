@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "support/soak_player.h"

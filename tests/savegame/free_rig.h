@@ -9,6 +9,8 @@
 #include "game/game.h"
 #include "support/game_rig.h"
 #include "support/test_host.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace savegame_test {
 

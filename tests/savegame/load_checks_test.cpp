@@ -9,12 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
+#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "season/national_team_screen.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
 
 namespace {
 

@@ -9,15 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
-#include "support/shown_texts.h"
+#include "season/national_team_screen.h"
 #include "support/control_texts.h"
+#include "support/shown_texts.h"
 #include "support/source_paths.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace {
 

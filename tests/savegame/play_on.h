@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "game/game.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
+#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
+#include "top/main_window.h"
 
 namespace savegame_test {
 

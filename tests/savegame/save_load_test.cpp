@@ -9,10 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
+#include "life/share_depot_screen.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
 #include "savegame/save_load.h"
+#include "season/inter_cup_screen.h"
+#include "season/season_break.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"
 #include "savegame/saved_game.h"
+#include "season/season_break.h"
 
 namespace {
 

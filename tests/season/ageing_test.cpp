@@ -6,9 +6,13 @@
 #include <array>
 #include <optional>
 
+#include "career/career_record.h"
+#include "life/private_life_screen.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season_end_rig.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 #include "week/week_rig.h"
 
 using season_testing::inOnePress;

@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season_end_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 #include "week/week_rig.h"
 
 using season_testing::ExpectCareerEnded;

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_screen.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace {
 

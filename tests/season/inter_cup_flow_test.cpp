@@ -5,8 +5,15 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "match/full_time_fixture.h"
+#include "match/match_screen.h"
+#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 namespace {
 

@@ -6,8 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
+#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace {
 

@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "career/season_screen.h"
+#include "match/between_periods_screen.h"
+#include "season/national_team_screen.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season_end_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 using season_testing::inOnePress;
 

@@ -6,9 +6,17 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "match/match_screen.h"
 #include "platform/names.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 namespace {
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "season/national_team_screen.h"
 #include "support/game_rig.h"
+#include "top/main_window.h"
 
 namespace {
 

@@ -6,11 +6,24 @@
 #include <array>
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
+#include "match/full_time_fixture.h"
+#include "match/match_screen.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"
-#include "match/full_time_fixture.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace {
 
@@ -58,6 +71,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         {"conseguida", "9", 1, "Mundial"},
         {"conseguida", "25", 0, "Mundial"},
         {"conseguida", "4", 0, ""},
+        {"conseguida", "26", 0, ""},
         {"conseguida", "27", 0, ""},
         {"conseguida", "1", 0, ""},
         {"no conseguida", "3", 0, ""},

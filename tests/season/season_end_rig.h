@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "season/title_screen.h"
 #include "support/game_rig.h"
+#include "training/career_score_screen.h"
 
 namespace season_testing {
 

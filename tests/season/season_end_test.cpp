@@ -7,11 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "career/career_record.h"
 #include "career/league.h"
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "season/career_end.h"
+#include "season/national_team_screen.h"
+#include "season/national_tournament_screen.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
 
 namespace {
 

@@ -7,8 +7,15 @@
 #include <string>
 
 #include "career/league.h"
+#include "career/season_screen.h"
+#include "match/match_screen.h"
+#include "season/season_break.h"
+#include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 namespace {
 

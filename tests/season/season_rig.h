@@ -5,10 +5,18 @@
 
 #include <string>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/relegation.h"
+#include "season/season_break.h"
+#include "season/title_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace season_testing {
 

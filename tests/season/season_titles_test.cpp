@@ -5,8 +5,13 @@
 
 #include <cctype>
 
+#include "career/season_screen.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "support/game_rig.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 namespace {
 

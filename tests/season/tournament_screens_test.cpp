@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "season/inter_cup_screen.h"
+#include "season/national_tournament_screen.h"
 #include "support/game_rig.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
+#include "training/career_score_screen.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "support/game_rig.h"
 
 namespace {

@@ -1,6 +1,9 @@
 #include "support/game_rig.h"
 
 #include "frame/message_box.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 
 namespace testing_support {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/message_box.h"
 #include "game/game.h"
 #include "support/test_host.h"
 

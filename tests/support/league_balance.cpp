@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "career/season_screen.h"
 #include "platform/text.h"
 
 namespace testing_support {

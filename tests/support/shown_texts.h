@@ -15,7 +15,7 @@ struct Shown {
 
 using List = std::vector<Shown>;
 
-// frame/, career/, game/, app/, platform/
+// frame/, top/, career/, game/, app/, platform/
 void AddFrameAndCareerTexts(List& out);
 // match/, chance/
 void AddMatchAndChanceTexts(List& out);

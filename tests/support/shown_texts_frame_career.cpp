@@ -1,11 +1,11 @@
 #include <string>
 
 #include "career/league_files.h"
-#include "frame/career_setup.h"
-#include "frame/main_window.h"
 #include "frame/navigation.h"
 #include "platform/field_count.h"
 #include "support/shown_texts.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 
 namespace shown_texts {
 

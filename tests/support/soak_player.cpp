@@ -5,8 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "chance/chance_screen.h"
+#include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/season_break.h"
+#include "season/title_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace reliability {
 

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
+#include "top/main_window.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "match/match_screen.h"
 #include "platform/names.h"
+#include "season/national_team_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/press_screen.h"
 #include "training/tv_studio_screen.h"

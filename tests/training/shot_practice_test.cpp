@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "career/career_record.h"
 #include "interrupted_hold.h"
 #include "support/game_rig.h"
+#include "top/main_window.h"
 #include "training/shot_practice_screen.h"
+#include "training/training_screen.h"
 
 using testing_support::GameRig;
 

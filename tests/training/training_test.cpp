@@ -6,8 +6,12 @@
 #include <array>
 #include <string>
 
+#include "career/career_record.h"
 #include "frame/pictures.h"
+#include "match/match_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
 #include "interrupted_hold.h"
 #include "support/game_rig.h"
+#include "top/main_window.h"
 #include "training/press_screen.h"
 #include "training/tv_studio_screen.h"
 

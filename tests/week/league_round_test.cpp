@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "career/fixture_list.h"
+#include "career/season_screen.h"
+#include "match/match_screen.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
+#include "top/main_window.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

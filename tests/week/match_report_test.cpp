@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "chance/chance_screen.h"
+#include "life/private_life_screen.h"
 #include "platform/names.h"
+#include "top/main_window.h"
 #include "week/match_sentences.h"
+#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/season_break.h"
+#include "top/main_window.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

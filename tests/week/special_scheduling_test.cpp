@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
+#include "career/season_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

@@ -10,7 +10,11 @@
 
 #include "career/league_files.h"
 #include "career/season_calendar.h"
+#include "match/match_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
 namespace week_testing {

@@ -6,15 +6,18 @@
 #include <QString>
 
 #include <cstdio>
+#include <system_error>
 
-#include "game/data_files.h"
 #include "platform/qt/qt_services.h"
 
 namespace platform::qt {
 
-std::filesystem::path dataFolder(const std::filesystem::path& programDir)
+std::filesystem::path dataFolder(const std::filesystem::path& programDir, const std::vector<std::string>& dataFiles)
 {
-    if (quindaro::missingDataFiles(programDir).size() < quindaro::requiredDataFiles().size()) return programDir;
+    for (const auto& file : dataFiles) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(programDir / file, ec)) return programDir;
+    }
     return (programDir / QUINDARO_DATA_FROM_PROGRAM).lexically_normal();
 }
 

@@ -10,8 +10,8 @@
 namespace platform::qt {
 
 // The folder of pictures, sounds and league files: the program's own folder
-// when it holds any of them, else the installed data folder.
-std::filesystem::path dataFolder(const std::filesystem::path& programDir);
+// when it holds any of `dataFiles`, else the installed data folder.
+std::filesystem::path dataFolder(const std::filesystem::path& programDir, const std::vector<std::string>& dataFiles);
 
 // The folders the sound module is looked for in, in order.
 std::vector<std::filesystem::path> moduleFolders(const std::filesystem::path& programDir);

@@ -63,6 +63,10 @@ QtHost::QtHost(std::filesystem::path programDir) : programDir_(std::move(program
     view_->setFrameShape(QFrame::NoFrame);
     view_->setBackgroundBrush(Qt::black);
     view_->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    showError_ = [this](const std::string& message) {
+        useSpanishStandardTexts();
+        QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
+    };
     heartbeat_ = new QTimer(this);
     heartbeat_->setSingleShot(true);
     heartbeat_->setTimerType(Qt::PreciseTimer);
@@ -202,20 +206,6 @@ void QtHost::adoptPicture(const std::string& file, QImage image)
     pixmaps_.insert(QString::fromStdString(file), QPixmap::fromImage(std::move(image)));
 }
 
-QWidget* QtHost::widgetFor(const platform::Control& control) const
-{
-    auto it = views_.find(&control.form());
-    if (it == views_.end()) return nullptr;
-    auto c = it->second.controls.find(&control);
-    return c == it->second.controls.end() ? nullptr : c->second;
-}
-
-QWidget* QtHost::widgetFor(const platform::Form& form) const
-{
-    auto it = views_.find(const_cast<platform::Form*>(&form));
-    return it == views_.end() ? nullptr : it->second.widget;
-}
-
 void QtHost::dispatch(const std::function<void()>& handler)
 {
     if (ended_ || !stage_ || stage_->ending()) return;
@@ -242,17 +232,11 @@ void QtHost::fail(const std::string& message)
 {
     if (ended_ || failing_) return;  // one message, whatever follows
     failing_ = true;
-    lastError_ = message;
     // The end first: no timer ticks and no handler runs behind the message.
     if (stage_) stage_->beginEnd();
     stopTimers();
     setFullScreen(false);
-    if (showError_) {
-        showError_(message);
-    } else {
-        useSpanishStandardTexts();
-        QMessageBox::critical(view_, "Quindaro", QString::fromStdString(message));
-    }
+    showError_(message);
     endAll(1);
 }
 

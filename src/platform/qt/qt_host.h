@@ -50,15 +50,13 @@ public:
     // Brings the widgets up to date with the model: only what changed.
     void sync();
 
-    // The 1024 x 768 stage (inside the window) and the window itself.
-    QWidget* stageWidget() const { return stageWidget_; }
+    // The window that shows the 1024 x 768 stage.
     QGraphicsView* window() const { return view_; }
     void showWindow();
     // Runs `then` from the event loop once the stage has been drawn at the
     // size the player sees.
     void afterFirstFrame(std::function<void()> then);
     void setFullScreen(bool on);
-    bool fullScreen() const { return fullScreen_; }
     // The desktop the window lives on: the whole screen and the part of it
     // free of panels.
     struct Desktop {
@@ -87,16 +85,13 @@ private:
     bool filterPairedPress(QEvent::Type type, QEvent* event);
 
 private:
-    // The tests' view of the host: the widgets it draws, its last error,
-    // and a desktop and an error window of their own.
+    // The tests' view of the host: the widgets it draws, and a desktop and
+    // an error window of their own in place of these two.
     friend class QtHostProbe;
     static Desktop primaryDesktop();
-    QWidget* widgetFor(const platform::Control& control) const;
-    QWidget* widgetFor(const platform::Form& form) const;
     std::function<Desktop()> desktop_ = primaryDesktop;
-    // In place of the standard box when set.
+    // The standard error box.
     std::function<void(const std::string&)> showError_;
-    std::string lastError_;
 
     struct FormView {
         FormWidget* widget = nullptr;

@@ -70,8 +70,6 @@ public:
     ButtonWidget(QtHost& host, platform::Control& control, QWidget* parent);
     // The caption, on one line or wrapped onto as many as it needs.
     void setCaption(const QString& text, bool wrap);
-    // The wrapped caption's label, none while the caption is on one line.
-    QLabel* wrappedCaption() const { return wrapped_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -81,7 +79,7 @@ private:
     void placeWrapped();  // the wrapped caption inside the button's frame
     QtHost& host_;
     platform::Control& control_;
-    QLabel* wrapped_ = nullptr;
+    QLabel* wrapped_ = nullptr;  // the wrapped caption's label, the button's one child label
 };
 
 // A widget that covers what lies beneath it: a press on it does nothing,

@@ -3,8 +3,14 @@
 #include <map>
 #include <set>
 
+#include "career/season_screen.h"
 #include "frame/sound_service.h"
+#include "season/inter_cup_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "top/start_screen.h"
+#include "training/shot_practice_screen.h"
 
 using testing_support::endsProgram;
 using testing_support::GameRig;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/start_screen.h"
 
 using testing_support::endsProgram;
 using testing_support::GameRig;

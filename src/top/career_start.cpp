@@ -1,8 +1,14 @@
-#include "frame/career_setup.h"
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/national_team_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 

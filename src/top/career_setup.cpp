@@ -1,17 +1,19 @@
-#include "frame/career_setup.h"
+#include "top/career_setup.h"
 
 #include <string_view>
 
 #include "career/league.h"
 #include "career/league_files.h"
-#include "frame/message_box.h"
 #include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

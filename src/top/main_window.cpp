@@ -1,15 +1,17 @@
-#include "frame/main_window.h"
+#include "top/main_window.h"
 
 #include <array>
 
-#include "frame/message_box.h"
 #include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
-#include "frame/start_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "savegame/save_load.h"
+#include "top/career_setup.h"
+#include "top/start_screen.h"
+#include "training/shot_practice_screen.h"
 
 namespace quindaro {
 

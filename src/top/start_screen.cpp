@@ -1,10 +1,11 @@
-#include "frame/start_screen.h"
+#include "top/start_screen.h"
 
-#include "frame/message_box.h"
 #include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "top/career_setup.h"
 
 namespace quindaro {
 

@@ -5,12 +5,23 @@
 
 #include <cstdint>
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
+#include "season/national_team_screen.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
+#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -69,13 +80,7 @@ void PrepareStatisticsScreen(Game& g)
 {
     RequestSound(g, 24);
     auto& record = *g.Form4;
-    platform::Label* ratings[] = {&record.nabo, &record.trbo, &record.prbo, &record.fabo};
-    for (auto* rating : ratings) {
-        if (floorOf(*rating) > 20) rating->setCaption("20");
-    }
-    for (auto* rating : ratings) {
-        if (floorOf(*rating) < -20) rating->setCaption("-20");
-    }
+    record.ClampRatings();
     record.CopyHeaderTexts();
     record.show();
 }

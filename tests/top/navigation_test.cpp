@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "career/career_record.h"
+#include "life/private_life_screen.h"
+#include "match/match_screen.h"
+#include "season/national_team_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/press_screen.h"
+#include "training/training_screen.h"
 
 using testing_support::GameRig;
 
@@ -97,18 +107,20 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
 
 TEST(Navigation, StatisticsClampTheRatings)
 {
-    Career career;
-    auto& g = career.g;
-    auto& record = *g.Form4;
-    record.nabo.setCaption("25");
-    record.trbo.setCaption("-23");
-    record.prbo.setCaption("20");
-    record.fabo.setCaption("-20");
-    g.Form10->Image2000[1].click();
-    EXPECT_EQ(record.nabo.caption(), "20");
-    EXPECT_EQ(record.trbo.caption(), "-20");
-    EXPECT_EQ(record.prbo.caption(), "20");
-    EXPECT_EQ(record.fabo.caption(), "-20");
+    // National coach, coach, press, fans: before, then as the screen shows them.
+    const std::array<const char*, 4> cases[][2] = {
+        {{"25", "-23", "20", "-20"}, {"20", "-20", "20", "-20"}},
+        {{"21", "-21", "19", "-19"}, {"20", "-20", "19", "-19"}},
+    };
+    for (const auto& [before, after] : cases) {
+        Career career;
+        auto& g = career.g;
+        auto& record = *g.Form4;
+        const std::array<platform::Label*, 4> ratings = {&record.nabo, &record.trbo, &record.prbo, &record.fabo};
+        for (std::size_t k = 0; k < 4; ++k) ratings[k]->setCaption(before[k]);
+        g.Form10->Image2000[1].click();
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(ratings[k]->caption(), after[k]) << ratings[k]->name();
+    }
 }
 
 TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)

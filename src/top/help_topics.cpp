@@ -1,8 +1,8 @@
 // The main window's help topics: a fixed text each, shown in the message box.
 
-#include "frame/main_window.h"
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "top/main_window.h"
 
 namespace quindaro {
 

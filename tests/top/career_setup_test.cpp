@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/career_setup.h"
+#include "career/career_record.h"
+#include "career/season_screen.h"
+#include "season/national_team_screen.h"
 #include "support/game_rig.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
 
 using testing_support::GameRig;
 

@@ -1,0 +1,160 @@
+#pragma once
+// The chance screen's sentence tables: the skills' captions, the answer
+// pairs, the situations a chance opens with, and the texts of the choices
+// (the runs, the passes and the dashes). The screen's files read them here.
+
+namespace quindaro {
+
+// Dribble or run past the defence, or the long shot.
+struct RunTable {
+    double drawTimes;     // factor = round(drawTimes × r + 1)
+    int needs;            // the speed score must exceed it
+    const char* success;
+    bool lightsTheStand;  // fans and coach + 1
+    int gain;
+    const char* failure;
+    const char* longShotTitle;
+};
+
+// The pass: the skill times round(2r + 1) must exceed `needs`; then the
+// team-mate scores when round(1.4 r') >= 1.
+struct PassTable {
+    int skill;
+    int needs;
+    const char* tooFar;
+    const char* tooFarVerdict;
+    bool fansAngry;  // otherwise the coach is
+    const char* good;
+    const char* teammateScores;
+    const char* outcome;  // the match screen's line
+    const char* teammateMisses;
+};
+
+// The run: a score from the skills and draws against a target, then the
+// keeper, who saves when the draw is at most 0.6.
+struct DashTable {
+    const char* title;
+    const char* text;
+    int needs;  // the score must reach it
+    const char* caught;
+    const char* caughtVerdict;
+    bool losesSpeed;  // otherwise the coach is angry
+    const char* past;
+    const char* keeperSaves;
+    bool keeperAtZone0;  // otherwise the keeper takes the ball
+    const char* goal;
+};
+
+namespace chance_tables {
+
+inline constexpr int kShotPowerSkill = 0, kClevernessSkill = 3;
+
+inline constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Instinto de gol",
+                                                  "Astucia",             "Tiro libre/penalti", "Condición física",
+                                                  "Total"};
+
+// The answer pairs: captions and the top of their buttons. Both buttons
+// stand side by side in the answers' panel (104..564 x 398..456).
+struct PairPlace {
+    const char* first;
+    const char* second;
+    int top;
+};
+// Per pair (los, konter, fall, fallfl, losab, losfo, torw).
+inline constexpr PairPlace kPairs[7] = {
+    {"Regatear a la defensa", "Tirar de lejos", 6150},
+    {"Correr hacia la portería", "Tirar de lejos", 6150},
+    {"Rematar de chilena", "Cabecear", 6180},
+    {"Escaparse", "Centrar", 6240},
+    {"Dar un pase picado", "Hacer un regate", 6315},
+    {"Sacar rápido", "Sacar con calma", 6210},
+    {"Regatear al portero", "Tirar", 6150},
+};
+
+// What a situation offers beside its title and text.
+enum class Offer { None, ShotKinds, FoolTheKeeper, NoTick, Dive, Solo, Counter, HighBall, Wing, Offside, QuickFreeKick };
+
+struct Situation {
+    const char* title;
+    const char* text;
+    int code;      // wasi
+    int redSkill;  // the skill that counts, -1 for none
+    Offer offer;
+};
+
+inline constexpr const char* kFreeKickTitle = "Tiro libre";
+inline constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
+inline constexpr const char* kScoringTitle = "Ocasión de gol";
+inline constexpr const char* kScoringText =
+    "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
+inline constexpr const char* kCrossTitle = "Gran centro";
+inline constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
+inline constexpr const char* kCounterTitle = "Contraataque rápido";
+inline constexpr const char* kCounterText = "¿Quieres tirar desde media distancia o correr hacia la portería?";
+inline constexpr const char* kHighBallTitle = "Balón alto dentro del área";
+inline constexpr const char* kHighBallText = "¿Quieres cabecear o intentar una chilena?";
+inline constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda.";
+inline constexpr const char* kWingText = "¿Quieres irte solo o dar un centro?";
+inline constexpr const char* kOpenShotTitle = "Espacio libre para tirar";
+inline constexpr const char* kPenaltyText = "Todo el estadio espera el penalti.";
+
+// By the draw r = 0..22.
+inline constexpr Situation kSituations[23] = {
+    {"Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, Offer::ShotKinds},
+    {"Penalti", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
+    {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
+    {"Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
+    {"Dejas atrás al portero.", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
+    {kScoringTitle, kScoringText, 5, 2, Offer::None},
+    {kCrossTitle, kCrossText, 6, 2, Offer::None},
+    {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, Offer::None},
+    {kOpenShotTitle, "Intentas un tiro forzado.", 7, 0, Offer::None},
+    {"Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, Offer::Solo},
+    {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
+    {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
+    {kCrossTitle, kCrossText, 6, 2, Offer::None},
+    {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
+    {kScoringTitle, kScoringText, 5, 2, Offer::None},
+    {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
+    {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
+    {"Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
+    {kWingTitle, kWingText, 18, -1, Offer::Wing},
+    {kWingTitle, kWingText, 18, -1, Offer::Wing},
+    {"Saque de banda cerca de la portería",
+     "Saltas tratando de cabecear. Ahora el momento justo y el instinto son cruciales.", 20, 2, Offer::None},
+    {"El rival intenta dejarte en fuera de juego.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
+     Offer::Offside},
+    {"Falta, tiro libre", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
+};
+inline constexpr const char* kDivePenaltyTitle = "Penalti (después de tirarte)";
+
+inline constexpr RunTable kRunningAlone{1.0, 40,
+                                        "¡Te vas de toda la defensa! La afición y el entrenador se emocionan.", true, 2,
+                                        "¡Gran entrada del defensa!",
+                                        "¡Espacio para tirar desde media distancia tras tu escapada!"};
+inline constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón que la defensa sin él.", false, 1,
+                                        "¡Un defensa te alcanza y te quita el balón!",
+                                        "Espacio para tirar desde media distancia: ¡dispara!"};
+
+inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El pase se va fuera del campo!", "El entrenador no está impresionado.",
+                                  false, "¡Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. ¡Gooool!",
+                                  "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
+inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",
+                                     "La afición se enfada.", true, "Excelente centro.",
+                                     "Tu compañero marca. ¡Gooool!", "Gol después de un centro",
+                                     "Tu compañero desperdicia la ocasión."};
+inline constexpr DashTable kBreakaway{"Entras regateando al área.", "Entras al área por la banda.", 72,
+                                      "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
+                                      false, "Te quitas de encima al defensa; aún te queda el portero.",
+                                      "El portero lo evita con un reflejo excelente.", true,
+                                      "El portero no tiene nada que hacer. ¡Qué gol!"};
+inline constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repente corres muy rápido.", 120,
+                                    "Los rivales no caen en tus fintas y te alcanzan.",
+                                    "Tenías que haber pasado el balón.", true,
+                                    "Eres demasiado rápido para la defensa. Solo te queda el portero.",
+                                    "El portero cierra el ángulo y salva la situación.", false,
+                                    "El portero no tiene nada que hacer. ¡Goool!"};
+
+}  // namespace chance_tables
+
+}  // namespace quindaro

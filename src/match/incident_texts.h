@@ -1,0 +1,63 @@
+#pragma once
+// The incidents' messages, titles and pictures: what the message box tells
+// of each incident of a minute (match/incidents.cpp).
+
+namespace quindaro::incident {
+
+// Message-box pictures.
+inline constexpr int kRedCardLooksDown = 1;
+inline constexpr int kRedCardProtests = 2;
+inline constexpr int kYellowCard = 3;
+inline constexpr int kSetback = 4;
+inline constexpr int kTackle = 5;
+inline constexpr int kInformation = 8;
+
+inline constexpr const char* kLostBall =
+    "Regateas a tres rivales en tu propio campo y luego pierdes el balón. El rival marca; el entrenador y la "
+    "afición se enfadan.";
+
+struct PopularityRow {
+    int x;
+    int sound;  // 0: none
+    const char* title;
+    const char* text;
+    int picture;
+    int coach, fans;  // rating steps
+    bool opponentScores;
+};
+
+inline constexpr PopularityRow kPopularityRows[] = {
+    {2993, 2, "Defensa", "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", kTackle, 0, 1,
+     false},
+    {2992, 2, "Luchador",
+     "Pierdes el balón, pero no te rindes: te levantas y vas de nuevo a por él. La afición lo celebra "
+     "contigo.",
+     kTackle, 0, 1, false},
+    {2991, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
+    {2990, 15, "Buen trabajo", kLostBall, kInformation, -1, -1, true},
+    {2989, 15, "Buen trabajo", kLostBall, kSetback, -1, -1, true},
+    {2988, 15, "Táctica",
+     "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", kInformation, -1, 0,
+     false},
+};
+
+// The messages of the other incidents: text and title.
+struct Notice {
+    const char* text;
+    const char* title;
+};
+inline constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Lesión"};
+inline constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
+inline constexpr Notice kFouledButSentOff{
+    "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
+inline constexpr Notice kDiveSentOff{"Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.",
+                                     "Simulación"};
+inline constexpr Notice kDivePenalty{"Te dejas caer en el área y el árbitro pita penalti.", "Simulación"};
+inline constexpr const char* kSecondYellow =
+    "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
+inline constexpr const char* kYellowForProtest = "Te sacan la tarjeta amarilla por protestar.";
+inline constexpr const char* kYellowForFoul = "Te sacan la tarjeta amarilla por cometer una falta.";
+inline constexpr const char* kProtestTitle = "Protesta";
+inline constexpr const char* kFoulTitle = "Falta";
+
+}  // namespace quindaro::incident
