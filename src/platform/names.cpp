@@ -116,25 +116,21 @@ std::string_view orBefore(std::string_view next)
     return openingOf(firstWord(next)).vowel == 'o' ? "u" : "o";
 }
 
-std::string joinedAnd(std::string_view a, std::string_view b)
+namespace {
+std::string joined(std::string_view a, std::string_view conjunction, std::string_view b)
 {
     std::string out(a);
     out += ' ';
-    out += andBefore(b);
+    out += conjunction;
     out += ' ';
     out += b;
     return out;
 }
+}  // namespace
 
-std::string joinedOr(std::string_view a, std::string_view b)
-{
-    std::string out(a);
-    out += ' ';
-    out += orBefore(b);
-    out += ' ';
-    out += b;
-    return out;
-}
+std::string joinedAnd(std::string_view a, std::string_view b) { return joined(a, andBefore(b), b); }
+
+std::string joinedOr(std::string_view a, std::string_view b) { return joined(a, orBefore(b), b); }
 
 std::string scoreSaid(std::string_view score)
 {
