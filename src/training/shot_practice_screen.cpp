@@ -6,7 +6,6 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -95,7 +94,7 @@ void ShotPracticeScreen::Image1_PressLost(int index)
 
 void ShotPracticeScreen::Command1_Click()
 {
-    g_.Form10->show();
+    g_.Form10.as<FramedScreen>().show();
     treffer.setCaption("0");
     Versuche.setCaption("0");
     bar.reset(0, 0);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "career/career_record.h"
-#include "interrupted_hold.h"
 #include "support/game_rig.h"
+#include "support/interrupted_hold.h"
 #include "top/main_window.h"
 #include "training/shot_practice_screen.h"
 #include "training/training_screen.h"

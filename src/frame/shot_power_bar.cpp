@@ -1,6 +1,6 @@
-#include "chance/shot_power_bar.h"
+#include "frame/shot_power_bar.h"
 
-#include "chance/shot_power.h"
+#include "frame/shot_power.h"
 #include "game/game.h"
 
 namespace quindaro {

@@ -1,4 +1,4 @@
-#include "training/tv_studio_screen.h"
+#include "life/tv_studio_screen.h"
 
 #include "career/career_record.h"
 #include "frame/field_layout.h"
@@ -7,7 +7,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "training/press_screen.h"
+#include "life/press_screen.h"
 
 namespace quindaro {
 
