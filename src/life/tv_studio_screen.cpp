@@ -20,7 +20,7 @@ TvStudioScreen::TvStudioScreen(Game& g)
       Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), treffer(*this, "treffer"),
       Versuche(*this, "Versuche"), ere(*this, "ere"), Label21(*this, "Label21", {1, 2, 3, 4}), Image9(*this, "Image9"),
       Image8(*this, "Image8"), schu(*this, "schu"), Timer1(*this, "Timer1"),
-      bar(g, schu, Image8, ShotBarStyle{1, true}), g_(g)
+      bar(g, schu, Image8, 1), g_(g)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };

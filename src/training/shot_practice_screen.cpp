@@ -17,7 +17,7 @@ ShotPracticeScreen::ShotPracticeScreen(Game& g)
     : Form(g.stage(), "Tor"), Label1(*this, "Label1"), treffer(*this, "treffer"), Versuche(*this, "Versuche"),
       Label21(*this, "Label21", {1, 2, 3, 4}), ere(*this, "ere"), Command1(*this, "Command1"),
       Image1(*this, "Image1", 2), Image9(*this, "Image9"), Image8(*this, "Image8"), schu(*this, "schu"),
-      Timer1(*this, "Timer1"), bar(g, schu, Image8, ShotBarStyle{0, false}), g_(g)
+      Timer1(*this, "Timer1"), bar(g, schu, Image8, 0), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
@@ -82,7 +82,6 @@ void ShotPracticeScreen::Image1_MouseUp(int index)
         ere.setCaption("¡Pasó de largo!");
     }
     held_[index == 0 ? 0 : 1] = false;
-    bar.booked();
 }
 
 // A box opened during the hold: no shot, and the next press holds afresh.
