@@ -49,9 +49,11 @@ inline constexpr PictureSpec kSeasonBack{"form3.png", 1024, 768};
 inline constexpr PictureSpec kCareerBack{"form4.png", 1024, 768};
 inline constexpr PictureSpec kFixturesBack{"form11.png", 1024, 768};
 
-// match screen: background and the cheerleader whose mood follows the score,
+// match screen: background, the same without the score boxes for a week
+// without a match, and the cheerleader whose mood follows the score,
 // Image1..Image7 (180 high)
 inline constexpr PictureSpec kMatchBack{"form2.png", 1024, 768};
+inline constexpr PictureSpec kMatchBackNoMatch{"form2_nomatch.png", 1024, 768};
 inline constexpr PictureSpec kMoodPictures[7] = {
     {"form2_mood1.png", 118, 180}, {"form2_mood2.png", 104, 180}, {"form2_mood3.png", 92, 180},
     {"form2_mood4.png", 200, 180}, {"form2_mood5.png", 163, 180}, {"form2_mood6.png", 150, 180},
@@ -166,7 +168,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kFlags[11],       pic::kFlags[12],       pic::kMainBack,
     pic::kArrowUp,         pic::kArrowDown,       pic::kNavBar,
     pic::kSeasonBack,      pic::kCareerBack,      pic::kFixturesBack,
-    pic::kMatchBack,       pic::kMoodPictures[0], pic::kMoodPictures[1],
+    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMoodPictures[0], pic::kMoodPictures[1],
     pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
     pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,
     pic::kTrainingBack,    pic::kPrivateBack,     pic::kScoreBack,

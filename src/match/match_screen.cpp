@@ -32,6 +32,11 @@ constexpr int kScaleLeft = 144;
 constexpr int kScaleTop = 316;
 constexpr int kScaleHeight = 20;
 constexpr int kScaleWidth = 11055 / MinuteBar::kTwipsPerPixel;
+// The venue line's top under the board's line; the message of a week
+// without a match stands alone in the board's middle, as the backgrounds
+// draw them.
+constexpr int kVenueTop = 195;
+constexpr int kNoMatchTop = 141;
 
 void text(platform::Label& l, int x, int y, int w, int h, const std::string& caption, double size, bool bold,
           Align align, Color color = colors::kWhite)
@@ -98,6 +103,13 @@ void MatchScreen::ShowWhatIsKnown()
 {
     const bool noRival = Label2[3].shownText().empty();
     Label2[4].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
+    // Without a match there is no scoreboard: no side, score or strength,
+    // and a background without the score boxes.
+    for (platform::Label* board : {&Label2[2], &tb, &minus, &ta, &Label2[5], &Label2[6]}) {
+        board->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
+    }
+    setPicture(std::string((noRival ? pic::kMatchBackNoMatch : pic::kMatchBack).file));
+    Label2[4].setTop(noRival ? kNoMatchTop : kVenueTop);
     Label2[7].setShownInstead(aufg.caption() == words::kNoValue ? std::optional<std::string>("") : std::nullopt);
 }
 
@@ -112,7 +124,7 @@ void MatchScreen::design()
 {
     move(0, 0, 1024, 768);
     setBackColor(colors::kPitch);
-    setPicture(std::string(pic::kMatchBack.file));
+    // The background follows whether the week has a match: ShowWhatIsKnown.
 
     // The header band: title and round; the scoreboard below it.
     text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
@@ -125,7 +137,7 @@ void MatchScreen::design()
     text(Label2[3], 584, 92, 328, 40, "-", 17, true, Align::Left);
     text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
     text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
-    text(Label2[4], 312, 195, 400, 26, "-", 13, false, Align::Center);
+    text(Label2[4], 312, kVenueTop, 400, 26, "-", 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
     text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);
     // The clubs, the competition, a strength and the player's situation

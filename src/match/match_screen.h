@@ -155,8 +155,9 @@ protected:
     void Form_Activate() override;
 
 private:
-    // A week without a rival shows that there is no match, not a venue, and
-    // "Tu situación:" is read only with the situation after it.
+    // A week without a rival shows that there is no match, not a venue nor
+    // a scoreboard, and "Tu situación:" is read only with the situation
+    // after it.
     void ShowWhatIsKnown();
     // Steps of start_Click.
     void KickOffStep(int& homeBonus);

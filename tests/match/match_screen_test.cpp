@@ -108,6 +108,39 @@ TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
     EXPECT_TRUE(none.visible());
 }
 
+// A week without a rival shows that there is no match and no scoreboard: no
+// side, score or strength, and no score boxes in the background; the
+// captions the game keeps and reads on stay as they are. A rival brings the
+// whole board back, and the season's turn takes it away again.
+TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    m.Label2[2].setCaption("Club A");
+    m.Label2[5].setCaption("64");
+    m.Label2[6].setCaption("58");
+    m.Label2[4].setCaption("Partido en casa");
+    platform::Label* const board[] = {&m.Label2[2], &m.tb, &m.minus, &m.ta, &m.Label2[5], &m.Label2[6]};
+    const struct {
+        const char* rival;
+        bool match;
+    } weeks[] = {{"-", false}, {"Real Oviedo", true}, {"-", false}};
+    for (const auto& week : weeks) {
+        SCOPED_TRACE(week.rival);
+        m.Label2[3].setCaption(week.rival);
+        for (const platform::Label* l : board) {
+            EXPECT_EQ(l->shownText().empty(), !week.match) << l->fullName() << " shows «" << l->shownText() << "»";
+        }
+        EXPECT_EQ(m.Label2[4].shownText(), week.match ? "Partido en casa" : "No hay partido esta semana");
+        EXPECT_EQ(m.picture(), week.match ? "form2.png" : "form2_nomatch.png");
+        EXPECT_EQ(m.Label2[2].caption(), "Club A");
+        EXPECT_EQ(m.tb.caption(), "0");
+        EXPECT_EQ(m.ta.caption(), "0");
+        EXPECT_EQ(m.Label2[5].caption(), "64");
+        EXPECT_EQ(m.Label2[4].caption(), "Partido en casa");
+    }
+}
+
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
 {
     GameRig rig;

@@ -1,7 +1,7 @@
-// The club list on the set-up screen opens within the stage, however many
-// clubs the league has and however large the stage is shown (a window, or
-// full screen on a larger screen), and every club in it can be scrolled to
-// and chosen.
+// The club list on the set-up screen opens within the stage, at its chosen
+// club or its first, in whole rows, however many clubs the league has and
+// however large the stage is shown (a window, or full screen on a larger
+// screen), and every club in it can be scrolled to and chosen.
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,28 +12,59 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "career/league_files.h"
 #include "frame/message_box.h"
 #include "platform/qt/widgets.h"
+#include "qt/qt_fixture.h"
 #include "qt/qt_game.h"
 #include "top/career_setup.h"
 
 namespace {
 
-struct ClubList : QtGame {
-    // The open list's box on the stage, in stage pixels.
-    static QRectF OnStage(QWidget* popup)
-    {
-        for (QWidget* w = popup; w; w = w->parentWidget()) {
-            if (QGraphicsProxyWidget* proxy = w->graphicsProxyWidget()) {
-                return proxy->mapRectToScene(QRectF(w->mapTo(proxy->widget(), QPoint(0, 0)), QSizeF(popup->size())));
-            }
+// The open list's box on the stage, in stage pixels.
+QRectF OnStage(QWidget* popup)
+{
+    for (QWidget* w = popup; w; w = w->parentWidget()) {
+        if (QGraphicsProxyWidget* proxy = w->graphicsProxyWidget()) {
+            return proxy->mapRectToScene(QRectF(w->mapTo(proxy->widget(), QPoint(0, 0)), QSizeF(popup->size())));
         }
-        return {};
     }
-};
+    return {};
+}
+
+// The list just opened stands on the stage and shows whole rows: the rows at
+// its top and bottom edges and the chosen item (the first with none chosen)
+// are wholly in view, and with none chosen it shows its top.
+void ExpectOpenWhole(QComboBox* combo)
+{
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    QCoreApplication::processEvents();
+    const QRectF open = OnStage(view->window());
+    EXPECT_TRUE(QRectF(0, 0, 1024, 768).contains(open))
+        << open.x() << ", " << open.y() << ", " << open.width() << " x " << open.height();
+    const int height = view->viewport()->height();
+    auto expectWhole = [&](const QModelIndex& at, const char* which) {
+        const QRect row = view->visualRect(at);
+        EXPECT_TRUE(row.top() >= 0 && row.bottom() < height)
+            << which << " row " << at.row() << " at " << row.top() << ".." << row.bottom() << " in " << height;
+    };
+    for (int y : {0, height - 1}) {
+        const QModelIndex at = view->indexAt(QPoint(1, y));
+        if (at.isValid()) expectWhole(at, y == 0 ? "top" : "bottom");  // a short list may end above its bottom
+    }
+    const int chosen = combo->currentIndex();
+    expectWhole(view->model()->index(std::max(chosen, 0), 0), "chosen");
+    if (chosen < 0) {
+        EXPECT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->minimum());
+    }
+}
+
+struct ClubList : QtGame {};
 
 TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
 {
@@ -63,12 +94,8 @@ TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
             ASSERT_EQ(combo->count(), clubs);
             host.dispatch([&] { setup.Combo1.setListIndex(0); });
             combo->showPopup();
+            ExpectOpenWhole(combo);
             QAbstractItemView* view = combo->view();
-            ASSERT_TRUE(view->isVisible());
-            QCoreApplication::processEvents();
-            const QRectF open = OnStage(view->window());
-            EXPECT_TRUE(QRectF(0, 0, 1024, 768).contains(open))
-                << open.x() << ", " << open.y() << ", " << open.width() << " x " << open.height();
             // Every club scrolls into the open list, whole, and is chosen with a click.
             for (int club = 0; club < clubs; ++club) {
                 const QModelIndex at = view->model()->index(club, 0);
@@ -83,6 +110,62 @@ TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
             QCoreApplication::processEvents();
             EXPECT_EQ(setup.Combo1.listIndex(), clubs - 1);
             combo->hidePopup();
+        }
+    }
+}
+
+// A league just chosen opens its list at its first club, or at the club
+// chosen, whole, with a scroll bar or without one.
+TEST_F(ClubList, OpensAtTheChosenClubOrTheFirst)
+{
+    auto& setup = g.Formstart.object();
+    auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo1));
+    ASSERT_NE(combo, nullptr);
+    const struct {
+        const char* league;
+        int flag, chosen;
+    } cases[] = {
+        {"España", 3, -1}, {"España", 3, 0}, {"España", 3, 12}, {"España", 3, 19},
+        {"Austria", 6, -1}, {"Austria", 6, 9},  // no scroll bar
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.league) + ", club " + std::to_string(c.chosen));
+        host.dispatch([&] { setup.Image1[c.flag].click(); });
+        ASSERT_EQ(setup.land, c.league);
+        if (c.chosen >= 0) host.dispatch([&] { setup.Combo1.setListIndex(c.chosen); });
+        ASSERT_EQ(combo->currentIndex(), c.chosen);
+        combo->showPopup();
+        ExpectOpenWhole(combo);
+        combo->hidePopup();
+    }
+}
+
+// A list longer than the room beside its box is cut to whole rows, on
+// whichever side it opens, and shows its choice or its top.
+struct LongList : qt_tests::QtHostTest {};
+
+TEST_F(LongList, IsCutToWholeRows)
+{
+    auto* combo = qobject_cast<QComboBox*>(widget(panel.Teams));
+    ASSERT_NE(combo, nullptr);
+    for (int clubs : {60, 3}) {
+        host.dispatch([&] {
+            panel.Teams.clear();
+            for (int k = 0; k < clubs; ++k) panel.Teams.addItem("Club " + std::to_string(k));
+        });
+        combo->setMaxVisibleItems(clubs);  // taller than the stage
+        for (int top : {10, 370, 730}) {
+            for (int chosen : {-1, 0, clubs / 2, clubs - 1}) {
+                SCOPED_TRACE(std::to_string(clubs) + " clubs, box at " + std::to_string(top) + ", club " +
+                             std::to_string(chosen));
+                host.dispatch([&] {
+                    panel.Teams.move(240, top, 140, 28);
+                    panel.Teams.setListIndex(chosen);
+                });
+                combo->showPopup();
+                ExpectOpenWhole(combo);
+                combo->hidePopup();
+            }
         }
     }
 }
@@ -143,21 +226,32 @@ TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
 TEST(DropDownList, StandsWhereItFitsOrOnTheLargerSide)
 {
     const QRectF stage(0, 0, 1024, 768);
+    constexpr platform::qt::ListRows kAnyHeight{1, 0};  // rows that fill any height
+    constexpr platform::qt::ListRows kClubs{17, 2};
     const struct {
         const char* name;
-        QRectF box, opened, shown;
+        QRectF box, opened;
+        platform::qt::ListRows rows;
+        QRectF shown;
     } cases[] = {
         // room for 300 below and 434 above: below, to its last pixel
-        {"fits below exactly", {100, 434, 200, 34}, {100, 500, 200, 300}, {100, 468, 200, 300}},
-        {"fits only above", {100, 600, 200, 34}, {100, 634, 200, 500}, {100, 100, 200, 500}},
-        {"fits nowhere, more room below", {100, 300, 200, 34}, {100, 334, 200, 600}, {100, 334, 200, 434}},
-        {"fits nowhere, as much room either side", {100, 367, 200, 34}, {100, 401, 200, 500}, {100, 401, 200, 367}},
-        {"fits nowhere, more room above", {100, 500, 200, 34}, {100, 534, 200, 600}, {100, 0, 200, 500}},
-        {"past the right edge", {900, 100, 100, 34}, {900, 134, 200, 300}, {824, 134, 200, 300}},
-        {"past the left edge", {0, 600, 100, 34}, {-40, 700, 200, 100}, {0, 634, 200, 100}},
+        {"fits below exactly", {100, 434, 200, 34}, {100, 500, 200, 300}, kAnyHeight, {100, 468, 200, 300}},
+        {"fits only above", {100, 600, 200, 34}, {100, 634, 200, 500}, kAnyHeight, {100, 100, 200, 500}},
+        {"fits nowhere, more room below", {100, 300, 200, 34}, {100, 334, 200, 600}, kAnyHeight, {100, 334, 200, 434}},
+        {"fits nowhere, as much room either side", {100, 367, 200, 34}, {100, 401, 200, 500}, kAnyHeight,
+         {100, 401, 200, 367}},
+        {"fits nowhere, more room above", {100, 500, 200, 34}, {100, 534, 200, 600}, kAnyHeight, {100, 0, 200, 500}},
+        {"past the right edge", {900, 100, 100, 34}, {900, 134, 200, 300}, kAnyHeight, {824, 134, 200, 300}},
+        {"past the left edge", {0, 600, 100, 34}, {-40, 700, 200, 100}, kAnyHeight, {0, 634, 200, 100}},
+        // cut short, the list gives up the part of a row away from its box
+        {"cut below to 25 rows", {100, 300, 200, 34}, {100, 334, 200, 600}, kClubs, {100, 334, 200, 427}},
+        {"cut above to 29 rows", {100, 500, 200, 34}, {100, 534, 200, 600}, kClubs, {100, 5, 200, 495}},
+        {"opened on the stage with part of a row", {100, 600, 200, 34}, {100, 634, 200, 130}, kClubs,
+         {100, 634, 200, 121}},
+        {"opened on the stage in whole rows", {100, 300, 200, 34}, {100, 334, 200, 172}, kClubs, {100, 334, 200, 172}},
     };
     for (const auto& c : cases) {
-        const QRectF shown = platform::qt::DropDownListPlace(stage, c.box, c.opened);
+        const QRectF shown = platform::qt::DropDownListPlace(stage, c.box, c.opened, c.rows);
         EXPECT_EQ(shown, c.shown) << c.name << ": " << shown.x() << ", " << shown.y() << ", " << shown.width()
                                   << " x " << shown.height();
     }

@@ -42,6 +42,7 @@ const pictures = {
     'form4.png': `career record background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball')}; ${BALL}`,
     'form11.png': `fixture list background; ${OWN}; ${GI('calendar')}; ${BALL}`,
     'form2.png': `match screen background: stadium, scoreboard, minute bar and panels; ${OWN}; ${BALL}`,
+    'form2_nomatch.png': `match screen background for a week without a match: the scoreboard without score boxes, its message in the middle; ${OWN}; ${BALL}`,
     'form2_mood1.png': `cheerleader, both pom-poms raised; ${OWN}`,
     'form2_mood2.png': `cheerleader, hands with the pom-poms on her hips; ${OWN}`,
     'form2_mood3.png': `cheerleader, pom-poms hanging; ${OWN}`,

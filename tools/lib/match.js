@@ -73,7 +73,10 @@ function panel(a, opts = {}) {
     return s;
 }
 
-function matchBack() {
+// The screen of a week with a match has the score boxes and the line under
+// the names; a week without one shows only the board and its message, in
+// the board's middle.
+function matchBack(withMatch = true) {
     const A = AREA;
     let s = stadiumScene(430);
     // header band with the crest; the title stands on it in white
@@ -84,11 +87,16 @@ function matchBack() {
     const b = A.board;
     s += `<rect x="${b.x}" y="${b.y}" width="${b.w}" height="${b.h}" rx="14" fill="url(#board)" stroke="${C.gold}" stroke-width="2" filter="url(#drop)"/>`;
     s += `<rect x="${b.x + 10}" y="${b.y + 8}" width="${b.w - 20}" height="3" rx="1.5" fill="${C.green}"/>`;
-    for (const a of [A.ownScore, A.oppScore]) {
-        s += `<rect x="${a.x}" y="${a.y}" width="${a.w}" height="${a.h}" rx="8" fill="#ffffff" stroke="${C.gold}" stroke-width="2"/>`;
+    if (withMatch) {
+        for (const a of [A.ownScore, A.oppScore]) {
+            s += `<rect x="${a.x}" y="${a.y}" width="${a.w}" height="${a.h}" rx="8" fill="#ffffff" stroke="${C.gold}" stroke-width="2"/>`;
+        }
+        s += `<rect x="${b.x + 20}" y="180" width="${b.w - 40}" height="1" fill="#ffffff" opacity="0.25"/>`;
     }
-    s += `<rect x="${b.x + 20}" y="180" width="${b.w - 40}" height="1" fill="#ffffff" opacity="0.25"/>`;
-    s += `<rect x="${A.venue.x}" y="${A.venue.y}" width="${A.venue.w}" height="${A.venue.h}" rx="17" fill="${C.navyLight}"/>`;
+    // the venue under the board's line; the message of a week without a
+    // match alone in the board's middle
+    const v = withMatch ? A.venue : { ...A.venue, y: b.y + (b.h - A.venue.h) / 2 };
+    s += `<rect x="${v.x}" y="${v.y}" width="${v.w}" height="${v.h}" rx="17" fill="${C.navyLight}"/>`;
     // line-up status
     s += panel(A.status, { accent: C.green, rx: 8 });
     // minute bar: track, quarter-hour ticks, marks at 0, 45 and 90
@@ -354,7 +362,8 @@ function breakBack() {
 }
 
 const pictures = {
-    'form2.png': matchBack,
+    'form2.png': () => matchBack(true),
+    'form2_nomatch.png': () => matchBack(false),
     'form2_mood1.png': mood1,
     'form2_mood2.png': mood2,
     'form2_mood3.png': mood3,

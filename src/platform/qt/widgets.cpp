@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -136,10 +137,16 @@ public:
         const QRectF stage = own->scene()->sceneRect();
         const QRectF box = own->mapRectToScene(QRectF(mapTo(own->widget(), QPoint(0, 0)), QSizeF(size())));
         const QRectF opened = shown->sceneBoundingRect();
-        if (stage.contains(opened)) return;
-        const QRectF list = DropDownListPlace(stage, box, opened);
-        shown->setGeometry(shown->parentItem() ? shown->parentItem()->mapRectFromScene(list) : list);
-        view()->scrollTo(view()->currentIndex());
+        const ListRows rows{double(view()->sizeHintForRow(0)),
+                            double(popup->height() - view()->viewport()->height())};
+        const QRectF list = DropDownListPlace(stage, box, opened, rows);
+        if (list != opened) shown->setGeometry(shown->parentItem() ? shown->parentItem()->mapRectFromScene(list) : list);
+        // The chosen item shows whole; with none chosen, the list's top.
+        if (currentIndex() >= 0) {
+            view()->scrollTo(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        } else {
+            view()->scrollToTop();
+        }
     }
 
 private:
@@ -154,23 +161,38 @@ private:
 
 }  // namespace
 
-QRectF DropDownListPlace(const QRectF& stage, const QRectF& box, QRectF list)
+QRectF DropDownListPlace(const QRectF& stage, const QRectF& box, QRectF list, ListRows rows)
 {
-    const double below = stage.bottom() - box.bottom(), above = box.top() - stage.top();
-    const double height = list.height();
-    if (height <= below) {
-        list.moveTop(box.bottom());
-    } else if (height <= above) {
-        list.moveBottom(box.top());
-    } else if (below >= above) {
-        list.setTop(box.bottom());
-        list.setBottom(stage.bottom());
-    } else {
-        list.setTop(stage.top());
-        list.setBottom(box.top());
+    if (!stage.contains(list)) {
+        const double below = stage.bottom() - box.bottom(), above = box.top() - stage.top();
+        const double height = list.height();
+        if (height <= below) {
+            list.moveTop(box.bottom());
+        } else if (height <= above) {
+            list.moveBottom(box.top());
+        } else if (below >= above) {
+            list.setTop(box.bottom());
+            list.setBottom(stage.bottom());
+        } else {
+            list.setTop(stage.top());
+            list.setBottom(box.top());
+        }
+        if (list.right() > stage.right()) list.moveRight(stage.right());
+        if (list.left() < stage.left()) list.moveLeft(stage.left());
     }
-    if (list.right() > stage.right()) list.moveRight(stage.right());
-    if (list.left() < stage.left()) list.moveLeft(stage.left());
+    // Whole rows only: a list cut short gives up the part of a row at its
+    // end away from the box.
+    if (rows.height > 0) {
+        const double fit = std::max(1.0, std::floor((list.height() - rows.frame) / rows.height + 1e-6));
+        const double whole = rows.frame + fit * rows.height;
+        if (whole < list.height()) {
+            if (list.center().y() >= box.center().y()) {
+                list.setHeight(whole);
+            } else {
+                list.setTop(list.bottom() - whole);
+            }
+        }
+    }
     return list;
 }
 

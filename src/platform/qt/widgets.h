@@ -18,11 +18,19 @@ class QtHost;
 QFont toQFont(const platform::Font& font);
 QColor toQColor(platform::Color c);
 
+// The rows of an open list: the height of one, and what the list takes
+// besides its rows (its frame), in stage pixels.
+struct ListRows {
+    double height;
+    double frame;
+};
+
 // Where a drop-down list opened at `list` (stage pixels) is shown on the
-// stage: below its box where it fits there, above it where it fits there,
-// otherwise on the larger side, cut to the stage and scrolled; never past
-// the stage's sides.
-QRectF DropDownListPlace(const QRectF& stage, const QRectF& box, QRectF list);
+// stage: where it opened when that is on the stage, else below its box where
+// it fits there, above it where it fits there, otherwise on the larger side,
+// cut to the stage and scrolled; never past the stage's sides. A list cut
+// short shows whole rows only.
+QRectF DropDownListPlace(const QRectF& stage, const QRectF& box, QRectF list, ListRows rows);
 
 // A screen: its back colour and background picture; clicks on the free
 // background go to the screen.
