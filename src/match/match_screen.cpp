@@ -89,15 +89,18 @@ MatchScreen::MatchScreen(Game& g)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     tb.onChange = [this] { tb_Change(); };
     ta.onChange = [this] { ta_Change(); };
-    // "Ocasión para" is read only with the name of the side after it; the
-    // box says so while no chance has come.
-    auto noChanceYet = [this] { Label2[13].setVisible(cf.caption().empty() && toran.caption().empty()); };
-    cf.onChange = [this, noChanceYet] {
-        Label2[12].setVisible(!cf.caption().empty());
-        noChanceYet();
-    };
-    toran.onChange = noChanceYet;
+    cf.onChange = [this] { ShowChanceLine(); };
+    toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+}
+
+void MatchScreen::ShowChanceLine()
+{
+    // The minute bar at rest: this match has not begun, nor has a chance.
+    if (Image8.widthTwips() == bar::kFreshMatch) chanceInThisMatch_ = false;
+    if (!cf.caption().empty()) chanceInThisMatch_ = true;
+    Label2[12].setVisible(!cf.caption().empty());
+    Label2[13].setVisible(!chanceInThisMatch_ && cf.caption().empty() && toran.caption().empty());
 }
 
 void MatchScreen::ShowWhatIsKnown()
@@ -240,6 +243,7 @@ void MatchScreen::Form_Load()
 // into the international club cup instead.
 void MatchScreen::Form_Activate()
 {
+    ShowChanceLine();
     if (Spieltag != 0) return;
     a = 1;
     const bool cupOver = Command1.caption() == "2";
