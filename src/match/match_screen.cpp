@@ -64,6 +64,7 @@ constexpr CupBand kCopaInterBands[] = {
 };
 
 constexpr const char* kNextWeek = "Empezar la próxima semana";
+constexpr const char* kFinalWhistle = "Final del partido";
 
 constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
 // The European ties' matchdays of the calendar, then one no season reaches.
@@ -97,10 +98,14 @@ MatchScreen::MatchScreen(Game& g)
 void MatchScreen::ShowChanceLine()
 {
     // The minute bar at rest: this match has not begun, nor has a chance.
-    if (Image8.widthTwips() == bar::kFreshMatch) chanceInThisMatch_ = false;
+    const bool fresh = Image8.widthTwips() == bar::kFreshMatch;
+    if (fresh) chanceInThisMatch_ = false;
     if (!cf.caption().empty()) chanceInThisMatch_ = true;
+    // After the final whistle the next week's button is back.
+    const bool over = !fresh && Command1.visible();
     Label2[12].setVisible(!cf.caption().empty());
-    Label2[13].setVisible(!chanceInThisMatch_ && cf.caption().empty() && toran.caption().empty());
+    Label2[13].setVisible((over || !chanceInThisMatch_) && cf.caption().empty() && toran.caption().empty());
+    Label2[13].setShownInstead(over ? std::optional<std::string>(kFinalWhistle) : std::nullopt);
 }
 
 void MatchScreen::ShowWhatIsKnown()
@@ -295,6 +300,7 @@ void MatchScreen::ShowEndOfMatch()
     weiter.hide();
     cok.hide();
     Command1.show();
+    ShowChanceLine();
 }
 
 }  // namespace quindaro

@@ -160,7 +160,8 @@ private:
     // after it.
     void ShowWhatIsKnown();
     // "Ocasión para" is read only with the name of the side after it; the
-    // box says that there has been no chance only until this match's first.
+    // box says that there has been no chance only until this match's first,
+    // and that the match is over after the final whistle.
     void ShowChanceLine();
     bool chanceInThisMatch_ = false;
     // Steps of start_Click.
