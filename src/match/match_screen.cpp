@@ -63,6 +63,7 @@ constexpr CupBand kCopaInterBands[] = {
 };
 
 constexpr const char* kNextWeek = "Empezar la próxima semana";
+constexpr const char* kFinalWhistle = "Final del partido";
 
 constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
 // The European ties' matchdays of the calendar, then one no season reaches.
@@ -88,15 +89,22 @@ MatchScreen::MatchScreen(Game& g)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     tb.onChange = [this] { tb_Change(); };
     ta.onChange = [this] { ta_Change(); };
-    // "Ocasión para" is read only with the name of the side after it; the
-    // box says so while no chance has come.
-    auto noChanceYet = [this] { Label2[13].setVisible(cf.caption().empty() && toran.caption().empty()); };
-    cf.onChange = [this, noChanceYet] {
-        Label2[12].setVisible(!cf.caption().empty());
-        noChanceYet();
-    };
-    toran.onChange = noChanceYet;
+    cf.onChange = [this] { ShowChanceLine(); };
+    toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+}
+
+void MatchScreen::ShowChanceLine()
+{
+    // The minute bar at rest: this match has not begun, nor has a chance.
+    const bool fresh = Image8.widthTwips() == bar::kFreshMatch;
+    if (fresh) chanceInThisMatch_ = false;
+    if (!cf.caption().empty()) chanceInThisMatch_ = true;
+    // After the final whistle the next week's button is back.
+    const bool over = !fresh && Command1.visible();
+    Label2[12].setVisible(!cf.caption().empty());
+    Label2[13].setVisible((over || !chanceInThisMatch_) && cf.caption().empty() && toran.caption().empty());
+    Label2[13].setShownInstead(over ? std::optional<std::string>(kFinalWhistle) : std::nullopt);
 }
 
 void MatchScreen::ShowWhatIsKnown()
@@ -239,6 +247,7 @@ void MatchScreen::Form_Load()
 // into the international club cup instead.
 void MatchScreen::Form_Activate()
 {
+    ShowChanceLine();
     if (Spieltag != 0) return;
     a = 1;
     const bool cupOver = Command1.caption() == "2";
@@ -290,6 +299,7 @@ void MatchScreen::ShowEndOfMatch()
     weiter.hide();
     cok.hide();
     Command1.show();
+    ShowChanceLine();
 }
 
 }  // namespace quindaro

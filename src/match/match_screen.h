@@ -159,6 +159,11 @@ private:
     // a scoreboard, and "Tu situación:" is read only with the situation
     // after it.
     void ShowWhatIsKnown();
+    // "Ocasión para" is read only with the name of the side after it; the
+    // box says that there has been no chance only until this match's first,
+    // and that the match is over after the final whistle.
+    void ShowChanceLine();
+    bool chanceInThisMatch_ = false;
     // Steps of start_Click.
     void KickOffStep(int& homeBonus);
     // The incident roll of a minute; true when it ended the call (the dive

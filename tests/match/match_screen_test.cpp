@@ -52,6 +52,42 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(rig.platform.random.randomizeCalls, 0);
 }
 
+// The box says that there has been no chance only until the match's first:
+// not between chances, not after the final whistle; the next match, with
+// the minute bar at rest again, starts afresh.
+TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    m.Spieltag = 1;
+    m.show();
+    m.Command1.hide();  // the kick-off hides the next week's button
+    m.Image8.setWidthTwips(30 * quindaro::bar::kTwipsPerMinute);
+    EXPECT_TRUE(m.Label2[13].visible());  // half an hour without a chance
+    m.cf.setCaption("Club A");
+    EXPECT_TRUE(m.Label2[12].visible());
+    EXPECT_FALSE(m.Label2[13].visible());
+    m.toran.setCaption("¡Gol!");
+    m.toran.setCaption("");
+    m.cf.setCaption("");  // play goes on
+    EXPECT_FALSE(m.Label2[12].visible());
+    EXPECT_FALSE(m.Label2[13].visible());
+    m.Image8.setWidthTwips(quindaro::bar::kFullTime);
+    m.toran.setCaption("Ningún gol");
+    m.toran.setCaption("");
+    EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
+    m.ShowEndOfMatch();
+    EXPECT_TRUE(m.Label2[13].visible());
+    EXPECT_EQ(m.Label2[13].shownText(), "Final del partido");
+    EXPECT_EQ(m.Label2[13].caption(), "Aún no ha habido ocasiones");  // kept as designed
+
+    m.Image8.setWidthTwips(quindaro::bar::kFreshMatch);  // the next week
+    rig.g().HZ->show();
+    rig.g().HZ->hide();
+    EXPECT_TRUE(m.Label2[13].visible());
+    EXPECT_EQ(m.Label2[13].shownText(), "Aún no ha habido ocasiones");
+}
+
 TEST(MatchScreen, TheMinuteBarDrawsItsWidthInPixels)
 {
     GameRig rig;
