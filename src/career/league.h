@@ -31,8 +31,4 @@ void FillInternationalPools(Game& g, const LeagueFileData& data);
 // record in g.ver.worldLeagues, the further cup clubs from its file.
 void ReloadLeague(Game& g, const std::string& land);
 
-// Copies the final table and the five best scorers onto the season-break
-// screen and shows them.
-void ShowSeasonEndTables(Game& g);
-
 }  // namespace quindaro

@@ -1,16 +1,15 @@
 #include <array>
 #include <string>
 
+#include "career/career_choice.h"
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "season/season_break.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -35,7 +34,7 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
         record.List1[0].addItem(name);
     }
     if (platform::val(record.saison.caption()) > 1) {
-        const std::string player = g.Form10->Label41.caption();
+        const std::string player = g.Form10.as<FramedScreen>().Label41.caption();
         record.List1[0].addItem(player);
         record.List1[3].addItem(player);
     }
@@ -46,7 +45,7 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
 void fillStore(Game& g, const LeagueFileData& data)
 {
     auto& store = *g.Form3;
-    auto& clubs = g.Formstart->Combo1;
+    auto& clubs = g.Formstart.as<CareerChoice>().clubList();
     clubs.clear();
     for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
                                  &store.pokalst, &store.punkteso}) {
@@ -104,7 +103,7 @@ void LoadDefaultLeague(Game& g)
     fillScorers(g, scorers);  // a new game: the record is fresh, in its first season
 
     auto& store = *g.Form3;
-    auto& clubs = g.Formstart->Combo1;
+    auto& clubs = g.Formstart.as<CareerChoice>().clubList();
     clubs.clear();
     for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
                                  &store.pokalst}) {
@@ -151,32 +150,5 @@ void FillInternationalPools(Game& g, const LeagueFileData& data)
 void LoadLeague(Game& g, const std::string& land) { loadLeague(g, land, false); }
 
 void ReloadLeague(Game& g, const std::string& land) { loadLeague(g, land, true); }
-
-void ShowSeasonEndTables(Game& g)
-{
-    auto& target = *g.saison;
-    auto& store = *g.Form3;
-    auto& record = *g.Form4;
-    target.tabver.clear();
-    target.punkteso.clear();
-    target.List1[3].clear();
-    target.List1[2].clear();
-    for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
-        target.tabver.addItem(store.tabver.list(i));
-        target.punkteso.addItem(store.punkteso.list(i));
-    }
-    for (int i = 0; i < 5; ++i) {
-        target.List1[3].addItem(record.List1[3].list(i));
-        target.List1[2].addItem(record.List1[2].list(i));
-    }
-    target.List1[3].show();
-    target.List1[2].show();
-    target.tabver.show();
-    target.punkteso.show();
-    target.Label1[1].show();
-    target.Torl[0].show();
-    target.Shape1[0].show();
-    target.Shape1[1].show();
-}
 
 }  // namespace quindaro

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/career_choice.h"
 #include "career/fixture_list.h"
 #include "career/league_files.h"
 #include "frame/field_layout.h"
@@ -13,7 +14,6 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
-#include "top/career_setup.h"
 
 namespace quindaro {
 
@@ -125,10 +125,10 @@ void SeasonScreen::Form_Activate()
 {
     ShowHeader();
 
-    auto& setup = *g_.Formstart;
+    auto& setup = g_.Formstart.as<CareerChoice>();
     const int country = LeagueCountryIndex(setup.land);
     if (country >= 0) {
-        const std::string flag = setup.ImageList1.picture(kLeagueCountries[static_cast<std::size_t>(country)].flag);
+        const std::string flag = setup.flag(kLeagueCountries[static_cast<std::size_t>(country)].flag);
         Picture1.setPicture(flag);
         Picture2.setPicture(flag);
     }

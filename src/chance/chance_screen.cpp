@@ -20,7 +20,6 @@
 #include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -71,7 +70,7 @@ ChanceScreen::ChanceScreen(Game& g)
       los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
       losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
-      bar(g, schu, Image8, ShotBarStyle{0, true}), g_(g)
+      bar(g, schu, Image8, 0), g_(g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
@@ -368,7 +367,7 @@ void ChanceScreen::Substitute()
                            : ntort >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.Form10->Label41.caption();
+        const std::string name = g_.Form10.as<FramedScreen>().Label41.caption();
         reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
                    ". ¡Dios del fútbol!";
     }

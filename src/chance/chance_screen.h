@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "chance/shot_power.h"
-#include "chance/shot_power_bar.h"
+#include "frame/shot_power.h"
+#include "frame/shot_power_bar.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
 

@@ -3,7 +3,6 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
-#include "top/start_screen.h"
 
 namespace quindaro {
 
@@ -74,7 +73,7 @@ void MessageBox::Label3_Click() { unload(); }
 
 void MessageBox::Label5_Click() { unload(); }
 
-void MessageBox::Label4_Click() { g_.start->Label5_Click(); }
+void MessageBox::Label4_Click() { g_.endProgram(); }
 
 void ShowMessage(Game& g, const std::string& text, const std::string& title, int picture)
 {

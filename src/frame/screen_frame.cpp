@@ -4,8 +4,6 @@
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -57,7 +55,7 @@ void FramedScreen::designFrame(const std::string& background)
 
 void FramedScreen::CopyHeaderTexts()
 {
-    auto& main = *g_.Form10;
+    auto& main = g_.Form10.as<FramedScreen>();
     Label101.setCaption(main.Label101.caption());
     Label41.setCaption(main.Label41.caption());
     Label51.setCaption(main.Label51.caption());
@@ -68,10 +66,10 @@ void FramedScreen::CopyHeaderTexts()
 void FramedScreen::ShowHeader()
 {
     CopyHeaderTexts();
-    Picture3.setPicture(g_.Formstart->flagPicture());
+    Picture3.setPicture(g_.nationFlag());
 }
 
-void FramedScreen::Image2000_Click(int index) { g_.Form10->Image2000_Click(index); }
+void FramedScreen::Image2000_Click(int index) { g_.Form10.as<FramedScreen>().Image2000_Click(index); }
 
 void FramedScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 

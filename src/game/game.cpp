@@ -2,19 +2,23 @@
 
 #include "career/career_record.h"
 #include "career/fixture_list.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "life/casino_screen.h"
+#include "life/news_page.h"
+#include "life/paid_actions_screen.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
+#include "life/tv_studio_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "season/awards_screen.h"
 #include "season/inter_cup_screen.h"
-#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
@@ -22,12 +26,9 @@
 #include "top/main_window.h"
 #include "top/start_screen.h"
 #include "training/career_score_screen.h"
-#include "training/paid_actions_screen.h"
-#include "training/press_screen.h"
 #include "training/shot_practice_screen.h"
 #include "training/training_screen.h"
-#include "training/tv_studio_screen.h"
-#include "week/news_page.h"
+#include "week/weekly_cycle.h"
 
 namespace quindaro {
 
@@ -49,5 +50,15 @@ Game::Game(const platform::Services& services)
 void Game::begin() { start->show(); }
 
 bool Game::soundOn() const { return Form10.object().soundaus == 0; }
+
+double Game::waitingTime() const { return Form10.object().verzog; }
+
+std::string Game::nationFlag() { return Formstart->flagPicture(); }
+
+void Game::newGame() { Form10->Label9_Click(); }
+
+void Game::endProgram() { start->Label5_Click(); }
+
+void Game::playWeek() { PlayWeek(*this); }
 
 }  // namespace quindaro

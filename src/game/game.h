@@ -2,6 +2,8 @@
 // One run of the program: every screen, the module variables and the
 // services. A test makes a fresh Game on the test host.
 
+#include <string>
+
 #include "career/ver.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -50,8 +52,18 @@ public:
 
     // Shows the first screen.
     void begin();
-    // The main window's sound switch.
+    // The main window's sound switch, and its waiting time after a chance.
     bool soundOn() const;
+    double waitingTime() const;
+
+    // What the screens above the subsystems do for them: the chosen nation's
+    // flag (the set-up screen), a new game (the main window's "Nueva
+    // partida"), the way out of the program (the start screen's), and the
+    // week the match screen's button plays (the weekly cycle).
+    std::string nationFlag();
+    void newGame();
+    void endProgram();
+    void playWeek();
 
 private:
     const platform::Services services_;

@@ -5,17 +5,17 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "top/main_window.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -149,7 +149,7 @@ private:
     bool risky() { return g_.Form5->Check2.value() == 1; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
     double season() { return valueOf(g_.Form4->saison); }
-    double age() { return valueOf(g_.Form10->Label51); }
+    double age() { return valueOf(g_.Form10.as<FramedScreen>().Label51); }
 
     Game& g_;
 };

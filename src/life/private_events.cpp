@@ -8,12 +8,12 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/news_lines.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 

@@ -4,16 +4,16 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/casino_screen.h"
+#include "life/paid_actions_screen.h"
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/paid_actions_screen.h"
 
 namespace quindaro {
 
@@ -166,7 +166,7 @@ void PrivateLifeScreen::Form_Load()
     fit = 0;
     fitge = 0;
     haus = auto_ = flug = uhr = schmuck = 0;
-    Label1[12].setCaption(g_.Form10->Label51.caption());
+    Label1[12].setCaption(g_.Form10.as<FramedScreen>().Label51.caption());
 }
 
 void PrivateLifeScreen::Form_Activate()
@@ -238,7 +238,7 @@ void PrivateLifeScreen::Command3_Click()
     Command3.setEnabled(false);
     auto& actions = *g_.geldpunkt;
     actions.lq.setCaption(Label1[7].caption());
-    actions.Label4.setCaption(g_.Form10->Label41.caption());
+    actions.Label4.setCaption(g_.Form10.as<FramedScreen>().Label41.caption());
     actions.show();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/screen_frame.h"
+#include "match/health_record.h"
 
 namespace quindaro {
 
@@ -18,7 +19,7 @@ inline constexpr long long kPrivateCoachFee = 700;
 // The partner's mood by her satisfaction 0..7 (more counts as 7).
 extern const PartnerMood kPartnerMoods[8];
 
-class PrivateLifeScreen : public FramedScreen {
+class PrivateLifeScreen : public FramedScreen, public HealthRecord {
 public:
     explicit PrivateLifeScreen(Game& g);
 
@@ -65,6 +66,9 @@ public:
     void Command1_Click(int index);
     void Command2_Click();  // the share depot
     void Command3_Click();  // the paid actions
+
+    platform::ControlArray<platform::Label>& health() override { return verletzt; }
+    platform::Label& cards() override { return karten; }
 
 protected:
     void design() override;

@@ -5,19 +5,19 @@
 #include "career/career_record.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
-#include "top/main_window.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -183,14 +183,14 @@ public:
     {
         const int last = g_.ver.lastTeamIndex;
         int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.Form2->Spieltag) / last)) : 0;
-        if (entry(k) == g_.Form10->Label101.caption()) k = k < last ? k + 1 : k - 1;
+        if (entry(k) == g_.Form10.as<FramedScreen>().Label101.caption()) k = k < last ? k + 1 : k - 1;
         return entry(k);
     }
 
 private:
     bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
     bool available() { return g_.Form2->ausf < 1; }
-    double age() { return std::floor(valueOf(g_.Form10->Label51)); }
+    double age() { return std::floor(valueOf(g_.Form10.as<FramedScreen>().Label51)); }
     double seasonGames()
     {
         auto& spi = g_.Form4->spi;
@@ -254,7 +254,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;

@@ -2,13 +2,13 @@
 
 #include "life/weekly_events.h"
 
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "match/match_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -43,7 +43,7 @@ void FinishWeeklyEvents(Game& g)
 {
     // The week's special match has been set; the next week starts without.
     g.Form2->specialMatchThisWeek = 0;
-    g.Form10->Label61.setCaption(g.Form1->Label3[6].caption());
+    g.Form10.as<FramedScreen>().Label61.setCaption(g.Form1->Label3[6].caption());
 }
 
 }  // namespace quindaro

@@ -5,8 +5,7 @@
 #include "game/game.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
-#include "season/inter_cup_screen.h"
-#include "season/national_tournament_screen.h"
+#include "match/tournament_screen.h"
 
 namespace quindaro {
 
@@ -17,12 +16,12 @@ bool MatchScreen::EndOfExtraTimeStep()
         return false;
     }
     if (Spielart == 3) {
-        BookTournamentMatch(g_, *g_.wm, NationalTournamentRules(), MatchEnd::ExtraTime);
+        BookTournamentMatch(g_, g_.wm.as<TournamentScreen>(), NationalTournamentRules(), MatchEnd::ExtraTime);
         return false;
     }
     ShowEndOfMatch();
     if (Spielart == 4) {
-        BookTournamentMatch(g_, *g_.uicup, InterCupRules(), MatchEnd::ExtraTime);
+        BookTournamentMatch(g_, g_.uicup.as<TournamentScreen>(), InterCupRules(), MatchEnd::ExtraTime);
         return false;
     }
     // The full-time test follows; after 30 minutes it finds nothing to do.

@@ -2,18 +2,17 @@
 // league, international club cup, national team (tournament, friendly,
 // qualifier), European tie and national cup.
 
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
+#include "match/tournament_screen.h"
 #include "platform/text.h"
-#include "season/inter_cup_screen.h"
-#include "season/national_team_screen.h"
-#include "season/national_tournament_screen.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -51,7 +50,7 @@ void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 // The club cup: results count only while a cup runs.
 void MatchScreen::ClubCupFullTime()
 {
-    auto& cup = *g_.uicup;
+    auto& cup = g_.uicup.as<TournamentScreen>();
     const bool cupRunning = !cup.tur.caption().empty();
     if (!BookTournamentMatch(g_, cup, InterCupRules(), MatchEnd::FullTime, cupRunning)) {
         StartExtraTime(false, bar::kFreshMatch);
@@ -62,7 +61,7 @@ void MatchScreen::ClubCupFullTime()
 // otherwise it is a friendly or a qualifier.
 void MatchScreen::NationalTeamFullTime()
 {
-    auto& tournament = *g_.wm;
+    auto& tournament = g_.wm.as<TournamentScreen>();
     if (tournament.tur.caption().empty()) {
         FriendlyOrQualifierFullTime();
         return;
@@ -76,7 +75,7 @@ void MatchScreen::RestoreClubAfterNationalMatch()
 {
     auto& record = *g_.Form3;
     record.Label1[3].setCaption(altst.empty() ? std::string() : numText(altst.value()));
-    record.Label1[2].setCaption(g_.Form10->Label101.caption());
+    record.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
 }
 
 void MatchScreen::BookQualifierPoints()

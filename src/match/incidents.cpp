@@ -12,7 +12,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "life/private_life_screen.h"
+#include "match/health_record.h"
 #include "match/incident_texts.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -103,11 +103,11 @@ void MatchScreen::Injury()
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
     aufg.setCaption(words::kNewlyInjured);
-    auto& life = *g_.Form5;
-    life.verletzt[0].setCaption(words::kInjured);
+    auto& record = g_.Form5.as<HealthRecord>();
+    record.health()[0].setCaption(words::kInjured);
     auto& training = *g_.Form1;
     ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(training.Label3[6].caption()) / 100));
-    life.verletzt[1].setCaption(numText(ausf));
+    record.health()[1].setCaption(numText(ausf));
     training.Command1.setEnabled(false);
     for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);
 }
@@ -123,10 +123,10 @@ void MatchScreen::RedCardForDiving(int x)
     }
     aufg.setCaption(words::kNewlySuspended);
     if (Spielart != 0) return;
-    auto& life = *g_.Form5;
-    life.verletzt[0].setCaption(words::kSuspended);
+    auto& record = g_.Form5.as<HealthRecord>();
+    record.health()[0].setCaption(words::kSuspended);
     ausf = 1;
-    life.verletzt[1].setCaption("1");
+    record.health()[1].setCaption("1");
 }
 
 // A penalty won by diving: the player takes it on the chance screen; the
@@ -159,21 +159,21 @@ void MatchScreen::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
-    auto& life = *g_.Form5;
+    auto& record = g_.Form5.as<HealthRecord>();
     RequestSound(g_, 14);
     if (matchYellowCards == 1) {
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         aufg.setCaption(words::kNewlySuspended);
-        life.verletzt[0].setCaption(words::kSuspended);
+        record.health()[0].setCaption(words::kSuspended);
         ausf = 1;
-        life.verletzt[1].setCaption(numText(ausf));
-        Step(life.karten, -1);
+        record.health()[1].setCaption(numText(ausf));
+        Step(record.cards(), -1);
     } else {
         ShowMessage(g_,
                     protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
-        Step(life.karten, 1);
+        Step(record.cards(), 1);
     }
     matchYellowCards = static_cast<std::int16_t>(matchYellowCards + 1);
 }

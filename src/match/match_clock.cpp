@@ -7,7 +7,6 @@
 #include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -24,7 +23,7 @@ double MatchScreen::Now() const { return g_.clock().monotonic(); }
 
 void MatchScreen::Timer1_Timer()
 {
-    const double wait = g_.Form10.object().verzog;
+    const double wait = g_.waitingTime();
     if (zeitgeht == clock_state::kChance) {
         clockMark = Now();
         zeitgeht = clock_state::kWaitChance;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "career/career_choice.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
@@ -16,8 +17,6 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
-#include "top/career_setup.h"
-#include "week/weekly_cycle.h"
 
 namespace quindaro {
 
@@ -256,7 +255,7 @@ void MatchScreen::Form_Activate()
     if (!cupOver) {
         auto& season = *g_.Form3;
         if (season.wetin.caption() != words::kNoEuropeanCup) return;
-        const std::string& land = g_.Formstart.object().land;
+        const std::string& land = g_.Formstart.objectAs<CareerChoice>().land;
         const std::string& club = season.Label1[2].caption();
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;
@@ -271,7 +270,7 @@ void MatchScreen::Form_Activate()
 }
 
 // The next-week button: the weekly cycle plays the week.
-void MatchScreen::Command1_Click() { PlayWeek(g_); }
+void MatchScreen::Command1_Click() { g_.playWeek(); }
 
 int MoodPictureFor(long long d)
 {

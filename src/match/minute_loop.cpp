@@ -2,13 +2,13 @@
 // rolls, and the steps tried after the loop.
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -54,7 +54,7 @@ void MatchScreen::start_Click()
 void MatchScreen::KickOffStep(int& homeBonus)
 {
     if (kickoffDone < 1) {
-        g_.Form3->Label1[2].setCaption(g_.Form10->Label101.caption());
+        g_.Form3->Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
         if (g_.soundOn()) {
             RequestSound(g_, 1);
             kickoffDone = static_cast<std::int16_t>(kickoffDone + 1);

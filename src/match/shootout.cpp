@@ -6,9 +6,8 @@
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
+#include "match/tournament_screen.h"
 #include "platform/text.h"
-#include "season/inter_cup_screen.h"
-#include "season/national_tournament_screen.h"
 
 namespace quindaro {
 
@@ -66,9 +65,9 @@ void BetweenPeriodsScreen::ApplyShootOut()
     tb.hide();
     ta.hide();
     if (match.Spielart == 3) {
-        BookTournamentMatch(g_, *g_.wm, NationalTournamentRules(), MatchEnd::Penalties);
+        BookTournamentMatch(g_, g_.wm.as<TournamentScreen>(), NationalTournamentRules(), MatchEnd::Penalties);
     } else if (match.Spielart == 4) {
-        BookTournamentMatch(g_, *g_.uicup, InterCupRules(), MatchEnd::Penalties);
+        BookTournamentMatch(g_, g_.uicup.as<TournamentScreen>(), InterCupRules(), MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
         Label3.hide();

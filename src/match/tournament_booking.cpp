@@ -3,13 +3,13 @@
 #include <span>
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
+#include "match/tournament_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
-#include "season/tournament_screen.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -149,7 +149,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // adds the goals to the line before.
     const int goals = chanceScreen.ntort;
     const std::string& status = match.aufg.caption();
-    const std::string line = PlayerLine(g.Form10->Label41.caption(), status, goals);
+    const std::string line = PlayerLine(g.Form10.as<FramedScreen>().Label41.caption(), status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";

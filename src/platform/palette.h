@@ -46,7 +46,6 @@ inline constexpr Color kFrame = Color::rgb(30, 50, 90);       // frames of lists
 inline constexpr Color kPanel = Color::rgb(243, 246, 249);    // the season break's panels, as its picture paints them
 inline constexpr Color kPanelEdge = Color::rgb(200, 190, 170);
 inline constexpr Color kCard = Color::rgb(244, 246, 248);     // the national tournament's table
-inline constexpr Color kStartButton = Color::rgb(240, 243, 250);
 inline constexpr Color kFlagFrame = Color::rgb(232, 176, 36);  // the chosen flag on the set-up screen
 inline constexpr Color kMinuteBar = Color::rgb(30, 140, 70);
 inline constexpr Color kRouletteRed = Color::rgb(192, 0, 0);

@@ -8,9 +8,14 @@
 #include <initializer_list>
 #include <utility>
 
+#include "career/career_choice.h"
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
@@ -18,14 +23,9 @@
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
-#include "season/national_team_screen.h"
 #include "season/season_break.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -103,8 +103,8 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Flags: {
-        const std::string flag = g.Formstart->flagPicture();
-        g.Form10->Picture3.setPicture(flag);
+        const std::string flag = g.Formstart.as<CareerChoice>().flagPicture();
+        g.Form10.as<FramedScreen>().Picture3.setPicture(flag);
         g.national->Picture1.setPicture(flag);
         break;
     }
@@ -169,9 +169,9 @@ Stored MatchHeaderStored(int i)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& setup = *g.Formstart;
+    auto& setup = g.Formstart.as<CareerChoice>();
     auto& store = *g.Form3;
-    auto& main = *g.Form10;
+    auto& main = g.Form10.as<FramedScreen>();
     auto& national = *g.national;
     auto& news = *g.erg;
     auto& press = *g.Form7;
@@ -414,7 +414,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
                                  &store.pokalst, &store.punkteso}) {
         l->clear();
     }
-    g.Formstart->Combo1.clear();
+    g.Formstart.as<CareerChoice>().clubList().clear();
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

@@ -9,18 +9,18 @@
 #include <optional>
 #include <vector>
 
+#include "career/national_team_screen.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
 #include "platform/names.h"
-#include "season/national_team_screen.h"
+#include "season/break_texts.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
 #include "week/match_sentences.h"
-#include "week/news_page.h"
-#include "season/break_texts.h"
 
 namespace quindaro {
 

@@ -7,26 +7,26 @@
 #include <iterator>
 #include <system_error>
 
+#include "career/career_choice.h"
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
-#include "season/national_team_screen.h"
 #include "season/season_break.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -133,7 +133,7 @@ std::string DefaultSaveName(const std::string& playerName)
 
 void SaveCareer(Game& g)
 {
-    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.Form10->Label41.caption())));
+    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.Form10.as<FramedScreen>().Label41.caption())));
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
@@ -182,12 +182,12 @@ void LoadCareer(Game& g)
 
     auto& season = *g.saison;
     auto& store = *g.Form3;
-    const int own = g.ver.lastTeamIndex - g.Formstart->nr;
+    const int own = g.ver.lastTeamIndex - g.Formstart.as<CareerChoice>().nr;
     if (own >= 0 && own < store.List4.listCount()) season.starke = store.List4.list(own);
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place
     // (before a career's start) is filled in by the news page as in play.
-    g.Form10->show();
+    g.Form10.as<FramedScreen>().show();
 }
 
 }  // namespace quindaro

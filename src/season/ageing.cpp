@@ -2,13 +2,13 @@
 // who goes on loses strength in his trained skills.
 
 #include "frame/message_box.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -32,8 +32,8 @@ void lower(platform::Label& l, long long by) { l.setCaption(platform::numText(fl
 
 bool AgePlayer(Game& g)
 {
-    const long long age = floorOf(g.Form10->Label51) + 1;
-    g.Form10->Label51.setCaption(platform::numText(age));
+    const long long age = floorOf(g.Form10.as<FramedScreen>().Label51) + 1;
+    g.Form10.as<FramedScreen>().Label51.setCaption(platform::numText(age));
     g.Form5->Label1[12].setCaption(platform::numText(age));
     ClearSeasonGoalsAndGames(g);
     if (age <= kOldestWithoutRetirement) return false;

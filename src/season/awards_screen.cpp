@@ -3,7 +3,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
-#include "week/news_page.h"
+#include "life/news_page.h"
 
 namespace quindaro {
 

@@ -4,12 +4,12 @@
 
 #include "season/career_end.h"
 
+#include "career/career_choice.h"
 #include "career/career_record.h"
 #include "career/league_files.h"
 #include "game/game.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -42,7 +42,7 @@ void FinishAfterCareerEnd(Game& g)
     DriftClubStrengths(g);
     // The title screen came up before the exchange: show the player's league
     // with the clubs just promoted and relegated.
-    const int country = LeagueCountryIndex(g.Formstart->land);
+    const int country = LeagueCountryIndex(g.Formstart.as<CareerChoice>().land);
     if (country >= 0) g.titel->Image1_Click(country);
 }
 

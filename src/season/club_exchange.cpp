@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
-#include "top/career_setup.h"
 
 namespace quindaro {
 
@@ -57,7 +57,7 @@ void ExchangeRelegatedClubs(Game& g)
         title.tauf[m].setCaption(TitleScreen::kNonePromoted);
         title.tab[m].setCaption(TitleScreen::kNoneRelegated);
     }
-    const std::optional<int> offset = RelegationSlots(g.Formstart->land);
+    const std::optional<int> offset = RelegationSlots(g.Formstart.as<CareerChoice>().land);
     if (!offset) return;
     auto& store = *g.Form3;
     const int last = g.ver.lastTeamIndex;

@@ -1,11 +1,11 @@
 // The national team's qualification points and coach contacts, the
 // Champions-league points and the cup status start a new season afresh.
 
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
-#include "season/national_team_screen.h"
 #include "season/season_turnover.h"
 
 namespace quindaro {

@@ -5,13 +5,13 @@
 
 #include <array>
 
+#include "career/career_choice.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -57,7 +57,7 @@ void GrantTitlePlaces(Game& g, const std::string& club)
 
 void AssignEuropeanPlaces(Game& g)
 {
-    const EuropeanPlace* place = EuropeanPlaces(g.Formstart->land);
+    const EuropeanPlace* place = EuropeanPlaces(g.Formstart.as<CareerChoice>().land);
     if (!place) return;
     auto& store = *g.Form3;
     if (OutsideEurope(place->land)) {
@@ -67,7 +67,7 @@ void AssignEuropeanPlaces(Game& g)
         store.chpul.hide();
         return;
     }
-    const std::string& club = g.Form10->Label101.caption();
+    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
     for (int i = 0; i <= place->uefaLast; ++i) {
         if (store.tabver.list(i) != club) continue;
         if (i <= place->championsLast) {

@@ -2,21 +2,21 @@
 
 #include <string_view>
 
+#include "career/career_choice.h"
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
+#include "life/news_page.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -175,7 +175,7 @@ void InterCupScreen::CloseInterCup()
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.Formstart.object().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+            if (g_.Formstart.objectAs<CareerChoice>().land == place.land) store.wetin.setCaption(std::string(place.wetin));
         }
     }
     for (int row = 0; row <= last; ++row) {
@@ -187,10 +187,10 @@ void InterCupScreen::CloseInterCup()
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.Form10->Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g_.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    store.Label1[2].setCaption(g_.Form10->Label101.caption());
+    store.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
     match.Command1.show();
     match.Spieltag = 0;
     match.Command1.setCaption("2");

@@ -2,7 +2,7 @@
 // The international club cup: three first-round matches, then the
 // quarter-final, the semi-final and the final (row 5).
 
-#include "season/tournament_screen.h"
+#include "match/tournament_screen.h"
 
 namespace quindaro {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "season/tournament_screen.h"
+#include "match/tournament_screen.h"
 
 namespace quindaro {
 

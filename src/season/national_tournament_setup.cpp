@@ -2,21 +2,21 @@
 // plays its summer tournament, which opens in front of the title screen.
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
+#include "match/tournament_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/national_cycle.h"
-#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season/tournament_draw.h"
-#include "season/tournament_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -42,7 +42,7 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     wm.tot.setCaption(platform::numText(floorOf(skills[6])));
     const std::string own[] = {wm.nation.caption()};
     wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
-    const std::string& player = g.Form10->Label41.caption();
+    const std::string& player = g.Form10.as<FramedScreen>().Label41.caption();
     wm.spa.setCaption(player + (g.Form2->kader >= 2 ? " está en el equipo." : " no está en el equipo."));
     wm.show();
 }

@@ -3,13 +3,13 @@
 
 #include "season/relegation.h"
 
+#include "career/career_choice.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -23,10 +23,10 @@ std::optional<int> RelegationSlots(std::string_view land)
 
 bool CheckRelegationEnd(Game& g)
 {
-    const std::optional<int> offset = RelegationSlots(g.Formstart->land);
+    const std::optional<int> offset = RelegationSlots(g.Formstart.as<CareerChoice>().land);
     if (!offset || g.saison->wechsleja == 1) return false;
     const int last = g.ver.lastTeamIndex;
-    const std::string& club = g.Form10->Label101.caption();
+    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
     auto& table = g.Form3->tabver;
     for (int i = last - *offset; i <= last; ++i) {
         if (table.list(i) != club) continue;

@@ -1,5 +1,7 @@
 #include "season/season_break.h"
 
+#include "career/career_record.h"
+#include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -166,6 +168,33 @@ bool CloseSeason(Game& g)
     AssignEuropeanPlaces(g);
     AdvanceSeasonNumber(g);
     return false;
+}
+
+void ShowSeasonEndTables(Game& g)
+{
+    auto& target = *g.saison;
+    auto& store = *g.Form3;
+    auto& record = *g.Form4;
+    target.tabver.clear();
+    target.punkteso.clear();
+    target.List1[3].clear();
+    target.List1[2].clear();
+    for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
+        target.tabver.addItem(store.tabver.list(i));
+        target.punkteso.addItem(store.punkteso.list(i));
+    }
+    for (int i = 0; i < 5; ++i) {
+        target.List1[3].addItem(record.List1[3].list(i));
+        target.List1[2].addItem(record.List1[2].list(i));
+    }
+    target.List1[3].show();
+    target.List1[2].show();
+    target.tabver.show();
+    target.punkteso.show();
+    target.Label1[1].show();
+    target.Torl[0].show();
+    target.Shape1[0].show();
+    target.Shape1[1].show();
 }
 
 }  // namespace quindaro

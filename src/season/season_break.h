@@ -75,4 +75,8 @@ protected:
     Game& g_;
 };
 
+// Copies the final table and the five best scorers onto the season-break
+// screen and shows them.
+void ShowSeasonEndTables(Game& g);
+
 }  // namespace quindaro

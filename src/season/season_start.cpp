@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "career/career_choice.h"
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/private_life_screen.h"
@@ -14,12 +17,9 @@
 #include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/national_cycle.h"
-#include "season/national_team_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -33,7 +33,7 @@ constexpr const char* kStartCaption = "Empezar la temporada";
 void ShowSeasonAwards(Game& g, bool careerEnded)
 {
     auto& titles = *g.titel;
-    if (!careerEnded && titles.tfu.caption() == g.Form10->Label41.caption()) {
+    if (!careerEnded && titles.tfu.caption() == g.Form10.as<FramedScreen>().Label41.caption()) {
         auto& awards = *g.Form8;
         awards.Label5.setCaption(titles.Label2[8].caption());
         awards.Label1.setCaption(titles.tfu.caption());
@@ -83,7 +83,7 @@ void ResetSeasonStart(Game& g)
     breakScreen.Steig.setCaption("0");
     life.verletzt[0].setCaption(words::kFit);
     life.verletzt[1].setCaption("0");
-    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.Formstart->nr);
+    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.Formstart.as<CareerChoice>().nr);
     store.Label1[3].setCaption(breakScreen.starke);
     g.Form2->Spieltag = 0;
     g.Form2->cu = 0;

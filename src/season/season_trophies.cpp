@@ -2,12 +2,12 @@
 // European place a cup title earns the club.
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/european_places.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -16,8 +16,8 @@ void CountSeasonTitles(Game& g)
 {
     auto& titles = *g.titel;
     auto& score = *g.Form6;
-    const std::string& player = g.Form10->Label41.caption();
-    const std::string& club = g.Form10->Label101.caption();
+    const std::string& player = g.Form10.as<FramedScreen>().Label41.caption();
+    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
     const struct {
         const platform::Label& holder;
         const std::string& who;

@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
+#include "career/career_choice.h"
 #include "career/league_files.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "season/title_screen.h"
-#include "top/career_setup.h"
 
 namespace quindaro {
 
@@ -160,7 +160,7 @@ void TitleScreen::Image1_Click(int index)
         Label1[3].setCaption(TeamOrNone(league, promotedRow2[i], kNonePromoted));
         Label1[4].setCaption(TeamOrNone(league, promotedRow3[i], kNonePromoted));
     }
-    if (land == g_.Formstart.object().land) ShowOwnLeague();
+    if (land == g_.Formstart.objectAs<CareerChoice>().land) ShowOwnLeague();
 }
 
 }  // namespace quindaro

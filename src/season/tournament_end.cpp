@@ -4,19 +4,19 @@
 // the next tournament, and the title screen in front.
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "match/match_screen.h"
-#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -42,7 +42,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     auto& news = *g.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g.Form10->Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
     auto& national = *g.national;
@@ -50,7 +50,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     national.nagegner[1].setCaption("-");
     auto& season = *g.Form3;
     season.Label1[3].setCaption(g.saison->starke);
-    season.Label1[2].setCaption(g.Form10->Label101.caption());
+    season.Label1[2].setCaption(g.Form10.as<FramedScreen>().Label101.caption());
 
     if (match.kader >= 2 && welt.caption() == nation.caption()) {
         auto& score = *g.Form6;

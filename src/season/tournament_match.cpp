@@ -6,12 +6,12 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
+#include "life/news_page.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 

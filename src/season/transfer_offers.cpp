@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "career/career_choice.h"
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
@@ -16,8 +18,6 @@
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_break.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -70,9 +70,9 @@ void SeasonBreakScreen::Image1_Click(int index)
     offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(match.swe, 0, 10))];
     if (match.swe == 0) match.swe = 1;
     const int row = match.swe - offerTierOffset;
-    if (g_.Formstart->land == offerCountry) {
+    if (g_.Formstart.as<CareerChoice>().land == offerCountry) {
         auto& store = *g_.Form3;
-        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.Form10->Label101.caption());
+        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.Form10.as<FramedScreen>().Label101.caption());
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             for (int i = 1; i <= 3; ++i) we[i].setCaption("");
@@ -121,7 +121,7 @@ void SeasonBreakScreen::wechsela()
 {
     g_.Form4->fabo.setCaption("1");
     g_.Form4->trbo.setCaption("2");
-    auto& setup = *g_.Formstart;
+    auto& setup = g_.Formstart.as<CareerChoice>();
     const int c = LeagueCountryIndex(offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "career/career_choice.h"
 #include "game/game.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
-#include "top/career_setup.h"
 
 namespace quindaro {
 
@@ -67,7 +67,7 @@ void turnOverOwn(LeagueRecord& league, TitleScreen& titles, int last)
 void TurnOverOtherLeagues(Game& g)
 {
     auto& titles = *g.titel;
-    const std::string& land = g.Formstart->land;
+    const std::string& land = g.Formstart.as<CareerChoice>().land;
     for (std::size_t c = 0; c < g.ver.worldLeagues.size(); ++c) {
         LeagueRecord& league = g.ver.worldLeagues[c];
         if (league.name != land) {

@@ -58,7 +58,7 @@ const Nation* NationByNumber(int number)
 }
 
 CareerSetupScreen::CareerSetupScreen(Game& g)
-    : Form(g.stage(), "Formstart"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 7, 22, 31}), Text1(*this, "Text1"),
+    : CareerChoice(g.stage(), "Formstart"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 7, 22, 31}), Text1(*this, "Text1"),
       Image10(*this, "Image10", 12), Combo2(*this, "Combo2"), Image1(*this, "Image1", 10), Combo1(*this, "Combo1"),
       Label1(*this, "Label1"), Label10(*this, "Label10"), Slider1(*this, "Slider1", 8), Label3(*this, "Label3", 8),
       Label4(*this, "Label4", 8), Label5(*this, "Label5", 8), Label6(*this, "Label6", 8), ImageList1(*this, "ImageList1"), g_(g)
@@ -263,10 +263,10 @@ void CareerSetupScreen::Label1_Click() { StartCareer(g_); }
 
 void CareerSetupScreen::Label10_Click() { g_.Form10->Label10_Click(); }
 
-std::string CareerSetupScreen::flagPicture()
+std::string CareerSetupScreen::flag(int number)
 {
-    if (landnr < 1 || landnr > ImageList1.count()) return {};
-    return ImageList1.picture(landnr);
+    if (number < 1 || number > ImageList1.count()) return {};
+    return ImageList1.picture(number);
 }
 
 }  // namespace quindaro

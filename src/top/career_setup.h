@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "career/career_choice.h"
 #include "game/stored_words.h"
 #include "platform/form.h"
 
@@ -43,7 +44,7 @@ struct SliderSpec {
 };
 std::span<const SliderSpec> SliderSpecs();
 
-class CareerSetupScreen : public platform::Form {
+class CareerSetupScreen : public CareerChoice {
 public:
     explicit CareerSetupScreen(Game& g);
 
@@ -62,12 +63,6 @@ public:
     platform::ControlArray<platform::Label> Label6;   // its value, beside its caption
     platform::ImageList ImageList1;                   // flags, by nation number
 
-    // The career's league country, nation, start skills and club index.
-    std::string land;
-    std::int16_t landnr = 0;
-    std::int16_t eschuss = 0, eschnell = 0, etor = 0, eclever = 0, estandart = 0, efit = 0, etotal = 0;
-    std::int16_t nr = 0;
-
     std::string setupPlayerName;
     std::int16_t setupAge = 0;
     std::string setupTeamName;
@@ -81,8 +76,8 @@ public:
     void Label1_Click();            // start the career
     void Label10_Click();           // load a saved game
 
-    // Flag picture of nation `landnr`; none for a number outside the list.
-    std::string flagPicture();
+    platform::ComboBox& clubList() override { return Combo1; }
+    std::string flag(int number) override;
 
 protected:
     void design() override;

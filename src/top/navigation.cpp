@@ -6,22 +6,22 @@
 #include <cstdint>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "season/national_team_screen.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 

@@ -14,13 +14,13 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/money.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 

@@ -6,11 +6,11 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/names.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -140,6 +140,6 @@ void CareerScoreScreen::totalscore()
     Label1[20].setCaption(CareerClass(platform::floorInt(platform::val(score.caption()))));
 }
 
-void CareerScoreScreen::Label10_Click() { g_.Form10->Label9_Click(); }
+void CareerScoreScreen::Label10_Click() { g_.newGame(); }
 
 }  // namespace quindaro

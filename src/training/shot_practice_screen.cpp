@@ -6,7 +6,6 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -18,7 +17,7 @@ ShotPracticeScreen::ShotPracticeScreen(Game& g)
     : Form(g.stage(), "Tor"), Label1(*this, "Label1"), treffer(*this, "treffer"), Versuche(*this, "Versuche"),
       Label21(*this, "Label21", {1, 2, 3, 4}), ere(*this, "ere"), Command1(*this, "Command1"),
       Image1(*this, "Image1", 2), Image9(*this, "Image9"), Image8(*this, "Image8"), schu(*this, "schu"),
-      Timer1(*this, "Timer1"), bar(g, schu, Image8, ShotBarStyle{0, false}), g_(g)
+      Timer1(*this, "Timer1"), bar(g, schu, Image8, 0), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
@@ -83,7 +82,6 @@ void ShotPracticeScreen::Image1_MouseUp(int index)
         ere.setCaption("¡Pasó de largo!");
     }
     held_[index == 0 ? 0 : 1] = false;
-    bar.booked();
 }
 
 // A box opened during the hold: no shot, and the next press holds afresh.
@@ -95,7 +93,7 @@ void ShotPracticeScreen::Image1_PressLost(int index)
 
 void ShotPracticeScreen::Command1_Click()
 {
-    g_.Form10->show();
+    g_.Form10.as<FramedScreen>().show();
     treffer.setCaption("0");
     Versuche.setCaption("0");
     bar.reset(0, 0);

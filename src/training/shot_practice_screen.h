@@ -2,7 +2,7 @@
 // Shot practice: shooting at two targets with the power bar; nothing of the
 // career changes.
 
-#include "chance/shot_power_bar.h"
+#include "frame/shot_power_bar.h"
 #include "platform/form.h"
 
 namespace quindaro {

@@ -10,13 +10,13 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "season/title_screen.h"
 #include "week/match_sentences.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "week/league_pairs.h"
-#include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

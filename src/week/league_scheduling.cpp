@@ -1,12 +1,12 @@
 // The next league match: the matchday moves on and the club meets the
 // league's clubs in season order, round after round, leaving itself out.
 
+#include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "career/career_record.h"
+#include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
-#include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

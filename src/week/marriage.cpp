@@ -5,11 +5,11 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "training/career_score_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 

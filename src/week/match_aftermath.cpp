@@ -4,17 +4,17 @@
 #include <string_view>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/break_texts.h"
-#include "season/national_team_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -82,7 +82,7 @@ void NationalTeamLevel(Game& g)
 {
     auto& match = *g.Form2;
     const double standing = match.nat;
-    const double age = valueOf(g.Form10->Label51);
+    const double age = valueOf(g.Form10.as<FramedScreen>().Label51);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
         g.national->team.setCaption(std::string(row.team));

@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "game/game.h"
+#include "life/news_page.h"
 #include "match/match_screen.h"
 #include "week/match_sentences.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

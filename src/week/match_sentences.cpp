@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "career/career_record.h"
+#include "career/list_rows.h"
 #include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
-#include "top/main_window.h"
-#include "week/list_rows.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -75,7 +75,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = g.Form10->Label41.caption();
+        line.text = g.Form10.as<FramedScreen>().Label41.caption();
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
@@ -91,7 +91,7 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
     const GoalsRow& row = GoalsRowFor(g.action->ntort, g.Form2->chance);
     MatchGoalsLine line;
-    line.text = g.Form10->Label41.caption();
+    line.text = g.Form10.as<FramedScreen>().Label41.caption();
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = RowOrEmpty(g.Form4->List1[1], kPlayerScorerRow);

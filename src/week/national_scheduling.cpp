@@ -7,6 +7,8 @@
 #include <array>
 
 #include "career/career_record.h"
+#include "career/list_rows.h"
+#include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
@@ -16,8 +18,6 @@
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
-#include "season/national_team_screen.h"
-#include "week/list_rows.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

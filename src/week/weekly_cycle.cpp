@@ -9,9 +9,11 @@
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/between_periods_screen.h"
@@ -19,11 +21,9 @@
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
-#include "top/main_window.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace quindaro {
 
@@ -140,7 +140,7 @@ void ShowWeeklyNews(Game& g)
     if (match.Spieltag == 0 && val(g.Form4->saison.caption()) > 1) {
         news.ueber.setCaption(kSeasonStartHeadline);
         news.Label2[0].setCaption("Gol - Revista Deportiva");
-        news.spa.setCaption(g.Form10->Label41.caption() + kAwaitsTheSeason);
+        news.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");

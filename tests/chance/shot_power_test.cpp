@@ -71,7 +71,6 @@ TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
         else t.draws({0.9});
         t.cs.Image16[5].mouseUp(platform::MouseButton::Right, 0, 1, 1);
         EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
-        EXPECT_EQ(static_cast<int>(t.cs.bar.power()), c.power) << c.seconds;
         EXPECT_EQ(t.cs.Image8.widthTwips(), c.barTwips) << c.seconds;
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled()) << c.seconds << " zone " << k;
         EXPECT_EQ(t.cs.Image19.visible(), onTarget) << c.seconds;  // the keeper at zone 5
@@ -114,7 +113,6 @@ TEST(ShotPower, AHoldIsTimedByItsInputStamps)
         if (c.power >= 22 && c.power <= 28) t.draws({0.9, 0.9});  // on target: past the keeper or not
         else t.draws({0.9});
         pointer.release(zone.left + 10, zone.top + 10, platform::MouseButton::Left, c.releaseStamp);
-        EXPECT_EQ(static_cast<int>(t.cs.bar.power()), c.power) << c.clockSeconds;
         EXPECT_EQ(t.cs.schu.value(), c.power) << c.clockSeconds;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.clockSeconds;
     }
@@ -135,7 +133,6 @@ TEST(ShotPower, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     auto atRest = [&] {
         EXPECT_EQ(t.cs.schu.value(), 0);
         EXPECT_EQ(t.cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
-        EXPECT_EQ(static_cast<int>(t.cs.bar.power()), 0);
     };
     t.rig.whileNextBoxIsUp([&] {
         atRest();
@@ -154,7 +151,7 @@ TEST(ShotPower, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled()) << k;
 
     t.shoot(5, 0.25, {0.9, 0.9});
-    EXPECT_EQ(static_cast<int>(t.cs.bar.power()), 25);
+    EXPECT_EQ(t.cs.schu.value(), 25);
     EXPECT_TRUE(t.cs.Image19.visible());  // the keeper holds at zone 5
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

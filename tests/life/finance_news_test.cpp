@@ -10,9 +10,9 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "life/life_events_rig.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "top/main_window.h"
-#include "week/news_page.h"
 
 using life_testing::nearest;
 using life_testing::WeekEnd;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace life_testing {
 

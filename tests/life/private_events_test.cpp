@@ -7,11 +7,11 @@
 
 #include "career/career_record.h"
 #include "life/life_events_rig.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 using life_testing::below;
 using life_testing::nearest;

@@ -5,13 +5,13 @@
 
 #include "frame/navigation.h"
 #include "life/casino_screen.h"
+#include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/paid_actions_screen.h"
 
 using testing_support::GameRig;
 

@@ -7,12 +7,12 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "life/life_events_rig.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "top/main_window.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 using life_testing::nearest;
 using life_testing::WeekEnd;

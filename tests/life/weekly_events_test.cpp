@@ -7,11 +7,11 @@
 
 #include "career/season_screen.h"
 #include "life/life_events_rig.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 #include "week/week_rig.h"
 
 using life_testing::below;

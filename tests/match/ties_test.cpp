@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "full_time_fixture.h"
-#include "season/national_team_screen.h"
+#include "life/news_page.h"
 #include "season/national_tournament_screen.h"
 #include "top/main_window.h"
-#include "week/news_page.h"
 
 using match_testing::Ending;
 

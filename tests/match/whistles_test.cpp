@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "full_time_fixture.h"
-#include "season/national_team_screen.h"
 #include "top/main_window.h"
 
 using match_testing::Ending;

@@ -229,7 +229,7 @@ TEST(AddressSource, TheGamesOwnVoiceSaysTu)
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string file = fs::relative(entry.path(), src).string();
-        if (file == "training/interview.cpp" || file.rfind("savegame/", 0) == 0) continue;
+        if (file == "life/interview.cpp" || file.rfind("savegame/", 0) == 0) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

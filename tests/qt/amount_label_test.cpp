@@ -7,12 +7,12 @@
 
 #include "game/game.h"
 #include "life/casino_screen.h"
+#include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "qt/host_probe.h"
 #include "qt/layout_walk.h"
 #include "support/game_rig.h"
-#include "training/paid_actions_screen.h"
 
 namespace {
 

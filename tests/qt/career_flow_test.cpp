@@ -4,14 +4,14 @@
 #include <QLocale>
 
 #include "career/season_screen.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "match/match_screen.h"
 #include "platform/qt/qt_services.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
-#include "training/press_screen.h"
-#include "week/news_page.h"
 
 TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
 {

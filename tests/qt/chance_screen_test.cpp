@@ -58,7 +58,6 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     // pressed gets it, with 24.5 hundredths, to even 24.
     releaseStage(host, QPoint(900, 700), 245);
     EXPECT_EQ(cs.schu.value(), 24);
-    EXPECT_EQ(static_cast<int>(cs.bar.power()), 24);
     EXPECT_FALSE(cs.ergb.caption().empty());  // the keeper, whatever he did
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     SaveShot(host, "action_shot.png");
@@ -165,7 +164,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             QTest::mousePress(zone, Qt::LeftButton);
             QTest::mouseRelease(zone, Qt::LeftButton, {}, QPoint(), 150);
             QCoreApplication::processEvents();
-            EXPECT_EQ(static_cast<int>(cs.bar.power()), 15);
+            EXPECT_EQ(cs.schu.value(), 15);
         }
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_FALSE(cs.ergb.caption().empty() && cs.erga.caption().empty()) << "no outcome";

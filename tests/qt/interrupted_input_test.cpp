@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "frame/message_box.h"
-#include "life/private_life_screen.h"
-#include "training/paid_actions_screen.h"
 #include "hang_watch.h"
+#include "life/paid_actions_screen.h"
+#include "life/private_life_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "stage_mouse.h"

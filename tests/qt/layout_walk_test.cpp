@@ -16,8 +16,11 @@
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
 #include "life/casino_screen.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
+#include "life/tv_studio_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
@@ -28,11 +31,8 @@
 #include "support/shown_texts.h"
 #include "support/soak_player.h"
 #include "top/main_window.h"
-#include "training/press_screen.h"
 #include "training/shot_practice_screen.h"
-#include "training/tv_studio_screen.h"
 #include "week/match_sentences.h"
-#include "week/news_page.h"
 
 namespace {
 

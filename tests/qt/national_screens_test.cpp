@@ -14,6 +14,7 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "match/match_screen.h"
@@ -21,7 +22,6 @@
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
-#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"

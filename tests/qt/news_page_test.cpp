@@ -13,12 +13,12 @@
 #include <string>
 
 #include "career/season_screen.h"
+#include "life/news_page.h"
 #include "match/match_screen.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 
 TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)

@@ -16,12 +16,12 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "game/game.h"
+#include "life/press_screen.h"
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
 #include "top/career_setup.h"
-#include "training/press_screen.h"
 
 // How many colours a grab shows on a coarse grid: a flat box shows few.
 inline int distinctColours(const QImage& image)

@@ -12,12 +12,12 @@
 
 #include "career/career_record.h"
 #include "career/league.h"
+#include "life/news_page.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "shots.h"
-#include "week/news_page.h"
 
 TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
 {

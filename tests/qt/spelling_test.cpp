@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"
@@ -29,13 +31,11 @@
 #include "qt/spelling.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
-#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
 #include "top/main_window.h"
-#include "week/news_page.h"
 #include "week/week_rig.h"
 #include "week/weekly_cycle.h"
 

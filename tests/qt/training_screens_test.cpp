@@ -12,15 +12,15 @@
 #include <string>
 
 #include "career/season_screen.h"
+#include "life/paid_actions_screen.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
+#include "life/tv_studio_screen.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
-#include "training/paid_actions_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "training/tv_studio_screen.h"
 #include "week/weekly_cycle.h"
 
 namespace {

@@ -11,12 +11,12 @@
 
 #include <string>
 
+#include "life/press_screen.h"
+#include "life/tv_studio_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
 #include "stage_mouse.h"
-#include "training/press_screen.h"
-#include "training/tv_studio_screen.h"
 
 namespace {
 

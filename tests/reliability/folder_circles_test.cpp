@@ -1,6 +1,6 @@
 // The source folders depend on each other one way: no folder reaches back,
-// by any path of includes, to a folder that includes it, except the group
-// below. The screen model and the host reach no game folder.
+// by any path of includes, to a folder that includes it. The screen model
+// and the host reach no game folder.
 
 #include <gtest/gtest.h>
 
@@ -26,15 +26,15 @@ using Folders = std::set<std::string>;
 // reaches the game through game.h: game/ is left out of the graph.
 const std::string kOwner = "game";
 
-// The circles that stand. The screens keep the career's state in their own
-// fields (the match screen's week, the main window's and the set-up's
-// career values, the training and private-life screens' counters), and the
-// subsystems read and write those fields on each other's screens, so these
-// folders still reach each other. A circle broken shrinks this group; a new
-// folder in it, or a second group, fails.
-const std::set<Folders> kStanding = {
-    {"career", "chance", "frame", "life", "match", "savegame", "season", "top", "training", "week"},
-};
+// The chance screen is the match's scoring chance: the two folders are one
+// subsystem and count as one folder here.
+const std::map<std::string, std::string> kCountedAsOne = {{"chance", "match"}};
+
+std::string CountedFolder(const std::string& folder)
+{
+    const auto one = kCountedAsOne.find(folder);
+    return one == kCountedAsOne.end() ? folder : one->second;
+}
 
 // folder -> folder it includes -> the include lines that make the edge.
 using Graph = std::map<std::string, std::map<std::string, std::set<std::string>>>;
@@ -48,13 +48,13 @@ Graph IncludeGraph(const fs::path& src)
         const auto ext = entry.path().extension();
         if (ext != ".h" && ext != ".cpp") continue;
         const fs::path file = fs::relative(entry.path(), src);
-        const std::string folder = file.parent_path().generic_string();
+        const std::string folder = CountedFolder(file.parent_path().generic_string());
         std::ifstream in(entry.path());
         std::string line;
         while (std::getline(in, line)) {
             std::smatch m;
             if (!std::regex_search(line, m, include)) continue;
-            const std::string target = fs::path(m[1].str()).parent_path().generic_string();
+            const std::string target = CountedFolder(fs::path(m[1].str()).parent_path().generic_string());
             if (target.empty() || target == folder) continue;
             graph[folder][target].insert(file.generic_string() + " -> " + m[1].str());
         }
@@ -117,12 +117,11 @@ std::string Describe(const Graph& graph, const Folders& group)
     return text;
 }
 
-TEST(FolderCircles, NoFoldersReachEachOtherButTheStandingGroup)
+TEST(FolderCircles, NoFoldersReachEachOther)
 {
     const Graph graph = IncludeGraph(testing_support::SourceDir());
     ASSERT_TRUE(graph.contains("game") && graph.contains("match")) << "no sources read under " << testing_support::SourceDir();
     for (const auto& group : Circles(graph, kOwner)) {
-        if (kStanding.contains(group)) continue;
         ADD_FAILURE() << "these folders reach each other: " << Describe(graph, group);
     }
 }

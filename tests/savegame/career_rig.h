@@ -15,6 +15,8 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "game/game.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
@@ -26,9 +28,7 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace savegame_test {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -20,7 +21,6 @@
 #include "savegame/free_rig.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
-#include "season/national_team_screen.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
@@ -17,15 +20,12 @@
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
-#include "season/national_team_screen.h"
 #include "support/control_texts.h"
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace {
 

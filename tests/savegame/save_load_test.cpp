@@ -11,6 +11,7 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
@@ -24,7 +25,6 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

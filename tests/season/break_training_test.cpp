@@ -9,6 +9,8 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -17,9 +19,7 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 #include "week/week_rig.h"
 
 namespace {

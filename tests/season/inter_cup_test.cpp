@@ -8,6 +8,7 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
@@ -16,7 +17,6 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace {
 

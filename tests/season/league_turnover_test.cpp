@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "match/between_periods_screen.h"
-#include "season/national_team_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"

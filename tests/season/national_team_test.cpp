@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
-#include "season/national_team_screen.h"
+#include "career/national_team_screen.h"
 #include "support/game_rig.h"
 #include "top/main_window.h"
 

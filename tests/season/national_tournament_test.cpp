@@ -7,11 +7,12 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
-#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -23,7 +24,6 @@
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
-#include "season/national_team_screen.h"
+#include "career/national_team_screen.h"
+#include "life/news_page.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "week/news_page.h"
 #include "week/week_rig.h"
 
 namespace {

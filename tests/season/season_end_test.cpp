@@ -9,11 +9,11 @@
 
 #include "career/career_record.h"
 #include "career/league.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
-#include "season/national_team_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

@@ -8,6 +8,7 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "game/game.h"
+#include "life/news_page.h"
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_break.h"
@@ -16,7 +17,6 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace season_testing {
 

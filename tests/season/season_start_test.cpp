@@ -7,12 +7,12 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/awards_screen.h"
 #include "season/national_cycle.h"
-#include "season/national_team_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"

@@ -9,11 +9,11 @@
 
 #include "career/league_files.h"
 #include "frame/message_box.h"
+#include "life/news_page.h"
 #include "season/awards_screen.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "week/news_page.h"
 
 namespace {
 

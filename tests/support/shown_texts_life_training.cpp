@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "life/casino_screen.h"
+#include "life/paid_actions_screen.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/shop.h"
+#include "life/tv_studio_screen.h"
 #include "life/weekly_events.h"
 #include "platform/field_count.h"
 #include "support/shown_texts.h"
 #include "training/career_score_screen.h"
-#include "training/paid_actions_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "training/tv_studio_screen.h"
 
 namespace shown_texts {
 

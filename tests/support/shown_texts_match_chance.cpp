@@ -8,8 +8,8 @@
 #include "match/incident_texts.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
+#include "match/tournament_screen.h"
 #include "platform/field_count.h"
-#include "season/tournament_screen.h"
 #include "support/shown_texts.h"
 
 namespace shown_texts {

@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "career/national_team_screen.h"
 #include "life/partner_candidates.h"
 #include "platform/field_count.h"
+#include "season/break_texts.h"
 #include "season/career_end.h"
-#include "season/national_team_screen.h"
 #include "support/shown_texts.h"
 #include "week/match_sentences.h"
-#include "season/break_texts.h"
 
 namespace shown_texts {
 

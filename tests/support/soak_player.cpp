@@ -10,6 +10,7 @@
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -19,7 +20,6 @@
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 namespace reliability {
 

@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "season/national_team_screen.h"
 #include "season/season_break.h"
 #include "support/control_texts.h"
 #include "support/game_rig.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 using testing_support::GameRig;
 

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
+#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "season/national_team_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
 #include "training/training_screen.h"
 
 using testing_support::GameRig;

@@ -3,13 +3,13 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/navigation.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 
 using testing_support::GameRig;
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
+#include "life/press_screen.h"
+#include "life/tv_studio_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
-#include "season/national_team_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/press_screen.h"
-#include "training/tv_studio_screen.h"
 
 using testing_support::GameRig;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "career/career_record.h"
-#include "interrupted_hold.h"
 #include "support/game_rig.h"
+#include "support/interrupted_hold.h"
 #include "top/main_window.h"
 #include "training/shot_practice_screen.h"
 #include "training/training_screen.h"
@@ -57,7 +57,6 @@ TEST(ShotPractice, PowersHitsAndMisses)
         EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Gol!" : "¡Pasó de largo!") << c.seconds;
         EXPECT_EQ(tor.Versuche.caption(), std::to_string(shots));
         EXPECT_EQ(tor.treffer.caption(), std::to_string(hits));
-        EXPECT_EQ(tor.bar.power(), 0.0);
     }
     EXPECT_EQ(std::count(t.rig.platform.sound.played.begin(), t.rig.platform.sound.played.end(), "29.wav"), hits);
 }

@@ -6,10 +6,10 @@
 
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
+#include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "season/title_screen.h"
 #include "top/main_window.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

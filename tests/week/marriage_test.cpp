@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "week/news_page.h"
 #include "week_rig.h"
 
 using week_testing::Career;

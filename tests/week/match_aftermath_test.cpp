@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "chance/chance_screen.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
-#include "season/national_team_screen.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

@@ -6,11 +6,11 @@
 
 #include "career/career_record.h"
 #include "chance/chance_screen.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "platform/names.h"
 #include "top/main_window.h"
 #include "week/match_sentences.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

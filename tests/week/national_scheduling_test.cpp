@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "season/national_team_screen.h"
 #include "top/main_window.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"

@@ -6,11 +6,11 @@
 #include "career/career_record.h"
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
+#include "life/news_page.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
-#include "week/news_page.h"
 #include "week_rig.h"
 
 using week_testing::Career;

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "platform/names.h"
-#include "season/national_team_screen.h"
 #include "season/season_break.h"
 #include "season/season_rig.h"
 #include "season/title_screen.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "week/news_page.h"
 #include "week_rig.h"
 
 using week_testing::Career;

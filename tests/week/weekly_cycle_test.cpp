@@ -6,19 +6,19 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
-#include "season/national_team_screen.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
-#include "week/news_page.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

@@ -1,8 +1,8 @@
-#include "season/tournament_screen.h"
+#include "match/tournament_screen.h"
 
 #include "frame/field_layout.h"
-#include "frame/screen_frame.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "top/main_window.h"
-#include "training/paid_actions_screen.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 

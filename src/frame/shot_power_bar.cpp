@@ -1,6 +1,6 @@
-#include "chance/shot_power_bar.h"
+#include "frame/shot_power_bar.h"
 
-#include "chance/shot_power.h"
+#include "frame/shot_power.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -15,7 +15,6 @@ void ShotPowerBar::tick()
 {
     if (shotCharging != 1) return;
     const double held = hold_.elapsed(g_.clock());
-    shotPower = PowerHeld(held);
     draw(PowerWhileHeld(held));
 }
 
@@ -23,21 +22,14 @@ bool ShotPowerBar::release()
 {
     shotCharging = 0;
     const double held = hold_.released(g_.stage(), g_.clock());
-    shotPower = PowerAtRelease(held);
-    draw(static_cast<int>(shotPower));
+    draw(PowerAtRelease(held));
     return PowerDeviation(schu_.value()) <= 4;
-}
-
-void ShotPowerBar::booked()
-{
-    if (!style_.powerKeptAfterRelease) shotPower = 0;
 }
 
 void ShotPowerBar::cancel()
 {
     shotCharging = 0;
-    shotPower = 0;
-    reset(style_.minimum, kRestTwips);
+    reset(minimum_, kRestTwips);
 }
 
 void ShotPowerBar::reset(int value, int twips)

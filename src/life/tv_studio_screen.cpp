@@ -1,4 +1,4 @@
-#include "training/tv_studio_screen.h"
+#include "life/tv_studio_screen.h"
 
 #include "career/career_record.h"
 #include "frame/field_layout.h"
@@ -7,7 +7,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "training/press_screen.h"
+#include "life/press_screen.h"
 
 namespace quindaro {
 
@@ -20,7 +20,7 @@ TvStudioScreen::TvStudioScreen(Game& g)
       Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), treffer(*this, "treffer"),
       Versuche(*this, "Versuche"), ere(*this, "ere"), Label21(*this, "Label21", {1, 2, 3, 4}), Image9(*this, "Image9"),
       Image8(*this, "Image8"), schu(*this, "schu"), Timer1(*this, "Timer1"),
-      bar(g, schu, Image8, ShotBarStyle{1, true}), g_(g)
+      bar(g, schu, Image8, 1), g_(g)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };

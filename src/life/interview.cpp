@@ -1,17 +1,17 @@
 // The studio's interview: three questions, each with two answers that move
 // the ratings; the third answer opens the shooting wall.
 
-#include "training/tv_studio_screen.h"
+#include "life/tv_studio_screen.h"
 
 #include <string>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -114,8 +114,8 @@ void TvStudioScreen::frage()
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * questionCounter;
     lastQuestion = q;
     auto& rec = *g_.Form4;
-    const InterviewFacts facts{g_.Form10->Label41.caption(), g_.Form10->Label101.caption(),
-                               g_.Form10->Label51.caption(), floorOf(rec.fabo), floorOf(rec.nabo), floorOf(rec.trbo)};
+    const InterviewFacts facts{g_.Form10.as<FramedScreen>().Label41.caption(), g_.Form10.as<FramedScreen>().Label101.caption(),
+                               g_.Form10.as<FramedScreen>().Label51.caption(), floorOf(rec.fabo), floorOf(rec.nabo), floorOf(rec.trbo)};
     const InterviewQuestion asked = AskInterviewQuestion(q, facts);
     Label2.setCaption(asked.question);
     Command1[0].setCaption(asked.first);

@@ -1,18 +1,18 @@
-#include "training/press_screen.h"
+#include "life/press_screen.h"
 
 #include "career/career_record.h"
+#include "career/national_team_screen.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/tv_studio_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
-#include "season/national_team_screen.h"
-#include "top/main_window.h"
-#include "training/tv_studio_screen.h"
 
 namespace quindaro {
 
@@ -173,8 +173,8 @@ void PressScreen::TvAppearance()
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.Form10->Label41.caption() + ", " +
-                             platform::clubNamed(g_.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.Form10.as<FramedScreen>().Label41.caption() + ", " +
+                             platform::clubNamed(g_.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);

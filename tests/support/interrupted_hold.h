@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chance/shot_power_bar.h"
+#include "frame/shot_power_bar.h"
 #include "support/game_rig.h"
 
 namespace training_testing {

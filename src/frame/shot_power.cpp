@@ -1,20 +1,13 @@
-// The power bar: hold the mouse button on a goal zone, the bar grows every
-// 100 ms, the release shoots with the power loaded. A hold is timed from the
-// press's input stamp to the release's, so a hold across midnight counts
-// like any other and a busy machine does not add to it. The power rule and
-// the bar's steps (chance/shot_power_bar.h) serve the studio wall and the
-// shot practice too.
+// The power of a press-and-hold shot. A hold is timed from the press's input
+// stamp to the release's, so a hold across midnight counts like any other and
+// a busy machine does not add to it.
 
-#include "chance/shot_power.h"
+#include "frame/shot_power.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "chance/chance_screen.h"
-#include "chance/goal_zones.h"
-#include "frame/sound_service.h"
-#include "game/game.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -43,20 +36,5 @@ int PowerAtRelease(double seconds)
 }
 
 int PowerDeviation(int power) { return 2 * std::abs(power - kOptimalPower); }
-
-void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { bar.press(); }
-
-void ChanceScreen::Timer1_Timer() { bar.tick(); }
-
-// The release reaches the zone that was pressed, wherever the pointer is.
-void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int)
-{
-    if (!bar.charging()) return;  // a hold that a box has ended
-    bar.release();
-    EnableZones(false);
-    if (situation::IsShot(wasi)) ResolveShot(index);
-}
-
-void ChanceScreen::Image16_PressLost() { bar.cancel(); }
 
 }  // namespace quindaro

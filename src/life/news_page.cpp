@@ -1,15 +1,15 @@
-#include "week/news_page.h"
+#include "life/news_page.h"
 
+#include "career/career_choice.h"
 #include "career/fixture_list.h"
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
-#include "week/list_rows.h"
 
 namespace quindaro {
 
@@ -71,7 +71,7 @@ void NewsPage::design()
 
 void NewsPage::erg_Form_Load()
 {
-    auto& main = *g_.Form10;
+    auto& main = g_.Form10.as<FramedScreen>();
     const std::string club[] = {main.Label101.caption()};
     ueber.setCaption(platform::filledNames(kSigningHeadline, club));
     spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
@@ -80,10 +80,10 @@ void NewsPage::erg_Form_Load()
 void NewsPage::erg_Form_Activate()
 {
     auto& store = *g_.Form3;
-    auto& setup = *g_.Formstart;
+    auto& setup = g_.Formstart.as<CareerChoice>();
     const int last = g_.ver.lastTeamIndex;
     if (store.Label1[6].caption() == "Partido") {
-        const std::string& club = g_.Form10->Label101.caption();
+        const std::string& club = g_.Form10.as<FramedScreen>().Label101.caption();
         store.Label1[2].setCaption(club);
         g_.Form11->Form_Activate();
         if (g_.Form2->Spieltag > 0) {

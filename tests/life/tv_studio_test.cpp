@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "career/career_record.h"
-#include "interrupted_hold.h"
+#include "life/press_screen.h"
+#include "life/tv_studio_screen.h"
 #include "support/game_rig.h"
+#include "support/interrupted_hold.h"
 #include "top/main_window.h"
-#include "training/press_screen.h"
-#include "training/tv_studio_screen.h"
 
 using testing_support::GameRig;
 

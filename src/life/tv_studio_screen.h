@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "chance/shot_power_bar.h"
+#include "frame/shot_power_bar.h"
 #include "platform/form.h"
 
 namespace quindaro {

@@ -1,4 +1,4 @@
-#include "season/national_team_screen.h"
+#include "career/national_team_screen.h"
 
 #include "career/career_record.h"
 #include "frame/field_layout.h"

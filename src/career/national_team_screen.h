@@ -18,8 +18,8 @@ public:
     platform::Label nast;          // the national team's strength
     platform::Label team;          // the player's standing in the national team
     platform::Label wmem;          // the competition of the season
-    // The qualification: "*" (no result yet), "conseguido" or
-    // " no conseguido" (with its leading blank).
+    // The qualification: "*" (no result yet), words::kQualified or
+    // words::kNotQualified.
     platform::Label qual;
     platform::Label butrainer;     // the national coach's opinion
     platform::Image Picture2;      // its picture

@@ -1,4 +1,4 @@
-#include "training/paid_actions_screen.h"
+#include "life/paid_actions_screen.h"
 
 #include <string>
 
