@@ -7,6 +7,7 @@
 #include "career/ver.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -70,6 +71,8 @@ private:
     platform::Stage stage_;
 
 public:
+    // What the career is; the screens below show it.
+    Career career;
     Ver ver;
 
     // start-up, set-up, main window and message box
