@@ -11,13 +11,13 @@
 #include <chrono>
 
 #include "frame/pictures.h"
-#include "game/data_files.h"
 #include "game/game.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/first_frame.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/start_prefetch.h"
+#include "top/data_files.h"
 
 int main(int argc, char** argv)
 {
