@@ -41,6 +41,12 @@ SeasonScreen::SeasonScreen(Game& g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Label1[4].onChange = [this] { ShowVenueWithRivalOnly(); };
+    // A league match is kept as «Partido» (the rules read it so); its
+    // number is the matchday, «Jornada 36» as Spain counts it.
+    Label1[6].onChange = [this] {
+        const bool league = Label1[6].caption() == "Partido";
+        Label1[6].setShownInstead(league ? std::optional<std::string>("Jornada") : std::nullopt);
+    };
 }
 
 void SeasonScreen::ShowVenueWithRivalOnly()
@@ -89,7 +95,7 @@ void SeasonScreen::design()
     frame(Shape1[3], 10, 556, 530, 182);
     text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaption);
     text(wetpo, 24, 586, 240, 18, words::kStillInCup, 9, kValueRed);
-    text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kText);
+    text(Label2, 24, 606, 240, 16, "Rivales:", 8.25, kText);
     pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     pogegner[6].hide();
     // A strength, the next rival or a cup opponent not known yet, and the
@@ -105,7 +111,7 @@ void SeasonScreen::design()
     text(chpu, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
     chpul.hide();
     chpu.hide();
-    text(Label3, 284, 606, 240, 16, "Resultado actual:", 8.25, kText);
+    text(Label3, 284, 606, 240, 16, "Rivales:", 8.25, kText);
     intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
 
     // the fixture list's button, lower middle

@@ -83,6 +83,8 @@ TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)
         // names as they stand: the conjunction before them follows their sound
         {"{} y {} empatan {-}", {"España", "Italia", "1 : 1"}, "España e Italia empatan 1-1"},
         {"{} y {} empatan {-}", {"Italia", "Holanda", "0 : 0"}, "Italia y Holanda empatan 0-0"},
+        {"¿{} o {}?", {"Italia", "Holanda"}, "¿Italia u Holanda?"},
+        {"¿{} o {}?", {"Holanda", "Italia"}, "¿Holanda o Italia?"},
         {"{el} y {el} empatan {-}", {"Real Almadrén", "Inter Ilerda", "0 : 0"},
          "El Real Almadrén y el Inter Ilerda empatan 0-0"},
         // a line already in today's words keeps its articles
