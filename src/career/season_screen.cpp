@@ -27,6 +27,16 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
+namespace {
+// A league match is kept as «Partido» (the rules read it so); its number is
+// the matchday, «Jornada 36» as Spain counts it.
+void ShowMatchday(platform::Label& heading)
+{
+    const bool league = heading.caption() == "Partido";
+    heading.setShownInstead(league ? std::optional<std::string>("Jornada") : std::nullopt);
+}
+}  // namespace
+
 SeasonScreen::SeasonScreen(Game& g)
     : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),
       List4(*this, "List4"), punkte(*this, "punkte"), List5(*this, "List5"), tabver(*this, "tabver"),
@@ -41,12 +51,7 @@ SeasonScreen::SeasonScreen(Game& g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Label1[4].onChange = [this] { ShowVenueWithRivalOnly(); };
-    // A league match is kept as «Partido» (the rules read it so); its
-    // number is the matchday, «Jornada 36» as Spain counts it.
-    Label1[6].onChange = [this] {
-        const bool league = Label1[6].caption() == "Partido";
-        Label1[6].setShownInstead(league ? std::optional<std::string>("Jornada") : std::nullopt);
-    };
+    Label1[6].onChange = [this] { ShowMatchday(Label1[6]); };
 }
 
 void SeasonScreen::ShowVenueWithRivalOnly()
@@ -63,6 +68,7 @@ void SeasonScreen::design()
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
     text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaption);
+    ShowMatchday(Label1[6]);
     text(Label1[7], 230, 176, 84, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
     text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
     text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
