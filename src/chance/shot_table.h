@@ -163,7 +163,7 @@ inline constexpr std::array<Row, 10> kRows{{
      "¡Claro que es gol! ¡Goooool!", Rating::None, {{{kCleverness, 2, 90}}}},
     // The shot alone before the keeper.
     {situation::kShotOnGoal, false, Opening::Plain, kInstinct, nullptr, false, {kInstinct, 1.0, kNoSkill, 0, 3, 30},
-     {{detail::Keeper(0, "El portero es rápido y agarra el balón.", "El portero no tiene nada que hacer.", kInstinct),
+     {{detail::Keeper(0, "El portero es rápido y atrapa el balón.", "El portero no tiene nada que hacer.", kInstinct),
        detail::Aim("El balón entra en la portería: eres un verdadero goleador. ¡Gooool!",
                    "El balón se va por encima de la portería; esta tenías que haberla marcado.", kInstinct)}},
      nullptr, Rating::None, {{{kInstinct, 2, 90}}}},

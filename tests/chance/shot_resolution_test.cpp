@@ -204,7 +204,7 @@ TEST(ShotResolution, Headers)
         {"throw-in: 89 ends at 90", 20, Kind::Plain, With(IN, 89), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Precioso cabezazo. ¡Gooool!", Pic::Goal, D(IN, 1), 0, 0},
         {"alone: 15 with factor 2", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.5}, "", "El portero no tiene nada que hacer.", "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
         {"alone: 15 with factor 1", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.4}, "", "El portero no tiene nada que hacer.", "El balón se va por encima de la portería; esta tenías que haberla marcado.", Pic::Miss, D(IN, -1), 0, 0},
-        {"alone: held", 5, Kind::Plain, With(IN, 60), 0.25, {0.51}, "", "El portero es rápido y agarra el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
+        {"alone: held", 5, Kind::Plain, With(IN, 60), 0.25, {0.51}, "", "El portero es rápido y atrapa el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
         {"alone: 89 ends at 91", 5, Kind::Plain, With(IN, 89), 0.25, {0.1, 0.1}, "", "El portero no tiene nada que hacer.", "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
     };
     for (const auto& c : cases) Play(c);

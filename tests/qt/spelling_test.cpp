@@ -127,7 +127,13 @@ void ExpectKnown(spelling::Check& check, Names names)
     const std::string competitions = spain_words::CompetitionReport(texts);
     EXPECT_TRUE(competitions.empty()) << competitions;
     if (names == Names::FromDataFiles) ExpectNamesJoined(check.texts());
+    // A training bonus is written one way: «(Bonificación de entrenamiento +1)».
+    static const std::regex bonus("onificación de entrenamiento");
+    static const std::regex bonusForm(R"(\(Bonificación de entrenamiento \+\d\))");
     for (const auto& [text, places] : check.texts()) {
+        if (std::regex_search(text, bonus)) {
+            EXPECT_TRUE(std::regex_search(text, bonusForm)) << *places.begin() << ": «" << text << "»";
+        }
         for (const auto& place : places) {
             if (place.starts_with("Form17.Label1 ")) {
                 EXPECT_FALSE(TitleWithStop(text)) << place << ": «" << text << "»";
