@@ -101,6 +101,7 @@ void TournamentScreen::design()
             round.hide();
             layout::label(st[i], kRowsLeft + 224, y, 16, "-", 11, true, kInk);
             layout::label(put[i], kRowsLeft + 528, y, 12, "", 11, true, kInk);
+            put[i].setAlignment(Align::Center);
             st[i].hide();
             put[i].hide();
         }

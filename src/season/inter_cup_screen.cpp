@@ -81,6 +81,7 @@ void InterCupScreen::design()
         const int y = bo[row].top();
         layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kInk);
         layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, "", 11, true, kInk);
+        Label2[marks.colon].setAlignment(platform::Align::Center);
     }
 
     // The training line, the button at its right.

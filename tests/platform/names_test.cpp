@@ -102,6 +102,12 @@ TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)
     const std::vector<std::string> countries{"España", "Italia", "2 : 1"};
     EXPECT_EQ(filledNames("{el} vence {al} por {-}", countries, NameKind::Country), "España vence a Italia por 2-1");
     EXPECT_EQ(filledNames("Victoria {del} y {el}", countries, NameKind::Country), "Victoria de España e Italia");
+    // a country's own article stays whole: «a El Salvador», never «al Salvador»
+    const std::vector<std::string> salvador{"El Salvador", "Italia", "1 : 0"};
+    EXPECT_EQ(filledNames("{el} vence {al} por {-}", salvador, NameKind::Country), "El Salvador vence a Italia por 1-0");
+    EXPECT_EQ(filledNames("Victoria {del} ante {el}", salvador, NameKind::Country), "Victoria de El Salvador ante Italia");
+    const std::vector<std::string> againstSalvador{"Italia", "El Salvador"};
+    EXPECT_EQ(filledNames("{el} cae ante {el}", againstSalvador, NameKind::Country), "Italia cae ante El Salvador");
 }
 
 }  // namespace
