@@ -227,6 +227,32 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     }
 }
 
+// The board puts the home side on the left, as the papers print a result:
+// away, the own side, its goals and its strength stand on the right.
+TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    const struct {
+        const char* venue;
+        bool ownLeft;
+    } cases[] = {{"Partido en casa", true}, {"Partido fuera de casa", false}, {"Partido en casa", true}};
+    for (const auto& c : cases) {
+        m.Label2[4].setCaption(c.venue);
+        SCOPED_TRACE(c.venue);
+        auto* left = c.ownLeft ? &m.Label2[2] : &m.Label2[3];
+        auto* right = c.ownLeft ? &m.Label2[3] : &m.Label2[2];
+        EXPECT_LT(left->left(), m.minus.left());
+        EXPECT_GT(right->left(), m.minus.left());
+        EXPECT_EQ(left->alignment(), platform::Align::Right);
+        EXPECT_EQ(right->alignment(), platform::Align::Left);
+        EXPECT_EQ((c.ownLeft ? m.tb : m.ta).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.ta : m.tb).left() > m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.Label2[5] : m.Label2[6]).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.Label2[6] : m.Label2[5]).left() > m.minus.left(), true);
+    }
+}
+
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
 {
     GameRig rig;

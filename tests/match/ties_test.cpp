@@ -36,8 +36,9 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     t.playLastMinute("2", "1");
     EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
     EXPECT_EQ(t.m.uefavar, 0);
-    EXPECT_EQ(t.hz.ab.caption(), "2");
-    EXPECT_EQ(t.hz.aa.caption(), "1");
+    // the home side on top: the opponent, then the own side
+    EXPECT_EQ(t.hz.ab.caption(), "1");
+    EXPECT_EQ(t.hz.aa.caption(), "2");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_FALSE(t.m.Command1.visible());
