@@ -17,7 +17,19 @@ using platform::Align;
 using platform::Font;
 
 namespace {
-constexpr int kRatingLimit = 20;
+
+void Fill(platform::ListBox& list, const std::vector<std::string>& rows)
+{
+    list.clear();
+    for (const auto& row : rows) list.addItem(row);
+}
+
+void Fill(platform::ListBox& list, const std::vector<int>& rows)
+{
+    list.clear();
+    for (const int row : rows) list.addItem(platform::numText(row));
+}
+
 }  // namespace
 
 CareerRecordScreen::CareerRecordScreen(Game& g)
@@ -46,10 +58,6 @@ void CareerRecordScreen::design()
             l.hide();
         }
     });
-    for (int k = 0; k < 13; ++k) {
-        List1[1].addItem("0");
-        List1[2].addItem("0");
-    }
 
     // popularity and season, upper right
     frame(Shape2[0], 516, 162, 498, 300);
@@ -85,18 +93,32 @@ void CareerRecordScreen::design()
     }
 }
 
-void CareerRecordScreen::Form_Activate() { ShowHeader(); }
-
-void CareerRecordScreen::ClampRatings()
+void CareerRecordScreen::Form_Activate()
 {
-    for (platform::Label* rating : {&trbo, &fabo, &nabo, &prbo}) {
-        const double x = platform::val(rating->caption());
-        if (x > kRatingLimit) {
-            rating->setCaption(platform::numText(kRatingLimit));
-        } else if (x < -kRatingLimit) {
-            rating->setCaption(platform::numText(-kRatingLimit));
-        }
+    ShowRecord();
+    ShowHeader();
+}
+
+void CareerRecordScreen::ShowRecord()
+{
+    using platform::numText;
+    const CareerRecordState& r = g_.career.record;
+    fabo.setCaption(numText(r.fans));
+    trbo.setCaption(numText(r.coach));
+    nabo.setCaption(numText(r.nationalCoach));
+    prbo.setCaption(numText(r.press));
+    saison.setCaption(numText(r.season));
+    for (int c = 0; c < 4; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        spi[c].setCaption(numText(r.games[k]));
+        spito[c].setCaption(numText(r.careerGames[k]));
+        Tor[c].setCaption(numText(r.goals[k]));
+        Torto[c].setCaption(numText(r.careerGoals[k]));
     }
+    Fill(List1[0], r.scorerNames);
+    Fill(List1[1], r.scorerGoals);
+    Fill(List1[2], r.rankedGoals);
+    Fill(List1[3], r.rankedNames);
 }
 
 }  // namespace quindaro

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "career/career_choice.h"
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
@@ -26,17 +25,13 @@ int countryOf(const std::string& land)
 // player as the thirteenth (in the first season the career start adds him).
 void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
 {
-    auto& record = *g.Form4;
-    record.List1[3].clear();
-    record.List1[0].clear();
-    for (const auto& name : scorers) {
-        record.List1[3].addItem(name);
-        record.List1[0].addItem(name);
-    }
-    if (platform::val(record.saison.caption()) > 1) {
+    auto& record = g.career.record;
+    record.rankedNames.assign(scorers.begin(), scorers.end());
+    record.scorerNames.assign(scorers.begin(), scorers.end());
+    if (record.season > 1) {
         const std::string player = g.Form10.as<FramedScreen>().Label41.caption();
-        record.List1[0].addItem(player);
-        record.List1[3].addItem(player);
+        record.scorerNames.push_back(player);
+        record.rankedNames.push_back(player);
     }
 }
 
@@ -68,7 +63,7 @@ void fillStore(Game& g, const LeagueFileData& data)
         store.pokal.addItem(data.names[i]);
         store.pokalst.addItem(data.strengths[i]);
     }
-    if (platform::val(g.Form4->saison.caption()) > 1) {
+    if (g.career.record.season > 1) {
         store.List5.clear();
         for (std::size_t i = 1; i <= n + 1; ++i) store.List5.addItem(platform::numText(i));
     }

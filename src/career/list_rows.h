@@ -1,11 +1,14 @@
 #pragma once
 // Rows of the season store's and the scorer table's lists as the weekly
-// cycle reads and writes them: a row past the end reads as the empty text,
-// and writing the row just past the end appends it.
+// cycle reads and writes them: a row past the end reads as the empty text
+// (or 0), and writing a row past the end appends it and any rows between.
 
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
+#include "platform/counts.h"
+#include "platform/error.h"
 
 namespace quindaro {
 
@@ -22,6 +25,32 @@ inline void WriteRow(platform::ListBox& list, int i, const std::string& text)
     } else {
         list.setList(i, text);
     }
+}
+
+template <class T>
+T RowOrEmpty(const std::vector<T>& rows, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : T{};
+}
+
+template <class T>
+void WriteRow(std::vector<T>& rows, int i, const T& value)
+{
+    const auto k = static_cast<std::size_t>(i);
+    if (rows.size() <= k) rows.resize(k + 1);
+    rows[k] = value;
+}
+
+// Row i, which must be there: `what` names the list in the message.
+template <class T>
+const T& RowAt(const std::vector<T>& rows, int i, const char* what)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= rows.size()) {
+        throw platform::GameError(std::string("Índice fuera de rango: ") + what + "(" + std::to_string(i) +
+                                  "), la lista tiene " +
+                                  platform::counted(static_cast<long long>(rows.size()), platform::nouns::kEntry));
+    }
+    return rows[static_cast<std::size_t>(i)];
 }
 
 }  // namespace quindaro

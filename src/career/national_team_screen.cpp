@@ -1,6 +1,5 @@
 #include "career/national_team_screen.h"
 
-#include "career/career_record.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -149,10 +148,10 @@ void NationalTeamScreen::Command1_Click(int index)
     const CoachContact& contact = kContacts[Command1[index].index()];
     const CoachAnswer& answer = platform::roundHalfEven(u + 0.2) >= 1 ? contact.likely : contact.other;
     tel.setCaption(answer.text);
-    auto& nabo = g_.Form4->nabo;
-    nabo.setCaption(numText(floorOf(nabo) + answer.change));
+    int& rating = g_.career.record.nationalCoach;
+    rating += answer.change;
     Command1[index].setEnabled(false);
-    NationalCoachOpinion(*this, floorOf(nabo));
+    NationalCoachOpinion(*this, rating);
 }
 
 }  // namespace quindaro

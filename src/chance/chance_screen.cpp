@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "frame/field_layout.h"
@@ -361,8 +360,8 @@ bool ChanceScreen::SubstitutionDue()
 
 void ChanceScreen::Substitute()
 {
-    auto& record = *g_.Form4;
-    const double fans = valueOf(record.fabo);
+    auto& record = g_.career.record;
+    const int fans = record.fans;
     std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
                            : ntort >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
@@ -373,9 +372,7 @@ void ChanceScreen::Substitute()
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
     g_.Form2->aufg.setCaption(words::kSubstituted);
-    for (platform::Label* rating : {&record.fabo, &record.trbo, &record.nabo, &record.prbo}) {
-        rating->setCaption(numText(fix(valueOf(*rating)) - 1));
-    }
+    for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating -= 1;
 }
 
 }  // namespace quindaro

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
@@ -21,11 +20,6 @@ using namespace chance_tables;
 
 namespace {
 constexpr int kSpeed = 1, kCleverness = 3, kFitness = 5;
-}  // namespace
-
-namespace {
-
-void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 }  // namespace
 
 void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
@@ -54,8 +48,8 @@ void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platfor
         ergb.setCaption(run.success);
         ergc.setCaption("Solo te queda batir al portero.");
         if (run.lightsTheStand) {
-            AddTo(g_.Form4->fabo, 1);
-            AddTo(g_.Form4->trbo, 1);
+            g_.career.record.fans += 1;
+            g_.career.record.coach += 1;
         }
         RaiseSkill(kSpeed, run.gain, 90);
         torw[0].show();
@@ -98,8 +92,8 @@ void ChanceScreen::torw_Click(int index)
         erga.setCaption("Empujas el balón hacia la portería.");
         ergb.setCaption("El estadio tiembla y el entrenador te abraza.");
         ergc.setCaption("¡Excelente gol!");
-        AddTo(g_.Form4->trbo, 2);
-        AddTo(g_.Form4->fabo, 1);
+        g_.career.record.coach += 2;
+        g_.career.record.fans += 1;
         BookPlayerGoal();
         RaiseSkill(kSpeed, 2, 90);
     } else {
@@ -136,7 +130,7 @@ void ChanceScreen::losfo_Click(int index)
     if (v < 60) {
         ergc.setCaption("Tu tiro vuelve a irse fuera: la afición está enfadada.");
         Image3.show();
-        AddTo(g_.Form4->fabo, -1);
+        g_.career.record.fans -= 1;
         return;
     }
     if (Draw() <= 0.6) {

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -48,10 +47,10 @@ void ChanceScreen::BookPlayerGoal()
 {
     ntort = static_cast<std::int16_t>(ntort + 1);
     auto& match = *g_.Form2;
-    auto& record = *g_.Form4;
+    auto& record = g_.career.record;
     const int k = CounterRow(match.Spielart);
-    Add(record.Tor[k], 1);
-    Add(record.Torto[k], 1);
+    ++record.goals[static_cast<std::size_t>(k)];
+    ++record.careerGoals[static_cast<std::size_t>(k)];
     match.toran.setCaption("Tu gol número " + numText(ntort));
     Image13.hide();
     Image2.show();
@@ -71,7 +70,7 @@ void ChanceScreen::BookPlayerGoal()
         addPoints(score.scbu[3], 5);
         auto& random = g_.random();
         random.randomize();
-        Add(record.nabo, platform::roundHalfEven(random.next() - 0.3));
+        record.nationalCoach += static_cast<int>(platform::roundHalfEven(random.next() - 0.3));
         break;
     }
     default: break;

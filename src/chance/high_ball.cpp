@@ -2,7 +2,6 @@
 // of the player's skill, or the header, which becomes a corner header with
 // the dive on offer.
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -61,10 +60,10 @@ void ChanceScreen::fall_Click(int index)
     }
     ergb.setCaption("El portero no tiene nada que hacer.");
     ergc.setCaption("La grada y el entrenador se vuelven locos. ¡Goool!");
-    auto& record = *g_.Form4;
-    AddTo(record.trbo, kRatingGain);
-    AddTo(record.fabo, kRatingGain);
-    AddTo(record.nabo, kRatingGain);
+    auto& record = g_.career.record;
+    record.coach += kRatingGain;
+    record.fans += kRatingGain;
+    record.nationalCoach += kRatingGain;
     BookPlayerGoal();
 
     // One joint test: all four below the ceiling, or no gain at all.

@@ -2,7 +2,6 @@
 // on alone. Both choices are decided at once; the wing and the offside trap
 // differ only in the constants of their tables.
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "frame/sound_service.h"
@@ -81,7 +80,7 @@ void ChanceScreen::PassChoice(const PassTable& pass)
             Image22.show();
         }
         ergc.setCaption(pass.tooFarVerdict);
-        if (pass.fansAngry) AddTo(g_.Form4->fabo, -1);
+        if (pass.fansAngry) g_.career.record.fans -= 1;
         else CoachAngry();
         return;
     }
@@ -133,19 +132,19 @@ void ChanceScreen::FinishDash(const DashTable& dash, long long score)
 // The club coach, or the national coach in a national-team match.
 void ChanceScreen::CoachAngry()
 {
-    auto& record = *g_.Form4;
-    AddTo(g_.Form2->Spielart == kNationalTeam ? record.nabo : record.trbo, -1);
+    auto& record = g_.career.record;
+    (g_.Form2->Spielart == kNationalTeam ? record.nationalCoach : record.coach) -= 1;
 }
 
 void ChanceScreen::BookTeammateGoal(const std::string& outcome)
 {
-    auto& record = *g_.Form4;
+    auto& record = g_.career.record;
     auto& match = *g_.Form2;
     if (match.Spielart != kNationalTeam) {
-        AddTo(record.trbo, 1);
-        AddTo(record.fabo, 1);
+        record.coach += 1;
+        record.fans += 1;
     } else {
-        AddTo(record.nabo, 1);
+        record.nationalCoach += 1;
     }
     match.toran.setCaption(outcome);
     Image13.hide();

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
 #include "chance/shot_table.h"
@@ -22,7 +21,6 @@ using platform::numText;
 using platform::roundHalfEven;
 
 namespace {
-void AddOne(platform::Label& rating, int amount) { rating.setCaption(numText(fix(valueOf(rating)) + amount)); }
 }  // namespace
 
 double ChanceScreen::Draw()
@@ -129,8 +127,8 @@ void ChanceScreen::Resolve(const shot::Row& row, int zone)
     }
 
     Write(shot::Line::C, false, row.goalLine);
-    if (row.rating == shot::Rating::Fans) AddOne(g_.Form4->fabo, 1);
-    if (row.rating == shot::Rating::Coach) AddOne(g_.Form4->trbo, 1);
+    if (row.rating == shot::Rating::Fans) g_.career.record.fans += 1;
+    if (row.rating == shot::Rating::Coach) g_.career.record.coach += 1;
     BookPlayerGoal();
     for (const shot::Gain& gain : row.gains) {
         if (gain.skill != shot::kNoSkill) RaiseSkill(gain.skill, gain.amount, gain.ceiling);
@@ -168,14 +166,14 @@ void ChanceScreen::Lose(const shot::Loss& loss, int zone)
         LowerSkill(loss.alsoSkill, loss.floor);
     }
     if (loss.picture == shot::Picture::Zone) ShowZonePicture(zone);
-    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) AddOne(g_.Form4->fabo, -1);
+    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) g_.career.record.fans -= 1;
 }
 
 void ChanceScreen::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
         erga.setCaption("El árbitro te manda levantarte. La afición se enfada.");
-        AddOne(g_.Form4->fabo, -1);
+        g_.career.record.fans -= 1;
         trickChosen = 0;
         Check2.setValue(0);
         return;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
@@ -148,7 +147,7 @@ private:
     double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
     bool risky() { return g_.Form5->Check2.value() == 1; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
-    double season() { return valueOf(g_.Form4->saison); }
+    double season() { return g_.career.record.season; }
     double age() { return valueOf(g_.Form10.as<FramedScreen>().Label51); }
 
     Game& g_;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -14,10 +13,6 @@
 #include "platform/text.h"
 
 namespace quindaro {
-
-namespace {
-void Move(platform::Label& rating, int change) { rating.setCaption(std::to_string(floorOf(rating) + change)); }
-}  // namespace
 
 InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
 {
@@ -113,14 +108,14 @@ void TvStudioScreen::frage()
     const double r = g_.random().next();
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * questionCounter;
     lastQuestion = q;
-    auto& rec = *g_.Form4;
+    auto& rec = g_.career.record;
     const InterviewFacts facts{g_.Form10.as<FramedScreen>().Label41.caption(), g_.Form10.as<FramedScreen>().Label101.caption(),
-                               g_.Form10.as<FramedScreen>().Label51.caption(), floorOf(rec.fabo), floorOf(rec.nabo), floorOf(rec.trbo)};
+                               g_.Form10.as<FramedScreen>().Label51.caption(), rec.fans, rec.nationalCoach, rec.coach};
     const InterviewQuestion asked = AskInterviewQuestion(q, facts);
     Label2.setCaption(asked.question);
     Command1[0].setCaption(asked.first);
     Command1[1].setCaption(asked.second);
-    if (q == 11 || q == 14) Move(g_.Form4->nabo, 1);
+    if (q == 11 || q == 14) rec.nationalCoach += 1;
     if (q == 12) Label1.setCaption("Muchas gracias por la entrevista.");
 }
 
@@ -135,14 +130,14 @@ void TvStudioScreen::Answer(int index)
         Command1[1].setEnabled(false);
     }
     ++questionCounter;
-    auto& rec = *g_.Form4;
-    Move(rec.prbo, index == 0 ? -1 : 1);
+    auto& rec = g_.career.record;
+    rec.press += index == 0 ? -1 : 1;
     g_.random().randomize();
     if (platform::roundHalfEven(g_.random().next() - 0.1) == 1) {
         const int change = index == 0 ? 1 : -1;
-        Move(rec.fabo, change);
-        Move(rec.trbo, change);
-        if (index == 1) Move(rec.nabo, 1);
+        rec.fans += change;
+        rec.coach += change;
+        if (index == 1) rec.nationalCoach += 1;
     }
     if (questionCounter < 3) frage();
 }

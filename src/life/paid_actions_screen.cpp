@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
@@ -154,16 +153,16 @@ bool PaidActionsScreen::pay(int cost)
     return true;
 }
 
-platform::Label& PaidActionsScreen::rating(Rating which)
+int& PaidActionsScreen::rating(Rating which)
 {
-    auto& record = *g_.Form4;
+    auto& record = g_.career.record;
     switch (which) {
-    case Rating::Press: return record.prbo;
-    case Rating::Coach: return record.trbo;
-    case Rating::Fans: return record.fabo;
+    case Rating::Press: return record.press;
+    case Rating::Coach: return record.coach;
+    case Rating::Fans: return record.fans;
     case Rating::NationalCoach: break;
     }
-    return record.nabo;
+    return record.nationalCoach;
 }
 
 void PaidActionsScreen::Command2_Click(int index)
@@ -186,10 +185,10 @@ void PaidActionsScreen::Command2_Click(int index)
     if (outcome->change > 0) {
         // A success never takes a rating above 20, and brings one above 20
         // down to it.
-        value.setCaption(valueOf(value) <= 20 - outcome->change ? numText(floorOf(value) + outcome->change) : "20");
-    } else if (outcome->change < 0 && valueOf(value) >= 0) {
+        value = value <= 20 - outcome->change ? value + outcome->change : 20;
+    } else if (outcome->change < 0 && value >= 0) {
         // A failure stops at -1.
-        value.setCaption(numText(floorOf(value) - 1));
+        value -= 1;
     }
 }
 

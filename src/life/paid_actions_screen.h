@@ -74,7 +74,7 @@ private:
     // Takes the cost from the bank at once; false, with the message box,
     // when the bank does not hold it.
     bool pay(int cost);
-    platform::Label& rating(Rating which);
+    int& rating(Rating which);
     Game& g_;
 };
 

@@ -1,6 +1,5 @@
 #include "life/press_screen.h"
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
@@ -18,15 +17,9 @@ namespace quindaro {
 
 namespace {
 
-// A rating moved by `change` on its whole part; never clamped here.
-void Move(platform::Label& rating, int change)
-{
-    rating.setCaption(std::to_string(floorOf(rating) + change));
-}
-
 struct Outcome {
     const char* report;
-    int coach, fans, press;  // changes of trbo, fabo, prbo
+    int coach, fans, press;  // changes of the ratings
 };
 
 // Statements 1..4: outcome A when u + bias rounds below 1, else outcome B.
@@ -128,19 +121,19 @@ void PressScreen::Command1_Click(int index)
 void PressScreen::Resignation()
 {
     auto& match = *g_.Form2;
-    auto& record = *g_.Form4;
+    auto& record = g_.career.record;
     if (match.rueck == 1) {
         match.rueck = 0;
         Command1[0].setEnabled(false);
         Command1[0].setCaption(ResignationCaption(0));
-        Move(record.nabo, -1);
+        record.nationalCoach -= 1;
         Label1.setCaption(kResignationWithdrawnReport);
     } else {
         match.rueck = 1;
         Command1[0].setCaption(ResignationCaption(1));
         g_.national->team.setCaption(words::kNoNationalTeam);
         Command1[0].setEnabled(false);
-        Move(record.nabo, -5);
+        record.nationalCoach -= 5;
         Label1.setCaption(kResignationAcceptedReport);
     }
 }
@@ -151,23 +144,23 @@ void PressScreen::PressStatement(int index)
     g_.random().randomize();
     const double u = g_.random().next();
     const Outcome& o = platform::roundHalfEven(u + s.bias) < 1 ? s.a : s.b;
-    auto& record = *g_.Form4;
+    auto& record = g_.career.record;
     Label1.setCaption(o.report);
-    if (o.coach != 0) Move(record.trbo, o.coach);
-    if (o.fans != 0) Move(record.fabo, o.fans);
-    if (o.press != 0) Move(record.prbo, o.press);
+    record.coach += o.coach;
+    record.fans += o.fans;
+    record.press += o.press;
     Command1[index].setEnabled(false);
 }
 
 void PressScreen::TvAppearance()
 {
-    auto& record = *g_.Form4;
-    if (valueOf(record.prbo) <= 4) {
+    const auto& record = g_.career.record;
+    if (record.press <= 4) {
         ShowMessage(g_, "No caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
                     "No hay invitación", 9);
         return;
     }
-    if (valueOf(record.Tor[0]) <= 8) {
+    if (record.goals[kLeagueColumn] <= 8) {
         ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación", 9);
         return;
     }

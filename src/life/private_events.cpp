@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "career/career_record.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -109,15 +108,15 @@ struct SingleRow {
     int x;
     const char* frau;
     const char* priv;
-    platform::Label CareerRecordScreen::*rating;  // lowered by 1, or none
+    int CareerRecordState::*rating;  // lowered by 1, or none
     SkillStep skill;
 };
 
 constexpr SingleRow kSingleEventTable[] = {
     {15, "Tus aficionados te ven de bares todas las noches ",
-     "y piensan que deberías centrarte más en el fútbol.", &CareerRecordScreen::fabo, {}},
+     "y piensan que deberías centrarte más en el fútbol.", &CareerRecordState::fans, {}},
     {16, "Al seleccionador no le gustan los solteros en la selección:",
-     "¡tienes menos opciones de ser convocado!", &CareerRecordScreen::nabo, {}},
+     "¡tienes menos opciones de ser convocado!", &CareerRecordState::nationalCoach, {}},
     {17, "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie",
      "y te haces daño. ¡Ahora te duele al chutar!", nullptr, {0, -5, Test::Above, 10}},
     {18, "Ves la televisión todas las noches ", "y tu astucia disminuye.", nullptr, {3, -5, Test::Above, 10}},
@@ -205,10 +204,7 @@ void RollSingleEvent(Game& g)
     for (const auto& row : kSingleEventTable) {
         if (row.x != x) continue;
         WriteLines(g, row.frau, row.priv);
-        if (row.rating != nullptr) {
-            platform::Label& rating = (*g.Form4).*row.rating;
-            rating.setCaption(numText(floorOf(rating) - 1));
-        }
+        if (row.rating != nullptr) g.career.record.*row.rating -= 1;
         ApplySkillStep(g, row.skill);
         return;
     }

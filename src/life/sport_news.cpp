@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "career/career_record.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
@@ -193,8 +192,8 @@ private:
     double age() { return std::floor(valueOf(g_.Form10.as<FramedScreen>().Label51)); }
     double seasonGames()
     {
-        auto& spi = g_.Form4->spi;
-        return valueOf(spi[0]) + valueOf(spi[1]) + valueOf(spi[2]);
+        const auto& games = g_.career.record.games;
+        return static_cast<double>(games[0]) + games[1] + games[2];
     }
     double second()
     {
@@ -234,8 +233,6 @@ void TrainingBonus(Game& g)
     training.Label5[5].setCaption(numText(valueOf(training.Label5[5]) + 1));
 }
 
-void AddToRating(platform::Label& rating, int n) { rating.setCaption(numText(floorOf(rating) + n)); }
-
 void SkillStep(Game& g, int skill, int n, bool holds)
 {
     if (!holds) return;
@@ -258,7 +255,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;
-    auto& record = *g.Form4;
+    auto& record = g.career.record;
     auto& skills = g.Form1->Label3;
     switch (row.effect) {
     case Effect::LongInjury:
@@ -280,14 +277,14 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     line.setCaption(text);
     switch (row.effect) {
     case Effect::TrainingBonus: TrainingBonus(g); break;
-    case Effect::FansDown: AddToRating(record.fabo, -1); break;
+    case Effect::FansDown: record.fans -= 1; break;
     case Effect::FansAndCoachUp:
-        AddToRating(record.fabo, 1);
-        AddToRating(record.trbo, 1);
+        record.fans += 1;
+        record.coach += 1;
         break;
     case Effect::GoalInstinct: SkillStep(g, 2, 5, valueOf(skills[2]) < 95); break;
     case Effect::FitnessDown: SkillStep(g, 5, -5, valueOf(skills[5]) > 15); break;
-    case Effect::NewCoach: record.trbo.setCaption("1"); break;
+    case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.
         for (int k = 1; k <= 5; ++k) {

@@ -1,6 +1,5 @@
 #include "life/tv_studio_screen.h"
 
-#include "career/career_record.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
@@ -10,10 +9,6 @@
 #include "life/press_screen.h"
 
 namespace quindaro {
-
-namespace {
-void Move(platform::Label& rating, int change) { rating.setCaption(std::to_string(floorOf(rating) + change)); }
-}  // namespace
 
 TvStudioScreen::TvStudioScreen(Game& g)
     : Form(g.stage(), "ferns"), Label1(*this, "Label1"), Label2(*this, "Label2"), Command1(*this, "Command1", 3),
@@ -156,11 +151,11 @@ void TvStudioScreen::Image1_MouseUp(int index)
         Image1[0].setEnabled(false);
         Image1[1].setEnabled(false);
         const long long h = floorOf(treffer);
-        auto& rec = *g_.Form4;
+        auto& rec = g_.career.record;
         const int change = h <= 1 ? -1 : h == 2 ? 0 : h == 6 ? 2 : 1;
-        Move(rec.nabo, change);
-        Move(rec.fabo, change);
-        if (h != 1) Move(rec.trbo, change);
+        rec.nationalCoach += change;
+        rec.fans += change;
+        if (h != 1) rec.coach += change;
         ere.setCaption(h <= 2 ? "Muchas gracias, y más suerte la próxima vez."
                               : "Muchas gracias por su excelente actuación.");
         Command1[2].setEnabled(true);

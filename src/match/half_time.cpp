@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "career/career_record.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
@@ -30,7 +29,7 @@ constexpr std::string_view kNotOnTheBench[] = {
 };
 
 // The fans may demand a benched player from this rating on.
-constexpr double kDemandingFans = 5;
+constexpr int kDemandingFans = 5;
 }  // namespace
 
 void MatchScreen::ComeOn(const char* message)
@@ -39,11 +38,9 @@ void MatchScreen::ComeOn(const char* message)
     if (message != nullptr) g_.HZ->Label1.setCaption(message);
     // The club cup is counted with the international club matches.
     const int row = Spielart == 4 ? 2 : Spielart;
-    auto& record = *g_.Form4;
-    for (auto* games : {&record.spi, &record.spito}) {
-        auto& counter = (*games)[row];
-        counter.setCaption(numText(roundHalfEven(val(counter.caption()) + 1)));
-    }
+    auto& record = g_.career.record;
+    ++record.games[static_cast<std::size_t>(row)];
+    ++record.careerGames[static_cast<std::size_t>(row)];
 }
 
 void MatchScreen::SpectatorsDemand()
@@ -70,7 +67,7 @@ void MatchScreen::HalfTimeStep()
         const long long x = roundHalfEven(random.next() * 100);
         if (x <= 20 && aufg.caption() == kBench) ComeOn(kComingOn);
     }
-    if (ScoreDifference() > 0 && aufg.caption() == kBench && val(g_.Form4->fabo.caption()) >= kDemandingFans) {
+    if (ScoreDifference() > 0 && aufg.caption() == kBench && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
     }
     ShowBetweenPeriods(phase::kHalfTime);
@@ -91,7 +88,7 @@ void MatchScreen::Minute70Step()
         ShowBetweenPeriods(phase::kFinalPhase);
         return;
     }
-    if (ScoreDifference() > 2 && val(g_.Form4->fabo.caption()) >= kDemandingFans) {
+    if (ScoreDifference() > 2 && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
         ShowBetweenPeriods(phase::kFinalPhase);
         return;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
@@ -52,7 +51,7 @@ constexpr RollRow kRollRows[] = {
     {2940, 2943, Need::LeagueMatch, Incident::Card},
 };
 
-// A rating, a goal count: rounded down, then the step.
+// A count: rounded down, then the step.
 void Step(platform::Label& caption, int step)
 {
     caption.setCaption(numText(floorInt(val(caption.caption())) + step));
@@ -146,9 +145,9 @@ void MatchScreen::PopularityEvent(int x)
         if (row.x != x) continue;
         if (row.sound != 0) RequestSound(g_, row.sound);
         ShowMessage(g_, row.text, row.title, row.picture);
-        auto& record = *g_.Form4;
-        if (row.coach != 0) Step(record.trbo, row.coach);
-        if (row.fans != 0) Step(record.fabo, row.fans);
+        auto& record = g_.career.record;
+        record.coach += row.coach;
+        record.fans += row.fans;
         if (row.opponentScores) Step(ta, 1);
         return;
     }

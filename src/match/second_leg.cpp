@@ -3,7 +3,6 @@
 // his game counted, and the first match of a Champions-league group pairing
 // booked.
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "game/game.h"
@@ -19,10 +18,6 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-namespace {
-void CountGame(platform::Label& counter) { counter.setCaption(numText(roundHalfEven(val(counter.caption()) + 1))); }
-}  // namespace
-
 void BetweenPeriodsScreen::PlaySecondLeg()
 {
     auto& match = *g_.Form2;
@@ -37,9 +32,12 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         match.aufg.setCaption(roundHalfEven(random.next()) == 1 ? words::kLinedUp : words::kOnTheBench);
     }
     if (match.aufg.caption() == words::kLinedUp) {
-        auto& record = *g_.Form4;
-        CountGame(record.spi[match.Spielart]);
-        CountGame(record.spito[match.Spielart]);
+        if (match.Spielart < kLeagueColumn || match.Spielart > kNationalColumn) {
+            throw platform::GameError("Tipo de partido no válido para una vuelta: " + std::to_string(match.Spielart));
+        }
+        auto& record = g_.career.record;
+        ++record.games[static_cast<std::size_t>(match.Spielart)];
+        ++record.careerGames[static_cast<std::size_t>(match.Spielart)];
     }
     match.chance = 0;
     g_.action->Label1[1].setCaption("0");

@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "career/career_choice.h"
-#include "career/career_record.h"
+#include "career/list_rows.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
@@ -47,6 +48,12 @@ struct Capture {
     void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
     void checked(std::int16_t& r, const platform::CheckBox& c) { r = static_cast<std::int16_t>(c.value()); }
     void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
+    void number(std::string& r, int v) { r = platform::numText(v); }
+    void entry(std::string& r, const std::vector<std::string>& l, int i) { r = RowOrEmpty(l, i); }
+    void entry(std::string& r, const std::vector<int>& l, int i)
+    {
+        r = i < static_cast<int>(l.size()) ? platform::numText(l[static_cast<std::size_t>(i)]) : "";
+    }
     void rebuild(Rebuild) {}
 };
 
@@ -74,6 +81,19 @@ struct Store {
             l.setList(i, NowSaid(r));
         } else if (i == l.listCount()) {
             l.addItem(NowSaid(r));
+        }
+    }
+    // A number the reader has taken as whole and in its range.
+    void number(const std::string& r, int& v) { v = static_cast<int>(platform::val(r)); }
+    void entry(const std::string& r, std::vector<std::string>& l, int i) { Put(l, i, NowSaid(r)); }
+    void entry(const std::string& r, std::vector<int>& l, int i) { Put(l, i, static_cast<int>(platform::val(r))); }
+    template <class T>
+    static void Put(std::vector<T>& l, int i, T v)
+    {
+        if (i < static_cast<int>(l.size())) {
+            l[static_cast<std::size_t>(i)] = v;
+        } else if (i == static_cast<int>(l.size())) {
+            l.push_back(v);
         }
     }
     void rebuild(Rebuild step);
@@ -176,7 +196,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& news = *g.erg;
     auto& press = *g.Form7;
     auto& score = *g.Form6;
-    auto& record = *g.Form4;
+    auto& record = g.career.record;
     auto& training = *g.Form1;
     auto& match = *g.Form2;
     auto& life = *g.Form5;
@@ -256,19 +276,22 @@ void Walk(Game& g, SavedGame& s, B& b)
 
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        b.text(s.spi[k], record.spi[i]);
-        b.text(s.spito[k], record.spito[i]);
-        b.text(s.Tor[k], record.Tor[i]);
-        b.text(s.Torto[k], record.Torto[i]);
+        b.number(s.spi[k], record.games[k]);
+        b.number(s.spito[k], record.careerGames[k]);
+        b.number(s.Tor[k], record.goals[k]);
+        b.number(s.Torto[k], record.careerGoals[k]);
     }
-    b.text(s.saison, record.saison);
-    b.text(s.prbo, record.prbo);
-    b.text(s.nabo, record.nabo);
-    b.text(s.trbo, record.trbo);
-    b.text(s.fabo, record.fabo);
-    for (int i = 0; i < 13; ++i) {
+    b.number(s.saison, record.season);
+    b.number(s.prbo, record.press);
+    b.number(s.nabo, record.nationalCoach);
+    b.number(s.trbo, record.coach);
+    b.number(s.fabo, record.fans);
+    for (int i = 0; i < CareerRecordState::kScorers; ++i) {
         auto& row = s.scorers[static_cast<std::size_t>(i)];
-        for (int c = 0; c < 4; ++c) b.entry(row[static_cast<std::size_t>(c)], record.List1[3 - c], i);
+        b.entry(row[0], record.rankedNames, i);
+        b.entry(row[1], record.rankedGoals, i);
+        b.entry(row[2], record.scorerGoals, i);
+        b.entry(row[3], record.scorerNames, i);
     }
 
     for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
@@ -415,6 +438,8 @@ void StoreCareer(Game& g, const SavedGame& saved)
         l->clear();
     }
     g.Formstart.as<CareerChoice>().clubList().clear();
+    // The record starts as a new career's; the file fills it.
+    g.career.record = CareerRecordState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

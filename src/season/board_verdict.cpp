@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "career/career_record.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -35,7 +34,7 @@ void tell(Game& g, const BoardMessage& m) { ShowMessage(g, m.text, m.title, kRiv
 long long seasonGames(Game& g)
 {
     long long games = 0;
-    for (int c = 0; c <= 3; ++c) games += floorOf(g.Form4->spi[c]);
+    for (const int c : g.career.record.games) games += c;
     return games;
 }
 
@@ -53,8 +52,8 @@ bool ApplyBoardVerdict(Game& g)
             return true;
         }
         tell(g, kSecondChanceBox);
-        g.Form4->fabo.setCaption("0");
-        g.Form4->trbo.setCaption("0");
+        g.career.record.fans = 0;
+        g.career.record.coach = 0;
         breakScreen.letztechance = 1;
     }
     breakScreen.fin.setCaption("");

@@ -5,7 +5,6 @@
 #include "season/career_end.h"
 
 #include "career/career_choice.h"
-#include "career/career_record.h"
 #include "career/league_files.h"
 #include "game/game.h"
 #include "season/season_turnover.h"
@@ -16,11 +15,8 @@ namespace quindaro {
 
 void ClearSeasonGoalsAndGames(Game& g)
 {
-    auto& record = *g.Form4;
-    for (int c = 0; c <= 3; ++c) {
-        record.Tor[c].setCaption("0");
-        record.spi[c].setCaption("0");
-    }
+    g.career.record.goals = {};
+    g.career.record.games = {};
 }
 
 void MarkCareerEnd(Game& g, std::string_view message)

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "career/career_choice.h"
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -134,7 +133,7 @@ void InterCupScreen::PrepareCupMatch()
     match.Command1.hide();
 
     // the player's place from the club coach's opinion
-    const double score = TournamentSelectionScore(g_, g_.Form4->trbo.caption());
+    const double score = TournamentSelectionScore(g_, g_.career.record.coach);
     match.aufg.setCaption(score >= 5 ? words::kLinedUp : words::kOnTheBench);
     if (score < 1) match.aufg.setCaption(words::kInTheStand);
     CountDownHealth(g_, words::kInjured);
@@ -142,9 +141,9 @@ void InterCupScreen::PrepareCupMatch()
     // A game counts when the player is still in the team after his injury
     // or suspension.
     if (match.aufg.caption() == words::kLinedUp) {
-        auto& record = *g_.Form4;
-        record.spi[2].setCaption(numText(val(record.spi[2].caption()) + 1));
-        record.spito[2].setCaption(numText(val(record.spito[2].caption()) + 1));
+        auto& record = g_.career.record;
+        ++record.games[kEuropeColumn];
+        ++record.careerGames[kEuropeColumn];
     }
 
     match.start.show();

@@ -38,8 +38,9 @@ struct NationalCompetition {
     bool qualification;     // a qualification season starts from no verdict
 };
 
-// The competition of the season numbered by `season`; nothing changes in
-// any season outside the cycle.
+// The competition of the season numbered `season`, or by the text `season`;
+// nothing changes in any season outside the cycle.
+std::optional<NationalCompetition> NationalCompetitionCycle(int season, bool americanNation);
 std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view season, bool americanNation);
 
 }  // namespace quindaro

@@ -1,7 +1,6 @@
 // The season turnover's last step: after a qualified season the nation
 // plays its summer tournament, which opens in front of the title screen.
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
@@ -69,8 +68,7 @@ void DrawWorldCup(Game& g)
 void SetupNationalTournament(Game& g)
 {
     // The tournament closes the season just ended, one before the new season's number.
-    const auto season = SeasonNumbered(g.Form4->saison.caption());
-    const auto ended = season ? NationalStageOf(*season - 1) : std::nullopt;
+    const auto ended = NationalStageOf(g.career.record.season - 1);
     if (g.national->qual.caption() == words::kQualified) {
         if (ended == NationalStage::Championship) {
             if (g.ver.americanNation != 0) {

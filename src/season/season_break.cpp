@@ -1,6 +1,6 @@
 #include "season/season_break.h"
 
-#include "career/career_record.h"
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -174,7 +174,7 @@ void ShowSeasonEndTables(Game& g)
 {
     auto& target = *g.saison;
     auto& store = *g.Form3;
-    auto& record = *g.Form4;
+    const auto& record = g.career.record;
     target.tabver.clear();
     target.punkteso.clear();
     target.List1[3].clear();
@@ -184,8 +184,8 @@ void ShowSeasonEndTables(Game& g)
         target.punkteso.addItem(store.punkteso.list(i));
     }
     for (int i = 0; i < 5; ++i) {
-        target.List1[3].addItem(record.List1[3].list(i));
-        target.List1[2].addItem(record.List1[2].list(i));
+        target.List1[3].addItem(RowAt(record.rankedNames, i, "Máximos goleadores"));
+        target.List1[2].addItem(platform::numText(RowAt(record.rankedGoals, i, "Goles")));
     }
     target.List1[3].show();
     target.List1[2].show();

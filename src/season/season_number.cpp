@@ -2,7 +2,6 @@
 // European tie counters go back to the start, the season number counts up and the title screen
 // shows the season's outcome.
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -22,8 +21,7 @@ void AdvanceSeasonNumber(Game& g)
     // The European ties count from the season's start, with the matchday.
     g.Form2->Spieltag = 0;
     g.Form2->cu = 0;
-    auto& season = g.Form4->saison;
-    season.setCaption(platform::numText(floorOf(season) + 1));
+    ++g.career.record.season;
     // The title screen's button starts this one season, once.
     auto& titles = *g.titel;
     titles.Command1.setEnabled(true);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "career/career_choice.h"
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
@@ -52,7 +51,12 @@ void ShowSeasonAwards(Game& g, bool careerEnded)
 std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view season, bool americanNation)
 {
     const auto number = SeasonNumbered(season);
-    const auto stage = number ? NationalStageOf(*number) : std::nullopt;
+    return number ? NationalCompetitionCycle(*number, americanNation) : std::nullopt;
+}
+
+std::optional<NationalCompetition> NationalCompetitionCycle(int season, bool americanNation)
+{
+    const auto stage = NationalStageOf(season);
     if (!stage) return std::nullopt;
     switch (*stage) {
     case NationalStage::Championship:
@@ -67,7 +71,7 @@ std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view sea
 
 void ApplySeasonCompetition(Game& g)
 {
-    const auto competition = NationalCompetitionCycle(g.Form4->saison.caption(), g.ver.americanNation != 0);
+    const auto competition = NationalCompetitionCycle(g.career.record.season, g.ver.americanNation != 0);
     if (!competition) return;
     auto& national = *g.national;
     national.wmem.setCaption(std::string(competition->name));

@@ -2,7 +2,9 @@
 // season's six titles go onto the title screen. Where the player's club
 // took no part in a competition's end, its winner is drawn.
 
-#include "career/career_record.h"
+#include <algorithm>
+
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
@@ -17,8 +19,6 @@
 namespace quindaro {
 
 namespace {
-
-constexpr int kScorerRows = 13;  // the league's twelve listed scorers and the player
 
 void zeroEntries(platform::ListBox& list, int last)
 {
@@ -36,11 +36,10 @@ int draw(Game& g, int span, bool reseed)
 // and a skill total above 410; otherwise one of the five best scorers.
 std::string PlayerOfTheYear(Game& g)
 {
-    const auto& goals = g.Form4->Tor;
     long long sum = 0;
-    for (int column = 0; column <= 3; ++column) sum += floorOf(goals[column]);
+    for (const int goals : g.career.record.goals) sum += goals;
     if (sum > 30 && floorOf(g.Form1->Label3[6]) > 410) return g.Form10.as<FramedScreen>().Label41.caption();
-    return g.Form4->List1[3].list(draw(g, 4, false));
+    return RowAt(g.career.record.rankedNames, draw(g, 4, false), "Máximos goleadores");
 }
 
 // A European winner: the player's club when it is still in that cup,
@@ -81,8 +80,9 @@ void ResetSeasonCounters(Game& g)
     match.gewue = 1;
     match.Label2[1].setCaption("0");
     // The ranking and the table keep their order, with nothing counted.
-    zeroEntries(g.Form4->List1[1], kScorerRows - 1);
-    zeroEntries(g.Form4->List1[2], kScorerRows - 1);
+    for (auto* goals : {&g.career.record.scorerGoals, &g.career.record.rankedGoals}) {
+        std::fill(goals->begin(), goals->end(), 0);
+    }
     zeroEntries(store.punkte, g.ver.lastTeamIndex);
     zeroEntries(store.punkteso, g.ver.lastTeamIndex);
 }
@@ -90,7 +90,7 @@ void ResetSeasonCounters(Game& g)
 void DecideSeasonTitles(Game& g)
 {
     auto& titles = *g.titel;
-    titles.ttor.setCaption(g.Form4->List1[3].list(0));
+    titles.ttor.setCaption(RowAt(g.career.record.rankedNames, 0, "Máximos goleadores"));
     titles.tfu.setCaption(PlayerOfTheYear(g));
     titles.tme.setCaption(g.Form3->tabver.list(0));
     EuropeanWinner(g, titles.tch, words::kChampionsLeague, 0);

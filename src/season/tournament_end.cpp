@@ -3,7 +3,6 @@
 // new season's news, the club back in the next match, the screen ready for
 // the next tournament, and the title screen in front.
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
@@ -28,9 +27,8 @@ void NationalTournamentScreen::CloseNationalTournament()
         tb[r].setCaption("");
         ta[r].setCaption("");
     }
-    auto& record = *g.Form4;
-    record.Tor[3].setCaption("0");
-    record.spi[3].setCaption("0");
+    g.career.record.goals[kNationalColumn] = 0;
+    g.career.record.games[kNationalColumn] = 0;
     Command1.setCaption("Siguiente partido");
 
     auto& title = *g.titel;

@@ -1,7 +1,6 @@
 // "Siguiente partido": the next match of the national tournament, from the
 // line-up to the match screen.
 
-#include "career/career_record.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -33,10 +32,10 @@ void NationalTournamentScreen::PrepareTournamentMatch()
 {
     Game& g = g_;
     auto& match = *g.Form2;
-    auto& record = *g.Form4;
+    auto& record = g.career.record;
     auto& training = *g.Form1;
     match.Command1.hide();
-    const double score = TournamentSelectionScore(g, record.nabo.caption());
+    const double score = TournamentSelectionScore(g, record.nationalCoach);
     match.halbzeit = 45;
     match.aufg.setCaption(NationalTournamentStatus(score, match.kader));
 
@@ -45,8 +44,8 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     CountDownHealth(g, words::kSuspended);
     // A game counts only when he is still in the team.
     if (match.aufg.caption() == words::kLinedUp) {
-        AddTo(record.spi[3], 1);
-        AddTo(record.spito[3], 1);
+        ++record.games[kNationalColumn];
+        ++record.careerGames[kNationalColumn];
     }
     match.start.show();
 

@@ -8,10 +8,10 @@
 
 namespace quindaro {
 
-double TournamentSelectionScore(Game& g, const std::string& rating)
+double TournamentSelectionScore(Game& g, double rating)
 {
     auto& training = *g.Form1;
-    return std::floor(platform::val(rating) / 2) + std::floor(platform::val(training.nT[6].caption()) / 100) +
+    return std::floor(rating / 2) + std::floor(platform::val(training.nT[6].caption()) / 100) +
            training.dif;
 }
 

@@ -4,14 +4,12 @@
 // national tournament reads the national coach's rating, the club cup the
 // club coach's; each has its own bands.
 
-#include <string>
-
 namespace quindaro {
 
 class Game;
 
-// Int(Val(rating) / 2) + Int(Val(Form1.nT(6)) / 100) + Form1.dif, each
-// Int rounding down (Int(-1.5) = -2).
-double TournamentSelectionScore(Game& g, const std::string& rating);
+// Int(rating / 2) + Int(Val(Form1.nT(6)) / 100) + Form1.dif, each Int
+// rounding down (Int(-1.5) = -2).
+double TournamentSelectionScore(Game& g, double rating);
 
 }  // namespace quindaro

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "career/career_choice.h"
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
@@ -119,8 +118,8 @@ void SeasonBreakScreen::wechsel_Click()
 
 void SeasonBreakScreen::wechsela()
 {
-    g_.Form4->fabo.setCaption("1");
-    g_.Form4->trbo.setCaption("2");
+    g_.career.record.fans = 1;
+    g_.career.record.coach = 2;
     auto& setup = g_.Formstart.as<CareerChoice>();
     const int c = LeagueCountryIndex(offerCountry);
     // A club that has just gone down abroad loads no league: the season

@@ -1,4 +1,3 @@
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
@@ -69,8 +68,8 @@ void StartCareer(Game& g)
     season.Label1[2].setCaption(s.setupTeamName);
     season.Label1[3].setCaption(season.List4.list(last - s.nr));
 
-    g.Form4->List1[0].addItem(s.setupPlayerName);
-    g.Form4->List1[3].addItem(s.setupPlayerName);
+    g.career.record.scorerNames.push_back(s.setupPlayerName);
+    g.career.record.rankedNames.push_back(s.setupPlayerName);
     main.Label101.setCaption(s.setupTeamName);
     g.Form6->staver.setCaption("* " + s.setupTeamName + " * ");
 

@@ -7,6 +7,7 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "career/popularity.h"
 #include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -79,8 +80,9 @@ void MainWindow::Image2000_Click(int index)
 void PrepareStatisticsScreen(Game& g)
 {
     RequestSound(g, 24);
+    ClampRatings(g.career.record);
     auto& record = *g.Form4;
-    record.ClampRatings();
+    record.ShowRecord();
     record.CopyHeaderTexts();
     record.show();
 }
@@ -114,7 +116,7 @@ void PrepareNationalScreen(Game& g)
     RequestSound(g, 17);
     g.Form7->Command1[0].setCaption(ResignationCaption(g.Form2->rueck));
     auto& national = *g.national;
-    NationalCoachOpinion(national, floorOf(g.Form4->nabo));
+    NationalCoachOpinion(national, g.career.record.nationalCoach);
     national.CopyHeaderTexts();
     national.show();
 }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "career/career_record.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
@@ -34,8 +33,6 @@ namespace {
 // Row of the game counters: the international club cup counts with the
 // European cups.
 int CounterRow(int matchKind) { return matchKind == 4 ? 2 : matchKind; }
-
-void AddOne(platform::Label& counter) { counter.setCaption(numText(val(counter.caption()) + 1)); }
 
 }  // namespace
 
@@ -115,9 +112,9 @@ void PrepareMatchWeek(Game& g)
     match.Label2[3].setCaption(season.Label1[4].caption());
     match.Label2[6].setCaption(season.Label1[8].caption());
 
-    auto& record = *g.Form4;
-    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, match.Spielart,
-                                    val(record.trbo.caption()), val(record.nabo.caption()));
+    auto& record = g.career.record;
+    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, match.Spielart, record.coach,
+                                    record.nationalCoach);
     match.aufg.setCaption(LineupStatus(rating));
 
     if (CountDownHealth(g, words::kInjured)) {
@@ -139,8 +136,8 @@ void PrepareMatchWeek(Game& g)
     // A game counts only when a match is played and the player is in it.
     if (matchToPlay && match.aufg.caption() == words::kLinedUp) {
         const int row = CounterRow(match.Spielart);
-        AddOne(record.spi[row]);
-        AddOne(record.spito[row]);
+        ++record.games[static_cast<std::size_t>(row)];
+        ++record.careerGames[static_cast<std::size_t>(row)];
     }
 
     match.halbzeit = 45;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "career/career_record.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
@@ -110,8 +109,7 @@ void TrainingScreen::Command1_Click()
     Picture1.setPicture(ImageList1.picture(verdict.picture));
     Label4.setCaption(std::string(verdict.comment));
     if (verdict.coachRatingChange != 0) {
-        auto& coach = g_.Form4->trbo;
-        coach.setCaption(numText(floorOf(coach) + verdict.coachRatingChange));
+        g_.career.record.coach += verdict.coachRatingChange;
     }
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "career/career_record.h"
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
@@ -14,39 +13,34 @@
 
 namespace quindaro {
 
-using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
 namespace {
 
-constexpr int kScorers = 13;  // twelve computer scorers, then the player
-constexpr int kPlayerEntry = 12;
+constexpr int kScorers = CareerRecordState::kScorers;  // twelve computer scorers, then the player
+constexpr int kPlayerEntry = kScorers - 1;
 
 }  // namespace
 
 void UpdateLeagueScorers(Game& g)
 {
-    auto& lists = g.Form4->List1;
-    std::array<long long, kScorers> goals{};
+    auto& record = g.career.record;
+    std::array<int, kScorers> goals{};
     std::array<std::string, kScorers> names{};
     for (int i = 0; i < kPlayerEntry; ++i) {
         g.random().randomize();
         const double r = g.random().next();
-        const double before = val(RowOrEmpty(lists[1], i));
-        if (r > 0.6) {
-            goals[i] = roundHalfEven(before);
-        } else {
+        goals[i] = RowOrEmpty(record.scorerGoals, i);
+        if (r <= 0.6) {
             g.random().randomize();
-            const long long scored = roundHalfEven(2.1 * g.random().next());
-            goals[i] = roundHalfEven(before + static_cast<double>(scored));
+            goals[i] += static_cast<int>(roundHalfEven(2.1 * g.random().next()));
         }
-        names[i] = RowOrEmpty(lists[0], i);
+        names[i] = RowOrEmpty(record.scorerNames, i);
     }
-    names[kPlayerEntry] = RowOrEmpty(lists[0], kPlayerEntry);
-    goals[kPlayerEntry] = roundHalfEven(val(g.Form4->Tor[0].caption()));
+    names[kPlayerEntry] = RowOrEmpty(record.scorerNames, kPlayerEntry);
+    goals[kPlayerEntry] = record.goals[kLeagueColumn];
 
-    for (int i = 0; i < kScorers; ++i) WriteRow(lists[1], i, numText(goals[i]));
+    for (int i = 0; i < kScorers; ++i) WriteRow(record.scorerGoals, i, goals[i]);
 
     // Equal neighbours change places too: that, and the thirteen passes,
     // decide the order of equal totals from the load order alone.
@@ -59,8 +53,8 @@ void UpdateLeagueScorers(Game& g)
         }
     }
     for (int i = 0; i < kScorers; ++i) {
-        WriteRow(lists[2], i, numText(goals[i]));
-        WriteRow(lists[3], i, names[i]);
+        WriteRow(record.rankedGoals, i, goals[i]);
+        WriteRow(record.rankedNames, i, names[i]);
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
@@ -67,7 +66,6 @@ void AddFitness(Game& g, long long points)
     training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + points));
 }
 
-void AddToRating(platform::Label& rating, int step) { rating.setCaption(numText(floorOf(rating) + step)); }
 
 }  // namespace
 
@@ -97,9 +95,9 @@ void UpdateNationalStanding(Game& g)
     if (match.rueck == 1) {
         match.nat = 0.0;
     } else {
-        auto& record = *g.Form4;
-        const long long goals = floorOf(record.Tor[0]) + floorOf(record.Tor[1]) + floorOf(record.Tor[2]);
-        match.nat = static_cast<double>(platform::floorInt(10 * valueOf(record.nabo))) +
+        const auto& record = g.career.record;
+        const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
+        match.nat = 10.0 * record.nationalCoach +
                     valueOf(g.Form1->Label3[6]) + static_cast<double>(6 * goals);
     }
     NationalTeamLevel(g);
@@ -127,7 +125,7 @@ void ApplyMatchFatigue(Game& g)
 void RateMatchPerformance(Game& g)
 {
     auto& match = *g.Form2;
-    auto& record = *g.Form4;
+    auto& record = g.career.record;
     const int chances = match.chance;
     const int goals = g.action->ntort;
     int step = 0;
@@ -137,8 +135,8 @@ void RateMatchPerformance(Game& g)
         step = -1;
     }
     if (step == 0) return;
-    for (platform::Label* rating : {&record.fabo, &record.trbo, &record.nabo, &record.prbo}) AddToRating(*rating, step);
-    if (match.Spielart == 3) AddToRating(record.nabo, step);
+    for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating += step;
+    if (match.Spielart == 3) record.nationalCoach += step;
 }
 
 }  // namespace quindaro

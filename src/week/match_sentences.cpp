@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "career/career_record.h"
 #include "career/list_rows.h"
 #include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
@@ -94,7 +93,7 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
     line.text = g.Form10.as<FramedScreen>().Label41.caption();
     if (wording == ReportWording::League) {
         line.text += row.league;
-        const std::string goals = RowOrEmpty(g.Form4->List1[1], kPlayerScorerRow);
+        const std::string goals = platform::numText(RowOrEmpty(g.career.record.scorerGoals, kPlayerScorerRow));
         line.scorerList = std::string(row.scorerBefore) +
                           (row.goalsNamed ? platform::counted(goals, platform::nouns::kGoal) : goals) +
                           std::string(row.scorerAfter);

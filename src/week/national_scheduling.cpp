@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "career/career_record.h"
 #include "career/list_rows.h"
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
@@ -196,7 +195,7 @@ void JudgeNationalQualification(Game& g)
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Clasificación", 6);
         national.qual.setCaption(words::kNotQualified);
-        g.Form4->nabo.setCaption("1");
+        g.career.record.nationalCoach = 1;
     }
 }
 

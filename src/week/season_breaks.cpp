@@ -9,7 +9,6 @@
 #include <iterator>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/list_rows.h"
@@ -121,9 +120,9 @@ int Draw(Game& g, int scale)
 // The player's goals of the season in league, cup and club cups.
 void RateSeasonGoals(Game& g)
 {
-    auto& record = *g.Form4;
+    const auto& goals = g.career.record.goals;
     g.Form2->seasonGoalsRating =
-        platform::clampTo<std::int16_t>(floorOf(record.Tor[0]) + floorOf(record.Tor[1]) + floorOf(record.Tor[2]));
+        platform::clampTo<std::int16_t>(static_cast<long long>(goals[0]) + goals[1] + goals[2]);
 }
 
 // The board's verdict: the text, then the level, then the new salary
@@ -197,7 +196,7 @@ void WriteInterestLine(Game& g)
 }
 
 // The fans' vote, from a rating of 8.
-bool FansVoteForPlayer(Game& g) { return valueOf(g.Form4->fabo) >= 8; }
+bool FansVoteForPlayer(Game& g) { return g.career.record.fans >= 8; }
 
 // The strength-order row whose club makes the offer. A row beyond a small
 // league's last club stands for one of the league's weaker clubs: it is
@@ -268,7 +267,7 @@ void EndSeason(Game& g, bool smallLeague)
     screen.Label2[4].setCaption("Fin de la temporada");
     screen.Command1.setCaption("Empezar la nueva temporada");
     screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
-    screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.Form4->List1[3], 0) + ". ");
+    screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ");
     if (FansVoteForPlayer(g)) {
         screen.spa.setCaption(screen.spa.caption() + g.Form10.as<FramedScreen>().Label41.caption() +
                               " fue elegido mejor jugador por los aficionados.");
@@ -305,7 +304,7 @@ void StartWinterBreak(Game& g)
         screen.show();
         screen.Command1.setCaption("Empezar la segunda parte de la temporada");
         screen.ueber.setCaption("El campeón de invierno es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
-        const std::string scorer = RowOrEmpty(g.Form4->List1[3], 0) + " lidera la clasificación de goleadores. ";
+        const std::string scorer = RowOrEmpty(g.career.record.rankedNames, 0) + " lidera la clasificación de goleadores. ";
         screen.spa.setCaption(scorer);
         if (FansVoteForPlayer(g)) {
             screen.spa.setCaption(scorer + g.Form10.as<FramedScreen>().Label41.caption() + " fue elegido mejor jugador por los aficionados.");

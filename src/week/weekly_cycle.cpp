@@ -5,7 +5,7 @@
 
 #include "week/weekly_cycle.h"
 
-#include "career/career_record.h"
+#include "career/popularity.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
@@ -89,7 +89,7 @@ void ResetMoodPicture(Game& g)
     match.kickoffDone = 0;
 }
 
-void ClampPopularity(Game& g) { g.Form4->ClampRatings(); }
+void ClampPopularity(Game& g) { ClampRatings(g.career.record); }
 
 void ResetWeekFlags(Game& g)
 {
@@ -137,7 +137,7 @@ void ShowWeeklyNews(Game& g)
 {
     auto& match = *g.Form2;
     auto& news = *g.erg;
-    if (match.Spieltag == 0 && val(g.Form4->saison.caption()) > 1) {
+    if (match.Spieltag == 0 && g.career.record.season > 1) {
         news.ueber.setCaption(kSeasonStartHeadline);
         news.Label2[0].setCaption("Gol - Revista Deportiva");
         news.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "career/career_record.h"
+#include "career/popularity.h"
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
@@ -12,7 +16,20 @@ using career_testing::LeagueRig;
 TEST(CareerRecord, StartValues)
 {
     LeagueRig r;
+    const auto& record = r.g().career.record;
+    EXPECT_EQ(record.fans, 1);
+    EXPECT_EQ(record.coach, 2);
+    EXPECT_EQ(record.nationalCoach, 1);
+    EXPECT_EQ(record.press, 1);
+    EXPECT_EQ(record.season, 1);
+    for (const auto* counters : {&record.games, &record.careerGames, &record.goals, &record.careerGoals}) {
+        EXPECT_EQ(*counters, (std::array<int, 4>{}));
+    }
+    EXPECT_EQ(record.scorerGoals, std::vector<int>(13, 0));
+    EXPECT_EQ(record.rankedGoals, std::vector<int>(13, 0));
+
     auto& f = *r.g().Form4;
+    f.show();
     EXPECT_EQ(f.fabo.caption(), "1");
     EXPECT_EQ(f.trbo.caption(), "2");
     EXPECT_EQ(f.nabo.caption(), "1");
@@ -36,22 +53,58 @@ TEST(CareerRecord, StartValues)
     EXPECT_EQ(f.Torlto[15].caption(), "Total");
 }
 
+// The screen shows the record as it stands each time it comes to the
+// front, not as it stood when it was first shown.
+TEST(CareerRecord, ShowsTheRecordAsItStands)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    auto& f = *g.Form4;
+    f.show();
+    auto& record = g.career.record;
+    record.fans = -3;
+    record.coach = 12;
+    record.nationalCoach = 0;
+    record.press = 20;
+    record.season = 4;
+    record.games = {30, 4, 6, 2};
+    record.careerGames = {90, 11, 14, 5};
+    record.goals = {17, 2, 3, 1};
+    record.careerGoals = {41, 5, 6, 2};
+    record.rankedNames = {"Tomás Ferro", "Iván Sáez"};
+    record.rankedGoals = {17, 15};
+    g.Form10->show();
+    f.show();
+    EXPECT_EQ(f.fabo.caption(), "-3");
+    EXPECT_EQ(f.trbo.caption(), "12");
+    EXPECT_EQ(f.nabo.caption(), "0");
+    EXPECT_EQ(f.prbo.caption(), "20");
+    EXPECT_EQ(f.saison.caption(), "4");
+    const char* shown[4][4] = {{"30", "90", "17", "41"}, {"4", "11", "2", "5"}, {"6", "14", "3", "6"}, {"2", "5", "1", "2"}};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(f.spi[c].caption(), shown[c][0]) << c;
+        EXPECT_EQ(f.spito[c].caption(), shown[c][1]) << c;
+        EXPECT_EQ(f.Tor[c].caption(), shown[c][2]) << c;
+        EXPECT_EQ(f.Torto[c].caption(), shown[c][3]) << c;
+    }
+    EXPECT_EQ(f.List1[3].items(), (std::vector<std::string>{"Tomás Ferro", "Iván Sáez"}));
+    EXPECT_EQ(f.List1[2].items(), (std::vector<std::string>{"17", "15"}));
+}
+
 // The one clamp of the ratings, which the weekly cycle and the statistics
 // link run: 20 and -20 stay, a point past either comes back.
 TEST(CareerRecord, ClampRatings)
 {
     const struct {
-        const char* before;
-        const char* after;
-    } cases[] = {{"25", "20"}, {"21", "20"}, {"20", "20"}, {"-20", "-20"}, {"-23", "-20"},
-                 {"0", "0"},   {"7", "7"},   {"-21", "-20"}, {"20.5", "20"}, {"-20.5", "-20"}};
+        int before;
+        int after;
+    } cases[] = {{25, 20}, {21, 20}, {20, 20}, {-20, -20}, {-23, -20}, {0, 0}, {7, 7}, {-21, -20}};
     for (const auto& c : cases) {
-        LeagueRig r;
-        auto& f = *r.g().Form4;
-        for (auto* rating : {&f.fabo, &f.trbo, &f.nabo, &f.prbo}) rating->setCaption(c.before);
-        f.ClampRatings();
-        for (auto* rating : {&f.fabo, &f.trbo, &f.nabo, &f.prbo}) {
-            EXPECT_EQ(rating->caption(), c.after) << c.before << " " << rating->name();
+        quindaro::CareerRecordState record;
+        for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating = c.before;
+        quindaro::ClampRatings(record);
+        for (int rating : {record.fans, record.coach, record.nationalCoach, record.press}) {
+            EXPECT_EQ(rating, c.after) << c.before;
         }
     }
 }
@@ -78,9 +131,9 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         auto& s = *g.Form3;
         // a final table with two clubs level, as the weekly rebuild left it
         for (int i = 0; i <= n; ++i) s.punkteso.setList(i, std::to_string(i == 0 ? 60 : 62 - 2 * i));
-        auto& ranking = g.Form4->List1;
-        ranking[3].addItem("Tomás Ferro", 2);  // the player third
-        for (int k = 0; k < 13; ++k) ranking[2].setList(k, std::to_string(20 - k));
+        auto& record = g.career.record;
+        record.rankedNames.insert(record.rankedNames.begin() + 2, "Tomás Ferro");  // the player third
+        for (int k = 0; k < 13; ++k) record.rankedGoals[static_cast<std::size_t>(k)] = 20 - k;
 
         auto& b = *g.saison;
         for (auto* hidden : std::initializer_list<platform::Control*>{&b.tabver, &b.punkteso, &b.List1[2], &b.List1[3],
@@ -99,7 +152,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         EXPECT_EQ(b.List1[2].items(), (std::vector<std::string>{"20", "19", "18", "17", "16"})) << land;
         ASSERT_EQ(b.List1[3].listCount(), 5) << land;
         EXPECT_EQ(b.List1[3].list(2), "Tomás Ferro") << land;
-        EXPECT_EQ(b.List1[3].list(0), ranking[3].list(0)) << land;
+        EXPECT_EQ(b.List1[3].list(0), record.rankedNames[0]) << land;
         for (auto* shown : std::initializer_list<platform::Control*>{&b.tabver, &b.punkteso, &b.List1[2], &b.List1[3],
                                                                       &b.Label1[1], &b.Torl[0], &b.Shape1[0],
                                                                       &b.Shape1[1]}) {

@@ -81,8 +81,8 @@ TEST(LeagueData, ShippedLeaguesLoad)
         }
         // lower divisions are weaker
         EXPECT_GE(record.strengths[std::size_t(n)], record.strengths[std::size_t(n + 1)]) << land;
-        EXPECT_EQ(g.Form4->List1[0].listCount(), 12) << land;
-        EXPECT_EQ(g.Form4->List1[3].items(), g.Form4->List1[0].items()) << land;
+        EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12) << land;
+        EXPECT_EQ(g.career.record.rankedNames, g.career.record.scorerNames) << land;
     }
 }
 
@@ -172,11 +172,11 @@ TEST(LeagueData, ScorerFiles)
         r.put("torj.holland", c.fixture);
         auto& g = r.g();
         quindaro::LoadLeague(g, "Holanda");
-        auto& names = g.Form4->List1[3];
-        ASSERT_EQ(names.listCount(), 12) << c.fixture;
-        EXPECT_EQ(names.list(0), "José Núñez") << c.fixture;
-        EXPECT_EQ(names.list(11), c.last) << c.fixture;
-        EXPECT_EQ(g.Form4->List1[0].items(), names.items()) << c.fixture;
+        auto& names = g.career.record.rankedNames;
+        ASSERT_EQ(names.size(), 12u) << c.fixture;
+        EXPECT_EQ(names.at(0), "José Núñez") << c.fixture;
+        EXPECT_EQ(names.at(11), c.last) << c.fixture;
+        EXPECT_EQ(g.career.record.scorerNames, names) << c.fixture;
     }
 }
 
@@ -266,11 +266,11 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
     LeagueRig r;
     auto& g = r.g();
     g.Form10->Label41.setCaption("Tomás Ferro");
-    g.Form4->saison.setCaption("2");
+    g.career.record.season = 2;
     quindaro::LoadLeague(g, "Inglaterra");
-    ASSERT_EQ(g.Form4->List1[0].listCount(), 13);
-    EXPECT_EQ(g.Form4->List1[0].list(12), "Tomás Ferro");
-    EXPECT_EQ(g.Form4->List1[3].list(12), "Tomás Ferro");
+    ASSERT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
+    EXPECT_EQ(g.career.record.scorerNames.at(12), "Tomás Ferro");
+    EXPECT_EQ(g.career.record.rankedNames.at(12), "Tomás Ferro");
     ASSERT_EQ(g.Form3->List5.listCount(), 20);
     EXPECT_EQ(g.Form3->List5.list(0), "1");
     EXPECT_EQ(g.Form3->List5.list(19), "20");
@@ -278,7 +278,7 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
     // first season: the career start adds the player; positions untouched
     LeagueRig first;
     quindaro::LoadLeague(first.g(), "Inglaterra");
-    EXPECT_EQ(first.g().Form4->List1[0].listCount(), 12);
+    EXPECT_EQ(static_cast<int>(first.g().career.record.scorerNames.size()), 12);
     EXPECT_EQ(first.g().Form3->List5.listCount(), 0);
 }
 
@@ -311,7 +311,7 @@ TEST(LeagueData, DefaultLeagueAndPools)
     expectConsistentStore(g, 17, "default league");
     EXPECT_EQ(s.punkte.listCount(), 18);  // the design entries are the points
     EXPECT_EQ(s.List5.listCount(), 0);
-    EXPECT_EQ(g.Form4->List1[3].listCount(), 12);
+    EXPECT_EQ(static_cast<int>(g.career.record.rankedNames.size()), 12);
     const std::tuple<platform::ListBox*, platform::ListBox*, int, int> pools[] = {
         {&s.int_, &s.intst, 45, 30}, {&s.na, &s.nast, 75, 54}, {&s.nae, &s.naest, 129, 34},
         {&s.naa, &s.naast, 163, 35}, {&s.ui, &s.uist, 198, 40}, {&s.acu, &s.acust, 238, 40}};

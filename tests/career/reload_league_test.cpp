@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
@@ -18,7 +20,7 @@ void secondSeasonIn(quindaro::Game& g, const std::string& land)
     quindaro::LoadWorldLeagues(g);
     quindaro::LoadLeague(g, land);
     g.Form10->Label41.setCaption("Tomás Ferro");
-    g.Form4->saison.setCaption("2");
+    g.career.record.season = 2;
 }
 
 }  // namespace
@@ -65,10 +67,10 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         EXPECT_EQ(s.List5.list(c.n), std::to_string(c.n + 1)) << c.to;
         EXPECT_EQ(s.punkte.listCount(), pointsBefore + c.n + 1) << c.to;
         for (int i = 0; i <= c.n; ++i) EXPECT_EQ(s.punkte.list(i), "0") << c.to;
-        auto& scorers = g.Form4->List1[3];
-        ASSERT_EQ(scorers.listCount(), 13) << c.to;
-        EXPECT_EQ(scorers.list(12), "Tomás Ferro") << c.to;
-        EXPECT_EQ(g.Form4->List1[0].items(), scorers.items()) << c.to;
+        auto& scorers = g.career.record.rankedNames;
+        ASSERT_EQ(scorers.size(), 13u) << c.to;
+        EXPECT_EQ(scorers.at(12), "Tomás Ferro") << c.to;
+        EXPECT_EQ(g.career.record.scorerNames, scorers) << c.to;
     }
 }
 
@@ -81,11 +83,11 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
     auto& s = *g.Form3;
     const auto first = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
                                    s.tabver.items(), s.pokal.items(), s.pokalst.items(), s.List5.items(),
-                                   g.Form4->List1[0].items(), g.Form4->List1[3].items()};
+                                   g.career.record.scorerNames, g.career.record.rankedNames};
     quindaro::ReloadLeague(g, "Suiza");
     const auto second = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
                                     s.tabver.items(), s.pokal.items(), s.pokalst.items(), s.List5.items(),
-                                    g.Form4->List1[0].items(), g.Form4->List1[3].items()};
+                                    g.career.record.scorerNames, g.career.record.rankedNames};
     EXPECT_EQ(first, second);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ struct Start {
         skills[1].setCaption(std::to_string(speed));
         skills[5].setCaption(std::to_string(fitness));
         skills[6].setCaption("300");
-        t.g.Form4->fabo.setCaption("0");
-        t.g.Form4->trbo.setCaption("0");
+        t.g.career.record.fans = 0;
+        t.g.career.record.coach = 0;
         t.open(row);
     }
     platform::ControlArray<platform::CommandButton>& pair() { return t.cs.wasi == 9 ? t.cs.los : t.cs.konter; }
@@ -72,8 +74,8 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
         EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[6].caption(), std::to_string(300 + c.speedAfter - c.speed)) << label;
-        EXPECT_EQ(s.t.g.Form4->fabo.caption(), std::to_string(c.ratingsDelta)) << label;
-        EXPECT_EQ(s.t.g.Form4->trbo.caption(), std::to_string(c.ratingsDelta)) << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.ratingsDelta)) << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record.coach), std::to_string(c.ratingsDelta)) << label;
     }
 }
 
@@ -147,8 +149,8 @@ TEST(Choice, OneOnOneWithTheKeeper)
         EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
-        EXPECT_EQ(s.t.g.Form4->trbo.caption(), c.goal ? "3" : "1") << label;  // the run's + 1 first
-        EXPECT_EQ(s.t.g.Form4->fabo.caption(), c.goal ? "2" : "1") << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record.coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
+        EXPECT_EQ(std::to_string(s.t.g.career.record.fans), c.goal ? "2" : "1") << label;
         EXPECT_FALSE(cs.torw[0].visible()) << label;
         EXPECT_EQ(cs.torw[1].visible(), c.draw < 0) << label;  // out of breath: the shot is left
         EXPECT_EQ(cs.wasi, 9) << label;
@@ -220,7 +222,7 @@ TEST(Choice, TheQuickFreeKick)
         EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
         EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[3].caption(), std::to_string(c.clevernessAfter)) << label;
-        EXPECT_EQ(s.t.g.Form4->fabo.caption(), std::to_string(c.fans)) << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.fans)) << label;
         EXPECT_EQ(cs.wasi, 22) << label;
         s.zones(false);
     }

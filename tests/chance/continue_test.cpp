@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -42,11 +44,11 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
     for (const auto& c : cases) {
         Chance t;
         t.g.Form10->Label41.setCaption("Nico");
-        auto& record = *t.g.Form4;
-        record.fabo.setCaption(c.fans);
-        record.trbo.setCaption("5");
-        record.nabo.setCaption("-20");
-        record.prbo.setCaption("0");
+        auto& record = t.g.career.record;
+        record.fans = static_cast<int>(platform::val(c.fans));
+        record.coach = 5;
+        record.nationalCoach = -20;
+        record.press = 0;
         t.open(2);
         t.cs.Label1[1].setCaption(std::to_string(c.chanceNumber));
         t.cs.ntort = static_cast<std::int16_t>(c.goals);
@@ -56,18 +58,18 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         if (c.reaction == nullptr) {
             EXPECT_TRUE(t.rig.messages.empty()) << label;
             EXPECT_EQ(t.m.aufg.caption(), "alineado") << label;
-            EXPECT_EQ(record.fabo.caption(), c.fans) << label;
-            EXPECT_EQ(record.nabo.caption(), "-20") << label;
+            EXPECT_EQ(std::to_string(record.fans), c.fans) << label;
+            EXPECT_EQ(std::to_string(record.nationalCoach), "-20") << label;
         } else {
             ASSERT_EQ(t.rig.messages.size(), 1u) << label;
             EXPECT_EQ(t.rig.messages[0].title, "Sustitución") << label;
             EXPECT_EQ(t.rig.messages[0].text, std::string("Te sustituyen. ") + c.reaction) << label;
             EXPECT_EQ(t.rig.messages[0].picture, 4) << label;
             EXPECT_EQ(t.m.aufg.caption(), "sustituido") << label;
-            EXPECT_EQ(record.fabo.caption(), std::to_string(std::stoi(c.fans) - 1)) << label;
-            EXPECT_EQ(record.trbo.caption(), "4") << label;
-            EXPECT_EQ(record.nabo.caption(), "-21") << label;
-            EXPECT_EQ(record.prbo.caption(), "-1") << label;
+            EXPECT_EQ(std::to_string(record.fans), std::to_string(std::stoi(c.fans) - 1)) << label;
+            EXPECT_EQ(std::to_string(record.coach), "4") << label;
+            EXPECT_EQ(std::to_string(record.nationalCoach), "-21") << label;
+            EXPECT_EQ(std::to_string(record.press), "-1") << label;
         }
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << label;
         EXPECT_EQ(t.m.zeitgeht, 3) << label;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -21,13 +23,13 @@ namespace {
 struct Records {
     explicit Records(quindaro::Game& g)
     {
-        auto& record = *g.Form4;
+        auto& record = g.career.record;
         for (int k = 0; k < 4; ++k) {
-            record.Tor[k].setCaption(std::to_string(10 + k));
-            record.Torto[k].setCaption(std::to_string(20 + k));
+            record.goals[k] = static_cast<int>(10 + k);
+            record.careerGoals[k] = static_cast<int>(20 + k);
             g.Form6->scbu[k].setCaption(std::to_string(30 + k));
         }
-        record.nabo.setCaption("20");
+        record.nationalCoach = 20;
     }
 };
 
@@ -55,15 +57,15 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
         t.cs.BookPlayerGoal();
 
-        auto& record = *t.g.Form4;
+        auto& record = t.g.career.record;
         for (int k = 0; k < 4; ++k) {
             const int add = k == c.row ? 1 : 0;
-            EXPECT_EQ(record.Tor[k].caption(), std::to_string(10 + k + add)) << c.kind << " row " << k;
-            EXPECT_EQ(record.Torto[k].caption(), std::to_string(20 + k + add)) << c.kind << " row " << k;
+            EXPECT_EQ(std::to_string(record.goals[k]), std::to_string(10 + k + add)) << c.kind << " row " << k;
+            EXPECT_EQ(std::to_string(record.careerGoals[k]), std::to_string(20 + k + add)) << c.kind << " row " << k;
             EXPECT_EQ(t.g.Form6->scbu[k].caption(), std::to_string(30 + k + (k == c.row ? c.points : 0)))
                 << c.kind << " row " << k;
         }
-        EXPECT_EQ(record.nabo.caption(), c.nabo) << c.kind;
+        EXPECT_EQ(std::to_string(record.nationalCoach), c.nabo) << c.kind;
         EXPECT_EQ(t.cs.ntort, 2) << c.kind;
         EXPECT_EQ(t.m.toran.caption(), "Tu gol número 2") << c.kind;
         EXPECT_EQ(t.m.tb.caption(), "3") << c.kind;
@@ -93,8 +95,8 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     t.open(7);
     EXPECT_EQ(t.m.Spielart, 2);
     t.shoot(4, 0.25, {0.9, 0.1, 0.1});  // past the defence and the keeper
-    EXPECT_EQ(t.g.Form4->Tor[2].caption(), "13");
-    EXPECT_EQ(t.g.Form4->Torto[2].caption(), "23");
+    EXPECT_EQ(std::to_string(t.g.career.record.goals[2]), "13");
+    EXPECT_EQ(std::to_string(t.g.career.record.careerGoals[2]), "23");
     EXPECT_EQ(t.g.Form6->scbu[2].caption(), "35");
     EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
     EXPECT_EQ(t.m.tb.caption(), "1");

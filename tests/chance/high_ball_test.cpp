@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -49,10 +51,10 @@ TEST(HighBall, TheBicycleKick)
         SCOPED_TRACE(c.name);
         Chance t;
         t.m.Spielart = c.national ? 3 : 0;
-        auto& record = *t.g.Form4;
-        record.trbo.setCaption("5");
-        record.fabo.setCaption("-20");
-        record.nabo.setCaption("0");
+        auto& record = t.g.career.record;
+        record.coach = 5;
+        record.fans = -20;
+        record.nationalCoach = 0;
         auto& skills = t.g.Form1->Label3;
         for (int i = 0; i < 4; ++i) skills[i + 1].setCaption(std::to_string(c.four[static_cast<std::size_t>(i)]));
         skills[6].setCaption(std::to_string(c.total));
@@ -92,9 +94,9 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
         EXPECT_EQ(cs.ntort, goal ? 1 : 0);
         EXPECT_EQ(t.m.tb.caption(), goal ? "1" : "0");
-        EXPECT_EQ(record.trbo.caption(), goal ? "7" : "5");
-        EXPECT_EQ(record.fabo.caption(), goal ? "-18" : "-20");
-        EXPECT_EQ(record.nabo.caption(), !goal ? "0" : c.national ? "3" : "2");
+        EXPECT_EQ(std::to_string(record.coach), goal ? "7" : "5");
+        EXPECT_EQ(std::to_string(record.fans), goal ? "-18" : "-20");
+        EXPECT_EQ(std::to_string(record.nationalCoach), !goal ? "0" : c.national ? "3" : "2");
         const int gain = c.skillsRise ? 1 : 0;
         for (int i = 0; i < 4; ++i) {
             const std::string want = std::to_string(c.four[static_cast<std::size_t>(i)] + gain);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -28,11 +30,11 @@ struct Through {
     {
         t.m.Spielart = national ? 3 : 0;
         t.m.tb.setCaption("2");
-        auto& record = *t.g.Form4;
-        record.trbo.setCaption("-20");  // no bound on the chance screen
-        record.fabo.setCaption("0");
-        record.nabo.setCaption("0");
-        record.prbo.setCaption("4");
+        auto& record = t.g.career.record;
+        record.coach = -20;  // no bound on the chance screen
+        record.fans = 0;
+        record.nationalCoach = 0;
+        record.press = 4;
         t.g.Form1->Label3[skill].setCaption(std::to_string(value));
         t.open(row);
         t.rig.platform.sound.played.clear();
@@ -90,7 +92,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         t.g.Form1->Label3[wing ? 0 : 3].setCaption(std::to_string(c.skill));
         auto& pair = wing ? cs.fallfl : cs.losab;
         const int passButton = wing ? 1 : 0;
-        const std::string goalsBefore = t.g.Form4->Tor[c.national ? 3 : 0].caption();
+        const std::string goalsBefore = std::to_string(t.g.career.record.goals[c.national ? 3 : 0]);
         for (double d : c.draws) t.draws({d});
         pair[passButton].click();
 
@@ -120,11 +122,11 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);
         // A team-mate's goal is none of the player's.
         EXPECT_EQ(cs.ntort, 0);
-        EXPECT_EQ(t.g.Form4->Tor[c.national ? 3 : 0].caption(), goalsBefore);
-        EXPECT_EQ(t.g.Form4->trbo.caption(), std::to_string(c.trbo));
-        EXPECT_EQ(t.g.Form4->fabo.caption(), std::to_string(c.fabo));
-        EXPECT_EQ(t.g.Form4->nabo.caption(), std::to_string(c.nabo));
-        EXPECT_EQ(t.g.Form4->prbo.caption(), "4");
+        EXPECT_EQ(std::to_string(t.g.career.record.goals[c.national ? 3 : 0]), goalsBefore);
+        EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
+        EXPECT_EQ(std::to_string(t.g.career.record.fans), std::to_string(c.fabo));
+        EXPECT_EQ(std::to_string(t.g.career.record.nationalCoach), std::to_string(c.nabo));
+        EXPECT_EQ(std::to_string(t.g.career.record.press), "4");
         EXPECT_EQ(t.g.Form1->Label3[wing ? 0 : 3].caption(), std::to_string(c.skill));
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
@@ -225,9 +227,9 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
             EXPECT_NE(cs.nT[6].caption(), "300");  // the copies are not rewritten
         }
         EXPECT_EQ(skills[3].caption(), std::to_string(c.cleverness));
-        EXPECT_EQ(t.g.Form4->trbo.caption(), std::to_string(c.trbo));
-        EXPECT_EQ(t.g.Form4->fabo.caption(), "0");
-        EXPECT_EQ(t.g.Form4->nabo.caption(), std::to_string(c.nabo));
+        EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
+        EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record.nationalCoach), std::to_string(c.nabo));
         EXPECT_EQ(t.m.chance, 1);  // only a pass gives it back
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }

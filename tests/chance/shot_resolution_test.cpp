@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -88,9 +90,9 @@ void Shoot(Chance& t, int row, Kind kind, double seconds, const std::vector<doub
 void Play(const Case& c)
 {
     Chance t;
-    auto& record = *t.g.Form4;
-    record.fabo.setCaption("0");
-    record.trbo.setCaption("20");
+    auto& record = t.g.career.record;
+    record.fans = 0;
+    record.coach = 20;
     auto& skills = t.g.Form1->Label3;
     int total = 0;
     for (int i = 0; i < 6; ++i) {
@@ -119,8 +121,8 @@ void Play(const Case& c)
             EXPECT_EQ(t.cs.nT[i].caption(), want) << "skill " << i;
         }
     }
-    EXPECT_EQ(record.fabo.caption(), std::to_string(c.fansDelta));
-    EXPECT_EQ(record.trbo.caption(), std::to_string(20 + c.coachDelta));
+    EXPECT_EQ(std::to_string(record.fans), std::to_string(c.fansDelta));
+    EXPECT_EQ(std::to_string(record.coach), std::to_string(20 + c.coachDelta));
     EXPECT_FALSE(t.cs.Image16[5].enabled());
 }
 
@@ -295,13 +297,13 @@ TEST(ShotResolution, TheDiveAtACorner)
 {
     {
         Chance t;
-        t.g.Form4->fabo.setCaption("-20");
+        t.g.career.record.fans = -20;
         t.open(3);
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
         t.shoot(0, 0.40, {0.51});
         EXPECT_EQ(t.cs.erga.caption(), "El árbitro te manda levantarte. La afición se enfada.");
-        EXPECT_EQ(t.g.Form4->fabo.caption(), "-21");
+        EXPECT_EQ(std::to_string(t.g.career.record.fans), "-21");
         EXPECT_EQ(t.cs.trickChosen, 0);
         EXPECT_EQ(t.cs.Check2.value(), 0);
         EXPECT_TRUE(t.cs.Check2.visible());
@@ -311,7 +313,7 @@ TEST(ShotResolution, TheDiveAtACorner)
     }
     {
         Chance t;
-        t.g.Form4->fabo.setCaption("0");
+        t.g.career.record.fans = 0;
         t.open(3);
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
@@ -329,7 +331,7 @@ TEST(ShotResolution, TheDiveAtACorner)
         EXPECT_EQ(t.cs.Label21[2].foreColor(), kGrey);
         EXPECT_EQ(t.cs.nT[2].foreColor(), kGrey);
         for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled());
-        EXPECT_EQ(t.g.Form4->fabo.caption(), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");
 
         t.shoot(0, 0.25, {0.1, 0.1});  // the penalty
         EXPECT_EQ(t.cs.ergb.caption(), kBeaten);

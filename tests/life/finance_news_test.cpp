@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ void Check(const Case& c)
     life.Check2.setValue(c.risky ? 1 : 0);
     life.zufrieden = 4;
     w.g.Form3->Label1[3].setCaption(c.strength);
-    w.g.Form4->saison.setCaption(c.season);
+    w.g.career.record.season = static_cast<int>(platform::val(c.season));
     w.g.Form10->Label51.setCaption(c.age);
     w.draws({nearest(c.x, 26)});
     for (double r : c.more) w.draws({r});

@@ -32,8 +32,8 @@ struct PaidHelp {
         life.Label1[7].setCaption(bank);
         life.Label1[8].setCaption("2000");
         life.vakt.setCaption("1000");
-        auto& record = *g.Form4;
-        for (auto* rating : {&record.prbo, &record.trbo, &record.fabo, &record.nabo}) rating->setCaption("0");
+        auto& record = g.career.record;
+        for (int* rating : {&record.press, &record.coach, &record.fans, &record.nationalCoach}) *rating = 0;
         life.show();
         life.Command3.click();
         p = &*g.geldpunkt;
@@ -111,15 +111,15 @@ TEST(PaidActions, EachActionByItsDraw)
     const int costs[5] = {20000, 5000, 10000, 10000, 30000};
     for (const auto& c : cases) {
         PaidHelp help;
-        auto& record = *help.g.Form4;
-        platform::Label* ratings[4] = {&record.prbo, &record.trbo, &record.fabo, &record.nabo};
-        auto& rating = *ratings[static_cast<int>(c.rating)];
-        rating.setCaption(c.before);
+        auto& record = help.g.career.record;
+        int* ratings[4] = {&record.press, &record.coach, &record.fans, &record.nationalCoach};
+        int& rating = *ratings[static_cast<int>(c.rating)];
+        rating = static_cast<int>(platform::val(c.before));
         const int reseeds = help.rig.platform.random.randomizeCalls;
         help.rig.platform.random.push({c.draw});
         help.p->Command2[c.action].click();
         SCOPED_TRACE(std::to_string(c.action) + " " + std::to_string(c.draw));
-        EXPECT_EQ(rating.caption(), c.after);
+        EXPECT_EQ(std::to_string(rating), c.after);
         EXPECT_EQ(help.p->Label2.caption(), c.text);
         EXPECT_EQ(help.rig.platform.random.randomizeCalls, reseeds + 1);
         // Paid from the bank at once; the fortune follows from its parts.
@@ -131,7 +131,7 @@ TEST(PaidActions, EachActionByItsDraw)
         // Only the action's own rating moves.
         for (auto* other : ratings) {
             if (other != &rating) {
-                EXPECT_EQ(other->caption(), "0");
+                EXPECT_EQ(*other, 0);
             }
         }
     }
@@ -178,13 +178,13 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         EXPECT_EQ(help.p->Command2[0].enabled(), !c.bought);
         if (c.bought) {
             EXPECT_TRUE(help.rig.messages.empty());
-            EXPECT_EQ(help.g.Form4->prbo.caption(), "2");
+            EXPECT_EQ(std::to_string(help.g.career.record.press), "2");
         } else {
             ASSERT_EQ(help.rig.messages.size(), 1u);
             EXPECT_EQ(help.rig.messages[0].text, c.refusal);
             EXPECT_EQ(help.rig.messages[0].title, "Saldo insuficiente");
             EXPECT_EQ(help.rig.messages[0].picture, 7);
-            EXPECT_EQ(help.g.Form4->prbo.caption(), "0");
+            EXPECT_EQ(std::to_string(help.g.career.record.press), "0");
         }
     }
     // Every action once: 75 000.

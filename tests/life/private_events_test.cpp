@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -218,14 +220,16 @@ TEST(SingleEvents, EachRowByItsDraw)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " from " << c.before);
         WeekEnd w;
-        auto& record = *w.g.Form4;
-        record.fabo.setCaption("5");
-        record.nabo.setCaption("5");
+        auto& record = w.g.career.record;
+        record.fans = 5;
+        record.nationalCoach = 5;
         platform::Label* value = nullptr;
-        if (c.skill == 10) value = &record.fabo;
-        else if (c.skill == 11) value = &record.nabo;
+        int* rating = nullptr;
+        if (c.skill == 10) rating = &record.fans;
+        else if (c.skill == 11) rating = &record.nationalCoach;
         else if (c.skill >= 0) value = &w.g.Form1->Label3[c.skill];
         if (value) value->setCaption(c.before);
+        if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
         w.g.erg->Command1.show();
         w.draws({nearest(c.x, 30)});
@@ -235,16 +239,19 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (value) {
             EXPECT_EQ(value->caption(), c.after);
         }
+        if (rating) {
+            EXPECT_EQ(std::to_string(*rating), c.after);
+        }
         if (c.skill >= 0 && c.skill < 6) {
             EXPECT_EQ(std::stoi(w.skill(6)) - std::stoi(total), std::stoi(c.after) - std::stoi(c.before));
         } else {
             EXPECT_EQ(w.skill(6), total);
         }
         if (c.skill != 10) {
-            EXPECT_EQ(record.fabo.caption(), "5");
+            EXPECT_EQ(std::to_string(record.fans), "5");
         }
         if (c.skill != 11) {
-            EXPECT_EQ(record.nabo.caption(), "5");
+            EXPECT_EQ(std::to_string(record.nationalCoach), "5");
         }
         EXPECT_EQ(w.g.erg->Command1.visible(), c.x >= 15);
     }

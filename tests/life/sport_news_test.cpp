@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -49,8 +51,8 @@ struct SportWeek : WeekEnd {
         t.Label5[5].setCaption("10");
         t.Command1.setEnabled(true);
         for (int k = 0; k <= 4; ++k) t.UpDown1[k].setEnabled(true);
-        g.Form4->trbo.setCaption("3");
-        g.Form4->fabo.setCaption("3");
+        g.career.record.coach = 3;
+        g.career.record.fans = 3;
         g.erg->sportl.setCaption("No hay noticias");
     }
     std::string line() { return g.erg->sportl.caption(); }
@@ -213,8 +215,8 @@ TEST(SportNews, SkillRows)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " skill " << c.before);
         SportWeek w;
         w.g.Form2->aufg.setCaption(c.played);
-        for (int k = 0; k < 3; ++k) w.g.Form4->spi[k].setCaption(std::to_string(c.games[k]));
-        w.g.Form4->spi[3].setCaption("9");  // national-team games do not count
+        for (int k = 0; k < 3; ++k) w.g.career.record.games[k] = static_cast<int>(c.games[k]);
+        w.g.career.record.games[3] = 9;  // national-team games do not count
         w.g.Form1->Label3[c.skill].setCaption(c.before);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
@@ -279,8 +281,8 @@ TEST(SportNews, ClubsCoachAndPress)
         }
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(w.g.Form4->fabo.caption(), c.fans);
-        EXPECT_EQ(w.g.Form4->trbo.caption(), c.coach);
+        EXPECT_EQ(std::to_string(w.g.career.record.fans), c.fans);
+        EXPECT_EQ(std::to_string(w.g.career.record.coach), c.coach);
         EXPECT_TRUE(press.Command1[0].enabled());
         for (int k = 1; k <= 5; ++k) {
             if (press.Command1.exists(k)) {
@@ -294,10 +296,10 @@ TEST(SportNews, NewCoachWhateverTheRating)
 {
     for (const char* rating : {"12", "-7"}) {
         SportWeek w;
-        w.g.Form4->trbo.setCaption(rating);
+        w.g.career.record.coach = static_cast<int>(platform::val(rating));
         w.g.Form2->Spieltag = 28;
         w.roll(35);
-        EXPECT_EQ(w.g.Form4->trbo.caption(), "1");
+        EXPECT_EQ(std::to_string(w.g.career.record.coach), "1");
     }
 }
 

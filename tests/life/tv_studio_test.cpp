@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
@@ -14,12 +16,12 @@ struct Studio {
     Studio()
     {
         rig.startCareer();
-        auto& rec = *rig.g().Form4;
-        rec.prbo.setCaption("20");
-        rec.Tor[0].setCaption("9");
-        rec.fabo.setCaption("20");
-        rec.trbo.setCaption("0");
-        rec.nabo.setCaption("0");
+        auto& rec = rig.g().career.record;
+        rec.press = 20;
+        rec.goals[0] = 9;
+        rec.fans = 20;
+        rec.coach = 0;
+        rec.nationalCoach = 0;
         rig.g().Form7->show();
     }
     void open(double draw)
@@ -84,14 +86,14 @@ TEST(TvStudio, InterviewAndWallByHits)
         EXPECT_FALSE(s.Command1[0].enabled());
         EXPECT_TRUE(s.Command1[2].visible());
         EXPECT_FALSE(s.Command1[2].enabled());
-        auto& rec = *t.rig.g().Form4;
-        EXPECT_EQ(rec.prbo.caption(), "19");  // -1 -1 +1, never clamped
+        auto& rec = t.rig.g().career.record;
+        EXPECT_EQ(std::to_string(rec.press), "19");  // -1 -1 +1, never clamped
         for (int shot = 0; shot < 6; ++shot) t.shoot(shot < 3 ? 1 : 0, shot < c.hits ? 0.25 : 0.4);
         EXPECT_EQ(s.Versuche.caption(), "6");
         EXPECT_EQ(s.treffer.caption(), std::to_string(c.hits));
-        EXPECT_EQ(rec.nabo.caption(), std::to_string(c.nabo)) << c.hits;
-        EXPECT_EQ(rec.fabo.caption(), std::to_string(20 + c.fabo)) << c.hits;
-        EXPECT_EQ(rec.trbo.caption(), std::to_string(c.trbo)) << c.hits;
+        EXPECT_EQ(std::to_string(rec.nationalCoach), std::to_string(c.nabo)) << c.hits;
+        EXPECT_EQ(std::to_string(rec.fans), std::to_string(20 + c.fabo)) << c.hits;
+        EXPECT_EQ(std::to_string(rec.coach), std::to_string(c.trbo)) << c.hits;
         EXPECT_EQ(s.ere.caption(), c.thanks);
         EXPECT_TRUE(s.Command1[2].enabled());
         // A seventh shot is not taken.
@@ -143,9 +145,9 @@ TEST(TvStudio, QuestionsByRating)
     for (const auto& c : cases) {
         Studio t;
         auto& s = *t.rig.g().ferns;
-        auto& rec = *t.rig.g().Form4;
-        rec.fabo.setCaption(c.fabo);
-        rec.nabo.setCaption(c.nabo);
+        auto& rec = t.rig.g().career.record;
+        rec.fans = static_cast<int>(platform::val(c.fabo));
+        rec.nationalCoach = static_cast<int>(platform::val(c.nabo));
         const double pick = (c.question % 5) / 5.0;  // round(pick * 5) + 5 per answer given
         t.open(0.05);
         if (c.question >= 10) {
@@ -156,7 +158,7 @@ TEST(TvStudio, QuestionsByRating)
         s.Command1[0].click();
         ASSERT_EQ(s.lastQuestion, c.question);
         EXPECT_EQ(s.Label2.caption().rfind(c.opening, 0), 0u) << c.question << ": " << s.Label2.caption();
-        EXPECT_EQ(rec.nabo.caption(), c.naboAfter) << c.question;
+        EXPECT_EQ(std::to_string(rec.nationalCoach), c.naboAfter) << c.question;
     }
 }
 
@@ -172,13 +174,13 @@ TEST(TvStudio, AnswerMovesTheRatingsAboveSixTenths)
     for (const auto& c : cases) {
         Studio t;
         auto& s = *t.rig.g().ferns;
-        auto& rec = *t.rig.g().Form4;
+        auto& rec = t.rig.g().career.record;
         t.open(0.05);
         t.rig.platform.random.push({c.draw, 0.5});
         s.Command1[c.index].click();
-        EXPECT_EQ(rec.fabo.caption(), std::to_string(20 + c.change)) << c.draw << " answer " << c.index;
-        EXPECT_EQ(rec.trbo.caption(), std::to_string(c.change)) << c.draw << " answer " << c.index;
-        EXPECT_EQ(rec.nabo.caption(), std::to_string(c.national)) << c.draw << " answer " << c.index;
+        EXPECT_EQ(std::to_string(rec.fans), std::to_string(20 + c.change)) << c.draw << " answer " << c.index;
+        EXPECT_EQ(std::to_string(rec.coach), std::to_string(c.change)) << c.draw << " answer " << c.index;
+        EXPECT_EQ(std::to_string(rec.nationalCoach), std::to_string(c.national)) << c.draw << " answer " << c.index;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }

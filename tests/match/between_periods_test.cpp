@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -193,13 +195,13 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
 {
     Match t;
     t.m.aufg.setCaption("en el banquillo");
-    t.g.Form4->spi[0].setCaption("0");
+    t.g.career.record.games[0] = 0;
     t.quiet(46);
     t.m.start.click();
     auto& hz = t.g.HZ.object();
     EXPECT_EQ(hz.Label5.caption(), "Descanso");
     EXPECT_EQ(hz.Label1.caption(), "Sales al campo.");
-    EXPECT_EQ(t.g.Form4->spi[0].caption(), "1");
+    EXPECT_EQ(std::to_string(t.g.career.record.games[0]), "1");
 
     // The second half: an incident comes to the player now on the pitch.
     t.quiet(10);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -30,11 +32,11 @@ struct PeriodEnd : Match {
         m.ta.setCaption(taScore);
         m.aufg.setCaption(status);
         m.Spielart = static_cast<std::int16_t>(kind);
-        auto& record = *g.Form4;
-        record.fabo.setCaption(fans);
+        auto& record = g.career.record;
+        record.fans = static_cast<int>(platform::val(fans));
         for (int row = 0; row <= 3; ++row) {
-            record.spi[row].setCaption("5");
-            record.spito[row].setCaption("40");
+            record.games[row] = 5;
+            record.careerGames[row] = 40;
         }
         quiet(1);
     }
@@ -45,13 +47,13 @@ struct PeriodEnd : Match {
     // The games counted in this row, this season and in the career.
     bool counted(int row)
     {
-        auto& record = *g.Form4;
+        auto& record = g.career.record;
         bool others = true;
         for (int k = 0; k <= 3; ++k) {
-            if (k != row) others = others && record.spi[k].caption() == "5" && record.spito[k].caption() == "40";
+            if (k != row) others = others && std::to_string(record.games[k]) == "5" && std::to_string(record.careerGames[k]) == "40";
         }
-        const bool one = record.spi[row].caption() == "6" && record.spito[row].caption() == "41";
-        const bool none = record.spi[row].caption() == "5" && record.spito[row].caption() == "40";
+        const bool one = std::to_string(record.games[row]) == "6" && std::to_string(record.careerGames[row]) == "41";
+        const bool none = std::to_string(record.games[row]) == "5" && std::to_string(record.careerGames[row]) == "40";
         EXPECT_TRUE(others);
         EXPECT_TRUE(one || none);
         return one;
@@ -165,7 +167,7 @@ TEST(HalfTime, TheMinute70Decision)
             EXPECT_EQ(t.m.abc, 70);
             EXPECT_FALSE(t.m.Command1.visible());
             EXPECT_TRUE(t.sounds().empty());
-            EXPECT_EQ(t.g.Form4->fabo.caption(), c.fans);
+            EXPECT_EQ(std::to_string(t.g.career.record.fans), c.fans);
         } else {
             EXPECT_EQ(t.m.abc, 90);
             EXPECT_EQ(t.barTwips(), 11070);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -49,9 +51,9 @@ struct OneMinute : Match {
         training.Command1.setEnabled(true);
         for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(true);
         training.schalb[dives ? 0 : 1].setValue(true);
-        auto& record = *g.Form4;
-        record.trbo.setCaption("3");
-        record.fabo.setCaption("-1");
+        auto& record = g.career.record;
+        record.coach = 3;
+        record.fans = -1;
         auto& life = *g.Form5;
         life.karten.setCaption("2");
         life.verletzt[0].setCaption("sano");
@@ -190,8 +192,8 @@ TEST(Incidents, EveryRollValueWithItsConditions)
             EXPECT_EQ(t.m.ausf, 0);
             EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "sano");
             EXPECT_EQ(t.g.Form5->karten.caption(), "2");
-            EXPECT_EQ(t.g.Form4->trbo.caption(), "3");
-            EXPECT_EQ(t.g.Form4->fabo.caption(), "-1");
+            EXPECT_EQ(std::to_string(t.g.career.record.coach), "3");
+            EXPECT_EQ(std::to_string(t.g.career.record.fans), "-1");
             EXPECT_EQ(t.m.ta.caption(), "0");
             EXPECT_EQ(t.m.matchYellowCards, row.yellowBefore);
             EXPECT_TRUE(t.trainingOpen());
@@ -213,14 +215,14 @@ TEST(Incidents, EveryRollValueWithItsConditions)
         EXPECT_EQ(t.sounds(), sounds);
 
         auto& life = *t.g.Form5;
-        auto& record = *t.g.Form4;
+        auto& record = t.g.career.record;
         EXPECT_EQ(t.m.aufg.caption(), row.aufg);
         EXPECT_EQ(t.m.ausf, row.ausf);
         EXPECT_EQ(life.verletzt[0].caption(), row.health);
         EXPECT_EQ(life.verletzt[1].caption(), row.weeksOut);
         EXPECT_EQ(life.karten.caption(), row.karten);
-        EXPECT_EQ(record.trbo.caption(), row.trbo);
-        EXPECT_EQ(record.fabo.caption(), row.fabo);
+        EXPECT_EQ(std::to_string(record.coach), row.trbo);
+        EXPECT_EQ(std::to_string(record.fans), row.fabo);
         EXPECT_EQ(t.m.ta.caption(), row.ta);
         EXPECT_EQ(t.m.tb.caption(), "0");
         EXPECT_EQ(t.m.matchYellowCards, row.yellowAfter);
@@ -284,13 +286,13 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
 TEST(Incidents, RatingsStepWithoutBoundsAndTheLostBallMovesTheMood)
 {
     OneMinute t(kOn, 0, false);
-    t.g.Form4->trbo.setCaption("-20");
-    t.g.Form4->fabo.setCaption("20");
+    t.g.career.record.coach = -20;
+    t.g.career.record.fans = 20;
     t.play(2992);
-    EXPECT_EQ(t.g.Form4->fabo.caption(), "21");
+    EXPECT_EQ(std::to_string(t.g.career.record.fans), "21");
     t.play(2989);
-    EXPECT_EQ(t.g.Form4->trbo.caption(), "-21");
-    EXPECT_EQ(t.g.Form4->fabo.caption(), "20");
+    EXPECT_EQ(std::to_string(t.g.career.record.coach), "-21");
+    EXPECT_EQ(std::to_string(t.g.career.record.fans), "20");
     EXPECT_EQ(t.m.ta.caption(), "1");
     EXPECT_EQ(t.visibleMood(), 3);  // one goal behind
 }
@@ -391,7 +393,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
 TEST(Incidents, TheMatchWaitsForTheIncidentBox)
 {
     Match t;
-    t.g.Form4->fabo.setCaption("0");
+    t.g.career.record.fans = 0;
     t.quiet(5);
     t.draws({Roll(2993), kNoChance});
     t.quiet(40);
@@ -407,12 +409,12 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
         EXPECT_EQ(t.m.zeitgeht, 0);
         EXPECT_EQ(t.m.autoResume, 0);
         EXPECT_EQ(t.m.abc, 4);
-        EXPECT_EQ(t.g.Form4->fabo.caption(), "0");  // the effect follows the box
+        EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");  // the effect follows the box
         box.Label3.click();
     });
     t.m.start.click();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(t.g.Form4->fabo.caption(), "1");
+    EXPECT_EQ(std::to_string(t.g.career.record.fans), "1");
     EXPECT_EQ(t.m.abc, 45);
     EXPECT_TRUE(t.g.HZ.object().isVisible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
@@ -226,17 +228,17 @@ TEST(SecondLeg, LineUpAndGamesCounted)
         Tie t;
         t.m.Spielart = 3;  // a national qualifier counts in column 3
         t.g.national->freund.setCaption("Partido de clasificación");
-        t.g.Form4->spi[3].setCaption("4");
-        t.g.Form4->spito[3].setCaption("20");
+        t.g.career.record.games[3] = 4;
+        t.g.career.record.careerGames[3] = 20;
         t.playLastMinute("0", "0");
         t.m.aufg.setCaption(c.before);
         if (c.draw >= 0) t.draws({c.draw});
         t.ownChance();  // the second leg stops at its first minute
         t.hz.Command1.click();
         EXPECT_EQ(t.m.aufg.caption(), c.after) << c.before << " " << c.draw;
-        EXPECT_EQ(t.g.Form4->spi[3].caption(), c.counted ? "5" : "4") << c.before;
-        EXPECT_EQ(t.g.Form4->spito[3].caption(), c.counted ? "21" : "20") << c.before;
-        EXPECT_EQ(t.g.Form4->spi[2].caption(), "0") << c.before;
+        EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.counted ? "5" : "4") << c.before;
+        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.counted ? "21" : "20") << c.before;
+        EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0") << c.before;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -58,9 +60,8 @@ void EveryScreen(testing_support::GameRig& rig, const Look& look)
 void Studio(testing_support::GameRig& rig, const Look& look)
 {
     auto& g = rig.g();
-    auto& rec = *g.Form4;
-    rec.prbo.setCaption("20");
-    rec.Tor[0].setCaption("12");
+    g.career.record.press = 20;
+    g.career.record.goals[quindaro::kLeagueColumn] = 12;
     g.Form7->show();
     g.Form7->Command1[5].setEnabled(true);
     g.Form7->Command1[5].click();
@@ -312,7 +313,7 @@ void BreakCards(Walk& walk)
         t.m.Image8.setWidthTwips(20);
         t.score(b.own, "0");
         t.m.aufg.setCaption("en el banquillo");
-        t.g.Form4->fabo.setCaption("9");
+        t.g.career.record.fans = 9;
         t.quiet(1);
         t.draws(b.draws);
         t.m.start_Click();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
@@ -48,7 +50,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
 {
     startCareerDirectly();
     host.dispatch([&] {
-        g.Form4->nabo.setCaption("7");
+        g.career.record.nationalCoach = 7;
         g.Form3->Image2000[6].click();
         g.national->Command1[2].click();
     });
@@ -87,7 +89,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     closer.start(50);
     host.dispatch([&] {
         g.national->qual.setCaption("conseguida");
-        g.Form4->saison.setCaption("5");
+        g.career.record.season = 5;
         g.Form2->kader = 3;
         g.titel->show();
         quindaro::SetupNationalTournament(g);

@@ -90,9 +90,8 @@ struct QtGame : ::testing::Test {
     void showPressWithTvInvitation()
     {
         host.dispatch([&] {
-            auto& record = *g.Form4;
-            record.prbo.setCaption("10");
-            record.Tor[0].setCaption("12");
+            g.career.record.press = 10;
+            g.career.record.goals[quindaro::kLeagueColumn] = 12;
             g.Form7->show();
             g.Form7->Command1[5].setEnabled(true);
         });

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
@@ -40,9 +42,9 @@ void expectFits(const platform::Label& label)
 // The season's goals: 10 in the league, 4 in the cup, 2 in Europe.
 void setGoals(quindaro::Game& g)
 {
-    g.Form4->Tor[0].setCaption("10");
-    g.Form4->Tor[1].setCaption("4");
-    g.Form4->Tor[2].setCaption("2");
+    g.career.record.goals[0] = 10;
+    g.career.record.goals[1] = 4;
+    g.career.record.goals[2] = 2;
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     // The winter break with the fans' vote and the longest raise.
     host.dispatch([&] {
         setGoals(g);
-        g.Form4->fabo.setCaption("12");
+        g.career.record.fans = 12;
         g.Form2->gesu = 3;
         g.Form2->Spieltag = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
         quindaro::StartWinterBreak(g);
@@ -69,7 +71,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     // The season end with an offer from a top club.
     host.dispatch([&] {
         screen.Command1.click();
-        g.Form4->Tor[0].setCaption("30");
+        g.career.record.goals[0] = 30;
         g.Form2->gesu = 5;
         quindaro::EndSeasonLargeLeague(g);
     });

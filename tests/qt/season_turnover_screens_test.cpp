@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -44,6 +46,6 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &g.titel.object());
-    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_EQ(std::to_string(g.career.record.season), "2");
     SaveShot(host, "titel-season-end.png");
 }

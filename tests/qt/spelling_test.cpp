@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -497,7 +499,7 @@ TEST(SpellingTourOf, JoinedMessageBoxes)
         chance_testing::Chance t;
         auto drawn = DrawWithBoxes(walk, t.rig, std::string("a substitution, fans ") + fans);
         t.g.Form10->Label41.setCaption(kPlayerName);
-        t.g.Form4->fabo.setCaption(fans);
+        t.g.career.record.fans = static_cast<int>(platform::val(fans));
         t.open(2);
         t.cs.Label1[1].setCaption("6");
         t.next(0.9);

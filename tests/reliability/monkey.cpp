@@ -464,7 +464,7 @@ Monkey::Seen Monkey::observe()
     }
     const auto& match = g.Form2.object();
     s.matchday = match.Spieltag;
-    s.season = static_cast<int>(platform::val(g.Form4.object().saison.caption()));
+    s.season = g.career.record.season;
     s.lastEntry = g.ver.lastTeamIndex;
     const auto& store = g.Form3.object();
     for (int k = 0; k <= g.ver.lastTeamIndex && k < store.List3.listCount() && k < store.punkte.listCount(); ++k) {
@@ -567,7 +567,7 @@ void Monkey::check()
         }
     }
     if (g.Form4.object().isLoaded()) {
-        maxSeason_ = std::max(maxSeason_, static_cast<int>(platform::val(g.Form4.object().saison.caption())));
+        maxSeason_ = std::max(maxSeason_, g.career.record.season);
     }
     checkCareer();
 }

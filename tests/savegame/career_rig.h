@@ -164,8 +164,8 @@ inline void MakeRich(quindaro::Game& g)
     g.Form2->ausf = 3;
     life.Check1.setValue(1);
     life.Command3.setEnabled(false);
-    g.Form4->trbo.setCaption("-3");
-    g.Form4->saison.setCaption("3");
+    g.career.record.coach = -3;
+    g.career.record.season = 3;
     g.erg->spa.setCaption("");
     g.erg->Command1.show();
     g.erg->frau.setCaption("Lucía");

@@ -386,18 +386,19 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
         {g.Form1->train, "-5", 928 + 126, "0"},
         {g.Form1->Label5[5], "-40000", 928 + 140, "-32768"},
-        {g.Form4->trbo, "2.5", 670 + 86, "2"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
         {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
         {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
     for (const auto& r : rows) r.label.setCaption(r.caption);
+    g.career.record.coach = 40000;
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
     for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
+    EXPECT_EQ(lines.at(670 + 86 - 1), "32767") << "the coach's rating";
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     rig.messages.clear();
     rig.load(file);

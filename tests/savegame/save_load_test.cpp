@@ -328,7 +328,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     // numbers held as they were
     EXPECT_EQ(g.Form2->nat.value(), 412);
     EXPECT_EQ(g.Form5->fitge, -700);
-    EXPECT_EQ(g.Form4->trbo.caption(), "-3");  // the training's first run came before
+    EXPECT_EQ(std::to_string(g.career.record.coach), "-3");  // the training's first run came before
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
     EXPECT_EQ(g.Form2->ausf, 3);
 
@@ -350,7 +350,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     g.saison->wechsleja = 1;
     g.saison->veralt = "Club X";
     g.Form2->weekPrepared = true;
-    g.Form4->List1[0].addItem("extra");
+    g.career.record.scorerNames.push_back("extra");
     g.Form10->verzog = 3;
     g.Form10->soundaus = 1;
     g.uicup->Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
@@ -364,7 +364,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.saison->wechsleja, 0);
     EXPECT_EQ(g.saison->veralt, "");
     EXPECT_FALSE(g.Form2->weekPrepared);
-    EXPECT_EQ(g.Form4->List1[0].listCount(), 13);
+    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.Form3->List5.listCount(), 10);
     EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
     EXPECT_EQ(g.Form3->na.listCount(), 54);

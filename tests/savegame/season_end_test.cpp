@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,8 +72,8 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
 std::vector<std::string> GamesCounted(quindaro::Game& g)
 {
     std::vector<std::string> games;
-    for (auto* counters : {&g.Form4->spi, &g.Form4->spito}) {
-        counters->forEach([&](int, const platform::Label& l) { games.push_back(l.caption()); });
+    for (const auto* counters : {&g.career.record.games, &g.career.record.careerGames}) {
+        for (const int n : *counters) games.push_back(std::to_string(n));
     }
     return games;
 }
@@ -94,11 +96,11 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         EXPECT_FALSE(match.start.visible());
         EXPECT_TRUE(match.Command1.visible());
         EXPECT_EQ(GamesCounted(g), games);
-        const auto goals = g.Form4->List1[1].items();
+        const auto goals = g.career.record.scorerGoals;
         match.Command1.click();
         // no report of a match, no league goals scored
         EXPECT_EQ(g.erg->spaz.caption(), "");
-        EXPECT_EQ(g.Form4->List1[1].items(), goals);
+        EXPECT_EQ(g.career.record.scorerGoals, goals);
         EXPECT_TRUE(g.saison->isVisible());
         EXPECT_NE(g.saison->Command1.caption(), "Empezar la segunda parte de la temporada");
         EXPECT_EQ(GamesCounted(g), games);

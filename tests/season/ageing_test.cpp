@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <array>
 #include <optional>
 
@@ -72,8 +74,8 @@ TEST_P(Ageing, AYearOlder)
     setSkills(training.Label3, c.skills);
     setSkills(training.nT, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
-        g.Form4->Tor[col].setCaption("3");
-        g.Form4->spi[col].setCaption("9");
+        g.career.record.goals[col] = 3;
+        g.career.record.games[col] = 9;
     }
     if (c.draw) t.rig.platform.random.push({*c.draw});
 
@@ -86,8 +88,8 @@ TEST_P(Ageing, AYearOlder)
     EXPECT_EQ(g.Form10->Label51.caption(), age);
     EXPECT_EQ(g.Form5->Label1[12].caption(), age);
     for (int col = 0; col <= 3; ++col) {
-        EXPECT_EQ(g.Form4->Tor[col].caption(), "0");
-        EXPECT_EQ(g.Form4->spi[col].caption(), "0");
+        EXPECT_EQ(std::to_string(g.career.record.goals[col]), "0");
+        EXPECT_EQ(std::to_string(g.career.record.games[col]), "0");
     }
     if (c.retires) {
         season_testing::ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));

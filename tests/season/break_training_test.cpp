@@ -144,7 +144,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
     g.Form3->Label1[7].setCaption("17");
     g.Form2->Spieltag = 19;
-    g.Form4->List1[2].setList(0, "12");
+    g.career.record.rankedGoals.at(0) = 12;
     OpenBreak(g, true);
     g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
     screen.ueber.setCaption("Campeón de invierno");
@@ -174,10 +174,10 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_FALSE(screen.wechsel.visible());
     EXPECT_FALSE(screen.Image1[3].visible());
     // nothing of the season end
-    EXPECT_EQ(g.Form4->saison.caption(), "1");
+    EXPECT_EQ(std::to_string(g.career.record.season), "1");
     EXPECT_EQ(g.Form2->Spieltag, 19);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "17");
-    EXPECT_EQ(g.Form4->List1[2].list(0), "12");
+    EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(0)), "12");
     EXPECT_EQ(g.titel->ttor.caption(), "");
 }
 
@@ -190,7 +190,7 @@ TEST(BreakTraining, AnyOtherCaptionRunsTheSeasonEnd)
     g.saison->Command1.setCaption("Empezar la segunda parte de la temporada ");
     season_testing::PushSeasonEndDraws(t.rig);
     t.press();
-    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_TRUE(g.titel.object().isVisible());
 }
 

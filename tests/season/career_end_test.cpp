@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "match/match_screen.h"
@@ -43,16 +45,16 @@ void finishAt(Career& t, int pos)
 void setSeasonGames(quindaro::Game& g, const std::array<const char*, 4>& games)
 {
     for (int c = 0; c <= 3; ++c) {
-        g.Form4->spi[c].setCaption(games[static_cast<std::size_t>(c)]);
-        g.Form4->Tor[c].setCaption("4");
+        g.career.record.games[c] = static_cast<int>(platform::val(games[static_cast<std::size_t>(c)]));
+        g.career.record.goals[c] = 4;
     }
 }
 
 void expectSeasonCounters(quindaro::Game& g, const char* games, const char* goals)
 {
     for (int c = 0; c <= 3; ++c) {
-        EXPECT_EQ(g.Form4->spi[c].caption(), games) << "column " << c;
-        EXPECT_EQ(g.Form4->Tor[c].caption(), goals) << "column " << c;
+        EXPECT_EQ(std::to_string(g.career.record.games[c]), games) << "column " << c;
+        EXPECT_EQ(std::to_string(g.career.record.goals[c]), goals) << "column " << c;
     }
 }
 
@@ -100,7 +102,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     finishAt(t, c.position);
     g.saison->wechsleja = static_cast<std::int16_t>(c.signedElsewhere);
     setSeasonGames(g, {"30", "4", "6", "2"});
-    g.Form4->saison.setCaption("3");
+    g.career.record.season = 3;
     // After an end the exchange (one draw a relegated club) and the drift
     // (one a club) still run.
     pushDraws(t.rig, 3 + t.last() + 1, 0.5);
@@ -111,12 +113,12 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
 
     EXPECT_EQ(ended, c.ends);
     EXPECT_TRUE(t.rig.messages.empty());  // no message box on this path
-    EXPECT_EQ(g.Form4->saison.caption(), "3");
+    EXPECT_EQ(std::to_string(g.career.record.season), "3");
     if (!c.ends) {
         ExpectCareerGoesOn(g);
-        EXPECT_EQ(g.Form4->spi[0].caption(), "30");
-        EXPECT_EQ(g.Form4->spi[3].caption(), "2");
-        EXPECT_EQ(g.Form4->Tor[1].caption(), "4");
+        EXPECT_EQ(std::to_string(g.career.record.games[0]), "30");
+        EXPECT_EQ(std::to_string(g.career.record.games[3]), "2");
+        EXPECT_EQ(std::to_string(g.career.record.goals[1]), "4");
         EXPECT_EQ(t.rig.platform.random.remaining(), before);
         return;
     }
@@ -158,8 +160,8 @@ const BoardCase kBoardCases[] = {
     {"AtBottomWith31Games", kUnhappyAtBottom, 0, {"31", "0", "0", "0"}, 0, Board::Ends},
     {"ChanceUsedFewGames", kUnhappyAtBottom, 0, {"3", "0", "0", "0"}, 1, Board::Ends},
     {"ChanceUsedNoGames", kUnhappyCut, 0, {"0", "0", "0", "0"}, 1, Board::Ends},
-    // Whole parts only: 27 + 1 + 1 + 1.
-    {"WholeGamesOnly", kUnhappyAtBottom, 0, {"27.9", "1.5", "1", "1.99"}, 0, Board::SecondChance},
+    // 30 games still leave a chance.
+    {"ThirtyGames", kUnhappyAtBottom, 0, {"27", "1", "1", "1"}, 0, Board::SecondChance},
     {"CutTo1", kUnhappyCut, 1, {"40", "0", "0", "0"}, 1, Board::Nothing},
     {"WeakAtBottom", kWeak, 0, {"40", "0", "0", "0"}, 1, Board::Nothing},
     {"OtherCase", "la directiva no está satisfecha con tu rendimiento.", 0, {"40", "0", "0", "0"}, 1,
@@ -179,9 +181,9 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     g.Form2->gesu = static_cast<std::int16_t>(c.salaryLevel);
     g.saison->letztechance = static_cast<std::int16_t>(c.chanceUsed);
     setSeasonGames(g, c.games);
-    g.Form4->fabo.setCaption("7");
-    g.Form4->trbo.setCaption("-3");
-    g.Form4->saison.setCaption("4");
+    g.career.record.fans = 7;
+    g.career.record.coach = -3;
+    g.career.record.season = 4;
     pushDraws(t.rig, 3 + t.last() + 1, 0.5);
 
     bool ended = false;
@@ -189,15 +191,15 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
 
     EXPECT_EQ(ended, c.outcome == Board::Ends);
     EXPECT_EQ(g.Form2->gesu, c.salaryLevel);
-    EXPECT_EQ(g.Form4->saison.caption(), "4");
+    EXPECT_EQ(std::to_string(g.career.record.season), "4");
     switch (c.outcome) {
     case Board::Nothing:
         EXPECT_TRUE(t.rig.messages.empty());
         EXPECT_EQ(g.saison->fin.caption(), "");
         EXPECT_EQ(g.saison->letztechance, c.chanceUsed);
-        EXPECT_EQ(g.Form4->fabo.caption(), "7");
-        EXPECT_EQ(g.Form4->trbo.caption(), "-3");
-        EXPECT_EQ(g.Form4->spi[0].caption(), c.games[0]);
+        EXPECT_EQ(std::to_string(g.career.record.fans), "7");
+        EXPECT_EQ(std::to_string(g.career.record.coach), "-3");
+        EXPECT_EQ(std::to_string(g.career.record.games[0]), c.games[0]);
         ExpectCareerGoesOn(g);
         break;
     case Board::SecondChance:
@@ -209,9 +211,9 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.saison->fin.caption(), "");
         EXPECT_EQ(g.saison->letztechance, 1);
-        EXPECT_EQ(g.Form4->fabo.caption(), "0");
-        EXPECT_EQ(g.Form4->trbo.caption(), "0");
-        EXPECT_EQ(g.Form4->spi[0].caption(), c.games[0]);
+        EXPECT_EQ(std::to_string(g.career.record.fans), "0");
+        EXPECT_EQ(std::to_string(g.career.record.coach), "0");
+        EXPECT_EQ(std::to_string(g.career.record.games[0]), c.games[0]);
         ExpectCareerGoesOn(g);
         break;
     case Board::Ends:
@@ -220,7 +222,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         EXPECT_EQ(t.rig.messages[0].text,
                   "Ya no estás a la altura. Terminas tu carrera en Segunda División.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
-        EXPECT_EQ(g.Form4->fabo.caption(), "7");
+        EXPECT_EQ(std::to_string(g.career.record.fans), "7");
         expectSeasonCounters(g, "0", "0");
         ExpectCareerEnded(g, std::string(quindaro::kBoardEndMessage));
         // The league still turned over.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -34,7 +36,7 @@ struct CupRun : match_testing::Ending {
         store.Label41.setCaption("Nico");
         store.wetin.setCaption("No clasificado");
         g.Form10->Label41.setCaption("Nico");
-        g.Form4->trbo.setCaption("10");
+        g.career.record.coach = 10;
         g.Form1->nT[6].setCaption("300");
         m.Spieltag = 0;
         m.Command1.setCaption(quindaro::kStartInterCup);
@@ -70,7 +72,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     t.play("10", "9");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Club A");
-    EXPECT_EQ(t.g.Form4->spi[2].caption(), "6");
+    EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "6");
     EXPECT_EQ(t.m.Spieltag, 0);
 
     cup.Command1.click();

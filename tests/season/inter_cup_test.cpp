@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -148,12 +150,12 @@ struct CupMatch : Cup {
     {
         setUp({0, 0, 0, 0, 0, 0});
         cup.spnr.setCaption(std::to_string(number));
-        g.Form4->trbo.setCaption("10");
+        g.career.record.coach = 10;
         g.Form1->nT[6].setCaption("300");
         g.Form1->dif = 0;
         for (int c = 0; c < 4; ++c) {
-            g.Form4->spi[c].setCaption("0");
-            g.Form4->spito[c].setCaption("4");
+            g.career.record.games[c] = 0;
+            g.career.record.careerGames[c] = 4;
         }
         g.Form5->verletzt[0].setCaption("sano");
         g.Form5->verletzt[1].setCaption("0");
@@ -182,15 +184,15 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.trbo) + " " + c.total + " " + std::to_string(c.dif));
         CupMatch t;
-        t.g.Form4->trbo.setCaption(c.trbo);
+        t.g.career.record.coach = static_cast<int>(platform::val(c.trbo));
         t.g.Form1->nT[6].setCaption(c.total);
         t.g.Form1->dif = static_cast<std::int16_t>(c.dif);
         t.next();
         EXPECT_EQ(t.m.aufg.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";
-        EXPECT_EQ(t.g.Form4->spi[2].caption(), played ? "1" : "0");
-        EXPECT_EQ(t.g.Form4->spito[2].caption(), played ? "5" : "4");
-        EXPECT_EQ(t.g.Form4->spi[0].caption(), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record.games[2]), played ? "1" : "0");
+        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), played ? "5" : "4");
+        EXPECT_EQ(std::to_string(t.g.career.record.games[0]), "0");
     }
 }
 
@@ -222,8 +224,8 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
         EXPECT_EQ(t.g.Form5->verletzt[1].caption(), c.weeksAfter);
         EXPECT_EQ(t.m.ausf, std::stoi(c.weeksAfter));
         // a match he misses is no game of his
-        EXPECT_EQ(t.g.Form4->spi[2].caption(), "0");
-        EXPECT_EQ(t.g.Form4->spito[2].caption(), "4");
+        EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), "4");
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -46,8 +48,8 @@ struct Move : ::testing::Test {
             t.tauf[k].setCaption("ningún equipo ascendido");
         }
         g.Form3->wetin.setCaption("No clasificado");
-        g.Form4->fabo.setCaption("9");
-        g.Form4->trbo.setCaption("9");
+        g.career.record.fans = 9;
+        g.career.record.coach = 9;
         // A mark that only a league load removes.
         g.Form3->pokal.setList(40, "sin recargar");
     }
@@ -158,8 +160,8 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         EXPECT_EQ(st.wetin.caption(), c.europe);
         EXPECT_EQ(st.chpu.visible(), c.pointsShown);
         EXPECT_EQ(st.chpul.visible(), c.pointsShown);
-        EXPECT_EQ(game.Form4->fabo.caption(), "1");
-        EXPECT_EQ(game.Form4->trbo.caption(), "2");
+        EXPECT_EQ(std::to_string(game.career.record.fans), "1");
+        EXPECT_EQ(std::to_string(game.career.record.coach), "2");
         EXPECT_EQ(game.saison->wechsleja, 0);
         EXPECT_TRUE(fresh.messages.empty());
     }
@@ -213,7 +215,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     EXPECT_EQ(g.saison->offerCountry, "");
     EXPECT_EQ(g.Formstart->land, "Alemania");
     EXPECT_EQ(g.Form10->Label101.caption(), own);
-    EXPECT_EQ(g.Form4->fabo.caption(), "9");
+    EXPECT_EQ(std::to_string(g.career.record.fans), "9");
 
     // ...so the next season's offer from the own league stays at home.
     open(4);
@@ -243,8 +245,8 @@ TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 
     EXPECT_EQ(g.Form10->Label101.caption(), own);
     EXPECT_EQ(playersClubInStore(), own);
-    EXPECT_EQ(g.Form4->fabo.caption(), "1");
-    EXPECT_EQ(g.Form4->trbo.caption(), "2");
+    EXPECT_EQ(std::to_string(g.career.record.fans), "1");
+    EXPECT_EQ(std::to_string(g.career.record.coach), "2");
     EXPECT_TRUE(rig.messages.empty());
 }
 
@@ -270,8 +272,8 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     expectPlayerAt(own);
     EXPECT_EQ(g.saison->veralt, "");
     EXPECT_EQ(g.Form6->staver.caption(), before);
-    EXPECT_EQ(g.Form4->fabo.caption(), "1");  // the new club's start stays
-    EXPECT_EQ(g.Form4->trbo.caption(), "2");
+    EXPECT_EQ(std::to_string(g.career.record.fans), "1");  // the new club's start stays
+    EXPECT_EQ(std::to_string(g.career.record.coach), "2");
     EXPECT_EQ(store().wetin.caption(), "Copa UEFA");
     EXPECT_FALSE(store().chpu.visible());
     // Titles booked and tables turned once.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "support/game_rig.h"
@@ -94,17 +96,17 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
         auto& g = rig.g();
         auto& national = *g.national;
         national.show();
-        g.Form4->nabo.setCaption("4");
+        g.career.record.nationalCoach = 4;
         rig.platform.random.push({c.u});
         const int reseeds = rig.platform.random.randomizeCalls;
         national.Command1[c.index].click();
         EXPECT_EQ(national.tel.caption(), c.answer) << c.index << " at " << c.u;
-        EXPECT_EQ(g.Form4->nabo.caption(), c.nabo) << c.index << " at " << c.u;
+        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nabo) << c.index << " at " << c.u;
         EXPECT_GT(rig.platform.random.randomizeCalls, reseeds);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(national.Command1[i].enabled(), i != c.index) << c.index;
         // Once a season: a second click is not taken.
         national.Command1[c.index].click();
-        EXPECT_EQ(g.Form4->nabo.caption(), c.nabo) << c.index;
+        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nabo) << c.index;
     }
 }
 
@@ -127,10 +129,10 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         auto& g = rig.g();
         auto& national = *g.national;
         national.show();
-        g.Form4->nabo.setCaption(c.nabo);
+        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nabo));
         rig.platform.random.push({0.9});
         national.Command1[0].click();
-        EXPECT_EQ(g.Form4->nabo.caption(), c.after) << c.nabo;
+        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.after) << c.nabo;
         EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
         EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nabo;
     }
@@ -142,13 +144,13 @@ TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
     auto& g = rig.g();
     auto& national = *g.national;
     national.show();
-    g.Form4->nabo.setCaption("5");
+    g.career.record.nationalCoach = 5;
     rig.platform.random.push({0.9, 0.9});
     national.Command1[1].click();  // 5 - 1 = 4
     EXPECT_EQ(national.butrainer.caption(), "El seleccionador apenas te tiene en cuenta.");
-    g.Form4->nabo.setCaption("1");
+    g.career.record.nationalCoach = 1;
     national.Command1[2].click();  // 1 - 1 = 0: unchanged
-    EXPECT_EQ(g.Form4->nabo.caption(), "0");
+    EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "0");
     EXPECT_EQ(national.butrainer.caption(), "El seleccionador apenas te tiene en cuenta.");
     EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(2));
 }

@@ -13,6 +13,7 @@
 #include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
+#include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -47,7 +48,7 @@ struct SeasonEnd {
         g.national->nast.setCaption("71");
         g.national->Picture1.setPicture("flag05.png");
         g.national->qual.setCaption("conseguida");
-        g.Form4->saison.setCaption("3");
+        g.career.record.season = 3;
         g.Form2->kader = 3;
         g.titel->show();
     }
@@ -83,7 +84,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
         g.national->qual.setCaption(c.qual);
-        g.Form4->saison.setCaption(c.season);
+        g.career.record.season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();  // no tournament draws nothing
         SetupNationalTournament(g);
@@ -250,7 +251,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         auto& g = rig.g();
         g.Form1->nT[6].setCaption(c.total);
         g.Form1->dif = static_cast<std::int16_t>(c.dif);
-        EXPECT_EQ(TournamentSelectionScore(g, c.rating), c.score) << c.rating << " " << c.total;
+        EXPECT_EQ(TournamentSelectionScore(g, platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
     const struct {
         double score;
@@ -270,7 +271,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
 struct RunningTournament : SeasonEnd {
     RunningTournament()
     {
-        g.Form4->nabo.setCaption("16");  // 8 + total/100 + dif: plays
+        g.career.record.nationalCoach = 16;  // 8 + total/100 + dif: plays
         g.Form1->nT[6].setCaption("250");
         g.Form1->dif = 0;
         g.Form1->Label3[5].setCaption("60");
@@ -310,15 +311,15 @@ TEST(TournamentMatch, LineupAndWeeksOut)
         health[0].setCaption(c.health);
         health[1].setCaption(c.weeks);
         t.m.ausf = static_cast<std::int16_t>(c.ausf);
-        t.g.Form4->spi[3].setCaption("0");
-        t.g.Form4->spito[3].setCaption("0");
+        t.g.career.record.games[3] = 0;
+        t.g.career.record.careerGames[3] = 0;
         t.wm.Command1.click();
         EXPECT_EQ(t.m.aufg.caption(), c.status) << c.what;
         EXPECT_EQ(health[0].caption(), c.healthAfter) << c.what;
         EXPECT_EQ(health[1].caption(), c.weeksAfter) << c.what;
         EXPECT_EQ(t.m.ausf, c.ausfAfter) << c.what;
-        EXPECT_EQ(t.g.Form4->spi[3].caption(), c.games) << c.what;
-        EXPECT_EQ(t.g.Form4->spito[3].caption(), c.games) << c.what;
+        EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.games) << c.what;
+        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.games) << c.what;
     }
 }
 
@@ -447,10 +448,10 @@ struct FinishedTournament : RunningTournament {
         g.Form3->Label1[3].setCaption("71");
         g.national->nagegner[0].setCaption("Rival");
         g.national->nagegner[1].setCaption("60");
-        g.Form4->Tor[3].setCaption("4");
-        g.Form4->Torto[3].setCaption("9");
-        g.Form4->spi[3].setCaption("7");
-        g.Form4->spito[3].setCaption("20");
+        g.career.record.goals[3] = 4;
+        g.career.record.careerGoals[3] = 9;
+        g.career.record.games[3] = 7;
+        g.career.record.careerGames[3] = 20;
         wm.show();
     }
 };
@@ -511,10 +512,10 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
         EXPECT_FALSE(wm.st[r].visible()) << r;
         EXPECT_FALSE(wm.put[r].visible()) << r;
     }
-    EXPECT_EQ(g.Form4->Tor[3].caption(), "0");
-    EXPECT_EQ(g.Form4->spi[3].caption(), "0");
-    EXPECT_EQ(g.Form4->Torto[3].caption(), "9");
-    EXPECT_EQ(g.Form4->spito[3].caption(), "20");
+    EXPECT_EQ(std::to_string(g.career.record.goals[3]), "0");
+    EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
+    EXPECT_EQ(std::to_string(g.career.record.careerGoals[3]), "9");
+    EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "20");
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
@@ -542,7 +543,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
 
     // The next tournament starts clean.
     g.national->qual.setCaption("conseguida");
-    g.Form4->saison.setCaption("5");
+    g.career.record.season = 5;
     t.lowestDraws();
     SetupNationalTournament(g);
     EXPECT_EQ(wm.tur.caption(), "Mundial");
@@ -571,8 +572,8 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.national->nation.setCaption("Patria");
     g.national->nast.setCaption("71");
     g.national->qual.setCaption("conseguida");
-    g.Form4->saison.setCaption("3");
-    g.Form4->nabo.setCaption("16");
+    g.career.record.season = 3;
+    g.career.record.nationalCoach = 16;
     g.Form1->nT[6].setCaption("250");
     g.Form1->Label3[5].setCaption("60");
     g.saison->starke = "58";
@@ -597,7 +598,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     ASSERT_TRUE(t.inFront(wm));
     EXPECT_EQ(wm.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(wm.welt.caption(), "Patria");
-    EXPECT_EQ(g.Form4->spito[3].caption(), "7");
+    EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "7");
 
     wm.Command1.click();
     EXPECT_TRUE(t.inFront(g.titel.object()));
@@ -605,7 +606,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_EQ(g.titel->weltu.caption(), "Eurocopa");
     EXPECT_EQ(g.Form6->euro[1].caption(), "1");
     EXPECT_EQ(g.Form6->euro[0].caption(), "40");
-    EXPECT_EQ(g.Form4->spi[3].caption(), "0");
+    EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
     EXPECT_EQ(g.national->qual.caption(), "*");
     EXPECT_TRUE(m.Command1.visible());

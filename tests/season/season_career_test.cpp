@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "life/news_page.h"
@@ -47,7 +49,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     auto& titles = g.titel.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.tme.caption(), club);
-    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(m.Spieltag, 0);
     titles.Command1.click();
     EXPECT_EQ(g.national->wmem.caption(), "Eurocopa");
@@ -72,7 +74,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     t.schedulingDraws = {0.0};  // the new season's cup draws its first round
     t.finishWeek(2, 1);
     EXPECT_EQ(m.Spieltag, 2);
-    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_EQ(std::to_string(g.career.record.season), "2");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -37,9 +39,9 @@ struct SeasonEndRig {
         rig.loadTraining();
         club = g.Form10->Label101.caption();
     }
-    void goals(int league) { g.Form4->Tor[0].setCaption(std::to_string(league)); }
+    void goals(int league) { g.career.record.goals[0] = static_cast<int>(league); }
     void skillTotal(int total) { g.Form1->Label3[6].setCaption(std::to_string(total)); }
-    std::string scorer(int k) { return g.Form4->List1[3].list(k); }
+    std::string scorer(int k) { return g.career.record.rankedNames.at(k); }
     // The club out of the cup field's draw range.
     void clubOutOfCupDraw()
     {
@@ -69,7 +71,7 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         SCOPED_TRACE(c.name);
         SeasonEndRig t;
         auto& g = t.g;
-        for (int k = 0; k <= 3; ++k) g.Form4->Tor[k].setCaption(c.goals[k]);
+        for (int k = 0; k <= 3; ++k) g.career.record.goals[k] = static_cast<int>(platform::val(c.goals[k]));
         t.skillTotal(c.total);
         g.Form3->wetin.setCaption("Liga de Campeones");
         g.Form3->wetpo.setCaption("Sigue en competición");
@@ -179,11 +181,11 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
         store.punkteso.setList(k, std::to_string(50 - k));
     }
     for (int k = 0; k < 13; ++k) {
-        g.Form4->List1[1].setList(k, std::to_string(k + 1));
-        g.Form4->List1[2].setList(k, std::to_string(20 - k));
+        g.career.record.scorerGoals.at(static_cast<std::size_t>(k)) = k + 1;
+        g.career.record.rankedGoals.at(static_cast<std::size_t>(k)) = 20 - k;
     }
     const std::vector<std::string> table = store.tabver.items();
-    const std::vector<std::string> ranking = g.Form4->List1[3].items();
+    const std::vector<std::string> ranking = g.career.record.rankedNames;
     store.Label1[7].setCaption("35");
     m.Runde = 4;
     m.Rundeue = 7;
@@ -204,11 +206,11 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
         EXPECT_EQ(store.punkteso.list(k), "0") << k;
     }
     for (int k = 0; k < 13; ++k) {
-        EXPECT_EQ(g.Form4->List1[1].list(k), "0") << k;
-        EXPECT_EQ(g.Form4->List1[2].list(k), "0") << k;
+        EXPECT_EQ(std::to_string(g.career.record.scorerGoals.at(k)), "0") << k;
+        EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(k)), "0") << k;
     }
     EXPECT_EQ(store.tabver.items(), table);
-    EXPECT_EQ(g.Form4->List1[3].items(), ranking);
+    EXPECT_EQ(g.career.record.rankedNames, ranking);
 }
 
 TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
@@ -229,7 +231,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     g.saison->Command1.click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(g.Form4->saison.caption(), "2");
+    EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(m.Spieltag, 0);
     EXPECT_EQ(m.Label2[3].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
@@ -251,9 +253,9 @@ TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
     const char* cases[][2] = {{"1", "2"}, {"9", "10"}, {"24.6", "25"}};
     for (const auto& c : cases) {
         SeasonEndRig t;
-        t.g.Form4->saison.setCaption(c[0]);
+        t.g.career.record.season = static_cast<int>(platform::val(c[0]));
         quindaro::AdvanceSeasonNumber(t.g);
-        EXPECT_EQ(t.g.Form4->saison.caption(), c[1]) << c[0];
+        EXPECT_EQ(std::to_string(t.g.career.record.season), c[1]) << c[0];
     }
 }
 
@@ -281,7 +283,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     g.saison->Command1.click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(g.Form4->saison.caption(), "1");  // no new season
+    EXPECT_EQ(std::to_string(g.career.record.season), "1");  // no new season
     auto& titles = g.titel.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.Command1.caption(), "Terminar");
@@ -310,7 +312,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    g.Form4->saison.setCaption("2");
+    g.career.record.season = 2;
     g.national->qual.setCaption("conseguida");
     season_testing::OpenBreak(g, false);
     quindaro::ShowSeasonEndTables(g);
@@ -319,7 +321,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
 
     g.saison->Command1.click();
 
-    EXPECT_EQ(g.Form4->saison.caption(), "3");
+    EXPECT_EQ(std::to_string(g.career.record.season), "3");
     auto& wm = g.wm.object();
     ASSERT_EQ(g.stage().zOrder().back(), &wm);
     EXPECT_EQ(wm.tur.caption(), "Eurocopa");

@@ -56,7 +56,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     auto& titles = *g.titel;
     const std::string& club = g.Form10->Label101.caption();
     long long goals = 0;
-    for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(g.Form4->Tor[k].caption()));
+    for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record.goals[k])));
     if (goals <= 30 || platform::floorInt(platform::val(g.Form1->Label3[6].caption())) <= 410) {
         rig.platform.random.push({scorer / 4.0});
     }

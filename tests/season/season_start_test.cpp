@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -89,14 +91,13 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         {"5", 1, "Clasificación para la Copa América", "*"},
         {"3", 1, "Clasificación para el Mundial", "*"},
         {"25", 0, "Mundial", "conseguida"},  // stays as season 24 left it
-        {" 3", 0, "Mundial", "conseguida"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.season) + (c.american ? " America" : " Europa"));
         StartRig t;
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
-        g.Form4->saison.setCaption(c.season);
+        g.career.record.season = static_cast<int>(platform::val(c.season));
         g.national->wmem.setCaption("Mundial");
         g.national->qual.setCaption("conseguida");
         t.press();
@@ -207,7 +208,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     auto& g = t.g;
     g.titel->Command1.setCaption("Terminar");
     g.titel->tfu.setCaption("Nico");
-    g.Form4->saison.setCaption("5");  // not advanced by the ending season
+    g.career.record.season = 5;  // not advanced by the ending season
     g.ver.americanNation = 0;
     t.press();
     EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());

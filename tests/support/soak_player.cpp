@@ -145,7 +145,7 @@ int SoakPlayer::clubByStrength(bool strongest)
 
 int SoakPlayer::season() const
 {
-    return static_cast<int>(platform::val(game_->Form4->saison.caption()));
+    return game_->career.record.season;
 }
 
 void SoakPlayer::note(const std::string& what)

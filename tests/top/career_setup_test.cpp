@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 #include <vector>
 
@@ -50,7 +52,7 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_EQ(free(), 121);
     EXPECT_EQ(s.Slider1[5].max(), 90);
     EXPECT_TRUE(s.Image1[0].borderStyle() == 1 && s.Image10[0].borderStyle() == 1);
-    EXPECT_EQ(g.Form4->List1[0].listCount(), 12);
+    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
     // The start jingle plays as the screen loads, even with sounds off.
     quindaro::Game fresh(rig.platform.services());
     fresh.Form10.object().soundaus = 1;
@@ -195,7 +197,7 @@ TEST_F(Setup, RefusedWithoutName)
     EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_EQ(g.Form3->List5.listCount(), 0);
-    EXPECT_EQ(g.Form4->List1[0].listCount(), 12);
+    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
     EXPECT_EQ(g.Form10->Label41.caption(), "");
     EXPECT_FALSE(g.Form3.object().isVisible());
 }
@@ -240,8 +242,8 @@ TEST_F(Setup, StartWithOnlyAName)
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
-    EXPECT_EQ(g.Form4->List1[0].listCount(), 13);
-    EXPECT_EQ(g.Form4->List1[3].list(12), "Rubén Alcázar");
+    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
+    EXPECT_EQ(g.career.record.rankedNames.at(12), "Rubén Alcázar");
     EXPECT_EQ(g.Form6->staver.caption(), "* " + s.setupTeamName + " * ");
     EXPECT_EQ(season.Label41.caption(), "Rubén Alcázar");
 }

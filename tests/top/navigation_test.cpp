@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <array>
 #include <string>
 
@@ -115,11 +117,16 @@ TEST(Navigation, StatisticsClampTheRatings)
     for (const auto& [before, after] : cases) {
         Career career;
         auto& g = career.g;
-        auto& record = *g.Form4;
-        const std::array<platform::Label*, 4> ratings = {&record.nabo, &record.trbo, &record.prbo, &record.fabo};
-        for (std::size_t k = 0; k < 4; ++k) ratings[k]->setCaption(before[k]);
+        auto& record = g.career.record;
+        const std::array<int*, 4> ratings = {&record.nationalCoach, &record.coach, &record.press, &record.fans};
+        for (std::size_t k = 0; k < 4; ++k) *ratings[k] = static_cast<int>(platform::val(before[k]));
         g.Form10->Image2000[1].click();
-        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(ratings[k]->caption(), after[k]) << ratings[k]->name();
+        auto& shown = *g.Form4;
+        const std::array<platform::Label*, 4> captions = {&shown.nabo, &shown.trbo, &shown.prbo, &shown.fabo};
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(std::to_string(*ratings[k]), after[k]) << captions[k]->name();
+            EXPECT_EQ(captions[k]->caption(), after[k]) << captions[k]->name();
+        }
     }
 }
 
@@ -190,7 +197,7 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        g.Form4->nabo.setCaption(c.nabo);
+        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nabo));
         g.Form10->Image2000[6].click();
         auto& national = g.national.object();
         EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/navigation.h"
@@ -35,11 +37,11 @@ struct Week {
         }
         g.Form1->dif = 2;
         g.Form1->Command1.setEnabled(false);
-        g.Form4->trbo.setCaption("0");
-        g.Form4->nabo.setCaption("0");
+        g.career.record.coach = 0;
+        g.career.record.nationalCoach = 0;
         for (int c = 0; c < 4; ++c) {
-            g.Form4->spi[c].setCaption("0");
-            g.Form4->spito[c].setCaption("0");
+            g.career.record.games[c] = 0;
+            g.career.record.careerGames[c] = 0;
         }
         auto& next = g.Form3->Label1;
         next[2].setCaption("Club A");
@@ -62,8 +64,8 @@ struct Week {
         g.Form10->show();
         g.Form10->Image2000[8].click();
     }
-    int games(int row) { return std::stoi(g.Form4->spi[row].caption()); }
-    int careerGames(int row) { return std::stoi(g.Form4->spito[row].caption()); }
+    int games(int row) { return std::stoi(std::to_string(g.career.record.games[row])); }
+    int careerGames(int row) { return std::stoi(std::to_string(g.career.record.careerGames[row])); }
 };
 
 }  // namespace
@@ -389,17 +391,17 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
 {
     Week w;
     auto& g = w.g;
-    auto& record = *g.Form4;
-    record.trbo.setCaption("21");
-    record.fabo.setCaption("-25");
-    record.nabo.setCaption("20");
-    record.prbo.setCaption("-20");
+    auto& record = g.career.record;
+    record.coach = 21;
+    record.fans = -25;
+    record.nationalCoach = 20;
+    record.press = -20;
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});  // the league's week
     g.Form2->Command1_Click();
-    EXPECT_EQ(record.trbo.caption(), "20");
-    EXPECT_EQ(record.fabo.caption(), "-20");
-    EXPECT_EQ(record.nabo.caption(), "20");
-    EXPECT_EQ(record.prbo.caption(), "-20");
+    EXPECT_EQ(std::to_string(record.coach), "20");
+    EXPECT_EQ(std::to_string(record.fans), "-20");
+    EXPECT_EQ(std::to_string(record.nationalCoach), "20");
+    EXPECT_EQ(std::to_string(record.press), "-20");
     EXPECT_EQ(g.Form2->Spieltag, 4);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "life/press_screen.h"
@@ -117,20 +119,20 @@ TEST(PressScreen, StatementsByTheirDraw)
         GameRig rig;
         rig.startCareer();
         auto& g = rig.g();
-        auto& rec = *g.Form4;
-        rec.trbo.setCaption("20");  // no clamping here
-        rec.fabo.setCaption("-20");
-        rec.prbo.setCaption("3.5");
-        rec.nabo.setCaption("7");
+        auto& rec = g.career.record;
+        rec.coach = 20;  // no clamping here
+        rec.fans = -20;
+        rec.press = 3;
+        rec.nationalCoach = 7;
         auto& press = *g.Form7;
         press.show();
         rig.platform.random.push({c.u});
         press.Command1[c.index].click();
         EXPECT_EQ(press.Label1.caption().rfind(c.reportStart, 0), 0u) << c.index << " " << c.u;
-        EXPECT_EQ(rec.trbo.caption(), std::to_string(20 + c.coach)) << c.index << " " << c.u;
-        EXPECT_EQ(rec.fabo.caption(), std::to_string(-20 + c.fans)) << c.index << " " << c.u;
-        EXPECT_EQ(rec.prbo.caption(), c.press == 0 ? "3.5" : std::to_string(3 + c.press)) << c.index << " " << c.u;
-        EXPECT_EQ(rec.nabo.caption(), "7");
+        EXPECT_EQ(rec.coach, 20 + c.coach) << c.index << " " << c.u;
+        EXPECT_EQ(rec.fans, -20 + c.fans) << c.index << " " << c.u;
+        EXPECT_EQ(rec.press, 3 + c.press) << c.index << " " << c.u;
+        EXPECT_EQ(rec.nationalCoach, 7);
         EXPECT_FALSE(press.Command1[c.index].enabled());
         for (int i = 0; i < 6; ++i) {
             if (i != c.index) {
@@ -147,21 +149,21 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     rig.startCareer();
     auto& g = rig.g();
     auto& press = *g.Form7;
-    g.Form4->nabo.setCaption("2");
+    g.career.record.nationalCoach = 2;
     press.show();
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(g.national->team.caption(), "Ningún equipo nacional");
-    EXPECT_EQ(g.Form4->nabo.caption(), "-3");
+    EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "-3");
     EXPECT_EQ(press.Label1.caption(), "¡El seleccionador acepta tu renuncia!");
     press.Command1[0].setEnabled(true);  // the next half season
     press.Command1[0].click();
     EXPECT_EQ(g.Form2->rueck, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
     EXPECT_FALSE(press.Command1[0].enabled());
-    EXPECT_EQ(g.Form4->nabo.caption(), "-4");
+    EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "-4");
     EXPECT_EQ(press.Label1.caption(), "El seleccionador ya sabe que retiras tu renuncia.");
 }
 
@@ -180,8 +182,8 @@ TEST(PressScreen, TelevisionInvitation)
         GameRig rig;
         rig.startCareer("Ñico");
         auto& g = rig.g();
-        g.Form4->prbo.setCaption(c.press);
-        g.Form4->Tor[0].setCaption(c.goals);
+        g.career.record.press = static_cast<int>(platform::val(c.press));
+        g.career.record.goals[0] = static_cast<int>(platform::val(c.goals));
         auto& press = *g.Form7;
         press.show();
         rig.messages.clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <algorithm>
 
 #include "career/career_record.h"
@@ -88,7 +90,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     auto& tor = t.screen();
     auto& g = t.rig.g();
     const auto skills = g.Form1->Label3[6].caption();
-    const auto coach = g.Form4->trbo.caption();
+    const auto coach = std::to_string(g.career.record.coach);
     t.shoot(0, 0.25);
     t.shoot(1, 0.4);
     tor.Command1.click();
@@ -101,7 +103,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_FALSE(tor.Image8.visible());
     EXPECT_EQ(tor.ere.caption(), "¡Pasó de largo!");
     EXPECT_EQ(g.Form1->Label3[6].caption(), skills);
-    EXPECT_EQ(g.Form4->trbo.caption(), coach);
+    EXPECT_EQ(std::to_string(g.career.record.coach), coach);
 }
 
 // Esc during a hold ends it without a shot; the next press on the same

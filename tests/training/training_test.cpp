@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <array>
 #include <string>
 
@@ -38,7 +40,7 @@ struct Training {
         setup.estandart = 10;
         setup.efit = static_cast<std::int16_t>(startFitness);
         setup.etotal = static_cast<std::int16_t>(150 + startFitness);
-        g.Form4->trbo.setCaption("3");
+        g.career.record.coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
         t = &*g.Form1;
         t->show();
@@ -125,7 +127,7 @@ TEST(Training, TheFirstWeekIsClosedAndCostsTheCoachsFavour)
         EXPECT_TRUE(t.Picture1.visible());
         EXPECT_TRUE(t.nTb.visible());
         EXPECT_EQ(t.Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
-        EXPECT_EQ(first.g.Form4->trbo.caption(), "2");
+        EXPECT_EQ(std::to_string(first.g.career.record.coach), "2");
         EXPECT_FALSE(t.Command1.enabled());
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
         // Its points cannot be spent.
@@ -271,7 +273,7 @@ TEST(Training, TheCoachJudgesTheGain)
     for (const auto& c : cases) {
         Training week;
         week.openWeek({50, 40, 30, 20, 10, 50});
-        week.g.Form4->trbo.setCaption("3");
+        week.g.career.record.coach = 3;
         week.up(0, c.points);
         week.run({c.draw, 0, 0, 0, 0}, 0);
         auto& t = *week.t;
@@ -279,17 +281,17 @@ TEST(Training, TheCoachJudgesTheGain)
         EXPECT_EQ(t.dif, c.gain);
         EXPECT_EQ(t.Picture1.picture(), coachPicture(c.picture));
         EXPECT_EQ(t.Label4.caption(), c.comment);
-        EXPECT_EQ(week.g.Form4->trbo.caption(), c.coach);
+        EXPECT_EQ(std::to_string(week.g.career.record.coach), c.coach);
         EXPECT_FALSE(t.Command1.enabled());
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
     }
     // Beyond 20 too: the weekly cycle brings it back.
     Training star;
     star.openWeek({50, 40, 30, 20, 10, 50});
-    star.g.Form4->trbo.setCaption("20");
+    star.g.career.record.coach = 20;
     star.up(0, 5);
     star.run({0.92, 0, 0, 0, 0}, 0);
-    EXPECT_EQ(star.g.Form4->trbo.caption(), "21");
+    EXPECT_EQ(std::to_string(star.g.career.record.coach), "21");
 }
 
 TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
@@ -353,11 +355,11 @@ TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
     GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    auto& record = *g.Form4;
-    record.trbo.setCaption("5");
-    record.fabo.setCaption("6");
-    record.nabo.setCaption("7");
-    record.prbo.setCaption("8");
+    auto& record = g.career.record;
+    record.coach = 5;
+    record.fans = 6;
+    record.nationalCoach = 7;
+    record.press = 8;
     const auto* active = g.stage().activeForm();
     rig.platform.random.push({0, 0, 0, 0, 0, 0});
     g.Form1.object().ensureLoaded();
@@ -366,12 +368,12 @@ TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
     EXPECT_FALSE(g.Form1.object().isVisible());
     EXPECT_TRUE(rig.platform.sound.played.empty());
     EXPECT_TRUE(rig.messages.empty());
-    EXPECT_EQ(record.trbo.caption(), "4");
-    EXPECT_EQ(record.fabo.caption(), "6");
-    EXPECT_EQ(record.nabo.caption(), "7");
-    EXPECT_EQ(record.prbo.caption(), "8");
+    EXPECT_EQ(std::to_string(record.coach), "4");
+    EXPECT_EQ(std::to_string(record.fans), "6");
+    EXPECT_EQ(std::to_string(record.nationalCoach), "7");
+    EXPECT_EQ(std::to_string(record.press), "8");
     // What the loader then reads stands.
-    record.trbo.setCaption("5");
+    record.coach = 5;
     EXPECT_EQ(g.Form1->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
-    EXPECT_EQ(record.trbo.caption(), "5");
+    EXPECT_EQ(std::to_string(record.coach), "5");
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -14,23 +16,23 @@ namespace {
 struct Scorers {
     Career t{0, 3};
     quindaro::Game& g = t.g;
-    quindaro::CareerRecordScreen& record = *g.Form4;
+    quindaro::CareerRecordState& record = g.career.record;
 
     // Goals in load order: twelve computer scorers, then the player's
     // league tally.
     void set(const std::vector<int>& goals)
     {
-        for (int i = 0; i < 12; ++i) record.List1[1].setList(i, std::to_string(goals[static_cast<std::size_t>(i)]));
-        record.Tor[0].setCaption(std::to_string(goals[12]));
+        for (std::size_t i = 0; i < 12; ++i) record.scorerGoals.at(i) = goals[i];
+        record.goals[0] = goals[12];
     }
     // The ranking as load-order entries.
     std::vector<int> ranking()
     {
         std::vector<int> order;
         for (int i = 0; i < 13; ++i) {
-            const std::string& name = record.List1[3].list(i);
+            const std::string& name = record.rankedNames.at(i);
             for (int k = 0; k < 13; ++k) {
-                if (record.List1[0].list(k) == name) order.push_back(k);
+                if (record.scorerNames.at(k) == name) order.push_back(k);
             }
         }
         return order;
@@ -58,10 +60,10 @@ TEST(LeagueScorers, RankingHighestFirstEqualTotalsByLoadOrder)
         EXPECT_EQ(s.ranking(), c.ranking);
         for (int i = 0; i < 13; ++i) {
             const int entry = c.ranking[static_cast<std::size_t>(i)];
-            EXPECT_EQ(s.record.List1[2].list(i), std::to_string(c.goals[static_cast<std::size_t>(entry)]));
+            EXPECT_EQ(std::to_string(s.record.rankedGoals.at(i)), std::to_string(c.goals[static_cast<std::size_t>(entry)]));
         }
-        EXPECT_EQ(s.record.List1[1].list(12), std::to_string(c.goals[12]));
-        EXPECT_EQ(s.record.List1[3].listCount(), 13);
+        EXPECT_EQ(std::to_string(s.record.scorerGoals.at(12)), std::to_string(c.goals[12]));
+        EXPECT_EQ(static_cast<int>(s.record.rankedNames.size()), 13);
     }
 }
 
@@ -78,13 +80,13 @@ TEST(LeagueScorers, ComputerScorersGoalsByTheDraws)
         SCOPED_TRACE(testing::Message() << "r " << c.r << ", u " << c.u);
         Scorers s;
         s.set({4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
-        s.record.List1[1].setList(1, " 0");  // as the season end leaves it
+        s.record.scorerGoals.at(1) = 0;  // as the season end leaves it
         s.t.rig.platform.random.push({c.r});
         if (c.u >= 0) s.t.rig.platform.random.push({c.u});
         for (int i = 1; i < 12; ++i) s.t.rig.platform.random.push({week_testing::kScorerStays});
         quindaro::UpdateLeagueScorers(s.g);
-        EXPECT_EQ(s.record.List1[1].list(0), std::to_string(4 + c.goals));
-        EXPECT_EQ(s.record.List1[1].list(1), "0");
+        EXPECT_EQ(std::to_string(s.record.scorerGoals.at(0)), std::to_string(4 + c.goals));
+        EXPECT_EQ(std::to_string(s.record.scorerGoals.at(1)), "0");
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u);
     }
 }
@@ -95,24 +97,24 @@ TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& record = *g.Form4;
+    auto& record = g.career.record;
     t.playWeek();
     t.finishWeek();  // matchday 0: no scorer draws (the rig checks the count)
-    EXPECT_EQ(record.List1[2].list(0), "0");
+    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "0");
 
     t.playWeek();
-    record.Tor[0].setCaption("2");
+    record.goals[0] = 2;
     t.finishWeek(2, 0);
-    EXPECT_EQ(record.List1[1].list(12), "2");
-    EXPECT_EQ(record.List1[3].list(0), "Nico");
-    EXPECT_EQ(record.List1[2].list(0), "2");
+    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
+    EXPECT_EQ(record.rankedNames.at(0), "Nico");
+    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "2");
 
     // A cup week: nothing changes, not even the player's entry.
     t.playWeek();
     t.match().Spielart = 1;
-    record.Tor[0].setCaption("3");
+    record.goals[0] = 3;
     t.finishWeek(1, 0);
-    EXPECT_EQ(record.List1[1].list(12), "2");
+    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
 }
 
 }  // namespace

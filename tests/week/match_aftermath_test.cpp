@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "chance/chance_screen.h"
@@ -47,11 +49,11 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
-        auto& record = *g.Form4;
-        record.nabo.setCaption(c.rating);
+        auto& record = g.career.record;
+        record.nationalCoach = static_cast<int>(platform::val(c.rating));
         g.Form1->Label3[6].setCaption(c.total);
-        for (int i = 0; i < 3; ++i) record.Tor[i].setCaption(c.goals[i]);
-        record.Tor[3].setCaption("9");
+        for (int i = 0; i < 3; ++i) record.goals[i] = static_cast<int>(platform::val(c.goals[i]));
+        record.goals[3] = 9;
         g.Form10->Label51.setCaption(c.age);
         t.match().rueck = static_cast<std::int16_t>(c.resigned);
         t.match().kader = 3;
@@ -142,17 +144,17 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
-        auto& record = *g.Form4;
-        for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) r->setCaption("20");
+        auto& record = g.career.record;
+        for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) *r = 20;
         t.match().chance = static_cast<std::int16_t>(c.chances);
         t.match().Spielart = static_cast<std::int16_t>(c.kind);
         g.action->ntort = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);
         const std::string expected = std::to_string(20 + c.step);
-        EXPECT_EQ(record.fabo.caption(), expected) << c.goals << "/" << c.chances;
-        EXPECT_EQ(record.trbo.caption(), expected) << c.goals << "/" << c.chances;
-        EXPECT_EQ(record.prbo.caption(), expected) << c.goals << "/" << c.chances;
-        EXPECT_EQ(record.nabo.caption(), std::to_string(20 + c.nationalStep)) << c.goals << "/" << c.chances;
+        EXPECT_EQ(std::to_string(record.fans), expected) << c.goals << "/" << c.chances;
+        EXPECT_EQ(std::to_string(record.coach), expected) << c.goals << "/" << c.chances;
+        EXPECT_EQ(std::to_string(record.press), expected) << c.goals << "/" << c.chances;
+        EXPECT_EQ(std::to_string(record.nationalCoach), std::to_string(20 + c.nationalStep)) << c.goals << "/" << c.chances;
     }
 }
 

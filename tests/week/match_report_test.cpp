@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "life/news_page.h"
@@ -42,9 +44,7 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     g.action->ntort = static_cast<std::int16_t>(m.goals);
     g.Form10->Label41.setCaption("Nico");
     g.Form5->verletzt[1].setCaption(m.weeks);
-    auto& scorers = g.Form4->List1[1];
-    while (scorers.listCount() < 13) scorers.addItem("");
-    scorers.setList(12, "7");
+    g.career.record.scorerGoals.at(12) = 7;
     g.erg->spa.setCaption("");
     g.erg->spaz.setCaption("");
     g.erg->ueber.setCaption("old");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
@@ -288,14 +290,14 @@ TEST(QualificationVerdict, NinePointsQualify)
         auto& g = t.g;
         g.national->punktena.setCaption(c.points);
         g.national->qual.setCaption("*");
-        g.Form4->nabo.setCaption("-4");
+        g.career.record.nationalCoach = -4;
         quindaro::JudgeNationalQualification(g);
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(g.national->qual.caption(), c.state);
-        EXPECT_EQ(g.Form4->nabo.caption(), c.coach);
+        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.coach);
         EXPECT_EQ(g.national->punktena.caption(), c.points);
     }
 }

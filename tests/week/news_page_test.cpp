@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include "career/career_record.h"
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
@@ -119,7 +121,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     t.playWeek();
     t.finishWeek(3, 1);
     g.Form2->Spieltag = 0;
-    g.Form4->saison.setCaption("2");
+    g.career.record.season = 2;
     t.playWeek();
     t.finishWeek();
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");

@@ -27,11 +27,11 @@ constexpr int kInglaterra = 1;  // 20 clubs
 // rating; the national team's goals do not count.
 void SetGoals(Career& t, int rating)
 {
-    auto& record = *t.g.Form4;
-    record.Tor[0].setCaption(std::to_string(rating - rating / 2 - rating / 4));
-    record.Tor[1].setCaption(std::to_string(rating / 2));
-    record.Tor[2].setCaption(std::to_string(rating / 4));
-    record.Tor[3].setCaption("40");
+    auto& record = t.g.career.record;
+    record.goals[0] = static_cast<int>(rating - rating / 2 - rating / 4);
+    record.goals[1] = static_cast<int>(rating / 2);
+    record.goals[2] = static_cast<int>(rating / 4);
+    record.goals[3] = 40;
 }
 
 void SetMoney(Career& t)
@@ -184,9 +184,9 @@ TEST(SeasonBreaks, BreakNewspaper)
         SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter"));
         Career t(kAustria, 2);
         auto& g = t.g;
-        g.Form4->fabo.setCaption(c.fans);
+        g.career.record.fans = static_cast<int>(platform::val(c.fans));
         g.Form10->Label41.setCaption("Nico");
-        g.Form4->List1[3].setList(0, "Goleador");
+        g.career.record.rankedNames.at(0) = "Goleador";
         g.Form3->tabver.setList(0, "UD Primera");
         SetGoals(t, 0);
         if (c.seasonEnd) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <iterator>
 #include <string>
 #include <vector>
@@ -307,9 +309,9 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
             if (counter == end - 1) {
                 // A good season at a level that draws offers.
                 m.gesu = 5;
-                g.Form4->Tor[0].setCaption("20");
-                g.Form4->Tor[1].setCaption("0");
-                g.Form4->Tor[2].setCaption("0");
+                g.career.record.goals[0] = 20;
+                g.career.record.goals[1] = 0;
+                g.career.record.goals[2] = 0;
                 t.schedulingDraws = {0.9999};
             }
             const std::size_t messages = t.rig.messages.size();

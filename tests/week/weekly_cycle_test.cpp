@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
+
 #include <string>
 
 #include "career/career_record.h"
@@ -31,14 +33,16 @@ TEST(WeeklyCycle, RatingsBackIntoRange)
     struct Case {
         const char* before;
         const char* after;
-    } cases[] = {{"21", "20"}, {"-21", "-20"}, {"20", "20"}, {"-20", "-20"}, {"7", "7"}, {"20.5", "20"}, {"-35", "-20"}};
+    } cases[] = {{"21", "20"}, {"-21", "-20"}, {"20", "20"}, {"-20", "-20"}, {"7", "7"}, {"-35", "-20"}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& record = *t.g.Form4;
-        for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) r->setCaption(c.before);
+        auto& record = t.g.career.record;
+        for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) {
+            *r = static_cast<int>(platform::val(c.before));
+        }
         quindaro::ClampPopularity(t.g);
-        for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) {
-            EXPECT_EQ(r->caption(), c.after) << r->name() << " from " << c.before;
+        for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) {
+            EXPECT_EQ(std::to_string(*r), c.after) << " from " << c.before;
         }
     }
 }
@@ -122,7 +126,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
     m.b = 2;
     m.bue = 1;
-    g.Form4->trbo.setCaption("25");
+    g.career.record.coach = 25;
     const std::string headline = g.erg->ueber.caption();
     g.Form1->Command1.setEnabled(false);
     t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
@@ -130,7 +134,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(m.Spieltag, 0);
     EXPECT_EQ(m.b, 0);
     EXPECT_EQ(m.bue, 0);
-    EXPECT_EQ(g.Form4->trbo.caption(), "20");
+    EXPECT_EQ(std::to_string(g.career.record.coach), "20");
     EXPECT_TRUE(g.Form1->Command1.enabled());
     EXPECT_FALSE(m.weekPrepared);
     EXPECT_FALSE(g.erg.object().isVisible());
