@@ -367,7 +367,7 @@ void ChanceScreen::Substitute()
                            : ntort >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.Form10.as<FramedScreen>().Label41.caption();
+        const std::string name = g_.mainWindow().Label41.caption();
         reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
                    ". ¡Dios del fútbol!";
     }

@@ -183,14 +183,14 @@ public:
     {
         const int last = g_.ver.lastTeamIndex;
         int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.Form2->Spieltag) / last)) : 0;
-        if (entry(k) == g_.Form10.as<FramedScreen>().Label101.caption()) k = k < last ? k + 1 : k - 1;
+        if (entry(k) == g_.mainWindow().Label101.caption()) k = k < last ? k + 1 : k - 1;
         return entry(k);
     }
 
 private:
     bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
     bool available() { return g_.Form2->ausf < 1; }
-    double age() { return std::floor(valueOf(g_.Form10.as<FramedScreen>().Label51)); }
+    double age() { return std::floor(valueOf(g_.mainWindow().Label51)); }
     double seasonGames()
     {
         auto& spi = g_.Form4->spi;
@@ -254,7 +254,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(g.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;

@@ -50,7 +50,7 @@ void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 // The club cup: results count only while a cup runs.
 void MatchScreen::ClubCupFullTime()
 {
-    auto& cup = g_.uicup.as<TournamentScreen>();
+    auto& cup = g_.interCup();
     const bool cupRunning = !cup.tur.caption().empty();
     if (!BookTournamentMatch(g_, cup, InterCupRules(), MatchEnd::FullTime, cupRunning)) {
         StartExtraTime(false, bar::kFreshMatch);
@@ -61,7 +61,7 @@ void MatchScreen::ClubCupFullTime()
 // otherwise it is a friendly or a qualifier.
 void MatchScreen::NationalTeamFullTime()
 {
-    auto& tournament = g_.wm.as<TournamentScreen>();
+    auto& tournament = g_.nationalTournament();
     if (tournament.tur.caption().empty()) {
         FriendlyOrQualifierFullTime();
         return;
@@ -75,7 +75,7 @@ void MatchScreen::RestoreClubAfterNationalMatch()
 {
     auto& record = *g_.Form3;
     record.Label1[3].setCaption(altst.empty() ? std::string() : numText(altst.value()));
-    record.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
+    record.Label1[2].setCaption(g_.mainWindow().Label101.caption());
 }
 
 void MatchScreen::BookQualifierPoints()

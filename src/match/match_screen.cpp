@@ -255,7 +255,7 @@ void MatchScreen::Form_Activate()
     if (!cupOver) {
         auto& season = *g_.Form3;
         if (season.wetin.caption() != words::kNoEuropeanCup) return;
-        const std::string& land = g_.Formstart.objectAs<CareerChoice>().land;
+        const std::string& land = g_.careerChoiceObject().land;
         const std::string& club = season.Label1[2].caption();
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;

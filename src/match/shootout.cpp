@@ -65,9 +65,9 @@ void BetweenPeriodsScreen::ApplyShootOut()
     tb.hide();
     ta.hide();
     if (match.Spielart == 3) {
-        BookTournamentMatch(g_, g_.wm.as<TournamentScreen>(), NationalTournamentRules(), MatchEnd::Penalties);
+        BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
     } else if (match.Spielart == 4) {
-        BookTournamentMatch(g_, g_.uicup.as<TournamentScreen>(), InterCupRules(), MatchEnd::Penalties);
+        BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
         Label3.hide();

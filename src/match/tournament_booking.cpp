@@ -149,7 +149,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // adds the goals to the line before.
     const int goals = chanceScreen.ntort;
     const std::string& status = match.aufg.caption();
-    const std::string line = PlayerLine(g.Form10.as<FramedScreen>().Label41.caption(), status, goals);
+    const std::string line = PlayerLine(g.mainWindow().Label41.caption(), status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";

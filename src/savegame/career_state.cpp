@@ -103,8 +103,8 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Flags: {
-        const std::string flag = g.Formstart.as<CareerChoice>().flagPicture();
-        g.Form10.as<FramedScreen>().Picture3.setPicture(flag);
+        const std::string flag = g.careerChoice().flagPicture();
+        g.mainWindow().Picture3.setPicture(flag);
         g.national->Picture1.setPicture(flag);
         break;
     }
@@ -169,9 +169,9 @@ Stored MatchHeaderStored(int i)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& setup = g.Formstart.as<CareerChoice>();
+    auto& setup = g.careerChoice();
     auto& store = *g.Form3;
-    auto& main = g.Form10.as<FramedScreen>();
+    auto& main = g.mainWindow();
     auto& national = *g.national;
     auto& news = *g.erg;
     auto& press = *g.Form7;
@@ -414,7 +414,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
                                  &store.pokalst, &store.punkteso}) {
         l->clear();
     }
-    g.Formstart.as<CareerChoice>().clubList().clear();
+    g.careerChoice().clubList().clear();
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

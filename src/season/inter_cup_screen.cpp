@@ -175,7 +175,7 @@ void InterCupScreen::CloseInterCup()
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.Formstart.objectAs<CareerChoice>().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+            if (g_.careerChoiceObject().land == place.land) store.wetin.setCaption(std::string(place.wetin));
         }
     }
     for (int row = 0; row <= last; ++row) {
@@ -187,10 +187,10 @@ void InterCupScreen::CloseInterCup()
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g_.mainWindow().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    store.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
+    store.Label1[2].setCaption(g_.mainWindow().Label101.caption());
     match.Command1.show();
     match.Spieltag = 0;
     match.Command1.setCaption("2");

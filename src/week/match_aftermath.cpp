@@ -82,7 +82,7 @@ void NationalTeamLevel(Game& g)
 {
     auto& match = *g.Form2;
     const double standing = match.nat;
-    const double age = valueOf(g.Form10.as<FramedScreen>().Label51);
+    const double age = valueOf(g.mainWindow().Label51);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
         g.national->team.setCaption(std::string(row.team));

@@ -140,7 +140,7 @@ void ShowWeeklyNews(Game& g)
     if (match.Spieltag == 0 && val(g.Form4->saison.caption()) > 1) {
         news.ueber.setCaption(kSeasonStartHeadline);
         news.Label2[0].setCaption("Gol - Revista Deportiva");
-        news.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
+        news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");
