@@ -86,7 +86,7 @@ void NewsPage::erg_Form_Activate()
         const std::string& club = g_.mainWindow().Label101.caption();
         store.Label1[2].setCaption(club);
         g_.Form11->Form_Activate();
-        if (g_.Form2->Spieltag > 0) {
+        if (g_.career.week.matchday > 0) {
             // The venue of the fixture-list slot that carries the matchday.
             // Slots that the league does not use are left out: after a move
             // to a league of another size they still hold old numbers.

@@ -127,16 +127,15 @@ void PressScreen::Command1_Click(int index)
 
 void PressScreen::Resignation()
 {
-    auto& match = *g_.Form2;
     auto& record = *g_.Form4;
-    if (match.rueck == 1) {
-        match.rueck = 0;
+    if (g_.career.nationalTeam.resigned == 1) {
+        g_.career.nationalTeam.resigned = 0;
         Command1[0].setEnabled(false);
         Command1[0].setCaption(ResignationCaption(0));
         Move(record.nabo, -1);
         Label1.setCaption(kResignationWithdrawnReport);
     } else {
-        match.rueck = 1;
+        g_.career.nationalTeam.resigned = 1;
         Command1[0].setCaption(ResignationCaption(1));
         g_.national->team.setCaption(words::kNoNationalTeam);
         Command1[0].setEnabled(false);

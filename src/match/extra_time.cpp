@@ -15,12 +15,12 @@ bool MatchScreen::EndOfExtraTimeStep()
         PenaltyShootOutStep();
         return false;
     }
-    if (Spielart == 3) {
+    if (g_.career.week.kind == MatchKind::NationalTeam) {
         BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::ExtraTime);
         return false;
     }
     ShowEndOfMatch();
-    if (Spielart == 4) {
+    if (g_.career.week.kind == MatchKind::ClubCup) {
         BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::ExtraTime);
         return false;
     }

@@ -24,17 +24,16 @@ void MatchScreen::FullTimeStep()
 {
     if (Image8.widthTwips() != bar::kFullTime) return;
     RequestSound(g_, 10);
-    switch (Spielart) {
-    case 0:
+    switch (g_.career.week.kind) {
+    case MatchKind::League:
         // The final score stays on the screen; the next-week button
         // evaluates the match.
         ShowEndOfMatch();
         break;
-    case 4: ClubCupFullTime(); break;
-    case 3: NationalTeamFullTime(); break;
-    case 2: EuropeanFullTime(); break;
-    case 1: NationalCupFullTime(); break;
-    default: break;
+    case MatchKind::ClubCup: ClubCupFullTime(); break;
+    case MatchKind::NationalTeam: NationalTeamFullTime(); break;
+    case MatchKind::EuropeanCup: EuropeanFullTime(); break;
+    case MatchKind::Cup: NationalCupFullTime(); break;
     }
 }
 
@@ -138,6 +137,7 @@ void MatchScreen::EuropeanFullTime()
         return;
     }
     g_.HZ->Label5.setCaption(phase::kExtraTime);
+    g_.career.week.wentToPenalties = false;
     ShowEndOfMatch();
 }
 

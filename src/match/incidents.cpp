@@ -79,7 +79,7 @@ bool MatchScreen::RunIncident(int x)
     }
     if (row == nullptr) return false;
     if (ausf >= 1 || aufg.caption() != words::kLinedUp) return false;
-    if (row->need == Need::LeagueMatch && Spielart != 0) return false;
+    if (row->need == Need::LeagueMatch && g_.career.week.kind != MatchKind::League) return false;
     if (row->need == Need::DiveOption && !g_.Form1->schalb[0].value()) return false;
 
     switch (row->incident) {
@@ -122,7 +122,7 @@ void MatchScreen::RedCardForDiving(int x)
         ShowMessage(g_, kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
     aufg.setCaption(words::kNewlySuspended);
-    if (Spielart != 0) return;
+    if (g_.career.week.kind != MatchKind::League) return;
     auto& record = g_.healthRecord();
     record.health()[0].setCaption(words::kSuspended);
     ausf = 1;

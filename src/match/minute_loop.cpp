@@ -15,10 +15,10 @@ namespace quindaro {
 using platform::floorInt;
 using platform::val;
 
-int LeagueHandicap(int matchKind, double ownStrength)
+int LeagueHandicap(MatchKind kind, double ownStrength)
 {
     const long long s = floorInt(ownStrength);
-    if (matchKind != 0 || s < 58) return 0;
+    if (kind != MatchKind::League || s < 58) return 0;
     return static_cast<int>(floorInt((s - 58) / 4.0) + 1);
 }
 
@@ -79,7 +79,7 @@ void MatchScreen::MarkChance(int homeBonus)
     auto& random = g_.random();
     random.randomize();
     const double own = val(Label2[5].caption());
-    const int handicap = LeagueHandicap(Spielart, own);
+    const int handicap = LeagueHandicap(g_.career.week.kind, own);
     const double r1 = random.next();
     const double r2 = random.next();
     const bool ours = OwnSideChance(own, val(Label2[6].caption()), homeBonus, handicap, r1, r2);
@@ -108,6 +108,7 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
 {
     auto& hz = *g_.HZ;
     hz.Label5.setCaption(phase);
+    g_.career.week.wentToPenalties = false;
     hz.hb[0].setCaption(Label2[2].caption());
     hz.hb[1].setCaption(Label2[3].caption());
     hz.aa.setCaption(ta.caption());

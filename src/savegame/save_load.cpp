@@ -57,6 +57,7 @@ void DiscardCareerScreens(Game& g)
             if (form->name() == name) form->unload();
         }
     }
+    ForgetWeekMarks(g.career);
 }
 
 // Each screen the load writes into runs its own initialisation now, so

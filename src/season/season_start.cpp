@@ -85,8 +85,8 @@ void ResetSeasonStart(Game& g)
     life.verletzt[1].setCaption("0");
     breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
     store.Label1[3].setCaption(breakScreen.starke);
-    g.Form2->Spieltag = 0;
-    g.Form2->cu = 0;
+    g.career.week.matchday = 0;
+    g.career.cups.nextEuropeanMatchday = 0;
     store.chpu.setCaption("0");
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
     if (g.titel->Command1.caption() == kCareerEndCaption) {

@@ -75,10 +75,10 @@ void ResetSeasonCounters(Game& g)
     auto& store = *g.Form3;
     auto& match = *g.Form2;
     store.Label1[7].setCaption("0");
-    match.Runde = 0;
-    match.gewp = 1;
-    match.Rundeue = 0;
-    match.gewue = 1;
+    g.career.cups.cupRound = 0;
+    g.career.cups.inCup = 1;
+    g.career.cups.europeanRound = 0;
+    g.career.cups.inEurope = 1;
     match.Label2[1].setCaption("0");
     // The ranking and the table keep their order, with nothing counted.
     zeroEntries(g.Form4->List1[1], kScorerRows - 1);

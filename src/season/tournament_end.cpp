@@ -52,7 +52,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     season.Label1[3].setCaption(g.saison->starke);
     season.Label1[2].setCaption(g.mainWindow().Label101.caption());
 
-    if (match.kader >= 2 && welt.caption() == nation.caption()) {
+    if (g.career.nationalTeam.squadLevel >= 2 && welt.caption() == nation.caption()) {
         auto& score = *g.Form6;
         if (tur.caption() == words::kEuroCup) {
             BookTrophy(score.euro, 40);
@@ -62,7 +62,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     }
 
     match.Command1.show();
-    match.gewna = 1;
+    g.career.nationalTeam.goesOn = 1;
 
     tur.setCaption("");
     spnr.setCaption("1");

@@ -299,7 +299,7 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 
 void StartWinterBreak(Game& g)
 {
-    if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.Form2->Spieltag)) {
+    if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.career.week.matchday)) {
         auto& screen = *g.saison;
         screen.Label2[4].setCaption("Parón de invierno");
         screen.show();
