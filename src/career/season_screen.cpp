@@ -137,7 +137,7 @@ void SeasonScreen::Form_Activate()
 {
     ShowHeader();
 
-    auto& setup = g_.Formstart.as<CareerChoice>();
+    auto& setup = g_.careerChoice();
     const int country = LeagueCountryIndex(setup.land);
     if (country >= 0) {
         const std::string flag = setup.flag(kLeagueCountries[static_cast<std::size_t>(country)].flag);

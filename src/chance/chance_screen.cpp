@@ -232,7 +232,7 @@ void ChanceScreen::Form_Activate()
     auto& training = *g_.Form1;
     for (int i = 0; i <= 6; ++i) nT[i].setCaption(training.Label3[i].caption());
     g_.Form2->toran.setCaption("Ningún gol");
-    if (g_.Form2->Spielart == 4) g_.Form2->Spielart = 2;
+    if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
@@ -367,7 +367,7 @@ void ChanceScreen::Substitute()
                            : ntort >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.Form10.as<FramedScreen>().Label41.caption();
+        const std::string name = g_.mainWindow().Label41.caption();
         reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
                    ". ¡Dios del fútbol!";
     }

@@ -114,8 +114,8 @@ void TvStudioScreen::frage()
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * questionCounter;
     lastQuestion = q;
     auto& rec = *g_.Form4;
-    const InterviewFacts facts{g_.Form10.as<FramedScreen>().Label41.caption(), g_.Form10.as<FramedScreen>().Label101.caption(),
-                               g_.Form10.as<FramedScreen>().Label51.caption(), floorOf(rec.fabo), floorOf(rec.nabo), floorOf(rec.trbo)};
+    const InterviewFacts facts{g_.mainWindow().Label41.caption(), g_.mainWindow().Label101.caption(),
+                               g_.mainWindow().Label51.caption(), floorOf(rec.fabo), floorOf(rec.nabo), floorOf(rec.trbo)};
     const InterviewQuestion asked = AskInterviewQuestion(q, facts);
     Label2.setCaption(asked.question);
     Command1[0].setCaption(asked.first);

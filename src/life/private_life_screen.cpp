@@ -166,7 +166,7 @@ void PrivateLifeScreen::Form_Load()
     fit = 0;
     fitge = 0;
     haus = auto_ = flug = uhr = schmuck = 0;
-    Label1[12].setCaption(g_.Form10.as<FramedScreen>().Label51.caption());
+    Label1[12].setCaption(g_.mainWindow().Label51.caption());
 }
 
 void PrivateLifeScreen::Form_Activate()
@@ -238,7 +238,7 @@ void PrivateLifeScreen::Command3_Click()
     Command3.setEnabled(false);
     auto& actions = *g_.geldpunkt;
     actions.lq.setCaption(Label1[7].caption());
-    actions.Label4.setCaption(g_.Form10.as<FramedScreen>().Label41.caption());
+    actions.Label4.setCaption(g_.mainWindow().Label41.caption());
     actions.show();
 }
 

@@ -238,28 +238,28 @@ void MatchScreen::design()
 
 void MatchScreen::Form_Load()
 {
-    kader = 0;
-    rueck = 0;
-    Runde = 0;
+    g_.career.nationalTeam.squadLevel = 0;
+    g_.career.nationalTeam.resigned = 0;
+    g_.career.cups.cupRound = 0;
     ausf = 0;
     uefavar = 0.0;
     nat = 0.0;
     vera = false;
-    b = 0;
-    bue = 0;
-    gewna = 1;
-    cu = 0;
+    g_.career.cups.cupTiesWon = 0;
+    g_.career.cups.europeanTies = 0;
+    g_.career.nationalTeam.goesOn = 1;
+    g_.career.cups.nextEuropeanMatchday = 0;
     for (std::size_t i = 0; i < euroMatchdays.size(); ++i) {
         euroMatchdays[i] =
             i < calendar::kEuropeanMatchdays.size() ? calendar::kEuropeanMatchdays[i] : calendar::kNoMatchday;
     }
-    gewue = 1;
-    Rundeue = 0;
+    g_.career.cups.inEurope = 1;
+    g_.career.cups.europeanRound = 0;
     gesu = 1;
-    gewp = 1;
-    Spieltag = 0;
+    g_.career.cups.inCup = 1;
+    g_.career.week.matchday = 0;
     start.hide();
-    Spielart = 0;
+    g_.career.week.kind = MatchKind::League;
     leagueOpponentIndex = 0;
     a = 1;
     weeklyLoopVar = 0.0;
@@ -274,25 +274,31 @@ void MatchScreen::Form_Load()
 void MatchScreen::Form_Activate()
 {
     ShowChanceLine();
-    if (Spieltag != 0) return;
+    if (g_.career.week.matchday != 0) return;
     a = 1;
-    const bool cupOver = Command1.caption() == "2";
-    Command1.setCaption(kNextWeek);
+    auto& next = g_.career.cups.seasonStart;
+    const bool cupOver = next == CupsState::Start::AfterClubCup;
+    next = CupsState::Start::NextWeek;
+    ShowSeasonStart();
     if (!cupOver) {
         auto& season = *g_.Form3;
         if (season.wetin.caption() != words::kNoEuropeanCup) return;
-        const std::string& land = g_.Formstart.objectAs<CareerChoice>().land;
+        const std::string& land = g_.careerChoiceObject().land;
         const std::string& club = season.Label1[2].caption();
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {
-                if (i < season.tabver.listCount() && club == season.tabver.list(i)) {
-                    Command1.setCaption(kStartInterCup);
-                }
+                if (i < season.tabver.listCount() && club == season.tabver.list(i)) next = CupsState::Start::ClubCup;
             }
         }
+        ShowSeasonStart();
     }
-    if (Label2[0].caption() == words::kInterCup) Spielart = 4;
+    if (Label2[0].caption() == words::kInterCup) g_.career.week.kind = MatchKind::ClubCup;
+}
+
+void MatchScreen::ShowSeasonStart()
+{
+    Command1.setCaption(g_.career.cups.seasonStart == CupsState::Start::ClubCup ? kStartInterCup : kNextWeek);
 }
 
 // The next-week button: the weekly cycle plays the week.

@@ -38,6 +38,7 @@ struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
     void text(std::string& r, const std::string& v) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
+    void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
     void flag(bool& r, bool v) { r = v; }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
@@ -58,6 +59,7 @@ struct Store {
     void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
     void text(const std::string& r, std::string& v) { v = NowSaid(r); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
+    void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
     void flag(bool r, bool& v) { v = r; }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
@@ -103,8 +105,8 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Flags: {
-        const std::string flag = g.Formstart.as<CareerChoice>().flagPicture();
-        g.Form10.as<FramedScreen>().Picture3.setPicture(flag);
+        const std::string flag = g.careerChoice().flagPicture();
+        g.mainWindow().Picture3.setPicture(flag);
         g.national->Picture1.setPicture(flag);
         break;
     }
@@ -169,9 +171,9 @@ Stored MatchHeaderStored(int i)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& setup = g.Formstart.as<CareerChoice>();
+    auto& setup = g.careerChoice();
     auto& store = *g.Form3;
-    auto& main = g.Form10.as<FramedScreen>();
+    auto& main = g.mainWindow();
     auto& national = *g.national;
     auto& news = *g.erg;
     auto& press = *g.Form7;
@@ -327,17 +329,21 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
     b.flag(s.vera, match.vera);
+    Career& c = g.career;
+    b.whole(s.Spieltag, c.week.matchday);
+    b.whole(s.a, match.a);
+    b.whole(s.kader, c.nationalTeam.squadLevel);
+    b.whole(s.rueck, c.nationalTeam.resigned);
+    b.kind(s.Spielart, c.week.kind);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
-             {&s.Spieltag, &match.Spieltag}, {&s.a, &match.a}, {&s.kader, &match.kader},
-                                {&s.rueck, &match.rueck}, {&s.Spielart, &match.Spielart}, {&s.Runde, &match.Runde},
-                                {&s.Rundeue, &match.Rundeue}, {&s.gewp, &match.gewp}, {&s.ausf, &match.ausf},
-                                {&s.gesu, &match.gesu}, {&s.b, &match.b}, {&s.bue, &match.bue}, {&s.cu, &match.cu},
-                                {&s.gewue, &match.gewue}}) {
+             {&s.Runde, &c.cups.cupRound}, {&s.Rundeue, &c.cups.europeanRound}, {&s.gewp, &c.cups.inCup},
+             {&s.ausf, &match.ausf}, {&s.gesu, &match.gesu}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
+             {&s.cu, &c.cups.nextEuropeanMatchday}, {&s.gewue, &c.cups.inEurope}}) {
         b.whole(*saved, *field);
     }
     b.mixed(s.nat, match.nat);
-    b.whole(s.gewna, match.gewna);
+    b.whole(s.gewna, c.nationalTeam.goesOn);
 
     for (int i = 0; i < 4; ++i) b.text(s.money[static_cast<std::size_t>(i)], life.Label1[6 + i]);
     b.text(s.marital, life.Label1[11]);
@@ -414,7 +420,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
                                  &store.pokalst, &store.punkteso}) {
         l->clear();
     }
-    g.Formstart.as<CareerChoice>().clubList().clear();
+    g.careerChoice().clubList().clear();
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

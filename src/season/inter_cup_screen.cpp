@@ -151,7 +151,7 @@ void InterCupScreen::PrepareCupMatch()
     match.halbzeit = 45;
 
     // Training before the match, for a player of the national squad.
-    if (match.kader >= 2 && val(fit.caption()) >= 10) {
+    if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
         const int cost = eins[0].value() ? 5 : 2;
         auto& training = *g_.Form1;
         ChargeTraining(fit, training.Label3[5], cost);
@@ -166,7 +166,7 @@ void InterCupScreen::PrepareCupMatch()
     match.Label2[3].setCaption(geg[row].caption());
     match.Label2[5].setCaption(nast.caption());
     match.Label2[6].setCaption(gegst[row].caption());
-    match.Spielart = 4;
+    g_.career.week.kind = MatchKind::ClubCup;
     match.show();
     spnr.setCaption(numText(floorInt(val(spnr.caption())) + 1));
 }
@@ -181,7 +181,7 @@ void InterCupScreen::CloseInterCup()
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.Formstart.objectAs<CareerChoice>().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+            if (g_.careerChoiceObject().land == place.land) store.wetin.setCaption(std::string(place.wetin));
         }
     }
     for (int row = 0; row <= last; ++row) {
@@ -193,13 +193,14 @@ void InterCupScreen::CloseInterCup()
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g_.mainWindow().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    store.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
+    store.Label1[2].setCaption(g_.mainWindow().Label101.caption());
     match.Command1.show();
-    match.Spieltag = 0;
-    match.Command1.setCaption("2");
+    g_.career.week.matchday = 0;
+    g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
+    match.ShowSeasonStart();
 
     tur.setCaption("");
     spnr.setCaption("1");
@@ -216,7 +217,7 @@ void InterCupScreen::CloseInterCup()
     store.Label1[3].setCaption(nast.caption());
     wmp.setCaption("0");
     // The next tournament starts with the own side in it.
-    match.gewna = 1;
+    g_.career.nationalTeam.goesOn = 1;
 
     unload();
     match.show();

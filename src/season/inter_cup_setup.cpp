@@ -59,7 +59,7 @@ void SetupInterCup(Game& g)
     cup.tur.setCaption(words::kInterCup);
     for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(cup.nation.caption());
 
-    const std::string& land = g.Formstart.objectAs<CareerChoice>().land;
+    const std::string& land = g.careerChoiceObject().land;
     const bool americas = land == "USA" || land == "Argentina";
     if (americas) cup.tur.setCaption("Copa Interamericana");
     const Pool pool = americas ? Pool{store.acu, store.acust} : Pool{store.ui, store.uist};
@@ -99,7 +99,7 @@ void SetupInterCup(Game& g)
     const std::string own[] = {cup.nation.caption()};
     cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
-    cup.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + " se prepara para el primer encuentro.");
+    cup.spa.setCaption(g.mainWindow().Label41.caption() + " se prepara para el primer encuentro.");
     cup.show();
 }
 

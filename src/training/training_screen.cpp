@@ -99,7 +99,7 @@ void TrainingScreen::design()
 void TrainingScreen::Form_Load()
 {
     // The start skills of the set-up screen become the skills.
-    auto& s = g_.Formstart.as<CareerChoice>();
+    auto& s = g_.careerChoice();
     const std::int16_t start[6] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit};
     for (int k = 0; k < 6; ++k) Label3[k].setCaption(numText(start[k]));
     efit = s.efit;

@@ -48,7 +48,7 @@ TEST(HighBall, TheBicycleKick)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Chance t;
-        t.m.Spielart = c.national ? 3 : 0;
+        t.g.career.week.kind = c.national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
         auto& record = *t.g.Form4;
         record.trbo.setCaption("5");
         record.fabo.setCaption("-20");

@@ -26,7 +26,7 @@ struct Through {
     Chance t;
     Through(int row, bool national, int skill, int value)
     {
-        t.m.Spielart = national ? 3 : 0;
+        t.g.career.week.kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
         t.m.tb.setCaption("2");
         auto& record = *t.g.Form4;
         record.trbo.setCaption("-20");  // no bound on the chance screen

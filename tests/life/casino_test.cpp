@@ -124,7 +124,7 @@ TEST(Casino, OneSpinAWeek)
     // the next week opens it again
     auto& g = c.g;
     g.Form1->Command1.setEnabled(false);  // training done
-    g.Form2->Spieltag = 1;
+    g.career.week.matchday = 1;
     c.rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::PrepareMatchWeek(g);
     EXPECT_TRUE(c.life.Command1[0].enabled());

@@ -21,12 +21,12 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
 {
     GameRig rig;
     auto& m = *rig.g().Form2;
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(rig.g().career.week.matchday, 0);
     EXPECT_EQ(m.a, 1);
-    EXPECT_EQ(m.gewp, 1);
-    EXPECT_EQ(m.gewue, 1);
+    EXPECT_EQ(rig.g().career.cups.inCup, 1);
+    EXPECT_EQ(rig.g().career.cups.inEurope, 1);
     EXPECT_EQ(m.gesu, 1);
-    EXPECT_EQ(m.gewna, 1);
+    EXPECT_EQ(rig.g().career.nationalTeam.goesOn, 1);
     EXPECT_TRUE(m.zeitgeht.empty());
     EXPECT_EQ(m.zeitgeht, 0);  // empty counts as 0
     EXPECT_TRUE(m.altst.empty());
@@ -61,7 +61,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
 {
     GameRig rig;
     auto& m = *rig.g().Form2;
-    m.Spieltag = 1;
+    rig.g().career.week.matchday = 1;
     m.show();
     m.Command1.hide();  // the kick-off hides the next week's button
     m.Image8.setWidthTwips(30 * quindaro::bar::kTwipsPerMinute);
@@ -284,7 +284,7 @@ struct Preseason {
         for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));
         season.Label1[2].setCaption("Club A");
         season.wetin.setCaption(european);
-        m.Spieltag = 0;
+        rig.g().career.week.matchday = 0;
         m.a = 0;
     }
 };
@@ -318,7 +318,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
 TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 {
     Preseason p("Alemania", 7);
-    p.m.Command1.setCaption("2");
+    p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
     // The next activation tests them again.
@@ -331,33 +331,34 @@ TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
 {
     Preseason p("Alemania", 2, "Liga de Campeones");
     p.m.Label2[0].setCaption("Copa Inter");
-    p.m.Spielart = 4;
+    p.g.career.week.kind = quindaro::MatchKind::ClubCup;
     p.m.show();
     // The chance screen makes it 2 while it is open.
     p.g.action->show();
-    p.m.Spielart = 2;
+    p.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
     p.g.action->hide();
-    EXPECT_EQ(p.m.Spielart, 2);  // a club in a European cup stops before the kind
+    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // a club in a European cup stops before the kind
 
     Preseason q("Alemania", 2);
     q.m.Label2[0].setCaption("Copa Inter");
     q.m.show();
     q.g.action->EnterDivePenalty();
-    EXPECT_EQ(q.m.Spielart, 2);  // the chance screen's activation
+    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance screen's activation
     q.g.action->hide();
-    EXPECT_EQ(q.m.Spielart, 4);
+    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::ClubCup);
 }
 
 TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
 {
     Preseason p("Alemania", 7);
-    p.m.Spieltag = 1;
-    p.m.Command1.setCaption("2");
+    p.g.career.week.matchday = 1;
+    p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
     p.m.Label2[0].setCaption("Copa Inter");
     p.m.show();
-    EXPECT_EQ(p.m.Command1.caption(), "2");
+    EXPECT_EQ(p.g.career.cups.seasonStart, quindaro::CupsState::Start::AfterClubCup);
+    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_EQ(p.m.a, 0);
-    EXPECT_EQ(p.m.Spielart, 0);
+    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::League);
 }
 
 }  // namespace

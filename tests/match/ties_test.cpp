@@ -20,7 +20,7 @@ namespace {
 struct Tie : Ending {
     Tie()
     {
-        m.Spielart = 2;
+        g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         m.uefavar = 1.0;
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
@@ -224,7 +224,7 @@ TEST(SecondLeg, LineUpAndGamesCounted)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.m.Spielart = 3;  // a national qualifier counts in column 3
+        t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
         t.g.national->freund.setCaption("Partido de clasificación");
         t.g.Form4->spi[3].setCaption("4");
         t.g.Form4->spito[3].setCaption("20");
@@ -257,7 +257,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
     };
     for (const auto& c : cases) {
         Ending t;
-        t.m.Spielart = 1;
+        t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
         EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
@@ -282,9 +282,9 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
 TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 {
     Ending t;
-    t.m.Spielart = 1;
-    t.m.Runde = 2;
-    t.m.b = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
+    t.g.career.cups.cupRound = 2;
+    t.g.career.cups.cupTiesWon = 1;
     t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
     ASSERT_EQ(t.m.tb.caption(), "3");
@@ -299,13 +299,13 @@ TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 TEST(NationalCup, LevelMatchGoesToExtraTime)
 {
     Ending t;
-    t.m.Spielart = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
     t.playLastMinute("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_TRUE(t.m.isVisible());
 
     Ending u;
-    u.m.Spielart = 1;
+    u.g.career.week.kind = quindaro::MatchKind::Cup;
     u.playLastMinute("4", "4");
     EXPECT_FALSE(u.m.isVisible());
     EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
@@ -323,7 +323,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
 struct NationalMatch : Ending {
     NationalMatch()
     {
-        m.Spielart = 3;
+        g.career.week.kind = quindaro::MatchKind::NationalTeam;
         g.Form10->Label101.setCaption("Club A");
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("70");

@@ -323,7 +323,7 @@ void BreakCards(Walk& walk)
     for (double winner : {0.0, 0.9}) {
         Ending t;
         auto drawn = walk.draw(t.g.stage());
-        t.m.Spielart = 1;
+        t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
         ASSERT_TRUE(t.hz.Label3.visible());
         walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());

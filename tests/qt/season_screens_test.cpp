@@ -75,7 +75,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 
     // The club cup drawn, then in its quarter-final.
     host.dispatch([&] {
-        g.Form2->Command1.setCaption(quindaro::kStartInterCup);
+        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
         quindaro::SetupInterCup(g);
     });
     shoot("uicup");

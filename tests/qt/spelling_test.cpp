@@ -466,9 +466,9 @@ TEST(SpellingTourOf, CountsAtOne)
         auto& m = t.match();
         t.g.Form3->wetin.setCaption("Liga de Campeones");
         t.g.HZ->champpunkt = 1;
-        m.bue = 2;
-        m.Spielart = 2;
-        m.Rundeue = 3;
+        t.g.career.cups.europeanTies = 2;
+        t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
+        t.g.career.cups.europeanRound = 3;
         m.Label2[1].setCaption("3");
         m.tb.setCaption("0");
         m.ta.setCaption("1");
