@@ -191,10 +191,9 @@ void PrivateLifeScreen::frau(std::int16_t& z)
 
 void PrivateLifeScreen::Label1_Change(int)
 {
-    // A caption that holds no number (only a damaged saved game writes one)
-    // counts as 0.
+    // The fortune's score points, whatever caption changed.
     auto& score = *g_.Form6;
-    score.scve.setCaption(platform::numText(platform::roundHalfEven(platform::val(Label1[9].caption()) / 10000)));
+    score.scve.setCaption(platform::numText(platform::roundHalfEven(g_.career.money.fortune / 10000)));
     score.totalscore();
 }
 
@@ -227,8 +226,8 @@ void PrivateLifeScreen::Command1_Click(int index)
 void PrivateLifeScreen::Command2_Click()
 {
     auto& depot = *g_.depot;
-    depot.vermogen.setCaption(vakt.caption());
-    depot.lq.setCaption(Label1[7].caption());
+    depot.vermogen.setCaption(platform::numText(g_.career.money.shares));
+    depot.lq.setCaption(platform::numText(g_.career.money.bank));
     depot.show();
 }
 
@@ -237,7 +236,7 @@ void PrivateLifeScreen::Command3_Click()
     // Once a week: the week advance enables it again.
     Command3.setEnabled(false);
     auto& actions = *g_.geldpunkt;
-    actions.lq.setCaption(Label1[7].caption());
+    actions.lq.setCaption(platform::numText(g_.career.money.bank));
     actions.Label4.setCaption(g_.mainWindow().Label41.caption());
     actions.show();
 }

@@ -8,6 +8,7 @@
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
+#include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
 #include "top/main_window.h"
@@ -114,7 +115,7 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
     for (const auto& c : cases) {
         GameRig rig;
         auto& g = rig.g();
-        g.Form5->Label1[9].setCaption(c.fortune);
+        testing_support::PlantMoney(g, {.fortune = platform::val(c.fortune)});
         g.Form6->scve.setCaption("x");
         g.Form5->Label1[c.written].setCaption("1");
         EXPECT_EQ(g.Form6->scve.caption(), c.points) << c.fortune;
@@ -174,8 +175,7 @@ TEST(PrivateLife, Doors)
     auto& g = rig.g();
     g.Form10->Label41.setCaption("Ana");
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("1234.5");
-    life.vakt.setCaption("880");
+    testing_support::PlantMoney(g, {.bank = 1234.5, .shares = 880});
     life.Label1[11].setCaption("Casado con");
     life.zuf.setCaption("Felíz");
     life.zufrieden = 3;
@@ -227,7 +227,7 @@ TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)
     GameRig rig;
     auto& g = rig.g();
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("50000");
+    testing_support::PlantMoney(g, {.bank = 50000});
     life.show();
     testing_support::Pointer pointer(g.stage());
     auto centre = [](const platform::Control& c) {

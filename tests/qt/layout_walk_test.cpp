@@ -203,7 +203,7 @@ void Refusals(testing_support::GameRig& rig, const Look&)
 {
     auto& g = rig.g();
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("1000.5");
+    testing_support::PlantMoney(g, {.bank = 1000.5});
     life.show();
     life.Command2.click();
     auto& depot = *g.depot;
