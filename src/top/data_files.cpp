@@ -1,4 +1,4 @@
-#include "game/data_files.h"
+#include "top/data_files.h"
 
 #include <algorithm>
 #include <cstddef>
