@@ -110,9 +110,9 @@ MatchScreen::MatchScreen(Game& g)
     cf.onChange = [this] { ShowChanceLine(); };
     toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+    Label2[0].onChange = [this] { ShowMatchday(Label2[0]); };
     // The home side on the left, as the papers print a result: away, the
     // own side, its goals and its strength change places with the opponent's.
-    Label2[0].onChange = [this] { ShowMatchday(Label2[0]); };
     Label2[4].onChange = [this] {
         const bool away = Label2[4].caption() == words::kAwayMatch;
         PlaceSide(Label2[2], tb, Label2[5], away ? kBoardRight : kBoardLeft);
