@@ -253,6 +253,20 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
     }
 }
 
+// The title of a league match shows the matchday, «Jornada», while the
+// screen keeps «Partido» for the rules; other matches show their name.
+TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
+{
+    GameRig rig;
+    auto& title = rig.g().Form2->Label2[0];
+    EXPECT_EQ(title.shownText(), "Jornada");
+    for (const char* kind : {"Copa Inter", "Partido", "Partido de Copa"}) {
+        title.setCaption(kind);
+        EXPECT_EQ(title.caption(), kind);
+        EXPECT_EQ(title.shownText(), std::string(kind) == "Partido" ? "Jornada" : kind);
+    }
+}
+
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
 {
     GameRig rig;
