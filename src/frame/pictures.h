@@ -54,6 +54,12 @@ inline constexpr PictureSpec kFixturesBack{"form11.png", 1024, 768};
 // Image1..Image7 (180 high)
 inline constexpr PictureSpec kMatchBack{"form2.png", 1024, 768};
 inline constexpr PictureSpec kMatchBackNoMatch{"form2_nomatch.png", 1024, 768};
+// its panels, each an area with 8 pixels around it for the shadow, drawn
+// only while something stands on them: the line-up status, the chance lines
+// and the buttons
+inline constexpr PictureSpec kMatchStatusPanel{"form2_status.png", 440, 56};
+inline constexpr PictureSpec kMatchChancePanel{"form2_chance.png", 520, 100};
+inline constexpr PictureSpec kMatchButtonPanel{"form2_buttons.png", 520, 90};
 inline constexpr PictureSpec kMoodPictures[7] = {
     {"form2_mood1.png", 118, 180}, {"form2_mood2.png", 104, 180}, {"form2_mood3.png", 92, 180},
     {"form2_mood4.png", 200, 180}, {"form2_mood5.png", 163, 180}, {"form2_mood6.png", 150, 180},
@@ -168,7 +174,8 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kFlags[11],       pic::kFlags[12],       pic::kMainBack,
     pic::kArrowUp,         pic::kArrowDown,       pic::kNavBar,
     pic::kSeasonBack,      pic::kCareerBack,      pic::kFixturesBack,
-    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMoodPictures[0], pic::kMoodPictures[1],
+    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMatchStatusPanel, pic::kMatchChancePanel,
+    pic::kMatchButtonPanel, pic::kMoodPictures[0], pic::kMoodPictures[1],
     pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
     pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,
     pic::kTrainingBack,    pic::kPrivateBack,     pic::kScoreBack,

@@ -41,8 +41,11 @@ const pictures = {
     'form3.png': `season screen background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball, trophy-cup')}; ${BALL}`,
     'form4.png': `career record background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball')}; ${BALL}`,
     'form11.png': `fixture list background; ${OWN}; ${GI('calendar')}; ${BALL}`,
-    'form2.png': `match screen background: stadium, scoreboard, minute bar and panels; ${OWN}; ${BALL}`,
+    'form2.png': `match screen background: stadium, scoreboard and minute bar; ${OWN}; ${BALL}`,
     'form2_nomatch.png': `match screen background for a week without a match: the scoreboard without score boxes, its message in the middle; ${OWN}; ${BALL}`,
+    'form2_status.png': `match screen panel under the line-up status; ${OWN}`,
+    'form2_chance.png': `match screen panel under the chance lines; ${OWN}`,
+    'form2_buttons.png': `match screen panel under the buttons; ${OWN}`,
     'form2_mood1.png': `cheerleader, both pom-poms raised; ${OWN}`,
     'form2_mood2.png': `cheerleader, hands with the pom-poms on her hips; ${OWN}`,
     'form2_mood3.png': `cheerleader, pom-poms hanging; ${OWN}`,
@@ -113,14 +116,14 @@ const life = [
 life.forEach(([what, emoji], i) => {
     pictures[`form5_${String(i + 1).padStart(2, '0')}.png`] = `${what}; ${OWN}` + (emoji ? `; ${emoji} from Fluent Emoji (Microsoft), MIT` : '');
 });
-['Alemania', 'Inglaterra', 'Francia', 'Espana', 'Italia', 'Holanda', 'Austria', 'Suiza', 'USA', 'Argentina'].forEach((n, i) => {
+['Alemania', 'Inglaterra', 'Francia', 'España', 'Italia', 'Holanda', 'Austria', 'Suiza', 'USA', 'Argentina'].forEach((n, i) => {
     pictures[`titel_flag${i}.png`] = `title screen: flag of ${n}; ${FLAGS}`;
 });
 const shares = [['web', 'globe with meridians'], ['real estate', 'office building'], ['finance', 'bank'], ['cars', 'automobile']];
 shares.forEach(([what, emoji], i) => {
     pictures[`depot_share${i + 1}.png`] = `share depot, the ${what} share; ${OWN}; ${emoji} from Fluent Emoji (Microsoft), MIT`;
 });
-const nations = ['Alemania', 'Espana', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
+const nations = ['Alemania', 'España', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
 nations.forEach((n, i) => {
     const name = `flag${String(i + 1).padStart(2, '0')}.png`;
     pictures[name] = n ? `flag of ${n}; ${FLAGS}` : `flag of the game (no nation); ${OWN}; ${BALL}`;
