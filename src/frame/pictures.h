@@ -79,6 +79,10 @@ inline constexpr PictureSpec kNationalBack{"national.png", 1024, 768};
 // full-screen backgrounds without the navigation bar, with calm panels
 // where each screen writes
 inline constexpr PictureSpec kChanceBack{"action.png", 1024, 768};
+// its panels, 8 pixels around the area for the shadow, drawn only while
+// something stands on them: the answers and the texts of the chance
+inline constexpr PictureSpec kChoicePanel{"action_choice.png", 476, 74};
+inline constexpr PictureSpec kChanceTextsPanel{"action_texts.png", 636, 290};
 inline constexpr PictureSpec kSeasonBreakBack{"saison.png", 1024, 768};
 inline constexpr PictureSpec kTitleBack{"titel.png", 1024, 768};
 inline constexpr PictureSpec kAwardsBack{"form8.png", 1024, 768};
@@ -188,7 +192,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kLifePictures[12], pic::kLifePictures[13], pic::kLifePictures[14], pic::kLifePictures[15],
     pic::kLifePictures[16], pic::kLifePictures[17], pic::kLifePictures[18],
     pic::kSharePictures[0], pic::kSharePictures[1], pic::kSharePictures[2], pic::kSharePictures[3],
-    pic::kChanceBack,       pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
+    pic::kChanceBack,       pic::kChoicePanel,      pic::kChanceTextsPanel, pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
     pic::kCasinoBack,       pic::kShotPracticeBack, pic::kShotTarget, pic::kDepotBack,        pic::kStudioBack,
     pic::kJournalist,       pic::kPaidActionsBack,  pic::kTournamentBack,
     pic::kBarFrame,         pic::kBar,              pic::kKeeperRest,       pic::kKeeperTopLeft,

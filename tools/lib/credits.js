@@ -61,6 +61,8 @@ const pictures = {
     'erg.png': `news page background; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; rolled-up newspaper from Fluent Emoji (Microsoft), MIT`,
     'national.png': `national team background; ${OWN}; ${GI(`${NAV_ICONS}, laurel-crown`)}; ${BALL}`,
     'action.png': `chance background: the goal with its twelve zones, stands, panels, a ball on the penalty spot; ${OWN}`,
+    'action_choice.png': `chance screen panel under the answers; ${OWN}`,
+    'action_texts.png': `chance screen panel under the texts of the chance; ${OWN}`,
     'action_barframe.png': `chance: frame of the power bar; ${OWN}`,
     'action_bar.png': `chance: the power bar; ${OWN}`,
     'action_keeper.png': `chance: the keeper at rest; ${OWN}`,
