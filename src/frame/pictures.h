@@ -71,6 +71,10 @@ inline constexpr PictureSpec kBreakBack{"hz.png", 1024, 768};
 // backgrounds of the framed screens with the header strip and navigation bar
 inline constexpr PictureSpec kTrainingBack{"form1.png", 1024, 768};
 inline constexpr PictureSpec kPrivateBack{"form5.png", 1024, 768};
+// the stripes under the private card's rows, drawn only under a row that
+// holds something
+inline constexpr PictureSpec kPrivateRowDark{"form5_row_dark.png", 226, 26};
+inline constexpr PictureSpec kPrivateRowLight{"form5_row_light.png", 226, 26};
 inline constexpr PictureSpec kScoreBack{"form6.png", 1024, 768};
 inline constexpr PictureSpec kPressBack{"form7.png", 1024, 768};
 inline constexpr PictureSpec kNewsBack{"erg.png", 1024, 768};
@@ -182,7 +186,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kMatchButtonPanel, pic::kMoodPictures[0], pic::kMoodPictures[1],
     pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
     pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,
-    pic::kTrainingBack,    pic::kPrivateBack,     pic::kScoreBack,
+    pic::kTrainingBack,    pic::kPrivateBack,     pic::kPrivateRowDark,  pic::kPrivateRowLight, pic::kScoreBack,
     pic::kPressBack,       pic::kNewsBack,        pic::kNationalBack,
     pic::kCoachAttitude[0], pic::kCoachAttitude[1], pic::kCoachAttitude[2],
     pic::kCoachAttitude[3], pic::kCoachAttitude[4],

@@ -56,6 +56,8 @@ const pictures = {
     'hz.png': `between-periods background: chalk board and stopwatch; ${OWN}; stopwatch from Fluent Emoji (Microsoft), MIT; ${GI('whistle')}`,
     'form1.png': `training background: practice pitch with cones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}`,
     'form5.png': `private life background; ${OWN}; ${GI(`${NAV_ICONS}, hearts, baby-face, car-key, house, airplane, gem-necklace, pocket-watch, coins`)}; ${BALL}; house with garden, money bag and key from Fluent Emoji (Microsoft), MIT`,
+    'form5_row_dark.png': `private life: the stripe under a row of the private card; ${OWN}`,
+    'form5_row_light.png': `private life: the lighter stripe under a row of the private card; ${OWN}`,
     'form6.png': `career score background; ${OWN}; ${GI(`${NAV_ICONS}, laurels-trophy`)}; ${BALL}; medals from Fluent Emoji (Microsoft), MIT`,
     'form7.png': `press background: press table with microphones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; microphone and camera from Fluent Emoji (Microsoft), MIT`,
     'erg.png': `news page background; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; rolled-up newspaper from Fluent Emoji (Microsoft), MIT`,
