@@ -108,6 +108,8 @@ inline constexpr PictureSpec kDepotBack{"depot.png", 1024, 768};
 inline constexpr PictureSpec kStudioBack{"ferns.png", 1024, 768};
 // the journalist in the studio's frame
 inline constexpr PictureSpec kJournalist{"ferns_journalist.png", 260, 360};
+// the lit frame the journalist stands in
+inline constexpr PictureSpec kGuestFrame{"ferns_frame.png", 296, 396};
 inline constexpr PictureSpec kPaidActionsBack{"geldpunkt.png", 1024, 768};
 // national tournament and international club cup share the board
 inline constexpr PictureSpec kTournamentBack{"wm.png", 1024, 768};
@@ -198,7 +200,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kSharePictures[0], pic::kSharePictures[1], pic::kSharePictures[2], pic::kSharePictures[3],
     pic::kChanceBack,       pic::kChoicePanel,      pic::kChanceTextsPanel, pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
     pic::kCasinoBack,       pic::kShotPracticeBack, pic::kShotTarget, pic::kDepotBack,        pic::kStudioBack,
-    pic::kJournalist,       pic::kPaidActionsBack,  pic::kTournamentBack,
+    pic::kJournalist,       pic::kGuestFrame,       pic::kPaidActionsBack,  pic::kTournamentBack,
     pic::kBarFrame,         pic::kBar,              pic::kKeeperRest,       pic::kKeeperTopLeft,
     pic::kKeeperLowLeft,    pic::kKeeperUpLeft,     pic::kKeeperFeetLeft,   pic::kKeeperUpRight,
     pic::kKeeperFeetRight,  pic::kKeeperTopRight,   pic::kKeeperMidRight,   pic::kKeeperLowRight,

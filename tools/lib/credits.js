@@ -97,6 +97,7 @@ const pictures = {
     'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
     'depot.png': `share depot background: share cards and a price board; ${OWN}; ${GI('coins')}; chart increasing from Fluent Emoji (Microsoft), MIT`,
     'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,
+    'ferns_frame.png': `TV studio: the lit frame for the guest on the studio's wall; ${OWN}`,
     'ferns_journalist.png': `TV studio: the journalist, a man in a suit with a microphone on a blue ground; ${OWN}`,
     'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; ${GI('light-bulb')}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
     'wm.png': `tournament board background: bracket and newspaper box; ${OWN}; ${BALL}; ${GI('trophy-cup, soccer-ball, newspaper')}`,
