@@ -67,6 +67,9 @@ inline constexpr PictureSpec kMoodPictures[7] = {
 };
 // between-periods screen: full-screen background with a card in the middle
 inline constexpr PictureSpec kBreakBack{"hz.png", 1024, 768};
+// its message's panel, 2 pixels around the area for the edge, drawn only
+// while there is a message
+inline constexpr PictureSpec kBreakMessagePanel{"hz_message.png", 408, 144};
 
 // backgrounds of the framed screens with the header strip and navigation bar
 inline constexpr PictureSpec kTrainingBack{"form1.png", 1024, 768};
@@ -187,7 +190,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMatchStatusPanel, pic::kMatchChancePanel,
     pic::kMatchButtonPanel, pic::kMoodPictures[0], pic::kMoodPictures[1],
     pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
-    pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,
+    pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,     pic::kBreakMessagePanel,
     pic::kTrainingBack,    pic::kPrivateBack,     pic::kPrivateRowDark,  pic::kPrivateRowLight, pic::kScoreBack,
     pic::kPressBack,       pic::kNewsBack,        pic::kNationalBack,
     pic::kCoachAttitude[0], pic::kCoachAttitude[1], pic::kCoachAttitude[2],

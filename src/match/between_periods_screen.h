@@ -37,6 +37,8 @@ public:
     platform::Label tb, ta;                          // shoot-out totals
     platform::Label minus;
     platform::CommandButton Command1;  // "Continuar"
+    // The panel under the message, drawn only while there is one.
+    platform::Image messagePanel;
 
     void Command1_Click();
     // the phases of the screen

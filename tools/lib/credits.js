@@ -53,6 +53,7 @@ const pictures = {
     'form2_mood5.png': `cheerleader close up, smiling behind the pom-poms; ${OWN}`,
     'form2_mood6.png': `cheerleader, high kick; ${OWN}`,
     'form2_mood7.png': `cheerleader doing the splits; ${OWN}`,
+    'hz_message.png': `between-periods screen: the panel under the break's message; ${OWN}`,
     'hz.png': `between-periods background: chalk board and stopwatch; ${OWN}; stopwatch from Fluent Emoji (Microsoft), MIT; ${GI('whistle')}`,
     'form1.png': `training background: practice pitch with cones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}`,
     'form5.png': `private life background; ${OWN}; ${GI(`${NAV_ICONS}, hearts, baby-face, car-key, house, airplane, gem-necklace, pocket-watch, coins`)}; ${BALL}; house with garden, money bag and key from Fluent Emoji (Microsoft), MIT`,

@@ -336,6 +336,15 @@ const HZ = {
     button: { x: 410, y: 596, w: 164, h: 56 },   // behind the continue button 424..561 x 608..641
 };
 
+// The panel of the break's message, shown only while there is one, with
+// 2 pixels around it for its edge.
+function messagePanel() {
+    const m = HZ.message;
+    return S.piece(m.x, m.y, m.w, m.h, 2,
+        `<rect x="${m.x}" y="${m.y}" width="${m.w}" height="${m.h}" rx="10" fill="${C.paper}" stroke="${C.line}"/>` +
+        `<rect x="${m.x}" y="${m.y}" width="6" height="${m.h}" rx="3" fill="${C.gold}"/>`);
+}
+
 function breakBack() {
     const d = defs() + `<linearGradient id="chalk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2f5a3c"/><stop offset="1" stop-color="#1f3f2a"/></linearGradient>`;
     let s = stadiumScene(430);
@@ -350,9 +359,7 @@ function breakBack() {
     s += `<rect x="${sc.x}" y="${sc.y}" width="${sc.w}" height="${sc.h}" rx="10" fill="#ffffff" stroke="${C.line}"/>`;
     s += `<rect x="${sc.x + 16}" y="${sc.y + 30}" width="${sc.w - 32}" height="2" fill="${C.green}" opacity="0.7"/>`;
     for (const cell of HZ.cells) s += `<rect x="${cell.x}" y="${cell.y}" width="${cell.w}" height="${cell.h}" rx="6" fill="${C.panel}" stroke="${C.navy}" stroke-opacity="0.5"/>`;
-    const m = HZ.message;
-    s += `<rect x="${m.x}" y="${m.y}" width="${m.w}" height="${m.h}" rx="10" fill="${C.paper}" stroke="${C.line}"/>`;
-    s += `<rect x="${m.x}" y="${m.y}" width="6" height="${m.h}" rx="3" fill="${C.gold}"/>`;
+    // the message's panel is a picture of its own (messagePanel)
     const bt = HZ.button;
     s += `<rect x="${bt.x}" y="${bt.y}" width="${bt.w}" height="${bt.h}" rx="10" fill="${C.panel}"/>`;
     s += `<rect x="${bt.x}" y="${bt.y + bt.h - 4}" width="${bt.w}" height="4" rx="2" fill="${C.gold}"/>`;
@@ -389,10 +396,11 @@ const pictures = {
     'form2_mood6.png': mood6,
     'form2_mood7.png': mood7,
     'hz.png': breakBack,
+    'hz_message.png': messagePanel,
 };
 
 // drawn over the match screen: they keep their transparency
-const keepAlpha = ['form2_status.png', 'form2_chance.png', 'form2_buttons.png', 'form2_mood1.png', 'form2_mood2.png', 'form2_mood3.png', 'form2_mood4.png',
+const keepAlpha = ['hz_message.png', 'form2_status.png', 'form2_chance.png', 'form2_buttons.png', 'form2_mood1.png', 'form2_mood2.png', 'form2_mood3.png', 'form2_mood4.png',
     'form2_mood5.png', 'form2_mood6.png', 'form2_mood7.png'];
 
 module.exports = { pictures, keepAlpha, AREA, HZ };
