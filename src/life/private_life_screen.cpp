@@ -173,6 +173,7 @@ void PrivateLifeScreen::designPictures()
     }
     for (const auto& slot : kFamilySlots) {
         Picture1[slot.index].move(slot.left, slot.top, pic::kLifePictures[0].width, pic::kLifePictures[0].height);
+        Picture1[slot.index].setStretch(true);  // a place for pictures that come and go
         Picture1[slot.index].hide();
     }
 }
