@@ -19,7 +19,7 @@ using platform::roundHalfEven;
 using namespace chance_tables;
 
 namespace {
-constexpr int kShotPower = 0, kSpeed = 1, kCleverness = 3;
+constexpr int kSpeed = 1, kCleverness = 3;
 constexpr int kNationalTeam = 3;
 constexpr int kTeammateGoalSound = 2;
 

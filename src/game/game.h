@@ -1,10 +1,11 @@
 #pragma once
 // One run of the program: every screen, the module variables and the
-// services. A test makes a fresh Game on the test host.
+// services. A test makes a fresh Game on the test host. Every folder
+// includes this; the screens are made at the top (top/game.cpp).
 
 #include <string>
 
-#include "career/ver.h"
+#include "game/ver.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "state/career.h"

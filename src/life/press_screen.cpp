@@ -173,7 +173,7 @@ void PressScreen::TvAppearance()
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.Form10.as<FramedScreen>().Label41.caption() + ", " +
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.Form10.as<FramedScreen>().Label41.caption() + ", " +
                              platform::clubNamed(g_.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);

@@ -1,3 +1,6 @@
+// The one file that sees every screen complete: it makes them all, and does
+// for the folders below what only a top screen can. Nobody includes it.
+
 #include "game/game.h"
 
 #include "career/career_record.h"
