@@ -94,7 +94,8 @@ MatchScreen::MatchScreen(Game& g)
       Label1(*this, "Label1"), Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
-      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), g_(g)
+      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"),
+      statusPanel(*this, "statusPanel"), chancePanel(*this, "chancePanel"), buttonPanel(*this, "buttonPanel"), g_(g)
 {
     start.onClick = [this] {
         if (!ChanceScreenUp()) start_Click();
@@ -236,6 +237,11 @@ void MatchScreen::design()
 
     Timer1.setInterval(1);
     Timer1.setTimerEnabled(true);
+
+    // An area's panel with its shadow around it, as the background's others.
+    layout::panel(statusPanel, pic::kMatchStatusPanel, 88, 242);
+    layout::panel(chancePanel, pic::kMatchChancePanel, 88, 380);
+    layout::panel(buttonPanel, pic::kMatchButtonPanel, 88, 610);
 }
 
 void MatchScreen::Form_Load()

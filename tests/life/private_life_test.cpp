@@ -167,6 +167,28 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
     }
 }
 
+// The private card's rows: a married player's five, each on its stripe; a
+// single player's age and children close up under «soltero», and the rows
+// left over show no empty stripe. Marrying brings the partner's rows back.
+TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
+{
+    GameRig rig;
+    auto& life = *rig.g().Form5;
+    auto rowOf = [](const platform::Label& l) { return (l.top() - 208) / 28; };
+    for (const bool married : {false, true, false}) {
+        SCOPED_TRACE(married ? "married" : "single");
+        life.Label1[11].setCaption(married ? "Casado con" : "soltero");
+        life.Label1[16].setCaption(married ? "Lucía" : "-");
+        life.show();
+        EXPECT_EQ(rowOf(life.Label1[12]), married ? 3 : 1);  // the age
+        EXPECT_EQ(rowOf(life.Label1[13]), rowOf(life.Label1[12]));
+        EXPECT_EQ(rowOf(life.Label1[14]), married ? 4 : 2);  // the children
+        EXPECT_EQ(rowOf(life.Label1[15]), rowOf(life.Label1[14]));
+        for (int row = 0; row < 5; ++row) EXPECT_EQ(life.rowPanel[row].drawn(), married || row < 3) << "row " << row;
+        life.hide();
+    }
+}
+
 // The three doors: each hands its working copy over, unchanged, and opens
 // its screen on top of this one.
 TEST(PrivateLife, Doors)
