@@ -11,17 +11,20 @@
 #include <chrono>
 
 #include "frame/pictures.h"
-#include "game/data_files.h"
 #include "game/game.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/first_frame.h"
+#include "platform/qt/map_requests.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/start_prefetch.h"
+#include "top/data_files.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Every window shown reaches the screen, even while a window manager starts.
+    platform::qt::MapRequests mapRequests;
     QCoreApplication::setApplicationName("Quindaro");
     QCoreApplication::setOrganizationName("Quindaro");
 

@@ -1,12 +1,14 @@
 #pragma once
 // One run of the program: every screen, the module variables and the
-// services. A test makes a fresh Game on the test host.
+// services. A test makes a fresh Game on the test host. Every folder
+// includes this; the screens are made at the top (top/game.cpp).
 
 #include <string>
 
-#include "career/ver.h"
+#include "game/ver.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -38,6 +40,11 @@ class AwardsScreen;
 class PrivateLifeScreen;
 class ShareDepotScreen;
 class CasinoScreen;
+// The parts of them that folders below read.
+class FramedScreen;
+class CareerChoice;
+class HealthRecord;
+class TournamentScreen;
 
 class Game {
 public:
@@ -65,11 +72,25 @@ public:
     void endProgram();
     void playWeek();
 
+    // The top screens as the parts the folders below read, each loaded
+    // first: the main window's frame and header, the set-up's choice (also
+    // as it is, without loading the set-up screen), the private life
+    // screen's health record, the national tournament (wm) and the
+    // international club cup (uicup).
+    FramedScreen& mainWindow();
+    CareerChoice& careerChoice();
+    CareerChoice& careerChoiceObject();
+    HealthRecord& healthRecord();
+    TournamentScreen& nationalTournament();
+    TournamentScreen& interCup();
+
 private:
     const platform::Services services_;
     platform::Stage stage_;
 
 public:
+    // What the career is; the screens below show it.
+    Career career;
     Ver ver;
 
     // start-up, set-up, main window and message box

@@ -43,7 +43,7 @@ void FinishWeeklyEvents(Game& g)
 {
     // The week's special match has been set; the next week starts without.
     g.Form2->specialMatchThisWeek = 0;
-    g.Form10.as<FramedScreen>().Label61.setCaption(g.Form1->Label3[6].caption());
+    g.mainWindow().Label61.setCaption(g.Form1->Label3[6].caption());
 }
 
 }  // namespace quindaro

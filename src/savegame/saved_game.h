@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "career/ver.h"
+#include "game/ver.h"
 
 namespace quindaro {
 

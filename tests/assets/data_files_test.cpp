@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data_files.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
+#include "top/data_files.h"
 
 namespace {
 

@@ -53,9 +53,9 @@ constexpr CasinoAnswer kCasinoAbove{"Apuesta demasiado alta", kCasinoAboveText, 
 CasinoAnswer CasinoBelow(const char* box) { return {"Apuesta demasiado baja", kCasinoBelowText, box, "1000"}; }
 DepotAnswer DepotTooDear(const char* cost, const char* box)
 {
-    return {"Sin dinero",
+    return {"Saldo insuficiente",
             std::string("Esta compra cuesta ") + cost +
-                ", pero en el banco solo tienes 1.000. En acciones puedes gastar como máximo 999.",
+                ", pero en el banco solo tienes 1.000. Con tu dinero puedes comprar como máximo 24 acciones.",
             box, "0", "1000"};
 }
 
@@ -80,7 +80,7 @@ const Row kRows[] = {
     // the whole balance: the casino takes it, the depot keeps something back
     {"1000", DepotTooDear("40.000", "1000"), {"", "", "1000", "2000"}},
     {"1500", DepotTooDear("60.000", "1500"),
-     {"Sin dinero", "Quieres apostar 1.500, pero en el banco solo tienes 1.000.", "1500", "1000"}},
+     {"Saldo insuficiente", "Quieres apostar 1.500, pero en el banco solo tienes 1.000.", "1500", "1000"}},
     {"100000.5", DepotTooDear("4.000.000", "100000.5"), kCasinoAbove},
     // one order's limit
     {"1000000", DepotTooDear("40.000.000", "1000000"), kCasinoAbove},
@@ -95,7 +95,7 @@ TEST(TypedAmounts, DepotBuy)
     for (const auto& r : kRows) {
         GameRig rig;
         auto& g = rig.g();
-        g.Form5->Label1[7].setCaption("1000");
+        testing_support::PlantMoney(g, {.bank = 1000});
         g.Form5->show();
         g.Form5->Command2.click();
         auto& depot = *g.depot;
@@ -120,11 +120,11 @@ TEST(TypedAmounts, DepotBuy)
 TEST(TypedAmounts, DepotSell)
 {
     for (const auto& r : kRows) {
-        if (std::string(r.depot.title) == "Sin dinero") continue;  // money refusals are the buyer's
+        if (std::string(r.depot.title) == "Saldo insuficiente") continue;  // money refusals are the buyer's
         GameRig rig;
         auto& g = rig.g();
         g.depot->stuck[1].setCaption("30");
-        g.Form5->vakt.setCaption("1200");
+        testing_support::PlantMoney(g, {.shares = 1200});
         g.Form5->show();
         g.Form5->Command2.click();
         auto& depot = *g.depot;
@@ -147,8 +147,7 @@ TEST(TypedAmounts, Casino)
     for (const auto& r : kRows) {
         GameRig rig;
         auto& g = rig.g();
-        g.Form5->Label1[7].setCaption("1000");
-        g.Form5->Label1[9].setCaption("1000");
+        testing_support::PlantMoney(g, {.bank = 1000, .fortune = 1000});
         g.Form5->show();
         g.Form5->Command1[0].click();
         auto& casino = *g.frmcasino;

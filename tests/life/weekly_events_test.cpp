@@ -71,10 +71,10 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
 {
     WeekEnd w("-");
     w.g.ver.lastTeamIndex = 17;
-    w.g.Form2->Spieltag = 10;
+    w.g.career.week.matchday = 10;
     w.g.Form2->aufg.setCaption("alineado");
     w.g.Form2->ausf = 0;
-    w.g.Form2->Spielart = 0;
+    w.g.career.week.kind = quindaro::MatchKind::League;
     w.g.Form1->Label3[4].setCaption("50");
     w.g.Form1->Label3[6].setCaption("295");
     w.g.Form5->karten.setCaption("5");
@@ -103,7 +103,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     t.pushLeagueDraws();
     // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
     g.Form3->Label1[3].setCaption("40");
-    g.Form5->Label1[9].setCaption("1000");
+    testing_support::PlantMoney(g, {.fortune = 1000});
     t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
     m.specialMatchThisWeek = 1;
     m.Command1.click();

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/data_files.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/qt_services.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
+#include "top/data_files.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The source folders depend on each other one way: no folder reaches back,
-// by any path of includes, to a folder that includes it. The screen model
-// and the host reach no game folder.
+// by any path of includes, to a folder that includes it; game/, which every
+// folder includes, counts like any other. The screen model and the host
+// reach no game folder.
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Folders = std::set<std::string>;
-
-// The game owns every screen (game.cpp makes each one) and every screen
-// reaches the game through game.h: game/ is left out of the graph.
-const std::string kOwner = "game";
 
 // The chance screen is the match's scoring chance: the two folders are one
 // subsystem and count as one folder here.
@@ -62,9 +59,8 @@ Graph IncludeGraph(const fs::path& src)
     return graph;
 }
 
-// The strongly connected groups of two or more folders (Tarjan), leaving
-// `left_out` out of the graph.
-std::vector<Folders> Circles(const Graph& graph, const std::string& left_out)
+// The strongly connected groups of two or more folders (Tarjan).
+std::vector<Folders> Circles(const Graph& graph)
 {
     std::map<std::string, int> index, low;
     std::vector<std::string> stack;
@@ -77,7 +73,6 @@ std::vector<Folders> Circles(const Graph& graph, const std::string& left_out)
         on_stack.insert(v);
         if (const auto out = graph.find(v); out != graph.end()) {
             for (const auto& [w, lines] : out->second) {
-                if (w == left_out) continue;
                 if (!index.contains(w)) {
                     visit(w);
                     low[v] = std::min(low[v], low[w]);
@@ -98,7 +93,7 @@ std::vector<Folders> Circles(const Graph& graph, const std::string& left_out)
         if (group.size() > 1) groups.push_back(group);
     };
     for (const auto& [v, targets] : graph) {
-        if (v != left_out && !index.contains(v)) visit(v);
+        if (!index.contains(v)) visit(v);
     }
     return groups;
 }
@@ -121,15 +116,15 @@ TEST(FolderCircles, NoFoldersReachEachOther)
 {
     const Graph graph = IncludeGraph(testing_support::SourceDir());
     ASSERT_TRUE(graph.contains("game") && graph.contains("match")) << "no sources read under " << testing_support::SourceDir();
-    for (const auto& group : Circles(graph, kOwner)) {
+    for (const auto& group : Circles(graph)) {
         ADD_FAILURE() << "these folders reach each other: " << Describe(graph, group);
     }
 }
 
 TEST(FolderCircles, TheSearchFindsCirclesOfAnyLength)
 {
-    // three folders in a ring, one hanging below, one pair, and the owner
-    // that every folder reaches and that reaches every folder
+    // three folders in a ring, one hanging below, one pair, and a folder
+    // at the bottom that every folder reaches
     Graph graph;
     graph["a"]["b"].insert("a -> b");
     graph["b"]["c"].insert("b -> c");
@@ -137,13 +132,17 @@ TEST(FolderCircles, TheSearchFindsCirclesOfAnyLength)
     graph["c"]["d"].insert("c -> d");
     graph["e"]["f"].insert("e -> f");
     graph["f"]["e"].insert("f -> e");
-    for (const char* v : {"a", "d", "f"}) {
-        graph[v]["game"].insert("-> game");
-        graph["game"][v].insert("game ->");
-    }
-    auto groups = Circles(graph, "game");
+    for (const char* v : {"a", "d", "f"}) graph[v]["game"].insert("-> game");
+    auto groups = Circles(graph);
     std::sort(groups.begin(), groups.end());
     EXPECT_EQ(groups, (std::vector<Folders>{{"a", "b", "c"}, {"e", "f"}}));
+
+    // once the bottom folder reaches back into the ring, it joins one circle
+    // with the ring and every folder on a path from the ring to it
+    graph["game"]["b"].insert("game -> b");
+    groups = Circles(graph);
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ(groups, (std::vector<Folders>{{"a", "b", "c", "d", "game"}, {"e", "f"}}));
 }
 
 TEST(FolderCircles, TheScreenModelAndTheHostReachNoGameFolder)

@@ -152,9 +152,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         auto& g = career.g;
         auto& life = *g.Form5;
         life.Label1[11].setCaption("Casado con");
-        life.vakt.setCaption("1200.7");
-        life.Label1[8].setCaption("5000");
-        life.Label1[7].setCaption("-3000.5");
+        testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
         life.zufrieden = c.satisfaction;
         g.Form1->show();
         g.Form4->show();
@@ -202,11 +200,11 @@ TEST(Navigation, NationalPageLabelsTheResignationButton)
 {
     Career career;
     auto& g = career.g;
-    g.Form2->rueck = 1;
+    g.career.nationalTeam.resigned = 1;
     g.Form10->Image2000[6].click();
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(g.Form7.object().isVisible());
-    g.Form2->rueck = 0;
+    g.career.nationalTeam.resigned = 0;
     g.Form10->Image2000_Click(6);
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }

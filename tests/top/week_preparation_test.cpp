@@ -25,8 +25,8 @@ struct Week {
         rig.loadTraining();
         g.Form10->Label41.setCaption("Ana");
         g.Form10->Label101.setCaption("Club A");
-        g.Form2->Spieltag = 3;
-        g.Form2->Spielart = 0;
+        g.career.week.matchday = 3;
+        g.career.week.kind = quindaro::MatchKind::League;
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
         const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
         for (int i = 0; i < 7; ++i) {
@@ -84,7 +84,7 @@ TEST(WeekPreparation, LineupRating)
         {480, 0, 3, 0, 17, 11}, {480, 0, 3, 0, 18, 12}, {480, 0, 3, 0, -18, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, c.kind, c.trbo, c.nabo), c.rating)
+        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, static_cast<quindaro::MatchKind>(c.kind), c.trbo, c.nabo), c.rating)
             << c.total << " " << c.kind << " " << c.trbo << " " << c.nabo;
     }
     const struct {
@@ -99,7 +99,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->Label1[6].setCaption("1000");
+    testing_support::PlantMoney(g, {.salary = 1000});
     g.erg->frau.setCaption("Eva");
     g.erg->Command1.show();
     w.rate(8);
@@ -134,9 +134,7 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->Label1[6].setCaption("1000");
-    g.Form5->Label1[7].setCaption("-200");
-    g.Form5->Label1[9].setCaption("5000");
+    testing_support::PlantMoney(g, {.salary = 1000, .bank = -200, .fortune = 5000});
     g.Form5->fitge = -700;
     g.Form5->Command1[0].setEnabled(false);
     g.Form5->Command3.setEnabled(false);
@@ -278,7 +276,7 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         g.Form5->verletzt[0].setCaption("sancionado");
         g.Form5->verletzt[1].setCaption("1");
         w.rate(20);
@@ -304,14 +302,43 @@ TEST(WeekPreparation, GamesCountOnlyForAPlayedMatch)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
-        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         w.rate(c.rating);
         w.play();
         EXPECT_EQ(w.games(c.row), c.counted) << c.matchday << " " << c.kind;
         EXPECT_EQ(w.careerGames(c.row), c.counted) << c.matchday << " " << c.kind;
         EXPECT_EQ(g.Form2->start.visible(), c.matchday > 0);
         EXPECT_EQ(g.Form2->Command1.visible(), c.matchday == 0);
+    }
+}
+
+// The season's last match is played the matchday before its last; at the
+// last (a career saved as its season ends) the week has no match: the
+// match screen offers the next week and no game counts. For 10, 18 and 20
+// clubs.
+TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
+{
+    const struct {
+        int lastTeamIndex, matchday;
+        bool match;
+    } cases[] = {
+        {9, 36, true},  {9, 37, false},  {17, 34, true},
+        {17, 35, false}, {19, 38, true}, {19, 39, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lastTeamIndex + 1) + " clubs, matchday " + std::to_string(c.matchday));
+        Week w;
+        auto& g = w.g;
+        g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        w.rate(8);
+        w.play();
+        EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
+        EXPECT_EQ(g.Form2->start.visible(), c.match);
+        EXPECT_EQ(g.Form2->Command1.visible(), !c.match);
+        EXPECT_EQ(w.games(0), c.match ? 1 : 0);
+        EXPECT_EQ(w.careerGames(0), c.match ? 1 : 0);
     }
 }
 
@@ -371,7 +398,7 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     EXPECT_EQ(record.fabo.caption(), "-20");
     EXPECT_EQ(record.nabo.caption(), "20");
     EXPECT_EQ(record.prbo.caption(), "-20");
-    EXPECT_EQ(g.Form2->Spieltag, 4);
+    EXPECT_EQ(g.career.week.matchday, 4);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
 }

@@ -1,3 +1,6 @@
+// The one file that sees every screen complete: it makes them all, and does
+// for the folders below what only a top screen can. Nobody includes it.
+
 #include "game/game.h"
 
 #include "career/career_record.h"
@@ -60,5 +63,17 @@ void Game::newGame() { Form10->Label9_Click(); }
 void Game::endProgram() { start->Label5_Click(); }
 
 void Game::playWeek() { PlayWeek(*this); }
+
+FramedScreen& Game::mainWindow() { return *Form10; }
+
+CareerChoice& Game::careerChoice() { return *Formstart; }
+
+CareerChoice& Game::careerChoiceObject() { return Formstart.object(); }
+
+HealthRecord& Game::healthRecord() { return *Form5; }
+
+TournamentScreen& Game::nationalTournament() { return *wm; }
+
+TournamentScreen& Game::interCup() { return *uicup; }
 
 }  // namespace quindaro
