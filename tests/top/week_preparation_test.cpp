@@ -331,7 +331,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         Week w;
         auto& g = w.g;
         g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();
         EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
