@@ -20,6 +20,7 @@
 #include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -229,8 +230,7 @@ void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
-    auto& training = *g_.Form1;
-    for (int i = 0; i <= 6; ++i) nT[i].setCaption(training.Label3[i].caption());
+    for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
     g_.Form2->toran.setCaption("Ningún gol");
     if (g_.Form2->Spielart == 4) g_.Form2->Spielart = 2;
 }

@@ -139,6 +139,8 @@ public:
     // Skill i falls by amount when it passes the test.
     enum class Floor { Above10, AtLeast10, Above5, AtLeast15 };
     void LowerSkill(int i, Floor test, int amount = 1);
+    // Skill i and the total move by `amount`; the screen's column shows them.
+    void MoveSkill(int i, int amount);
     // A team-mate scores after the player's pass: ratings, the outcome line,
     // picture, score and sound, none of the player's counters.
     void BookTeammateGoal(const std::string& outcome);

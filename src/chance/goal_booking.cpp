@@ -11,6 +11,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -81,19 +82,14 @@ void ChanceScreen::BookPlayerGoal()
 void ChanceScreen::RaiseSkill(int i, int amount, int ceiling)
 {
     CheckSkill(i);
-    auto& skills = g_.Form1->Label3;
-    if (valueOf(skills[i]) >= ceiling) return;
-    Add(skills[i], amount);
-    Add(skills[6], amount);
-    nT[i].setCaption(skills[i].caption());
-    nT[6].setCaption(skills[6].caption());
+    if (Skill(i) >= ceiling) return;
+    MoveSkill(i, amount);
 }
 
 void ChanceScreen::LowerSkill(int i, Floor test, int amount)
 {
     CheckSkill(i);
-    auto& skills = g_.Form1->Label3;
-    const double v = valueOf(skills[i]);
+    const int v = Skill(i);
     bool passes = false;
     switch (test) {
     case Floor::Above10: passes = v > 10; break;
@@ -102,10 +98,15 @@ void ChanceScreen::LowerSkill(int i, Floor test, int amount)
     case Floor::AtLeast15: passes = v >= 15; break;
     }
     if (!passes) return;
-    Add(skills[i], -amount);
-    Add(skills[6], -amount);
-    nT[i].setCaption(skills[i].caption());
-    nT[6].setCaption(skills[6].caption());
+    MoveSkill(i, -amount);
+}
+
+void ChanceScreen::MoveSkill(int i, int amount)
+{
+    AddToSkill(g_, SkillAt(i), amount);
+    AddToSkill(g_, quindaro::Skill::Total, amount);
+    nT[i].setCaption(numText(Skill(i)));
+    nT[kSkillCount - 1].setCaption(numText(Skill(kSkillCount - 1)));
 }
 
 }  // namespace quindaro

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -71,13 +72,12 @@ void ChanceScreen::fall_Click(int index)
     for (int i : kKickSkills) {
         if (Skill(i) >= kCeiling) return;
     }
-    auto& skills = g_.Form1->Label3;
     for (int i : kKickSkills) {
-        AddTo(skills[i], 1);
-        nT[i].setCaption(skills[i].caption());
+        AddToSkill(g_, SkillAt(i), 1);
+        nT[i].setCaption(numText(Skill(i)));
     }
-    AddTo(skills[kTotal], 4);
-    nT[kTotal].setCaption(skills[kTotal].caption());
+    AddToSkill(g_, SkillAt(kTotal), 4);
+    nT[kTotal].setCaption(numText(Skill(kTotal)));
 }
 
 }  // namespace quindaro

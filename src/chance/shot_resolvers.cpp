@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -35,7 +36,7 @@ double ChanceScreen::Draw()
 int ChanceScreen::Skill(int i) const
 {
     if (i < 0 || i > 6) throw platform::GameError("Habilidad no válida: " + std::to_string(i));
-    return static_cast<int>(fix(valueOf(g_.Form1->Label3[i])));
+    return SkillOf(g_, SkillAt(i));
 }
 
 int ChanceScreen::Deviation() const { return PowerDeviation(schu.value()); }

@@ -125,8 +125,8 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             Chance t;
             t.open(5);
             auto& skills = t.g.Form1->Label3;
-            skills[i].setCaption(c.before);
-            skills[6].setCaption("300");
+            testing_support::PlantSkill(t.g, i, c.before);
+            testing_support::PlantSkill(t.g, 6, 300);
             t.cs.nT[i].setCaption("x");
             t.cs.nT[6].setCaption("y");
             if (c.raise) {
