@@ -237,13 +237,13 @@ void ChanceScreen::Form_Activate()
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void ChanceScreen::SetSkillColour(int i, Color c)
+void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
 {
-    Label21[i].setForeColor(c);
-    nT[i].setForeColor(c);
+    Label21[SkillIndex(s)].setForeColor(c);
+    nT[SkillIndex(s)].setForeColor(c);
 }
 
-void ChanceScreen::HighlightSkill(int i) { SetSkillColour(i, colors::kHighlight); }
+void ChanceScreen::HighlightSkill(quindaro::Skill s) { SetSkillColour(s, colors::kHighlight); }
 
 void ChanceScreen::Check1_Click() { trickChosen = Check1.value() == 1 ? 1 : 0; }
 void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
@@ -253,8 +253,8 @@ void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
 void ChanceScreen::Option1_Click(int index)
 {
     mau = index == 0;
-    SetSkillColour(mau ? 3 : 0, colors::kHighlight);
-    SetSkillColour(mau ? 0 : 3, colors::kText);
+    SetSkillColour(mau ? Skill::Cleverness : Skill::ShotPower, colors::kHighlight);
+    SetSkillColour(mau ? Skill::ShotPower : Skill::Cleverness, colors::kText);
 }
 
 void ChanceScreen::ShowShotKinds(bool show)

@@ -39,9 +39,9 @@ int CounterRow(int kind)
 }
 
 // Only the six skills change; the total moves with them.
-void CheckSkill(int i)
+void CheckSkill(Skill s)
 {
-    if (i < 0 || i > 5) throw platform::GameError("Habilidad no válida: " + std::to_string(i));
+    if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
 }
 }  // namespace
 
@@ -79,17 +79,17 @@ void ChanceScreen::BookPlayerGoal()
     }
 }
 
-void ChanceScreen::RaiseSkill(int i, int amount, int ceiling)
+void ChanceScreen::RaiseSkill(quindaro::Skill i, int amount, int ceiling)
 {
     CheckSkill(i);
-    if (Skill(i) >= ceiling) return;
+    if (SkillValue(i) >= ceiling) return;
     MoveSkill(i, amount);
 }
 
-void ChanceScreen::LowerSkill(int i, Floor test, int amount)
+void ChanceScreen::LowerSkill(quindaro::Skill i, Floor test, int amount)
 {
     CheckSkill(i);
-    const int v = Skill(i);
+    const int v = SkillValue(i);
     bool passes = false;
     switch (test) {
     case Floor::Above10: passes = v > 10; break;
@@ -101,12 +101,12 @@ void ChanceScreen::LowerSkill(int i, Floor test, int amount)
     MoveSkill(i, -amount);
 }
 
-void ChanceScreen::MoveSkill(int i, int amount)
+void ChanceScreen::MoveSkill(quindaro::Skill s, int amount)
 {
-    AddToSkill(g_, SkillAt(i), amount);
-    AddToSkill(g_, quindaro::Skill::Total, amount);
-    nT[i].setCaption(numText(Skill(i)));
-    nT[kSkillCount - 1].setCaption(numText(Skill(kSkillCount - 1)));
+    AddToSkill(g_, s, amount);
+    AddToSkill(g_, Skill::Total, amount);
+    nT[SkillIndex(s)].setCaption(numText(SkillValue(s)));
+    nT[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
 }
 
 }  // namespace quindaro

@@ -12,8 +12,9 @@ class Game;
 
 // The skill as it stands.
 int SkillOf(Game& g, Skill s);
-// The skill index 0..6 as a Skill; for the rows of a table.
-inline Skill SkillAt(int index) { return static_cast<Skill>(index); }
+// A skill by its row 0..6 on the screens that list them, and back.
+constexpr Skill SkillAt(int index) { return static_cast<Skill>(index); }
+constexpr int SkillIndex(Skill s) { return static_cast<int>(s); }
 
 // A skill set to `value`, or moved by `by`; the training screen shows it.
 void SetSkill(Game& g, Skill s, long long value);
