@@ -3,6 +3,8 @@
 // pairs, the situations a chance opens with, and the texts of the choices
 // (the runs, the passes and the dashes). The screen's files read them here.
 
+#include "training/skills.h"
+
 namespace quindaro {
 
 // Dribble or run past the defence, or the long shot.
@@ -47,7 +49,9 @@ struct DashTable {
 
 namespace chance_tables {
 
-inline constexpr int kShotPowerSkill = 0, kClevernessSkill = 3;
+// The tables keep skills as their rows: the tests count a table's fields,
+// and they count plain values only.
+inline constexpr int kShotPowerSkill = SkillIndex(Skill::ShotPower), kClevernessSkill = SkillIndex(Skill::Cleverness);
 
 inline constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Instinto de gol",
                                                   "Astucia",             "Tiro libre/penalti", "Condición física",
@@ -78,7 +82,7 @@ struct Situation {
     const char* title;
     const char* text;
     int code;      // wasi
-    int redSkill;  // the skill that counts, -1 for none
+    int redSkill;  // the row of the skill that counts, -1 for none
     Offer offer;
 };
 

@@ -94,10 +94,10 @@ void Play(const Case& c)
     auto& skills = t.g.Form1->Label3;
     int total = 0;
     for (int i = 0; i < 6; ++i) {
-        skills[i].setCaption(std::to_string(c.skills[static_cast<std::size_t>(i)]));
+        testing_support::PlantSkill(t.g, i, c.skills[static_cast<std::size_t>(i)]);
         total += c.skills[static_cast<std::size_t>(i)];
     }
-    skills[6].setCaption(std::to_string(total));
+    testing_support::PlantSkill(t.g, 6, total);
     SCOPED_TRACE(c.name);
     Shoot(t, c.row, c.kind, c.seconds, c.draws);
 
@@ -388,10 +388,10 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             SCOPED_TRACE(std::string(c.name) + (above ? ", one above the floor" : ", at the floor"));
             Chance t;
             auto& skills = t.g.Form1->Label3;
-            for (int i : c.skills) skills[i].setCaption(std::to_string(c.floor + above));
+            for (int i : c.skills) testing_support::PlantSkill(t.g, i, c.floor + above);
             int total = 0;
             for (int i = 0; i < 6; ++i) total += std::stoi(skills[i].caption());
-            skills[6].setCaption(std::to_string(total));
+            testing_support::PlantSkill(t.g, 6, total);
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             EXPECT_EQ(t.cs.ntort, 0);
@@ -417,8 +417,8 @@ TEST(ShotResolution, AZoneOutsideTheGoalIsAGameError)
     t.open(7);
     t.cs.Image16_MouseDown(12, platform::MouseButton::Left, 0, 0, 0);
     EXPECT_THROW(t.cs.Image16_MouseUp(12, platform::MouseButton::Left, 0, 0, 0), platform::GameError);
-    EXPECT_THROW(t.cs.RaiseSkill(6, 1, 90), platform::GameError);
-    EXPECT_THROW(t.cs.LowerSkill(-1, quindaro::ChanceScreen::Floor::Above10), platform::GameError);
+    EXPECT_THROW(t.cs.RaiseSkill(quindaro::Skill::Total, 1, 90), platform::GameError);
+    EXPECT_THROW(t.cs.LowerSkill(quindaro::Skill::Total, quindaro::ChanceScreen::Floor::Above10), platform::GameError);
 }
 
 }  // namespace

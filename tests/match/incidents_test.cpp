@@ -45,7 +45,7 @@ struct OneMinute : Match {
         m.halbzeit = 10;
         m.Image8.setWidthTwips(20);
         auto& training = *g.Form1;
-        training.Label3[6].setCaption("350");
+        testing_support::PlantSkill(g, 6, 350);
         training.Command1.setEnabled(true);
         for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(true);
         training.schalb[dives ? 0 : 1].setValue(true);
@@ -252,7 +252,7 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
     } cases[] = {{"250", 2}, {"350", 4}, {"150", 2}, {"450", 4}, {"50", 0}, {"0", 0}, {"600", 6}};
     for (const auto& c : cases) {
         OneMinute t(kOn, 1, false);
-        t.g.Form1->Label3[6].setCaption(c.total);
+        testing_support::PlantSkill(t.g, 6, c.total);
         t.play(3000);
         EXPECT_EQ(t.m.ausf, c.weeks) << c.total;
         EXPECT_EQ(t.g.Form5->verletzt[1].caption(), std::to_string(c.weeks));
@@ -362,7 +362,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.m.start.hide();
 
         // The penalty is scored; "Continuar" hands back.
-        t.g.Form1->Label3[4].setCaption("45");  // his set pieces
+        testing_support::PlantSkill(t.g, 4, 45);  // his set pieces
         cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
         t.advance(0.25);
         t.draws({0.1, 0.9});  // past the keeper, the skill doubled
