@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-busy test-sanitize bench fuzz clean
+.PHONY: all deps build run test test-busy test-sanitize bench fuzz fuzz-build check-package clean
 
 all: build
 
@@ -27,11 +27,21 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The Debian package from debian/, tests included, left in the build folder
-# (DEB_BUILD_OPTIONS=nocheck skips the tests).
+# The Debian packages from debian/, tests included, left in the build folder
+# with their build log (DEB_BUILD_OPTIONS=nocheck skips the tests). Both
+# this and the package check below build in $(BUILD)/deb-source, a folder
+# of this checkout's own that stays in place, so that ccache finds again
+# what the last package build compiled.
 .PHONY: deb
 deb: deps
-	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" ./scripts/make-deb $(BUILD) -b
+	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" DEB_STAGE=$(BUILD)/deb-source \
+	  ./scripts/make-deb $(BUILD) -b
+
+# The packages built as `make deb` does, without their tests, then read
+# back: fields, files, copyright, hardening, dependencies and lintian.
+check-package: deps
+	@./scripts/install-deps package
+	DEB_STAGE=$(BUILD)/deb-source JOBS=$(JOBS) bash tests/install/package.sh $(BUILD)/package-check $(CURDIR)
 
 # The real-host tests twice beside three busy processes per core.
 test-busy: build
@@ -55,22 +65,33 @@ bench: deps
 
 # The file readers under random bytes and meaningful values in place of
 # their numbers, each for a minute (clang's libFuzzer); the best-of table
-# also takes scores entered, equal ones among them.
-fuzz: deps
+# also takes scores entered, equal ones among them. `fuzz-build` only
+# builds them (CI does, so that clang's warnings show).
+FUZZERS := fuzz_league_file fuzz_scorer_file fuzz_best_of fuzz_savegame fuzz_savegame_play
+fuzz-build: deps
 	@./scripts/install-deps clang
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARO_FUZZ=ON
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_league_file fuzz_scorer_file fuzz_best_of fuzz_savegame
-	mkdir -p $(BUILD_FUZZ)/corpus/league_file $(BUILD_FUZZ)/corpus/scorer_file $(BUILD_FUZZ)/corpus/best_of $(BUILD_FUZZ)/corpus/savegame
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(FUZZERS)
+
+# The saved games' fuzzers take files up to three times the largest fixture
+# (the reader's size limit is a test of its own): the reader alone, some
+# hundred files a second, then the game loading and playing on, a few a
+# second.
+fuzz: fuzz-build
+	mkdir -p $(addprefix $(BUILD_FUZZ)/corpus/,league_file scorer_file best_of savegame savegame_play)
 	cp assets/fussball.aust $(BUILD_FUZZ)/corpus/league_file/
 	cp assets/torj.usa $(BUILD_FUZZ)/corpus/scorer_file/
 	cp assets/score.high $(BUILD_FUZZ)/corpus/best_of/
 	{ cat assets/score.high; printf '1032\r\n871\r\n871\r\n'; } > $(BUILD_FUZZ)/corpus/best_of/entries.high
 	cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/savegame/
+	cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/savegame_play/
 	cd $(BUILD_FUZZ) && for t in league_file scorer_file best_of; do \
 	  ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) corpus/$$t || exit 1; \
 	done
-	cd $(BUILD_FUZZ) && ASAN_OPTIONS=detect_leaks=0 ./fuzz/fuzz_savegame -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=1100000 -rss_limit_mb=4096 -dict=$(CURDIR)/fuzz/savegame.dict corpus/savegame
+	cd $(BUILD_FUZZ) && for t in savegame savegame_play; do \
+	  ASAN_OPTIONS=detect_leaks=0 ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=36000 \
+	    -rss_limit_mb=4096 -dict=$(CURDIR)/fuzz/savegame.dict corpus/$$t || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)

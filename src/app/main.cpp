@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "platform/qt/data_folder.h"
 #include "platform/qt/first_frame.h"
+#include "platform/qt/map_requests.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/start_prefetch.h"
@@ -22,6 +23,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Every window shown reaches the screen, even while a window manager starts.
+    platform::qt::MapRequests mapRequests;
     QCoreApplication::setApplicationName("Quindaro");
     QCoreApplication::setOrganizationName("Quindaro");
 

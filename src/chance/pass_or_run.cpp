@@ -19,7 +19,7 @@ using platform::roundHalfEven;
 using namespace chance_tables;
 
 namespace {
-constexpr int kShotPower = 0, kSpeed = 1, kCleverness = 3;
+constexpr int kSpeed = 1, kCleverness = 3;
 constexpr int kTeammateGoalSound = 2;
 
 void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }

@@ -102,7 +102,7 @@ inline constexpr const char* kKeeperBeaten = "El portero está vencido.";
 inline constexpr const char* kKeeperJumpsAndSaves = "El portero salta y detiene el balón.";
 inline constexpr const char* kWide = "El balón se va fuera.";
 inline constexpr const char* kGrazes = "El balón roza la portería.";
-inline constexpr const char* kHeader = "¡Hermoso cabezazo hacia la portería!";
+inline constexpr const char* kHeader = "¡Gran cabezazo a portería!";
 inline constexpr const char* kClearedOffTheLine = " Un defensa lo saca bajo palos.";
 
 // The keeper holds when round(draw + add) is 1 or more.
@@ -163,7 +163,7 @@ inline constexpr std::array<Row, 10> kRows{{
      "¡Claro que es gol! ¡Goooool!", Rating::None, {{{kCleverness, 2, 90}}}},
     // The shot alone before the keeper.
     {situation::kShotOnGoal, false, Opening::Plain, kInstinct, nullptr, false, {kInstinct, 1.0, kNoSkill, 0, 3, 30},
-     {{detail::Keeper(0, "El portero es rápido y agarra el balón.", "El portero no tiene nada que hacer.", kInstinct),
+     {{detail::Keeper(0, "El portero es rápido y atrapa el balón.", "El portero no tiene nada que hacer.", kInstinct),
        detail::Aim("El balón entra en la portería: eres un verdadero goleador. ¡Gooool!",
                    "El balón se va por encima de la portería; esta tenías que haberla marcado.", kInstinct)}},
      nullptr, Rating::None, {{{kInstinct, 2, 90}}}},
@@ -189,7 +189,7 @@ inline constexpr std::array<Row, 10> kRows{{
      {kInstinct, 0.5, kNoSkill, 0, 4, 40},
      {{detail::Keeper(0.1, "El portero para el balón sin problemas.", "El portero no reacciona.", kInstinct),
        detail::Aim("El balón vuela hacia la portería.", detail::kGrazes, kInstinct),
-       detail::DefenderOnLine(" Hermoso cabezazo. ¡Gooool!", kInstinct)}},
+       detail::DefenderOnLine(" Precioso cabezazo. ¡Gooool!", kInstinct)}},
      nullptr, Rating::None, {{{kInstinct, 1, 90}}}},
 }};
 

@@ -172,7 +172,7 @@ void PressScreen::TvAppearance()
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.mainWindow().Label41.caption() + ", " +
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.mainWindow().Label41.caption() + ", " +
                              platform::clubNamed(g_.mainWindow().Label101.caption(), platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);

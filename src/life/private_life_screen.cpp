@@ -119,7 +119,7 @@ void PrivateLifeScreen::designButtons()
 
 void PrivateLifeScreen::designCondition()
 {
-    layout::heading(Label1[20], 548, 168, 190, "Condición");
+    layout::heading(Label1[20], 548, 168, 190, "Estado");
     layout::label(Label1[19], 548, 214, 150, "Tarjetas amarillas", 11);
     layout::label(karten, 696, 214, 36, "0", 11, true);
     karten.setAlignment(platform::Align::Right);

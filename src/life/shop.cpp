@@ -49,7 +49,7 @@ void PrivateLifeScreen::Buy(int index)
     const ShopItem& item = ShopItemTable(index);
     if (MoneyDown(Label1[7]) < static_cast<double>(item.price)) {
         ShowMessage(g_, TooLittleMoney("Esta compra cuesta", static_cast<double>(item.price), valueOf(Label1[7])),
-                    "Sin dinero", 7);
+                    std::string(kTooLittleMoneyTitle), 7);
         return;
     }
     BuyPossession(g_, item.price);

@@ -98,6 +98,15 @@ void BetweenPeriodsScreen::Command1_Click()
     }
 }
 
+void BetweenPeriodsScreen::ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
+                                     const std::string& opponentGoals, bool away)
+{
+    hb[0].setCaption(away ? opponent : own);
+    hb[1].setCaption(away ? own : opponent);
+    ab.setCaption(away ? opponentGoals : ownGoals);
+    aa.setCaption(away ? ownGoals : opponentGoals);
+}
+
 void BetweenPeriodsScreen::Whistle() { RequestSound(g_, 1); }
 
 void BetweenPeriodsScreen::ResumeAfterHalfTime()

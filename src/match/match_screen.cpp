@@ -44,6 +44,24 @@ void text(platform::Label& l, int x, int y, int w, int h, const std::string& cap
     layout::text(l, x, y, w, h, caption, Font{"Arial", size, bold}, color, align);
 }
 
+// The board's two sides, left and right: the club's name, its goals and
+// its strength.
+struct BoardSide {
+    int name, goals, strength;
+    Align align;  // of the name and the strength, towards the score
+};
+constexpr BoardSide kBoardLeft{112, 448, 320, Align::Right};
+constexpr BoardSide kBoardRight{584, 520, 584, Align::Left};
+
+void PlaceSide(platform::Label& name, platform::Label& goals, platform::Label& strength, const BoardSide& side)
+{
+    name.move(side.name, 92, 328, 40);
+    name.setAlignment(side.align);
+    goals.move(side.goals, 88, 56, 50);
+    strength.move(side.strength, 148, 120, 24);
+    strength.setAlignment(side.align);
+}
+
 // Where each mood picture stands, in twips: left, top (all 180 pixels high).
 struct MoodPlace {
     int left, top;
@@ -92,6 +110,13 @@ MatchScreen::MatchScreen(Game& g)
     cf.onChange = [this] { ShowChanceLine(); };
     toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+    // The home side on the left, as the papers print a result: away, the
+    // own side, its goals and its strength change places with the opponent's.
+    Label2[4].onChange = [this] {
+        const bool away = Label2[4].caption() == words::kAwayMatch;
+        PlaceSide(Label2[2], tb, Label2[5], away ? kBoardRight : kBoardLeft);
+        PlaceSide(Label2[3], ta, Label2[6], away ? kBoardLeft : kBoardRight);
+    };
 }
 
 void MatchScreen::ShowChanceLine()
@@ -138,13 +163,14 @@ void MatchScreen::design()
     text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
     text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
     // The clubs in a size that holds the longest name of the ten leagues.
-    text(Label2[2], 112, 92, 328, 40, "-", 17, true, Align::Right);
-    text(tb, 448, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
+    text(Label2[2], kBoardLeft.name, 92, 328, 40, "-", 17, true, kBoardLeft.align);
+    text(tb, kBoardLeft.goals, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
     text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
-    text(ta, 520, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
-    text(Label2[3], 584, 92, 328, 40, "-", 17, true, Align::Left);
-    text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
-    text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
+    text(ta, kBoardRight.goals, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
+    text(Label2[3], kBoardRight.name, 92, 328, 40, "-", 17, true, kBoardRight.align);
+    text(Label2[5], kBoardLeft.strength, 148, 120, 24, "0", 13, false, kBoardLeft.align);
+    text(Label2[6], kBoardRight.strength, 148, 120, 24, "0", 13, false, kBoardRight.align);
+    // Its change places the sides (the constructor's Label2(4).onChange).
     text(Label2[4], 312, kVenueTop, 400, 26, "-", 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
     text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);

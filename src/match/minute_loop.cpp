@@ -109,10 +109,8 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
     auto& hz = *g_.HZ;
     hz.Label5.setCaption(phase);
     g_.career.week.wentToPenalties = false;
-    hz.hb[0].setCaption(Label2[2].caption());
-    hz.hb[1].setCaption(Label2[3].caption());
-    hz.aa.setCaption(ta.caption());
-    hz.ab.setCaption(tb.caption());
+    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), tb.caption(), ta.caption(),
+                 Label2[4].caption() == words::kAwayMatch);
     hz.show();
 }
 

@@ -3,6 +3,7 @@
 // the final score and ends the match.
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
@@ -45,10 +46,8 @@ void MatchScreen::PenaltyShootOutStep()
     hz.tb.show();
     hz.ta.show();
     hz.Label3.show();
-    hz.hb[0].setCaption(Label2[2].caption());
-    hz.hb[1].setCaption(Label2[3].caption());
-    hz.aa.setCaption(hz.ta.caption());
-    hz.ab.setCaption(hz.tb.caption());
+    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), hz.tb.caption(), hz.ta.caption(),
+                 Label2[4].caption() == words::kAwayMatch);
     hz.show();
 }
 

@@ -109,7 +109,8 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
 {
     const char* scored = goals <= 0 ? nullptr : goals == 1 ? "marcó un gol" : "brilló con varios goles";
     if (status == words::kLinedUp) {
-        return name + " jugó todo el partido" + (scored ? std::string(" y ") + scored : std::string()) + ".";
+        const char* andScored = goals <= 0 ? "" : goals == 1 ? " y marcó un gol" : " y brilló con varios goles";
+        return name + " jugó todo el partido" + andScored + ".";
     }
     if (status == words::kSubstituted) return name + " " + (scored ? scored : "jugó") + " y fue sustituido.";
     if (status == words::kOnTheBench) return name + " no salió del banquillo.";

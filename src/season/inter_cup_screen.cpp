@@ -62,6 +62,11 @@ InterCupScreen::InterCupScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
 }
 
+platform::Label* InterCupScreen::scoreMark(int i)
+{
+    return i < kFirstKnockOutRow ? &Label2[kGroupRowMarks[i].colon] : TournamentScreen::scoreMark(i);
+}
+
 void InterCupScreen::design()
 {
     using colors::kCaption;
@@ -70,12 +75,13 @@ void InterCupScreen::design()
     TournamentScreen::design();
     setPicture(std::string(pic::kInterCupBack.file));
 
-    // The first round's dashes and colons, where the knock-out rows have theirs.
+    // The first round's dashes and score marks, where the knock-out rows have theirs.
     for (int row = 0; row < kFirstKnockOutRow; ++row) {
         const auto& marks = kGroupRowMarks[row];
         const int y = bo[row].top();
         layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kInk);
-        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, ":", 11, true, kInk);
+        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, "", 11, true, kInk);
+        Label2[marks.colon].setAlignment(platform::Align::Center);
     }
 
     // The training line, the button at its right.

@@ -128,14 +128,14 @@ void callOffMove(Game& g, const std::string& club)
             ShowMessage(g,
                         "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. Ahora juegas "
                         "en " + platform::clubNamed(successor) + ", que ha ascendido a Primera División.",
-                        "Segunda división", 4);
+                        "Segunda División", 4);
             return;
         }
     }
     store.Label1[2].setCaption(old);
     if (oldEntry >= 0) placeAt(g, oldEntry);
     ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
-                "Segunda división", 4);
+                "Segunda División", 4);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
     store.chpu.hide();

@@ -173,7 +173,7 @@ void CareerSetupScreen::Form_Load()
     show();
     g_.career.cups.cupRound = 0;
     showTotals();
-    for (int i = 0; i < 6; ++i) accepted_[static_cast<std::size_t>(i)] = Slider1[i].value();
+    for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
     LoadDefaultLeague(g_);
     landnr = 1;
     land = "Alemania";
@@ -224,13 +224,13 @@ void CareerSetupScreen::RememberSliderValue(int index)
 {
     if (index < 0 || index >= 6) return;
     sliderValueAtPress = Slider1[index].value();
-    pressed_[static_cast<std::size_t>(index)] = true;
+    pressed_[skillSlot(index)] = true;
 }
 
 void CareerSetupScreen::ApplySliderChange(int index)
 {
     if (index < 0 || index >= 6) return;
-    pressed_[static_cast<std::size_t>(index)] = false;
+    pressed_[skillSlot(index)] = false;
     applying_ = true;
     const int atPress = sliderValueAtPress.value_or(0);
     int delta = Slider1[index].value() - atPress;
@@ -242,7 +242,7 @@ void CareerSetupScreen::ApplySliderChange(int index)
         Slider1[index].setValue(atPress);
     }
     Slider1[kTotal].setValue(Slider1[kTotal].value() + delta);
-    accepted_[static_cast<std::size_t>(index)] = Slider1[index].value();
+    accepted_[skillSlot(index)] = Slider1[index].value();
     applying_ = false;
 }
 
@@ -254,9 +254,17 @@ void CareerSetupScreen::Slider1_Change(int index)
     if (index < 0 || index >= 8) return;
     // "Por repartir" runs one above the points left: the last is never spent.
     Label6[index].setCaption(std::to_string(Slider1[index].value() - (index == kFree ? 1 : 0)));
-    if (index >= 6 || applying_ || pressed_[static_cast<std::size_t>(index)]) return;
-    sliderValueAtPress = accepted_[static_cast<std::size_t>(index)];
+    if (index >= 6 || applying_ || pressed_[skillSlot(index)]) return;
+    sliderValueAtPress = accepted_[skillSlot(index)];
     ApplySliderChange(index);
+}
+
+std::size_t CareerSetupScreen::skillSlot(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= pressed_.size()) {
+        throw platform::GameError("Índice fuera de rango: " + name() + ".Slider1(" + std::to_string(index) + ")");
+    }
+    return static_cast<std::size_t>(index);
 }
 
 void CareerSetupScreen::Label1_Click() { StartCareer(g_); }

@@ -88,6 +88,9 @@ protected:
 private:
     void Slider1_Change(int index);
     void showTotals();
+    // Where skill slider `index` is kept in pressed_ and accepted_; the
+    // total and the points left have no place there (a GameError).
+    std::size_t skillSlot(int index) const;
     Game& g_;
     std::array<bool, 6> pressed_{};   // a skill slider's handle is held
     std::array<int, 6> accepted_{};   // each skill's value after the last budget test

@@ -148,6 +148,8 @@ TEST(Shop, RefusalsAndBalances)
         {"49999", 10, false, "49999", "Esta compra cuesta 50.000, pero en el banco solo tienes 49.999."},
         {"50001", 10, true, "1", ""},
         {"9999999", 8, false, "9999999", "Esta compra cuesta 10.000.000, pero en el banco solo tienes 9.999.999."},
+        {"0.5", 1, false, "0.5", "Esta compra cuesta 10.000, pero en el banco solo tienes 0,5."},
+        {"0", 1, false, "0", "Esta compra cuesta 10.000, pero no tienes dinero en el banco."},
         {"-5", 1, false, "-5", "Esta compra cuesta 10.000, pero no tienes dinero en el banco."},
         {"-5", 10, false, "-5", "Esta compra cuesta 50.000, pero no tienes dinero en el banco."},
     };
@@ -165,7 +167,7 @@ TEST(Shop, RefusalsAndBalances)
         }
         ASSERT_EQ(s.rig.messages.size(), 1u) << r.bank;
         EXPECT_EQ(s.rig.messages[0].text, r.refusal) << r.bank;
-        EXPECT_EQ(s.rig.messages[0].title, "Sin dinero");
+        EXPECT_EQ(s.rig.messages[0].title, "Saldo insuficiente");
         EXPECT_EQ(s.rig.messages[0].picture, 7);
         EXPECT_EQ(life.Label1[8].caption(), "0");
         EXPECT_EQ(life.zufrieden, 4);

@@ -210,14 +210,14 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
         int question;
         const char* text;
     } cases[] = {
-        {facts, 0, "Sr. Nico Paz, usted juega de delantero en la UD Marisal. ¿Se siente bien en el equipo?"},
-        {masculine, 0, "Sr. Nico Paz, usted juega de delantero en el Real Almadrén. ¿Se siente bien en el equipo?"},
-        {facts, 1, "Sr. Nico Paz, ¿qué piensa de los objetivos de la UD Marisal para esta temporada?"},
-        {masculine, 1, "Sr. Nico Paz, ¿qué piensa de los objetivos del Real Almadrén para esta temporada?"},
-        {facts, 2, "Sr. Nico Paz, usted juega en la UD Marisal. ¿Qué le parece la ciudad?"},
+        {facts, 0, "Nico Paz, usted juega de delantero en la UD Marisal. ¿Se siente bien en el equipo?"},
+        {masculine, 0, "Nico Paz, usted juega de delantero en el Real Almadrén. ¿Se siente bien en el equipo?"},
+        {facts, 1, "Nico Paz, ¿qué piensa de los objetivos de la UD Marisal para esta temporada?"},
+        {masculine, 1, "Nico Paz, ¿qué piensa de los objetivos del Real Almadrén para esta temporada?"},
+        {facts, 2, "Nico Paz, usted juega en la UD Marisal. ¿Qué le parece la ciudad?"},
         {facts, 3,
-         "Sr. Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Le gustaría jugar en el extranjero?"},
-        {facts, 4, "Sr. Nico Paz, ahora tiene 24 años. ¿Cómo ve su futuro en el fútbol profesional?"},
+         "Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Le gustaría jugar en el extranjero?"},
+        {facts, 4, "Nico Paz, ahora tiene 24 años. ¿Cómo ve su futuro en el fútbol profesional?"},
         {facts, 7,
          "Usted es uno de los jugadores favoritos de los aficionados de la UD Marisal. ¿De dónde viene esta "
          "popularidad?"},
@@ -240,5 +240,5 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
     Studio t;
     t.rig.g().Form10->Label101.setCaption("UD Marisal");
     t.open(0.05);
-    EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida al Sr. Nico, de la UD Marisal.");
+    EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
 }

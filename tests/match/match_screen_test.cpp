@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
@@ -174,6 +176,80 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
         EXPECT_EQ(m.ta.caption(), "0");
         EXPECT_EQ(m.Label2[5].caption(), "64");
         EXPECT_EQ(m.Label2[4].caption(), "Partido en casa");
+    }
+}
+
+// Where the week's line stands in the scoreboard the backgrounds draw
+// (board 96..928 x 68..238): without a match, its message alone in the
+// board's middle, on the band drawn there; with one, the venue on the band
+// under the board's line. Centred on its band, within the board and the
+// stage, and over nothing else the screen shows.
+TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
+{
+    struct Box {
+        int l, t, r, b;
+        bool contains(const Box& o) const { return o.l >= l && o.t >= t && o.r <= r && o.b <= b; }
+        bool overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+    };
+    auto boxOf = [](const platform::Control& c) {
+        return Box{c.left(), c.top(), c.left() + c.width(), c.top() + c.height()};
+    };
+    const Box stage{0, 0, 1024, 768}, board{96, 68, 928, 238};
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    m.Label2[2].setCaption("Club A");
+    m.Label2[5].setCaption("64");
+    m.Label2[6].setCaption("58");
+    m.Label2[4].setCaption("Partido en casa");
+    m.aufg.setCaption("alineado");
+    const struct {
+        const char* rival;
+        Box band;
+    } weeks[] = {{"-", {312, 136, 712, 170}}, {"Real Oviedo", {312, 190, 712, 224}}, {"-", {312, 136, 712, 170}}};
+    for (const auto& week : weeks) {
+        SCOPED_TRACE(week.rival);
+        m.Label2[3].setCaption(week.rival);
+        const platform::Label& line = m.Label2[4];
+        ASSERT_TRUE(line.visible());
+        ASSERT_FALSE(line.shownText().empty());
+        const Box at = boxOf(line);
+        EXPECT_TRUE(stage.contains(at) && board.contains(at) && week.band.contains(at))
+            << line.shownText() << " at " << at.l << ".." << at.r << " x " << at.t << ".." << at.b;
+        EXPECT_EQ(at.l + at.r, week.band.l + week.band.r) << "not centred across its band";
+        EXPECT_LE(std::abs((at.t + at.b) - (week.band.t + week.band.b)), 2) << "not centred down its band";
+        for (const platform::Control* other : m.controls()) {
+            if (other == &line || !other->visible()) continue;
+            if (other->kind() == platform::ControlKind::Timer) continue;
+            const auto* label = dynamic_cast<const platform::Label*>(other);
+            if (label && label->shownText().empty()) continue;  // shows nothing
+            EXPECT_FALSE(at.overlaps(boxOf(*other))) << "over " << other->fullName();
+        }
+    }
+}
+
+// The board puts the home side on the left, as the papers print a result:
+// away, the own side, its goals and its strength stand on the right.
+TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    const struct {
+        const char* venue;
+        bool ownLeft;
+    } cases[] = {{"Partido en casa", true}, {"Partido fuera de casa", false}, {"Partido en casa", true}};
+    for (const auto& c : cases) {
+        m.Label2[4].setCaption(c.venue);
+        SCOPED_TRACE(c.venue);
+        auto* left = c.ownLeft ? &m.Label2[2] : &m.Label2[3];
+        auto* right = c.ownLeft ? &m.Label2[3] : &m.Label2[2];
+        EXPECT_LT(left->left(), m.minus.left());
+        EXPECT_GT(right->left(), m.minus.left());
+        EXPECT_EQ(left->alignment(), platform::Align::Right);
+        EXPECT_EQ(right->alignment(), platform::Align::Left);
+        EXPECT_EQ((c.ownLeft ? m.tb : m.ta).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.ta : m.tb).left() > m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.Label2[5] : m.Label2[6]).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.Label2[6] : m.Label2[5]).left() > m.minus.left(), true);
     }
 }
 

@@ -36,8 +36,9 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     t.playLastMinute("2", "1");
     EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
     EXPECT_EQ(t.m.uefavar, 0);
-    EXPECT_EQ(t.hz.ab.caption(), "2");
-    EXPECT_EQ(t.hz.aa.caption(), "1");
+    // the home side on top: the opponent, then the own side
+    EXPECT_EQ(t.hz.ab.caption(), "1");
+    EXPECT_EQ(t.hz.aa.caption(), "2");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_FALSE(t.m.Command1.visible());
@@ -116,6 +117,43 @@ TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
     EXPECT_EQ(t.m.tb.caption(), "10");
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_NE(t.hz.Label5.caption(), "Tanda de penaltis");
+}
+
+// The end of extra time by its score, in a national-cup tie and in a
+// European tie's second leg: a win or a defeat ends the tie on the match
+// screen at that score, with the next week's button; only a level score
+// goes to the penalty shoot-out.
+TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
+{
+    const struct {
+        const char* name;
+        int kind;
+        const char* own;
+        const char* opponent;
+        bool penalties;
+    } cases[] = {
+        {"cup tie won", 1, "2", "1", false},       {"cup tie lost", 1, "1", "2", false},
+        {"cup tie level", 1, "1", "1", true},      {"European tie won", 2, "3", "2", false},
+        {"European tie lost", 2, "0", "1", false}, {"European tie level", 2, "2", "2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tie t;
+        t.m.uefavar = 0.0;  // a European tie's second leg
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        // a shoot-out's draws, should one come: the loser scores 2, we win
+        t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
+        EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
+        EXPECT_EQ(t.inFront(t.hz), c.penalties);
+        EXPECT_EQ(t.inFront(t.m), !c.penalties);
+        EXPECT_EQ(t.m.Command1.visible(), !c.penalties);
+        EXPECT_EQ(t.m.tb.caption(), c.own);
+        EXPECT_EQ(t.m.ta.caption(), c.opponent);
+        if (c.penalties) {
+            EXPECT_EQ(t.hz.Label3.caption(), "¡Qué suerte! Ganáis en los penaltis.");
+        }
+        EXPECT_EQ(t.rig.platform.random.remaining(), c.penalties ? 0u : 2u);
+    }
 }
 
 // Champions-league group pairings (rounds 1 to 3) are two matches worth

@@ -142,13 +142,13 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
             if (c.nextRow >= 3) {
                 // The whole knock-out row: round, sides, the "-" between
-                // them and the ":" between the empty scores.
+                // them, and no mark between the scores not played yet.
                 for (auto* shown : {&screen.ru[c.nextRow], &screen.bo[c.nextRow], &screen.st[c.nextRow],
                                     &screen.tb[c.nextRow], &screen.put[c.nextRow], &screen.ta[c.nextRow]}) {
                     EXPECT_TRUE(shown->visible()) << label << " " << shown->name();
                 }
                 EXPECT_EQ(screen.st[c.nextRow].caption(), "-") << label;
-                EXPECT_EQ(screen.put[c.nextRow].caption(), ":") << label;
+                EXPECT_EQ(screen.put[c.nextRow].caption(), "") << label;
             }
             EXPECT_FALSE(screen.welt.visible()) << label;
         } else {

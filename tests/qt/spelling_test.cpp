@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,8 +33,11 @@
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "season/national_tournament_screen.h"
+#include "support/data_names.h"
 #include "support/game_rig.h"
+#include "support/name_grammar.h"
 #include "support/shown_texts.h"
+#include "support/source_files.h"
 #include "support/source_paths.h"
 #include "top/main_window.h"
 #include "week/week_rig.h"
@@ -42,6 +46,7 @@
 namespace {
 
 using layout_walk::Walk;
+using testing_support::GameSources;
 
 // Every text on the shown screens, at its screen and control; the first look
 // that showed a control's text names the state.
@@ -74,6 +79,34 @@ constexpr const char* kPlayerName = "Nico";
 // or the game's own tables and source, which hold no name of them.
 enum class Names { FromDataFiles, None };
 
+bool TitleWithStop(const std::string& text);
+
+// The clubs and nations in the texts shown: their articles contracted,
+// a name with its own article whole, the conjunction before each the
+// join helper's (support/name_grammar.h).
+void ExpectNamesJoined(const std::map<std::string, std::set<std::string>>& texts)
+{
+    static const auto data = testing_support::DataFileNames();
+    std::set<std::string> names = data.clubs;
+    names.insert(data.nations.begin(), data.nations.end());
+    std::set<std::string> held;
+    for (const auto& name : names) {
+        if (name.starts_with("El ")) held.insert(name);
+    }
+    std::string faults;
+    for (const auto& [text, places] : texts) {
+        for (const auto& fault : {name_grammar::ArticleFault(text, held), name_grammar::JoinFault(text, names)}) {
+            if (!fault.empty()) faults += "  " + fault + " at " + *places.begin() + "\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "names joined by hand:\n" << faults;
+    // A score is written «2-1», never «2 : 1».
+    static const std::regex colonScore(R"(\d\s*:\s*\d)");
+    for (const auto& [text, places] : texts) {
+        EXPECT_FALSE(std::regex_search(text, colonScore)) << "a score with a colon at " << *places.begin() << ": «" << text << "»";
+    }
+}
+
 void ExpectKnown(spelling::Check& check, Names names)
 {
     check.allow(kPlayerName);
@@ -91,6 +124,22 @@ void ExpectKnown(spelling::Check& check, Names names)
     const std::string terms =
         spain_words::Report(spain_words::Glossary(), texts, "words the game's glossary rules out, with its term");
     EXPECT_TRUE(terms.empty()) << terms;
+    const std::string competitions = spain_words::CompetitionReport(texts);
+    EXPECT_TRUE(competitions.empty()) << competitions;
+    if (names == Names::FromDataFiles) ExpectNamesJoined(check.texts());
+    // A training bonus is written one way: «(Bonificación de entrenamiento +1)».
+    static const std::regex bonus("onificación de entrenamiento");
+    static const std::regex bonusForm(R"(\(Bonificación de entrenamiento \+\d\))");
+    for (const auto& [text, places] : check.texts()) {
+        if (std::regex_search(text, bonus)) {
+            EXPECT_TRUE(std::regex_search(text, bonusForm)) << *places.begin() << ": «" << text << "»";
+        }
+        for (const auto& place : places) {
+            if (place.starts_with("Form17.Label1 ")) {
+                EXPECT_FALSE(TitleWithStop(text)) << place << ": «" << text << "»";
+            }
+        }
+    }
 }
 
 TEST(SpellingWords, SplitAsASpanishReaderReadsThem)
@@ -203,26 +252,57 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
     EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"the box «Usted debería entrenar!»"}));
 }
 
-// The variety table and the glossary read whole words in any case, a form
-// with "*" with any ending, a phrase as its words in a row, and a name in
-// its own case; a failure names the place and the word to say.
-TEST(SpainWords, FindWholeWordsAndPhrasesAndNameThePlaceAndSpainsWord)
+// The style sheet's tables are what the checks read: every table is there
+// and every rule has a form.
+TEST(SpainWords, TheStyleSheetsTablesRead)
+{
+    const auto& sheet = spain_words::StyleSheet();
+    ASSERT_EQ(sheet.error, "");
+    EXPECT_GT(sheet.variety.size(), 50u);
+    EXPECT_GT(sheet.glossary.size(), 10u);
+    EXPECT_FALSE(sheet.competitions.empty());
+
+    // A table is known by its heading row; a row of the wrong width is named.
+    const auto read = spain_words::ReadSheet(
+        "Text.\n\n| Not said in Spain | Spain says |\n|---|---|\n| `carro`, `carr*`, `!carrera` | coche |\n"
+        "| `auto` |\n\n| Thing | Term | Not |\n|---|---|---|\n| a match's break | descanso | `medio tiempo` |\n"
+        "| a score | «2-1» | |\n");
+    EXPECT_EQ(read.variety.size(), 1u);
+    ASSERT_EQ(read.glossary.size(), 1u);
+    EXPECT_EQ(read.glossary[0].forms, std::vector<std::string>{"medio tiempo"});
+    EXPECT_EQ(read.glossary[0].say, "descanso");
+    EXPECT_NE(read.error.find("a row of 1 cells under 2: | `auto` |"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("no table of names of competitions"), std::string::npos) << read.error;
+}
+
+// The variety table and the glossary read whole words in any case, a stem
+// with every ending but the words it excepts, a phrase as its words in a
+// row, and a name in its own case; a failure names the place and the word
+// to say.
+TEST(SpainWords, FindWholeWordsStemsAndPhrasesAndNameThePlaceAndSpainsWord)
 {
     const struct {
         const char* text;
         std::vector<std::string> variety, glossary;
     } cases[] = {
         {"Carro familiar (Precio: 20.000)", {"carro"}, {}},
-        {"Tu pareja está ENOJADA.", {"enojad*"}, {}},
-        {"Anotó dos goles con un gran desempeño", {"anotó", "desempeño"}, {}},
-        {"Juegas fútbol con tu hijo", {"juegas fútbol"}, {}},
+        {"Tu pareja está ENOJADA.", {"enoj*"}, {}},
+        {"Anotó dos goles con un gran desempeño", {"anot*", "desempeño"}, {}},
+        {"Juegas fútbol con tu hijo", {"jueg* fútbol"}, {}},
         {"Juegas al fútbol con tu hijo", {}, {}},
         {"Viajas a USA", {"USA"}, {}},
         {"Usa tu instinto de gol y marca.", {}, {}},
         {"La carrocería, el autogol y el zumo", {}, {}},
-        {"El entrenador nacional te suspende", {}, {"entrenador nacional", "suspende"}},
+        {"Estacionas el coche en la estación", {"estacion*"}, {}},
+        {"La estación de esquí, las estaciones", {}, {}},
+        {"Te gusta el jaleo de la aventura", {}, {}},
+        {"Hermosa chilena", {"hermos*"}, {}},
+        {"Sr. Ortiz, usted juega", {"Sr"}, {}},
+        {"El entrenador nacional te suspende", {}, {"entrenador nacional", "suspend*"}},
         {"Ha sido reemplazado", {}, {"reemplaz*"}},
         {"Tabla", {}, {"^tabla"}},
+        {"Condición", {}, {"^condición"}},
+        {"Condición física: 80", {}, {}},
         {"Un equipo de mitad de tabla", {}, {}},
         {"La banca gana", {}, {}},
         {"El seleccionador te sanciona; consulta la clasificación", {}, {}},
@@ -242,13 +322,54 @@ TEST(SpainWords, FindWholeWordsAndPhrasesAndNameThePlaceAndSpainsWord)
     EXPECT_EQ(spain_words::Report(spain_words::Variety(), {{"Coche familiar", {"life.cpp:12"}}}, "x"), "");
 }
 
+// A verb of the variety table is found in every form a text may give it.
+TEST(SpainWords, AVerbIsFoundInEveryForm)
+{
+    const struct {
+        const char* verb;
+        std::vector<const char*> forms;
+    } verbs[] = {
+        {"manejar", {"manejar", "manejas", "maneja", "manejamos", "manejan", "manejé", "manejó", "manejaste",
+                     "manejando", "manejado", "manejarás", "manejaría", "maneje"}},
+        {"enojar", {"enojas", "enojó", "enojada", "enojarse", "enojaron", "enojo"}},
+        {"anotar", {"anotas", "anota", "anotó", "anotaron", "anotado", "anotará", "anotaste", "anotador"}},
+        {"platicar", {"platicas", "platicó", "platiquen", "plática"}},
+        {"rentar", {"rentar", "rentaste", "rentó", "rentado", "rentarás"}},
+        {"estacionar", {"estacionas", "estacionó", "estacionamiento", "estacionado"}},
+        {"reportar", {"reporta", "reportó", "reporte", "reportes", "reportando"}},
+        {"lastimar", {"lastimas", "lastimó", "lastimado", "lastimarse"}},
+        {"jugar fútbol", {"jugar fútbol", "juegas fútbol", "jugó fútbol", "jugando fútbol", "jugaron fútbol"}},
+    };
+    for (const auto& v : verbs) {
+        for (const char* form : v.forms) {
+            EXPECT_FALSE(spain_words::Find(spain_words::Variety(), std::string("Hoy ") + form + " mucho").empty())
+                << v.verb << ": " << form;
+        }
+    }
+}
+
+// Competitions are written as the sheet writes them; the pending pieces
+// stay out of the checks and each still stands in the source.
+TEST(SpainWords, CompetitionsTakeTheirCapitalsAndPendingPiecesStand)
+{
+    EXPECT_EQ(spain_words::MisspeltCompetitions("Desciendes a segunda división y a la Segunda división"),
+              (std::vector<std::string>{"segunda división", "Segunda división"}));
+    EXPECT_TRUE(spain_words::MisspeltCompetitions("Juegas en Segunda División y en la Liga de Campeones").empty());
+    for (const std::string& piece : spain_words::StyleSheet().pending) {
+        EXPECT_NE(spain_words::WithoutPending("«" + piece + "»"), "«" + piece + "»");
+        bool stands = false;
+        for (const auto& [file, text] : GameSources()) stands = stands || text.find(piece) != std::string::npos;
+        EXPECT_TRUE(stands) << "«" << piece << "» is in the style sheet's pending texts and no longer in the source";
+    }
+}
+
 // Spain's word and the glossary's term are never ruled out themselves.
 TEST(SpainWords, TheWordsToSayAreNotRuledOut)
 {
     for (const auto rules : {spain_words::Variety(), spain_words::Glossary()}) {
         for (const auto& rule : rules) {
             for (const auto table : {spain_words::Variety(), spain_words::Glossary()}) {
-                EXPECT_TRUE(spain_words::Find(table, std::string(rule.say)).empty()) << rule.say;
+                EXPECT_TRUE(spain_words::Find(table, rule.say).empty()) << rule.say;
             }
         }
     }
@@ -416,6 +537,24 @@ TEST(SpellingTables, EverySentenceTable)
     ExpectKnown(check, Names::None);
 }
 
+// A box's title or a heading ends without a stop («Fin del juego»), in the
+// sentence tables and wherever the tours saw a message box's title.
+bool TitleWithStop(const std::string& text) { return text.ends_with('.') && !text.ends_with("..."); }
+
+TEST(Headings, TitlesEndWithoutStop)
+{
+    EXPECT_TRUE(TitleWithStop("Fin del juego."));
+    EXPECT_FALSE(TitleWithStop("Fin del juego"));
+    EXPECT_FALSE(TitleWithStop("Un momento..."));
+    for (const auto& shown : shown_texts::All()) {
+        std::string where = shown.where;
+        for (char& c : where) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (where.find("title") != std::string::npos) {
+            EXPECT_FALSE(TitleWithStop(shown.text)) << shown.where;
+        }
+    }
+}
+
 // Literals that are no prose: what the game writes to its files or reads
 // from older ones and never shows, and the fonts it names.
 constexpr const char* kNoProse[] = {
@@ -529,22 +668,6 @@ spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
     spelling::Check check;
     for (const auto& [place, prose] : ProseLiterals(sources)) check.addWhole(prose, place);
     return check;
-}
-
-// The game's source files by their path from the project.
-std::map<std::string, std::string> GameSources()
-{
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources[fs::relative(entry.path(), fs::path(testing_support::SourceDir()).parent_path()).string()] = text.str();
-    }
-    return sources;
 }
 
 // What the scan of the source must see: a box's dropped "¡", a title whose

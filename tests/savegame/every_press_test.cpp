@@ -21,6 +21,7 @@
 #include "match/match_screen.h"
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
+#include "savegame/presses.h"
 #include "savegame/saved_game.h"
 #include "support/soak_player.h"
 
@@ -102,24 +103,14 @@ Walked Walk(reliability::SoakPlayer& player, const std::function<bool(const Walk
 {
     Walked w;
     savegame_test::FreeRig second;
-    // The actions under way, innermost last: a box answered inside a
-    // handler is no state the player stands in. The match clock's ticks
-    // are time passing, not presses.
-    std::vector<bool> underWay;
-    player.onAction = [&](const std::string& action) {
-        underWay.push_back(action != "the match clock runs" && !action.starts_with("wait"));
-    };
     // career, season, a stretch of matchdays, screen
     std::set<std::tuple<int, int, int, std::string>> loadedOn;
-    player.onTimed = [&](const std::string&, long) {
-        const bool press = underWay.back();
-        underWay.pop_back();
-        if (!underWay.empty() || !press) return;
+    savegame_test::OnEveryPress(player, [&](const std::string&) {
         const std::string top = player.g().stage().zOrder().back()->name();
         const int stretch = player.g().career.week.matchday / 8;
         const bool first = loadedOn.insert({player.careersStartedOver(), player.season(), stretch, top}).second;
         SaveAndRead(player, second, first, w);
-    };
+    });
     player.onSeasonEnd = [&] { ++w.seasonEnds; };
     const bool finished = player.playUntil([&] { return done(w); }, maxSteps);
     EXPECT_TRUE(finished || player.careerEnded()) << "stuck\n" << player.lastActions();

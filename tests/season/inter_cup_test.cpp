@@ -26,7 +26,7 @@ struct Cup {
     quindaro::InterCupScreen& cup = *g.uicup;
 
     // Pools of 40 clubs: "U<x>" for the Copa Inter and "A<x>" for the
-    // Copa Americana, strength 40 + x.
+    // Copa Interamericana, strength 40 + x.
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
         rig.loadTraining();
@@ -79,10 +79,10 @@ TEST(InterCupSetup, DrawsSixOpponents)
          {0, 0, 0, 0, 0, 0}, {"U29", "U10", "U0", "U4", "U5", "U1"}, "Copa Inter"},
         {"highest entries", "Francia", "Club A", {0.999, 0.999, 0.999, 0.999, 0.999, 0.999},
          {"U39", "U28", "U12", "U34", "U20", "U8"}, "Copa Inter"},
-        {"the Copa Americana", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
-         {"A28", "A17", "A16", "A34", "A5", "A8"}, "Copa Americana"},
+        {"the Copa Interamericana", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
+         {"A28", "A17", "A16", "A34", "A5", "A8"}, "Copa Interamericana"},
         {"Argentina too", "Argentina", "Club A", {0.999, 0.999, 0, 0, 0.999, 0},
-         {"A38", "A27", "A0", "A4", "A20", "A1"}, "Copa Americana"},
+         {"A38", "A27", "A0", "A4", "A20", "A1"}, "Copa Interamericana"},
         {"the own club drawn: the next entry; the final moves past two names", "Alemania", "U10",
          {0, 0, 0, 0, 0, 0.5}, {"U29", "U11", "U0", "U4", "U5", "U6"}, "Copa Inter"},
         {"row 2 as row 1: the next entry", "Alemania", "Club A",
@@ -136,7 +136,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Deporte Mundial");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
-    EXPECT_EQ(cup.Label2[9].caption(), ":");
+    EXPECT_EQ(cup.Label2[9].caption(), "");  // the score's mark, once the row has a score
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
 
@@ -265,7 +265,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
-    t.cup.tur.setCaption("Copa Americana");
+    t.cup.tur.setCaption("Copa Interamericana");
     t.m.Label2[0].setCaption("Partido");
     t.m.start.hide();
     t.m.hide();

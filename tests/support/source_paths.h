@@ -9,6 +9,7 @@ const char* AssetsDir();    // the shipped data files
 const char* FixturesDir();  // tests/fixtures
 const char* SourceDir();    // src, for the checks that read the sources
 const char* SoundModule();  // the built sound module
+const char* GameProgram();  // the built game
 
 // The installed layout this build was configured for, relative to the prefix.
 const char* InstalledBinDir();     // the program's folder

@@ -112,6 +112,42 @@ TEST_F(Setup, EachSliderShowsItsValue)
     EXPECT_EQ(shown(), Shown({"5", "100", "31", "4", "5", "5", "150", "0"}));
 }
 
+// Every slider at either end of its range, from the untouched screen (each
+// skill 5, 121 points left). A skill taken to 0 or to its maximum by a key
+// passes the budget and moves the total and the points left; the two sums,
+// which only the screen sets, show their value and move nothing else.
+TEST(SetupSliders, EachAtEitherEnd)
+{
+    using Shown = std::vector<std::string>;
+    const struct {
+        int slider, to;
+        Shown shown;  // beside the sliders, in order
+    } cases[] = {
+        {0, 0, {"0", "5", "5", "5", "5", "5", "25", "125"}},
+        {0, 100, {"100", "5", "5", "5", "5", "5", "125", "25"}},
+        {4, 100, {"5", "5", "5", "5", "100", "5", "125", "25"}},
+        {5, 0, {"5", "5", "5", "5", "5", "0", "25", "125"}},
+        {5, 90, {"5", "5", "5", "5", "5", "90", "115", "35"}},
+        {6, 0, {"5", "5", "5", "5", "5", "5", "0", "120"}},
+        {6, 600, {"5", "5", "5", "5", "5", "5", "600", "120"}},
+        {7, 1, {"5", "5", "5", "5", "5", "5", "30", "0"}},
+        {7, 151, {"5", "5", "5", "5", "5", "5", "30", "150"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("slider " + std::to_string(c.slider) + " to " + std::to_string(c.to));
+        GameRig rig;
+        auto& s = *rig.g().Formstart;
+        s.Slider1[c.slider].setValue(c.to);
+        Shown shown;
+        for (int i = 0; i < 8; ++i) shown.push_back(s.Label6[i].caption());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(s.Slider1[c.slider].value(), c.to);
+        // a skill lowered by a key afterwards is always accepted
+        s.Slider1[2].setValue(4);
+        EXPECT_EQ(s.Slider1[2].value(), 4);
+    }
+}
+
 TEST_F(Setup, AgeRule)
 {
     const struct {

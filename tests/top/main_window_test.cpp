@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 #include "career/season_screen.h"
 #include "frame/sound_service.h"
+#include "season/career_end.h"
+#include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season/inter_cup_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
+#include "training/career_score_screen.h"
 #include "training/shot_practice_screen.h"
 
 using testing_support::endsProgram;
@@ -166,4 +172,59 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     g.Form10->show();
     EXPECT_EQ(g.Form10->Label4.caption(), "1");
     EXPECT_EQ(g.Form10->Label41.caption(), "");
+}
+
+// Every way the game offers to a new career leads to its set-up, fresh: the
+// start screen as the game starts, «Nueva partida» on the main window, and
+// at a career's end the score page's link, also reached through the title
+// screen's «Terminar». Nothing of a career before is left on screen.
+TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
+{
+    const struct {
+        const char* way;
+        bool career;  // a career is under way or has ended
+        std::function<void(quindaro::Game&)> before, press;
+    } ways[] = {
+        {"the start screen", false, [](quindaro::Game& g) { g.begin(); },
+         [](quindaro::Game& g) { g.start->Image1.click(); }},
+        {"«Nueva partida» on the main window", true, [](quindaro::Game&) {},
+         [](quindaro::Game& g) { g.Form10->Label9.click(); }},
+        {"the score page's link at a career's end", true,
+         [](quindaro::Game& g) {
+             g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
+             g.Form6->show();
+         },
+         [](quindaro::Game& g) { g.Form6->Label10.click(); }},
+        {"«Terminar» on the title screen at a career's end, then the score page's link", true,
+         [](quindaro::Game& g) {
+             g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage); });
+         },
+         [](quindaro::Game& g) {
+             g.titel->Command1.click();
+             ASSERT_EQ(g.stage().activeForm(), &g.Form6.object());
+             g.Form6->Label10.click();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        GameRig rig;
+        rig.platform.random.cycleAfterScript = true;  // the season start's draws, not followed here
+        auto& g = rig.g();
+        if (way.career) rig.startCareer("Rubén");
+        way.before(g);
+        way.press(g);
+
+        auto& setup = g.Formstart.object();
+        EXPECT_TRUE(setup.isVisible());
+        EXPECT_EQ(g.stage().activeForm(), &setup);
+        EXPECT_EQ(setup.Text1.text(), "");
+        EXPECT_EQ(setup.Combo1.listIndex(), -1);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(setup.Slider1[i].value(), 5) << "skill " << i;
+        EXPECT_EQ(setup.Label6[7].caption(), "120");
+        const platform::Form* before[] = {&g.start.object(), &g.Form10.object(), &g.Form6.object(), &g.titel.object()};
+        for (const platform::Form* left : before) EXPECT_FALSE(left->isVisible()) << left->name();
+        EXPECT_FALSE(g.Form10.object().isLoaded());
+        EXPECT_FALSE(g.Form6.object().isLoaded());  // no end message, the bar enabled again
+        EXPECT_NE(g.titel->Command1.caption(), quindaro::kCareerEndCaption);
+    }
 }

@@ -315,6 +315,35 @@ TEST(WeekPreparation, GamesCountOnlyForAPlayedMatch)
     }
 }
 
+// The season's last match is played the matchday before its last; at the
+// last (a career saved as its season ends) the week has no match: the
+// match screen offers the next week and no game counts. For 10, 18 and 20
+// clubs.
+TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
+{
+    const struct {
+        int lastTeamIndex, matchday;
+        bool match;
+    } cases[] = {
+        {9, 36, true},  {9, 37, false},  {17, 34, true},
+        {17, 35, false}, {19, 38, true}, {19, 39, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lastTeamIndex + 1) + " clubs, matchday " + std::to_string(c.matchday));
+        Week w;
+        auto& g = w.g;
+        g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        w.rate(8);
+        w.play();
+        EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
+        EXPECT_EQ(g.Form2->start.visible(), c.match);
+        EXPECT_EQ(g.Form2->Command1.visible(), !c.match);
+        EXPECT_EQ(w.games(0), c.match ? 1 : 0);
+        EXPECT_EQ(w.careerGames(0), c.match ? 1 : 0);
+    }
+}
+
 TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
 {
     Week w;

@@ -202,7 +202,7 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(studio.isVisible());
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
-                  "Hoy queremos dar la bienvenida al Sr. Ñico, " +
+                  "Hoy queremos dar la bienvenida a Ñico, " +
                       platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());

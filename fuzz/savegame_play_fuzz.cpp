@@ -1,0 +1,77 @@
+// Saved games from the fuzzer, loaded into the game: a file the reader
+// takes (and the checks of savegame_checks.h pass) loads and re-saves the
+// same, leaves every navigation icon working, what the career then becomes
+// re-saves into a file that is taken again, and the career plays on: a few
+// weeks, and through its season's end when that is near. Each file costs
+// a tenth of a second or more, so the reader's own fuzzer runs apart.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_checks.h"
+#include "platform/error.h"
+#include "savegame/career_rig.h"
+#include "savegame/free_rig.h"
+#include "savegame/play_on.h"
+#include "savegame_checks.h"
+
+using fuzzing::Check;
+
+namespace {
+
+// Weeks played on every file that loads; the season's end only when it is
+// at most this many matchdays away, to keep each run short.
+constexpr int kWeeks = 2;
+constexpr int kNearSeasonEnd = 4;
+constexpr long kMostActions = 6000;
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                                unsigned int seed)
+{
+    return fuzzing::MutateSavedGame(data, size, maxSize, seed);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static savegame_test::FreeRig rig;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const auto saved = fuzzing::TakenAndChecked(bytes);
+    if (!saved) return 0;
+
+    const auto file = rig.dir() / "fuzz.kvq";
+    const auto first = rig.dir() / "first.kvq";
+    const auto second = rig.dir() / "second.kvq";
+    auto& title = savegame_test::FreeRig::lastTitle();
+    try {
+        savegame_test::WriteBytes(file, bytes);
+        title.clear();
+        rig.load(file);
+        Check(title == "Cargar partida");
+        rig.save(first);
+        title.clear();
+        rig.load(first);
+        Check(title == "Cargar partida");
+        rig.save(second);
+        Check(savegame_test::ReadBytes(first) == savegame_test::ReadBytes(second));
+        // what the career becomes on its screens saves into a file that loads
+        rig.visitEveryScreen();
+        rig.save(second);
+        title.clear();
+        rig.load(second);
+        Check(title == "Cargar partida");
+    } catch (const platform::GameError&) {
+        std::abort();
+    }
+
+    // the loaded career plays on
+    const int toSeasonEnd = savegame_test::SeasonEndMatchday(saved->lastTeamIndex) - saved->Spieltag;
+    const auto played = savegame_test::PlayOn(file, 7, kWeeks, toSeasonEnd <= kNearSeasonEnd, kMostActions);
+    if (!played.fault.empty()) std::fprintf(stderr, "played on: %s\n", played.fault.c_str());
+    Check(played.fault.empty());
+    return 0;
+}

@@ -1,0 +1,77 @@
+// The league table's points in a saved game: no club holds more than three
+// points a matchday played. A file one round ahead of its matchday is
+// refused at the line; the most a club can have is taken.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/saved_game.h"
+
+namespace {
+
+using quindaro::SavedGame;
+using quindaro::SaveRefusal;
+
+// A fixture's bytes with some of its lines (from 1) changed.
+std::string WithLines(const std::string& bytes, const std::vector<std::pair<int, std::string>>& changes)
+{
+    auto lines = platform::splitLines(bytes);
+    for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
+    std::string changed;
+    for (const auto& line : lines) changed += line + "\r\n";
+    return changed;
+}
+
+TEST(TablePoints, AtMostThreePointsAMatchdayPlayed)
+{
+    for (const char* fixture : {"clubs10.kvq", "clubs18.kvq", "clubs20.kvq"}) {
+        SCOPED_TRACE(fixture);
+        const std::string bytes = savegame_test::ReadBytes(savegame_test::kSavedFixtures / fixture);
+        const auto original = quindaro::DecodeSavedGame(bytes);
+        ASSERT_TRUE(std::holds_alternative<SavedGame>(original));
+        const int clubs = std::get<SavedGame>(original).lastTeamIndex + 1;
+        const int m = std::get<SavedGame>(original).Spieltag;
+        ASSERT_GT(m, 0);
+        const int p = quindaro::SavedP(clubs);
+        const int top = p + 170;                      // the leader's points in the table
+        const int last = p + 171 + 5 * (clubs - 1);   // the last club's in the season order
+        const std::string most = std::to_string(3 * m);
+
+        // the leader and the last club with every match won are taken
+        const auto full = quindaro::DecodeSavedGame(WithLines(bytes, {{top, most}, {p + 171, most}, {last, most}}));
+        ASSERT_TRUE(std::holds_alternative<SavedGame>(full));
+        EXPECT_EQ(std::get<SavedGame>(full).table.front().punkteso, most);
+
+        struct Row {
+            const char* what;
+            int line;
+            int points;
+        } rows[] = {
+            {"the leader one point past every match won", top, 3 * m + 1},
+            {"the leader one round ahead", top, 3 * (m + 1)},
+            {"the last club one round ahead in the season order", last, 3 * (m + 1)},
+        };
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.what);
+            const auto decoded = quindaro::DecodeSavedGame(WithLines(bytes, {{r.line, std::to_string(r.points)}}));
+            if (!std::holds_alternative<SaveRefusal>(decoded)) {
+                ADD_FAILURE() << "taken";
+                continue;
+            }
+            const auto& refusal = std::get<SaveRefusal>(decoded);
+            EXPECT_EQ(refusal.line, r.line);
+            EXPECT_NE(refusal.reason.find("«" + std::to_string(r.points) + "» está fuera del rango de 0 a " + most +
+                                          " en la jornada " + std::to_string(m)),
+                      std::string::npos)
+                << refusal.reason;
+        }
+    }
+}
+
+}  // namespace
