@@ -6,11 +6,11 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -27,7 +27,7 @@ struct PaidHelp {
     explicit PaidHelp(const char* bank = "100000")
     {
         rig.loadTraining();
-        g.Form10->Label41.setCaption("Ana");
+        g.mainWindow().Label41.setCaption("Ana");
         auto& life = *g.Form5;
         life.Label1[7].setCaption(bank);
         life.Label1[8].setCaption("2000");
