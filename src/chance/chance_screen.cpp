@@ -224,7 +224,7 @@ void ChanceScreen::design()
 void ChanceScreen::Form_Load()
 {
     trickChosen = 0;
-    ntort = 0;
+    g_.career.week.playerGoals = 0;
 }
 
 // Runs once per entry: a box closing above the screen activates it again,
@@ -358,7 +358,7 @@ bool ChanceScreen::SubstitutionDue()
     random.randomize();
     const bool draw = platform::roundHalfEven(random.next() + 0.3) >= 1;
     const double n = val(Label1[1].caption());
-    const int goals = ntort;
+    const int goals = g_.career.week.playerGoals;
     return draw && (n >= 6 || goals >= 5 || (goals < 1 && n >= 3));
 }
 
@@ -367,7 +367,7 @@ void ChanceScreen::Substitute()
     auto& record = *g_.Form4;
     const double fans = valueOf(record.fabo);
     std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
-                           : ntort >= 1 ? "La afición te aplaude con cariño."
+                           : g_.career.week.playerGoals >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
         const std::string name = g_.mainWindow().Label41.caption();

@@ -62,7 +62,6 @@ public:
     // --- public variables
     std::int16_t wasi = 0;   // the situation code of the chance
     bool mau = false;        // code 0: true chip, false normal shot
-    std::int16_t ntort = 0;  // the player's goals in the running match
     std::int16_t trickChosen = 0;  // 1: the tick box of this penalty or corner is ticked
 
     // --- controls

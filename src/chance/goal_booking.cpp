@@ -45,13 +45,13 @@ void CheckSkill(Skill s)
 
 void ChanceScreen::BookPlayerGoal()
 {
-    ntort = static_cast<std::int16_t>(ntort + 1);
+    g_.career.week.playerGoals = static_cast<std::int16_t>(g_.career.week.playerGoals + 1);
     auto& match = *g_.Form2;
     auto& record = *g_.Form4;
     const int k = CheckedCounterRow(g_.career.week.kind);
     Add(record.Tor[k], 1);
     Add(record.Torto[k], 1);
-    match.toran.setCaption("Tu gol número " + numText(ntort));
+    match.toran.setCaption("Tu gol número " + numText(g_.career.week.playerGoals));
     Image13.hide();
     Image2.show();
     Add(match.tb, 1);

@@ -8,7 +8,6 @@
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 
 namespace quindaro {

@@ -10,7 +10,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/tv_studio_screen.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
 

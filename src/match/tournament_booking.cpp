@@ -1,7 +1,6 @@
 #include "match/tournament_booking.h"
 
 #include <span>
-#include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
@@ -121,7 +120,6 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
 bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
 {
     auto& match = *g.Form2;
-    auto& chanceScreen = *g.action;
     const long long number = floorInt(val(match.Label2[1].caption()));  // of the match in the tournament
     const long long next = floorInt(val(t.spnr.caption()));
     const int row = static_cast<int>(next) - 2;
@@ -146,7 +144,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
 
     // The player's line with his goals; a status with no line of its own
     // adds the goals to the line before.
-    const int goals = chanceScreen.ntort;
+    const int goals = g.career.week.playerGoals;
     const std::string& status = match.aufg.caption();
     const std::string line = PlayerLine(g.mainWindow().Label41.caption(), status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
@@ -162,7 +160,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     t.ta[row].setCaption(opponent);
     t.tore.setCaption(numText(floorInt(val(t.tore.caption())) + goals));
     match.chance = 0;
-    chanceScreen.ntort = 0;
+    g.career.week.playerGoals = 0;
     match.tb.setCaption("0");
     match.ta.setCaption("0");
 

@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
 #include "match/tournament_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"

@@ -13,7 +13,6 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/national_cycle.h"

@@ -64,6 +64,7 @@ struct MatchWeekState {
     std::int16_t matchday = 0;  // league matchday; 0 before the first of the season
     MatchKind kind = MatchKind::League;
     bool wentToPenalties = false;  // the last match ended in a shoot-out; cleared each week
+    std::int16_t playerGoals = 0;  // the player's goals in the running match
 };
 
 // The national cup, the European cups and the club cup.

@@ -10,7 +10,6 @@
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "top/main_window.h"

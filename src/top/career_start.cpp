@@ -4,7 +4,6 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"

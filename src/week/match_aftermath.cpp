@@ -5,7 +5,6 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
-#include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -128,7 +127,7 @@ void RateMatchPerformance(Game& g)
     auto& match = *g.Form2;
     auto& record = *g.Form4;
     const int chances = match.chance;
-    const int goals = g.action->ntort;
+    const int goals = g.career.week.playerGoals;
     int step = 0;
     if (goals > 0 && static_cast<double>(goals) / chances * 100 > 40) {
         step = 1;

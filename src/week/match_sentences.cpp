@@ -5,7 +5,6 @@
 
 #include "career/career_record.h"
 #include "career/list_rows.h"
-#include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -89,7 +88,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 
 MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(g.action->ntort, g.Form2->chance);
+    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.Form2->chance);
     MatchGoalsLine line;
     line.text = g.mainWindow().Label41.caption();
     if (wording == ReportWording::League) {

@@ -8,7 +8,6 @@
 #include "career/career_record.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -124,7 +123,7 @@ void ResetMatchCounters(Game& g)
     auto& match = *g.Form2;
     match.toran.setCaption("");
     match.chance = 0;
-    g.action->ntort = 0;
+    g.career.week.playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
     // when the news page becomes active.
     const bool home = match.Label2[4].caption() == words::kHomeMatch;

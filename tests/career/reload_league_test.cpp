@@ -5,8 +5,8 @@
 #include "career/league_files.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 
@@ -17,7 +17,7 @@ void secondSeasonIn(quindaro::Game& g, const std::string& land)
 {
     quindaro::LoadWorldLeagues(g);
     quindaro::LoadLeague(g, land);
-    g.Form10->Label41.setCaption("Tomás Ferro");
+    g.mainWindow().Label41.setCaption("Tomás Ferro");
     g.Form4->saison.setCaption("2");
 }
 

@@ -144,7 +144,7 @@ TEST(Choice, OneOnOneWithTheKeeper)
         EXPECT_EQ(cs.erga.caption(), c.erga) << label;
         EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
         EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
-        EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(s.t.g.Form4->trbo.caption(), c.goal ? "3" : "1") << label;  // the run's + 1 first
@@ -175,7 +175,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         s.zones(true);
         s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
         EXPECT_EQ(cs.ergc.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
-        EXPECT_EQ(cs.ntort, 1) << fitness;
+        EXPECT_EQ(s.t.g.career.week.playerGoals, 1) << fitness;
     }
 }
 
@@ -218,7 +218,7 @@ TEST(Choice, TheQuickFreeKick)
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
         EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
-        EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[3].caption(), std::to_string(c.clevernessAfter)) << label;
         EXPECT_EQ(s.t.g.Form4->fabo.caption(), std::to_string(c.fans)) << label;
         EXPECT_EQ(cs.wasi, 22) << label;

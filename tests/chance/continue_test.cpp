@@ -49,7 +49,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         record.prbo.setCaption("0");
         t.open(2);
         t.cs.Label1[1].setCaption(std::to_string(c.chanceNumber));
-        t.cs.ntort = static_cast<std::int16_t>(c.goals);
+        t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.next(c.draw);
 
         const std::string label = std::to_string(c.chanceNumber) + "/" + std::to_string(c.goals) + "/" + c.fans;

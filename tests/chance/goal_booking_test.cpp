@@ -51,7 +51,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         Records records(t.g);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.m.tb.setCaption("2");
-        t.cs.ntort = 1;
+        t.g.career.week.playerGoals = 1;
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
         t.cs.BookPlayerGoal();
 
@@ -64,7 +64,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
                 << c.kind << " row " << k;
         }
         EXPECT_EQ(record.nabo.caption(), c.nabo) << c.kind;
-        EXPECT_EQ(t.cs.ntort, 2) << c.kind;
+        EXPECT_EQ(t.g.career.week.playerGoals, 2) << c.kind;
         EXPECT_EQ(t.m.toran.caption(), "Tu gol número 2") << c.kind;
         EXPECT_EQ(t.m.tb.caption(), "3") << c.kind;
         EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;

@@ -90,7 +90,7 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved);  // the keeper at zone 0
         EXPECT_EQ(cs.Image2.visible(), goal);
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
-        EXPECT_EQ(cs.ntort, goal ? 1 : 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
         EXPECT_EQ(t.m.tb.caption(), goal ? "1" : "0");
         EXPECT_EQ(record.trbo.caption(), goal ? "7" : "5");
         EXPECT_EQ(record.fabo.caption(), goal ? "-18" : "-20");

@@ -119,7 +119,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
         EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);
         // A team-mate's goal is none of the player's.
-        EXPECT_EQ(cs.ntort, 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, 0);
         EXPECT_EQ(t.g.Form4->Tor[c.national ? 3 : 0].caption(), goalsBefore);
         EXPECT_EQ(t.g.Form4->trbo.caption(), std::to_string(c.trbo));
         EXPECT_EQ(t.g.Form4->fabo.caption(), std::to_string(c.fabo));
@@ -212,7 +212,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved && wing);   // the keeper at zone 0
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Saved && !wing);  // the keeper takes the ball
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
-        EXPECT_EQ(cs.ntort, goal ? 1 : 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
         EXPECT_EQ(t.m.tb.caption(), goal ? "3" : "2");
         EXPECT_EQ(t.m.toran.caption(), goal ? "Tu gol número 1" : "Ningún gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});

@@ -110,7 +110,7 @@ void Play(const Case& c)
     EXPECT_EQ(t.cs.Image20.visible(), c.pic == Pic::Zone);  // zone 0's keeper
     EXPECT_EQ(t.cs.Image22.visible(), c.pic == Pic::Takes);
     EXPECT_EQ(t.cs.Image13.visible(), c.pic == Pic::None || c.pic == Pic::Miss);
-    EXPECT_EQ(t.cs.ntort, c.pic == Pic::Goal ? 1 : 0);
+    EXPECT_EQ(t.g.career.week.playerGoals, c.pic == Pic::Goal ? 1 : 0);
     for (int i = 0; i < 7; ++i) {
         const int before = i < 6 ? c.skills[static_cast<std::size_t>(i)] : total;
         const std::string want = std::to_string(before + c.skillDelta[static_cast<std::size_t>(i)]);
@@ -335,7 +335,7 @@ TEST(ShotResolution, TheDiveAtACorner)
         EXPECT_EQ(t.cs.ergb.caption(), kBeaten);
         EXPECT_EQ(t.cs.ergc.caption(), "El balón entra en la portería. ¡Gooool!");
         EXPECT_TRUE(t.cs.Command1.enabled());
-        EXPECT_EQ(t.cs.ntort, 1);
+        EXPECT_EQ(t.g.career.week.playerGoals, 1);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }
@@ -394,7 +394,7 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             testing_support::PlantSkill(t.g, 6, total);
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-            EXPECT_EQ(t.cs.ntort, 0);
+            EXPECT_EQ(t.g.career.week.playerGoals, 0);
             EXPECT_EQ(!t.cs.erga.caption().empty(), c.erga);
             EXPECT_EQ(!t.cs.ergb.caption().empty(), c.ergb);
             EXPECT_EQ(!t.cs.ergc.caption().empty(), c.ergc);

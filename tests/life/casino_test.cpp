@@ -8,7 +8,6 @@
 #include "frame/navigation.h"
 #include "life/casino_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -27,7 +27,7 @@ struct PaidHelp {
     explicit PaidHelp(const char* bank = "100000")
     {
         rig.loadTraining();
-        g.Form10->Label41.setCaption("Ana");
+        g.mainWindow().Label41.setCaption("Ana");
         auto& life = *g.Form5;
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});
         auto& record = *g.Form4;

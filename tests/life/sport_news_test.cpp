@@ -6,12 +6,12 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 using life_testing::nearest;
@@ -37,8 +37,8 @@ struct SportWeek : WeekEnd {
         m.ausf = 0;
         g.career.week.matchday = 10;
         g.career.week.kind = quindaro::MatchKind::League;
-        g.Form10->Label51.setCaption("24");
-        g.Form10->Label101.setCaption("Club Propio");
+        g.mainWindow().Label51.setCaption("24");
+        g.mainWindow().Label101.setCaption("Club Propio");
         auto& life = *g.Form5;
         life.verletzt[0].setCaption("sano");
         life.verletzt[1].setCaption("0");
@@ -168,7 +168,7 @@ TEST(SportNews, TrainingBonus)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
-        w.g.Form10->Label51.setCaption(c.age);
+        w.g.mainWindow().Label51.setCaption(c.age);
         auto& t = *w.g.Form1;
         t.bonus[0].setCaption(c.bonus ? "0" : "1");
         w.roll(c.x, c.second);
@@ -272,7 +272,7 @@ TEST(SportNews, ClubsCoachAndPress)
         for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.g.Form2->aufg.setCaption(c.played);
-        w.g.Form10->Label101.setCaption(c.ownClub);
+        w.g.mainWindow().Label101.setCaption(c.ownClub);
         auto& press = *w.g.Form7;
         for (int k = 0; k <= 5; ++k) {
             if (press.Command1.exists(k)) press.Command1[k].setEnabled(true);

@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
 #include "support/game_rig.h"
 #include "support/interrupted_hold.h"
-#include "top/main_window.h"
 
 using testing_support::GameRig;
 
@@ -240,7 +240,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
               "tengo en la UD Marisal.");
 
     Studio t;
-    t.rig.g().Form10->Label101.setCaption("UD Marisal");
+    t.rig.g().mainWindow().Label101.setCaption("UD Marisal");
     t.open(0.05);
     EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
 }

@@ -10,7 +10,6 @@
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
 #include "match_fixture.h"
 #include "top/main_window.h"
 

@@ -11,7 +11,6 @@
 #include "frame/message_box.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
 #include "match_fixture.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -368,7 +367,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.draws({0.1, 0.9});  // past the keeper, the skill doubled
         cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
         EXPECT_EQ(t.m.tb.caption(), "1");
-        EXPECT_EQ(cs.ntort, 1);
+        EXPECT_EQ(t.g.career.week.playerGoals, 1);
         t.draws({0.1});
         cs.Command1.click();
         // The minute was not finished: the bar and the loop's start are as before.

@@ -82,7 +82,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     t.draws({0.9, 0.1, 0.9});  // past the defence and the keeper, shot power doubled
     cs.Image16[4].mouseUp(platform::MouseButton::Left, 0, 10, 10);
     EXPECT_EQ(m.tb.caption(), "2");
-    EXPECT_EQ(cs.ntort, 1);
+    EXPECT_EQ(t.g.career.week.playerGoals, 1);
     t.draws({0.1});  // not substituted
     cs.Command1.click();
     t.advance(0.01);

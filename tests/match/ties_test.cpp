@@ -8,10 +8,10 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"
-#include "top/main_window.h"
 
 using match_testing::Ending;
 
@@ -327,7 +327,7 @@ struct NationalMatch : Ending {
     NationalMatch()
     {
         g.career.week.kind = quindaro::MatchKind::NationalTeam;
-        g.Form10->Label101.setCaption("Club A");
+        g.mainWindow().Label101.setCaption("Club A");
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("70");
         m.altst = 55.0;

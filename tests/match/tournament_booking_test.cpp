@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "chance/chance_screen.h"
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
@@ -170,7 +169,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
         t.atMatch(screen, kind, 5);
         screen.ueber.setCaption("antes");
-        t.g.action->ntort = 1;
+        t.g.career.week.playerGoals = 1;
         t.playLastMinute("2", "2");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.hz.ab.caption(), "2");
@@ -181,7 +180,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         EXPECT_EQ(screen.ueber.caption(), "antes");
         EXPECT_EQ(screen.tb[4].caption(), "");
         EXPECT_EQ(t.m.tb.caption(), "2");
-        EXPECT_EQ(t.g.action->ntort, 1);
+        EXPECT_EQ(t.g.career.week.playerGoals, 1);
         // The extra time starts from the screen between the periods.
         t.quiet(30);
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
@@ -262,12 +261,12 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         cup.spa.setCaption("antes");
         cup.tore.setCaption("3");
         t.m.aufg.setCaption(c.status);
-        t.g.action->ntort = static_cast<std::int16_t>(c.goals);
+        t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.m.chance = 2;
         t.playLastMinute("1", "0");
         EXPECT_EQ(cup.spa.caption(), c.spa) << c.status;
         EXPECT_EQ(cup.tore.caption(), std::to_string(3 + c.goals)) << c.status;
-        EXPECT_EQ(t.g.action->ntort, 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, 0);
         EXPECT_EQ(t.m.chance, 0);
     }
 }

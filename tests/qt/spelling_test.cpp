@@ -21,6 +21,7 @@
 #include "career/season_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
@@ -38,7 +39,6 @@
 #include "support/shown_texts.h"
 #include "support/source_files.h"
 #include "support/source_paths.h"
-#include "top/main_window.h"
 #include "week/week_rig.h"
 #include "week/weekly_cycle.h"
 
@@ -514,7 +514,7 @@ TEST(SpellingTourOf, JoinedMessageBoxes)
     for (const char* fans : {"0", "3", "10"}) {
         chance_testing::Chance t;
         auto drawn = DrawWithBoxes(walk, t.rig, std::string("a substitution, fans ") + fans);
-        t.g.Form10->Label41.setCaption(kPlayerName);
+        t.g.mainWindow().Label41.setCaption(kPlayerName);
         t.g.Form4->fabo.setCaption(fans);
         t.open(2);
         t.cs.Label1[1].setCaption("6");

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "career/season_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_break.h"

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "career/league_files.h"
-#include "match/match_screen.h"
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
 #include "savegame/presses.h"

@@ -12,15 +12,14 @@
 
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
-#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
-#include "top/main_window.h"
 
 namespace savegame_test {
 
@@ -61,7 +60,7 @@ inline std::string CareerFault(quindaro::Game& g)
                    std::to_string(g.career.week.matchday);
         }
     }
-    for (const platform::Label* age : {&g.Form10->Label51, &g.Form5->Label1[12]}) {
+    for (const platform::Label* age : {&g.mainWindow().Label51, &g.Form5->Label1[12]}) {
         const double years = platform::val(age->caption());
         if (!(years >= 17 && years <= 39)) return "the age reads «" + age->caption() + "»";
     }

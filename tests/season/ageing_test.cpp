@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season_end_rig.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/week_rig.h"
 
@@ -73,7 +73,7 @@ TEST_P(Ageing, AYearOlder)
     Career t(0, 0);
     auto& g = t.g;
     auto& training = *g.Form1;
-    g.Form10->Label51.setCaption(std::to_string(c.age));
+    g.mainWindow().Label51.setCaption(std::to_string(c.age));
     setSkills(g, c.skills);
     setTrained(training.nT, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
@@ -88,7 +88,7 @@ TEST_P(Ageing, AYearOlder)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
     const std::string age = std::to_string(c.age + 1);
-    EXPECT_EQ(g.Form10->Label51.caption(), age);
+    EXPECT_EQ(g.mainWindow().Label51.caption(), age);
     EXPECT_EQ(g.Form5->Label1[12].caption(), age);
     for (int col = 0; col <= 3; ++col) {
         EXPECT_EQ(g.Form4->Tor[col].caption(), "0");
@@ -120,7 +120,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
     Career t(0, 0);
     auto& g = t.g;
     auto& training = *g.Form1;
-    g.Form10->Label51.setCaption("34");
+    g.mainWindow().Label51.setCaption("34");
     setSkills(g, kStrong);
     setTrained(training.nT, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
@@ -129,7 +129,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 
     t.playWeek();  // "JUEGO": the trained values become the skills
     EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
-    EXPECT_EQ(g.Form10->Label61.caption(), "311");
+    EXPECT_EQ(g.mainWindow().Label61.caption(), "311");
 }
 
 }  // namespace

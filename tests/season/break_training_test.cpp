@@ -12,7 +12,6 @@
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

@@ -6,6 +6,7 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
@@ -14,7 +15,6 @@
 #include "season/title_screen.h"
 #include "season_end_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week/week_rig.h"
 
@@ -30,7 +30,7 @@ namespace {
 void finishAt(Career& t, int pos)
 {
     auto& table = t.g.Form3->tabver;
-    const std::string club = t.g.Form10->Label101.caption();
+    const std::string club = t.g.mainWindow().Label101.caption();
     for (int i = 0; i <= t.last(); ++i) {
         if (table.list(i) != club) continue;
         table.setList(i, table.list(pos));
@@ -96,7 +96,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const RelegationCase& c = GetParam();
     Career t(c.country, 0);
     auto& g = t.g;
-    const std::string club = g.Form10->Label101.caption();
+    const std::string club = g.mainWindow().Label101.caption();
     finishAt(t, c.position);
     g.saison->wechsleja = static_cast<std::int16_t>(c.signedElsewhere);
     setSeasonGames(g, {"30", "4", "6", "2"});

@@ -7,12 +7,11 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "match/full_time_fixture.h"
-#include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace {
@@ -33,7 +32,7 @@ struct CupRun : match_testing::Ending {
         store.Label1[3].setCaption("70");
         store.Label41.setCaption("Nico");
         store.wetin.setCaption("No clasificado");
-        g.Form10->Label41.setCaption("Nico");
+        g.mainWindow().Label41.setCaption("Nico");
         g.Form4->trbo.setCaption("10");
         g.Form1->nT[6].setCaption("300");
         g.career.week.matchday = 0;

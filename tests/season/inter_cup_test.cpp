@@ -8,6 +8,7 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
@@ -15,7 +16,6 @@
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace {
@@ -42,8 +42,8 @@ struct Cup {
         store.Label1[2].setCaption(club);
         store.Label1[3].setCaption("71");
         store.Label41.setCaption("Nico");
-        g.Form10->Label41.setCaption("Nico");
-        g.Form10->Label101.setCaption(club);
+        g.mainWindow().Label41.setCaption("Nico");
+        g.mainWindow().Label101.setCaption(club);
         testing_support::PlantSkill(g, 5, 80.7);
         testing_support::PlantSkill(g, 6, 301.5);
     }

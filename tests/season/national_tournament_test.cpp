@@ -9,6 +9,7 @@
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
@@ -21,7 +22,6 @@
 #include "season/tournament_selection.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 
@@ -41,8 +41,8 @@ struct SeasonEnd {
     {
         rig.loadTraining();
         g.Formstart->hide();
-        g.Form10->Label41.setCaption("Nico");
-        g.Form10->Label101.setCaption("Club A");
+        g.mainWindow().Label41.setCaption("Nico");
+        g.mainWindow().Label101.setCaption("Club A");
         g.national->nation.setCaption("Patria");
         g.national->nast.setCaption("71");
         g.national->Picture1.setPicture("flag05.png");
@@ -567,7 +567,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     auto& m = t.m;
     m.hide();
     g.career.week.matchday = 0;
-    g.Form10->Label41.setCaption("Nico");
+    g.mainWindow().Label41.setCaption("Nico");
     g.national->nation.setCaption("Patria");
     g.national->nast.setCaption("71");
     g.national->qual.setCaption("conseguida");

@@ -6,11 +6,11 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week/week_rig.h"
 
@@ -21,7 +21,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     week_testing::Career t(6, 2);  // ten clubs: the season ends at the 37th press
     auto& g = t.g;
     auto& m = t.match();
-    const std::string club = g.Form10->Label101.caption();
+    const std::string club = g.mainWindow().Label101.caption();
     t.playWeek();
     t.finishWeek();
     while (t.g.career.week.matchday < 37) {

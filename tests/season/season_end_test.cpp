@@ -11,6 +11,7 @@
 #include "career/league.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
@@ -21,7 +22,6 @@
 #include "season_rig.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 
@@ -35,7 +35,7 @@ struct SeasonEndRig {
     {
         rig.startCareer("Nico");
         rig.loadTraining();
-        club = g.Form10->Label101.caption();
+        club = g.mainWindow().Label101.caption();
     }
     void goals(int league) { g.Form4->Tor[0].setCaption(std::to_string(league)); }
     void skillTotal(int total) { testing_support::PlantSkill(g, 6, total); }

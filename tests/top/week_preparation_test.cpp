@@ -3,11 +3,11 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/navigation.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 
@@ -23,8 +23,8 @@ struct Week {
     Week()
     {
         rig.loadTraining();
-        g.Form10->Label41.setCaption("Ana");
-        g.Form10->Label101.setCaption("Club A");
+        g.mainWindow().Label41.setCaption("Ana");
+        g.mainWindow().Label101.setCaption("Club A");
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
@@ -47,7 +47,7 @@ struct Week {
         next[4].setCaption("Club B");
         next[8].setCaption("65");
         next[9].setCaption("Partido en casa");
-        g.Form10->show();
+        g.mainWindow().show();
     }
     // A skill total that gives the rating r with dif 2 and coach 0.
     void rate(int r) { g.Form1->nT[6].setCaption(std::to_string((r - 2) * 60)); }
@@ -59,8 +59,8 @@ struct Week {
     // "JUEGO" on the main window.
     void press()
     {
-        g.Form10->show();
-        g.Form10->Image2000[8].click();
+        g.mainWindow().show();
+        g.mainWindow().Image2000[8].click();
     }
     int games(int row) { return std::stoi(g.Form4->spi[row].caption()); }
     int careerGames(int row) { return std::stoi(g.Form4->spito[row].caption()); }
@@ -120,7 +120,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
     EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
-    EXPECT_EQ(g.Form10->Label61.caption(), g.Form1->nT[6].caption());
+    EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->nT[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");

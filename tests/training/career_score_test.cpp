@@ -2,13 +2,12 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "frame/screen_frame.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 using testing_support::GameRig;
@@ -203,7 +202,7 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
                   "Hoy queremos dar la bienvenida a Ñico, " +
-                      platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
+                      platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());
     }

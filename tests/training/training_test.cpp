@@ -8,10 +8,10 @@
 
 #include "career/career_record.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -313,8 +313,8 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
         testing_support::PlantSkill(week.g, 5, 10);
         week.t->hide();
         week.rig.platform.random.push({0.9});  // the decline of high skills
-        week.g.Form10->show();
-        week.g.Form10->Image2000[7].click();
+        week.g.mainWindow().show();
+        week.g.mainWindow().Image2000[7].click();
         auto& t = *week.t;
         SCOPED_TRACE(c.bonus);
         EXPECT_EQ(t.punkte[7].caption(), "1");

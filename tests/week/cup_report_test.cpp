@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "career/season_screen.h"
-#include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "season/title_screen.h"
-#include "top/main_window.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -31,9 +30,9 @@ void SetTie(Career& t, const char* own, const char* other)
     m.ta.setCaption(other);
     m.aufg.setCaption("alineado");
     m.chance = 3;
-    g.action->ntort = 0;
+    g.career.week.playerGoals = 0;
     m.drawnOpponentIndex = 4;
-    g.Form10->Label41.setCaption("Nico");
+    g.mainWindow().Label41.setCaption("Nico");
     g.erg->spa.setCaption("");
     g.erg->spaz.setCaption("");
 }
@@ -91,7 +90,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     t.g.career.week.kind = quindaro::MatchKind::Cup;
     t.g.career.cups.cupRound = 1;
     t.match().aufg.setCaption("en el banquillo");
-    t.g.action->ntort = 2;
+    t.g.career.week.playerGoals = 2;
     quindaro::ReportCupMatch(t.g);
     EXPECT_EQ(t.g.erg->spaz.caption(), "Nico no tuvo la oportunidad de jugar.");
     EXPECT_EQ(t.g.erg->spa.caption(), "");

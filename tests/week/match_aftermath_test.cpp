@@ -5,10 +5,9 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
-#include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -52,7 +51,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         testing_support::PlantSkill(g, 6, c.total);
         for (int i = 0; i < 3; ++i) record.Tor[i].setCaption(c.goals[i]);
         record.Tor[3].setCaption("9");
-        g.Form10->Label51.setCaption(c.age);
+        g.mainWindow().Label51.setCaption(c.age);
         t.g.career.nationalTeam.resigned = static_cast<std::int16_t>(c.resigned);
         t.g.career.nationalTeam.squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
@@ -146,7 +145,7 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) r->setCaption("20");
         t.match().chance = static_cast<std::int16_t>(c.chances);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        g.action->ntort = static_cast<std::int16_t>(c.goals);
+        g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);
         const std::string expected = std::to_string(20 + c.step);
         EXPECT_EQ(record.fabo.caption(), expected) << c.goals << "/" << c.chances;

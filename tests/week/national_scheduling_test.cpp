@@ -8,7 +8,7 @@
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "top/main_window.h"
+#include "frame/screen_frame.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -24,7 +24,7 @@ constexpr const char* kNoQualification = "Eurocopa";
 void SetClubRecord(Career& t)
 {
     auto& store = *t.g.Form3;
-    store.Label1[2].setCaption(t.g.Form10->Label101.caption());
+    store.Label1[2].setCaption(t.g.mainWindow().Label101.caption());
     store.Label1[3].setCaption("80");
     store.Label1[9].setCaption("Partido en casa");
     t.g.national->punktena.setCaption("7");
@@ -197,7 +197,7 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         EXPECT_EQ(t.g.national->punktena.caption(), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(m.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.Form10->Label101.caption());
+        EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.mainWindow().Label101.caption());
     }
 }
 

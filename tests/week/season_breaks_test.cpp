@@ -7,11 +7,11 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
-#include "top/main_window.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -153,7 +153,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.saison->fin.setCaption("antes");
         // An offer, when one comes, from the strongest club but one.
-        g.Form10->Label101.setCaption("Club Propio");
+        g.mainWindow().Label101.setCaption("Club Propio");
         t.rig.platform.random.push({0.25});
         quindaro::EndSeasonLargeLeague(g);
         EXPECT_TRUE(g.saison.object().isVisible());
@@ -183,7 +183,7 @@ TEST(SeasonBreaks, BreakNewspaper)
         Career t(kAustria, 2);
         auto& g = t.g;
         g.Form4->fabo.setCaption(c.fans);
-        g.Form10->Label41.setCaption("Nico");
+        g.mainWindow().Label41.setCaption("Nico");
         g.Form4->List1[3].setList(0, "Goleador");
         g.Form3->tabver.setList(0, "UD Primera");
         SetGoals(t, 0);
@@ -278,7 +278,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     auto& g = t.g;
                     auto& store = *g.Form3;
                     auto& screen = *g.saison;
-                    const std::string own = g.Form10->Label101.caption();
+                    const std::string own = g.mainWindow().Label101.caption();
                     SetGoals(t, band.rating);
                     g.Form2->gesu = static_cast<std::int16_t>(band.levelBefore);
                     screen.Steig.setCaption("0");
@@ -357,7 +357,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         Career t(kInglaterra, 4);
         auto& g = t.g;
         auto& screen = *g.saison;
-        g.Form10->Label101.setCaption("Club Propio");
+        g.mainWindow().Label101.setCaption("Club Propio");
         SetGoals(t, c.rating);
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.Form2->swe = 77;

@@ -12,13 +12,13 @@
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "platform/names.h"
 #include "season/season_break.h"
 #include "season/season_rig.h"
 #include "season/title_screen.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week_rig.h"
 
@@ -83,7 +83,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         t.playWeek();
         EXPECT_EQ(m.Label2[0].caption(), "Partido");
         EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
-        EXPECT_EQ(m.Label2[2].caption(), g.Form10->Label101.caption());
+        EXPECT_EQ(m.Label2[2].caption(), g.mainWindow().Label101.caption());
         EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
         EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
         EXPECT_TRUE(m.start.visible());
@@ -100,7 +100,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.Form10->Label101.caption()));
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.mainWindow().Label101.caption()));
             breakScreen.Command1.click();
         }
         if (t.g.career.week.matchday == c.seasonEnd) break;
@@ -117,10 +117,10 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
-    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.Form10->Label101.caption()));
+    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.mainWindow().Label101.caption()));
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
-    EXPECT_EQ(breakScreen.tabver.list(0), g.Form10->Label101.caption());
+    EXPECT_EQ(breakScreen.tabver.list(0), g.mainWindow().Label101.caption());
     EXPECT_EQ(breakScreen.punkteso.list(0), std::to_string(3 * (c.seasonEnd - 1)));
 
     // Its button closes the season; the title screen's button starts the

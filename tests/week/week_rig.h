@@ -10,10 +10,10 @@
 
 #include "career/league_files.h"
 #include "career/season_calendar.h"
+#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -39,7 +39,7 @@ struct Career {
         setup.Text1.setText("Nico");
         setup.Label1.click();
         rig.loadTraining();  // the skills' screen, as the first "JUEGO" loads it
-        g.Form10->show();
+        g.mainWindow().show();
         rig.messages.clear();
         // The league alone unless a test enters the cups.
         g.career.cups.inCup = 0;

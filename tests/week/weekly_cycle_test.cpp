@@ -9,7 +9,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "chance/chance_screen.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
@@ -58,12 +57,12 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         m.Label2[4].setCaption(c.venue);
         m.chance = 2;
         m.toran.setCaption("gol");
-        t.g.action->ntort = 2;
+        t.g.career.week.playerGoals = 2;
         quindaro::ResetMatchCounters(t.g);
         EXPECT_EQ(t.g.Form3->Label1[9].caption(), c.next) << c.venue;
         EXPECT_EQ(m.chance, 0);
         EXPECT_EQ(m.toran.caption(), "");
-        EXPECT_EQ(t.g.action->ntort, 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, 0);
     }
 }
 
