@@ -139,7 +139,7 @@ bool ChanceScreen::TryTheTrick()
 {
     if (trickChosen != 1) return false;
     const bool fooled = roundHalfEven(Draw() + 0.2) >= 1;
-    erga.setCaption(fooled ? "Engañaste al portero." : "No pudiste engañar al portero.");
+    erga.setCaption(fooled ? "Engañas al portero." : "No consigues engañar al portero.");
     trickChosen = 0;
     Check1.setValue(0);
     return fooled;

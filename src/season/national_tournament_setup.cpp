@@ -42,7 +42,7 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     const std::string own[] = {wm.nation.caption()};
     wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
     const std::string& player = g.mainWindow().Label41.caption();
-    wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en el equipo." : " no está en el equipo."));
+    wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria."));
     wm.show();
 }
 

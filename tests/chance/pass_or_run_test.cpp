@@ -54,7 +54,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         int trbo, fabo, nabo;
     };
     constexpr const char* kOut = "¡El pase se va fuera del campo!";
-    constexpr const char* kUnimpressed = "El entrenador no está impresionado.";
+    constexpr const char* kUnimpressed = "Al entrenador no le convence.";
     constexpr const char* kCross = "¡Gran pase cruzado!";
     constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. ¡Gooool!";
     constexpr const char* kCantScore = "Tu compañero no consigue rematar tu centro.";

@@ -108,9 +108,9 @@ const Row kRows[] = {
     {3000, kOn, 2, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lesionado", "4",
      "2", "3", "-1", "0", 0, false},
     // Hard fouls: a box and nothing else.
-    {10, kOn, 0, false, 0, "Lesión", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
+    {10, kOn, 0, false, 0, "Falta dura", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
-    {13, kOn, 4, false, 0, "Lesión", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
+    {13, kOn, 4, false, 0, "Falta dura", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
     // Fouled in the area and sent off for diving, dive option or not; the
     // suspension only in the league; the yellow cards stay.
@@ -139,9 +139,9 @@ const Row kRows[] = {
      5, "sound2.wav", kOn, 0, "sano", "0", "2", "3", "0", "0", 0, true},
     {2991, kOn, 0, false, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", 5, "",
      kOn, 0, "sano", "0", "2", "4", "-1", "0", 0, true},
-    {2990, kOn, 4, false, 0, "Buen trabajo", kLostBall, 8, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
+    {2990, kOn, 4, false, 0, "Pérdida de balón", kLostBall, 8, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
      true},
-    {2989, kOn, 0, false, 0, "Buen trabajo", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
+    {2989, kOn, 0, false, 0, "Pérdida de balón", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
      true},
     {2988, kOn, 0, false, 0, "Táctica",
      "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", 8, "15.wav", kOn, 0,
@@ -300,7 +300,7 @@ TEST(Incidents, WithSoundsOffTheBoxComesAlone)
     t.g.Form10.object().soundaus = 1;
     t.play(2990);
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].title, "Buen trabajo");
+    EXPECT_EQ(t.rig.messages[0].title, "Pérdida de balón");
     EXPECT_TRUE(t.sounds().empty());
     EXPECT_EQ(t.m.ta.caption(), "1");
 }

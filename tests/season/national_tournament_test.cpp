@@ -128,7 +128,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.fit.caption(), "55");
         EXPECT_EQ(wm.tot.caption(), "412");
         EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro");
-        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en el equipo." : "Nico no está en el equipo.");
+        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     }
 }
