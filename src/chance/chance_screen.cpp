@@ -19,6 +19,7 @@
 #include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -69,7 +70,7 @@ ChanceScreen::ChanceScreen(Game& g)
       los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
       losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
-      bar(g, schu, Image8, 0), g_(g)
+      choicePanel(*this, "choicePanel"), textsPanel(*this, "textsPanel"), bar(g, schu, Image8, 0), g_(g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
@@ -210,6 +211,9 @@ void ChanceScreen::design()
     }
     Option1[0].setValue(true);
     Frame1.hide();
+    // The answers' and the texts' panels with their shadows around them.
+    layout::panel(choicePanel, pic::kChoicePanel, 96, 390);
+    layout::panel(textsPanel, pic::kChanceTextsPanel, 36, 466);
 
     place(Command1, 11235, 5250, 2550, 495);
     Command1.setCaption("Continuar");
@@ -219,7 +223,7 @@ void ChanceScreen::design()
 void ChanceScreen::Form_Load()
 {
     trickChosen = 0;
-    ntort = 0;
+    g_.career.week.playerGoals = 0;
 }
 
 // Runs once per entry: a box closing above the screen activates it again,
@@ -228,21 +232,20 @@ void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
-    auto& training = *g_.Form1;
-    for (int i = 0; i <= 6; ++i) nT[i].setCaption(training.Label3[i].caption());
+    for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
     g_.Form2->toran.setCaption("Ningún gol");
-    if (g_.Form2->Spielart == 4) g_.Form2->Spielart = 2;
+    if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void ChanceScreen::SetSkillColour(int i, Color c)
+void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
 {
-    Label21[i].setForeColor(c);
-    nT[i].setForeColor(c);
+    Label21[SkillIndex(s)].setForeColor(c);
+    nT[SkillIndex(s)].setForeColor(c);
 }
 
-void ChanceScreen::HighlightSkill(int i) { SetSkillColour(i, colors::kHighlight); }
+void ChanceScreen::HighlightSkill(quindaro::Skill s) { SetSkillColour(s, colors::kHighlight); }
 
 void ChanceScreen::Check1_Click() { trickChosen = Check1.value() == 1 ? 1 : 0; }
 void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
@@ -252,8 +255,8 @@ void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
 void ChanceScreen::Option1_Click(int index)
 {
     mau = index == 0;
-    SetSkillColour(mau ? 3 : 0, colors::kHighlight);
-    SetSkillColour(mau ? 0 : 3, colors::kText);
+    SetSkillColour(mau ? Skill::Cleverness : Skill::ShotPower, colors::kHighlight);
+    SetSkillColour(mau ? Skill::ShotPower : Skill::Cleverness, colors::kText);
 }
 
 void ChanceScreen::ShowShotKinds(bool show)
@@ -354,7 +357,7 @@ bool ChanceScreen::SubstitutionDue()
     random.randomize();
     const bool draw = platform::roundHalfEven(random.next() + 0.3) >= 1;
     const double n = val(Label1[1].caption());
-    const int goals = ntort;
+    const int goals = g_.career.week.playerGoals;
     return draw && (n >= 6 || goals >= 5 || (goals < 1 && n >= 3));
 }
 
@@ -363,10 +366,10 @@ void ChanceScreen::Substitute()
     auto& record = g_.career.record;
     const int fans = record.fans;
     std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
-                           : ntort >= 1 ? "La afición te aplaude con cariño."
+                           : g_.career.week.playerGoals >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.Form10.as<FramedScreen>().Label41.caption();
+        const std::string name = g_.mainWindow().Label41.caption();
         reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
                    ". ¡Dios del fútbol!";
     }

@@ -10,6 +10,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -18,40 +19,38 @@ using platform::fix;
 using platform::numText;
 
 namespace {
-constexpr int kLeague = 0, kNationalCup = 1, kClubMatches = 2, kNationalTeam = 3, kClubCup = 4;
 constexpr int kGoalSound = 9;
 
 // Adds a whole amount to a caption's whole value.
 void Add(platform::Label& l, long long amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 
-// The counters' row of the running match: the club cup counts with the
-// international club matches, whether or not the screen's activation has
-// already turned its kind into theirs.
-int CounterRow(int kind)
+// The counters' row of the running match, whether or not the screen's
+// activation has already turned the club cup's kind into the European one.
+int CheckedCounterRow(MatchKind kind)
 {
-    if (kind == kClubCup) return kClubMatches;
-    if (kind < kLeague || kind > kNationalTeam) {
-        throw platform::GameError("Tipo de partido no válido para un gol: " + std::to_string(kind));
+    const int row = CounterRow(kind);
+    if (row < static_cast<int>(MatchKind::League) || row > static_cast<int>(MatchKind::NationalTeam)) {
+        throw platform::GameError("Tipo de partido no válido para un gol: " + std::to_string(row));
     }
-    return kind;
+    return row;
 }
 
 // Only the six skills change; the total moves with them.
-void CheckSkill(int i)
+void CheckSkill(Skill s)
 {
-    if (i < 0 || i > 5) throw platform::GameError("Habilidad no válida: " + std::to_string(i));
+    if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
 }
 }  // namespace
 
 void ChanceScreen::BookPlayerGoal()
 {
-    ntort = static_cast<std::int16_t>(ntort + 1);
+    g_.career.week.playerGoals = static_cast<std::int16_t>(g_.career.week.playerGoals + 1);
     auto& match = *g_.Form2;
     auto& record = g_.career.record;
-    const int k = CounterRow(match.Spielart);
-    ++record.goals[static_cast<std::size_t>(k)];
-    ++record.careerGoals[static_cast<std::size_t>(k)];
-    match.toran.setCaption("Tu gol número " + numText(ntort));
+    const auto k = static_cast<std::size_t>(CheckedCounterRow(g_.career.week.kind));
+    ++record.goals[k];
+    ++record.careerGoals[k];
+    match.toran.setCaption("Tu gol número " + numText(g_.career.week.playerGoals));
     Image13.hide();
     Image2.show();
     Add(match.tb, 1);
@@ -62,11 +61,11 @@ void ChanceScreen::BookPlayerGoal()
     auto addPoints = [](platform::Label& l, int points) {
         l.setCaption(numText(platform::val(l.caption()) + points));
     };
-    switch (k) {
-    case kLeague: addPoints(score.scbu[0], 1); break;
-    case kNationalCup: addPoints(score.scbu[1], 1); break;
-    case kClubMatches: addPoints(score.scbu[2], 3); break;
-    case kNationalTeam: {
+    switch (static_cast<MatchKind>(k)) {
+    case MatchKind::League: addPoints(score.scbu[0], 1); break;
+    case MatchKind::Cup: addPoints(score.scbu[1], 1); break;
+    case MatchKind::EuropeanCup: addPoints(score.scbu[2], 3); break;
+    case MatchKind::NationalTeam: {
         addPoints(score.scbu[3], 5);
         auto& random = g_.random();
         random.randomize();
@@ -77,22 +76,17 @@ void ChanceScreen::BookPlayerGoal()
     }
 }
 
-void ChanceScreen::RaiseSkill(int i, int amount, int ceiling)
+void ChanceScreen::RaiseSkill(quindaro::Skill i, int amount, int ceiling)
 {
     CheckSkill(i);
-    auto& skills = g_.Form1->Label3;
-    if (valueOf(skills[i]) >= ceiling) return;
-    Add(skills[i], amount);
-    Add(skills[6], amount);
-    nT[i].setCaption(skills[i].caption());
-    nT[6].setCaption(skills[6].caption());
+    if (SkillValue(i) >= ceiling) return;
+    MoveSkill(i, amount);
 }
 
-void ChanceScreen::LowerSkill(int i, Floor test, int amount)
+void ChanceScreen::LowerSkill(quindaro::Skill i, Floor test, int amount)
 {
     CheckSkill(i);
-    auto& skills = g_.Form1->Label3;
-    const double v = valueOf(skills[i]);
+    const int v = SkillValue(i);
     bool passes = false;
     switch (test) {
     case Floor::Above10: passes = v > 10; break;
@@ -101,10 +95,15 @@ void ChanceScreen::LowerSkill(int i, Floor test, int amount)
     case Floor::AtLeast15: passes = v >= 15; break;
     }
     if (!passes) return;
-    Add(skills[i], -amount);
-    Add(skills[6], -amount);
-    nT[i].setCaption(skills[i].caption());
-    nT[6].setCaption(skills[6].caption());
+    MoveSkill(i, -amount);
+}
+
+void ChanceScreen::MoveSkill(quindaro::Skill s, int amount)
+{
+    AddToSkill(g_, s, amount);
+    AddToSkill(g_, Skill::Total, amount);
+    nT[SkillIndex(s)].setCaption(numText(SkillValue(s)));
+    nT[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
 }
 
 }  // namespace quindaro

@@ -63,7 +63,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Nuestros aficionados son los mejores de toda la liga; saben que soy uno de ellos.",
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
-        return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los salarios son apropiados?",
+        return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los salarios son justos?",
                 "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno coge lo que puede.",
                 "Los salarios son extremadamente altos. Yo cedería una parte de mi salario inmediatamente, para así "
                 "bajar el precio de las entradas. Pero solo si la directiva quiere."};
@@ -79,8 +79,8 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 11:
         return {f.nationalCoach >= 5 ? "El seleccionador habla muy bien de usted. ¿Cuáles "
                                        "son sus metas en el ámbito internacional?"
-                                     : "El seleccionador le ha estado ignorando. ¿Sabe si "
-                                       "hay alguna razón en especial?",
+                                     : "El seleccionador no cuenta con usted. ¿Sabe a qué "
+                                       "se debe?",
                 "Me concentro en el equipo; ¡lo demás ya vendrá!",
                 "La selección nacional es increíble. Daría lo que fuera por estar ahí algún día."};
     case 12:
@@ -109,12 +109,14 @@ void TvStudioScreen::frage()
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * questionCounter;
     lastQuestion = q;
     auto& rec = g_.career.record;
-    const InterviewFacts facts{g_.Form10.as<FramedScreen>().Label41.caption(), g_.Form10.as<FramedScreen>().Label101.caption(),
-                               g_.Form10.as<FramedScreen>().Label51.caption(), rec.fans, rec.nationalCoach, rec.coach};
+    const InterviewFacts facts{g_.mainWindow().Label41.caption(), g_.mainWindow().Label101.caption(),
+                               g_.mainWindow().Label51.caption(), rec.fans, rec.nationalCoach, rec.coach};
     const InterviewQuestion asked = AskInterviewQuestion(q, facts);
     Label2.setCaption(asked.question);
     Command1[0].setCaption(asked.first);
     Command1[1].setCaption(asked.second);
+    Command1[0].show();
+    Command1[1].show();
     if (q == 11 || q == 14) rec.nationalCoach += 1;
     if (q == 12) Label1.setCaption("Muchas gracias por la entrevista.");
 }

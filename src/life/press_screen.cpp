@@ -9,7 +9,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/tv_studio_screen.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
 
@@ -120,16 +119,15 @@ void PressScreen::Command1_Click(int index)
 
 void PressScreen::Resignation()
 {
-    auto& match = *g_.Form2;
     auto& record = g_.career.record;
-    if (match.rueck == 1) {
-        match.rueck = 0;
+    if (g_.career.nationalTeam.resigned == 1) {
+        g_.career.nationalTeam.resigned = 0;
         Command1[0].setEnabled(false);
         Command1[0].setCaption(ResignationCaption(0));
         record.nationalCoach -= 1;
         Label1.setCaption(kResignationWithdrawnReport);
     } else {
-        match.rueck = 1;
+        g_.career.nationalTeam.resigned = 1;
         Command1[0].setCaption(ResignationCaption(1));
         g_.national->team.setCaption(words::kNoNationalTeam);
         Command1[0].setEnabled(false);
@@ -166,8 +164,8 @@ void PressScreen::TvAppearance()
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.Form10.as<FramedScreen>().Label41.caption() + ", " +
-                             platform::clubNamed(g_.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of) + ".");
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.mainWindow().Label41.caption() + ", " +
+                             platform::clubNamed(g_.mainWindow().Label101.caption(), platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);

@@ -16,6 +16,7 @@
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -140,12 +141,11 @@ public:
 
     bool holds(When when)
     {
-        auto& m = *g_.Form2;
         switch (when) {
         case When::Always: return true;
         case When::MidSeasonPlayed:
-            return available() && played() && m.Spieltag > calendar::RoundStart(g_.ver.lastTeamIndex, 0) &&
-                   m.Spieltag != calendar::RoundStart(g_.ver.lastTeamIndex, 1);
+            return available() && played() && g_.career.week.matchday > calendar::RoundStart(g_.ver.lastTeamIndex, 0) &&
+                   g_.career.week.matchday != calendar::RoundStart(g_.ver.lastTeamIndex, 1);
         case When::SecondDrawOne: return roundHalfEven(second()) == 1;
         case When::AgeUpTo22: return age() <= 22;
         case When::AgeFrom23: return age() >= 23;
@@ -155,7 +155,7 @@ public:
         case When::AgeFrom26: return age() >= 26;
         case When::Available: return available();
         case When::NewCoachMatchdays:
-            return m.Spieltag >= calendar::kNewCoachFirstMatchday && m.Spieltag <= calendar::kNewCoachLastMatchday;
+            return g_.career.week.matchday >= calendar::kNewCoachFirstMatchday && g_.career.week.matchday <= calendar::kNewCoachLastMatchday;
         case When::BoycottDraw: return roundHalfEven(second() + 0.2) == 0;
         }
         return false;
@@ -164,7 +164,7 @@ public:
     // Weeks out of a row, by its effect.
     long long weeks(Effect effect)
     {
-        const double total = valueOf(g_.Form1->Label3[6]);
+        const double total = SkillOf(g_, Skill::Total);
         switch (effect) {
         case Effect::LongInjury: return roundHalfEven(total / 300) + 1;
         case Effect::ShortInjury: {
@@ -181,15 +181,15 @@ public:
     std::string otherClub()
     {
         const int last = g_.ver.lastTeamIndex;
-        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.Form2->Spieltag) / last)) : 0;
-        if (entry(k) == g_.Form10.as<FramedScreen>().Label101.caption()) k = k < last ? k + 1 : k - 1;
+        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week.matchday) / last)) : 0;
+        if (entry(k) == g_.mainWindow().Label101.caption()) k = k < last ? k + 1 : k - 1;
         return entry(k);
     }
 
 private:
     bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
     bool available() { return g_.Form2->ausf < 1; }
-    double age() { return std::floor(valueOf(g_.Form10.as<FramedScreen>().Label51)); }
+    double age() { return std::floor(valueOf(g_.mainWindow().Label51)); }
     double seasonGames()
     {
         const auto& games = g_.career.record.games;
@@ -233,12 +233,11 @@ void TrainingBonus(Game& g)
     training.Label5[5].setCaption(numText(valueOf(training.Label5[5]) + 1));
 }
 
-void SkillStep(Game& g, int skill, int n, bool holds)
+void SkillStep(Game& g, Skill skill, int n, bool holds)
 {
     if (!holds) return;
-    auto& skills = g.Form1->Label3;
-    skills[skill].setCaption(numText(valueOf(skills[skill]) + n));
-    skills[6].setCaption(numText(valueOf(skills[6]) + n));
+    AddToSkill(g, skill, n);
+    AddToSkill(g, Skill::Total, n);
 }
 
 void Apply(Game& g, SportWeek& week, const SportRow& row)
@@ -251,12 +250,11 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(g.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;
     auto& record = g.career.record;
-    auto& skills = g.Form1->Label3;
     switch (row.effect) {
     case Effect::LongInjury:
     case Effect::ShortInjury:
@@ -282,8 +280,8 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
         record.fans += 1;
         record.coach += 1;
         break;
-    case Effect::GoalInstinct: SkillStep(g, 2, 5, valueOf(skills[2]) < 95); break;
-    case Effect::FitnessDown: SkillStep(g, 5, -5, valueOf(skills[5]) > 15); break;
+    case Effect::GoalInstinct: SkillStep(g, Skill::Instinct, 5, SkillOf(g, Skill::Instinct) < 95); break;
+    case Effect::FitnessDown: SkillStep(g, Skill::Fitness, -5, SkillOf(g, Skill::Fitness) > 15); break;
     case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.
@@ -326,7 +324,7 @@ void ApplyYellowCardSuspension(Game& g)
     auto& life = *g.Form5;
     auto& m = *g.Form2;
     if (valueOf(life.karten) != 5) return;
-    if (m.Spielart != 0 && m.Spielart != 1) return;
+    if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
     if (m.aufg.caption() == words::kNewlySuspended) return;
     auto& line = g.erg->sportl;
     if (line.caption() == kNoNews) {

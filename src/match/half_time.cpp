@@ -36,11 +36,10 @@ void MatchScreen::ComeOn(const char* message)
 {
     aufg.setCaption(words::kLinedUp);
     if (message != nullptr) g_.HZ->Label1.setCaption(message);
-    // The club cup is counted with the international club matches.
-    const int row = Spielart == 4 ? 2 : Spielart;
+    const auto row = static_cast<std::size_t>(CounterRow(g_.career.week.kind));
     auto& record = g_.career.record;
-    ++record.games[static_cast<std::size_t>(row)];
-    ++record.careerGames[static_cast<std::size_t>(row)];
+    ++record.games[row];
+    ++record.careerGames[row];
 }
 
 void MatchScreen::SpectatorsDemand()

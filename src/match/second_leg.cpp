@@ -32,18 +32,19 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         match.aufg.setCaption(roundHalfEven(random.next()) == 1 ? words::kLinedUp : words::kOnTheBench);
     }
     if (match.aufg.caption() == words::kLinedUp) {
-        if (match.Spielart < kLeagueColumn || match.Spielart > kNationalColumn) {
-            throw platform::GameError("Tipo de partido no válido para una vuelta: " + std::to_string(match.Spielart));
+        const int kind = static_cast<int>(g_.career.week.kind);
+        if (kind < kLeagueColumn || kind > kNationalColumn) {
+            throw platform::GameError("Tipo de partido no válido para una vuelta: " + std::to_string(kind));
         }
         auto& record = g_.career.record;
-        ++record.games[static_cast<std::size_t>(match.Spielart)];
-        ++record.careerGames[static_cast<std::size_t>(match.Spielart)];
+        ++record.games[static_cast<std::size_t>(kind)];
+        ++record.careerGames[static_cast<std::size_t>(kind)];
     }
     match.chance = 0;
     g_.action->Label1[1].setCaption("0");
 
     auto& season = *g_.Form3;
-    if (match.Spielart == 2 && season.wetin.caption() == words::kChampionsLeague) {
+    if (g_.career.week.kind == MatchKind::EuropeanCup && season.wetin.caption() == words::kChampionsLeague) {
         season.chpu.show();
         season.chpul.show();
         if (val(match.Label2[1].caption()) <= 3) {

@@ -1,7 +1,6 @@
 #include "match/tournament_booking.h"
 
 #include <span>
-#include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
@@ -64,12 +63,11 @@ void BookFirstRound(TournamentScreen& t, const TournamentRules& rules, long long
 void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, long long difference,
                   bool isFinal, std::span<const std::string> sides)
 {
-    auto& match = g.Form2.object();
     const EndPhrases& phrases = rules.phrases(end);
     const char* line = difference < 0 ? phrases.out : isFinal ? phrases.title : phrases.nextRound;
     t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
     if (difference >= 0 && isFinal) t.welt.setCaption(t.nation.caption());
-    match.gewna = difference >= 0 && !isFinal ? 1 : 0;
+    g.career.nationalTeam.goesOn = difference >= 0 && !isFinal ? 1 : 0;
 }
 
 // After the third first-round match: the points decide.
@@ -77,18 +75,17 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
 {
     g.random().randomize();
     const std::string& points = t.wmp.caption();
-    auto& match = g.Form2.object();
     if (floorInt(val(points)) >= 5) {
         ShowMessage(g, "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
                            ". Con eso pasas a los octavos de final.",
                     rules.verdictTitle, 6);
-        match.gewna = 1;
+        g.career.nationalTeam.goesOn = 1;
     } else {
         ShowMessage(g,
                     "Solo has logrado " + platform::counted(points, platform::nouns::kPoint) +
                         " en la fase de grupos. Estás fuera.",
                     rules.verdictTitle, 6);
-        match.gewna = 0;
+        g.career.nationalTeam.goesOn = 0;
     }
 }
 }  // namespace
@@ -123,7 +120,6 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
 bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
 {
     auto& match = *g.Form2;
-    auto& chanceScreen = *g.action;
     const long long number = floorInt(val(match.Label2[1].caption()));  // of the match in the tournament
     const long long next = floorInt(val(t.spnr.caption()));
     const int row = static_cast<int>(next) - 2;
@@ -148,9 +144,9 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
 
     // The player's line with his goals; a status with no line of its own
     // adds the goals to the line before.
-    const int goals = chanceScreen.ntort;
+    const int goals = g.career.week.playerGoals;
     const std::string& status = match.aufg.caption();
-    const std::string line = PlayerLine(g.Form10.as<FramedScreen>().Label41.caption(), status, goals);
+    const std::string line = PlayerLine(g.mainWindow().Label41.caption(), status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
@@ -164,7 +160,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     t.ta[row].setCaption(opponent);
     t.tore.setCaption(numText(floorInt(val(t.tore.caption())) + goals));
     match.chance = 0;
-    chanceScreen.ntort = 0;
+    g.career.week.playerGoals = 0;
     match.tb.setCaption("0");
     match.ta.setCaption("0");
 
@@ -172,12 +168,12 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
 
     // The next row, or the end of the tournament for the own side. There is
     // no row after the final: a final booked without a result ends it too.
-    if (match.gewna == 1 && nextRow <= t.finalRow()) {
+    if (g.career.nationalTeam.goesOn == 1 && nextRow <= t.finalRow()) {
         if (number >= 3) t.ShowRow(nextRow);
         t.nsp.setCaption(t.geg[nextRow].caption());
         t.nspst.setCaption(t.gegst[nextRow].caption());
     } else {
-        match.gewna = 0;
+        g.career.nationalTeam.goesOn = 0;
         t.Command1.setCaption(std::string(kTournamentOverCaption));
         if (t.welt.caption() != t.nation.caption()) t.welt.setCaption(t.geg[t.finalRow()].caption());
         t.welt.show();

@@ -15,6 +15,7 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -26,6 +27,7 @@
 #include "savegame/old_words.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -33,13 +35,16 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, Money };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
     void text(std::string& r, const std::string& v) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
+    void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
+    void amount(std::string& r, double v) { r = platform::numText(v); }
+    void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player.skill(s)); }
     void flag(bool& r, bool v) { r = v; }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
@@ -65,7 +70,10 @@ struct Store {
     void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
     void text(const std::string& r, std::string& v) { v = NowSaid(r); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
+    void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
+    void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
+    void skill(const std::string& r, Game&, Skill s) { SetSkill(g, s, platform::floorInt(platform::val(r))); }
     void flag(bool r, bool& v) { v = r; }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
@@ -123,8 +131,8 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Flags: {
-        const std::string flag = g.Formstart.as<CareerChoice>().flagPicture();
-        g.Form10.as<FramedScreen>().Picture3.setPicture(flag);
+        const std::string flag = g.careerChoice().flagPicture();
+        g.mainWindow().Picture3.setPicture(flag);
         g.national->Picture1.setPicture(flag);
         break;
     }
@@ -146,6 +154,7 @@ void Store::rebuild(Rebuild step)
         if (platform::val(life.Label1[15].caption()) >= 1) setImage(life.Picture1[3], life.ImageList1, 9);
         break;
     }
+    case Rebuild::Money: ShowMoney(g); break;
     case Rebuild::Jewels: {
         auto& life = *g.Form5;
         setImage(life.Picture2[0], life.ImageList1, life.schmuck > 0 && !firstGeneration ? 19 : 17);
@@ -189,9 +198,9 @@ Stored MatchHeaderStored(int i)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& setup = g.Formstart.as<CareerChoice>();
+    auto& setup = g.careerChoice();
     auto& store = *g.Form3;
-    auto& main = g.Form10.as<FramedScreen>();
+    auto& main = g.mainWindow();
     auto& national = *g.national;
     auto& news = *g.erg;
     auto& press = *g.Form7;
@@ -340,7 +349,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.bonus0, training.bonus[0]);
     b.text(s.train, training.train);
     b.text(s.coachComment, training.Label4, Stored::CoachComment);
-    for (int i = 0; i < 7; ++i) b.text(s.skills[static_cast<std::size_t>(i)], training.Label3[i]);
+    for (int i = 0; i < kSkillCount; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
     for (int i = 0; i < 6; ++i) b.text(s.Label5[static_cast<std::size_t>(i)], training.Label5[i]);
     b.rebuild(Rebuild::Training);
 
@@ -350,19 +359,27 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
     b.flag(s.vera, match.vera);
+    Career& c = g.career;
+    b.whole(s.Spieltag, c.week.matchday);
+    b.whole(s.a, match.a);
+    b.whole(s.kader, c.nationalTeam.squadLevel);
+    b.whole(s.rueck, c.nationalTeam.resigned);
+    b.kind(s.Spielart, c.week.kind);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
-             {&s.Spieltag, &match.Spieltag}, {&s.a, &match.a}, {&s.kader, &match.kader},
-                                {&s.rueck, &match.rueck}, {&s.Spielart, &match.Spielart}, {&s.Runde, &match.Runde},
-                                {&s.Rundeue, &match.Rundeue}, {&s.gewp, &match.gewp}, {&s.ausf, &match.ausf},
-                                {&s.gesu, &match.gesu}, {&s.b, &match.b}, {&s.bue, &match.bue}, {&s.cu, &match.cu},
-                                {&s.gewue, &match.gewue}}) {
+             {&s.Runde, &c.cups.cupRound}, {&s.Rundeue, &c.cups.europeanRound}, {&s.gewp, &c.cups.inCup},
+             {&s.ausf, &match.ausf}, {&s.gesu, &match.gesu}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
+             {&s.cu, &c.cups.nextEuropeanMatchday}, {&s.gewue, &c.cups.inEurope}}) {
         b.whole(*saved, *field);
     }
     b.mixed(s.nat, match.nat);
-    b.whole(s.gewna, match.gewna);
+    b.whole(s.gewna, c.nationalTeam.goesOn);
 
-    for (int i = 0; i < 4; ++i) b.text(s.money[static_cast<std::size_t>(i)], life.Label1[6 + i]);
+    auto& money = g.career.money;
+    b.amount(s.money[0], money.salary);
+    b.amount(s.money[1], money.bank);
+    b.amount(s.money[2], money.possessions);
+    b.amount(s.money[3], money.fortune);
     b.text(s.marital, life.Label1[11]);
     b.text(s.age, life.Label1[12]);
     b.text(s.children, life.Label1[15]);
@@ -390,7 +407,8 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.whole(s.schmuck, life.schmuck);
     b.whole(s.uhr, life.uhr);
     b.rebuild(Rebuild::Jewels);
-    b.text(s.vakt, life.vakt);
+    b.amount(s.vakt, money.shares);
+    b.rebuild(Rebuild::Money);
     for (int i = 0; i < 4; ++i) {
         auto& share = s.depot[static_cast<std::size_t>(i)];
         b.text(share[0], depot.stuck[i]);
@@ -437,7 +455,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
                                  &store.pokalst, &store.punkteso}) {
         l->clear();
     }
-    g.Formstart.as<CareerChoice>().clubList().clear();
+    g.careerChoice().clubList().clear();
     // The record starts as a new career's; the file fills it.
     g.career.record = CareerRecordState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;

@@ -15,6 +15,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -33,10 +34,11 @@ struct GroupRowMarks {
 constexpr GroupRowMarks kGroupRowMarks[3] = {{0, 9}, {1, 6}, {2, 3}};
 
 // The training before a cup match costs fitness and total alike.
-void ChargeTraining(platform::Label& copy, platform::Label& skill, int cost)
+void ChargeTraining(Game& g, platform::Label& copy, Skill skill, int cost)
 {
-    copy.setCaption(numText(floorInt(val(copy.caption())) - cost));
-    skill.setCaption(copy.caption());
+    const long long left = floorInt(val(copy.caption())) - cost;
+    copy.setCaption(numText(left));
+    SetSkill(g, skill, left);
 }
 
 // The club's European place after a won final, by its league's country.
@@ -150,11 +152,10 @@ void InterCupScreen::PrepareCupMatch()
     match.halbzeit = 45;
 
     // Training before the match, for a player of the national squad.
-    if (match.kader >= 2 && val(fit.caption()) >= 10) {
+    if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
         const int cost = eins[0].value() ? 5 : 2;
-        auto& training = *g_.Form1;
-        ChargeTraining(fit, training.Label3[5], cost);
-        ChargeTraining(tot, training.Label3[6], cost);
+        ChargeTraining(g_, fit, Skill::Fitness, cost);
+        ChargeTraining(g_, tot, Skill::Total, cost);
     }
 
     const int row = static_cast<int>(floorInt(val(spnr.caption()))) - 1;
@@ -165,7 +166,7 @@ void InterCupScreen::PrepareCupMatch()
     match.Label2[3].setCaption(geg[row].caption());
     match.Label2[5].setCaption(nast.caption());
     match.Label2[6].setCaption(gegst[row].caption());
-    match.Spielart = 4;
+    g_.career.week.kind = MatchKind::ClubCup;
     match.show();
     spnr.setCaption(numText(floorInt(val(spnr.caption())) + 1));
 }
@@ -180,7 +181,7 @@ void InterCupScreen::CloseInterCup()
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.Formstart.objectAs<CareerChoice>().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+            if (g_.careerChoiceObject().land == place.land) store.wetin.setCaption(std::string(place.wetin));
         }
     }
     for (int row = 0; row <= last; ++row) {
@@ -192,13 +193,14 @@ void InterCupScreen::CloseInterCup()
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g_.mainWindow().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    store.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
+    store.Label1[2].setCaption(g_.mainWindow().Label101.caption());
     match.Command1.show();
-    match.Spieltag = 0;
-    match.Command1.setCaption("2");
+    g_.career.week.matchday = 0;
+    g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
+    match.ShowSeasonStart();
 
     tur.setCaption("");
     spnr.setCaption("1");
@@ -215,7 +217,7 @@ void InterCupScreen::CloseInterCup()
     store.Label1[3].setCaption(nast.caption());
     wmp.setCaption("0");
     // The next tournament starts with the own side in it.
-    match.gewna = 1;
+    g_.career.nationalTeam.goesOn = 1;
 
     unload();
     match.show();

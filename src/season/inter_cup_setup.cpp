@@ -14,6 +14,7 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -59,7 +60,7 @@ void SetupInterCup(Game& g)
     cup.tur.setCaption(words::kInterCup);
     for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(cup.nation.caption());
 
-    const std::string& land = g.Formstart.objectAs<CareerChoice>().land;
+    const std::string& land = g.careerChoiceObject().land;
     const bool americas = land == "USA" || land == "Argentina";
     if (americas) cup.tur.setCaption("Copa Interamericana");
     const Pool pool = americas ? Pool{store.acu, store.acust} : Pool{store.ui, store.uist};
@@ -92,14 +93,13 @@ void SetupInterCup(Game& g)
     cup.nsp.setCaption(cup.geg[0].caption());
     cup.nspst.setCaption(cup.gegst[0].caption());
 
-    auto& training = *g.Form1;
-    cup.fit.setCaption(numText(floorInt(val(training.Label3[5].caption()))));
-    cup.tot.setCaption(numText(floorInt(val(training.Label3[6].caption()))));
+    cup.fit.setCaption(numText(SkillOf(g, Skill::Fitness)));
+    cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));
 
     const std::string own[] = {cup.nation.caption()};
     cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
-    cup.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + " se prepara para el primer encuentro.");
+    cup.spa.setCaption(g.mainWindow().Label41.caption() + " se prepara para el primer encuentro.");
     cup.show();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -38,7 +39,7 @@ std::string PlayerOfTheYear(Game& g)
 {
     long long sum = 0;
     for (const int goals : g.career.record.goals) sum += goals;
-    if (sum > 30 && floorOf(g.Form1->Label3[6]) > 410) return g.Form10.as<FramedScreen>().Label41.caption();
+    if (sum > 30 && SkillOf(g, Skill::Total) > 410) return g.mainWindow().Label41.caption();
     return RowAt(g.career.record.rankedNames, draw(g, 4, false), "Máximos goleadores");
 }
 
@@ -47,7 +48,7 @@ std::string PlayerOfTheYear(Game& g)
 void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int firstEntry)
 {
     if (g.Form3->wetin.caption() == status) {
-        winner.setCaption(g.Form10.as<FramedScreen>().Label101.caption());
+        winner.setCaption(g.mainWindow().Label101.caption());
     } else if (winner.caption().empty()) {
         winner.setCaption(g.Form3->int_.list(draw(g, 6, true) + firstEntry));
     }
@@ -55,7 +56,7 @@ void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int fi
 
 void CupWinner(Game& g, platform::Label& winner)
 {
-    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
+    const std::string& club = g.mainWindow().Label101.caption();
     if (g.Form3->wetpo.caption() == words::kStillInCup) {
         winner.setCaption(club);
         return;
@@ -74,10 +75,10 @@ void ResetSeasonCounters(Game& g)
     auto& store = *g.Form3;
     auto& match = *g.Form2;
     store.Label1[7].setCaption("0");
-    match.Runde = 0;
-    match.gewp = 1;
-    match.Rundeue = 0;
-    match.gewue = 1;
+    g.career.cups.cupRound = 0;
+    g.career.cups.inCup = 1;
+    g.career.cups.europeanRound = 0;
+    g.career.cups.inEurope = 1;
     match.Label2[1].setCaption("0");
     // The ranking and the table keep their order, with nothing counted.
     for (auto* goals : {&g.career.record.scorerGoals, &g.career.record.rankedGoals}) {

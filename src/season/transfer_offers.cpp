@@ -11,6 +11,7 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "life/money.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/error.h"
@@ -69,9 +70,9 @@ void SeasonBreakScreen::Image1_Click(int index)
     offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(match.swe, 0, 10))];
     if (match.swe == 0) match.swe = 1;
     const int row = match.swe - offerTierOffset;
-    if (g_.Formstart.as<CareerChoice>().land == offerCountry) {
+    if (g_.careerChoice().land == offerCountry) {
         auto& store = *g_.Form3;
-        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.Form10.as<FramedScreen>().Label101.caption());
+        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.mainWindow().Label101.caption());
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             for (int i = 1; i <= 3; ++i) we[i].setCaption("");
@@ -106,11 +107,8 @@ void SeasonBreakScreen::wechsel_Click()
     if (platform::val(Steig.caption()) == 1 && level >= 0 && level < static_cast<int>(salaries.size())) {
         match.gesu = static_cast<std::int16_t>(level);
         const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)].value());
-        auto& money = g_.Form5->Label1;
-        money[6].setCaption(platform::numText(s));
+        SetSalary(g_, s, s);
         gehalt.setCaption(platform::amountText(10 * s));
-        money[7].setCaption(platform::numText(platform::floorInt(platform::val(money[7].caption())) + s));
-        money[9].setCaption(platform::numText(platform::floorInt(platform::val(money[9].caption())) + s));
     }
     Steig.setCaption("0");
     veralt = we[1].caption();
@@ -120,7 +118,7 @@ void SeasonBreakScreen::wechsela()
 {
     g_.career.record.fans = 1;
     g_.career.record.coach = 2;
-    auto& setup = g_.Formstart.as<CareerChoice>();
+    auto& setup = g_.careerChoice();
     const int c = LeagueCountryIndex(offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.

@@ -10,17 +10,51 @@
 
 namespace quindaro {
 
+// The player's skills, in the order the training screen lists them.
+enum class Skill { ShotPower, Speed, Instinct, Cleverness, SetPieces, Fitness, Total };
+inline constexpr int kSkillCount = 7;
+// The five that training points raise; fitness and the total follow.
+inline constexpr int kTrainableSkills = 5;
+
 // The player: who he is and what he can do.
 struct PlayerState {
+    // By Skill: each 0..100 in play (fitness 10..100), the total their sum
+    // (0..600); only training/skills.h writes them.
+    std::array<int, kSkillCount> skills{};
+
+    int skill(Skill s) const { return skills[static_cast<std::size_t>(s)]; }
 };
 
-// Bank, fortune and what the player owns.
+// Bank, fortune and what the player owns, in euros. Each figure keeps the
+// 15 significant digits its line of a saved game holds; only the functions
+// of life/money.h write them.
 struct MoneyState {
+    double salary = 750;     // the weekly salary, set by the club at each break; >= 0
+    double bank = 750;       // the bank account; below 0 when overdrawn
+    double possessions = 0;  // homes, cars, the plane, jewels and the watch, at their prices; >= 0
+    double shares = 0;       // the shares held, at this week's prices; >= 0
+    double fortune = 750;    // shares + possessions + bank, recomputed only on its occasions
 };
 
 // Family, health and the week's private events.
 struct PrivateLifeState {
 };
+
+// The kind of the week's match; saved games hold its number.
+enum class MatchKind : std::int16_t {
+    League = 0,
+    Cup = 1,           // the national cup
+    EuropeanCup = 2,
+    NationalTeam = 3,
+    ClubCup = 4,       // the summer's international club cup (Copa Inter)
+};
+
+// The row of the career record's per-kind counters: the club cup counts
+// with the European matches.
+inline int CounterRow(MatchKind kind)
+{
+    return kind == MatchKind::ClubCup ? static_cast<int>(MatchKind::EuropeanCup) : static_cast<int>(kind);
+}
 
 // The club, its league and table, the fixture and the matchday.
 struct LeagueState {
@@ -28,14 +62,33 @@ struct LeagueState {
 
 // This week's match: its kind, its round, its progress.
 struct MatchWeekState {
+    std::int16_t matchday = 0;  // league matchday; 0 before the first of the season
+    MatchKind kind = MatchKind::League;
+    bool wentToPenalties = false;  // the last match ended in a shoot-out; cleared each week
+    std::int16_t playerGoals = 0;  // the player's goals in the running match
 };
 
 // The national cup, the European cups and the club cup.
 struct CupsState {
+    std::int16_t cupRound = 0;       // national-cup round, 0 up to its number of draws
+    std::int16_t cupTiesWon = 0;     // national-cup ties won this season
+    std::int16_t inCup = 1;          // 1: still in the national cup
+    std::int16_t europeanRound = 0;  // European-cup round
+    std::int16_t europeanTies = 0;   // European ties played this season
+    std::int16_t nextEuropeanMatchday = 0;  // index of the next European matchday
+    std::int16_t inEurope = 1;       // 1: may still play in Europe this season
+    // What the match screen's next-week button does before the season's
+    // first matchday: play the week, start the club cup, or play the week
+    // once the club cup is over.
+    enum class Start : std::uint8_t { NextWeek, ClubCup, AfterClubCup };
+    Start seasonStart = Start::NextWeek;
 };
 
 // The national team and its tournaments.
 struct NationalTeamState {
+    std::int16_t squadLevel = 0;  // 0..4; a call-up draw lowers it to -1 until the next press
+    std::int16_t resigned = 0;    // 1: the player resigned from the national team
+    std::int16_t goesOn = 1;      // 1: the own side goes on in the running tournament
 };
 
 // What the season has seen so far.
@@ -81,5 +134,13 @@ struct Career {
     SeasonFlags season;
     CareerRecordState record;
 };
+
+// The week's marks that the match screens showed: a new career or a loaded
+// one starts without them, as those screens start afresh.
+inline void ForgetWeekMarks(Career& c)
+{
+    c.week.wentToPenalties = false;
+    c.cups.seasonStart = CupsState::Start::NextWeek;
+}
 
 }  // namespace quindaro

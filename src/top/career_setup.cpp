@@ -10,7 +10,6 @@
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "top/main_window.h"
@@ -171,7 +170,7 @@ void CareerSetupScreen::Form_Load()
     nr = 0;
     PlaySoundAlways(g_, 2);
     show();
-    g_.Form2->Runde = 0;
+    g_.career.cups.cupRound = 0;
     showTotals();
     for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
     LoadDefaultLeague(g_);

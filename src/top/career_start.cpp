@@ -3,7 +3,6 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -42,7 +41,7 @@ void StartCareer(Game& g)
     auto& main = *g.Form10;
     const int last = g.ver.lastTeamIndex;
 
-    g.Form2->Spieltag = 0;
+    g.career.week.matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
     for (int i = 1; i <= last + 1; ++i) season.List5.addItem(platform::numText(i));
     main.Label51.setCaption(platform::numText(s.setupAge));

@@ -130,12 +130,14 @@ void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión 1.9.3", "Qu
 void MainWindow::Label9_Click()
 {
     // The new career starts from nothing, as its screens do.
+    g_.career.money = MoneyState{};
     g_.career.record = CareerRecordState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();
         }
     }
+    ForgetWeekMarks(g_.career);
     g_.Formstart->show();
 }
 

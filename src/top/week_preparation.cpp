@@ -19,6 +19,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "top/main_window.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -28,17 +29,9 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-namespace {
-
-// Row of the game counters: the international club cup counts with the
-// European cups.
-int CounterRow(int matchKind) { return matchKind == 4 ? 2 : matchKind; }
-
-}  // namespace
-
-int LineupRating(double skillTotal, int trainingGain, int matchKind, double coach, double nationalCoach)
+int LineupRating(double skillTotal, int trainingGain, MatchKind kind, double coach, double nationalCoach)
 {
-    const long long coachPart = matchKind == 3 ? roundHalfEven(nationalCoach / 5) : roundHalfEven(coach / 6);
+    const long long coachPart = kind == MatchKind::NationalTeam ? roundHalfEven(nationalCoach / 5) : roundHalfEven(coach / 6);
     return static_cast<int>(floorInt(skillTotal / 60) + trainingGain + coachPart);
 }
 
@@ -59,7 +52,7 @@ void PrepareMatchWeek(Game& g)
     }
     // No match before the season's first matchday, nor once its last is
     // reached (a career saved as its season ends): the next press goes on.
-    const bool matchToPlay = match.Spieltag > 0 && match.Spieltag < calendar::LastMatchday(g.ver.lastTeamIndex);
+    const bool matchToPlay = g.career.week.matchday > 0 && g.career.week.matchday < calendar::LastMatchday(g.ver.lastTeamIndex);
     match.start.setVisible(matchToPlay);
     match.Command1.setVisible(!matchToPlay);
 
@@ -68,10 +61,10 @@ void PrepareMatchWeek(Game& g)
     auto& main = *g.Form10;
     if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
-        if (val(training.Label3[5].caption()) < 50 && !match.weekFitnessGiven) {
+        if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
             match.weekFitnessGiven = true;
-            training.Label3[5].setCaption(numText(floorOf(training.Label3[5]) + 5));
-            training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
+            AddToSkill(g, Skill::Fitness, 5);
+            AddToSkill(g, Skill::Total, 5);
         }
         if (training.Command1.enabled()) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
@@ -88,8 +81,9 @@ void PrepareMatchWeek(Game& g)
 
     UpdateSharePrices(g);
 
-    for (int i = 0; i <= 6; ++i) training.Label3[i].setCaption(training.nT[i].caption());
-    main.Label61.setCaption(training.Label3[6].caption());
+    // The trained values become the skills.
+    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), floorOf(training.nT[i]));
+    main.Label61.setCaption(numText(SkillOf(g, Skill::Total)));
 
     auto& news = *g.erg;
     news.spaz.setCaption("");
@@ -100,7 +94,7 @@ void PrepareMatchWeek(Game& g)
     news.sportl.setCaption("No hay noticias");
 
     // Pay day, the private coach's charge included.
-    BookCash(g, val(life.Label1[6].caption()) + static_cast<double>(floorInt(life.fitge)));
+    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(life.fitge)));
 
     life.Command1[0].setEnabled(true);
     life.Command3.setEnabled(true);
@@ -113,31 +107,29 @@ void PrepareMatchWeek(Game& g)
     match.Label2[6].setCaption(season.Label1[8].caption());
 
     auto& record = g.career.record;
-    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, match.Spielart, record.coach,
+    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, g.career.week.kind, record.coach,
                                     record.nationalCoach);
     match.aufg.setCaption(LineupStatus(rating));
 
     if (CountDownHealth(g, words::kInjured)) {
-        const long long fitness = floorOf(training.Label3[5]);
-        if (fitness < 90) {
-            training.Label3[5].setCaption(numText(fitness + 5));
-            training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
+        if (SkillOf(g, Skill::Fitness) < 90) {
+            AddToSkill(g, Skill::Fitness, 5);
+            AddToSkill(g, Skill::Total, 5);
         }
-        for (int k = 4; k >= 0; --k) {
-            const long long skill = floorOf(training.Label3[k]);
-            if (skill >= 55) {
-                training.Label3[k].setCaption(numText(skill - 10));
-                training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) - 10));
+        for (int k = kTrainableSkills - 1; k >= 0; --k) {
+            if (SkillOf(g, SkillAt(k)) >= 55) {
+                AddToSkill(g, SkillAt(k), -10);
+                AddToSkill(g, Skill::Total, -10);
             }
         }
     }
-    if (match.Spielart < 2) CountDownHealth(g, words::kSuspended);
+    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, words::kSuspended);
 
     // A game counts only when a match is played and the player is in it.
     if (matchToPlay && match.aufg.caption() == words::kLinedUp) {
-        const int row = CounterRow(match.Spielart);
-        ++record.games[static_cast<std::size_t>(row)];
-        ++record.careerGames[static_cast<std::size_t>(row)];
+        const auto row = static_cast<std::size_t>(CounterRow(g.career.week.kind));
+        ++record.games[row];
+        ++record.careerGames[row];
     }
 
     match.halbzeit = 45;

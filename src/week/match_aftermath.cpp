@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "career/national_team_screen.h"
-#include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -13,6 +12,7 @@
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/break_texts.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -61,9 +61,8 @@ constexpr double kTiredLimit = 10;    // the match costs nothing below this
 // Fitness and skill total move together.
 void AddFitness(Game& g, long long points)
 {
-    auto& training = *g.Form1;
-    training.Label3[5].setCaption(numText(floorOf(training.Label3[5]) + points));
-    training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + points));
+    AddToSkill(g, Skill::Fitness, points);
+    AddToSkill(g, Skill::Total, points);
 }
 
 
@@ -80,11 +79,11 @@ void NationalTeamLevel(Game& g)
 {
     auto& match = *g.Form2;
     const double standing = match.nat;
-    const double age = valueOf(g.Form10.as<FramedScreen>().Label51);
+    const double age = valueOf(g.mainWindow().Label51);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
         g.national->team.setCaption(std::string(row.team));
-        match.kader = row.kader;
+        g.career.nationalTeam.squadLevel = row.kader;
         return;
     }
 }
@@ -92,13 +91,13 @@ void NationalTeamLevel(Game& g)
 void UpdateNationalStanding(Game& g)
 {
     auto& match = *g.Form2;
-    if (match.rueck == 1) {
+    if (g.career.nationalTeam.resigned == 1) {
         match.nat = 0.0;
     } else {
         const auto& record = g.career.record;
         const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
-        match.nat = 10.0 * record.nationalCoach +
-                    valueOf(g.Form1->Label3[6]) + static_cast<double>(6 * goals);
+        match.nat = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
+                    static_cast<double>(6 * goals);
     }
     NationalTeamLevel(g);
 }
@@ -106,20 +105,19 @@ void UpdateNationalStanding(Game& g)
 void ApplyMatchFatigue(Game& g)
 {
     auto& match = *g.Form2;
-    if (match.Spieltag > 0) {
+    if (g.career.week.matchday > 0) {
         g.erg->spa.setCaption("");
         g.erg->spaz.setCaption("");
     }
     match.weiter.hide();
     match.cok.hide();
-    auto& fitness = g.Form1->Label3[5];
-    const double f = valueOf(fitness);
+    const int f = SkillOf(g, Skill::Fitness);
     if (match.aufg.caption() != words::kInTheStand) {
         if (f >= kTiredLimit) AddFitness(g, -2);
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);
     }
-    if (valueOf(fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
+    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
 }
 
 void RateMatchPerformance(Game& g)
@@ -127,7 +125,7 @@ void RateMatchPerformance(Game& g)
     auto& match = *g.Form2;
     auto& record = g.career.record;
     const int chances = match.chance;
-    const int goals = g.action->ntort;
+    const int goals = g.career.week.playerGoals;
     int step = 0;
     if (goals > 0 && static_cast<double>(goals) / chances * 100 > 40) {
         step = 1;
@@ -136,7 +134,7 @@ void RateMatchPerformance(Game& g)
     }
     if (step == 0) return;
     for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating += step;
-    if (match.Spielart == 3) record.nationalCoach += step;
+    if (g.career.week.kind == MatchKind::NationalTeam) record.nationalCoach += step;
 }
 
 }  // namespace quindaro

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "career/list_rows.h"
-#include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -74,7 +73,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = g.Form10.as<FramedScreen>().Label41.caption();
+        line.text = g.mainWindow().Label41.caption();
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
@@ -88,9 +87,9 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 
 MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(g.action->ntort, g.Form2->chance);
+    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.Form2->chance);
     MatchGoalsLine line;
-    line.text = g.Form10.as<FramedScreen>().Label41.caption();
+    line.text = g.mainWindow().Label41.caption();
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = platform::numText(RowOrEmpty(g.career.record.scorerGoals, kPlayerScorerRow));

@@ -8,8 +8,8 @@
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "season/season_break.h"
-#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 
@@ -73,7 +73,7 @@ TEST(CareerRecord, ShowsTheRecordAsItStands)
     record.careerGoals = {41, 5, 6, 2};
     record.rankedNames = {"Tomás Ferro", "Iván Sáez"};
     record.rankedGoals = {17, 15};
-    g.Form10->show();
+    g.mainWindow().show();
     f.show();
     EXPECT_EQ(f.fabo.caption(), "-3");
     EXPECT_EQ(f.trbo.caption(), "12");
@@ -113,8 +113,8 @@ TEST(CareerRecord, ActivationCopiesHeader)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.Form10->Label51.setCaption("19");
-    g.Form10->Label61.setCaption("30");
+    g.mainWindow().Label51.setCaption("19");
+    g.mainWindow().Label61.setCaption("30");
     g.Form4->show();
     EXPECT_EQ(g.Form4->Label51.caption(), "19");
     EXPECT_EQ(g.Form4->Label61.caption(), "30");

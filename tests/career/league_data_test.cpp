@@ -5,9 +5,9 @@
 #include "career/league_files.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 using career_testing::errorOf;
 using career_testing::LeagueRig;
@@ -265,7 +265,7 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.Form10->Label41.setCaption("Tomás Ferro");
+    g.mainWindow().Label41.setCaption("Tomás Ferro");
     g.career.record.season = 2;
     quindaro::LoadLeague(g, "Inglaterra");
     ASSERT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);

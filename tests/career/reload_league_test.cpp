@@ -7,8 +7,8 @@
 #include "career/league_files.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 
@@ -19,7 +19,7 @@ void secondSeasonIn(quindaro::Game& g, const std::string& land)
 {
     quindaro::LoadWorldLeagues(g);
     quindaro::LoadLeague(g, land);
-    g.Form10->Label41.setCaption("Tomás Ferro");
+    g.mainWindow().Label41.setCaption("Tomás Ferro");
     g.career.record.season = 2;
 }
 

@@ -5,8 +5,8 @@
 #include "career/league_rig.h"
 #include "career/season_screen.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 
@@ -65,8 +65,8 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     quindaro::LoadLeague(g, "España");
     g.Formstart->land = "España";
     g.Formstart->landnr = 12;
-    g.Form10->Label101.setCaption("Mi Club");
-    g.Form10->Label41.setCaption("Tomás Ferro");
+    g.mainWindow().Label101.setCaption("Mi Club");
+    g.mainWindow().Label41.setCaption("Tomás Ferro");
     auto& s = *g.Form3;
     s.List2.setList(19, "150");  // the weakest club drifted to the top
     const std::string risen = s.List1.list(19);
@@ -98,7 +98,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "Austria");
-    g.Form10->Label101.setCaption(g.Form3->List3.list(0));
+    g.mainWindow().Label101.setCaption(g.Form3->List3.list(0));
     auto& s = *g.Form3;
     s.show();
     s.Command1.click();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/career_record.h"
+#include "chance/chance_tables.h"
 #include "chance_fixture.h"
 #include "training/training_screen.h"
 
@@ -20,10 +21,9 @@ struct Start {
     Chance t;
     explicit Start(int row, int speed, int fitness = 55)
     {
-        auto& skills = t.g.Form1->Label3;
-        skills[1].setCaption(std::to_string(speed));
-        skills[5].setCaption(std::to_string(fitness));
-        skills[6].setCaption("300");
+        testing_support::PlantSkill(t.g, 1, speed);
+        testing_support::PlantSkill(t.g, 5, fitness);
+        testing_support::PlantSkill(t.g, 6, 300);
         t.g.career.record.fans = 0;
         t.g.career.record.coach = 0;
         t.open(row);
@@ -146,7 +146,7 @@ TEST(Choice, OneOnOneWithTheKeeper)
         EXPECT_EQ(cs.erga.caption(), c.erga) << label;
         EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
         EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
-        EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
@@ -177,7 +177,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         s.zones(true);
         s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
         EXPECT_EQ(cs.ergc.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
-        EXPECT_EQ(cs.ntort, 1) << fitness;
+        EXPECT_EQ(s.t.g.career.week.playerGoals, 1) << fitness;
     }
 }
 
@@ -208,7 +208,7 @@ TEST(Choice, TheQuickFreeKick)
     for (const auto& c : cases) {
         Start s(22, 50);
         auto& cs = s.t.cs;
-        s.t.g.Form1->Label3[3].setCaption(std::to_string(c.cleverness));
+        testing_support::PlantSkill(s.t.g, 3, c.cleverness);
         for (double d : c.draws) s.t.draws({d});
         cs.losfo[0].click();
         const std::string label = std::to_string(c.cleverness);
@@ -220,7 +220,7 @@ TEST(Choice, TheQuickFreeKick)
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
         EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
-        EXPECT_EQ(cs.ntort, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(s.t.g.Form1->Label3[3].caption(), std::to_string(c.clevernessAfter)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.fans)) << label;
         EXPECT_EQ(cs.wasi, 22) << label;
@@ -239,6 +239,33 @@ TEST(Choice, TheQuickFreeKick)
     s.zones(true);
     s.t.shoot(0, 0.25, {0.1});
     EXPECT_EQ(cs.erga.caption(), "El balón da en la barrera.");
+}
+
+}  // namespace
+
+namespace {
+
+// The answers' panel is drawn only while the situation offers a choice: a
+// pair of answers, a tick box or the shot kinds; the texts' panel with
+// every situation's text, and neither before the first chance.
+TEST(Choice, TheAnswersPanelStandsOnlyUnderAChoice)
+{
+    using quindaro::chance_tables::Offer;
+    {
+        Chance t;
+        t.cs.show();
+        EXPECT_FALSE(t.cs.choicePanel.drawn()) << "before the first chance";
+        EXPECT_FALSE(t.cs.textsPanel.drawn()) << "before the first chance";
+    }
+    for (int row = 0; row < 23; ++row) {
+        const auto& situation = quindaro::chance_tables::kSituations[row];
+        Chance t;
+        t.open(row);
+        ASSERT_TRUE(t.cs.isVisible()) << row;
+        const bool choice = situation.offer != Offer::None && situation.offer != Offer::NoTick;
+        EXPECT_EQ(t.cs.choicePanel.drawn(), choice) << row << " " << situation.title;
+        EXPECT_TRUE(t.cs.textsPanel.drawn()) << row << " " << situation.title;
+    }
 }
 
 }  // namespace

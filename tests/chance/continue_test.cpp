@@ -51,7 +51,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         record.press = 0;
         t.open(2);
         t.cs.Label1[1].setCaption(std::to_string(c.chanceNumber));
-        t.cs.ntort = static_cast<std::int16_t>(c.goals);
+        t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.next(c.draw);
 
         const std::string label = std::to_string(c.chanceNumber) + "/" + std::to_string(c.goals) + "/" + c.fans;
@@ -185,7 +185,7 @@ TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
     t.open(6);
     t.shoot(7, 0.25, {0.1, 0.1, 0.9});  // past the keeper and the defender
     ASSERT_EQ(t.m.toran.caption(), "Tu gol número 1");
-    t.g.Form1->Label3[0].setCaption("77");
+    testing_support::PlantSkill(t.g, 0, 77);
     t.cs.keyPress(27);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_TRUE(t.rig.messages[0].quitButtons);

@@ -51,9 +51,9 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
     for (const auto& c : cases) {
         Chance t;
         Records records(t.g);
-        t.m.Spielart = static_cast<std::int16_t>(c.kind);
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.m.tb.setCaption("2");
-        t.cs.ntort = 1;
+        t.g.career.week.playerGoals = 1;
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
         t.cs.BookPlayerGoal();
 
@@ -66,7 +66,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
                 << c.kind << " row " << k;
         }
         EXPECT_EQ(std::to_string(record.nationalCoach), c.nabo) << c.kind;
-        EXPECT_EQ(t.cs.ntort, 2) << c.kind;
+        EXPECT_EQ(t.g.career.week.playerGoals, 2) << c.kind;
         EXPECT_EQ(t.m.toran.caption(), "Tu gol número 2") << c.kind;
         EXPECT_EQ(t.m.tb.caption(), "3") << c.kind;
         EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;
@@ -80,7 +80,7 @@ TEST(GoalBooking, AKindWithoutACounterRowIsRefused)
 {
     Chance t;
     Records records(t.g);
-    t.m.Spielart = 5;
+    t.g.career.week.kind = static_cast<quindaro::MatchKind>(5);
     EXPECT_THROW(t.cs.BookPlayerGoal(), platform::GameError);
 }
 
@@ -91,9 +91,9 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     Chance t;
     Records records(t.g);
     t.g.Form10.object().soundaus = 1;
-    t.m.Spielart = 4;
+    t.g.career.week.kind = quindaro::MatchKind::ClubCup;
     t.open(7);
-    EXPECT_EQ(t.m.Spielart, 2);
+    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
     t.shoot(4, 0.25, {0.9, 0.1, 0.1});  // past the defence and the keeper
     EXPECT_EQ(std::to_string(t.g.career.record.goals[2]), "13");
     EXPECT_EQ(std::to_string(t.g.career.record.careerGoals[2]), "23");
@@ -127,14 +127,14 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             Chance t;
             t.open(5);
             auto& skills = t.g.Form1->Label3;
-            skills[i].setCaption(c.before);
-            skills[6].setCaption("300");
+            testing_support::PlantSkill(t.g, i, c.before);
+            testing_support::PlantSkill(t.g, 6, 300);
             t.cs.nT[i].setCaption("x");
             t.cs.nT[6].setCaption("y");
             if (c.raise) {
-                t.cs.RaiseSkill(i, c.amount, c.ceiling);
+                t.cs.RaiseSkill(static_cast<quindaro::Skill>(i), c.amount, c.ceiling);
             } else {
-                t.cs.LowerSkill(i, c.test, c.amount);
+                t.cs.LowerSkill(static_cast<quindaro::Skill>(i), c.test, c.amount);
             }
             const bool changed = std::string(c.before) != c.after;
             const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);

@@ -50,14 +50,14 @@ TEST(HighBall, TheBicycleKick)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Chance t;
-        t.m.Spielart = c.national ? 3 : 0;
+        t.g.career.week.kind = c.national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
         auto& record = t.g.career.record;
         record.coach = 5;
         record.fans = -20;
         record.nationalCoach = 0;
         auto& skills = t.g.Form1->Label3;
-        for (int i = 0; i < 4; ++i) skills[i + 1].setCaption(std::to_string(c.four[static_cast<std::size_t>(i)]));
-        skills[6].setCaption(std::to_string(c.total));
+        for (int i = 0; i < 4; ++i) testing_support::PlantSkill(t.g, i + 1, c.four[static_cast<std::size_t>(i)]);
+        testing_support::PlantSkill(t.g, 6, c.total);
         t.open(kHighBallRow);
         auto& cs = t.cs;
         ASSERT_EQ(cs.wasi, 11);
@@ -92,7 +92,7 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved);  // the keeper at zone 0
         EXPECT_EQ(cs.Image2.visible(), goal);
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
-        EXPECT_EQ(cs.ntort, goal ? 1 : 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
         EXPECT_EQ(t.m.tb.caption(), goal ? "1" : "0");
         EXPECT_EQ(std::to_string(record.coach), goal ? "7" : "5");
         EXPECT_EQ(std::to_string(record.fans), goal ? "-18" : "-20");
@@ -175,11 +175,10 @@ TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
 {
     RealDraws real;
     auto& cs = *real.g.action;
-    auto& skills = real.g.Form1->Label3;
     constexpr int kKicks = 20000;
     int reached = 0, goals = 0;
     for (int i = 0; i < kKicks; ++i) {
-        skills[6].setCaption("351");
+        testing_support::PlantSkill(real.g, 6, 351);
         cs.fall_Click(0);
         if (cs.erga.caption() == "¡Qué chilena!") ++reached;
         if (cs.ergb.caption() == "El portero no tiene nada que hacer.") ++goals;

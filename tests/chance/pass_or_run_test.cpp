@@ -28,14 +28,14 @@ struct Through {
     Chance t;
     Through(int row, bool national, int skill, int value)
     {
-        t.m.Spielart = national ? 3 : 0;
+        t.g.career.week.kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
         t.m.tb.setCaption("2");
         auto& record = t.g.career.record;
         record.coach = -20;  // no bound on the chance screen
         record.fans = 0;
         record.nationalCoach = 0;
         record.press = 4;
-        t.g.Form1->Label3[skill].setCaption(std::to_string(value));
+        testing_support::PlantSkill(t.g, skill, value);
         t.open(row);
         t.rig.platform.sound.played.clear();
     }
@@ -56,7 +56,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         int trbo, fabo, nabo;
     };
     constexpr const char* kOut = "¡El pase se va fuera del campo!";
-    constexpr const char* kUnimpressed = "El entrenador no está impresionado.";
+    constexpr const char* kUnimpressed = "Al entrenador no le convence.";
     constexpr const char* kCross = "¡Gran pase cruzado!";
     constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. ¡Gooool!";
     constexpr const char* kCantScore = "Tu compañero no consigue rematar tu centro.";
@@ -89,7 +89,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         Through s(c.row, c.national, wing ? 0 : 3, 0);
         auto& t = s.t;
         auto& cs = t.cs;
-        t.g.Form1->Label3[wing ? 0 : 3].setCaption(std::to_string(c.skill));
+        testing_support::PlantSkill(t.g, wing ? 0 : 3, c.skill);
         auto& pair = wing ? cs.fallfl : cs.losab;
         const int passButton = wing ? 1 : 0;
         const std::string goalsBefore = std::to_string(t.g.career.record.goals[c.national ? 3 : 0]);
@@ -121,7 +121,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
         EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);
         // A team-mate's goal is none of the player's.
-        EXPECT_EQ(cs.ntort, 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, 0);
         EXPECT_EQ(std::to_string(t.g.career.record.goals[c.national ? 3 : 0]), goalsBefore);
         EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
         EXPECT_EQ(std::to_string(t.g.career.record.fans), std::to_string(c.fabo));
@@ -175,8 +175,8 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         auto& t = s.t;
         auto& cs = t.cs;
         auto& skills = t.g.Form1->Label3;
-        skills[3].setCaption(std::to_string(c.cleverness));
-        skills[6].setCaption("300");
+        testing_support::PlantSkill(t.g, 3, c.cleverness);
+        testing_support::PlantSkill(t.g, 6, 300);
         cs.erga.setCaption("antes");
         auto& pair = wing ? cs.fallfl : cs.losab;
         const int runButton = wing ? 0 : 1;
@@ -214,7 +214,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved && wing);   // the keeper at zone 0
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Saved && !wing);  // the keeper takes the ball
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
-        EXPECT_EQ(cs.ntort, goal ? 1 : 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
         EXPECT_EQ(t.m.tb.caption(), goal ? "3" : "2");
         EXPECT_EQ(t.m.toran.caption(), goal ? "Tu gol número 1" : "Ningún gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
@@ -241,12 +241,11 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
 {
     RealDraws real;
     auto& cs = *real.g.action;
-    auto& skills = real.g.Form1->Label3;
-    skills[0].setCaption("80");  // every cross arrives
+    testing_support::PlantSkill(real.g, 0, 80);  // every cross arrives
     constexpr int kRuns = 20000;
     int saves = 0, beaten = 0, scored = 0;
     for (int i = 0; i < kRuns; ++i) {
-        skills[1].setCaption("100");  // past the defender whenever the second draw allows
+        testing_support::PlantSkill(real.g, 1, 100);  // past the defender whenever the second draw allows
         cs.fallfl_Click(0);
         if (cs.ergb.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
             ++beaten;

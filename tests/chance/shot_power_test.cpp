@@ -211,7 +211,7 @@ TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
         EXPECT_EQ(t.cs.schu.value(), 25) << c.releaseX;
         EXPECT_EQ(t.cs.ergc.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!")
             << c.releaseX;
-        EXPECT_EQ(t.cs.ntort, 1) << c.releaseX;
+        EXPECT_EQ(t.g.career.week.playerGoals, 1) << c.releaseX;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.releaseX;
     }
 }

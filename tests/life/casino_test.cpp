@@ -8,7 +8,7 @@
 #include "frame/navigation.h"
 #include "life/casino_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
+#include "platform/text.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"
 
@@ -29,8 +29,7 @@ struct Casino {
     explicit Casino(const char* bank = "1000")
     {
         rig.loadTraining();
-        life.Label1[7].setCaption(bank);
-        life.Label1[9].setCaption(bank);
+        testing_support::PlantMoney(g, {.bank = platform::val(bank), .fortune = platform::val(bank)});
         life.show();
         rig.platform.sound.played.clear();
         life.Command1[0].click();
@@ -124,7 +123,7 @@ TEST(Casino, OneSpinAWeek)
     // the next week opens it again
     auto& g = c.g;
     g.Form1->Command1.setEnabled(false);  // training done
-    g.Form2->Spieltag = 1;
+    g.career.week.matchday = 1;
     c.rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::PrepareMatchWeek(g);
     EXPECT_TRUE(c.life.Command1[0].enabled());

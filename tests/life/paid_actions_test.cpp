@@ -6,11 +6,11 @@
 #include <string>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -27,11 +27,9 @@ struct PaidHelp {
     explicit PaidHelp(const char* bank = "100000")
     {
         rig.loadTraining();
-        g.Form10->Label41.setCaption("Ana");
+        g.mainWindow().Label41.setCaption("Ana");
         auto& life = *g.Form5;
-        life.Label1[7].setCaption(bank);
-        life.Label1[8].setCaption("2000");
-        life.vakt.setCaption("1000");
+        testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});
         auto& record = g.career.record;
         for (int* rating : {&record.press, &record.coach, &record.fans, &record.nationalCoach}) *rating = 0;
         life.show();
@@ -106,7 +104,7 @@ TEST(PaidActions, EachActionByItsDraw)
          "sobornar, pero tu popularidad aumenta."},
         {4, 0.59, R::NationalCoach, "7", "6",
          "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu regalo "
-         "se dona a la caridad."},
+         "acaba en una obra benéfica."},
     };
     const int costs[5] = {20000, 5000, 10000, 10000, 30000};
     for (const auto& c : cases) {
@@ -267,7 +265,7 @@ TEST(PaidActions, FinMovesNoMoneyAndReturnsToPrivateLife)
     help.openTraining(6, 0);
     help.p->Command3[0].click();
     // Money that moves elsewhere meanwhile stays moved.
-    help.g.Form5->Label1[7].setCaption("50000");
+    testing_support::PlantMoney(help.g, {.bank = 50000});
     help.p->Label2.setCaption("x");
     help.p->Command1.click();
     EXPECT_EQ(help.bank(), "50000");

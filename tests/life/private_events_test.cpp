@@ -11,6 +11,7 @@
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
+#include "platform/text.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
@@ -66,7 +67,7 @@ TEST(MarriedEvents, EachRowByItsDraw)
         auto& life = *w.g.Form5;
         life.Label1[15].setCaption(c.children);
         life.zufrieden = 3;
-        if (c.skill >= 0) w.g.Form1->Label3[c.skill].setCaption(c.before);
+        if (c.skill >= 0) testing_support::PlantSkill(w.g, c.skill, c.before);
         const std::string total = w.skill(6);
         w.draws({below(c.x, 22)});
         quindaro::RollMarriedEvent(w.g);
@@ -228,7 +229,11 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (c.skill == 10) rating = &record.fans;
         else if (c.skill == 11) rating = &record.nationalCoach;
         else if (c.skill >= 0) value = &w.g.Form1->Label3[c.skill];
-        if (value) value->setCaption(c.before);
+        if (c.skill >= 0 && c.skill < 7) {
+            testing_support::PlantSkill(w.g, c.skill, c.before);
+        } else if (value) {
+            value->setCaption(c.before);
+        }
         if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
         w.g.erg->Command1.show();
@@ -277,7 +282,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "y draw " << c.y << ", fortune " << c.fortune);
         WeekEnd w;
-        w.g.Form5->Label1[9].setCaption(c.fortune);
+        testing_support::PlantMoney(w.g, {.fortune = platform::val(c.fortune)});
         w.draws({c.x, c.y});
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), name(c.candidate));

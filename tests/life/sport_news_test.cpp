@@ -8,12 +8,12 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 using life_testing::nearest;
@@ -37,10 +37,10 @@ struct SportWeek : WeekEnd {
         auto& m = *g.Form2;
         m.aufg.setCaption("alineado");
         m.ausf = 0;
-        m.Spieltag = 10;
-        m.Spielart = 0;
-        g.Form10->Label51.setCaption("24");
-        g.Form10->Label101.setCaption("Club Propio");
+        g.career.week.matchday = 10;
+        g.career.week.kind = quindaro::MatchKind::League;
+        g.mainWindow().Label51.setCaption("24");
+        g.mainWindow().Label101.setCaption("Club Propio");
         auto& life = *g.Form5;
         life.verletzt[0].setCaption("sano");
         life.verletzt[1].setCaption("0");
@@ -118,8 +118,8 @@ TEST(SportNews, WeeksOut)
         auto& m = *w.g.Form2;
         m.aufg.setCaption(c.played);
         m.ausf = static_cast<std::int16_t>(c.out);
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        w.g.Form1->Label3[6].setCaption(c.total);
+        w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
         auto& life = *w.g.Form5;
@@ -170,7 +170,7 @@ TEST(SportNews, TrainingBonus)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
-        w.g.Form10->Label51.setCaption(c.age);
+        w.g.mainWindow().Label51.setCaption(c.age);
         auto& t = *w.g.Form1;
         t.bonus[0].setCaption(c.bonus ? "0" : "1");
         w.roll(c.x, c.second);
@@ -217,7 +217,7 @@ TEST(SportNews, SkillRows)
         w.g.Form2->aufg.setCaption(c.played);
         for (int k = 0; k < 3; ++k) w.g.career.record.games[k] = static_cast<int>(c.games[k]);
         w.g.career.record.games[3] = 9;  // national-team games do not count
-        w.g.Form1->Label3[c.skill].setCaption(c.before);
+        testing_support::PlantSkill(w.g, c.skill, c.before);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(w.skill(c.skill), c.after);
@@ -272,9 +272,9 @@ TEST(SportNews, ClubsCoachAndPress)
         auto& clubs = w.g.Form3->List1;
         clubs.clear();
         for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
-        w.g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.g.Form2->aufg.setCaption(c.played);
-        w.g.Form10->Label101.setCaption(c.ownClub);
+        w.g.mainWindow().Label101.setCaption(c.ownClub);
         auto& press = *w.g.Form7;
         for (int k = 0; k <= 5; ++k) {
             if (press.Command1.exists(k)) press.Command1[k].setEnabled(true);
@@ -297,7 +297,7 @@ TEST(SportNews, NewCoachWhateverTheRating)
     for (const char* rating : {"12", "-7"}) {
         SportWeek w;
         w.g.career.record.coach = static_cast<int>(platform::val(rating));
-        w.g.Form2->Spieltag = 28;
+        w.g.career.week.matchday = 28;
         w.roll(35);
         EXPECT_EQ(std::to_string(w.g.career.record.coach), "1");
     }
@@ -335,7 +335,7 @@ TEST(YellowCards, FiveCardsSuspend)
         auto& m = *w.g.Form2;
         auto& life = *w.g.Form5;
         life.karten.setCaption(c.cards);
-        m.Spielart = static_cast<std::int16_t>(c.kind);
+        w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         m.aufg.setCaption(c.played);
         m.ausf = static_cast<std::int16_t>(c.out);
         life.verletzt[1].setCaption(std::to_string(c.out));

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/text.h"
+#include <initializer_list>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
+#include "platform/text.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
 #include "support/game_rig.h"
 #include "support/interrupted_hold.h"
-#include "top/main_window.h"
 
 using testing_support::GameRig;
 
@@ -128,7 +129,7 @@ TEST(TvStudio, QuestionsByRating)
     constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los aficionados d";
     constexpr const char* kUnknown = "No es muy popular entre los aficionados. ¿Qué piensa al respecto?";
     constexpr const char* kPraised = "El seleccionador habla muy bien de usted.";
-    constexpr const char* kIgnored = "El seleccionador le ha estado ignorando.";
+    constexpr const char* kIgnored = "El seleccionador no cuenta con usted.";
     constexpr const char* kRumours = "Hay rumores de que no tiene mucho interés en la selección nacional.";
     constexpr const char* kForecast = "¿Cómo prevé el desarrollo de la selección nacional en los próximos años?";
     const struct {
@@ -240,7 +241,45 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
               "tengo en la UD Marisal.");
 
     Studio t;
-    t.rig.g().Form10->Label101.setCaption("UD Marisal");
+    t.rig.g().mainWindow().Label101.setCaption("UD Marisal");
     t.open(0.05);
     EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
+}
+
+// Before a question the studio shows no empty card and no blank answers;
+// the interview fills both; the wall takes the journalist's place, with his
+// frame, whole within the stage and clear of the studio's screen.
+TEST(TvStudio, ShowsOnlyWhatTheInterviewHasSaid)
+{
+    Studio t;
+    auto& s = *t.rig.g().ferns;
+    s.show();
+    EXPECT_FALSE(s.card.drawn());
+    EXPECT_FALSE(s.Command1[0].visible());
+    EXPECT_FALSE(s.Command1[1].visible());
+    EXPECT_TRUE(s.guestFrame.visible() && s.Image1[5].visible());
+    s.hide();
+
+    t.wall();  // from the press screen
+    EXPECT_TRUE(s.card.drawn());
+    EXPECT_TRUE(s.Frame1.visible());
+    EXPECT_FALSE(s.guestFrame.visible() || s.Image1[5].visible());
+    const platform::Frame& wall = s.Frame1;
+    EXPECT_GE(wall.left(), s.card.left() + s.card.width());
+    EXPECT_LT(wall.left() + wall.width(), 1024);
+    EXPECT_LT(wall.top() + wall.height(), 768);
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+             &s.Image9, &s.Image1[0], &s.Image1[1], &s.ere, &s.treffer, &s.Label21[1]}) {
+        EXPECT_GE(c->left(), wall.left()) << c->fullName();
+        EXPECT_LE(c->left() + c->width(), wall.left() + wall.width()) << c->fullName();
+        EXPECT_LE(c->top() + c->height(), wall.top() + wall.height()) << c->fullName();
+    }
+
+
+    Studio asked;
+    asked.open(0.05);  // the first question
+    auto& first = *asked.rig.g().ferns;
+    EXPECT_TRUE(first.card.drawn());
+    EXPECT_TRUE(first.Command1[0].visible() && first.Command1[1].visible());
+    EXPECT_FALSE(first.Command1[0].caption().empty() || first.Command1[1].caption().empty());
 }

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/week_rig.h"
 
@@ -41,10 +41,10 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         news.frau.setCaption("Lo de la semana pasada");
         news.priv.setCaption("algo");
         news.Command1.show();
-        w.g.Form1->Label3[4].setCaption("80");  // single row 23 raises set pieces
-        w.g.Form1->Label3[6].setCaption("330");
+        testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
+        testing_support::PlantSkill(w.g, 6, 330);
         w.g.Form2->specialMatchThisWeek = 1;
-        w.g.Form10->Label61.setCaption("1");
+        w.g.mainWindow().Label61.setCaption("1");
         // married row 20 is drawn by 0.93, single row 23 by 0.766
         if (c.privateDraw) w.draws({std::string(c.marker) == "-" ? nearest(23, 30) : below(20, 22)});
         w.draws({nearest(20, 35), 0.0});  // no sport news, no finance news
@@ -59,8 +59,8 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         EXPECT_EQ(news.fin.caption(), "No hay noticias");
         EXPECT_EQ(w.g.Form2->specialMatchThisWeek, 0);
         // the header shows the total as the private step left it
-        EXPECT_EQ(w.g.Form10->Label61.caption(), w.g.Form1->Label3[6].caption());
-        EXPECT_EQ(w.g.Form10->Label61.caption(), c.privateDraw ? "335" : "330");
+        EXPECT_EQ(w.g.mainWindow().Label61.caption(), w.g.Form1->Label3[6].caption());
+        EXPECT_EQ(w.g.mainWindow().Label61.caption(), c.privateDraw ? "335" : "330");
     }
 }
 
@@ -71,12 +71,12 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
 {
     WeekEnd w("-");
     w.g.ver.lastTeamIndex = 17;
-    w.g.Form2->Spieltag = 10;
+    w.g.career.week.matchday = 10;
     w.g.Form2->aufg.setCaption("alineado");
     w.g.Form2->ausf = 0;
-    w.g.Form2->Spielart = 0;
-    w.g.Form1->Label3[4].setCaption("50");
-    w.g.Form1->Label3[6].setCaption("295");
+    w.g.career.week.kind = quindaro::MatchKind::League;
+    testing_support::PlantSkill(w.g, 4, 50);
+    testing_support::PlantSkill(w.g, 6, 295);
     w.g.Form5->karten.setCaption("5");
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);
@@ -103,7 +103,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     t.pushLeagueDraws();
     // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
     g.Form3->Label1[3].setCaption("40");
-    g.Form5->Label1[9].setCaption("1000");
+    testing_support::PlantMoney(g, {.fortune = 1000});
     t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
     m.specialMatchThisWeek = 1;
     m.Command1.click();
@@ -118,7 +118,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
     EXPECT_EQ(m.specialMatchThisWeek, 0);
-    EXPECT_EQ(g.Form10->Label61.caption(), g.Form1->Label3[6].caption());
+    EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->Label3[6].caption());
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "frame/screen_frame.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
-#include "top/main_window.h"
 
 namespace match_testing {
 
@@ -66,7 +66,7 @@ struct TournamentEnding : Ending {
     void setUp(quindaro::TournamentScreen& t, const std::string& title, const std::string& own,
                const std::string& prefix)
     {
-        g.Form10->Label41.setCaption(kPlayer);
+        g.mainWindow().Label41.setCaption(kPlayer);
         t.tur.setCaption(title);
         t.nation.setCaption(own);
         for (int i = 0; i <= t.finalRow(); ++i) {
@@ -84,7 +84,7 @@ struct TournamentEnding : Ending {
     void atMatch(quindaro::TournamentScreen& t, int kind, int n)
     {
         t.spnr.setCaption(std::to_string(n + 1));
-        m.Spielart = static_cast<std::int16_t>(kind);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         m.Label2[1].setCaption(std::to_string(n));
         m.Label2[2].setCaption(t.nation.caption());
         m.Label2[3].setCaption(t.geg[n - 1].caption());

@@ -76,13 +76,13 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(m.chance, 1);
     EXPECT_EQ(cs.wasi, 7);  // scene 7: room for a shot
     // He holds the button on a zone for a moment and scores.
-    t.g.Form1->Label3[0].setCaption("40");  // his shot power
+    testing_support::PlantSkill(t.g, 0, 40);  // his shot power
     cs.Image16[4].mouseDown(platform::MouseButton::Left, 0, 10, 10);
     t.advance(0.25);
     t.draws({0.9, 0.1, 0.9});  // past the defence and the keeper, shot power doubled
     cs.Image16[4].mouseUp(platform::MouseButton::Left, 0, 10, 10);
     EXPECT_EQ(m.tb.caption(), "2");
-    EXPECT_EQ(cs.ntort, 1);
+    EXPECT_EQ(t.g.career.week.playerGoals, 1);
     t.draws({0.1});  // not substituted
     cs.Command1.click();
     t.advance(0.01);
@@ -169,7 +169,7 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     EXPECT_EQ(t.m.tb.caption(), "0");
     EXPECT_EQ(t.visibleMood(), 1);
     EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Descanso");
-    EXPECT_EQ(t.m.Spieltag, 4);
+    EXPECT_EQ(t.g.career.week.matchday, 4);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace match_testing {
 
@@ -29,7 +29,7 @@ struct Match {
         rig.loadTraining();
         g.Formstart->hide();
         rig.platform.sound.played.clear();
-        g.Form10->Label101.setCaption("Club A");
+        g.mainWindow().Label101.setCaption("Club A");
         m.Label2[0].setCaption("Partido");
         m.Label2[1].setCaption("3");
         m.Label2[2].setCaption("Club A");
@@ -38,8 +38,8 @@ struct Match {
         m.Label2[5].setCaption("50");
         m.Label2[6].setCaption("50");
         m.aufg.setCaption("alineado");
-        m.Spieltag = 3;
-        m.Spielart = 0;
+        g.career.week.matchday = 3;
+        g.career.week.kind = quindaro::MatchKind::League;
         m.halbzeit = 45;
         m.tb.setCaption("0");
         m.ta.setCaption("0");

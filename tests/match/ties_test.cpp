@@ -10,10 +10,10 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"
-#include "top/main_window.h"
 
 using match_testing::Ending;
 
@@ -22,7 +22,7 @@ namespace {
 struct Tie : Ending {
     Tie()
     {
-        m.Spielart = 2;
+        g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         m.uefavar = 1.0;
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
@@ -129,20 +129,23 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
 {
     const struct {
         const char* name;
-        int kind;
+        quindaro::MatchKind kind;
         const char* own;
         const char* opponent;
         bool penalties;
     } cases[] = {
-        {"cup tie won", 1, "2", "1", false},       {"cup tie lost", 1, "1", "2", false},
-        {"cup tie level", 1, "1", "1", true},      {"European tie won", 2, "3", "2", false},
-        {"European tie lost", 2, "0", "1", false}, {"European tie level", 2, "2", "2", true},
+        {"cup tie won", quindaro::MatchKind::Cup, "2", "1", false},
+        {"cup tie lost", quindaro::MatchKind::Cup, "1", "2", false},
+        {"cup tie level", quindaro::MatchKind::Cup, "1", "1", true},
+        {"European tie won", quindaro::MatchKind::EuropeanCup, "3", "2", false},
+        {"European tie lost", quindaro::MatchKind::EuropeanCup, "0", "1", false},
+        {"European tie level", quindaro::MatchKind::EuropeanCup, "2", "2", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
         t.m.uefavar = 0.0;  // a European tie's second leg
-        t.m.Spielart = static_cast<std::int16_t>(c.kind);
+        t.g.career.week.kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
         EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
@@ -226,7 +229,7 @@ TEST(SecondLeg, LineUpAndGamesCounted)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.m.Spielart = 3;  // a national qualifier counts in column 3
+        t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
         t.g.national->freund.setCaption("Partido de clasificación");
         t.g.career.record.games[3] = 4;
         t.g.career.record.careerGames[3] = 20;
@@ -259,7 +262,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
     };
     for (const auto& c : cases) {
         Ending t;
-        t.m.Spielart = 1;
+        t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
         EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
@@ -284,9 +287,9 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
 TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 {
     Ending t;
-    t.m.Spielart = 1;
-    t.m.Runde = 2;
-    t.m.b = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
+    t.g.career.cups.cupRound = 2;
+    t.g.career.cups.cupTiesWon = 1;
     t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
     ASSERT_EQ(t.m.tb.caption(), "3");
@@ -301,13 +304,13 @@ TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 TEST(NationalCup, LevelMatchGoesToExtraTime)
 {
     Ending t;
-    t.m.Spielart = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
     t.playLastMinute("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_TRUE(t.m.isVisible());
 
     Ending u;
-    u.m.Spielart = 1;
+    u.g.career.week.kind = quindaro::MatchKind::Cup;
     u.playLastMinute("4", "4");
     EXPECT_FALSE(u.m.isVisible());
     EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
@@ -325,8 +328,8 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
 struct NationalMatch : Ending {
     NationalMatch()
     {
-        m.Spielart = 3;
-        g.Form10->Label101.setCaption("Club A");
+        g.career.week.kind = quindaro::MatchKind::NationalTeam;
+        g.mainWindow().Label101.setCaption("Club A");
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("70");
         m.altst = 55.0;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "chance/chance_screen.h"
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
@@ -135,7 +134,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             }
         }
         if (c.nextRow >= 0) {
-            EXPECT_EQ(t.m.gewna, 1) << label;
+            EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1) << label;
             EXPECT_EQ(screen.Command1.caption(), "Siguiente partido") << label;
             EXPECT_EQ(screen.nsp.caption(), screen.geg[c.nextRow].caption()) << label;
             EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
@@ -152,7 +151,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             }
             EXPECT_FALSE(screen.welt.visible()) << label;
         } else {
-            EXPECT_EQ(t.m.gewna, 0) << label;
+            EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0) << label;
             EXPECT_EQ(screen.Command1.caption(), quindaro::kTournamentOverCaption) << label;
             EXPECT_EQ(screen.welt.caption(), c.winnerName) << label;
             EXPECT_TRUE(screen.welt.visible()) << label;
@@ -170,7 +169,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
         t.atMatch(screen, kind, 5);
         screen.ueber.setCaption("antes");
-        t.g.action->ntort = 1;
+        t.g.career.week.playerGoals = 1;
         t.playLastMinute("2", "2");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.hz.ab.caption(), "2");
@@ -181,7 +180,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         EXPECT_EQ(screen.ueber.caption(), "antes");
         EXPECT_EQ(screen.tb[4].caption(), "");
         EXPECT_EQ(t.m.tb.caption(), "2");
-        EXPECT_EQ(t.g.action->ntort, 1);
+        EXPECT_EQ(t.g.career.week.playerGoals, 1);
         // The extra time starts from the screen between the periods.
         t.quiet(30);
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
@@ -221,7 +220,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(t.m.gewna, c.goesOn ? 1 : 0) << c.text;
+        EXPECT_EQ(t.g.career.nationalTeam.goesOn, c.goesOn ? 1 : 0) << c.text;
         EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.st[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.put[3].visible(), c.goesOn) << c.text;
@@ -262,12 +261,12 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         cup.spa.setCaption("antes");
         cup.tore.setCaption("3");
         t.m.aufg.setCaption(c.status);
-        t.g.action->ntort = static_cast<std::int16_t>(c.goals);
+        t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.m.chance = 2;
         t.playLastMinute("1", "0");
         EXPECT_EQ(cup.spa.caption(), c.spa) << c.status;
         EXPECT_EQ(cup.tore.caption(), std::to_string(3 + c.goals)) << c.status;
-        EXPECT_EQ(t.g.action->ntort, 0);
+        EXPECT_EQ(t.g.career.week.playerGoals, 0);
         EXPECT_EQ(t.m.chance, 0);
     }
 }
@@ -297,7 +296,7 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Equipo5");
     EXPECT_TRUE(cup.welt.visible());
-    EXPECT_EQ(t.m.gewna, 0);
+    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0);
 }
 
 // The whole cup through the screen's button: each press sets up the row
@@ -316,7 +315,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
         EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
         EXPECT_EQ(t.m.Label2[5].caption(), "55");
         EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
-        EXPECT_EQ(t.m.Spielart, 4);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_EQ(cup.spnr.caption(), std::to_string(n + 1));
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
@@ -325,9 +324,9 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     EXPECT_EQ(cup.ueber.caption(), "El Club A gana el campeonato tras vencer al Equipo5 por 1-0");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     cup.Command1.click();
-    EXPECT_EQ(t.m.gewna, 1);
+    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
     // back at matchday 0, where the cup's end offers the season's first week
-    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_TRUE(t.m.isVisible());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/career_end.h"
@@ -14,7 +15,6 @@
 #include "season/title_screen.h"
 #include "shots.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
@@ -24,7 +24,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     host.dispatch([&] {
         // The player's club finishes last.
         auto& table = g.Form3->tabver;
-        const std::string club = g.Form10->Label101.caption();
+        const std::string club = g.mainWindow().Label101.caption();
         const int last = g.ver.lastTeamIndex;
         for (int i = 0; i <= last; ++i) {
             if (table.list(i) != club) continue;

@@ -90,7 +90,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     host.dispatch([&] {
         g.national->qual.setCaption("conseguida");
         g.career.record.season = 5;
-        g.Form2->kader = 3;
+        g.career.nationalTeam.squadLevel = 3;
         g.titel->show();
         quindaro::SetupNationalTournament(g);
         // Three group matches and the last sixteen played and booked.

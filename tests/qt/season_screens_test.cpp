@@ -12,7 +12,7 @@
 #include <string>
 
 #include "career/league_files.h"
-#include "match/match_screen.h"
+#include "frame/screen_frame.h"
 #include "platform/names.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
@@ -22,7 +22,6 @@
 #include "season/title_screen.h"
 #include "shots.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
@@ -35,7 +34,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         SaveShot(image, name + ".png");
     };
     const auto& own = g.ver.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.Formstart.object().land))];
-    const std::string player = g.Form10->Label41.caption();
+    const std::string player = g.mainWindow().Label41.caption();
 
     // The title screen at a season's end, then one country behind its flag.
     host.dispatch([&] {
@@ -75,7 +74,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 
     // The club cup drawn, then in its quarter-final.
     host.dispatch([&] {
-        g.Form2->Command1.setCaption(quindaro::kStartInterCup);
+        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
         quindaro::SetupInterCup(g);
     });
     shoot("uicup");

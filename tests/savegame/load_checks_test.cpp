@@ -248,7 +248,7 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
         auto changes = savegame_test::AtLastMatchday(r);
         rig.load(Changed(rig.dir() / "last.kvq", r.fixture, changes));
         ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
-        EXPECT_EQ(rig.g().Form2->Spieltag, r.matchday);
+        EXPECT_EQ(rig.g().career.week.matchday, r.matchday);
         const auto before = SaveLines(rig.g());
         changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
         ExpectRefused(rig, Changed(rig.dir() / "past.kvq", r.fixture, changes), line,
@@ -371,17 +371,13 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         int line;
         const char* written;
     } rows[] = {
-        {life.vakt, "1e+20", 928 + 205, "1000000000000"},
         {depot.lkurs[3], "-3", 928 + 221, "1"},
-        {life.Label1[9], "1e+20", 928 + 172, "1000000000000"},
-        {life.Label1[7], "-5000000000000", 928 + 170, "-1000000000000"},
         {life.Label1[15], "abc", 928 + 175, "0"},
         {life.karten, "-1", 928 + 177, "0"},
         {life.verletzt[1], "99999", 928 + 179, "32767"},
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
-        {g.Form1->Label3[0], "1e+30", 928 + 128, "32767"},
         {g.Form10->Label51, "1e+308", 670 + 4, "39"},
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
         {g.Form1->train, "-5", 928 + 126, "0"},
@@ -391,6 +387,18 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
+    // What the career holds, beyond its lines' range: shares, fortune, bank
+    // and the shot power.
+    const struct {
+        int line;
+        const char* written;
+    } held[] = {{928 + 205, "1000000000000"},
+                {928 + 172, "1000000000000"},
+                {928 + 170, "-1000000000000"},
+                {928 + 128, "32767"},
+                {670 + 86, "32767"}};
+    testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
+    testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.career.record.coach = 40000;
     g.Form5->fitge = -5e15;
@@ -398,7 +406,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
     for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
-    EXPECT_EQ(lines.at(670 + 86 - 1), "32767") << "the coach's rating";
+    for (const auto& r : held) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     rig.messages.clear();
     rig.load(file);
@@ -447,8 +455,7 @@ TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
     CareerRig first;
     first.loadAtSetup(kSaves / "clubs18.kvq");
     auto& life = *first.g().Form5;
-    life.Label1[7].setCaption("750.5");  // a fraction staked at the casino
-    life.Label1[9].setCaption("-99.25");
+    testing_support::PlantMoney(first.g(), {.bank = 750.5, .fortune = -99.25});  // a fraction staked at the casino
     const auto file = first.dir() / "fraction.kvq";
     first.save(file);
     EXPECT_EQ(life.Label1[7].caption(), "750.5");  // the running career shows what it showed

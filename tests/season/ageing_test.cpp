@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "career/career_record.h"
+#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season_end_rig.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/week_rig.h"
 
@@ -24,7 +24,12 @@ namespace {
 
 using Skills = std::array<int, 7>;  // shot power .. fitness, total
 
-void setSkills(platform::ControlArray<platform::Label>& labels, const Skills& s)
+void setSkills(quindaro::Game& g, const Skills& s)
+{
+    for (int i = 0; i <= 6; ++i) testing_support::PlantSkill(g, i, s[static_cast<std::size_t>(i)]);
+}
+
+void setTrained(platform::ControlArray<platform::Label>& labels, const Skills& s)
 {
     for (int i = 0; i <= 6; ++i) labels[i].setCaption(std::to_string(s[static_cast<std::size_t>(i)]));
 }
@@ -70,9 +75,9 @@ TEST_P(Ageing, AYearOlder)
     Career t(0, 0);
     auto& g = t.g;
     auto& training = *g.Form1;
-    g.Form10->Label51.setCaption(std::to_string(c.age));
-    setSkills(training.Label3, c.skills);
-    setSkills(training.nT, c.skills == kStrong ? kTrained : c.skills);
+    g.mainWindow().Label51.setCaption(std::to_string(c.age));
+    setSkills(g, c.skills);
+    setTrained(training.nT, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
         g.career.record.goals[col] = 3;
         g.career.record.games[col] = 9;
@@ -85,7 +90,7 @@ TEST_P(Ageing, AYearOlder)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
     const std::string age = std::to_string(c.age + 1);
-    EXPECT_EQ(g.Form10->Label51.caption(), age);
+    EXPECT_EQ(g.mainWindow().Label51.caption(), age);
     EXPECT_EQ(g.Form5->Label1[12].caption(), age);
     for (int col = 0; col <= 3; ++col) {
         EXPECT_EQ(std::to_string(g.career.record.goals[col]), "0");
@@ -117,16 +122,16 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
     Career t(0, 0);
     auto& g = t.g;
     auto& training = *g.Form1;
-    g.Form10->Label51.setCaption("34");
-    setSkills(training.Label3, kStrong);
-    setSkills(training.nT, kStrong);  // no training since the last commit
+    g.mainWindow().Label51.setCaption("34");
+    setSkills(g, kStrong);
+    setTrained(training.nT, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
     inOnePress(g, [&] { quindaro::AgePlayer(g); });
     ASSERT_EQ(skillsOf(training.Label3), kStrongAged);
 
     t.playWeek();  // "JUEGO": the trained values become the skills
     EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
-    EXPECT_EQ(g.Form10->Label61.caption(), "311");
+    EXPECT_EQ(g.mainWindow().Label61.caption(), "311");
 }
 
 }  // namespace

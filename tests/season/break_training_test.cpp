@@ -12,7 +12,6 @@
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -40,11 +39,11 @@ struct BreakRig {
     {
         int total = 0;
         for (int k = 0; k < 6; ++k) {
-            g.Form1->Label3[k].setCaption(std::to_string(skills[k]));
+            testing_support::PlantSkill(g, k, skills[k]);
             g.Form1->nT[k].setCaption(std::to_string(skills[k]));
             total += skills[k];
         }
-        g.Form1->Label3[6].setCaption(std::to_string(total));
+        testing_support::PlantSkill(g, 6, total);
         g.Form1->nT[6].setCaption(std::to_string(total));
     }
     std::string skill(int k) { return g.Form1->Label3[k].caption(); }
@@ -68,8 +67,7 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         BreakRig t;
         auto& g = t.g;
         t.setSkills(c.skills);
-        g.Form5->Label1[7].setCaption("3000");
-        g.Form5->Label1[9].setCaption("12500.75");
+        testing_support::PlantMoney(g, {.bank = 3000, .fortune = 12500.75});
         OpenBreak(g, true);
         g.saison->Option1[0].click();
         const std::string shown = g.saison->frau[1].caption();
@@ -101,7 +99,7 @@ TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
         BreakRig t;
         auto& g = t.g;
         t.setSkills({60, 60, 60, 60, 60, c.fitness});
-        g.Form5->Label1[7].setCaption("3000");
+        testing_support::PlantMoney(g, {.bank = 3000});
         OpenBreak(g, true);  // "Sin entrenamiento" as loaded
         t.press();
         for (int k = 0; k < 5; ++k) EXPECT_EQ(t.skill(k), "60");
@@ -143,7 +141,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     g.Form7->Label1.setCaption("Una frase de la prensa");
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
     g.Form3->Label1[7].setCaption("17");
-    g.Form2->Spieltag = 19;
+    g.career.week.matchday = 19;
     g.career.record.rankedGoals.at(0) = 12;
     OpenBreak(g, true);
     g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
@@ -175,7 +173,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_FALSE(screen.Image1[3].visible());
     // nothing of the season end
     EXPECT_EQ(std::to_string(g.career.record.season), "1");
-    EXPECT_EQ(g.Form2->Spieltag, 19);
+    EXPECT_EQ(g.career.week.matchday, 19);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "17");
     EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(0)), "12");
     EXPECT_EQ(g.titel->ttor.caption(), "");

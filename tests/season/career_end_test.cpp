@@ -8,6 +8,7 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
@@ -16,7 +17,6 @@
 #include "season/title_screen.h"
 #include "season_end_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week/week_rig.h"
 
@@ -32,7 +32,7 @@ namespace {
 void finishAt(Career& t, int pos)
 {
     auto& table = t.g.Form3->tabver;
-    const std::string club = t.g.Form10->Label101.caption();
+    const std::string club = t.g.mainWindow().Label101.caption();
     for (int i = 0; i <= t.last(); ++i) {
         if (table.list(i) != club) continue;
         table.setList(i, table.list(pos));
@@ -98,7 +98,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const RelegationCase& c = GetParam();
     Career t(c.country, 0);
     auto& g = t.g;
-    const std::string club = g.Form10->Label101.caption();
+    const std::string club = g.mainWindow().Label101.caption();
     finishAt(t, c.position);
     g.saison->wechsleja = static_cast<std::int16_t>(c.signedElsewhere);
     setSeasonGames(g, {"30", "4", "6", "2"});
@@ -206,7 +206,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Otra oportunidad");
         EXPECT_EQ(t.rig.messages[0].text,
-                  "No tuviste suerte la temporada pasada. El entrenador y la directiva deciden darte otra "
+                  "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra "
                   "oportunidad en el equipo. Tienes todo para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.saison->fin.caption(), "");

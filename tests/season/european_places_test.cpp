@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         auto& g = rig.g();
         auto& store = *g.Form3;
         g.Formstart->land = c.land;
-        g.Form10->Label101.setCaption(store.tabver.list(c.place));
+        g.mainWindow().Label101.setCaption(store.tabver.list(c.place));
         store.wetin.setCaption(c.before);
         store.chpu.setCaption("5");
         store.chpu.show();
@@ -73,7 +73,7 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     rig.startCareer();
     auto& g = rig.g();
     auto& store = *g.Form3;
-    g.Form10->Label101.setCaption(store.tabver.list(0) + " ");
+    g.mainWindow().Label101.setCaption(store.tabver.list(0) + " ");
     store.wetin.setCaption("No clasificado");
 
     quindaro::AssignEuropeanPlaces(g);

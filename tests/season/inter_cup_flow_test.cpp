@@ -9,12 +9,11 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "match/full_time_fixture.h"
-#include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace {
@@ -35,11 +34,12 @@ struct CupRun : match_testing::Ending {
         store.Label1[3].setCaption("70");
         store.Label41.setCaption("Nico");
         store.wetin.setCaption("No clasificado");
-        g.Form10->Label41.setCaption("Nico");
+        g.mainWindow().Label41.setCaption("Nico");
         g.career.record.coach = 10;
         g.Form1->nT[6].setCaption("300");
-        m.Spieltag = 0;
-        m.Command1.setCaption(quindaro::kStartInterCup);
+        g.career.week.matchday = 0;
+        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
+        m.ShowSeasonStart();
         m.Command1.show();
         m.start.hide();
         draws({0, 0, 0, 0, 0, 0});
@@ -73,14 +73,14 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Club A");
     EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "6");
-    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
 
     cup.Command1.click();
     EXPECT_EQ(t.g.Form3->wetin.caption(), "Copa UEFA");
     EXPECT_TRUE(t.inFront(t.m));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

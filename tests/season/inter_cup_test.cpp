@@ -10,6 +10,7 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
@@ -17,7 +18,6 @@
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 
 namespace {
@@ -44,10 +44,10 @@ struct Cup {
         store.Label1[2].setCaption(club);
         store.Label1[3].setCaption("71");
         store.Label41.setCaption("Nico");
-        g.Form10->Label41.setCaption("Nico");
-        g.Form10->Label101.setCaption(club);
-        g.Form1->Label3[5].setCaption("80.7");
-        g.Form1->Label3[6].setCaption("301.5");
+        g.mainWindow().Label41.setCaption("Nico");
+        g.mainWindow().Label101.setCaption(club);
+        testing_support::PlantSkill(g, 5, 80.7);
+        testing_support::PlantSkill(g, 6, 301.5);
     }
     // The draw with one uniform value per row.
     void setUp(std::vector<double> draws)
@@ -160,7 +160,7 @@ struct CupMatch : Cup {
         g.Form5->verletzt[0].setCaption("sano");
         g.Form5->verletzt[1].setCaption("0");
         m.ausf = 0;
-        m.kader = 0;
+        g.career.nationalTeam.squadLevel = 0;
         m.Command1.show();
     }
     void next() { cup.Command1.click(); }
@@ -250,9 +250,9 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         CupMatch t;
         t.cup.fit.setCaption(c.fitness);
         t.cup.tot.setCaption("300");
-        t.g.Form1->Label3[5].setCaption("77");
-        t.g.Form1->Label3[6].setCaption("333");
-        t.m.kader = static_cast<std::int16_t>(c.kader);
+        testing_support::PlantSkill(t.g, 5, 77);
+        testing_support::PlantSkill(t.g, 6, 333);
+        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.ein[1].setValue(true);
         EXPECT_EQ(t.cup.eins[0].value(), c.full);
         t.next();
@@ -275,9 +275,9 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     auto& m = t.m;
     const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
-    EXPECT_EQ(m.Spielart, 4);
+    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
     EXPECT_EQ(m.halbzeit, 45);
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
     EXPECT_TRUE(m.isVisible());
@@ -305,7 +305,7 @@ struct CupEnd : CupMatch {
         cup.tore.setCaption("3");
         g.Form3->Label1[3].setCaption("99");  // a national match's strength
         g.Form3->Label1[2].setCaption("Selección");
-        m.Spieltag = 0;
+        g.career.week.matchday = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Copa Inter");
         m.hide();
@@ -341,7 +341,7 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
 TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
 {
     CupEnd t("Alemania", true, "3", "2");
-    t.m.gewna = 0;
+    t.g.career.nationalTeam.goesOn = 0;
     t.next();
     auto& g = t.g;
     auto& news = *g.erg;
@@ -352,9 +352,9 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
     auto& m = t.m;
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
-    EXPECT_EQ(m.gewna, 1);  // the next tournament starts with the club in it
+    EXPECT_EQ(g.career.nationalTeam.goesOn, 1);  // the next tournament starts with the club in it
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week

@@ -11,12 +11,12 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "match/between_periods_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 using season_testing::inOnePress;
 
@@ -50,7 +50,7 @@ struct SmallLeague {
         }
         for (int k = last + 1; k < 45; ++k) s.pokal.addItem(lower(k));
         for (int k = 0; k < 45; ++k) s.pokalst.addItem(std::to_string(40 + k));
-        g.Form10->Label101.setCaption(club(3));
+        g.mainWindow().Label101.setCaption(club(3));
     }
 
     std::vector<std::string> items(platform::ListBox& l) { return l.items(); }
@@ -219,7 +219,7 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
 TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
 {
     SmallLeague t("Alemania", 17);
-    t.g.Form10->Label101.setCaption("Relegated and signed elsewhere");
+    t.g.mainWindow().Label101.setCaption("Relegated and signed elsewhere");
     t.g.Formstart->nr = 11;
     season_testing::pushDraws(t.rig, 18, 0.5);
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });

@@ -7,8 +7,8 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "frame/screen_frame.h"
 #include "support/game_rig.h"
-#include "top/main_window.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST(NationalTeamScreen, ReachedFromTheNavigationBar)
     testing_support::GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    g.Form10->Image2000[6].click();
+    g.mainWindow().Image2000[6].click();
     EXPECT_TRUE(g.national.object().isVisible());
     EXPECT_EQ(g.national.object().Label41.caption(), "Nico");
 }

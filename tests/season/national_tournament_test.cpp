@@ -9,6 +9,7 @@
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
@@ -22,7 +23,6 @@
 #include "season/tournament_selection.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 
@@ -42,14 +42,14 @@ struct SeasonEnd {
     {
         rig.loadTraining();
         g.Formstart->hide();
-        g.Form10->Label41.setCaption("Nico");
-        g.Form10->Label101.setCaption("Club A");
+        g.mainWindow().Label41.setCaption("Nico");
+        g.mainWindow().Label101.setCaption("Club A");
         g.national->nation.setCaption("Patria");
         g.national->nast.setCaption("71");
         g.national->Picture1.setPicture("flag05.png");
         g.national->qual.setCaption("conseguida");
         g.career.record.season = 3;
-        g.Form2->kader = 3;
+        g.career.nationalTeam.squadLevel = 3;
         g.titel->show();
     }
     // Seven draws, each the first position of its pot.
@@ -113,9 +113,9 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
     for (int kader : {2, 1}) {
         SeasonEnd t;
         auto& g = t.g;
-        g.Form2->kader = static_cast<std::int16_t>(kader);
-        g.Form1->Label3[5].setCaption("55");
-        g.Form1->Label3[6].setCaption("412");
+        g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(kader);
+        testing_support::PlantSkill(g, 5, 55);
+        testing_support::PlantSkill(g, 6, 412);
         t.lowestDraws();
         SetupNationalTournament(g);
         auto& wm = t.wm;
@@ -129,7 +129,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.fit.caption(), "55");
         EXPECT_EQ(wm.tot.caption(), "412");
         EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro");
-        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en el equipo." : "Nico no está en el equipo.");
+        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     }
 }
@@ -274,8 +274,8 @@ struct RunningTournament : SeasonEnd {
         g.career.record.nationalCoach = 16;  // 8 + total/100 + dif: plays
         g.Form1->nT[6].setCaption("250");
         g.Form1->dif = 0;
-        g.Form1->Label3[5].setCaption("60");
-        g.Form1->Label3[6].setCaption("400");
+        testing_support::PlantSkill(g, 5, 60);
+        testing_support::PlantSkill(g, 6, 400);
         g.Form1->nT[5].setCaption("60");
         lowestDraws();
         SetupNationalTournament(g);
@@ -342,8 +342,8 @@ TEST(TournamentMatch, TrainingCost)
         RunningTournament t;
         auto& skills = t.g.Form1->Label3;
         auto& trained = t.g.Form1->nT;
-        t.m.kader = static_cast<std::int16_t>(c.kader);
-        skills[5].setCaption(c.fitness);
+        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
+        testing_support::PlantSkill(t.g, 5, c.fitness);
         trained[5].setCaption(c.fitness);
         trained[6].setCaption("400");
         if (!c.full) t.wm.ein.setValue(true);
@@ -368,8 +368,8 @@ TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
     t.wm.Command1.click();  // 60 / 400 -> 55 / 395
     EXPECT_EQ(skills[6].caption(), "395");
     // A chance in the match raised a skill: the total follows.
-    skills[2].setCaption(std::to_string(std::stoi(skills[2].caption()) + 3));
-    skills[6].setCaption("398");
+    testing_support::PlantSkill(t.g, 2, std::stoi(skills[2].caption()) + 3);
+    testing_support::PlantSkill(t.g, 6, 398);
     t.wm.show();
     t.wm.Command1.click();
     EXPECT_EQ(skills[5].caption(), "50");
@@ -410,7 +410,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
             EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
             EXPECT_EQ(wm.spnr.caption(), std::to_string(n + 1));
         }
-        EXPECT_EQ(t.m.Spielart, 3);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(t.m.halbzeit, 45);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_TRUE(t.m.start.visible());
@@ -438,7 +438,7 @@ struct FinishedTournament : RunningTournament {
         wm.welt.show();
         wm.we[7].show();
         wm.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
-        m.gewna = 0;
+        g.career.nationalTeam.goesOn = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Partido del Mundial");
         m.Label2[1].setCaption("7");
@@ -475,7 +475,7 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
     };
     for (const auto& c : cases) {
         FinishedTournament t;
-        t.m.kader = static_cast<std::int16_t>(c.kader);
+        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         t.finish(c.tournament, c.winner);
         t.wm.Command1.click();
         auto& score = *t.g.Form6;
@@ -527,7 +527,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.gewna, 1);
+    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
     EXPECT_EQ(t.m.Label2[0].caption(), "Partido");
     EXPECT_EQ(t.m.Label2[1].caption(), "0");
     EXPECT_EQ(t.m.Label2[4].caption(), "-");
@@ -567,17 +567,17 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     auto& g = t.g;
     auto& m = t.m;
     m.hide();
-    m.Spieltag = 0;
-    g.Form10->Label41.setCaption("Nico");
+    g.career.week.matchday = 0;
+    g.mainWindow().Label41.setCaption("Nico");
     g.national->nation.setCaption("Patria");
     g.national->nast.setCaption("71");
     g.national->qual.setCaption("conseguida");
     g.career.record.season = 3;
     g.career.record.nationalCoach = 16;
     g.Form1->nT[6].setCaption("250");
-    g.Form1->Label3[5].setCaption("60");
+    testing_support::PlantSkill(g, 5, 60);
     g.saison->starke = "58";
-    m.kader = 3;
+    g.career.nationalTeam.squadLevel = 3;
     g.titel->show();
     t.draws({0, 0, 0, 0, 0, 0, 0});
     SetupNationalTournament(g);

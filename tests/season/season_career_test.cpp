@@ -8,11 +8,11 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week/week_rig.h"
 
@@ -23,10 +23,10 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     week_testing::Career t(6, 2);  // ten clubs: the season ends at the 37th press
     auto& g = t.g;
     auto& m = t.match();
-    const std::string club = g.Form10->Label101.caption();
+    const std::string club = g.mainWindow().Label101.caption();
     t.playWeek();
     t.finishWeek();
-    while (m.Spieltag < 37) {
+    while (t.g.career.week.matchday < 37) {
         t.playWeek();
         t.finishWeek(1, 0);
         auto& breakScreen = g.saison.object();
@@ -50,7 +50,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.tme.caption(), club);
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     titles.Command1.click();
     EXPECT_EQ(g.national->wmem.caption(), "Eurocopa");
     auto& score = g.Form6.object();
@@ -61,19 +61,19 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     score.Image2000[4].click();
     ASSERT_EQ(g.stage().zOrder().back(), &g.erg.object());
     t.playWeek();
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_EQ(m.Label2[3].caption(), "-");
     t.finishWeek();
     EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
-    EXPECT_EQ(m.Spieltag, 1);
+    EXPECT_EQ(t.g.career.week.matchday, 1);
     t.playWeek();
     EXPECT_EQ(m.Label2[1].caption(), "1");
     EXPECT_EQ(m.Label2[2].caption(), club);
     EXPECT_TRUE(m.start.visible());
     t.schedulingDraws = {0.0};  // the new season's cup draws its first round
     t.finishWeek(2, 1);
-    EXPECT_EQ(m.Spieltag, 2);
+    EXPECT_EQ(t.g.career.week.matchday, 2);
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
 }
 

@@ -13,6 +13,7 @@
 #include "career/league.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
@@ -23,7 +24,6 @@
 #include "season_rig.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 
@@ -37,10 +37,10 @@ struct SeasonEndRig {
     {
         rig.startCareer("Nico");
         rig.loadTraining();
-        club = g.Form10->Label101.caption();
+        club = g.mainWindow().Label101.caption();
     }
     void goals(int league) { g.career.record.goals[0] = static_cast<int>(league); }
-    void skillTotal(int total) { g.Form1->Label3[6].setCaption(std::to_string(total)); }
+    void skillTotal(int total) { testing_support::PlantSkill(g, 6, total); }
     std::string scorer(int k) { return g.career.record.rankedNames.at(k); }
     // The club out of the cup field's draw range.
     void clubOutOfCupDraw()
@@ -187,19 +187,19 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     const std::vector<std::string> table = store.tabver.items();
     const std::vector<std::string> ranking = g.career.record.rankedNames;
     store.Label1[7].setCaption("35");
-    m.Runde = 4;
-    m.Rundeue = 7;
-    m.gewp = 0;
-    m.gewue = 0;
+    g.career.cups.cupRound = 4;
+    g.career.cups.europeanRound = 7;
+    g.career.cups.inCup = 0;
+    g.career.cups.inEurope = 0;
     m.Label2[1].setCaption("34");
 
     quindaro::ResetSeasonCounters(g);
 
     EXPECT_EQ(store.Label1[7].caption(), "0");
-    EXPECT_EQ(m.Runde, 0);
-    EXPECT_EQ(m.Rundeue, 0);
-    EXPECT_EQ(m.gewp, 1);
-    EXPECT_EQ(m.gewue, 1);
+    EXPECT_EQ(g.career.cups.cupRound, 0);
+    EXPECT_EQ(g.career.cups.europeanRound, 0);
+    EXPECT_EQ(g.career.cups.inCup, 1);
+    EXPECT_EQ(g.career.cups.inEurope, 1);
     EXPECT_EQ(m.Label2[1].caption(), "0");
     for (int k = 0; k <= n; ++k) {
         EXPECT_EQ(store.punkte.list(k), "0") << k;
@@ -218,7 +218,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     SeasonEndRig t;
     auto& g = t.g;
     auto& m = *g.Form2;
-    m.Spieltag = 37;
+    g.career.week.matchday = 37;
     m.Label2[3].setCaption("Rival");
     g.Form3->Label1[4].setCaption("Rival");
     g.Form5->verletzt[0].setCaption("sancionado");
@@ -232,7 +232,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[3].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "0");

@@ -8,13 +8,13 @@
 
 #include "career/league.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct SeasonMove : ::testing::Test {
     {
         rig.startCareer("Nico");
         rig.loadTraining();
-        own = g.Form10->Label101.caption();
+        own = g.mainWindow().Label101.caption();
         season_testing::OpenBreak(g, false);
         quindaro::ShowSeasonEndTables(g);
         auto& s = *g.saison;
@@ -80,7 +80,7 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 
     EXPECT_EQ(g.Formstart->land, "Inglaterra");
     EXPECT_EQ(g.ver.lastTeamIndex, 19);
-    EXPECT_EQ(g.Form10->Label101.caption(), club);
+    EXPECT_EQ(g.mainWindow().Label101.caption(), club);
     EXPECT_EQ(playersClubInStore(), club);
     EXPECT_EQ(g.Form3->Label1[2].caption(), club);
     EXPECT_EQ(g.Form3->Label1[3].caption(), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
@@ -112,7 +112,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Segunda División");
-    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(g.mainWindow().Label101.caption(), own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(g.Formstart->land, "Alemania");
     EXPECT_EQ(g.Form3->wetin.caption(), "Liga de Campeones");

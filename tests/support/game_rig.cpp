@@ -1,6 +1,9 @@
 #include "support/game_rig.h"
 
 #include "frame/message_box.h"
+#include "life/money.h"
+#include "platform/text.h"
+#include "training/skills.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -123,6 +126,24 @@ void GoOn(quindaro::MessageBox& box)
     } else {
         box.Label5.click();
     }
+}
+
+void PlantSkill(quindaro::Game& g, int index, double value)
+{
+    quindaro::SetSkill(g, quindaro::SkillAt(index), platform::floorInt(value));
+}
+
+void PlantSkill(quindaro::Game& g, int index, const std::string& value) { PlantSkill(g, index, platform::val(value)); }
+
+void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
+{
+    auto& money = g.career.money;
+    if (m.salary) money.salary = *m.salary;
+    if (m.bank) money.bank = *m.bank;
+    if (m.possessions) money.possessions = *m.possessions;
+    if (m.shares) money.shares = *m.shares;
+    if (m.fortune) money.fortune = *m.fortune;
+    quindaro::ShowMoney(g);
 }
 
 }  // namespace testing_support

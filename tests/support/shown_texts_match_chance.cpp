@@ -1,12 +1,10 @@
 #include <string>
 
-#include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/shot_table.h"
 #include "match/between_periods_screen.h"
 #include "match/half_time_texts.h"
 #include "match/incident_texts.h"
-#include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "match/tournament_screen.h"
 #include "platform/field_count.h"

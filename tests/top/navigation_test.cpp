@@ -159,9 +159,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         auto& g = career.g;
         auto& life = *g.Form5;
         life.Label1[11].setCaption("Casado con");
-        life.vakt.setCaption("1200.7");
-        life.Label1[8].setCaption("5000");
-        life.Label1[7].setCaption("-3000.5");
+        testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
         life.zufrieden = c.satisfaction;
         g.Form1->show();
         g.Form4->show();
@@ -209,11 +207,11 @@ TEST(Navigation, NationalPageLabelsTheResignationButton)
 {
     Career career;
     auto& g = career.g;
-    g.Form2->rueck = 1;
+    g.career.nationalTeam.resigned = 1;
     g.Form10->Image2000[6].click();
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(g.Form7.object().isVisible());
-    g.Form2->rueck = 0;
+    g.career.nationalTeam.resigned = 0;
     g.Form10->Image2000_Click(6);
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
@@ -234,7 +232,7 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        for (int i = 0; i < 7; ++i) g.Form1->Label3[i].setCaption(c.skills[i]);
+        for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
         g.Form10->Image2000[7].click();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), c.after[i]) << c.draw << " " << i;
@@ -252,7 +250,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         Career career;
         auto& g = career.g;
         auto& training = *g.Form1;
-        training.Label3[5].setCaption(c.fitness);
+        testing_support::PlantSkill(g, 5, c.fitness);
         training.punkte[7].setCaption("6");
         training.bonus[0].setCaption("2");
         training.Label5[5].setCaption("5");

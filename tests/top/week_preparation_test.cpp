@@ -5,11 +5,11 @@
 #include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/navigation.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
 
@@ -25,14 +25,14 @@ struct Week {
     Week()
     {
         rig.loadTraining();
-        g.Form10->Label41.setCaption("Ana");
-        g.Form10->Label101.setCaption("Club A");
-        g.Form2->Spieltag = 3;
-        g.Form2->Spielart = 0;
+        g.mainWindow().Label41.setCaption("Ana");
+        g.mainWindow().Label101.setCaption("Club A");
+        g.career.week.matchday = 3;
+        g.career.week.kind = quindaro::MatchKind::League;
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
         const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
         for (int i = 0; i < 7; ++i) {
-            g.Form1->Label3[i].setCaption(skills[i]);
+            testing_support::PlantSkill(g, i, skills[i]);
             g.Form1->nT[i].setCaption(trained[i]);
         }
         g.Form1->dif = 2;
@@ -49,7 +49,7 @@ struct Week {
         next[4].setCaption("Club B");
         next[8].setCaption("65");
         next[9].setCaption("Partido en casa");
-        g.Form10->show();
+        g.mainWindow().show();
     }
     // A skill total that gives the rating r with dif 2 and coach 0.
     void rate(int r) { g.Form1->nT[6].setCaption(std::to_string((r - 2) * 60)); }
@@ -61,8 +61,8 @@ struct Week {
     // "JUEGO" on the main window.
     void press()
     {
-        g.Form10->show();
-        g.Form10->Image2000[8].click();
+        g.mainWindow().show();
+        g.mainWindow().Image2000[8].click();
     }
     int games(int row) { return std::stoi(std::to_string(g.career.record.games[row])); }
     int careerGames(int row) { return std::stoi(std::to_string(g.career.record.careerGames[row])); }
@@ -86,7 +86,7 @@ TEST(WeekPreparation, LineupRating)
         {480, 0, 3, 0, 17, 11}, {480, 0, 3, 0, 18, 12}, {480, 0, 3, 0, -18, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, c.kind, c.trbo, c.nabo), c.rating)
+        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, static_cast<quindaro::MatchKind>(c.kind), c.trbo, c.nabo), c.rating)
             << c.total << " " << c.kind << " " << c.trbo << " " << c.nabo;
     }
     const struct {
@@ -101,7 +101,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->Label1[6].setCaption("1000");
+    testing_support::PlantMoney(g, {.salary = 1000});
     g.erg->frau.setCaption("Eva");
     g.erg->Command1.show();
     w.rate(8);
@@ -122,7 +122,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
     EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
-    EXPECT_EQ(g.Form10->Label61.caption(), g.Form1->nT[6].caption());
+    EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->nT[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");
@@ -136,9 +136,7 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->Label1[6].setCaption("1000");
-    g.Form5->Label1[7].setCaption("-200");
-    g.Form5->Label1[9].setCaption("5000");
+    testing_support::PlantMoney(g, {.salary = 1000, .bank = -200, .fortune = 5000});
     g.Form5->fitge = -700;
     g.Form5->Command1[0].setEnabled(false);
     g.Form5->Command3.setEnabled(false);
@@ -155,8 +153,8 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     Week w;
     auto& g = w.g;
     g.Form1->Command1.setEnabled(true);
-    g.Form1->Label3[5].setCaption("45");
-    g.Form1->Label3[6].setCaption("245");
+    testing_support::PlantSkill(g, 5, 45);
+    testing_support::PlantSkill(g, 6, 245);
     w.press();  // no share draws: the week does not start
     ASSERT_EQ(w.rig.messages.size(), 1u);
     EXPECT_EQ(w.rig.messages[0].text, "¡Deberías entrenar!");
@@ -190,8 +188,8 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     auto& g = w.g;
     auto& training = *g.Form1;
     training.Command1.setEnabled(true);
-    training.Label3[5].setCaption("17");
-    training.Label3[6].setCaption("217");
+    testing_support::PlantSkill(g, 5, 17);
+    testing_support::PlantSkill(g, 6, 217);
     for (int press = 1; press <= 3; ++press) {
         w.press();
         EXPECT_EQ(training.Label3[5].caption(), "22") << press;
@@ -212,7 +210,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
     g.Form2->Command1_Click();
     ASSERT_TRUE(training.Command1.enabled());
-    training.Label3[5].setCaption("30");
+    testing_support::PlantSkill(g, 5, 30);
     w.press();
     w.press();
     EXPECT_EQ(training.Label3[5].caption(), "35");
@@ -280,7 +278,7 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         g.Form5->verletzt[0].setCaption("sancionado");
         g.Form5->verletzt[1].setCaption("1");
         w.rate(20);
@@ -306,8 +304,8 @@ TEST(WeekPreparation, GamesCountOnlyForAPlayedMatch)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
-        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         w.rate(c.rating);
         w.play();
         EXPECT_EQ(w.games(c.row), c.counted) << c.matchday << " " << c.kind;
@@ -335,7 +333,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         Week w;
         auto& g = w.g;
         g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();
         EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
@@ -402,7 +400,7 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     EXPECT_EQ(std::to_string(record.fans), "-20");
     EXPECT_EQ(std::to_string(record.nationalCoach), "20");
     EXPECT_EQ(std::to_string(record.press), "-20");
-    EXPECT_EQ(g.Form2->Spieltag, 4);
+    EXPECT_EQ(g.career.week.matchday, 4);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/screen_frame.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
-#include "top/main_window.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
 
@@ -59,7 +59,7 @@ struct BestOf {
         if (!user.empty()) WriteBytes(userFile(), user);
         if (userFolder) std::filesystem::create_directory(userFile());
         rig.rebuild();
-        rig.g().Form10->Label41.setCaption("Ñico Peláez");
+        rig.g().mainWindow().Label41.setCaption("Ñico Peláez");
         page().show();
     }
     std::filesystem::path userFile() const { return rig.platform.userDir.path() / "score.high"; }

@@ -4,13 +4,12 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "frame/screen_frame.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 using testing_support::GameRig;
@@ -90,11 +89,11 @@ TEST(PressScreen, ResignationButtonToggles)
     auto& press = *g.Form7;
     press.show();
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 1);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     press.Command1[0].setEnabled(true);  // each use waits for the next half season
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 0);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
 
@@ -152,7 +151,7 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     g.career.record.nationalCoach = 2;
     press.show();
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 1);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(g.national->team.caption(), "Ningún equipo nacional");
@@ -160,7 +159,7 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     EXPECT_EQ(press.Label1.caption(), "¡El seleccionador acepta tu renuncia!");
     press.Command1[0].setEnabled(true);  // the next half season
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 0);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "-4");
@@ -205,7 +204,7 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
                   "Hoy queremos dar la bienvenida a Ñico, " +
-                      platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
+                      platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());
     }

@@ -10,10 +10,10 @@
 
 #include "career/career_record.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -50,10 +50,10 @@ struct Training {
     {
         int total = 0;
         for (int i = 0; i < 6; ++i) {
-            t->Label3[i].setCaption(std::to_string(skills[static_cast<std::size_t>(i)]));
+            testing_support::PlantSkill(g, i, skills[static_cast<std::size_t>(i)]);
             total += skills[static_cast<std::size_t>(i)];
         }
-        t->Label3[6].setCaption(std::to_string(total));
+        testing_support::PlantSkill(g, 6, total);
         quindaro::PrepareTrainingWeek(g);
         t->Command1.setEnabled(true);
     }
@@ -312,11 +312,11 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
         week.t->bonus[0].setCaption(c.bonus);
         for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
         // A hard week drains him; the screen is opened again from the bar.
-        week.t->Label3[5].setCaption("10");
+        testing_support::PlantSkill(week.g, 5, 10);
         week.t->hide();
         week.rig.platform.random.push({0.9});  // the decline of high skills
-        week.g.Form10->show();
-        week.g.Form10->Image2000[7].click();
+        week.g.mainWindow().show();
+        week.g.mainWindow().Image2000[7].click();
         auto& t = *week.t;
         SCOPED_TRACE(c.bonus);
         EXPECT_EQ(t.punkte[7].caption(), "1");

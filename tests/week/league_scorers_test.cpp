@@ -111,7 +111,7 @@ TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
 
     // A cup week: nothing changes, not even the player's entry.
     t.playWeek();
-    t.match().Spielart = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
     record.goals[0] = 3;
     t.finishWeek(1, 0);
     EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");

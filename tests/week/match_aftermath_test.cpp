@@ -7,10 +7,9 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
-#include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
-#include "top/main_window.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -42,8 +41,8 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         {"0", "600", {"0", "0", "0"}, 0, "25", 600, "Fijo en la selección", 3},
         {"0", "700", {"0", "0", "0"}, 0, "25", 700, "Estrella de la selección", 4},
         // a negative rating lowers the standing; the national goals of
-        // Tor(3) never count, fractions of the total stay
-        {"-3", "430.5", {"0", "0", "0"}, 0, "25", 400.5, "En las reservas de la selección", 1},
+        // Tor(3) never count
+        {"-3", "431", {"0", "0", "0"}, 0, "25", 401, "En las reservas de la selección", 1},
         {"20", "400", {"10", "10", "10"}, 1, "25", 0, "Sin selección nacional", 0},
     };
     for (const Case& c : cases) {
@@ -51,16 +50,16 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         auto& g = t.g;
         auto& record = g.career.record;
         record.nationalCoach = static_cast<int>(platform::val(c.rating));
-        g.Form1->Label3[6].setCaption(c.total);
+        testing_support::PlantSkill(g, 6, c.total);
         for (int i = 0; i < 3; ++i) record.goals[i] = static_cast<int>(platform::val(c.goals[i]));
         record.goals[3] = 9;
-        g.Form10->Label51.setCaption(c.age);
-        t.match().rueck = static_cast<std::int16_t>(c.resigned);
-        t.match().kader = 3;
+        g.mainWindow().Label51.setCaption(c.age);
+        t.g.career.nationalTeam.resigned = static_cast<std::int16_t>(c.resigned);
+        t.g.career.nationalTeam.squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
         EXPECT_DOUBLE_EQ(t.match().nat, c.standing) << c.rating << " " << c.total;
         EXPECT_EQ(g.national->team.caption(), c.team) << c.total << " at " << c.age;
-        EXPECT_EQ(t.match().kader, c.kader) << c.total << " at " << c.age;
+        EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.kader) << c.total << " at " << c.age;
     }
 }
 
@@ -69,11 +68,11 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
     Career t(6, 2);
     auto& g = t.g;
     g.national->team.setCaption("Fijo en la selección");
-    t.match().kader = 3;
+    t.g.career.nationalTeam.squadLevel = 3;
     t.match().nat = 100000.0;
     quindaro::NationalTeamLevel(g);
     EXPECT_EQ(g.national->team.caption(), "Fijo en la selección");
-    EXPECT_EQ(t.match().kader, 3);
+    EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 3);
 }
 
 TEST(MatchAftermath, FitnessLoadOfTheWeek)
@@ -101,10 +100,10 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         Career t(6, 2);
         auto& g = t.g;
         auto& m = t.match();
-        m.Spieltag = 3;
+        t.g.career.week.matchday = 3;
         m.aufg.setCaption(c.status);
-        g.Form1->Label3[5].setCaption(c.fitness);
-        g.Form1->Label3[6].setCaption("300");
+        testing_support::PlantSkill(g, 5, c.fitness);
+        testing_support::PlantSkill(g, 6, 300);
         g.Form5->fit = static_cast<std::int16_t>(c.coach);
         g.erg->spa.setCaption("old");
         g.erg->spaz.setCaption("old");
@@ -123,7 +122,7 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
 TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
     Career t(6, 2);
-    t.match().Spieltag = 0;
+    t.g.career.week.matchday = 0;
     t.g.erg->spa.setCaption("old");
     quindaro::ApplyMatchFatigue(t.g);
     EXPECT_EQ(t.g.erg->spa.caption(), "old");
@@ -147,8 +146,8 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         auto& record = g.career.record;
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) *r = 20;
         t.match().chance = static_cast<std::int16_t>(c.chances);
-        t.match().Spielart = static_cast<std::int16_t>(c.kind);
-        g.action->ntort = static_cast<std::int16_t>(c.goals);
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);
         const std::string expected = std::to_string(20 + c.step);
         EXPECT_EQ(std::to_string(record.fans), expected) << c.goals << "/" << c.chances;

@@ -7,11 +7,10 @@
 #include "platform/text.h"
 
 #include "career/career_record.h"
-#include "chance/chance_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "platform/names.h"
-#include "top/main_window.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -41,8 +40,8 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     match.ta.setCaption(m.other);
     match.aufg.setCaption(m.status);
     match.chance = static_cast<std::int16_t>(m.chances);
-    g.action->ntort = static_cast<std::int16_t>(m.goals);
-    g.Form10->Label41.setCaption("Nico");
+    g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);
+    g.mainWindow().Label41.setCaption("Nico");
     g.Form5->verletzt[1].setCaption(m.weeks);
     g.career.record.scorerGoals.at(12) = 7;
     g.erg->spa.setCaption("");
@@ -196,8 +195,8 @@ void PlaySecondLeagueWeek(Career& t)
     t.playWeek();
     t.finishWeek();
     t.playWeek();
-    ASSERT_EQ(t.match().Spielart, 0);
-    ASSERT_GT(t.match().Spieltag, 0);
+    ASSERT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
+    ASSERT_GT(t.g.career.week.matchday, 0);
 }
 
 // A league red card's suspension as the news page tells it, week by week:
@@ -214,7 +213,7 @@ TEST(MatchReports, ARedCardsWeekTold)
     g.Form5->verletzt[1].setCaption("1");
     m.ausf = 1;
     t.finishWeek(1, 0);
-    const std::string& name = g.Form10->Label41.caption();
+    const std::string& name = g.mainWindow().Label41.caption();
     EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido sancionado por 1 semana. ", 0), 0u)
         << g.erg->spaz.caption();
 
@@ -241,7 +240,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
                                           platform::clubNamed(other) + " por 3-0");
-    EXPECT_EQ(g.erg->spaz.caption(), g.Form10->Label41.caption() + " se quedó en el banquillo sin jugar.");
+    EXPECT_EQ(g.erg->spaz.caption(), g.mainWindow().Label41.caption() + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 

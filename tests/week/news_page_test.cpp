@@ -8,11 +8,11 @@
 #include "career/career_record.h"
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -23,7 +23,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
 {
     Career t(0, 3);
     auto& g = t.g;
-    const std::string club = g.Form10->Label101.caption();
+    const std::string club = g.mainWindow().Label101.caption();
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.erg;
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
@@ -67,15 +67,15 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         auto& store = *g.Form3;
         auto& setup = *g.Formstart;
         const int nr = setup.nr;
-        const std::string club = g.Form10->Label101.caption();
+        const std::string club = g.mainWindow().Label101.caption();
         store.Label1[6].setCaption(c.kind);
         store.Label1[7].setCaption(c.matchday);
         store.Label1[9].setCaption("Estadio");
         store.Label1[2].setCaption("otro");
         store.Label1[3].setCaption("1");
         setup.nr = 0;
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.counter);
-        g.Form10->Label61.setCaption("77");
+        g.career.week.matchday = static_cast<std::int16_t>(c.counter);
+        g.mainWindow().Label61.setCaption("77");
 
         g.erg->erg_Form_Activate();
 
@@ -113,14 +113,14 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "1");
     EXPECT_EQ(g.Form3->Label1[9].caption(), "Partido fuera de casa");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), g.Form10->Label101.caption());
+    EXPECT_EQ(g.Form3->Label1[2].caption(), g.mainWindow().Label101.caption());
     EXPECT_EQ(news.Label41.caption(), "Nico");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of));
+    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.
     t.playWeek();
     t.finishWeek(3, 1);
-    g.Form2->Spieltag = 0;
+    g.career.week.matchday = 0;
     g.career.record.season = 2;
     t.playWeek();
     t.finishWeek();

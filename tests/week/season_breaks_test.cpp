@@ -7,11 +7,11 @@
 
 #include "career/career_record.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
-#include "top/main_window.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -36,9 +36,7 @@ void SetGoals(Career& t, int rating)
 
 void SetMoney(Career& t)
 {
-    auto& life = *t.g.Form5;
-    life.Label1[7].setCaption("-500");
-    life.Label1[9].setCaption("10000.75");
+    testing_support::PlantMoney(t.g, {.bank = -500, .fortune = 10000.75});
 }
 
 TEST(SeasonBreaks, WinterBreakMatchdays)
@@ -120,7 +118,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         SetMoney(t);
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.saison->fin.setCaption("antes");
-        g.Form2->Spieltag = 19;
+        g.career.week.matchday = 19;
         quindaro::StartWinterBreak(g);
         EXPECT_TRUE(g.saison.object().isVisible());
         EXPECT_EQ(g.saison->Label2[4].caption(), "Parón de invierno");
@@ -155,7 +153,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.saison->fin.setCaption("antes");
         // An offer, when one comes, from the strongest club but one.
-        g.Form10->Label101.setCaption("Club Propio");
+        g.mainWindow().Label101.setCaption("Club Propio");
         t.rig.platform.random.push({0.25});
         quindaro::EndSeasonLargeLeague(g);
         EXPECT_TRUE(g.saison.object().isVisible());
@@ -185,7 +183,7 @@ TEST(SeasonBreaks, BreakNewspaper)
         Career t(kAustria, 2);
         auto& g = t.g;
         g.career.record.fans = static_cast<int>(platform::val(c.fans));
-        g.Form10->Label41.setCaption("Nico");
+        g.mainWindow().Label41.setCaption("Nico");
         g.career.record.rankedNames.at(0) = "Goleador";
         g.Form3->tabver.setList(0, "UD Primera");
         SetGoals(t, 0);
@@ -194,7 +192,7 @@ TEST(SeasonBreaks, BreakNewspaper)
             EXPECT_EQ(g.saison->ueber.caption(), "El campeón es la UD Primera");
             EXPECT_EQ(g.saison->tabver.list(0), "UD Primera");
         } else {
-            g.Form2->Spieltag = 19;
+            g.career.week.matchday = 19;
             quindaro::StartWinterBreak(g);
             EXPECT_EQ(g.saison->ueber.caption(), "El campeón de invierno es la UD Primera");
         }
@@ -233,7 +231,7 @@ TEST(SeasonBreaks, InterestLine)
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.Form2->seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
-        g.Form2->Spieltag = 12;
+        g.career.week.matchday = 12;
         quindaro::StartWinterBreak(g);
         const bool nobody = std::string(c.line) == kNobody;
         EXPECT_EQ(screen.we[0].caption(), c.line);
@@ -280,7 +278,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     auto& g = t.g;
                     auto& store = *g.Form3;
                     auto& screen = *g.saison;
-                    const std::string own = g.Form10->Label101.caption();
+                    const std::string own = g.mainWindow().Label101.caption();
                     SetGoals(t, band.rating);
                     g.Form2->gesu = static_cast<std::int16_t>(band.levelBefore);
                     screen.Steig.setCaption("0");
@@ -359,7 +357,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         Career t(kInglaterra, 4);
         auto& g = t.g;
         auto& screen = *g.saison;
-        g.Form10->Label101.setCaption("Club Propio");
+        g.mainWindow().Label101.setCaption("Club Propio");
         SetGoals(t, c.rating);
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.Form2->swe = 77;
