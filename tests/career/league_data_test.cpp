@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/league_rig.h"

@@ -2,7 +2,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/league_rig.h"

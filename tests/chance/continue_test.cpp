@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "chance_fixture.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "real_draws.h"

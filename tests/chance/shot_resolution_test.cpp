@@ -12,7 +12,6 @@
 
 #include "platform/error.h"
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "top/main_window.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/life_events_rig.h"

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "career/career_record.h"
 #include "frame/screen_frame.h"
 #include "platform/text.h"
 #include "life/press_screen.h"

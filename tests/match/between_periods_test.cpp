@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "match/between_periods_screen.h"

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 

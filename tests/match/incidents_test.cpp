@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "life/private_life_screen.h"

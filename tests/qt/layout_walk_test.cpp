@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/league_files.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"

@@ -15,7 +15,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"

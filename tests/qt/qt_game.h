@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "life/press_screen.h"

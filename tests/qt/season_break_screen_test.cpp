@@ -14,7 +14,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "match/match_screen.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"

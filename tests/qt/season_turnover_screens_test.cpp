@@ -12,7 +12,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "life/news_page.h"
 #include "qt/host_probe.h"

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "life/news_page.h"

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"

@@ -6,7 +6,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "match/match_screen.h"

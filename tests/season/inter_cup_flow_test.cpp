@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "match/full_time_fixture.h"

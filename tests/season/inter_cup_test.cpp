@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"

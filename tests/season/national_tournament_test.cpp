@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"

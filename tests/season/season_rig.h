@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"

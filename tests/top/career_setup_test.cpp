@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "support/game_rig.h"

@@ -2,7 +2,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"

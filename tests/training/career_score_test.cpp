@@ -2,7 +2,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "frame/screen_frame.h"
 #include "life/press_screen.h"

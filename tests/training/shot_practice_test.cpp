@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "career/career_record.h"
 #include "support/game_rig.h"
 #include "support/interrupted_hold.h"
 #include "top/main_window.h"

@@ -8,7 +8,6 @@
 #include <array>
 #include <string>
 
-#include "career/career_record.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "match/match_screen.h"

@@ -5,7 +5,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

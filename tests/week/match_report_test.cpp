@@ -6,7 +6,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"

@@ -6,7 +6,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"

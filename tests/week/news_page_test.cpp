@@ -5,7 +5,6 @@
 
 #include "platform/text.h"
 
-#include "career/career_record.h"
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/career_record.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/private_life_screen.h"

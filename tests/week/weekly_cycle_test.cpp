@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
