@@ -34,7 +34,7 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
         record.List1[0].addItem(name);
     }
     if (platform::val(record.saison.caption()) > 1) {
-        const std::string player = g.Form10.as<FramedScreen>().Label41.caption();
+        const std::string player = g.mainWindow().Label41.caption();
         record.List1[0].addItem(player);
         record.List1[3].addItem(player);
     }
@@ -45,7 +45,7 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
 void fillStore(Game& g, const LeagueFileData& data)
 {
     auto& store = *g.Form3;
-    auto& clubs = g.Formstart.as<CareerChoice>().clubList();
+    auto& clubs = g.careerChoice().clubList();
     clubs.clear();
     for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
                                  &store.pokalst, &store.punkteso}) {
@@ -103,7 +103,7 @@ void LoadDefaultLeague(Game& g)
     fillScorers(g, scorers);  // a new game: the record is fresh, in its first season
 
     auto& store = *g.Form3;
-    auto& clubs = g.Formstart.as<CareerChoice>().clubList();
+    auto& clubs = g.careerChoice().clubList();
     clubs.clear();
     for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
                                  &store.pokalst}) {

@@ -88,7 +88,7 @@ void NationalTeamScreen::design()
     qual.setAlignment(platform::Align::Right);
 
     // The player's standing.
-    heading(Label1[1], 656, 176, 330, "Tu condición");
+    heading(Label1[1], 656, 176, 330, "Situación en la selección");
     layout::label(team, 656, 218, 210, words::kNoYoungTalents, 14, true, kInk, 80);
     team.setWordWrap(true);
 

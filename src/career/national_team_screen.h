@@ -33,7 +33,7 @@ public:
     // (0) and strength (1), "-" when there is none.
     platform::Label freund, punktena;
     platform::ControlArray<platform::Label> nagegner;
-    // Headings: (0) "Selección nacional", (1) "Tu condición", (2) "El
+    // Headings: (0) "Selección nacional", (1) "Situación en la selección", (2) "El
     // entrenador nacional", (3) the next match's or that there is none,
     // (4) "Puntos:"; and Label3(0) over the contacts.
     platform::ControlArray<platform::Label> Label1, Label3;

@@ -27,6 +27,12 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
+void ShowMatchday(platform::Label& heading)
+{
+    const bool league = heading.caption() == "Partido";
+    heading.setShownInstead(league ? std::optional<std::string>("Jornada") : std::nullopt);
+}
+
 SeasonScreen::SeasonScreen(Game& g)
     : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),
       List4(*this, "List4"), punkte(*this, "punkte"), List5(*this, "List5"), tabver(*this, "tabver"),
@@ -41,6 +47,7 @@ SeasonScreen::SeasonScreen(Game& g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Label1[4].onChange = [this] { ShowVenueWithRivalOnly(); };
+    Label1[6].onChange = [this] { ShowMatchday(Label1[6]); };
 }
 
 void SeasonScreen::ShowVenueWithRivalOnly()
@@ -57,6 +64,7 @@ void SeasonScreen::design()
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
     text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaption);
+    ShowMatchday(Label1[6]);
     text(Label1[7], 230, 176, 84, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
     text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
     text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
@@ -89,7 +97,7 @@ void SeasonScreen::design()
     frame(Shape1[3], 10, 556, 530, 182);
     text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaption);
     text(wetpo, 24, 586, 240, 18, words::kStillInCup, 9, kValueRed);
-    text(Label2, 24, 606, 240, 16, "Resultado actual:", 8.25, kText);
+    text(Label2, 24, 606, 240, 16, "Rivales:", 8.25, kText);
     pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     pogegner[6].hide();
     // A strength, the next rival or a cup opponent not known yet, and the
@@ -105,7 +113,7 @@ void SeasonScreen::design()
     text(chpu, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
     chpul.hide();
     chpu.hide();
-    text(Label3, 284, 606, 240, 16, "Resultado actual:", 8.25, kText);
+    text(Label3, 284, 606, 240, 16, "Rivales:", 8.25, kText);
     intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
 
     // the fixture list's button, lower middle
@@ -125,7 +133,7 @@ void SeasonScreen::Form_Activate()
 {
     ShowHeader();
 
-    auto& setup = g_.Formstart.as<CareerChoice>();
+    auto& setup = g_.careerChoice();
     const int country = LeagueCountryIndex(setup.land);
     if (country >= 0) {
         const std::string flag = setup.flag(kLeagueCountries[static_cast<std::size_t>(country)].flag);

@@ -27,7 +27,7 @@ public:
     // Competition status of the player's club.
     platform::Label wetpo, wetin, chpu, chpul;
     platform::ControlArray<platform::Label> pogegner, intgegner;
-    platform::Label Label2, Label3;  // "Resultado actual:"
+    platform::Label Label2, Label3;  // "Rivales:", over the cup's and the European rivals
     platform::Image Picture1, Picture2;  // flag of the league country
     platform::CommandButton Command1;    // opens the fixture list
     platform::ControlArray<platform::Shape> Shape1;  // frames around the blocks
@@ -46,5 +46,10 @@ protected:
     void design() override;
     void Form_Activate() override;
 };
+
+// A league match is kept as «Partido» (Form3.Label1(6), Form2.Label2(0):
+// the rules and saved games read it so); the heading shows it as Spain
+// counts it, «Jornada», beside its number. Any other match shows its name.
+void ShowMatchday(platform::Label& heading);
 
 }  // namespace quindaro

@@ -71,7 +71,7 @@ ChanceScreen::ChanceScreen(Game& g)
       los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
       losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
-      bar(g, schu, Image8, 0), g_(g)
+      choicePanel(*this, "choicePanel"), textsPanel(*this, "textsPanel"), bar(g, schu, Image8, 0), g_(g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
@@ -212,6 +212,9 @@ void ChanceScreen::design()
     }
     Option1[0].setValue(true);
     Frame1.hide();
+    // The answers' and the texts' panels with their shadows around them.
+    layout::panel(choicePanel, pic::kChoicePanel, 96, 390);
+    layout::panel(textsPanel, pic::kChanceTextsPanel, 36, 466);
 
     place(Command1, 11235, 5250, 2550, 495);
     Command1.setCaption("Continuar");
@@ -232,7 +235,7 @@ void ChanceScreen::Form_Activate()
     entryPending_ = false;
     for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
     g_.Form2->toran.setCaption("Ningún gol");
-    if (g_.Form2->Spielart == 4) g_.Form2->Spielart = 2;
+    if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
@@ -367,7 +370,7 @@ void ChanceScreen::Substitute()
                            : ntort >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.Form10.as<FramedScreen>().Label41.caption();
+        const std::string name = g_.mainWindow().Label41.caption();
         reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
                    ". ¡Dios del fútbol!";
     }

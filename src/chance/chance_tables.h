@@ -97,7 +97,7 @@ inline constexpr const char* kCounterTitle = "Contraataque rápido";
 inline constexpr const char* kCounterText = "¿Quieres tirar desde media distancia o correr hacia la portería?";
 inline constexpr const char* kHighBallTitle = "Balón alto dentro del área";
 inline constexpr const char* kHighBallText = "¿Quieres cabecear o intentar una chilena?";
-inline constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda.";
+inline constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda";
 inline constexpr const char* kWingText = "¿Quieres irte solo o dar un centro?";
 inline constexpr const char* kOpenShotTitle = "Espacio libre para tirar";
 inline constexpr const char* kPenaltyText = "Todo el estadio espera el penalti.";
@@ -108,7 +108,7 @@ inline constexpr Situation kSituations[23] = {
     {"Penalti", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
     {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
     {"Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
-    {"Dejas atrás al portero.", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
+    {"Dejas atrás al portero", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
     {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, Offer::None},
@@ -126,7 +126,7 @@ inline constexpr Situation kSituations[23] = {
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {"Saque de banda cerca de la portería",
      "Saltas tratando de cabecear. Ahora el momento justo y el instinto son cruciales.", 20, 2, Offer::None},
-    {"El rival intenta dejarte en fuera de juego.", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
+    {"El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
      Offer::Offside},
     {"Falta, tiro libre", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
 };
@@ -147,12 +147,12 @@ inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado
                                      "La afición se enfada.", true, "Excelente centro.",
                                      "Tu compañero marca. ¡Gooool!", "Gol después de un centro",
                                      "Tu compañero desperdicia la ocasión."};
-inline constexpr DashTable kBreakaway{"Entras regateando al área.", "Entras al área por la banda.", 72,
+inline constexpr DashTable kBreakaway{"Entras regateando al área", "Entras al área por la banda.", 72,
                                       "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
                                       false, "Te quitas de encima al defensa; aún te queda el portero.",
                                       "El portero lo evita con un reflejo excelente.", true,
                                       "El portero no tiene nada que hacer. ¡Qué gol!"};
-inline constexpr DashTable kDribble{"Superas la trampa del fuera de juego.", "De repente corres muy rápido.", 120,
+inline constexpr DashTable kDribble{"Superas la trampa del fuera de juego", "De repente corres muy rápido.", 120,
                                     "Los rivales no caen en tus fintas y te alcanzan.",
                                     "Tenías que haber pasado el balón.", true,
                                     "Eres demasiado rápido para la defensa. Solo te queda el portero.",

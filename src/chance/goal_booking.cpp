@@ -20,22 +20,20 @@ using platform::fix;
 using platform::numText;
 
 namespace {
-constexpr int kLeague = 0, kNationalCup = 1, kClubMatches = 2, kNationalTeam = 3, kClubCup = 4;
 constexpr int kGoalSound = 9;
 
 // Adds a whole amount to a caption's whole value.
 void Add(platform::Label& l, long long amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 
-// The counters' row of the running match: the club cup counts with the
-// international club matches, whether or not the screen's activation has
-// already turned its kind into theirs.
-int CounterRow(int kind)
+// The counters' row of the running match, whether or not the screen's
+// activation has already turned the club cup's kind into the European one.
+int CheckedCounterRow(MatchKind kind)
 {
-    if (kind == kClubCup) return kClubMatches;
-    if (kind < kLeague || kind > kNationalTeam) {
-        throw platform::GameError("Tipo de partido no válido para un gol: " + std::to_string(kind));
+    const int row = CounterRow(kind);
+    if (row < static_cast<int>(MatchKind::League) || row > static_cast<int>(MatchKind::NationalTeam)) {
+        throw platform::GameError("Tipo de partido no válido para un gol: " + std::to_string(row));
     }
-    return kind;
+    return row;
 }
 
 // Only the six skills change; the total moves with them.
@@ -50,7 +48,7 @@ void ChanceScreen::BookPlayerGoal()
     ntort = static_cast<std::int16_t>(ntort + 1);
     auto& match = *g_.Form2;
     auto& record = *g_.Form4;
-    const int k = CounterRow(match.Spielart);
+    const int k = CheckedCounterRow(g_.career.week.kind);
     Add(record.Tor[k], 1);
     Add(record.Torto[k], 1);
     match.toran.setCaption("Tu gol número " + numText(ntort));
@@ -64,11 +62,11 @@ void ChanceScreen::BookPlayerGoal()
     auto addPoints = [](platform::Label& l, int points) {
         l.setCaption(numText(platform::val(l.caption()) + points));
     };
-    switch (k) {
-    case kLeague: addPoints(score.scbu[0], 1); break;
-    case kNationalCup: addPoints(score.scbu[1], 1); break;
-    case kClubMatches: addPoints(score.scbu[2], 3); break;
-    case kNationalTeam: {
+    switch (static_cast<MatchKind>(k)) {
+    case MatchKind::League: addPoints(score.scbu[0], 1); break;
+    case MatchKind::Cup: addPoints(score.scbu[1], 1); break;
+    case MatchKind::EuropeanCup: addPoints(score.scbu[2], 3); break;
+    case MatchKind::NationalTeam: {
         addPoints(score.scbu[3], 5);
         auto& random = g_.random();
         random.randomize();

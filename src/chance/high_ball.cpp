@@ -52,7 +52,7 @@ void ChanceScreen::fall_Click(int index)
         ergc.setCaption("Ese tipo de gol todavía está muy por encima de tu nivel.");
         return;
     }
-    erga.setCaption("¡Hermosa chilena!");
+    erga.setCaption("¡Qué chilena!");
     if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
         ergb.setCaption("El portero lo evita con una gran parada.");
         ergc.setCaption("Lástima: no hay gol.");

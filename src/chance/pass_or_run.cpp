@@ -133,14 +133,14 @@ void ChanceScreen::FinishDash(const DashTable& dash, long long score)
 void ChanceScreen::CoachAngry()
 {
     auto& record = *g_.Form4;
-    AddTo(g_.Form2->Spielart == kNationalTeam ? record.nabo : record.trbo, -1);
+    AddTo(g_.career.week.kind == MatchKind::NationalTeam ? record.nabo : record.trbo, -1);
 }
 
 void ChanceScreen::BookTeammateGoal(const std::string& outcome)
 {
     auto& record = *g_.Form4;
     auto& match = *g_.Form2;
-    if (match.Spielart != kNationalTeam) {
+    if (g_.career.week.kind != MatchKind::NationalTeam) {
         AddTo(record.trbo, 1);
         AddTo(record.fabo, 1);
     } else {

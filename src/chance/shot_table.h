@@ -103,7 +103,7 @@ inline constexpr const char* kKeeperBeaten = "El portero está vencido.";
 inline constexpr const char* kKeeperJumpsAndSaves = "El portero salta y detiene el balón.";
 inline constexpr const char* kWide = "El balón se va fuera.";
 inline constexpr const char* kGrazes = "El balón roza la portería.";
-inline constexpr const char* kHeader = "¡Hermoso cabezazo hacia la portería!";
+inline constexpr const char* kHeader = "¡Gran cabezazo a portería!";
 inline constexpr const char* kClearedOffTheLine = " Un defensa lo saca bajo palos.";
 
 // The keeper holds when round(draw + add) is 1 or more.
@@ -164,7 +164,7 @@ inline constexpr std::array<Row, 10> kRows{{
      "¡Claro que es gol! ¡Goooool!", Rating::None, {{{Skill::Cleverness, 2, 90}}}},
     // The shot alone before the keeper.
     {situation::kShotOnGoal, false, Opening::Plain, Skill::Instinct, nullptr, false, {Skill::Instinct, 1.0, kNoSkill, 0, 3, 30},
-     {{detail::Keeper(0, "El portero es rápido y agarra el balón.", "El portero no tiene nada que hacer.", Skill::Instinct),
+     {{detail::Keeper(0, "El portero es rápido y atrapa el balón.", "El portero no tiene nada que hacer.", Skill::Instinct),
        detail::Aim("El balón entra en la portería: eres un verdadero goleador. ¡Gooool!",
                    "El balón se va por encima de la portería; esta tenías que haberla marcado.", Skill::Instinct)}},
      nullptr, Rating::None, {{{Skill::Instinct, 2, 90}}}},
@@ -190,7 +190,7 @@ inline constexpr std::array<Row, 10> kRows{{
      {Skill::Instinct, 0.5, kNoSkill, 0, 4, 40},
      {{detail::Keeper(0.1, "El portero para el balón sin problemas.", "El portero no reacciona.", Skill::Instinct),
        detail::Aim("El balón vuela hacia la portería.", detail::kGrazes, Skill::Instinct),
-       detail::DefenderOnLine(" Hermoso cabezazo. ¡Gooool!", Skill::Instinct)}},
+       detail::DefenderOnLine(" Precioso cabezazo. ¡Gooool!", Skill::Instinct)}},
      nullptr, Rating::None, {{{Skill::Instinct, 1, 90}}}},
 }};
 

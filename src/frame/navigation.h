@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "state/career.h"
+
 namespace quindaro {
 
 class Game;
@@ -18,7 +20,7 @@ void PrepareMatchWeek(Game& g);          // 8: play the week
 // The week's line-up rating: one point per full 60 points of skill total,
 // the last training's gain, and the coach's (or for a national match the
 // national coach's) popularity.
-int LineupRating(double skillTotal, int trainingGain, int matchKind, double coach, double nationalCoach);
+int LineupRating(double skillTotal, int trainingGain, MatchKind kind, double coach, double nationalCoach);
 // "alineado" from 8, "en el banquillo" from 3, else "en la tribuna".
 std::string LineupStatus(int rating);
 

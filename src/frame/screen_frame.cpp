@@ -55,7 +55,7 @@ void FramedScreen::designFrame(const std::string& background)
 
 void FramedScreen::CopyHeaderTexts()
 {
-    auto& main = g_.Form10.as<FramedScreen>();
+    auto& main = g_.mainWindow();
     Label101.setCaption(main.Label101.caption());
     Label41.setCaption(main.Label41.caption());
     Label51.setCaption(main.Label51.caption());
@@ -69,7 +69,7 @@ void FramedScreen::ShowHeader()
     Picture3.setPicture(g_.nationFlag());
 }
 
-void FramedScreen::Image2000_Click(int index) { g_.Form10.as<FramedScreen>().Image2000_Click(index); }
+void FramedScreen::Image2000_Click(int index) { g_.mainWindow().Image2000_Click(index); }
 
 void FramedScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 

@@ -67,7 +67,7 @@ void CasinoScreen::design()
     }
 
     // The strip below the table: where the ball came out.
-    layout::label(Label1[1], 60, 668, 230, "La bola ha caído en:", 14, true, colors::kWhite, 28);
+    layout::label(Label1[1], 60, 668, 230, "Ha salido:", 14, true, colors::kWhite, 28);
     Command2.move(300, 660, 420, 44);
     Command2.setBackColor(colors::kCasinoButton);
     Command2.setForeColor(colors::kWhite);
@@ -112,8 +112,7 @@ void CasinoScreen::Image1_Click(int index)
     }
     // The whole balance may be staked.
     if (const double bank = g_.career.money.bank; bank < *stake) {
-        ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, bank),
-                    "Sin dinero", 7);
+        ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, bank), std::string(kTooLittleMoneyTitle), 7);
         return;
     }
 
@@ -129,6 +128,7 @@ void CasinoScreen::Image1_Click(int index)
         Command2.setCaption("0: ¡gana la banca!");
     } else {
         Command2.setBackColor(Command1[colour].backColor());
+        Command2.setCaption(colour == 0 ? "Rojo" : "Negro");
     }
     for (int k = 2; k <= 7; ++k) Label1[k].show();
     Label1[5].setCaption(typed);

@@ -149,7 +149,7 @@ private:
     bool risky() { return g_.Form5->Check2.value() == 1; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
     double season() { return valueOf(g_.Form4->saison); }
-    double age() { return valueOf(g_.Form10.as<FramedScreen>().Label51); }
+    double age() { return valueOf(g_.mainWindow().Label51); }
 
     Game& g_;
 };

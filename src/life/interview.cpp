@@ -29,31 +29,31 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     const std::string& age = f.age;
     switch (q) {
     case 0:
-        return {"Sr. " + name + ", usted juega de delantero en " + club + ". ¿Se siente bien en el equipo?",
+        return {name + ", usted juega de delantero en " + club + ". ¿Se siente bien en el equipo?",
                 "¡" + Club + " es ahora mismo el mejor equipo para mí!",
                 Club + " es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!"};
     case 1:
-        return {"Sr. " + name + ", ¿qué piensa de los objetivos " + ofClub + " para esta temporada?",
+        return {name + ", ¿qué piensa de los objetivos " + ofClub + " para esta temporada?",
                 "Este año tenemos un gran equipo. Estoy convencido de que cumpliremos con las expectativas de los "
                 "aficionados.",
                 "Este año estamos en una etapa de transición. Necesitamos ajustar nuestras expectativas."};
     case 2:
-        return {"Sr. " + name + ", usted juega en " + club + ". ¿Qué le parece la ciudad?",
-                "Es una ciudad hermosa; ya la siento como mi segundo hogar.", "Me siento muy contento con mi equipo."};
+        return {name + ", usted juega en " + club + ". ¿Qué le parece la ciudad?",
+                "Es una ciudad preciosa; ya la siento como mi segundo hogar.", "Me siento muy contento con mi equipo."};
     case 3:
-        return {"Sr. " + name + ", " + club + " no es uno de los grandes de Europa. ¿Le gustaría jugar en el "
+        return {name + ", " + club + " no es uno de los grandes de Europa. ¿Le gustaría jugar en el "
                 "extranjero?",
                 "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
                 "tengo en " + club + ".",
                 "Por supuesto que estoy contento con mi equipo actual. Pero jugar en un grande de Europa es el sueño "
                 "de todo jugador."};
     case 4:
-        return {"Sr. " + name + ", ahora tiene " + platform::counted(age, platform::nouns::kYear) +
+        return {name + ", ahora tiene " + platform::counted(age, platform::nouns::kYear) +
                     ". ¿Cómo ve su futuro en el fútbol profesional?",
                 "¡Me gustaría ganar títulos con mi equipo actual!",
                 "Para mí lo primero es mi carrera. ¡Quiero jugar un Mundial!"};
     case 5:
-        return {"Sr. " + name + ", ¿cómo se siente después del partido de hoy?",
+        return {name + ", ¿cómo se siente después del partido de hoy?",
                 "No estoy muy satisfecho con mi actuación.",
                 "Estoy un poco cansado, porque lo he dado todo, como siempre."};
     case 6:
@@ -114,12 +114,14 @@ void TvStudioScreen::frage()
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * questionCounter;
     lastQuestion = q;
     auto& rec = *g_.Form4;
-    const InterviewFacts facts{g_.Form10.as<FramedScreen>().Label41.caption(), g_.Form10.as<FramedScreen>().Label101.caption(),
-                               g_.Form10.as<FramedScreen>().Label51.caption(), floorOf(rec.fabo), floorOf(rec.nabo), floorOf(rec.trbo)};
+    const InterviewFacts facts{g_.mainWindow().Label41.caption(), g_.mainWindow().Label101.caption(),
+                               g_.mainWindow().Label51.caption(), floorOf(rec.fabo), floorOf(rec.nabo), floorOf(rec.trbo)};
     const InterviewQuestion asked = AskInterviewQuestion(q, facts);
     Label2.setCaption(asked.question);
     Command1[0].setCaption(asked.first);
     Command1[1].setCaption(asked.second);
+    Command1[0].show();
+    Command1[1].show();
     if (q == 11 || q == 14) Move(g_.Form4->nabo, 1);
     if (q == 12) Label1.setCaption("Muchas gracias por la entrevista.");
 }

@@ -31,6 +31,8 @@ std::string MoneyText(double amount);
 // the price ("Esta compra cuesta"), then the money in the bank: «Esta
 // compra cuesta 400, pero en el banco solo tienes 250.»
 std::string TooLittleMoney(std::string_view what, double price, double bank);
+// The title of such a refusal: the player may well have money, only not enough.
+inline constexpr std::string_view kTooLittleMoneyTitle = "Saldo insuficiente";
 
 // A money caption rounded down, in a double: exact for whole euros far
 // beyond any fortune, and safe for any text a caption may hold.

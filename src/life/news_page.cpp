@@ -71,7 +71,7 @@ void NewsPage::design()
 
 void NewsPage::erg_Form_Load()
 {
-    auto& main = g_.Form10.as<FramedScreen>();
+    auto& main = g_.mainWindow();
     const std::string club[] = {main.Label101.caption()};
     ueber.setCaption(platform::filledNames(kSigningHeadline, club));
     spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
@@ -80,13 +80,13 @@ void NewsPage::erg_Form_Load()
 void NewsPage::erg_Form_Activate()
 {
     auto& store = *g_.Form3;
-    auto& setup = g_.Formstart.as<CareerChoice>();
+    auto& setup = g_.careerChoice();
     const int last = g_.ver.lastTeamIndex;
     if (store.Label1[6].caption() == "Partido") {
-        const std::string& club = g_.Form10.as<FramedScreen>().Label101.caption();
+        const std::string& club = g_.mainWindow().Label101.caption();
         store.Label1[2].setCaption(club);
         g_.Form11->Form_Activate();
-        if (g_.Form2->Spieltag > 0) {
+        if (g_.career.week.matchday > 0) {
             // The venue of the fixture-list slot that carries the matchday.
             // Slots that the league does not use are left out: after a move
             // to a league of another size they still hold old numbers.

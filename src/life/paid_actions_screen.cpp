@@ -11,6 +11,7 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/money.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "training/training_screen.h"
@@ -67,20 +68,20 @@ const PopularityAction PopularityActionTable[5] = {
 
 const CelebrityAdviser CelebrityAdviserTable[5] = {
     {"Ramiro Belcastro", 3000, 0.6, 1,
-     "El espíritu luchador de Ramiro Belcastro te da impulso. Bonificación de entrenamiento: +1.",
+     "El espíritu luchador de Ramiro Belcastro te da impulso. (Bonificación de entrenamiento +1)",
      "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
     {"Teodoro Almansilla", 5000, 0.4, 1,
-     "El sabio consejo de Teodoro Almansilla da resultado. Puntos de entrenamiento +1.",
+     "El sabio consejo de Teodoro Almansilla da resultado. (Bonificación de entrenamiento +1)",
      "Ya sabías qué es el fuera de juego."},
     {"Elías Montecarmelo", 8000, 0.6, 2,
-     "Sus historias de chilenas fantásticas te motivan. Bonificación de entrenamiento: +2.",
+     "Sus historias de chilenas fantásticas te motivan. (Bonificación de entrenamiento +2)",
      "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
     {"Bruno «Capitán Roca» Ferrocal", 15000, 0.4, 2,
      "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
-     "Bonificación de entrenamiento: +2.",
+     "(Bonificación de entrenamiento +2)",
      "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
     {"Anselmo Tarrazuela", 20000, 0.4, 3,
-     "Recibes importantes consejos sobre tácticas y visión del juego. Bonificación de entrenamiento: +3.",
+     "Recibes importantes consejos sobre tácticas y visión del juego. (Bonificación de entrenamiento +3)",
      "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
      "no te ayuda mucho."},
 };
@@ -143,8 +144,9 @@ void PaidActionsScreen::Command1_Click()
 
 bool PaidActionsScreen::pay(int cost)
 {
-    if (std::floor(g_.career.money.bank) < cost) {
-        ShowMessage(g_, std::string(kTooLittleMoney), std::string(kTooLittleMoneyTitle), 7);
+    const double bank = std::floor(g_.career.money.bank);
+    if (bank < static_cast<double>(cost)) {
+        ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle), 7);
         return false;
     }
     PayForAction(g_, cost);

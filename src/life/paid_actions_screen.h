@@ -46,8 +46,6 @@ extern const CelebrityAdviser CelebrityAdviserTable[5];
 // (Precio: 3.000)".
 std::string PriceCaption(std::string_view what, int cost);
 
-inline constexpr std::string_view kTooLittleMoney = "No tienes suficiente dinero.";
-inline constexpr std::string_view kTooLittleMoneyTitle = "Sin dinero";
 inline constexpr std::string_view kAdviceTooLate =
     "Solo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.";
 

@@ -127,16 +127,15 @@ void PressScreen::Command1_Click(int index)
 
 void PressScreen::Resignation()
 {
-    auto& match = *g_.Form2;
     auto& record = *g_.Form4;
-    if (match.rueck == 1) {
-        match.rueck = 0;
+    if (g_.career.nationalTeam.resigned == 1) {
+        g_.career.nationalTeam.resigned = 0;
         Command1[0].setEnabled(false);
         Command1[0].setCaption(ResignationCaption(0));
         Move(record.nabo, -1);
         Label1.setCaption(kResignationWithdrawnReport);
     } else {
-        match.rueck = 1;
+        g_.career.nationalTeam.resigned = 1;
         Command1[0].setCaption(ResignationCaption(1));
         g_.national->team.setCaption(words::kNoNationalTeam);
         Command1[0].setEnabled(false);
@@ -173,8 +172,8 @@ void PressScreen::TvAppearance()
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida al Sr. " + g_.Form10.as<FramedScreen>().Label41.caption() + ", " +
-                             platform::clubNamed(g_.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of) + ".");
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.mainWindow().Label41.caption() + ", " +
+                             platform::clubNamed(g_.mainWindow().Label101.caption(), platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);

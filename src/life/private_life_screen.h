@@ -45,6 +45,9 @@ public:
     platform::CommandButton Command3;  // "Imagen y consejos": the paid actions
     platform::CheckBox Check1;         // "Contratar": the private coach
     platform::CheckBox Check2;         // "Inversión arriesgada"
+    // The stripes under the private card's five rows, each drawn only while
+    // its row holds something.
+    platform::ControlArray<platform::Image> rowPanel;
 
     double bank = 750;           // kept in saved games only
     std::int16_t zufrieden = 0;  // the partner's satisfaction
@@ -82,6 +85,9 @@ private:
     void designCondition();
     void designPrivate();
     void designPictures();
+    // The age and children rows follow the partner's rows, or for a single
+    // player take their places.
+    void placeFamilyRows(bool married);
     // The purchase of shop row `index` (1..10).
     void Buy(int index);
 };

@@ -159,11 +159,13 @@ void ShareDepotScreen::Command1_Click(int index)
     const double cost = Down(tkurs[index]) * n;
     // The whole cash may not go: the cost must stay strictly below it.
     if (!(std::floor(cost) < Down(lq))) {
-        const double most = std::max(0.0, Down(lq) - 1);
-        ShowMessage(g_,
-                    TooLittleMoney("Esta compra cuesta", cost, valueOf(lq)) +
-                        " En acciones puedes gastar como máximo " + MoneyText(most) + ".",
-                    "Sin dinero", 7);
+        // What the cash does buy: the most shares whose cost stays below it.
+        const double price = Down(tkurs[index]);
+        const double most = price > 0 ? std::floor(std::max(0.0, Down(lq) - 1) / price) : 0;
+        const std::string buys = most >= 1 ? " Con tu dinero puedes comprar como máximo " +
+                                                 platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + "."
+                                           : " No te llega para ninguna acción.";
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", cost, valueOf(lq)) + buys, std::string(kTooLittleMoneyTitle), 7);
         return;
     }
     stuck[index].setCaption(numText(Down(stuck[index]) + n));

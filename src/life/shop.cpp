@@ -51,7 +51,7 @@ void PrivateLifeScreen::Buy(int index)
     const double bank = g_.career.money.bank;
     if (std::floor(bank) < static_cast<double>(item.price)) {
         ShowMessage(g_, TooLittleMoney("Esta compra cuesta", static_cast<double>(item.price), bank),
-                    "Sin dinero", 7);
+                    std::string(kTooLittleMoneyTitle), 7);
         return;
     }
     BuyPossession(g_, item.price);

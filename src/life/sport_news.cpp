@@ -142,12 +142,11 @@ public:
 
     bool holds(When when)
     {
-        auto& m = *g_.Form2;
         switch (when) {
         case When::Always: return true;
         case When::MidSeasonPlayed:
-            return available() && played() && m.Spieltag > calendar::RoundStart(g_.ver.lastTeamIndex, 0) &&
-                   m.Spieltag != calendar::RoundStart(g_.ver.lastTeamIndex, 1);
+            return available() && played() && g_.career.week.matchday > calendar::RoundStart(g_.ver.lastTeamIndex, 0) &&
+                   g_.career.week.matchday != calendar::RoundStart(g_.ver.lastTeamIndex, 1);
         case When::SecondDrawOne: return roundHalfEven(second()) == 1;
         case When::AgeUpTo22: return age() <= 22;
         case When::AgeFrom23: return age() >= 23;
@@ -157,7 +156,7 @@ public:
         case When::AgeFrom26: return age() >= 26;
         case When::Available: return available();
         case When::NewCoachMatchdays:
-            return m.Spieltag >= calendar::kNewCoachFirstMatchday && m.Spieltag <= calendar::kNewCoachLastMatchday;
+            return g_.career.week.matchday >= calendar::kNewCoachFirstMatchday && g_.career.week.matchday <= calendar::kNewCoachLastMatchday;
         case When::BoycottDraw: return roundHalfEven(second() + 0.2) == 0;
         }
         return false;
@@ -183,15 +182,15 @@ public:
     std::string otherClub()
     {
         const int last = g_.ver.lastTeamIndex;
-        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.Form2->Spieltag) / last)) : 0;
-        if (entry(k) == g_.Form10.as<FramedScreen>().Label101.caption()) k = k < last ? k + 1 : k - 1;
+        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week.matchday) / last)) : 0;
+        if (entry(k) == g_.mainWindow().Label101.caption()) k = k < last ? k + 1 : k - 1;
         return entry(k);
     }
 
 private:
     bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
     bool available() { return g_.Form2->ausf < 1; }
-    double age() { return std::floor(valueOf(g_.Form10.as<FramedScreen>().Label51)); }
+    double age() { return std::floor(valueOf(g_.mainWindow().Label51)); }
     double seasonGames()
     {
         auto& spi = g_.Form4->spi;
@@ -254,7 +253,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(g.Form10.as<FramedScreen>().Label101.caption(), platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;
@@ -328,7 +327,7 @@ void ApplyYellowCardSuspension(Game& g)
     auto& life = *g.Form5;
     auto& m = *g.Form2;
     if (valueOf(life.karten) != 5) return;
-    if (m.Spielart != 0 && m.Spielart != 1) return;
+    if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
     if (m.aufg.caption() == words::kNewlySuspended) return;
     auto& line = g.erg->sportl;
     if (line.caption() == kNoNews) {

@@ -45,7 +45,7 @@ void FinishWeeklyEvents(Game& g)
 {
     // The week's special match has been set; the next week starts without.
     g.Form2->specialMatchThisWeek = 0;
-    g.Form10.as<FramedScreen>().Label61.setCaption(platform::numText(SkillOf(g, Skill::Total)));
+    g.mainWindow().Label61.setCaption(platform::numText(SkillOf(g, Skill::Total)));
 }
 
 }  // namespace quindaro

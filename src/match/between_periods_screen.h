@@ -4,6 +4,7 @@
 // itself; its button shows the next screen in front of it.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/form.h"
 
@@ -28,8 +29,8 @@ public:
     std::int16_t champpunkt = 0;
 
     platform::Label Label5;                          // the phase (phase::k...)
-    platform::ControlArray<platform::Label> hb;      // 0 own side, 1 opponent
-    platform::Label ab, aa;                          // own goals, opponent goals
+    platform::ControlArray<platform::Label> hb;      // 0 home side, 1 away side
+    platform::Label ab, aa;                          // goals of hb(0), of hb(1)
     platform::Label st;                              // "Marcador"
     platform::Label Label1;                          // the substitution message
     platform::Label Label3;                          // verdict of a shoot-out
@@ -37,8 +38,14 @@ public:
     platform::Label tb, ta;                          // shoot-out totals
     platform::Label minus;
     platform::CommandButton Command1;  // "Continuar"
+    // The panel under the message, drawn only while there is one.
+    platform::Image messagePanel;
 
     void Command1_Click();
+    // The score card: the home side on top, as the papers print a result;
+    // the own side on top unless it plays away.
+    void ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
+                   const std::string& opponentGoals, bool away);
     // the phases of the screen
     void ResumeAfterHalfTime();  // half-time: the second half, on to minute 70
     void ResumeFinalPhase();     // minute 70: on to the end of normal time

@@ -15,13 +15,13 @@ bool MatchScreen::EndOfExtraTimeStep()
         PenaltyShootOutStep();
         return false;
     }
-    if (Spielart == 3) {
-        BookTournamentMatch(g_, g_.wm.as<TournamentScreen>(), NationalTournamentRules(), MatchEnd::ExtraTime);
+    if (g_.career.week.kind == MatchKind::NationalTeam) {
+        BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::ExtraTime);
         return false;
     }
     ShowEndOfMatch();
-    if (Spielart == 4) {
-        BookTournamentMatch(g_, g_.uicup.as<TournamentScreen>(), InterCupRules(), MatchEnd::ExtraTime);
+    if (g_.career.week.kind == MatchKind::ClubCup) {
+        BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::ExtraTime);
         return false;
     }
     // The full-time test follows; after 30 minutes it finds nothing to do.

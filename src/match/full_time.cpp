@@ -24,17 +24,16 @@ void MatchScreen::FullTimeStep()
 {
     if (Image8.widthTwips() != bar::kFullTime) return;
     RequestSound(g_, 10);
-    switch (Spielart) {
-    case 0:
+    switch (g_.career.week.kind) {
+    case MatchKind::League:
         // The final score stays on the screen; the next-week button
         // evaluates the match.
         ShowEndOfMatch();
         break;
-    case 4: ClubCupFullTime(); break;
-    case 3: NationalTeamFullTime(); break;
-    case 2: EuropeanFullTime(); break;
-    case 1: NationalCupFullTime(); break;
-    default: break;
+    case MatchKind::ClubCup: ClubCupFullTime(); break;
+    case MatchKind::NationalTeam: NationalTeamFullTime(); break;
+    case MatchKind::EuropeanCup: EuropeanFullTime(); break;
+    case MatchKind::Cup: NationalCupFullTime(); break;
     }
 }
 
@@ -50,7 +49,7 @@ void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 // The club cup: results count only while a cup runs.
 void MatchScreen::ClubCupFullTime()
 {
-    auto& cup = g_.uicup.as<TournamentScreen>();
+    auto& cup = g_.interCup();
     const bool cupRunning = !cup.tur.caption().empty();
     if (!BookTournamentMatch(g_, cup, InterCupRules(), MatchEnd::FullTime, cupRunning)) {
         StartExtraTime(false, bar::kFreshMatch);
@@ -61,7 +60,7 @@ void MatchScreen::ClubCupFullTime()
 // otherwise it is a friendly or a qualifier.
 void MatchScreen::NationalTeamFullTime()
 {
-    auto& tournament = g_.wm.as<TournamentScreen>();
+    auto& tournament = g_.nationalTournament();
     if (tournament.tur.caption().empty()) {
         FriendlyOrQualifierFullTime();
         return;
@@ -75,7 +74,7 @@ void MatchScreen::RestoreClubAfterNationalMatch()
 {
     auto& record = *g_.Form3;
     record.Label1[3].setCaption(altst.empty() ? std::string() : numText(altst.value()));
-    record.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
+    record.Label1[2].setCaption(g_.mainWindow().Label101.caption());
 }
 
 void MatchScreen::BookQualifierPoints()
@@ -138,6 +137,7 @@ void MatchScreen::EuropeanFullTime()
         return;
     }
     g_.HZ->Label5.setCaption(phase::kExtraTime);
+    g_.career.week.wentToPenalties = false;
     ShowEndOfMatch();
 }
 

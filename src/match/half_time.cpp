@@ -37,8 +37,7 @@ void MatchScreen::ComeOn(const char* message)
 {
     aufg.setCaption(words::kLinedUp);
     if (message != nullptr) g_.HZ->Label1.setCaption(message);
-    // The club cup is counted with the international club matches.
-    const int row = Spielart == 4 ? 2 : Spielart;
+    const int row = CounterRow(g_.career.week.kind);
     auto& record = *g_.Form4;
     for (auto* games : {&record.spi, &record.spito}) {
         auto& counter = (*games)[row];

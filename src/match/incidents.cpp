@@ -80,7 +80,7 @@ bool MatchScreen::RunIncident(int x)
     }
     if (row == nullptr) return false;
     if (ausf >= 1 || aufg.caption() != words::kLinedUp) return false;
-    if (row->need == Need::LeagueMatch && Spielart != 0) return false;
+    if (row->need == Need::LeagueMatch && g_.career.week.kind != MatchKind::League) return false;
     if (row->need == Need::DiveOption && !g_.Form1->schalb[0].value()) return false;
 
     switch (row->incident) {
@@ -104,7 +104,7 @@ void MatchScreen::Injury()
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
     aufg.setCaption(words::kNewlyInjured);
-    auto& record = g_.Form5.as<HealthRecord>();
+    auto& record = g_.healthRecord();
     record.health()[0].setCaption(words::kInjured);
     auto& training = *g_.Form1;
     ausf = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
@@ -123,8 +123,8 @@ void MatchScreen::RedCardForDiving(int x)
         ShowMessage(g_, kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
     aufg.setCaption(words::kNewlySuspended);
-    if (Spielart != 0) return;
-    auto& record = g_.Form5.as<HealthRecord>();
+    if (g_.career.week.kind != MatchKind::League) return;
+    auto& record = g_.healthRecord();
     record.health()[0].setCaption(words::kSuspended);
     ausf = 1;
     record.health()[1].setCaption("1");
@@ -160,7 +160,7 @@ void MatchScreen::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
-    auto& record = g_.Form5.as<HealthRecord>();
+    auto& record = g_.healthRecord();
     RequestSound(g_, 14);
     if (matchYellowCards == 1) {
         g_.random().randomize();

@@ -44,6 +44,24 @@ void text(platform::Label& l, int x, int y, int w, int h, const std::string& cap
     layout::text(l, x, y, w, h, caption, Font{"Arial", size, bold}, color, align);
 }
 
+// The board's two sides, left and right: the club's name, its goals and
+// its strength.
+struct BoardSide {
+    int name, goals, strength;
+    Align align;  // of the name and the strength, towards the score
+};
+constexpr BoardSide kBoardLeft{112, 448, 320, Align::Right};
+constexpr BoardSide kBoardRight{584, 520, 584, Align::Left};
+
+void PlaceSide(platform::Label& name, platform::Label& goals, platform::Label& strength, const BoardSide& side)
+{
+    name.move(side.name, 92, 328, 40);
+    name.setAlignment(side.align);
+    goals.move(side.goals, 88, 56, 50);
+    strength.move(side.strength, 148, 120, 24);
+    strength.setAlignment(side.align);
+}
+
 // Where each mood picture stands, in twips: left, top (all 180 pixels high).
 struct MoodPlace {
     int left, top;
@@ -76,7 +94,8 @@ MatchScreen::MatchScreen(Game& g)
       Label1(*this, "Label1"), Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
-      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), g_(g)
+      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"),
+      statusPanel(*this, "statusPanel"), chancePanel(*this, "chancePanel"), buttonPanel(*this, "buttonPanel"), g_(g)
 {
     start.onClick = [this] {
         if (!ChanceScreenUp()) start_Click();
@@ -92,6 +111,14 @@ MatchScreen::MatchScreen(Game& g)
     cf.onChange = [this] { ShowChanceLine(); };
     toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+    Label2[0].onChange = [this] { ShowMatchday(Label2[0]); };
+    // The home side on the left, as the papers print a result: away, the
+    // own side, its goals and its strength change places with the opponent's.
+    Label2[4].onChange = [this] {
+        const bool away = Label2[4].caption() == words::kAwayMatch;
+        PlaceSide(Label2[2], tb, Label2[5], away ? kBoardRight : kBoardLeft);
+        PlaceSide(Label2[3], ta, Label2[6], away ? kBoardLeft : kBoardRight);
+    };
 }
 
 void MatchScreen::ShowChanceLine()
@@ -136,15 +163,17 @@ void MatchScreen::design()
 
     // The header band: title and round; the scoreboard below it.
     text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
+    ShowMatchday(Label2[0]);
     text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
     // The clubs in a size that holds the longest name of the ten leagues.
-    text(Label2[2], 112, 92, 328, 40, "-", 17, true, Align::Right);
-    text(tb, 448, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
+    text(Label2[2], kBoardLeft.name, 92, 328, 40, "-", 17, true, kBoardLeft.align);
+    text(tb, kBoardLeft.goals, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
     text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
-    text(ta, 520, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
-    text(Label2[3], 584, 92, 328, 40, "-", 17, true, Align::Left);
-    text(Label2[5], 320, 148, 120, 24, "0", 13, false, Align::Right);
-    text(Label2[6], 584, 148, 120, 24, "0", 13, false, Align::Left);
+    text(ta, kBoardRight.goals, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
+    text(Label2[3], kBoardRight.name, 92, 328, 40, "-", 17, true, kBoardRight.align);
+    text(Label2[5], kBoardLeft.strength, 148, 120, 24, "0", 13, false, kBoardLeft.align);
+    text(Label2[6], kBoardRight.strength, 148, 120, 24, "0", 13, false, kBoardRight.align);
+    // Its change places the sides (the constructor's Label2(4).onChange).
     text(Label2[4], 312, kVenueTop, 400, 26, "-", 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
     text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);
@@ -208,32 +237,37 @@ void MatchScreen::design()
 
     Timer1.setInterval(1);
     Timer1.setTimerEnabled(true);
+
+    // An area's panel with its shadow around it, as the background's others.
+    layout::panel(statusPanel, pic::kMatchStatusPanel, 88, 242);
+    layout::panel(chancePanel, pic::kMatchChancePanel, 88, 380);
+    layout::panel(buttonPanel, pic::kMatchButtonPanel, 88, 610);
 }
 
 void MatchScreen::Form_Load()
 {
-    kader = 0;
-    rueck = 0;
-    Runde = 0;
+    g_.career.nationalTeam.squadLevel = 0;
+    g_.career.nationalTeam.resigned = 0;
+    g_.career.cups.cupRound = 0;
     ausf = 0;
     uefavar = 0.0;
     nat = 0.0;
     vera = false;
-    b = 0;
-    bue = 0;
-    gewna = 1;
-    cu = 0;
+    g_.career.cups.cupTiesWon = 0;
+    g_.career.cups.europeanTies = 0;
+    g_.career.nationalTeam.goesOn = 1;
+    g_.career.cups.nextEuropeanMatchday = 0;
     for (std::size_t i = 0; i < euroMatchdays.size(); ++i) {
         euroMatchdays[i] =
             i < calendar::kEuropeanMatchdays.size() ? calendar::kEuropeanMatchdays[i] : calendar::kNoMatchday;
     }
-    gewue = 1;
-    Rundeue = 0;
+    g_.career.cups.inEurope = 1;
+    g_.career.cups.europeanRound = 0;
     gesu = 1;
-    gewp = 1;
-    Spieltag = 0;
+    g_.career.cups.inCup = 1;
+    g_.career.week.matchday = 0;
     start.hide();
-    Spielart = 0;
+    g_.career.week.kind = MatchKind::League;
     leagueOpponentIndex = 0;
     a = 1;
     weeklyLoopVar = 0.0;
@@ -248,25 +282,31 @@ void MatchScreen::Form_Load()
 void MatchScreen::Form_Activate()
 {
     ShowChanceLine();
-    if (Spieltag != 0) return;
+    if (g_.career.week.matchday != 0) return;
     a = 1;
-    const bool cupOver = Command1.caption() == "2";
-    Command1.setCaption(kNextWeek);
+    auto& next = g_.career.cups.seasonStart;
+    const bool cupOver = next == CupsState::Start::AfterClubCup;
+    next = CupsState::Start::NextWeek;
+    ShowSeasonStart();
     if (!cupOver) {
         auto& season = *g_.Form3;
         if (season.wetin.caption() != words::kNoEuropeanCup) return;
-        const std::string& land = g_.Formstart.objectAs<CareerChoice>().land;
+        const std::string& land = g_.careerChoiceObject().land;
         const std::string& club = season.Label1[2].caption();
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {
-                if (i < season.tabver.listCount() && club == season.tabver.list(i)) {
-                    Command1.setCaption(kStartInterCup);
-                }
+                if (i < season.tabver.listCount() && club == season.tabver.list(i)) next = CupsState::Start::ClubCup;
             }
         }
+        ShowSeasonStart();
     }
-    if (Label2[0].caption() == words::kInterCup) Spielart = 4;
+    if (Label2[0].caption() == words::kInterCup) g_.career.week.kind = MatchKind::ClubCup;
+}
+
+void MatchScreen::ShowSeasonStart()
+{
+    Command1.setCaption(g_.career.cups.seasonStart == CupsState::Start::ClubCup ? kStartInterCup : kNextWeek);
 }
 
 // The next-week button: the weekly cycle plays the week.

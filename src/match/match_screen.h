@@ -15,6 +15,7 @@
 #include "frame/twips_bar.h"
 #include "platform/form.h"
 #include "platform/variant.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -57,28 +58,16 @@ public:
     // --- public variables
     platform::Variant zeitgeht;       // match clock state (clock_state)
     bool vera = false;                // kept for the saved game only
-    std::int16_t Spieltag = 0;        // league matchday; 0 before the first of the season
     std::int16_t a = 1;               // fixture shift within a round (weekly cycle)
-    std::int16_t kader = 0;           // national-team level 0..4
     std::int16_t abc = 0;             // minute at which the next pass of the minute loop starts
     std::int16_t chance = 0;          // the player's chances of this match on the chance screen
-    std::int16_t rueck = 0;           // 1: resigned from the national team
     std::int16_t halbzeit = 0;        // last minute of the period: 45, 70, 90 or 30
-    std::int16_t Spielart = 0;        // 0 league, 1 cup, 2 European cup, 3 national team, 4 club cup
-    std::int16_t Runde = 0;           // national-cup round
-    std::int16_t Rundeue = 0;         // European-cup round
-    std::int16_t gewp = 1;            // 1: still in the national cup
     std::int16_t ausf = 0;            // weeks out; below 1: available
     std::int16_t gesu = 1;            // salary level 0..10
     std::int16_t swe = 0;             // row of the club with a season-end offer
-    std::int16_t b = 0;               // national-cup ties won this season
-    std::int16_t bue = 0;             // European ties played this season
-    std::int16_t cu = 0;              // index of the next European matchday
-    std::int16_t gewue = 1;           // 1: may still play in Europe this season
     platform::Variant uefavar = 0.0;  // second legs still to play at once
     platform::Variant nat = 0.0;      // national-team standing
     platform::Variant altst;          // the club's strength during a national match
-    std::int16_t gewna = 1;           // 1: the own side goes on in the running tournament
 
     // The week has been prepared (salary paid, games counted); the weekly
     // cycle clears it.
@@ -123,6 +112,9 @@ public:
     platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
     platform::CommandButton weiter;    // never shown: the clock resumes through it
     platform::Timer Timer1;            // the match clock
+    // The panels under the line-up status, the chance lines and the buttons,
+    // drawn only while something stands on them.
+    platform::Image statusPanel, chancePanel, buttonPanel;
 
     // Mood picture k (1..7).
     platform::Image& MoodImage(int k);
@@ -133,6 +125,8 @@ public:
     void weiter_Click();    // play goes on after the chance screen
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
+    // The next-week button's caption, from the season's start (CupsState).
+    void ShowSeasonStart();
     void ta_Change();
     void tb_Change();
 
@@ -218,7 +212,7 @@ private:
 // The mood picture (1..7) for a goal difference, own minus opponent.
 int MoodPictureFor(long long goalDifference);
 // The league handicap of a strong own side (league matches only).
-int LeagueHandicap(int matchKind, double ownStrength);
+int LeagueHandicap(MatchKind kind, double ownStrength);
 // The side of a chance: true for the own side.
 bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2);
 

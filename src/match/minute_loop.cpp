@@ -15,10 +15,10 @@ namespace quindaro {
 using platform::floorInt;
 using platform::val;
 
-int LeagueHandicap(int matchKind, double ownStrength)
+int LeagueHandicap(MatchKind kind, double ownStrength)
 {
     const long long s = floorInt(ownStrength);
-    if (matchKind != 0 || s < 58) return 0;
+    if (kind != MatchKind::League || s < 58) return 0;
     return static_cast<int>(floorInt((s - 58) / 4.0) + 1);
 }
 
@@ -54,7 +54,7 @@ void MatchScreen::start_Click()
 void MatchScreen::KickOffStep(int& homeBonus)
 {
     if (kickoffDone < 1) {
-        g_.Form3->Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
+        g_.Form3->Label1[2].setCaption(g_.mainWindow().Label101.caption());
         if (g_.soundOn()) {
             RequestSound(g_, 1);
             kickoffDone = static_cast<std::int16_t>(kickoffDone + 1);
@@ -79,7 +79,7 @@ void MatchScreen::MarkChance(int homeBonus)
     auto& random = g_.random();
     random.randomize();
     const double own = val(Label2[5].caption());
-    const int handicap = LeagueHandicap(Spielart, own);
+    const int handicap = LeagueHandicap(g_.career.week.kind, own);
     const double r1 = random.next();
     const double r2 = random.next();
     const bool ours = OwnSideChance(own, val(Label2[6].caption()), homeBonus, handicap, r1, r2);
@@ -108,10 +108,9 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
 {
     auto& hz = *g_.HZ;
     hz.Label5.setCaption(phase);
-    hz.hb[0].setCaption(Label2[2].caption());
-    hz.hb[1].setCaption(Label2[3].caption());
-    hz.aa.setCaption(ta.caption());
-    hz.ab.setCaption(tb.caption());
+    g_.career.week.wentToPenalties = false;
+    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), tb.caption(), ta.caption(),
+                 Label2[4].caption() == words::kAwayMatch);
     hz.show();
 }
 

@@ -38,14 +38,14 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     }
     if (match.aufg.caption() == words::kLinedUp) {
         auto& record = *g_.Form4;
-        CountGame(record.spi[match.Spielart]);
-        CountGame(record.spito[match.Spielart]);
+        CountGame(record.spi[static_cast<int>(g_.career.week.kind)]);
+        CountGame(record.spito[static_cast<int>(g_.career.week.kind)]);
     }
     match.chance = 0;
     g_.action->Label1[1].setCaption("0");
 
     auto& season = *g_.Form3;
-    if (match.Spielart == 2 && season.wetin.caption() == words::kChampionsLeague) {
+    if (g_.career.week.kind == MatchKind::EuropeanCup && season.wetin.caption() == words::kChampionsLeague) {
         season.chpu.show();
         season.chpul.show();
         if (val(match.Label2[1].caption()) <= 3) {

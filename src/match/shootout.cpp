@@ -3,6 +3,7 @@
 // the final score and ends the match.
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
@@ -22,6 +23,7 @@ void MatchScreen::PenaltyShootOutStep()
     auto& hz = *g_.HZ;
     auto& random = g_.random();
     hz.Label5.setCaption(phase::kShootOut);
+    g_.career.week.wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
     hz.Label2[2].setCaption(Label2[2].caption());
@@ -44,10 +46,8 @@ void MatchScreen::PenaltyShootOutStep()
     hz.tb.show();
     hz.ta.show();
     hz.Label3.show();
-    hz.hb[0].setCaption(Label2[2].caption());
-    hz.hb[1].setCaption(Label2[3].caption());
-    hz.aa.setCaption(hz.ta.caption());
-    hz.ab.setCaption(hz.tb.caption());
+    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), hz.tb.caption(), hz.ta.caption(),
+                 Label2[4].caption() == words::kAwayMatch);
     hz.show();
 }
 
@@ -64,10 +64,10 @@ void BetweenPeriodsScreen::ApplyShootOut()
     Label2[3].hide();
     tb.hide();
     ta.hide();
-    if (match.Spielart == 3) {
-        BookTournamentMatch(g_, g_.wm.as<TournamentScreen>(), NationalTournamentRules(), MatchEnd::Penalties);
-    } else if (match.Spielart == 4) {
-        BookTournamentMatch(g_, g_.uicup.as<TournamentScreen>(), InterCupRules(), MatchEnd::Penalties);
+    if (g_.career.week.kind == MatchKind::NationalTeam) {
+        BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
+    } else if (g_.career.week.kind == MatchKind::ClubCup) {
+        BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
         Label3.hide();

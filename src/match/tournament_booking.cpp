@@ -64,12 +64,11 @@ void BookFirstRound(TournamentScreen& t, const TournamentRules& rules, long long
 void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, long long difference,
                   bool isFinal, std::span<const std::string> sides)
 {
-    auto& match = g.Form2.object();
     const EndPhrases& phrases = rules.phrases(end);
     const char* line = difference < 0 ? phrases.out : isFinal ? phrases.title : phrases.nextRound;
     t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
     if (difference >= 0 && isFinal) t.welt.setCaption(t.nation.caption());
-    match.gewna = difference >= 0 && !isFinal ? 1 : 0;
+    g.career.nationalTeam.goesOn = difference >= 0 && !isFinal ? 1 : 0;
 }
 
 // After the third first-round match: the points decide.
@@ -77,18 +76,17 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
 {
     g.random().randomize();
     const std::string& points = t.wmp.caption();
-    auto& match = g.Form2.object();
     if (floorInt(val(points)) >= 5) {
         ShowMessage(g, "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
                            ". Con eso pasas a los octavos de final.",
                     rules.verdictTitle, 6);
-        match.gewna = 1;
+        g.career.nationalTeam.goesOn = 1;
     } else {
         ShowMessage(g,
                     "Solo has logrado " + platform::counted(points, platform::nouns::kPoint) +
                         " en la fase de grupos. Estás fuera.",
                     rules.verdictTitle, 6);
-        match.gewna = 0;
+        g.career.nationalTeam.goesOn = 0;
     }
 }
 }  // namespace
@@ -111,7 +109,8 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
 {
     const char* scored = goals <= 0 ? nullptr : goals == 1 ? "marcó un gol" : "brilló con varios goles";
     if (status == words::kLinedUp) {
-        return name + " jugó todo el partido" + (scored ? std::string(" y ") + scored : std::string()) + ".";
+        const char* andScored = goals <= 0 ? "" : goals == 1 ? " y marcó un gol" : " y brilló con varios goles";
+        return name + " jugó todo el partido" + andScored + ".";
     }
     if (status == words::kSubstituted) return name + " " + (scored ? scored : "jugó") + " y fue sustituido.";
     if (status == words::kOnTheBench) return name + " no salió del banquillo.";
@@ -149,7 +148,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // adds the goals to the line before.
     const int goals = chanceScreen.ntort;
     const std::string& status = match.aufg.caption();
-    const std::string line = PlayerLine(g.Form10.as<FramedScreen>().Label41.caption(), status, goals);
+    const std::string line = PlayerLine(g.mainWindow().Label41.caption(), status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
@@ -171,12 +170,12 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
 
     // The next row, or the end of the tournament for the own side. There is
     // no row after the final: a final booked without a result ends it too.
-    if (match.gewna == 1 && nextRow <= t.finalRow()) {
+    if (g.career.nationalTeam.goesOn == 1 && nextRow <= t.finalRow()) {
         if (number >= 3) t.ShowRow(nextRow);
         t.nsp.setCaption(t.geg[nextRow].caption());
         t.nspst.setCaption(t.gegst[nextRow].caption());
     } else {
-        match.gewna = 0;
+        g.career.nationalTeam.goesOn = 0;
         t.Command1.setCaption(std::string(kTournamentOverCaption));
         if (t.welt.caption() != t.nation.caption()) t.welt.setCaption(t.geg[t.finalRow()].caption());
         t.welt.show();

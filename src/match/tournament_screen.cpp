@@ -58,6 +58,9 @@ TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::s
       Command1(*this, "Command1"), g_(g),
       knockOutRounds_(std::move(knockOutRounds))
 {
+    tb.onChange = [this](int i) {
+        if (platform::Label* mark = scoreMark(i)) mark->setCaption(tb[i].caption().empty() ? "" : "-");
+    };
 }
 
 void TournamentScreen::design()
@@ -83,7 +86,7 @@ void TournamentScreen::design()
     layout::label(nspst, 30, 240, 120, "", 12, false, kInk);
     layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kText);
     layout::label(wmp, 210, 290, 60, "0", 12, true, kInk);
-    layout::label(Label2[16], 30, 318, 170, "Resultado actual", 12, true, kText);
+    layout::label(Label2[16], 30, 318, 170, "Tus goles:", 12, true, kText);
     layout::label(tore, 210, 318, 60, "0", 12, true, kInk);
 
     // Right half: the rows; a knock-out row shows once it is reached.
@@ -97,7 +100,8 @@ void TournamentScreen::design()
                           12, true, kText);
             round.hide();
             layout::label(st[i], kRowsLeft + 224, y, 16, "-", 11, true, kInk);
-            layout::label(put[i], kRowsLeft + 528, y, 12, ":", 11, true, kInk);
+            layout::label(put[i], kRowsLeft + 528, y, 12, "", 11, true, kInk);
+            put[i].setAlignment(Align::Center);
             st[i].hide();
             put[i].hide();
         }

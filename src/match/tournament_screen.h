@@ -47,9 +47,10 @@ public:
     platform::ControlArray<platform::Label> we;  // (7): "Ganador:"
     // One element per row: own side, opponent, its strength, the two scores.
     platform::ControlArray<platform::Label> bo, geg, gegst, tb, ta;
-    // Knock-out rows only: round caption, "-" and ":".
+    // Knock-out rows only: round caption, "-" between the sides and the
+    // score's "-", shown once the row has a score.
     platform::ControlArray<platform::Label> ru, st, put;
-    // Headings: 10 "Puntos:", 16 "Resultado actual", 30 "Partido",
+    // Headings: 10 "Puntos:", 16 "Tus goles:", 30 "Partido",
     // 32 "Fase de grupos"; Label3 "Próximo partido:".
     platform::ControlArray<platform::Label> Label2;
     platform::Label Label3;
@@ -65,6 +66,9 @@ protected:
     // The rows, from the knock-out rounds' count.
     static std::vector<int> Rows(std::size_t knockOutRounds);
     static std::vector<int> KnockOutRows(std::size_t knockOutRounds);
+    // The mark between row i's two scores: "-" while the row has a score,
+    // nothing before it is played («2-1», never a lone mark).
+    virtual platform::Label* scoreMark(int i) { return put.exists(i) ? &put[i] : nullptr; }
 
     Game& g_;
 

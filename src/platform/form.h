@@ -192,8 +192,8 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     // The drawn controls, bottom to top. Labels, pictures and shapes lie
     // below the other kinds, each in the order the screen registers them;
-    // a control that lies inside a frame's rectangle is drawn just above
-    // that frame, together with whatever else lies inside it, so a frame
+    // a control that lies inside a frame's or a panel's rectangle is drawn
+    // just above it, together with whatever else lies inside it, so a frame
     // inside a frame carries its own contents above it.
     const std::vector<Control*>& stackingOrder() const;
     // Changes whenever a control moves or is resized: the stacking order
@@ -222,6 +222,8 @@ private:
     void registerControl(Control& c) { controls_.push_back(&c); }
     void markDirty(Control& c) { dirty_.push_back(&c); }
     void geometryChanged() { ++geometryVersion_; }
+    // Whether a control within the panel's rectangle shows something.
+    bool showsSomethingOn(const Control& panel) const;
     void notifyTimers();
     void activated() { Form_Activate(); }
 
@@ -322,16 +324,12 @@ private:
 // A screen owned by the game: any use through -> or * loads it first.
 // The handle can be declared and destroyed where T is only declared: it is
 // made, and its way of being deleted chosen, where T is complete, so a
-// screen's header is needed only by the files that use the screen. A file
-// that needs only a part the screen is built on (its frame, the career's
-// choices) sees it as that part through as(), and needs only the part's
-// header: a subsystem below the screen's own folder reads it that way.
+// screen's header is needed only by the files that use the screen.
 template <class T>
 class Screen {
 public:
     template <class... Args>
-    explicit Screen(Args&&... args)
-        : form_(new T(std::forward<Args>(args)...), [](T* form) { delete form; }), base_(form_.get())
+    explicit Screen(Args&&... args) : form_(new T(std::forward<Args>(args)...), [](T* form) { delete form; })
     {
     }
     T* operator->() { form_->ensureLoaded(); return form_.get(); }
@@ -340,22 +338,8 @@ public:
     T& object() { return *form_; }
     const T& object() const { return *form_; }
 
-    // The screen as the part it is built on, loaded first / not loaded.
-    template <class Part>
-    Part& as()
-    {
-        base_->ensureLoaded();
-        return dynamic_cast<Part&>(*base_);
-    }
-    template <class Part>
-    Part& objectAs()
-    {
-        return dynamic_cast<Part&>(*base_);
-    }
-
 private:
     std::unique_ptr<T, void (*)(T*)> form_;
-    Form* base_;
 };
 
 }  // namespace platform

@@ -189,6 +189,7 @@ std::string filledNames(std::string_view text, std::span<const std::string> name
         if (club && kind == NameKind::Club) said = clubSaid(name, *club);
         if (club && kind == NameKind::Country) said = (*club == ClubCase::Of ? "de " : *club == ClubCase::To ? "a " : "") + said;
         if (out.ends_with(" y ")) out.replace(out.size() - 2, 1, andBefore(said));
+        if (out.ends_with(" o ")) out.replace(out.size() - 2, 1, orBefore(said));
         if (open == 0 && club) opensWithClub = true;
         out += said;
         from = close + 1;

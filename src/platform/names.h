@@ -52,8 +52,8 @@ enum class NameKind { Club, Country };
 // stands, «{el}», «{del}» and «{al}» a club with its article in that case
 // (a country with «de», «a» or nothing), «{-}» a score. A club the line
 // already gives with an article (a line in today's words read again) is
-// named anew without it. A «y» before a hole becomes «e» where the name
-// asks for it, and a sentence that opens with a club opens with a capital.
+// named anew without it. A «y» or «o» before a hole becomes «e» or «u»
+// where the name asks for it, and a sentence that opens with a club opens with a capital.
 // Holes past the last name stay empty.
 std::string filledNames(std::string_view text, std::span<const std::string> names, NameKind kind = NameKind::Club);
 

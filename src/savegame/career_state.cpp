@@ -40,6 +40,7 @@ struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
     void text(std::string& r, const std::string& v) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
+    void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
     void amount(std::string& r, double v) { r = platform::numText(v); }
     void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player.skill(s)); }
@@ -62,6 +63,7 @@ struct Store {
     void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
     void text(const std::string& r, std::string& v) { v = NowSaid(r); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
+    void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
     void skill(const std::string& r, Game&, Skill s) { SetSkill(g, s, platform::floorInt(platform::val(r))); }
@@ -109,8 +111,8 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Flags: {
-        const std::string flag = g.Formstart.as<CareerChoice>().flagPicture();
-        g.Form10.as<FramedScreen>().Picture3.setPicture(flag);
+        const std::string flag = g.careerChoice().flagPicture();
+        g.mainWindow().Picture3.setPicture(flag);
         g.national->Picture1.setPicture(flag);
         break;
     }
@@ -176,9 +178,9 @@ Stored MatchHeaderStored(int i)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& setup = g.Formstart.as<CareerChoice>();
+    auto& setup = g.careerChoice();
     auto& store = *g.Form3;
-    auto& main = g.Form10.as<FramedScreen>();
+    auto& main = g.mainWindow();
     auto& national = *g.national;
     auto& news = *g.erg;
     auto& press = *g.Form7;
@@ -334,17 +336,21 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
     b.flag(s.vera, match.vera);
+    Career& c = g.career;
+    b.whole(s.Spieltag, c.week.matchday);
+    b.whole(s.a, match.a);
+    b.whole(s.kader, c.nationalTeam.squadLevel);
+    b.whole(s.rueck, c.nationalTeam.resigned);
+    b.kind(s.Spielart, c.week.kind);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
-             {&s.Spieltag, &match.Spieltag}, {&s.a, &match.a}, {&s.kader, &match.kader},
-                                {&s.rueck, &match.rueck}, {&s.Spielart, &match.Spielart}, {&s.Runde, &match.Runde},
-                                {&s.Rundeue, &match.Rundeue}, {&s.gewp, &match.gewp}, {&s.ausf, &match.ausf},
-                                {&s.gesu, &match.gesu}, {&s.b, &match.b}, {&s.bue, &match.bue}, {&s.cu, &match.cu},
-                                {&s.gewue, &match.gewue}}) {
+             {&s.Runde, &c.cups.cupRound}, {&s.Rundeue, &c.cups.europeanRound}, {&s.gewp, &c.cups.inCup},
+             {&s.ausf, &match.ausf}, {&s.gesu, &match.gesu}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
+             {&s.cu, &c.cups.nextEuropeanMatchday}, {&s.gewue, &c.cups.inEurope}}) {
         b.whole(*saved, *field);
     }
     b.mixed(s.nat, match.nat);
-    b.whole(s.gewna, match.gewna);
+    b.whole(s.gewna, c.nationalTeam.goesOn);
 
     auto& money = g.career.money;
     b.amount(s.money[0], money.salary);
@@ -426,7 +432,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
                                  &store.pokalst, &store.punkteso}) {
         l->clear();
     }
-    g.Formstart.as<CareerChoice>().clubList().clear();
+    g.careerChoice().clubList().clear();
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

@@ -57,6 +57,7 @@ void DiscardCareerScreens(Game& g)
             if (form->name() == name) form->unload();
         }
     }
+    ForgetWeekMarks(g.career);
 }
 
 // Each screen the load writes into runs its own initialisation now, so
@@ -133,7 +134,7 @@ std::string DefaultSaveName(const std::string& playerName)
 
 void SaveCareer(Game& g)
 {
-    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.Form10.as<FramedScreen>().Label41.caption())));
+    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.mainWindow().Label41.caption())));
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
@@ -182,12 +183,12 @@ void LoadCareer(Game& g)
 
     auto& season = *g.saison;
     auto& store = *g.Form3;
-    const int own = g.ver.lastTeamIndex - g.Formstart.as<CareerChoice>().nr;
+    const int own = g.ver.lastTeamIndex - g.careerChoice().nr;
     if (own >= 0 && own < store.List4.listCount()) season.starke = store.List4.list(own);
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place
     // (before a career's start) is filled in by the news page as in play.
-    g.Form10.as<FramedScreen>().show();
+    g.mainWindow().show();
 }
 
 }  // namespace quindaro

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
+#include "state/career.h"
 #include "season/national_cycle.h"
 
 namespace quindaro {
@@ -61,9 +62,6 @@ constexpr Range kCupRounds{0, static_cast<int>(calendar::kCupDrawMatchdays.size(
 constexpr Range kCupWins = kCupRounds;
 // European cups: a tie for each European matchday of the calendar.
 constexpr Range kEuropeanTies{0, static_cast<int>(calendar::kEuropeanMatchdays.size())};
-// The kinds of the week's match that the season's state bounds.
-constexpr int kEuropeanCup = 2;
-constexpr int kClubCup = 4;
 
 // A number kept as text on its screen: the line stays as it stands, but it
 // must hold a number the game could have written there.
@@ -256,7 +254,7 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.a, kFlag);
     v.whole(s.kader, Range{-1, 4});  // a call-up draw lowers it to -1 until the next press
     v.whole(s.rueck, kFlag);
-    v.whole(s.Spielart, Range{0, 4});
+    v.whole(s.Spielart, Range{0, static_cast<int>(MatchKind::ClubCup)});
     v.whole(s.Runde, kCupRounds);
     v.whole(s.Rundeue, kEuropeanTies);
     v.whole(s.gewp, kFlag);
@@ -628,13 +626,13 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
     // The club cup is played before the season's first matchday; its table
     // is not in the file.
-    if (m != 0 && s.Spielart == kClubCup) {
+    if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::ClubCup)) {
         return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
                                         " es un partido de la Copa Inter, que se juega antes de la primera jornada"};
     }
     // A European match still to play books its opponent after those met:
     // there is no eighth.
-    if (m != 0 && s.Spielart == kEuropeanCup && s.bue >= kEuropeanTies.hi) {
+    if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kEuropeanTies.hi) {
         return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
                                         " es un partido europeo por jugar, y ya se han jugado las " +
                                         std::to_string(kEuropeanTies.hi) + " eliminatorias europeas"};

@@ -42,7 +42,7 @@ void FinishAfterCareerEnd(Game& g)
     DriftClubStrengths(g);
     // The title screen came up before the exchange: show the player's league
     // with the clubs just promoted and relegated.
-    const int country = LeagueCountryIndex(g.Formstart.as<CareerChoice>().land);
+    const int country = LeagueCountryIndex(g.careerChoice().land);
     if (country >= 0) g.titel->Image1_Click(country);
 }
 

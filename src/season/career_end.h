@@ -9,9 +9,9 @@ namespace quindaro {
 class Game;
 
 // The end messages on the score page.
-inline constexpr std::string_view kRelegationEndMessage = "Fin del juego. ¡Tu carrera terminó en la segunda división!";
+inline constexpr std::string_view kRelegationEndMessage = "Fin del juego. ¡Tu carrera termina en Segunda División!";
 inline constexpr std::string_view kBoardEndMessage =
-    "Fin del juego. Ya no eres lo suficientemente bueno, terminas tu carrera en la segunda división.";
+    "Fin del juego. Ya no estás a la altura. Terminas tu carrera en Segunda División.";
 inline constexpr std::string_view kRetirementEndMessage = "Fin del juego. ¡Te has retirado!";
 
 // The board's message boxes at the season end: the career ends, or the
@@ -21,7 +21,7 @@ struct BoardMessage {
     const char* text;
 };
 inline constexpr BoardMessage kBoardEndBox = {
-    "Fin del juego.", "Ya no estás a la altura: terminas tu carrera en la segunda división."};
+    "Fin del juego", "Ya no estás a la altura. Terminas tu carrera en Segunda División."};
 inline constexpr BoardMessage kSecondChanceBox = {
     "Otra oportunidad",
     "No tuviste suerte la temporada pasada. El entrenador y la directiva deciden darte otra oportunidad en el "

@@ -57,7 +57,7 @@ void GrantTitlePlaces(Game& g, const std::string& club)
 
 void AssignEuropeanPlaces(Game& g)
 {
-    const EuropeanPlace* place = EuropeanPlaces(g.Formstart.as<CareerChoice>().land);
+    const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land);
     if (!place) return;
     auto& store = *g.Form3;
     if (OutsideEurope(place->land)) {
@@ -67,7 +67,7 @@ void AssignEuropeanPlaces(Game& g)
         store.chpul.hide();
         return;
     }
-    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
+    const std::string& club = g.mainWindow().Label101.caption();
     for (int i = 0; i <= place->uefaLast; ++i) {
         if (store.tabver.list(i) != club) continue;
         if (i <= place->championsLast) {

@@ -64,6 +64,11 @@ InterCupScreen::InterCupScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
 }
 
+platform::Label* InterCupScreen::scoreMark(int i)
+{
+    return i < kFirstKnockOutRow ? &Label2[kGroupRowMarks[i].colon] : TournamentScreen::scoreMark(i);
+}
+
 void InterCupScreen::design()
 {
     using colors::kCaption;
@@ -72,12 +77,13 @@ void InterCupScreen::design()
     TournamentScreen::design();
     setPicture(std::string(pic::kInterCupBack.file));
 
-    // The first round's dashes and colons, where the knock-out rows have theirs.
+    // The first round's dashes and score marks, where the knock-out rows have theirs.
     for (int row = 0; row < kFirstKnockOutRow; ++row) {
         const auto& marks = kGroupRowMarks[row];
         const int y = bo[row].top();
         layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kInk);
-        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, ":", 11, true, kInk);
+        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, "", 11, true, kInk);
+        Label2[marks.colon].setAlignment(platform::Align::Center);
     }
 
     // The training line, the button at its right.
@@ -147,7 +153,7 @@ void InterCupScreen::PrepareCupMatch()
     match.halbzeit = 45;
 
     // Training before the match, for a player of the national squad.
-    if (match.kader >= 2 && val(fit.caption()) >= 10) {
+    if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
         const int cost = eins[0].value() ? 5 : 2;
         ChargeTraining(g_, fit, Skill::Fitness, cost);
         ChargeTraining(g_, tot, Skill::Total, cost);
@@ -161,7 +167,7 @@ void InterCupScreen::PrepareCupMatch()
     match.Label2[3].setCaption(geg[row].caption());
     match.Label2[5].setCaption(nast.caption());
     match.Label2[6].setCaption(gegst[row].caption());
-    match.Spielart = 4;
+    g_.career.week.kind = MatchKind::ClubCup;
     match.show();
     spnr.setCaption(numText(floorInt(val(spnr.caption())) + 1));
 }
@@ -176,7 +182,7 @@ void InterCupScreen::CloseInterCup()
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.Formstart.objectAs<CareerChoice>().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+            if (g_.careerChoiceObject().land == place.land) store.wetin.setCaption(std::string(place.wetin));
         }
     }
     for (int row = 0; row <= last; ++row) {
@@ -188,13 +194,14 @@ void InterCupScreen::CloseInterCup()
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g_.mainWindow().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    store.Label1[2].setCaption(g_.Form10.as<FramedScreen>().Label101.caption());
+    store.Label1[2].setCaption(g_.mainWindow().Label101.caption());
     match.Command1.show();
-    match.Spieltag = 0;
-    match.Command1.setCaption("2");
+    g_.career.week.matchday = 0;
+    g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
+    match.ShowSeasonStart();
 
     tur.setCaption("");
     spnr.setCaption("1");
@@ -211,7 +218,7 @@ void InterCupScreen::CloseInterCup()
     store.Label1[3].setCaption(nast.caption());
     wmp.setCaption("0");
     // The next tournament starts with the own side in it.
-    match.gewna = 1;
+    g_.career.nationalTeam.goesOn = 1;
 
     unload();
     match.show();

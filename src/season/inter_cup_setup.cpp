@@ -45,7 +45,7 @@ void TakeEntry(InterCupScreen& cup, const Pool& pool, int row, int x)
 
 const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
 {
-    // Per row: round(u * m) + c, for the "Copa Inter" and the "Copa Americana".
+    // Per row: round(u * m) + c, for the "Copa Inter" and the "Copa Interamericana".
     static constexpr std::array<InterCupDraw, 6> kCopaInter{{{10, 29}, {18, 10}, {12, 0}, {30, 4}, {15, 5}, {8, 0}}};
     static constexpr std::array<InterCupDraw, 6> kAmericano{{{10, 28}, {10, 17}, {16, 0}, {30, 4}, {15, 5}, {8, 0}}};
     return americas ? kAmericano : kCopaInter;
@@ -60,9 +60,9 @@ void SetupInterCup(Game& g)
     cup.tur.setCaption(words::kInterCup);
     for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(cup.nation.caption());
 
-    const std::string& land = g.Formstart.objectAs<CareerChoice>().land;
+    const std::string& land = g.careerChoiceObject().land;
     const bool americas = land == "USA" || land == "Argentina";
-    if (americas) cup.tur.setCaption("Copa Americana");
+    if (americas) cup.tur.setCaption("Copa Interamericana");
     const Pool pool = americas ? Pool{store.acu, store.acust} : Pool{store.ui, store.uist};
     const auto& table = InterCupDrawTable(americas);
 
@@ -99,7 +99,7 @@ void SetupInterCup(Game& g)
     const std::string own[] = {cup.nation.caption()};
     cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
-    cup.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + " se prepara para el primer encuentro.");
+    cup.spa.setCaption(g.mainWindow().Label41.caption() + " se prepara para el primer encuentro.");
     cup.show();
 }
 

@@ -36,13 +36,13 @@ void takeClubStrength(Game& g)
 {
     auto& move = *g.saison;
     auto& store = *g.Form3;
-    move.starke = store.List4.list(g.ver.lastTeamIndex - g.Formstart.as<CareerChoice>().nr);
+    move.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
     store.Label1[3].setCaption(move.starke);
 }
 
 void placeAt(Game& g, int entry)
 {
-    g.Formstart.as<CareerChoice>().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
 }
 
@@ -69,7 +69,7 @@ void settleNewClubPlaces(Game& g, const std::string& club)
     auto& store = *g.Form3;
     auto& titles = *g.titel;
     store.wetin.setCaption(words::kNoEuropeanCup);
-    if (const EuropeanPlace* place = EuropeanPlaces(g.Formstart.as<CareerChoice>().land)) {
+    if (const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land)) {
         for (int k = 0; k <= place->uefaLast; ++k) {
             if (store.tabver.list(k) != club) continue;
             if (k <= place->championsLast) {
@@ -87,11 +87,11 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 // The player plays for `club` from now on.
 void joinClub(Game& g, const std::string& club)
 {
-    auto& header = g.Form10.as<FramedScreen>();
+    auto& header = g.mainWindow();
     auto& store = *g.Form3;
     header.Label101.setCaption(club);
     const int entry = seasonEntry(g, club);
-    if (entry >= 0) g.Formstart.as<CareerChoice>().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
     store.Label1[2].setCaption(header.Label101.caption());
     auto& career = g.Form6->staver;
@@ -119,7 +119,7 @@ void callOffMove(Game& g, const std::string& club)
 {
     auto& store = *g.Form3;
     g.saison->veralt.clear();
-    const std::string old = g.Form10.as<FramedScreen>().Label101.caption();
+    const std::string old = g.mainWindow().Label101.caption();
     const int oldEntry = seasonEntry(g, old);
     if (oldEntry < 0) {
         const std::string successor = promotedInPlaceOf(g, club, old);
@@ -128,14 +128,14 @@ void callOffMove(Game& g, const std::string& club)
             ShowMessage(g,
                         "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. Ahora juegas "
                         "en " + platform::clubNamed(successor) + ", que ha ascendido a Primera División.",
-                        "Segunda división", 4);
+                        "Segunda División", 4);
             return;
         }
     }
     store.Label1[2].setCaption(old);
     if (oldEntry >= 0) placeAt(g, oldEntry);
     ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
-                "Segunda división", 4);
+                "Segunda División", 4);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
     store.chpu.hide();
@@ -154,12 +154,12 @@ void ApplyAcceptedMove(Game& g)
     move.wechsleja = 0;
     move.wechsela();
     const int entry = seasonEntry(g, move.veralt);
-    if (entry >= 0) g.Formstart.as<CareerChoice>().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
 }
 
 void ShowPlayerLeagueOutcome(Game& g)
 {
-    const std::string& land = g.Formstart.as<CareerChoice>().land;
+    const std::string& land = g.careerChoice().land;
     const EuropeanPlace* place = EuropeanPlaces(land);
     if (!place) return;
     g.titel->Image1_Click(place->country);
@@ -181,7 +181,7 @@ void SettlePendingMove(Game& g)
             joinClub(g, club);
         }
     }
-    if (OutsideEurope(g.Formstart.as<CareerChoice>().land)) leaveEurope(*g.Form3);
+    if (OutsideEurope(g.careerChoice().land)) leaveEurope(*g.Form3);
 }
 
 }  // namespace quindaro

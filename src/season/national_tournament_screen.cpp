@@ -29,7 +29,8 @@ void NationalTournamentScreen::design()
     // The group rows' separators, where the knock-out rows have theirs.
     for (int r = 0; r < kFirstKnockOutRow; ++r) {
         layout::label(Label5[r], bo[r].left() + 224, bo[r].top(), 16, "-", 11, true, kInk);
-        layout::label(Label6[r], tb[r].left() + 44, tb[r].top(), 12, ":", 11, true, kInk);
+        layout::label(Label6[r], tb[r].left() + 44, tb[r].top(), 12, "", 11, true, kInk);
+        Label6[r].setAlignment(platform::Align::Center);
     }
 
     // The training before each match, under the rows.

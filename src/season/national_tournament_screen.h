@@ -25,8 +25,8 @@ public:
     platform::Frame Frame1;  // groups the two options
     // Captions: (0) "Entrenamiento", (1) "¿Entrenar a máxima intensidad?",
     // (2) "Valores", (3) "Condición física:", (4) "Total:", (5) "Deporte
-    // Mundial"; and the separators of the group rows, "-" (Label5) and ":"
-    // (Label6), rows 0 to 2.
+    // Mundial"; and the separators of the group rows, "-" between the sides
+    // (Label5) and the score's mark (Label6), rows 0 to 2.
     platform::ControlArray<platform::Label> Label4, Label5, Label6;
 
     // "Siguiente partido": the next match onto the match screen; "Continuar":
@@ -41,6 +41,10 @@ public:
 
 protected:
     void design() override;
+    platform::Label* scoreMark(int i) override
+    {
+        return i < kFirstKnockOutRow ? &Label6[i] : TournamentScreen::scoreMark(i);
+    }
 };
 
 // The player's line-up status in a tournament match by his selection score

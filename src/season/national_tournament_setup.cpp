@@ -42,8 +42,8 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
     const std::string own[] = {wm.nation.caption()};
     wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
-    const std::string& player = g.Form10.as<FramedScreen>().Label41.caption();
-    wm.spa.setCaption(player + (g.Form2->kader >= 2 ? " está en el equipo." : " no está en el equipo."));
+    const std::string& player = g.mainWindow().Label41.caption();
+    wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en el equipo." : " no está en el equipo."));
     wm.show();
 }
 

@@ -23,10 +23,10 @@ std::optional<int> RelegationSlots(std::string_view land)
 
 bool CheckRelegationEnd(Game& g)
 {
-    const std::optional<int> offset = RelegationSlots(g.Formstart.as<CareerChoice>().land);
+    const std::optional<int> offset = RelegationSlots(g.careerChoice().land);
     if (!offset || g.saison->wechsleja == 1) return false;
     const int last = g.ver.lastTeamIndex;
-    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
+    const std::string& club = g.mainWindow().Label101.caption();
     auto& table = g.Form3->tabver;
     for (int i = last - *offset; i <= last; ++i) {
         if (table.list(i) != club) continue;

@@ -20,8 +20,8 @@ void AdvanceSeasonNumber(Game& g)
     g.Form2->Label2[3].setCaption(words::kNoValue);
     g.Form3->Label1[4].setCaption(words::kNoValue);
     // The European ties count from the season's start, with the matchday.
-    g.Form2->Spieltag = 0;
-    g.Form2->cu = 0;
+    g.career.week.matchday = 0;
+    g.career.cups.nextEuropeanMatchday = 0;
     auto& season = g.Form4->saison;
     season.setCaption(platform::numText(floorOf(season) + 1));
     // The title screen's button starts this one season, once.

@@ -33,7 +33,7 @@ constexpr const char* kStartCaption = "Empezar la temporada";
 void ShowSeasonAwards(Game& g, bool careerEnded)
 {
     auto& titles = *g.titel;
-    if (!careerEnded && titles.tfu.caption() == g.Form10.as<FramedScreen>().Label41.caption()) {
+    if (!careerEnded && titles.tfu.caption() == g.mainWindow().Label41.caption()) {
         auto& awards = *g.Form8;
         awards.Label5.setCaption(titles.Label2[8].caption());
         awards.Label1.setCaption(titles.tfu.caption());
@@ -83,10 +83,10 @@ void ResetSeasonStart(Game& g)
     breakScreen.Steig.setCaption("0");
     life.verletzt[0].setCaption(words::kFit);
     life.verletzt[1].setCaption("0");
-    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.Formstart.as<CareerChoice>().nr);
+    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
     store.Label1[3].setCaption(breakScreen.starke);
-    g.Form2->Spieltag = 0;
-    g.Form2->cu = 0;
+    g.career.week.matchday = 0;
+    g.career.cups.nextEuropeanMatchday = 0;
     store.chpu.setCaption("0");
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
     if (g.titel->Command1.caption() == kCareerEndCaption) {

@@ -40,7 +40,7 @@ std::string PlayerOfTheYear(Game& g)
     const auto& goals = g.Form4->Tor;
     long long sum = 0;
     for (int column = 0; column <= 3; ++column) sum += floorOf(goals[column]);
-    if (sum > 30 && SkillOf(g, Skill::Total) > 410) return g.Form10.as<FramedScreen>().Label41.caption();
+    if (sum > 30 && SkillOf(g, Skill::Total) > 410) return g.mainWindow().Label41.caption();
     return g.Form4->List1[3].list(draw(g, 4, false));
 }
 
@@ -49,7 +49,7 @@ std::string PlayerOfTheYear(Game& g)
 void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int firstEntry)
 {
     if (g.Form3->wetin.caption() == status) {
-        winner.setCaption(g.Form10.as<FramedScreen>().Label101.caption());
+        winner.setCaption(g.mainWindow().Label101.caption());
     } else if (winner.caption().empty()) {
         winner.setCaption(g.Form3->int_.list(draw(g, 6, true) + firstEntry));
     }
@@ -57,7 +57,7 @@ void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int fi
 
 void CupWinner(Game& g, platform::Label& winner)
 {
-    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
+    const std::string& club = g.mainWindow().Label101.caption();
     if (g.Form3->wetpo.caption() == words::kStillInCup) {
         winner.setCaption(club);
         return;
@@ -76,10 +76,10 @@ void ResetSeasonCounters(Game& g)
     auto& store = *g.Form3;
     auto& match = *g.Form2;
     store.Label1[7].setCaption("0");
-    match.Runde = 0;
-    match.gewp = 1;
-    match.Rundeue = 0;
-    match.gewue = 1;
+    g.career.cups.cupRound = 0;
+    g.career.cups.inCup = 1;
+    g.career.cups.europeanRound = 0;
+    g.career.cups.inEurope = 1;
     match.Label2[1].setCaption("0");
     // The ranking and the table keep their order, with nothing counted.
     zeroEntries(g.Form4->List1[1], kScorerRows - 1);

@@ -16,8 +16,8 @@ void CountSeasonTitles(Game& g)
 {
     auto& titles = *g.titel;
     auto& score = *g.Form6;
-    const std::string& player = g.Form10.as<FramedScreen>().Label41.caption();
-    const std::string& club = g.Form10.as<FramedScreen>().Label101.caption();
+    const std::string& player = g.mainWindow().Label41.caption();
+    const std::string& club = g.mainWindow().Label101.caption();
     const struct {
         const platform::Label& holder;
         const std::string& who;

@@ -42,7 +42,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     auto& news = *g.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
     auto& national = *g.national;
@@ -50,9 +50,9 @@ void NationalTournamentScreen::CloseNationalTournament()
     national.nagegner[1].setCaption("-");
     auto& season = *g.Form3;
     season.Label1[3].setCaption(g.saison->starke);
-    season.Label1[2].setCaption(g.Form10.as<FramedScreen>().Label101.caption());
+    season.Label1[2].setCaption(g.mainWindow().Label101.caption());
 
-    if (match.kader >= 2 && welt.caption() == nation.caption()) {
+    if (g.career.nationalTeam.squadLevel >= 2 && welt.caption() == nation.caption()) {
         auto& score = *g.Form6;
         if (tur.caption() == words::kEuroCup) {
             BookTrophy(score.euro, 40);
@@ -62,7 +62,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     }
 
     match.Command1.show();
-    match.gewna = 1;
+    g.career.nationalTeam.goesOn = 1;
 
     tur.setCaption("");
     spnr.setCaption("1");

@@ -39,7 +39,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     match.Command1.hide();
     const double score = TournamentSelectionScore(g, record.nabo.caption());
     match.halbzeit = 45;
-    match.aufg.setCaption(NationalTournamentStatus(score, match.kader));
+    match.aufg.setCaption(NationalTournamentStatus(score, g.career.nationalTeam.squadLevel));
 
     // An injury or a suspension keeps him out and counts down.
     CountDownHealth(g, words::kInjured);
@@ -53,7 +53,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
 
     // The training before the match costs fitness, in the squad and from
     // fitness 10 up; the skills themselves pay, the screen shows them.
-    if (match.kader >= 2 && SkillOf(g_, Skill::Fitness) >= 10) {
+    if (g.career.nationalTeam.squadLevel >= 2 && SkillOf(g_, Skill::Fitness) >= 10) {
         const long long cost = eins[0].value() ? 5 : 2;
         for (Skill s : {Skill::Fitness, Skill::Total}) {
             AddToSkill(g_, s, -cost);
@@ -76,7 +76,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
 
     hide();
     g.erg->hide();
-    match.Spielart = 3;
+    g.career.week.kind = MatchKind::NationalTeam;
     match.show();
     AddTo(spnr, 1);
 }

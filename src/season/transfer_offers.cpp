@@ -71,9 +71,9 @@ void SeasonBreakScreen::Image1_Click(int index)
     offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(match.swe, 0, 10))];
     if (match.swe == 0) match.swe = 1;
     const int row = match.swe - offerTierOffset;
-    if (g_.Formstart.as<CareerChoice>().land == offerCountry) {
+    if (g_.careerChoice().land == offerCountry) {
         auto& store = *g_.Form3;
-        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.Form10.as<FramedScreen>().Label101.caption());
+        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.mainWindow().Label101.caption());
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             for (int i = 1; i <= 3; ++i) we[i].setCaption("");
@@ -119,7 +119,7 @@ void SeasonBreakScreen::wechsela()
 {
     g_.Form4->fabo.setCaption("1");
     g_.Form4->trbo.setCaption("2");
-    auto& setup = g_.Formstart.as<CareerChoice>();
+    auto& setup = g_.careerChoice();
     const int c = LeagueCountryIndex(offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.

@@ -39,20 +39,54 @@ struct MoneyState {
 struct PrivateLifeState {
 };
 
+// The kind of the week's match; saved games hold its number.
+enum class MatchKind : std::int16_t {
+    League = 0,
+    Cup = 1,           // the national cup
+    EuropeanCup = 2,
+    NationalTeam = 3,
+    ClubCup = 4,       // the summer's international club cup (Copa Inter)
+};
+
+// The row of the career record's per-kind counters: the club cup counts
+// with the European matches.
+inline int CounterRow(MatchKind kind)
+{
+    return kind == MatchKind::ClubCup ? static_cast<int>(MatchKind::EuropeanCup) : static_cast<int>(kind);
+}
+
 // The club, its league and table, the fixture and the matchday.
 struct LeagueState {
 };
 
 // This week's match: its kind, its round, its progress.
 struct MatchWeekState {
+    std::int16_t matchday = 0;  // league matchday; 0 before the first of the season
+    MatchKind kind = MatchKind::League;
+    bool wentToPenalties = false;  // the last match ended in a shoot-out; cleared each week
 };
 
 // The national cup, the European cups and the club cup.
 struct CupsState {
+    std::int16_t cupRound = 0;       // national-cup round, 0 up to its number of draws
+    std::int16_t cupTiesWon = 0;     // national-cup ties won this season
+    std::int16_t inCup = 1;          // 1: still in the national cup
+    std::int16_t europeanRound = 0;  // European-cup round
+    std::int16_t europeanTies = 0;   // European ties played this season
+    std::int16_t nextEuropeanMatchday = 0;  // index of the next European matchday
+    std::int16_t inEurope = 1;       // 1: may still play in Europe this season
+    // What the match screen's next-week button does before the season's
+    // first matchday: play the week, start the club cup, or play the week
+    // once the club cup is over.
+    enum class Start : std::uint8_t { NextWeek, ClubCup, AfterClubCup };
+    Start seasonStart = Start::NextWeek;
 };
 
 // The national team and its tournaments.
 struct NationalTeamState {
+    std::int16_t squadLevel = 0;  // 0..4; a call-up draw lowers it to -1 until the next press
+    std::int16_t resigned = 0;    // 1: the player resigned from the national team
+    std::int16_t goesOn = 1;      // 1: the own side goes on in the running tournament
 };
 
 // What the season has seen so far.
@@ -69,5 +103,13 @@ struct Career {
     NationalTeamState nationalTeam;
     SeasonFlags season;
 };
+
+// The week's marks that the match screens showed: a new career or a loaded
+// one starts without them, as those screens start afresh.
+inline void ForgetWeekMarks(Career& c)
+{
+    c.week.wentToPenalties = false;
+    c.cups.seasonStart = CupsState::Start::NextWeek;
+}
 
 }  // namespace quindaro

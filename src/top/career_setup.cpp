@@ -171,7 +171,7 @@ void CareerSetupScreen::Form_Load()
     nr = 0;
     PlaySoundAlways(g_, 2);
     show();
-    g_.Form2->Runde = 0;
+    g_.career.cups.cupRound = 0;
     showTotals();
     for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
     LoadDefaultLeague(g_);

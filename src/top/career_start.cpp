@@ -43,7 +43,7 @@ void StartCareer(Game& g)
     auto& main = *g.Form10;
     const int last = g.ver.lastTeamIndex;
 
-    g.Form2->Spieltag = 0;
+    g.career.week.matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
     for (int i = 1; i <= last + 1; ++i) season.List5.addItem(platform::numText(i));
     main.Label51.setCaption(platform::numText(s.setupAge));

@@ -6,6 +6,7 @@
 #include "career/league_files.h"
 #include "frame/pictures.h"
 #include "platform/counts.h"
+#include "platform/names.h"
 
 namespace quindaro {
 
@@ -42,7 +43,10 @@ std::string missingDataMessage(const std::filesystem::path& folder, const std::v
     text += " de datos del juego en la carpeta «" + folder.string() + "»: ";
     const std::size_t named = std::min(missing.size(), kNamedInMessage);
     for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0) text += i + 1 == named && named == missing.size() ? " y " : ", ";
+        if (i > 0) {
+            text += i + 1 == named && named == missing.size() ? " " + std::string(platform::andBefore(missing[i])) + " "
+                                                               : ", ";
+        }
         text += "«" + missing[i] + "»";
     }
     if (missing.size() > named) text += " y " + std::to_string(missing.size() - named) + " más";

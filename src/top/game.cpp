@@ -64,4 +64,16 @@ void Game::endProgram() { start->Label5_Click(); }
 
 void Game::playWeek() { PlayWeek(*this); }
 
+FramedScreen& Game::mainWindow() { return *Form10; }
+
+CareerChoice& Game::careerChoice() { return *Formstart; }
+
+CareerChoice& Game::careerChoiceObject() { return Formstart.object(); }
+
+HealthRecord& Game::healthRecord() { return *Form5; }
+
+TournamentScreen& Game::nationalTournament() { return *wm; }
+
+TournamentScreen& Game::interCup() { return *uicup; }
+
 }  // namespace quindaro

@@ -38,7 +38,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "prensa te aprecia y juegas bien, te invitan a la televisión.",
      9},
     {"Selección nacional",
-     "Aquí ves los próximos partidos de la selección. El campo «Tu condición» te dice a qué distancia "
+     "Aquí ves los próximos partidos de la selección. El campo «Situación en la selección» te dice a qué distancia "
      "estás de la convocatoria. Tienes que ganarte el favor del seleccionador y jugar bien. Con "
      "los botones de abajo, como «Llamar al seleccionador», te pones en contacto con él, cada "
      "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
@@ -55,7 +55,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "de gol. Si te tiras en el área, puedes conseguir un penalti o ver una tarjeta amarilla o roja.",
      8},
     {"Partido",
-     "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu condición y dónde "
+     "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu situación y dónde "
      "se juega. El botón «Jugar» pone en marcha el partido, que se sigue en la parte inferior de "
      "la pantalla. En el menú principal ajustas el «Tiempo de espera después de cada ocasión».",
      8},

@@ -136,6 +136,7 @@ void MainWindow::Label9_Click()
             if (form->name() == name) form->unload();
         }
     }
+    ForgetWeekMarks(g_.career);
     g_.Formstart->show();
 }
 

@@ -113,7 +113,7 @@ void PreparePrivateScreen(Game& g)
 void PrepareNationalScreen(Game& g)
 {
     RequestSound(g, 17);
-    g.Form7->Command1[0].setCaption(ResignationCaption(g.Form2->rueck));
+    g.Form7->Command1[0].setCaption(ResignationCaption(g.career.nationalTeam.resigned));
     auto& national = *g.national;
     NationalCoachOpinion(national, floorOf(g.Form4->nabo));
     national.CopyHeaderTexts();

@@ -32,17 +32,13 @@ using platform::val;
 
 namespace {
 
-// Row of the game counters: the international club cup counts with the
-// European cups.
-int CounterRow(int matchKind) { return matchKind == 4 ? 2 : matchKind; }
-
 void AddOne(platform::Label& counter) { counter.setCaption(numText(val(counter.caption()) + 1)); }
 
 }  // namespace
 
-int LineupRating(double skillTotal, int trainingGain, int matchKind, double coach, double nationalCoach)
+int LineupRating(double skillTotal, int trainingGain, MatchKind kind, double coach, double nationalCoach)
 {
-    const long long coachPart = matchKind == 3 ? roundHalfEven(nationalCoach / 5) : roundHalfEven(coach / 6);
+    const long long coachPart = kind == MatchKind::NationalTeam ? roundHalfEven(nationalCoach / 5) : roundHalfEven(coach / 6);
     return static_cast<int>(floorInt(skillTotal / 60) + trainingGain + coachPart);
 }
 
@@ -63,7 +59,7 @@ void PrepareMatchWeek(Game& g)
     }
     // No match before the season's first matchday, nor once its last is
     // reached (a career saved as its season ends): the next press goes on.
-    const bool matchToPlay = match.Spieltag > 0 && match.Spieltag < calendar::LastMatchday(g.ver.lastTeamIndex);
+    const bool matchToPlay = g.career.week.matchday > 0 && g.career.week.matchday < calendar::LastMatchday(g.ver.lastTeamIndex);
     match.start.setVisible(matchToPlay);
     match.Command1.setVisible(!matchToPlay);
 
@@ -118,7 +114,7 @@ void PrepareMatchWeek(Game& g)
     match.Label2[6].setCaption(season.Label1[8].caption());
 
     auto& record = *g.Form4;
-    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, match.Spielart,
+    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, g.career.week.kind,
                                     val(record.trbo.caption()), val(record.nabo.caption()));
     match.aufg.setCaption(LineupStatus(rating));
 
@@ -134,11 +130,11 @@ void PrepareMatchWeek(Game& g)
             }
         }
     }
-    if (match.Spielart < 2) CountDownHealth(g, words::kSuspended);
+    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, words::kSuspended);
 
     // A game counts only when a match is played and the player is in it.
     if (matchToPlay && match.aufg.caption() == words::kLinedUp) {
-        const int row = CounterRow(match.Spielart);
+        const int row = CounterRow(g.career.week.kind);
         AddOne(record.spi[row]);
         AddOne(record.spito[row]);
     }

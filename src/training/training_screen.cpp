@@ -66,7 +66,7 @@ void TrainingScreen::design()
 
     layout::heading(Label1[5], 660, 178, 320, "Puntos de la semana");
     Label1[5].setFont(platform::Font{"Arial", 16, true});
-    layout::label(Label1[1], 660, 220, 220, "Puntos de condición");
+    layout::label(Label1[1], 660, 220, 220, "Por condición física");
     layout::label(punkte[7], 890, 220, 60, "0", 12, true);
     layout::label(Label1[2], 660, 252, 220, "Bonificaciones");
     layout::label(bonus[0], 890, 252, 60, "0", 12, true);
@@ -100,7 +100,7 @@ void TrainingScreen::design()
 void TrainingScreen::Form_Load()
 {
     // The start skills of the set-up screen become the skills.
-    auto& s = g_.Formstart.as<CareerChoice>();
+    auto& s = g_.careerChoice();
     const std::int16_t start[kSkillCount] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit, s.etotal};
     for (int k = 0; k < kSkillCount; ++k) SetSkill(g_, SkillAt(k), start[k]);
     efit = s.efit;

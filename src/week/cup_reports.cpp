@@ -136,19 +136,19 @@ void ReportCupMatch(Game& g, bool onPenalties)
     news.Label2[0].setCaption("Gol - Noticias de la Copa");
     const std::string opponent = match.Label2[3].caption();
     const bool won = GoalDifference(g) >= 1;
-    const bool final = match.Runde == kCupFinal;
+    const bool final = g.career.cups.cupRound == kCupFinal;
     if (onPenalties) {
         news.ueber.setCaption(HeadlineOf(g, !won ? kCupPenalties.lost : final ? kCupPenalties.wonFinal : kCupPenalties.won));
     } else {
         news.ueber.setCaption(MatchHeadline(g, won && final ? CupFinalHeadlines() : CupHeadlines()));
     }
-    store.pogegner[match.b].setCaption(opponent);
+    store.pogegner[g.career.cups.cupTiesWon].setCaption(opponent);
     if (won) {
-        match.b = static_cast<std::int16_t>(match.b + 1);
+        g.career.cups.cupTiesWon = static_cast<std::int16_t>(g.career.cups.cupTiesWon + 1);
     } else {
         // A level score counts as a tie lost.
         store.wetpo.setCaption(words::kOutOfCup);
-        if (match.Runde == kCupFinal) g.titel->tpo.setCaption(opponent);
+        if (g.career.cups.cupRound == kCupFinal) g.titel->tpo.setCaption(opponent);
     }
     WriteSharedPlayerLines(g);
 }
@@ -161,11 +161,11 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     const bool champions = store.wetin.caption() == words::kChampionsLeague;
     if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
     news.Label2[0].setCaption("Diario Continental");
-    if (match.Rundeue == kLastGroupTie && champions) JudgeGroup(g);
+    if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
 
     const std::string opponent = match.Label2[3].caption();
     const long long d = GoalDifference(g);
-    const bool final = match.Rundeue == kEuropeanFinal;
+    const bool final = g.career.cups.europeanRound == kEuropeanFinal;
     if (onPenalties) {
         news.ueber.setCaption(
             HeadlineOf(g, d < 1 ? kEuropeanPenalties.lost : final ? kEuropeanPenalties.wonFinal : kEuropeanPenalties.won));
@@ -173,8 +173,8 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
         news.ueber.setCaption(
             MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines() : EuropeanHeadlines()));
     }
-    store.intgegner[match.bue].setCaption(opponent);
-    match.bue = static_cast<std::int16_t>(match.bue + 1);
+    store.intgegner[g.career.cups.europeanTies].setCaption(opponent);
+    g.career.cups.europeanTies = static_cast<std::int16_t>(g.career.cups.europeanTies + 1);
     if (final && d <= -1) {
         auto& winner = store.wetin.caption() == words::kChampionsLeague ? g.titel->tch : g.titel->tue;
         winner.setCaption(opponent);

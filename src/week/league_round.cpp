@@ -82,7 +82,7 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
     const int own = RowNamed(scratch, last, match.Label2[2].caption(), -1);
     const int opponent = own < 0 ? -1 : RowNamed(scratch, last, match.Label2[3].caption(), own);
     // Any club can anchor the round when the player's is not in the league.
-    std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, match.Spieltag);
+    std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, g.career.week.matchday);
     if (opponent >= 0) MeetInRound(pairs, own, opponent);
 
     std::array<int, 20> result{};
@@ -148,16 +148,16 @@ void SimulateLeagueRound(Game& g)
         const long long other = floorInt(val(match.ta.caption()));
         // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
-            if (match.Spielart == 1) match.gewp = 0;
-            if (match.Spielart == 2 && (store.wetin.caption() != words::kChampionsLeague || match.Rundeue > 3)) {
-                match.gewue = 0;
+            if (g.career.week.kind == MatchKind::Cup) g.career.cups.inCup = 0;
+            if (g.career.week.kind == MatchKind::EuropeanCup && (store.wetin.caption() != words::kChampionsLeague || g.career.cups.europeanRound > 3)) {
+                g.career.cups.inEurope = 0;
                 store.wetin.setCaption(words::kNoEuropeanCup);
             }
         }
 
-        if (match.Spieltag != 0) {
-            if (match.Spielart == 1 && other <= own) match.gewp = other < own ? 1 : 0;
-            if (match.Spielart == 0) PlayLeagueRound(g, last, other > own ? 0 : (other == own ? 1 : 3));
+        if (g.career.week.matchday != 0) {
+            if (g.career.week.kind == MatchKind::Cup && other <= own) g.career.cups.inCup = other < own ? 1 : 0;
+            if (g.career.week.kind == MatchKind::League) PlayLeagueRound(g, last, other > own ? 0 : (other == own ? 1 : 3));
         }
     }
 }

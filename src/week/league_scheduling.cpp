@@ -71,13 +71,13 @@ bool ScheduleLeagueMatch(Game& g)
 {
     auto& match = *g.Form2;
     auto& store = *g.Form3;
-    match.Spieltag = static_cast<std::int16_t>(match.Spieltag + 1);
+    g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday + 1);
     if (match.specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
     // unused comes now.
-    if (store.Label1[6].caption() != "Partido") match.Spieltag = static_cast<std::int16_t>(match.Spieltag - 1);
+    if (store.Label1[6].caption() != "Partido") g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
 
-    const int m = match.Spieltag;
+    const int m = g.career.week.matchday;
     match.start.show();
     match.Label2[1].setCaption(numText(m));
     store.Label1[7].setCaption(numText(m));

@@ -82,11 +82,11 @@ void NationalTeamLevel(Game& g)
 {
     auto& match = *g.Form2;
     const double standing = match.nat;
-    const double age = valueOf(g.Form10.as<FramedScreen>().Label51);
+    const double age = valueOf(g.mainWindow().Label51);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
         g.national->team.setCaption(std::string(row.team));
-        match.kader = row.kader;
+        g.career.nationalTeam.squadLevel = row.kader;
         return;
     }
 }
@@ -94,7 +94,7 @@ void NationalTeamLevel(Game& g)
 void UpdateNationalStanding(Game& g)
 {
     auto& match = *g.Form2;
-    if (match.rueck == 1) {
+    if (g.career.nationalTeam.resigned == 1) {
         match.nat = 0.0;
     } else {
         auto& record = *g.Form4;
@@ -108,7 +108,7 @@ void UpdateNationalStanding(Game& g)
 void ApplyMatchFatigue(Game& g)
 {
     auto& match = *g.Form2;
-    if (match.Spieltag > 0) {
+    if (g.career.week.matchday > 0) {
         g.erg->spa.setCaption("");
         g.erg->spaz.setCaption("");
     }
@@ -137,7 +137,7 @@ void RateMatchPerformance(Game& g)
     }
     if (step == 0) return;
     for (platform::Label* rating : {&record.fabo, &record.trbo, &record.nabo, &record.prbo}) AddToRating(*rating, step);
-    if (match.Spielart == 3) AddToRating(record.nabo, step);
+    if (g.career.week.kind == MatchKind::NationalTeam) AddToRating(record.nabo, step);
 }
 
 }  // namespace quindaro

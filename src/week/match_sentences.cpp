@@ -75,7 +75,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = g.Form10.as<FramedScreen>().Label41.caption();
+        line.text = g.mainWindow().Label41.caption();
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
@@ -91,7 +91,7 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
     const GoalsRow& row = GoalsRowFor(g.action->ntort, g.Form2->chance);
     MatchGoalsLine line;
-    line.text = g.Form10.as<FramedScreen>().Label41.caption();
+    line.text = g.mainWindow().Label41.caption();
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = RowOrEmpty(g.Form4->List1[1], kPlayerScorerRow);

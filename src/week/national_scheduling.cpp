@@ -118,7 +118,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
         auto& venue = store.Label1[9];
         venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
     }
-    match.Spielart = 3;
+    g.career.week.kind = MatchKind::NationalTeam;
     match.specialMatchThisWeek = 1;
     if (day.qualifier) match.uefavar = 1.0;
     match.start.show();
@@ -168,13 +168,12 @@ bool IsQualificationSeason(Game& g)
 
 void ScheduleNationalMatch(Game& g)
 {
-    auto& match = *g.Form2;
-    const NationalMatchDay* day = MatchDayFor(match.Spieltag, IsQualificationSeason(g));
+    const NationalMatchDay* day = MatchDayFor(g.career.week.matchday, IsQualificationSeason(g));
     if (day == nullptr) return;
 
     // The call-up: the level drops by the rounded draw; above 0 he plays.
-    match.kader = static_cast<std::int16_t>(match.kader - roundHalfEven(Draw(g)));
-    if (match.kader > 0) {
+    g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(g.career.nationalTeam.squadLevel - roundHalfEven(Draw(g)));
+    if (g.career.nationalTeam.squadLevel > 0) {
         SetNationalMatch(g, *day);
     } else if (day->qualifier) {
         SimulateQualifier(g, *day);

@@ -80,22 +80,22 @@ void ScheduleCupMatch(Game& g)
 {
     auto& match = *g.Form2;
     auto& store = *g.Form3;
-    match.Spielart = 0;
+    g.career.week.kind = MatchKind::League;
     const CupRoundDraw* round = nullptr;
     for (std::size_t k = 0; k < kCupRoundDraws.size(); ++k) {
-        if (calendar::kCupDrawMatchdays[k] == match.Spieltag) round = &kCupRoundDraws[k];
+        if (calendar::kCupDrawMatchdays[k] == g.career.week.matchday) round = &kCupRoundDraws[k];
     }
-    if (round == nullptr || match.gewp != 1) return;
+    if (round == nullptr || g.career.cups.inCup != 1) return;
 
     FlipVenue(g);
-    match.Spielart = 1;
+    g.career.week.kind = MatchKind::Cup;
     match.specialMatchThisWeek = 1;
-    match.Runde = static_cast<std::int16_t>(match.Runde + 1);
+    g.career.cups.cupRound = static_cast<std::int16_t>(g.career.cups.cupRound + 1);
     match.start.show();
-    match.Label2[1].setCaption(numText(match.Runde));
+    match.Label2[1].setCaption(numText(g.career.cups.cupRound));
     store.Label1[6].setCaption("Partido de Copa");
     match.Label2[0].setCaption("Partido de Copa");
-    store.Label1[7].setCaption(numText(match.Runde));
+    store.Label1[7].setCaption(numText(g.career.cups.cupRound));
 
     const std::string own = store.Label1[2].caption();
     for (;;) {
@@ -113,22 +113,22 @@ void ScheduleEuropeanMatch(Game& g)
 {
     auto& match = *g.Form2;
     auto& store = *g.Form3;
-    if (match.gewue != 1) return;
+    if (g.career.cups.inEurope != 1) return;
     if (store.wetin.caption() == words::kNoEuropeanCup) return;
 
-    const bool tieDue = match.cu >= 0 && match.cu < static_cast<int>(match.euroMatchdays.size()) &&
-                        match.euroMatchdays[static_cast<std::size_t>(match.cu)].value() == match.Spieltag;
+    const bool tieDue = g.career.cups.nextEuropeanMatchday >= 0 && g.career.cups.nextEuropeanMatchday < static_cast<int>(match.euroMatchdays.size()) &&
+                        match.euroMatchdays[static_cast<std::size_t>(g.career.cups.nextEuropeanMatchday)].value() == g.career.week.matchday;
     if (tieDue) {
         match.uefavar = 1.0;
-        match.cu = static_cast<std::int16_t>(match.cu + 1);
-        match.Spielart = 2;
+        g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(g.career.cups.nextEuropeanMatchday + 1);
+        g.career.week.kind = MatchKind::EuropeanCup;
         match.specialMatchThisWeek = 1;
-        match.Rundeue = static_cast<std::int16_t>(match.Rundeue + 1);
+        g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
         match.start.show();
-        match.Label2[1].setCaption(numText(match.Rundeue));
+        match.Label2[1].setCaption(numText(g.career.cups.europeanRound));
         store.Label1[6].setCaption(store.wetin.caption());
         match.Label2[0].setCaption(store.wetin.caption());
-        store.Label1[7].setCaption(numText(match.Rundeue));
+        store.Label1[7].setCaption(numText(g.career.cups.europeanRound));
 
         for (;;) {
             int i = DrawRow(g, kEuropeanDrawScale);

@@ -37,8 +37,7 @@ void PlayWeek(Game& g)
     ResetMoodPicture(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
-    // The phase shown last says whether a tie went to penalties.
-    const bool onPenalties = g.HZ->Label5.caption() == phase::kShootOut;
+    const bool onPenalties = g.career.week.wentToPenalties;
     ResetWeekFlags(g);
     if (CheckInterCupStart(g)) return;
     ApplyMatchFatigue(g);
@@ -47,17 +46,17 @@ void PlayWeek(Game& g)
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
     const int last = g.ver.lastTeamIndex;
-    const bool seasonOver = match.Spieltag >= calendar::LastMatchday(last);
+    const bool seasonOver = g.career.week.matchday >= calendar::LastMatchday(last);
     if (!seasonOver) {
-        if (match.Spielart == 0 && match.Spieltag != 0) UpdateLeagueScorers(g);
+        if (g.career.week.kind == MatchKind::League && g.career.week.matchday != 0) UpdateLeagueScorers(g);
         if (match.chance >= 1) RateMatchPerformance(g);
-        if (match.Spieltag > 0 && match.Spielart == 0) ReportLeagueMatch(g);
-        if (match.Spieltag > 0 && match.Spielart == 1) ReportCupMatch(g, onPenalties);
-        if (match.Spielart == 2) ReportEuropeanMatch(g, onPenalties);
-        if (match.Spielart == 0 && match.Spieltag == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
+        if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::League) ReportLeagueMatch(g);
+        if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::Cup) ReportCupMatch(g, onPenalties);
+        if (g.career.week.kind == MatchKind::EuropeanCup) ReportEuropeanMatch(g, onPenalties);
+        if (g.career.week.kind == MatchKind::League && g.career.week.matchday == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
             JudgeNationalQualification(g);
         }
-        if (match.Spielart == 3) ReportNationalMatch(g);
+        if (g.career.week.kind == MatchKind::NationalTeam) ReportNationalMatch(g);
     }
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
@@ -65,10 +64,10 @@ void PlayWeek(Game& g)
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
     ScheduleNationalMatch(g);
-    if (match.gewue == 1) ScheduleEuropeanMatch(g);
+    if (g.career.cups.inEurope == 1) ScheduleEuropeanMatch(g);
     if (seasonOver || ScheduleLeagueMatch(g)) {
         StartWinterBreak(g);
-        if (match.Spieltag >= calendar::LastMatchday(last)) {
+        if (g.career.week.matchday >= calendar::LastMatchday(last)) {
             if (calendar::IsSmallLeague(last)) {
                 EndSeasonSmallLeague(g);
             } else {
@@ -95,6 +94,7 @@ void ResetWeekFlags(Game& g)
 {
     auto& match = *g.Form2;
     g.HZ->Label5.setCaption(phase::kHalfTime);
+    g.career.week.wentToPenalties = false;
     if (match.ausf < 1) {
         g.Form1->Command1.setEnabled(true);
         g.Form5->verletzt[0].setCaption(words::kFit);
@@ -110,11 +110,10 @@ void ResetWeekFlags(Game& g)
 
 bool CheckInterCupStart(Game& g)
 {
-    auto& match = *g.Form2;
-    if (match.Spieltag != 0) return false;
-    match.b = 0;
-    match.bue = 0;
-    if (match.Command1.caption() != kStartInterCup) return false;
+    if (g.career.week.matchday != 0) return false;
+    g.career.cups.cupTiesWon = 0;
+    g.career.cups.europeanTies = 0;
+    if (g.career.cups.seasonStart != CupsState::Start::ClubCup) return false;
     g.uicup->show();
     SetupInterCup(g);
     return true;
@@ -137,10 +136,10 @@ void ShowWeeklyNews(Game& g)
 {
     auto& match = *g.Form2;
     auto& news = *g.erg;
-    if (match.Spieltag == 0 && val(g.Form4->saison.caption()) > 1) {
+    if (g.career.week.matchday == 0 && val(g.Form4->saison.caption()) > 1) {
         news.ueber.setCaption(kSeasonStartHeadline);
         news.Label2[0].setCaption("Gol - Revista Deportiva");
-        news.spa.setCaption(g.Form10.as<FramedScreen>().Label41.caption() + kAwaitsTheSeason);
+        news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");

@@ -4,58 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "career/league_files.h"
 #include "platform/names.h"
-#include "platform/text.h"
-#include "support/source_paths.h"
+#include "support/data_names.h"
 #include "top/career_setup.h"
 
 namespace {
 
-// The names of a data file's lines that are no strength, in file order.
-std::vector<std::string> NamesOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::vector<std::string> names;
-    for (const auto& line : platform::splitLines(platform::cp1252ToUtf8(bytes.str()))) {
-        if (!line.empty() && !std::isdigit(static_cast<unsigned char>(line[0]))) names.push_back(line);
-    }
-    return names;
-}
-
-// The data files' clubs and the nations of the world file's national teams,
-// which stand between its clubs: from the first nation the game names to
-// the next club of a league file.
-struct DataNames {
-    std::set<std::string> clubs, nations;
-};
-DataNames DataFileNames()
-{
-    DataNames out;
-    for (const auto& entry : std::filesystem::directory_iterator(testing_support::AssetsDir())) {
-        const std::string file = entry.path().filename().string();
-        if (file.rfind("fussball.", 0) != 0 || file == "fussball.verein") continue;
-        for (auto& name : NamesOf(entry.path())) out.clubs.insert(std::move(name));
-    }
-    std::set<std::string> gameNations;
-    for (const auto& nation : quindaro::kNations) gameNations.insert(nation.text);
-    bool nations = false;
-    for (auto& name : NamesOf(std::filesystem::path(testing_support::AssetsDir()) / "fussball.verein")) {
-        nations = nations ? !out.clubs.count(name) : gameNations.count(name) > 0;
-        (nations ? out.nations : out.clubs).insert(std::move(name));
-    }
-    return out;
-}
+using testing_support::DataFileNames;
+using testing_support::DataNames;
 
 // The names that take «e» before them; those that take «u»; the clubs that
 // take «la». Every other name takes «y», «o» and «el».

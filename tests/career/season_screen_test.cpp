@@ -137,3 +137,22 @@ TEST(SeasonScreen, DesignState)
     EXPECT_FALSE(s.acust.visible());
     EXPECT_TRUE(s.tabver.visible());
 }
+
+// The league's match is kept as «Partido», as the rules and saved games read
+// it; the screen counts it as Spain does, «Jornada 36». Every other match
+// shows its own name.
+TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
+{
+    LeagueRig r;
+    auto& heading = r.g().Form3->Label1[6];
+    const struct {
+        const char* kept;
+        const char* shown;
+    } cases[] = {{"Partido", "Jornada"}, {"Partido de Copa", "Partido de Copa"}, {"Liga de Campeones", "Liga de Campeones"},
+                 {"Partido", "Jornada"}};
+    for (const auto& c : cases) {
+        heading.setCaption(c.kept);
+        EXPECT_EQ(heading.caption(), c.kept);
+        EXPECT_EQ(heading.shownText(), c.shown);
+    }
+}

@@ -49,7 +49,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
     for (const auto& c : cases) {
         Chance t;
         Records records(t.g);
-        t.m.Spielart = static_cast<std::int16_t>(c.kind);
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.m.tb.setCaption("2");
         t.cs.ntort = 1;
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
@@ -78,7 +78,7 @@ TEST(GoalBooking, AKindWithoutACounterRowIsRefused)
 {
     Chance t;
     Records records(t.g);
-    t.m.Spielart = 5;
+    t.g.career.week.kind = static_cast<quindaro::MatchKind>(5);
     EXPECT_THROW(t.cs.BookPlayerGoal(), platform::GameError);
 }
 
@@ -89,9 +89,9 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     Chance t;
     Records records(t.g);
     t.g.Form10.object().soundaus = 1;
-    t.m.Spielart = 4;
+    t.g.career.week.kind = quindaro::MatchKind::ClubCup;
     t.open(7);
-    EXPECT_EQ(t.m.Spielart, 2);
+    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
     t.shoot(4, 0.25, {0.9, 0.1, 0.1});  // past the defence and the keeper
     EXPECT_EQ(t.g.Form4->Tor[2].caption(), "13");
     EXPECT_EQ(t.g.Form4->Torto[2].caption(), "23");

@@ -48,7 +48,7 @@ TEST(HighBall, TheBicycleKick)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Chance t;
-        t.m.Spielart = c.national ? 3 : 0;
+        t.g.career.week.kind = c.national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
         auto& record = *t.g.Form4;
         record.trbo.setCaption("5");
         record.fabo.setCaption("-20");
@@ -76,12 +76,12 @@ TEST(HighBall, TheBicycleKick)
             EXPECT_EQ(cs.ergc.caption(), "Ese tipo de gol todavía está muy por encima de tu nivel.");
             break;
         case End::Saved:
-            EXPECT_EQ(cs.erga.caption(), "¡Hermosa chilena!");
+            EXPECT_EQ(cs.erga.caption(), "¡Qué chilena!");
             EXPECT_EQ(cs.ergb.caption(), "El portero lo evita con una gran parada.");
             EXPECT_EQ(cs.ergc.caption(), "Lástima: no hay gol.");
             break;
         case End::Goal:
-            EXPECT_EQ(cs.erga.caption(), "¡Hermosa chilena!");
+            EXPECT_EQ(cs.erga.caption(), "¡Qué chilena!");
             EXPECT_EQ(cs.ergb.caption(), "El portero no tiene nada que hacer.");
             EXPECT_EQ(cs.ergc.caption(), "La grada y el entrenador se vuelven locos. ¡Goool!");
             break;
@@ -149,7 +149,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     cs.fall[1].click();
     EXPECT_EQ(cs.Check2.value(), 0);
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.erga.caption(), "¡Hermoso cabezazo hacia la portería!");
+    EXPECT_EQ(cs.erga.caption(), "¡Gran cabezazo a portería!");
     EXPECT_EQ(cs.ergb.caption(), "El portero tiene el balón.");
     EXPECT_TRUE(cs.Image30.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -178,7 +178,7 @@ TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
     for (int i = 0; i < kKicks; ++i) {
         testing_support::PlantSkill(real.g, 6, 351);
         cs.fall_Click(0);
-        if (cs.erga.caption() == "¡Hermosa chilena!") ++reached;
+        if (cs.erga.caption() == "¡Qué chilena!") ++reached;
         if (cs.ergb.caption() == "El portero no tiene nada que hacer.") ++goals;
         cs.erga.setCaption("");
     }

@@ -17,8 +17,8 @@ using namespace chance_testing;
 namespace {
 
 constexpr int kWing = 18, kOffside = 21;
-constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda.";
-constexpr const char* kOffsideTitle = "El rival intenta dejarte en fuera de juego.";
+constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda";
+constexpr const char* kOffsideTitle = "El rival intenta dejarte en fuera de juego";
 
 // A chance at row `row` in a league or a national-team match, the ratings
 // at known values, the sounds of the kick-off forgotten.
@@ -26,7 +26,7 @@ struct Through {
     Chance t;
     Through(int row, bool national, int skill, int value)
     {
-        t.m.Spielart = national ? 3 : 0;
+        t.g.career.week.kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
         t.m.tb.setCaption("2");
         auto& record = *t.g.Form4;
         record.trbo.setCaption("-20");  // no bound on the chance screen
@@ -185,7 +185,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_FALSE(pair[0].visible());
         EXPECT_FALSE(pair[1].visible());
         EXPECT_EQ(cs.wasi, c.row);
-        EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área." : "Superas la trampa del fuera de juego.");
+        EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área" : "Superas la trampa del fuera de juego");
         EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por la banda." : "De repente corres muy rápido.");
         EXPECT_EQ(cs.erga.caption(), "");
         const char* past = wing ? "Te quitas de encima al defensa; aún te queda el portero."

@@ -25,7 +25,7 @@ enum class Kind { Plain, Chip, Normal, Trick };
 
 constexpr const char* kKeeperHasIt = "El portero tiene el balón.";
 constexpr const char* kBeaten = "El portero está vencido.";
-constexpr const char* kHeader = "¡Hermoso cabezazo hacia la portería!";
+constexpr const char* kHeader = "¡Gran cabezazo a portería!";
 constexpr const char* kCrossBeaten = "El portero salta, pero no llega.";
 
 struct Case {
@@ -195,16 +195,16 @@ TEST(ShotResolution, Headers)
         {"cross: cleared on the line", 6, Kind::Plain, With(IN, 25), 0.25, {0.5, 0.1, 0.3}, kHeader, kCrossBeaten, "El balón vuela en dirección a la portería. Un defensa lo saca bajo palos.", Pic::None, D(IN, -1), 0, 0},
         {"cross: 24 grazes", 6, Kind::Plain, With(IN, 24), 0.25, {0.5, 0.1}, kHeader, kCrossBeaten, "El balón roza la portería.", Pic::Miss, D(IN, -1), 0, 0},
         {"cross: held", 6, Kind::Plain, With(IN, 25), 0.25, {0.9}, kHeader, "El portero salta y detiene el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
-        {"throw-in: 40 and a goal", 20, Kind::Plain, With(IN, 40), 0.25, {0.4, 0.1, 0.31}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Hermoso cabezazo. ¡Gooool!", Pic::Goal, D(IN, 1), 0, 0},
+        {"throw-in: 40 and a goal", 20, Kind::Plain, With(IN, 40), 0.25, {0.4, 0.1, 0.31}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Precioso cabezazo. ¡Gooool!", Pic::Goal, D(IN, 1), 0, 0},
         {"throw-in: 39 grazes", 20, Kind::Plain, With(IN, 39), 0.25, {0.4, 0.1}, kThrow, "El portero no reacciona.", "El balón roza la portería.", Pic::Miss, D(IN, -1), 0, 0},
         {"throw-in: 48 at power 26, cleared", 20, Kind::Plain, With(IN, 48), 0.26, {0.4, 0.1, 0.3}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Un defensa lo saca bajo palos.", Pic::None, D(IN, -1), 0, 0},
         {"throw-in: 47 at power 24", 20, Kind::Plain, With(IN, 47), 0.24, {0.4, 0.9}, kThrow, "El portero no reacciona.", "El balón roza la portería.", Pic::Miss, D(IN, -1), 0, 0},
         {"throw-in: held", 20, Kind::Plain, With(IN, 10), 0.25, {0.41}, kThrow, "El portero para el balón sin problemas.", "", Pic::Zone, kNone, 0, 0},
-        {"throw-in: instinct 90 stays", 20, Kind::Plain, With(IN, 90), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Hermoso cabezazo. ¡Gooool!", Pic::Goal, kNone, 0, 0},
-        {"throw-in: 89 ends at 90", 20, Kind::Plain, With(IN, 89), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Hermoso cabezazo. ¡Gooool!", Pic::Goal, D(IN, 1), 0, 0},
+        {"throw-in: instinct 90 stays", 20, Kind::Plain, With(IN, 90), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Precioso cabezazo. ¡Gooool!", Pic::Goal, kNone, 0, 0},
+        {"throw-in: 89 ends at 90", 20, Kind::Plain, With(IN, 89), 0.25, {0.4, 0.1, 0.9}, kThrow, "El portero no reacciona.", "El balón vuela hacia la portería. Precioso cabezazo. ¡Gooool!", Pic::Goal, D(IN, 1), 0, 0},
         {"alone: 15 with factor 2", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.5}, "", "El portero no tiene nada que hacer.", "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
         {"alone: 15 with factor 1", 5, Kind::Plain, With(IN, 15), 0.25, {0.5, 0.4}, "", "El portero no tiene nada que hacer.", "El balón se va por encima de la portería; esta tenías que haberla marcado.", Pic::Miss, D(IN, -1), 0, 0},
-        {"alone: held", 5, Kind::Plain, With(IN, 60), 0.25, {0.51}, "", "El portero es rápido y agarra el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
+        {"alone: held", 5, Kind::Plain, With(IN, 60), 0.25, {0.51}, "", "El portero es rápido y atrapa el balón.", "", Pic::Zone, D(IN, -1), 0, 0},
         {"alone: 89 ends at 91", 5, Kind::Plain, With(IN, 89), 0.25, {0.1, 0.1}, "", "El portero no tiene nada que hacer.", "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!", Pic::Goal, D(IN, 2), 0, 0},
     };
     for (const auto& c : cases) Play(c);

@@ -58,17 +58,17 @@ TEST(Casino, Spins)
         const char* bank;
         const char* before = "1000";  // the bank before the spin
     } rows[] = {
-        {"500", 0, kRed, kNoZero, red, "", "500", "1000", "1500"},
-        {"500", 0, kBlack, kNoZero, black, "", "-500", "-500", "500"},
-        {"500", 1, kBlack, kNoZero, black, "", "500", "1000", "1500"},
+        {"500", 0, kRed, kNoZero, red, "Rojo", "500", "1000", "1500"},
+        {"500", 0, kBlack, kNoZero, black, "Negro", "-500", "-500", "500"},
+        {"500", 1, kBlack, kNoZero, black, "Negro", "500", "1000", "1500"},
         {"500", 0, kRed, kZero, green, "0: ¡gana la banca!", "-500", "-500", "500"},
         {"500", 1, kBlack, kZero, green, "0: ¡gana la banca!", "-500", "-500", "500"},
-        {"500", 0, kRed, 6.49 / 8, red, "", "500", "1000", "1500"},  // 6: not yet a zero
-        {"0100", 0, kRed, kNoZero, red, "", "0100", "200", "1100"},   // shown as typed
-        {"1.5", 1, kRed, kNoZero, red, "", "-1.5", "-1.5", "998.5"},
-        {"1000", 1, kBlack, kNoZero, black, "", "1000", "2000", "2000"},  // the whole balance
-        {"1", 1, kBlack, kNoZero, black, "", "1", "2", "1001"},
-        {"100000", 0, kRed, kNoZero, red, "", "100000", "200000", "200000", "100000"},  // the table's limit
+        {"500", 0, kRed, 6.49 / 8, red, "Rojo", "500", "1000", "1500"},  // 6: not yet a zero
+        {"0100", 0, kRed, kNoZero, red, "Rojo", "0100", "200", "1100"},   // shown as typed
+        {"1.5", 1, kRed, kNoZero, red, "Rojo", "-1.5", "-1.5", "998.5"},
+        {"1000", 1, kBlack, kNoZero, black, "Negro", "1000", "2000", "2000"},  // the whole balance
+        {"1", 1, kBlack, kNoZero, black, "Negro", "1", "2", "1001"},
+        {"100000", 0, kRed, kNoZero, red, "Rojo", "100000", "200000", "200000", "100000"},  // the table's limit
     };
     for (const auto& r : rows) {
         Casino c(r.before);
@@ -124,7 +124,7 @@ TEST(Casino, OneSpinAWeek)
     // the next week opens it again
     auto& g = c.g;
     g.Form1->Command1.setEnabled(false);  // training done
-    g.Form2->Spieltag = 1;
+    g.career.week.matchday = 1;
     c.rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::PrepareMatchWeek(g);
     EXPECT_TRUE(c.life.Command1[0].enabled());
@@ -157,7 +157,7 @@ TEST(Casino, DesignAndLoad)
     auto& casino = *rig.g().frmcasino;
     EXPECT_EQ(casino.Text1.text(), "0");
     EXPECT_EQ(casino.Label1[0].caption(), "Apuesta:");
-    EXPECT_EQ(casino.Label1[1].caption(), "La bola ha caído en:");
+    EXPECT_EQ(casino.Label1[1].caption(), "Ha salido:");
     EXPECT_EQ(casino.Label1[2].caption(), "Apuesta:");
     EXPECT_EQ(casino.Label1[3].caption(), "Ganancia:");
     EXPECT_EQ(casino.Label1[4].caption(), "Total:");

@@ -162,7 +162,10 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         const char* bank;
         bool bought;
         const char* after;
-    } cases[] = {{"20000", true, "0"}, {"19999", false, "19999"}, {"-500", false, "-500"}};
+        const char* refusal;  // with the price and the bank
+    } cases[] = {{"20000", true, "0", ""},
+                 {"19999", false, "19999", "Cuesta 20.000, pero en el banco solo tienes 19.999."},
+                 {"-500", false, "-500", "Cuesta 20.000, pero no tienes dinero en el banco."}};
     for (const auto& c : cases) {
         PaidHelp help(c.bank);
         if (c.bought) help.rig.platform.random.push({0.9});
@@ -176,8 +179,8 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
             EXPECT_EQ(help.g.Form4->prbo.caption(), "2");
         } else {
             ASSERT_EQ(help.rig.messages.size(), 1u);
-            EXPECT_EQ(help.rig.messages[0].text, "No tienes suficiente dinero.");
-            EXPECT_EQ(help.rig.messages[0].title, "Sin dinero");
+            EXPECT_EQ(help.rig.messages[0].text, c.refusal);
+            EXPECT_EQ(help.rig.messages[0].title, "Saldo insuficiente");
             EXPECT_EQ(help.rig.messages[0].picture, 7);
             EXPECT_EQ(help.g.Form4->prbo.caption(), "0");
         }
@@ -200,18 +203,18 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         int points;
         const char* text;
     } cases[] = {
-        {0, 0.6, 1, "El espíritu luchador de Ramiro Belcastro te da impulso. Bonificación de entrenamiento: +1."},
+        {0, 0.6, 1, "El espíritu luchador de Ramiro Belcastro te da impulso. (Bonificación de entrenamiento +1)"},
         {0, 0.59, 0,
          "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
-        {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla da resultado. Puntos de entrenamiento +1."},
+        {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla da resultado. (Bonificación de entrenamiento +1)"},
         {1, 0.39, 0, "Ya sabías qué es el fuera de juego."},
-        {2, 0.6, 2, "Sus historias de chilenas fantásticas te motivan. Bonificación de entrenamiento: +2."},
+        {2, 0.6, 2, "Sus historias de chilenas fantásticas te motivan. (Bonificación de entrenamiento +2)"},
         {2, 0.59, 0, "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
          "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
-         "Bonificación de entrenamiento: +2."},
+         "(Bonificación de entrenamiento +2)"},
         {3, 0.39, 0, "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
-        {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. Bonificación de entrenamiento: +3."},
+        {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. (Bonificación de entrenamiento +3)"},
         {4, 0.39, 0,
          "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a "
          "ti no te ayuda mucho."},
@@ -247,7 +250,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     poor.openTraining(6, 0);
     poor.p->Command3[3].click();
     ASSERT_EQ(poor.rig.messages.size(), 1u);
-    EXPECT_EQ(poor.rig.messages[0].text, "No tienes suficiente dinero.");
+    EXPECT_EQ(poor.rig.messages[0].text, "Cuesta 15.000, pero en el banco solo tienes 14.999.");
     EXPECT_EQ(poor.rig.messages[0].picture, 7);
     EXPECT_EQ(poor.bank(), "14999");
     EXPECT_EQ(poor.g.Form1->train.caption(), "6");

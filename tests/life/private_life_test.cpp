@@ -56,7 +56,7 @@ TEST(PrivateLife, FixedCaptions)
     } rows[] = {{0, "Finanzas"},      {1, "Vida privada"},        {2, "Salario por semana"}, {3, "Cuenta bancaria"},
                 {4, "Casas y coches"}, {5, "Patrimonio"},    {10, "EUR"},               {13, "años"},
                 {14, "Hijos:"},       {17, "Entrenador personal: precio por semana (700)"},
-                {19, "Tarjetas amarillas"}, {20, "Condición"}, {23, "Valor de las acciones"}};
+                {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
     EXPECT_EQ(life.zufsdfsd[1].caption(), "Estado:");
     EXPECT_EQ(life.Check1.caption(), "Contratar");
@@ -164,6 +164,28 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
         EXPECT_EQ(life.Picture1[3].visible(), married);
         EXPECT_EQ(life.Picture1[3].picture(), "");  // no child yet
         EXPECT_EQ(life.Label41.caption(), "Ana");
+    }
+}
+
+// The private card's rows: a married player's five, each on its stripe; a
+// single player's age and children close up under «soltero», and the rows
+// left over show no empty stripe. Marrying brings the partner's rows back.
+TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
+{
+    GameRig rig;
+    auto& life = *rig.g().Form5;
+    auto rowOf = [](const platform::Label& l) { return (l.top() - 208) / 28; };
+    for (const bool married : {false, true, false}) {
+        SCOPED_TRACE(married ? "married" : "single");
+        life.Label1[11].setCaption(married ? "Casado con" : "soltero");
+        life.Label1[16].setCaption(married ? "Lucía" : "-");
+        life.show();
+        EXPECT_EQ(rowOf(life.Label1[12]), married ? 3 : 1);  // the age
+        EXPECT_EQ(rowOf(life.Label1[13]), rowOf(life.Label1[12]));
+        EXPECT_EQ(rowOf(life.Label1[14]), married ? 4 : 2);  // the children
+        EXPECT_EQ(rowOf(life.Label1[15]), rowOf(life.Label1[14]));
+        for (int row = 0; row < 5; ++row) EXPECT_EQ(life.rowPanel[row].drawn(), married || row < 3) << "row " << row;
+        life.hide();
     }
 }
 

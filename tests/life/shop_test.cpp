@@ -167,7 +167,7 @@ TEST(Shop, RefusalsAndBalances)
         }
         ASSERT_EQ(s.rig.messages.size(), 1u) << r.bank;
         EXPECT_EQ(s.rig.messages[0].text, r.refusal) << r.bank;
-        EXPECT_EQ(s.rig.messages[0].title, "Sin dinero");
+        EXPECT_EQ(s.rig.messages[0].title, "Saldo insuficiente");
         EXPECT_EQ(s.rig.messages[0].picture, 7);
         EXPECT_EQ(life.Label1[8].caption(), "0");
         EXPECT_EQ(life.zufrieden, 4);

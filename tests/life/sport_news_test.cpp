@@ -35,8 +35,8 @@ struct SportWeek : WeekEnd {
         auto& m = *g.Form2;
         m.aufg.setCaption("alineado");
         m.ausf = 0;
-        m.Spieltag = 10;
-        m.Spielart = 0;
+        g.career.week.matchday = 10;
+        g.career.week.kind = quindaro::MatchKind::League;
         g.Form10->Label51.setCaption("24");
         g.Form10->Label101.setCaption("Club Propio");
         auto& life = *g.Form5;
@@ -116,7 +116,7 @@ TEST(SportNews, WeeksOut)
         auto& m = *w.g.Form2;
         m.aufg.setCaption(c.played);
         m.ausf = static_cast<std::int16_t>(c.out);
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
@@ -270,7 +270,7 @@ TEST(SportNews, ClubsCoachAndPress)
         auto& clubs = w.g.Form3->List1;
         clubs.clear();
         for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
-        w.g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.g.Form2->aufg.setCaption(c.played);
         w.g.Form10->Label101.setCaption(c.ownClub);
         auto& press = *w.g.Form7;
@@ -295,7 +295,7 @@ TEST(SportNews, NewCoachWhateverTheRating)
     for (const char* rating : {"12", "-7"}) {
         SportWeek w;
         w.g.Form4->trbo.setCaption(rating);
-        w.g.Form2->Spieltag = 28;
+        w.g.career.week.matchday = 28;
         w.roll(35);
         EXPECT_EQ(w.g.Form4->trbo.caption(), "1");
     }
@@ -333,7 +333,7 @@ TEST(YellowCards, FiveCardsSuspend)
         auto& m = *w.g.Form2;
         auto& life = *w.g.Form5;
         life.karten.setCaption(c.cards);
-        m.Spielart = static_cast<std::int16_t>(c.kind);
+        w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         m.aufg.setCaption(c.played);
         m.ausf = static_cast<std::int16_t>(c.out);
         life.verletzt[1].setCaption(std::to_string(c.out));

@@ -53,9 +53,9 @@ constexpr CasinoAnswer kCasinoAbove{"Apuesta demasiado alta", kCasinoAboveText, 
 CasinoAnswer CasinoBelow(const char* box) { return {"Apuesta demasiado baja", kCasinoBelowText, box, "1000"}; }
 DepotAnswer DepotTooDear(const char* cost, const char* box)
 {
-    return {"Sin dinero",
+    return {"Saldo insuficiente",
             std::string("Esta compra cuesta ") + cost +
-                ", pero en el banco solo tienes 1.000. En acciones puedes gastar como máximo 999.",
+                ", pero en el banco solo tienes 1.000. Con tu dinero puedes comprar como máximo 24 acciones.",
             box, "0", "1000"};
 }
 
@@ -80,7 +80,7 @@ const Row kRows[] = {
     // the whole balance: the casino takes it, the depot keeps something back
     {"1000", DepotTooDear("40.000", "1000"), {"", "", "1000", "2000"}},
     {"1500", DepotTooDear("60.000", "1500"),
-     {"Sin dinero", "Quieres apostar 1.500, pero en el banco solo tienes 1.000.", "1500", "1000"}},
+     {"Saldo insuficiente", "Quieres apostar 1.500, pero en el banco solo tienes 1.000.", "1500", "1000"}},
     {"100000.5", DepotTooDear("4.000.000", "100000.5"), kCasinoAbove},
     // one order's limit
     {"1000000", DepotTooDear("40.000.000", "1000000"), kCasinoAbove},
@@ -120,7 +120,7 @@ TEST(TypedAmounts, DepotBuy)
 TEST(TypedAmounts, DepotSell)
 {
     for (const auto& r : kRows) {
-        if (std::string(r.depot.title) == "Sin dinero") continue;  // money refusals are the buyer's
+        if (std::string(r.depot.title) == "Saldo insuficiente") continue;  // money refusals are the buyer's
         GameRig rig;
         auto& g = rig.g();
         g.depot->stuck[1].setCaption("30");

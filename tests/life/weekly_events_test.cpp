@@ -71,10 +71,10 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
 {
     WeekEnd w("-");
     w.g.ver.lastTeamIndex = 17;
-    w.g.Form2->Spieltag = 10;
+    w.g.career.week.matchday = 10;
     w.g.Form2->aufg.setCaption("alineado");
     w.g.Form2->ausf = 0;
-    w.g.Form2->Spielart = 0;
+    w.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);
     testing_support::PlantSkill(w.g, 6, 295);
     w.g.Form5->karten.setCaption("5");

@@ -25,7 +25,7 @@ struct Case {
 
 void SetUpKind(TournamentEnding& t, int kind)
 {
-    t.m.Spielart = static_cast<std::int16_t>(kind);
+    t.g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
     switch (kind) {
     case 2: t.m.Label2[0].setCaption("Copa UEFA"); break;
     case 3:

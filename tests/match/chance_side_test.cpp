@@ -21,7 +21,7 @@ TEST(ChanceSide, LeagueHandicapGrowsWithTheOwnStrength)
         {0, 57, 0}, {0, 58, 1}, {0, 61, 1}, {0, 62, 2}, {0, 65, 2}, {0, 66, 3}, {0, 100, 11}, {0, 58.9, 1},
         {1, 100, 0}, {2, 100, 0}, {3, 100, 0}, {4, 100, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(LeagueHandicap(c.kind, c.strength), c.handicap) << c.kind << " " << c.strength;
+    for (const auto& c : cases) EXPECT_EQ(LeagueHandicap(static_cast<quindaro::MatchKind>(c.kind), c.strength), c.handicap) << c.kind << " " << c.strength;
 }
 
 TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
@@ -54,7 +54,7 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
         t.m.Label2[4].setCaption(c.venue);
         t.m.Label2[5].setCaption(c.own);
         t.m.Label2[6].setCaption(c.opponent);
-        t.m.Spielart = static_cast<std::int16_t>(c.kind);
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.quiet(3);
         t.chanceMinute(c.r1, c.r2);
         t.m.start.click();

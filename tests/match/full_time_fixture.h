@@ -84,7 +84,7 @@ struct TournamentEnding : Ending {
     void atMatch(quindaro::TournamentScreen& t, int kind, int n)
     {
         t.spnr.setCaption(std::to_string(n + 1));
-        m.Spielart = static_cast<std::int16_t>(kind);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         m.Label2[1].setCaption(std::to_string(n));
         m.Label2[2].setCaption(t.nation.caption());
         m.Label2[3].setCaption(t.geg[n - 1].caption());

@@ -29,7 +29,7 @@ struct PeriodEnd : Match {
         m.tb.setCaption(tbScore);
         m.ta.setCaption(taScore);
         m.aufg.setCaption(status);
-        m.Spielart = static_cast<std::int16_t>(kind);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         auto& record = *g.Form4;
         record.fabo.setCaption(fans);
         for (int row = 0; row <= 3; ++row) {

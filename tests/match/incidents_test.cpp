@@ -39,7 +39,7 @@ struct OneMinute : Match {
     OneMinute(const std::string& status, int kind, bool dives)
     {
         m.aufg.setCaption(status);
-        m.Spielart = static_cast<std::int16_t>(kind);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         m.kickoffDone = 1;
         m.abc = 10;
         m.halbzeit = 10;

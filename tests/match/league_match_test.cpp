@@ -169,7 +169,7 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     EXPECT_EQ(t.m.tb.caption(), "0");
     EXPECT_EQ(t.visibleMood(), 1);
     EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Descanso");
-    EXPECT_EQ(t.m.Spieltag, 4);
+    EXPECT_EQ(t.g.career.week.matchday, 4);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ struct Match {
         m.Label2[5].setCaption("50");
         m.Label2[6].setCaption("50");
         m.aufg.setCaption("alineado");
-        m.Spieltag = 3;
-        m.Spielart = 0;
+        g.career.week.matchday = 3;
+        g.career.week.kind = quindaro::MatchKind::League;
         m.halbzeit = 45;
         m.tb.setCaption("0");
         m.ta.setCaption("0");

@@ -9,6 +9,7 @@
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
+#include "game/stored_words.h"
 #include "match_fixture.h"
 #include "top/career_setup.h"
 
@@ -21,12 +22,12 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
 {
     GameRig rig;
     auto& m = *rig.g().Form2;
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(rig.g().career.week.matchday, 0);
     EXPECT_EQ(m.a, 1);
-    EXPECT_EQ(m.gewp, 1);
-    EXPECT_EQ(m.gewue, 1);
+    EXPECT_EQ(rig.g().career.cups.inCup, 1);
+    EXPECT_EQ(rig.g().career.cups.inEurope, 1);
     EXPECT_EQ(m.gesu, 1);
-    EXPECT_EQ(m.gewna, 1);
+    EXPECT_EQ(rig.g().career.nationalTeam.goesOn, 1);
     EXPECT_TRUE(m.zeitgeht.empty());
     EXPECT_EQ(m.zeitgeht, 0);  // empty counts as 0
     EXPECT_TRUE(m.altst.empty());
@@ -61,7 +62,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
 {
     GameRig rig;
     auto& m = *rig.g().Form2;
-    m.Spieltag = 1;
+    rig.g().career.week.matchday = 1;
     m.show();
     m.Command1.hide();  // the kick-off hides the next week's button
     m.Image8.setWidthTwips(30 * quindaro::bar::kTwipsPerMinute);
@@ -227,6 +228,46 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     }
 }
 
+// The board puts the home side on the left, as the papers print a result:
+// away, the own side, its goals and its strength stand on the right.
+TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    const struct {
+        const char* venue;
+        bool ownLeft;
+    } cases[] = {{"Partido en casa", true}, {"Partido fuera de casa", false}, {"Partido en casa", true}};
+    for (const auto& c : cases) {
+        m.Label2[4].setCaption(c.venue);
+        SCOPED_TRACE(c.venue);
+        auto* left = c.ownLeft ? &m.Label2[2] : &m.Label2[3];
+        auto* right = c.ownLeft ? &m.Label2[3] : &m.Label2[2];
+        EXPECT_LT(left->left(), m.minus.left());
+        EXPECT_GT(right->left(), m.minus.left());
+        EXPECT_EQ(left->alignment(), platform::Align::Right);
+        EXPECT_EQ(right->alignment(), platform::Align::Left);
+        EXPECT_EQ((c.ownLeft ? m.tb : m.ta).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.ta : m.tb).left() > m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.Label2[5] : m.Label2[6]).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.Label2[6] : m.Label2[5]).left() > m.minus.left(), true);
+    }
+}
+
+// The title of a league match shows the matchday, «Jornada», while the
+// screen keeps «Partido» for the rules; other matches show their name.
+TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
+{
+    GameRig rig;
+    auto& title = rig.g().Form2->Label2[0];
+    EXPECT_EQ(title.shownText(), "Jornada");
+    for (const char* kind : {"Copa Inter", "Partido", "Partido de Copa"}) {
+        title.setCaption(kind);
+        EXPECT_EQ(title.caption(), kind);
+        EXPECT_EQ(title.shownText(), std::string(kind) == "Partido" ? "Jornada" : kind);
+    }
+}
+
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
 {
     GameRig rig;
@@ -258,7 +299,7 @@ struct Preseason {
         for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));
         season.Label1[2].setCaption("Club A");
         season.wetin.setCaption(european);
-        m.Spieltag = 0;
+        rig.g().career.week.matchday = 0;
         m.a = 0;
     }
 };
@@ -292,7 +333,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
 TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 {
     Preseason p("Alemania", 7);
-    p.m.Command1.setCaption("2");
+    p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
     // The next activation tests them again.
@@ -305,33 +346,63 @@ TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
 {
     Preseason p("Alemania", 2, "Liga de Campeones");
     p.m.Label2[0].setCaption("Copa Inter");
-    p.m.Spielart = 4;
+    p.g.career.week.kind = quindaro::MatchKind::ClubCup;
     p.m.show();
     // The chance screen makes it 2 while it is open.
     p.g.action->show();
-    p.m.Spielart = 2;
+    p.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
     p.g.action->hide();
-    EXPECT_EQ(p.m.Spielart, 2);  // a club in a European cup stops before the kind
+    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // a club in a European cup stops before the kind
 
     Preseason q("Alemania", 2);
     q.m.Label2[0].setCaption("Copa Inter");
     q.m.show();
     q.g.action->EnterDivePenalty();
-    EXPECT_EQ(q.m.Spielart, 2);  // the chance screen's activation
+    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance screen's activation
     q.g.action->hide();
-    EXPECT_EQ(q.m.Spielart, 4);
+    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::ClubCup);
 }
 
 TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
 {
     Preseason p("Alemania", 7);
-    p.m.Spieltag = 1;
-    p.m.Command1.setCaption("2");
+    p.g.career.week.matchday = 1;
+    p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
     p.m.Label2[0].setCaption("Copa Inter");
     p.m.show();
-    EXPECT_EQ(p.m.Command1.caption(), "2");
+    EXPECT_EQ(p.g.career.cups.seasonStart, quindaro::CupsState::Start::AfterClubCup);
+    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_EQ(p.m.a, 0);
-    EXPECT_EQ(p.m.Spielart, 0);
+    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::League);
 }
 
 }  // namespace
+
+// Each panel of the screen is drawn only while something stands on it: the
+// buttons' panel before the kick-off and after the final whistle, not while
+// the match runs; the line-up status's only with a status to show.
+TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
+{
+    Match t;
+    auto& m = t.m;
+    EXPECT_TRUE(m.buttonPanel.drawn());  // "Jugar"
+    EXPECT_TRUE(m.statusPanel.drawn());
+    EXPECT_TRUE(m.chancePanel.drawn());  // no chance yet
+
+    t.quiet(3);
+    t.ownChance();
+    m.start.click();  // kick-off, up to the first chance
+    ASSERT_FALSE(m.start.visible());
+    ASSERT_FALSE(m.Command1.visible());
+    EXPECT_FALSE(m.buttonPanel.drawn());
+    EXPECT_TRUE(m.chancePanel.drawn());  // "Ocasión para"
+
+    m.ShowEndOfMatch();
+    EXPECT_TRUE(m.buttonPanel.drawn());  // the next week's button
+    EXPECT_TRUE(m.chancePanel.drawn());  // "Final del partido"
+
+    m.aufg.setCaption(quindaro::words::kNoValue);  // no line-up known
+    EXPECT_FALSE(m.statusPanel.drawn());
+    m.aufg.setCaption("en el banquillo");
+    EXPECT_TRUE(m.statusPanel.drawn());
+}

@@ -20,7 +20,7 @@ namespace {
 struct Tie : Ending {
     Tie()
     {
-        m.Spielart = 2;
+        g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         m.uefavar = 1.0;
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
@@ -36,8 +36,9 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     t.playLastMinute("2", "1");
     EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
     EXPECT_EQ(t.m.uefavar, 0);
-    EXPECT_EQ(t.hz.ab.caption(), "2");
-    EXPECT_EQ(t.hz.aa.caption(), "1");
+    // the home side on top: the opponent, then the own side
+    EXPECT_EQ(t.hz.ab.caption(), "1");
+    EXPECT_EQ(t.hz.aa.caption(), "2");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_FALSE(t.m.Command1.visible());
@@ -126,20 +127,23 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
 {
     const struct {
         const char* name;
-        int kind;
+        quindaro::MatchKind kind;
         const char* own;
         const char* opponent;
         bool penalties;
     } cases[] = {
-        {"cup tie won", 1, "2", "1", false},       {"cup tie lost", 1, "1", "2", false},
-        {"cup tie level", 1, "1", "1", true},      {"European tie won", 2, "3", "2", false},
-        {"European tie lost", 2, "0", "1", false}, {"European tie level", 2, "2", "2", true},
+        {"cup tie won", quindaro::MatchKind::Cup, "2", "1", false},
+        {"cup tie lost", quindaro::MatchKind::Cup, "1", "2", false},
+        {"cup tie level", quindaro::MatchKind::Cup, "1", "1", true},
+        {"European tie won", quindaro::MatchKind::EuropeanCup, "3", "2", false},
+        {"European tie lost", quindaro::MatchKind::EuropeanCup, "0", "1", false},
+        {"European tie level", quindaro::MatchKind::EuropeanCup, "2", "2", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
         t.m.uefavar = 0.0;  // a European tie's second leg
-        t.m.Spielart = static_cast<std::int16_t>(c.kind);
+        t.g.career.week.kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
         EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
@@ -223,7 +227,7 @@ TEST(SecondLeg, LineUpAndGamesCounted)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.m.Spielart = 3;  // a national qualifier counts in column 3
+        t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
         t.g.national->freund.setCaption("Partido de clasificación");
         t.g.Form4->spi[3].setCaption("4");
         t.g.Form4->spito[3].setCaption("20");
@@ -256,7 +260,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
     };
     for (const auto& c : cases) {
         Ending t;
-        t.m.Spielart = 1;
+        t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
         EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
@@ -281,9 +285,9 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
 TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 {
     Ending t;
-    t.m.Spielart = 1;
-    t.m.Runde = 2;
-    t.m.b = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
+    t.g.career.cups.cupRound = 2;
+    t.g.career.cups.cupTiesWon = 1;
     t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
     ASSERT_EQ(t.m.tb.caption(), "3");
@@ -298,13 +302,13 @@ TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 TEST(NationalCup, LevelMatchGoesToExtraTime)
 {
     Ending t;
-    t.m.Spielart = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
     t.playLastMinute("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_TRUE(t.m.isVisible());
 
     Ending u;
-    u.m.Spielart = 1;
+    u.g.career.week.kind = quindaro::MatchKind::Cup;
     u.playLastMinute("4", "4");
     EXPECT_FALSE(u.m.isVisible());
     EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
@@ -322,7 +326,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
 struct NationalMatch : Ending {
     NationalMatch()
     {
-        m.Spielart = 3;
+        g.career.week.kind = quindaro::MatchKind::NationalTeam;
         g.Form10->Label101.setCaption("Club A");
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("70");

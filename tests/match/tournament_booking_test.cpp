@@ -135,24 +135,24 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             }
         }
         if (c.nextRow >= 0) {
-            EXPECT_EQ(t.m.gewna, 1) << label;
+            EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1) << label;
             EXPECT_EQ(screen.Command1.caption(), "Siguiente partido") << label;
             EXPECT_EQ(screen.nsp.caption(), screen.geg[c.nextRow].caption()) << label;
             EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
             if (c.nextRow >= 3) {
                 // The whole knock-out row: round, sides, the "-" between
-                // them and the ":" between the empty scores.
+                // them, and no mark between the scores not played yet.
                 for (auto* shown : {&screen.ru[c.nextRow], &screen.bo[c.nextRow], &screen.st[c.nextRow],
                                     &screen.tb[c.nextRow], &screen.put[c.nextRow], &screen.ta[c.nextRow]}) {
                     EXPECT_TRUE(shown->visible()) << label << " " << shown->name();
                 }
                 EXPECT_EQ(screen.st[c.nextRow].caption(), "-") << label;
-                EXPECT_EQ(screen.put[c.nextRow].caption(), ":") << label;
+                EXPECT_EQ(screen.put[c.nextRow].caption(), "") << label;
             }
             EXPECT_FALSE(screen.welt.visible()) << label;
         } else {
-            EXPECT_EQ(t.m.gewna, 0) << label;
+            EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0) << label;
             EXPECT_EQ(screen.Command1.caption(), quindaro::kTournamentOverCaption) << label;
             EXPECT_EQ(screen.welt.caption(), c.winnerName) << label;
             EXPECT_TRUE(screen.welt.visible()) << label;
@@ -221,7 +221,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(t.m.gewna, c.goesOn ? 1 : 0) << c.text;
+        EXPECT_EQ(t.g.career.nationalTeam.goesOn, c.goesOn ? 1 : 0) << c.text;
         EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.st[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.put[3].visible(), c.goesOn) << c.text;
@@ -297,7 +297,7 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Equipo5");
     EXPECT_TRUE(cup.welt.visible());
-    EXPECT_EQ(t.m.gewna, 0);
+    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0);
 }
 
 // The whole cup through the screen's button: each press sets up the row
@@ -316,7 +316,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
         EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
         EXPECT_EQ(t.m.Label2[5].caption(), "55");
         EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
-        EXPECT_EQ(t.m.Spielart, 4);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_EQ(cup.spnr.caption(), std::to_string(n + 1));
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
@@ -325,9 +325,9 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     EXPECT_EQ(cup.ueber.caption(), "El Club A gana el campeonato tras vencer al Equipo5 por 1-0");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     cup.Command1.click();
-    EXPECT_EQ(t.m.gewna, 1);
+    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
     // back at matchday 0, where the cup's end offers the season's first week
-    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_TRUE(t.m.isVisible());

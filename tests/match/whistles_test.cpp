@@ -68,7 +68,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          ""},
         {"extra time",
          [](Ending& t) {
-             t.m.Spielart = 1;
+             t.g.career.week.kind = quindaro::MatchKind::Cup;
              t.playLastMinute("1", "1");
              ASSERT_EQ(t.hz.Label5.caption(), "Prórroga");
          },
@@ -79,7 +79,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          "whistleshort.wav"},
         {"second leg",
          [](Ending& t) {
-             t.m.Spielart = 2;
+             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
              t.m.uefavar = 1.0;
              t.g.Form3->wetin.setCaption("Copa UEFA");
              t.playLastMinute("2", "1");
@@ -93,18 +93,18 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"league full time", Nothing, [](Ending& t) { t.playLastMinute("1", "0"); }, "10.wav"},
         {"first leg full time",
          [](Ending& t) {
-             t.m.Spielart = 2;
+             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
              t.m.uefavar = 1.0;
          },
          [](Ending& t) { t.playLastMinute("0", "0"); }, "10.wav"},
         {"cup tie decided in extra time",
-         [](Ending& t) { t.m.Spielart = 1; },
+         [](Ending& t) { t.g.career.week.kind = quindaro::MatchKind::Cup; },
          [](Ending& t) { t.playLastMinuteOfExtraTime("2", "1"); }, ""},
         {"European tie decided in extra time",
-         [](Ending& t) { t.m.Spielart = 2; },
+         [](Ending& t) { t.g.career.week.kind = quindaro::MatchKind::EuropeanCup; },
          [](Ending& t) { t.playLastMinuteOfExtraTime("3", "2"); }, ""},
         {"shoot-out and its result",
-         [](Ending& t) { t.m.Spielart = 1; },
+         [](Ending& t) { t.g.career.week.kind = quindaro::MatchKind::Cup; },
          [](Ending& t) {
              t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.2});
              t.hz.Command1.click();
@@ -134,7 +134,7 @@ TEST(Whistles, AWholeTieInOneWeek)
         SCOPED_TRACE(soundsOn ? "sounds on" : "sounds off");
         Ending t;
         t.g.Form10.object().soundaus = soundsOn ? 0 : 1;
-        t.m.Spielart = 2;
+        t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         t.m.uefavar = 1.0;
         t.g.Form3->wetin.setCaption("Copa UEFA");
         auto& hz = t.hz;
@@ -206,7 +206,7 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
 TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
 {
     Ending t;
-    t.m.Spielart = 3;  // a qualifier's second leg books its points at full time
+    t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a qualifier's second leg books its points at full time
     t.g.national->freund.setCaption("Partido de clasificación");
     t.g.national->punktena.setCaption("2");
     t.m.uefavar = 0.0;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/form.h"
@@ -438,38 +437,3 @@ TEST_F(Fixture, AModalBoxEndsOnlyTheHoldBeneathIt)
 }
 
 }  // namespace
-
-namespace {
-// A part a screen can be built on besides its form, as a lower folder sees it.
-struct Tally {
-    virtual ~Tally() = default;
-    virtual int& total() = 0;
-};
-class TalliedBoard : public Board, public Tally {
-public:
-    using Board::Board;
-    int& total() override { return counter; }
-};
-struct Unrelated {
-    virtual ~Unrelated() = default;
-};
-}  // namespace
-
-TEST_F(Fixture, AScreenSeenAsAPartIsTheSameScreenLoadedAsThroughItsHandle)
-{
-    Screen<TalliedBoard> tallied{stage, "tallied"};
-    // Without loading: the object, as its form and as its other part.
-    EXPECT_EQ(&tallied.objectAs<Form>(), &tallied.object());
-    tallied.objectAs<Tally>().total() = 3;
-    EXPECT_EQ(tallied.object().counter, 3);
-    EXPECT_FALSE(tallied.object().isLoaded());
-    // Through as(), the first use loads it, as -> does, even of a variable.
-    EXPECT_EQ(tallied.as<Tally>().total(), 3);
-    EXPECT_TRUE(tallied.object().isLoaded());
-    EXPECT_EQ(tallied.object().loads, 1);
-    EXPECT_EQ(tallied.as<Board>().Title.caption(), "Tabla");
-    EXPECT_EQ(tallied.object().loads, 1);
-    // A part the screen is not built on is an error, not a stray cast.
-    EXPECT_THROW(tallied.as<Unrelated>(), std::bad_cast);
-    EXPECT_THROW(main.objectAs<Tally>(), std::bad_cast);
-}

@@ -83,6 +83,8 @@ TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)
         // names as they stand: the conjunction before them follows their sound
         {"{} y {} empatan {-}", {"España", "Italia", "1 : 1"}, "España e Italia empatan 1-1"},
         {"{} y {} empatan {-}", {"Italia", "Holanda", "0 : 0"}, "Italia y Holanda empatan 0-0"},
+        {"¿{} o {}?", {"Italia", "Holanda"}, "¿Italia u Holanda?"},
+        {"¿{} o {}?", {"Holanda", "Italia"}, "¿Holanda o Italia?"},
         {"{el} y {el} empatan {-}", {"Real Almadrén", "Inter Ilerda", "0 : 0"},
          "El Real Almadrén y el Inter Ilerda empatan 0-0"},
         // a line already in today's words keeps its articles
@@ -100,6 +102,12 @@ TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)
     const std::vector<std::string> countries{"España", "Italia", "2 : 1"};
     EXPECT_EQ(filledNames("{el} vence {al} por {-}", countries, NameKind::Country), "España vence a Italia por 2-1");
     EXPECT_EQ(filledNames("Victoria {del} y {el}", countries, NameKind::Country), "Victoria de España e Italia");
+    // a country's own article stays whole: «a El Salvador», never «al Salvador»
+    const std::vector<std::string> salvador{"El Salvador", "Italia", "1 : 0"};
+    EXPECT_EQ(filledNames("{el} vence {al} por {-}", salvador, NameKind::Country), "El Salvador vence a Italia por 1-0");
+    EXPECT_EQ(filledNames("Victoria {del} ante {el}", salvador, NameKind::Country), "Victoria de El Salvador ante Italia");
+    const std::vector<std::string> againstSalvador{"Italia", "El Salvador"};
+    EXPECT_EQ(filledNames("{el} cae ante {el}", againstSalvador, NameKind::Country), "Italia cae ante El Salvador");
 }
 
 }  // namespace

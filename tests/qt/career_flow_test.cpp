@@ -49,22 +49,22 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
     ASSERT_TRUE(g.Form2.object().Command1.visible());
     click(g.Form2.object().Command1);
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    const int matchday = g.Form2.object().Spieltag;
+    const int matchday = g.career.week.matchday;
     const platform::Form* top = g.stage().activeForm();
     for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_Space}) key(k);
-    EXPECT_EQ(g.Form2.object().Spieltag, matchday);
+    EXPECT_EQ(g.career.week.matchday, matchday);
     EXPECT_EQ(g.stage().activeForm(), top);
 
     // The press screen's button, then the season screen: Space changes nothing.
     click(g.erg.object().Image2000[5]);
     ASSERT_TRUE(g.Form7.object().isVisible());
     click(g.Form7.object().Command1[0]);
-    const auto resigned = g.Form2.object().rueck;
+    const auto resigned = g.career.nationalTeam.resigned;
     click(g.Form7.object().Image2000[9]);
     ASSERT_TRUE(g.Form3.object().isVisible());
     for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_X, Qt::Key_Space}) key(k);
-    EXPECT_EQ(g.Form2.object().Spieltag, matchday);
-    EXPECT_EQ(g.Form2.object().rueck, resigned);
+    EXPECT_EQ(g.career.week.matchday, matchday);
+    EXPECT_EQ(g.career.nationalTeam.resigned, resigned);
     EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
 }
 

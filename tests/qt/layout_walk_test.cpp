@@ -197,6 +197,18 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
     }
 }
 
+// Private life married, with a happy partner: every row of the private
+// card filled.
+void PrivateLifeMarried(testing_support::GameRig& rig, const Look&)
+{
+    auto& life = *rig.g().Form5;
+    life.Label1[11].setCaption("Casado con");
+    life.Label1[16].setCaption("Lucía");
+    life.zufrieden = 5;
+    life.frau(life.zufrieden);
+    life.show();
+}
+
 // The depot's, the casino's and the shop's refusals, the longest of each
 // kind, with the screen beneath.
 void Refusals(testing_support::GameRig& rig, const Look&)
@@ -323,7 +335,7 @@ void BreakCards(Walk& walk)
     for (double winner : {0.0, 0.9}) {
         Ending t;
         auto drawn = walk.draw(t.g.stage());
-        t.m.Spielart = 1;
+        t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
         ASSERT_TRUE(t.hz.Label3.visible());
         walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());
@@ -344,6 +356,7 @@ void ScreenStates(Walk& walk)
         {"the message box", MessageBoxPictures},
         {"the help topics", HelpTopics},
         {"the refusals", Refusals},
+        {"private life, married", PrivateLifeMarried},
     };
     for (const auto& state : states) {
         testing_support::GameRig rig;

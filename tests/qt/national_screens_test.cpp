@@ -88,7 +88,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     host.dispatch([&] {
         g.national->qual.setCaption("conseguida");
         g.Form4->saison.setCaption("5");
-        g.Form2->kader = 3;
+        g.career.nationalTeam.squadLevel = 3;
         g.titel->show();
         quindaro::SetupNationalTournament(g);
         // Three group matches and the last sixteen played and booked.

@@ -57,10 +57,10 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             match.Label2[3].setCaption(widest);
             match.ta.setCaption("10");
             match.tb.setCaption(std::to_string(10 + difference));
-            match.Runde = static_cast<std::int16_t>(report.cupRound);
-            match.Rundeue = static_cast<std::int16_t>(report.europeanRound);
-            match.b = 0;
-            match.bue = 0;
+            g.career.cups.cupRound = static_cast<std::int16_t>(report.cupRound);
+            g.career.cups.europeanRound = static_cast<std::int16_t>(report.europeanRound);
+            g.career.cups.cupTiesWon = 0;
+            g.career.cups.europeanTies = 0;
             g.Form3->wetin.setCaption("Copa UEFA");
             news.spa.setCaption("-");
             news.spaz.setCaption("-");

@@ -56,7 +56,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         setGoals(g);
         g.Form4->fabo.setCaption("12");
         g.Form2->gesu = 3;
-        g.Form2->Spieltag = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
+        g.career.week.matchday = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
         quindaro::StartWinterBreak(g);
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

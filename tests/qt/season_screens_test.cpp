@@ -13,6 +13,7 @@
 
 #include "career/league_files.h"
 #include "match/match_screen.h"
+#include "platform/names.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/awards_screen.h"
@@ -74,7 +75,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 
     // The club cup drawn, then in its quarter-final.
     host.dispatch([&] {
-        g.Form2->Command1.setCaption(quindaro::kStartInterCup);
+        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
         quindaro::SetupInterCup(g);
     });
     shoot("uicup");
@@ -91,8 +92,9 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.spnr.setCaption("4");
         cup.nsp.setCaption(cup.geg[3].caption());
         cup.nspst.setCaption(cup.gegst[3].caption());
-        cup.ueber.setCaption(cup.nation.caption() + " gana 3 : 0 contra " + cup.geg[2].caption() + ".");
-        cup.spa.setCaption(player + " jugó. " + player + " marcó un gol.");
+        const std::string sides[] = {cup.nation.caption(), cup.geg[2].caption(), "3 : 0"};
+        cup.ueber.setCaption(platform::filledNames("{el} vence {al} por {-}", sides));
+        cup.spa.setCaption(player + " jugó todo el partido y marcó un gol.");
     });
     shoot("uicup_cuartos");
 }

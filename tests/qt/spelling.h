@@ -52,6 +52,8 @@ public:
     std::map<std::string, std::set<std::string>> unknown(std::string& error) const;
     // One line per unknown word with its first places, "" when none.
     std::string report(std::string& error) const;
+    // Every text added, as it was shown, with its places.
+    const std::map<std::string, std::set<std::string>>& texts() const { return texts_; }
     // Every text added, without the data files' names and paths, with its places.
     std::map<std::string, std::set<std::string>> shownTexts() const;
 

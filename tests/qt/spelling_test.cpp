@@ -32,8 +32,11 @@
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "season/national_tournament_screen.h"
+#include "support/data_names.h"
 #include "support/game_rig.h"
+#include "support/name_grammar.h"
 #include "support/shown_texts.h"
+#include "support/source_files.h"
 #include "support/source_paths.h"
 #include "top/main_window.h"
 #include "week/week_rig.h"
@@ -42,6 +45,7 @@
 namespace {
 
 using layout_walk::Walk;
+using testing_support::GameSources;
 
 // Every text on the shown screens, at its screen and control; the first look
 // that showed a control's text names the state.
@@ -74,6 +78,58 @@ constexpr const char* kPlayerName = "Nico";
 // or the game's own tables and source, which hold no name of them.
 enum class Names { FromDataFiles, None };
 
+bool TitleWithStop(const std::string& text);
+
+// Whether a colon stands between two digits, blanks aside: «2 : 1».
+bool HasColonScore(const std::string& text)
+{
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(':'); at != std::string::npos; at = text.find(':', at + 1)) {
+        const std::size_t before = text.find_last_not_of(' ', at == 0 ? std::string::npos : at - 1);
+        const std::size_t after = text.find_first_not_of(' ', at + 1);
+        if (at > 0 && before != std::string::npos && after != std::string::npos && digit(text[before]) && digit(text[after])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A training bonus is written one way: «(Bonificación de entrenamiento +1)».
+bool BonusOtherwise(const std::string& text)
+{
+    const std::string form = "(Bonificación de entrenamiento +";
+    if (text.find("onificación de entrenamiento") == std::string::npos) return false;
+    const std::size_t at = text.find(form);
+    const std::size_t digit = at + form.size();
+    return at == std::string::npos || digit + 1 >= text.size() ||
+           !std::isdigit(static_cast<unsigned char>(text[digit])) || text[digit + 1] != ')';
+}
+
+// The clubs and nations in the texts shown: their articles contracted,
+// a name with its own article whole, the conjunction before each the
+// join helper's (support/name_grammar.h).
+void ExpectNamesJoined(const std::map<std::string, std::set<std::string>>& texts)
+{
+    static const auto data = testing_support::DataFileNames();
+    std::set<std::string> names = data.clubs;
+    names.insert(data.nations.begin(), data.nations.end());
+    std::set<std::string> held;
+    for (const auto& name : names) {
+        if (name.starts_with("El ")) held.insert(name);
+    }
+    std::string faults;
+    for (const auto& [text, places] : texts) {
+        for (const auto& fault : {name_grammar::ArticleFault(text, held), name_grammar::JoinFault(text, names)}) {
+            if (!fault.empty()) faults += "  " + fault + " at " + *places.begin() + "\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "names joined by hand:\n" << faults;
+    // A score is written «2-1», never «2 : 1».
+    for (const auto& [text, places] : texts) {
+        EXPECT_FALSE(HasColonScore(text)) << "a score with a colon at " << *places.begin() << ": «" << text << "»";
+    }
+}
+
 void ExpectKnown(spelling::Check& check, Names names)
 {
     check.allow(kPlayerName);
@@ -91,6 +147,17 @@ void ExpectKnown(spelling::Check& check, Names names)
     const std::string terms =
         spain_words::Report(spain_words::Glossary(), texts, "words the game's glossary rules out, with its term");
     EXPECT_TRUE(terms.empty()) << terms;
+    const std::string competitions = spain_words::CompetitionReport(texts);
+    EXPECT_TRUE(competitions.empty()) << competitions;
+    if (names == Names::FromDataFiles) ExpectNamesJoined(check.texts());
+    for (const auto& [text, places] : check.texts()) {
+        EXPECT_FALSE(BonusOtherwise(text)) << *places.begin() << ": «" << text << "»";
+        for (const auto& place : places) {
+            if (place.starts_with("Form17.Label1 ")) {
+                EXPECT_FALSE(TitleWithStop(text)) << place << ": «" << text << "»";
+            }
+        }
+    }
 }
 
 TEST(SpellingWords, SplitAsASpanishReaderReadsThem)
@@ -203,26 +270,57 @@ TEST(SpellingCheck, KnowsTheGamesNamesAndNoGermanAndWantsOpeningMarks)
     EXPECT_EQ(bad.at("¡"), (std::set<std::string>{"the box «Usted debería entrenar!»"}));
 }
 
-// The variety table and the glossary read whole words in any case, a form
-// with "*" with any ending, a phrase as its words in a row, and a name in
-// its own case; a failure names the place and the word to say.
-TEST(SpainWords, FindWholeWordsAndPhrasesAndNameThePlaceAndSpainsWord)
+// The style sheet's tables are what the checks read: every table is there
+// and every rule has a form.
+TEST(SpainWords, TheStyleSheetsTablesRead)
+{
+    const auto& sheet = spain_words::StyleSheet();
+    ASSERT_EQ(sheet.error, "");
+    EXPECT_GT(sheet.variety.size(), 50u);
+    EXPECT_GT(sheet.glossary.size(), 10u);
+    EXPECT_FALSE(sheet.competitions.empty());
+
+    // A table is known by its heading row; a row of the wrong width is named.
+    const auto read = spain_words::ReadSheet(
+        "Text.\n\n| Not said in Spain | Spain says |\n|---|---|\n| `carro`, `carr*`, `!carrera` | coche |\n"
+        "| `auto` |\n\n| Thing | Term | Not |\n|---|---|---|\n| a match's break | descanso | `medio tiempo` |\n"
+        "| a score | «2-1» | |\n");
+    EXPECT_EQ(read.variety.size(), 1u);
+    ASSERT_EQ(read.glossary.size(), 1u);
+    EXPECT_EQ(read.glossary[0].forms, std::vector<std::string>{"medio tiempo"});
+    EXPECT_EQ(read.glossary[0].say, "descanso");
+    EXPECT_NE(read.error.find("a row of 1 cells under 2: | `auto` |"), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("no table of names of competitions"), std::string::npos) << read.error;
+}
+
+// The variety table and the glossary read whole words in any case, a stem
+// with every ending but the words it excepts, a phrase as its words in a
+// row, and a name in its own case; a failure names the place and the word
+// to say.
+TEST(SpainWords, FindWholeWordsStemsAndPhrasesAndNameThePlaceAndSpainsWord)
 {
     const struct {
         const char* text;
         std::vector<std::string> variety, glossary;
     } cases[] = {
         {"Carro familiar (Precio: 20.000)", {"carro"}, {}},
-        {"Tu pareja está ENOJADA.", {"enojad*"}, {}},
-        {"Anotó dos goles con un gran desempeño", {"anotó", "desempeño"}, {}},
-        {"Juegas fútbol con tu hijo", {"juegas fútbol"}, {}},
+        {"Tu pareja está ENOJADA.", {"enoj*"}, {}},
+        {"Anotó dos goles con un gran desempeño", {"anot*", "desempeño"}, {}},
+        {"Juegas fútbol con tu hijo", {"jueg* fútbol"}, {}},
         {"Juegas al fútbol con tu hijo", {}, {}},
         {"Viajas a USA", {"USA"}, {}},
         {"Usa tu instinto de gol y marca.", {}, {}},
         {"La carrocería, el autogol y el zumo", {}, {}},
-        {"El entrenador nacional te suspende", {}, {"entrenador nacional", "suspende"}},
+        {"Estacionas el coche en la estación", {"estacion*"}, {}},
+        {"La estación de esquí, las estaciones", {}, {}},
+        {"Te gusta el jaleo de la aventura", {}, {}},
+        {"Hermosa chilena", {"hermos*"}, {}},
+        {"Sr. Ortiz, usted juega", {"Sr"}, {}},
+        {"El entrenador nacional te suspende", {}, {"entrenador nacional", "suspend*"}},
         {"Ha sido reemplazado", {}, {"reemplaz*"}},
         {"Tabla", {}, {"^tabla"}},
+        {"Condición", {}, {"^condición"}},
+        {"Condición física: 80", {}, {}},
         {"Un equipo de mitad de tabla", {}, {}},
         {"La banca gana", {}, {}},
         {"El seleccionador te sanciona; consulta la clasificación", {}, {}},
@@ -242,13 +340,54 @@ TEST(SpainWords, FindWholeWordsAndPhrasesAndNameThePlaceAndSpainsWord)
     EXPECT_EQ(spain_words::Report(spain_words::Variety(), {{"Coche familiar", {"life.cpp:12"}}}, "x"), "");
 }
 
+// A verb of the variety table is found in every form a text may give it.
+TEST(SpainWords, AVerbIsFoundInEveryForm)
+{
+    const struct {
+        const char* verb;
+        std::vector<const char*> forms;
+    } verbs[] = {
+        {"manejar", {"manejar", "manejas", "maneja", "manejamos", "manejan", "manejé", "manejó", "manejaste",
+                     "manejando", "manejado", "manejarás", "manejaría", "maneje"}},
+        {"enojar", {"enojas", "enojó", "enojada", "enojarse", "enojaron", "enojo"}},
+        {"anotar", {"anotas", "anota", "anotó", "anotaron", "anotado", "anotará", "anotaste", "anotador"}},
+        {"platicar", {"platicas", "platicó", "platiquen", "plática"}},
+        {"rentar", {"rentar", "rentaste", "rentó", "rentado", "rentarás"}},
+        {"estacionar", {"estacionas", "estacionó", "estacionamiento", "estacionado"}},
+        {"reportar", {"reporta", "reportó", "reporte", "reportes", "reportando"}},
+        {"lastimar", {"lastimas", "lastimó", "lastimado", "lastimarse"}},
+        {"jugar fútbol", {"jugar fútbol", "juegas fútbol", "jugó fútbol", "jugando fútbol", "jugaron fútbol"}},
+    };
+    for (const auto& v : verbs) {
+        for (const char* form : v.forms) {
+            EXPECT_FALSE(spain_words::Find(spain_words::Variety(), std::string("Hoy ") + form + " mucho").empty())
+                << v.verb << ": " << form;
+        }
+    }
+}
+
+// Competitions are written as the sheet writes them; the pending pieces
+// stay out of the checks and each still stands in the source.
+TEST(SpainWords, CompetitionsTakeTheirCapitalsAndPendingPiecesStand)
+{
+    EXPECT_EQ(spain_words::MisspeltCompetitions("Desciendes a segunda división y a la Segunda división"),
+              (std::vector<std::string>{"segunda división", "Segunda división"}));
+    EXPECT_TRUE(spain_words::MisspeltCompetitions("Juegas en Segunda División y en la Liga de Campeones").empty());
+    for (const std::string& piece : spain_words::StyleSheet().pending) {
+        EXPECT_NE(spain_words::WithoutPending("«" + piece + "»"), "«" + piece + "»");
+        bool stands = false;
+        for (const auto& [file, text] : GameSources()) stands = stands || text.find(piece) != std::string::npos;
+        EXPECT_TRUE(stands) << "«" << piece << "» is in the style sheet's pending texts and no longer in the source";
+    }
+}
+
 // Spain's word and the glossary's term are never ruled out themselves.
 TEST(SpainWords, TheWordsToSayAreNotRuledOut)
 {
     for (const auto rules : {spain_words::Variety(), spain_words::Glossary()}) {
         for (const auto& rule : rules) {
             for (const auto table : {spain_words::Variety(), spain_words::Glossary()}) {
-                EXPECT_TRUE(spain_words::Find(table, std::string(rule.say)).empty()) << rule.say;
+                EXPECT_TRUE(spain_words::Find(table, rule.say).empty()) << rule.say;
             }
         }
     }
@@ -345,9 +484,9 @@ TEST(SpellingTourOf, CountsAtOne)
         auto& m = t.match();
         t.g.Form3->wetin.setCaption("Liga de Campeones");
         t.g.HZ->champpunkt = 1;
-        m.bue = 2;
-        m.Spielart = 2;
-        m.Rundeue = 3;
+        t.g.career.cups.europeanTies = 2;
+        t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
+        t.g.career.cups.europeanRound = 3;
         m.Label2[1].setCaption("3");
         m.tb.setCaption("0");
         m.ta.setCaption("1");
@@ -414,6 +553,37 @@ TEST(SpellingTables, EverySentenceTable)
     spelling::Check check;
     for (const auto& shown : shown_texts::All()) check.addWhole(shown.text, shown.where);
     ExpectKnown(check, Names::None);
+}
+
+// A box's title or a heading ends without a stop («Fin del juego»), in the
+// sentence tables and wherever the tours saw a message box's title.
+bool TitleWithStop(const std::string& text) { return text.ends_with('.') && !text.ends_with("..."); }
+
+TEST(FixedForms, ScoresAndBonusesAreWrittenOneWay)
+{
+    EXPECT_TRUE(HasColonScore("Gana 2 : 1"));
+    EXPECT_TRUE(HasColonScore("2:1"));
+    EXPECT_FALSE(HasColonScore("Gana 2-1"));
+    EXPECT_FALSE(HasColonScore("Puntos: 7"));
+    EXPECT_FALSE(HasColonScore(": 1"));
+    EXPECT_FALSE(BonusOtherwise("Te motivan. (Bonificación de entrenamiento +2)"));
+    EXPECT_FALSE(BonusOtherwise("Bonificaciones"));
+    EXPECT_TRUE(BonusOtherwise("Te motivan. Bonificación de entrenamiento: +2."));
+    EXPECT_TRUE(BonusOtherwise("Te motivan. (Bonificación de entrenamiento +)"));
+}
+
+TEST(Headings, TitlesEndWithoutStop)
+{
+    EXPECT_TRUE(TitleWithStop("Fin del juego."));
+    EXPECT_FALSE(TitleWithStop("Fin del juego"));
+    EXPECT_FALSE(TitleWithStop("Un momento..."));
+    for (const auto& shown : shown_texts::All()) {
+        std::string where = shown.where;
+        for (char& c : where) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (where.find("title") != std::string::npos) {
+            EXPECT_FALSE(TitleWithStop(shown.text)) << shown.where;
+        }
+    }
 }
 
 // Literals that are no prose: what the game writes to its files or reads
@@ -529,22 +699,6 @@ spelling::Check SourceCheck(const std::map<std::string, std::string>& sources)
     spelling::Check check;
     for (const auto& [place, prose] : ProseLiterals(sources)) check.addWhole(prose, place);
     return check;
-}
-
-// The game's source files by their path from the project.
-std::map<std::string, std::string> GameSources()
-{
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources[fs::relative(entry.path(), fs::path(testing_support::SourceDir()).parent_path()).string()] = text.str();
-    }
-    return sources;
 }
 
 // What the scan of the source must see: a box's dropped "¡", a title whose

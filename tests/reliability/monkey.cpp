@@ -185,7 +185,7 @@ std::filesystem::path NearSeasonEndSave(const std::filesystem::path& dir)
     SoakPlayer player(12, 6, -1);
     auto& g = player.g();
     const int end = SeasonEndMatchday(g.ver.lastTeamIndex);
-    if (!player.playUntil([&] { return g.Form2->Spieltag >= end - 3; }, 20000)) return {};
+    if (!player.playUntil([&] { return g.career.week.matchday >= end - 3; }, 20000)) return {};
     const auto file = dir / "cerca-del-final.kvq";
     const auto again = dir / "cerca-del-final-otra.kvq";
     if (!player.saveAndReload(file, again)) return {};
@@ -229,9 +229,9 @@ void Monkey::loadNearSeasonEnd()
     dialog_->next = file;
     note("load " + file.filename().string());
     g.Formstart->Label10.click();
-    if (topScreen() != &g.Form10.object() || g.Form2->Spieltag < SeasonEndMatchday(g.ver.lastTeamIndex) - 3) {
+    if (topScreen() != &g.Form10.object() || g.career.week.matchday < SeasonEndMatchday(g.ver.lastTeamIndex) - 3) {
         fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
-             std::to_string(g.Form2->Spieltag));
+             std::to_string(g.career.week.matchday));
     }
     last_ = observe();
 }
@@ -462,8 +462,7 @@ Monkey::Seen Monkey::observe()
         s.skills.push_back(g.Form1.object().Label3[i].caption());
         s.skills.push_back(g.Form1.object().nT[i].caption());  // the week's training
     }
-    const auto& match = g.Form2.object();
-    s.matchday = match.Spieltag;
+    s.matchday = g.career.week.matchday;
     s.season = static_cast<int>(platform::val(g.Form4.object().saison.caption()));
     s.lastEntry = g.ver.lastTeamIndex;
     const auto& store = g.Form3.object();

@@ -79,7 +79,7 @@ TEST_P(Soak, ThreeSeasons)
     player.onLeagueWeek = [&] {
         const auto now = testing_support::ClubPoints(g);
         const auto order = g.Form3->List3.items();
-        const int matchday = g.Form2->Spieltag;
+        const int matchday = g.career.week.matchday;
         if (order != lastOrder || matchday <= 1) games.assign(now.size(), 0);  // a new season or another league
         if (matchday == lastMatchday + 1 && matchday >= 2 && order == lastOrder && now.size() == lastWeek.size()) {
             const int round = matchday - 1;
@@ -155,7 +155,7 @@ TEST(SoakPlayer, StartsANewCareerWhenOneEnds)
     reliability::SoakPlayer player(3, 6, -1);
     auto& g = player.g();
     player.startOverWhenCareerEnds();
-    ASSERT_TRUE(player.playUntil([&] { return g.Form2->Spieltag >= 3; }, 5000)) << player.lastActions();
+    ASSERT_TRUE(player.playUntil([&] { return g.career.week.matchday >= 3; }, 5000)) << player.lastActions();
     g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
     ASSERT_TRUE(player.careerEnded());
     int weeksAnew = 0;

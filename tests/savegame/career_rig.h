@@ -167,7 +167,7 @@ inline void MakeRich(quindaro::Game& g)
     g.erg->frau.setCaption("Lucía");
     g.Form2->nat = 412;
     g.Form2->altst = 61;
-    g.Form2->Spieltag = 5;
+    g.career.week.matchday = 5;
     g.Form6->nscore = 345;
     g.Form6->ascore = 120.5;
     g.Form1->dif = 4;

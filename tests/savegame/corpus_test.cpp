@@ -129,7 +129,7 @@ TEST_P(SavedGameCorpus, EveryPressWritesTheRecordedFile)
     int seasonEnds = 0;
     player.onSeasonEnd = [&] { ++seasonEnds; };
     const bool finished = player.playUntil(
-        [&] { return c.strongest ? seasonEnds >= 4 : player.careersStartedOver() == 1 && g.Form2->Spieltag >= 3; },
+        [&] { return c.strongest ? seasonEnds >= 4 : player.careersStartedOver() == 1 && g.career.week.matchday >= 3; },
         80000L);
     ASSERT_TRUE(finished) << "stuck\n" << player.lastActions();
 

@@ -54,7 +54,7 @@ bool PlayedTo(reliability::SoakPlayer& player, const Fixture& f)
 {
     auto& g = player.g();
     return player.playUntil(
-        [&] { return player.season() >= f.season && g.Form2->Spieltag >= f.matchday; }, 200000);
+        [&] { return player.season() >= f.season && g.career.week.matchday >= f.matchday; }, 200000);
 }
 
 TEST(SavedGameFixtures, WrittenFromTheirCareers)
@@ -102,7 +102,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     SCOPED_TRACE(what);
     auto& g = player.g();
     auto& store = *g.Form3;
-    const int matchday = g.Form2->Spieltag;
+    const int matchday = g.career.week.matchday;
     ASSERT_GT(matchday, 0);
     const std::string opponent = store.Label1[4].caption();
     std::vector<std::string> sides;
@@ -116,7 +116,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     player.onAction = [&](const std::string& action) {
         if (action != "Jugar") return;
         kickOffs.push_back(g.Form2->Label2[3].caption());
-        league = g.Form2->Spielart == 0;
+        league = g.career.week.kind == quindaro::MatchKind::League;
     };
     int weeks = 0;
     player.onWeekEnd = [&] { ++weeks; };
@@ -124,7 +124,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     player.onAction = nullptr;
     player.onWeekEnd = nullptr;
     EXPECT_EQ(kickOffs, std::vector<std::string>{opponent});
-    EXPECT_EQ(g.Form2->Spieltag, matchday + (league ? 1 : 0));
+    EXPECT_EQ(g.career.week.matchday, matchday + (league ? 1 : 0));
 }
 
 TEST(SavedGameFixtures, TheNextWeekPlaysAsFromASaveMadeInPlay)

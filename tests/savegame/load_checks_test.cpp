@@ -248,7 +248,7 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
         auto changes = savegame_test::AtLastMatchday(r);
         rig.load(Changed(rig.dir() / "last.kvq", r.fixture, changes));
         ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
-        EXPECT_EQ(rig.g().Form2->Spieltag, r.matchday);
+        EXPECT_EQ(rig.g().career.week.matchday, r.matchday);
         const auto before = SaveLines(rig.g());
         changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
         ExpectRefused(rig, Changed(rig.dir() / "past.kvq", r.fixture, changes), line,

@@ -50,15 +50,15 @@ inline std::string CareerFault(quindaro::Game& g)
     }
     if (store.punkte.listCount() < clubs) return "the points list has " + std::to_string(store.punkte.listCount()) + " rows";
     const int end = SeasonEndMatchday(g.ver.lastTeamIndex);
-    if (g.Form2->Spieltag < 0 || g.Form2->Spieltag > end) {
-        return "matchday " + std::to_string(g.Form2->Spieltag) + " lies outside the season of " + std::to_string(end);
+    if (g.career.week.matchday < 0 || g.career.week.matchday > end) {
+        return "matchday " + std::to_string(g.career.week.matchday) + " lies outside the season of " + std::to_string(end);
     }
     // no club more than three points a matchday, none below nothing
     const auto points = testing_support::ClubPoints(g);
     for (std::size_t k = 0; k < points.size(); ++k) {
-        if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.Form2->Spieltag, 0)) {
+        if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.career.week.matchday, 0)) {
             return store.List3.list(static_cast<int>(k)) + " has " + std::to_string(points[k]) + " points on matchday " +
-                   std::to_string(g.Form2->Spieltag);
+                   std::to_string(g.career.week.matchday);
         }
     }
     for (const platform::Label* age : {&g.Form10->Label51, &g.Form5->Label1[12]}) {
@@ -104,7 +104,7 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
     };
     if (auto fault = CareerFault(g); !fault.empty()) fail("after the load: " + fault);
 
-    int matchday = g.Form2->Spieltag;
+    int matchday = g.career.week.matchday;
     int season = player.season();
     result.loadedSeason = season;
     std::vector<long long> points = testing_support::ClubPoints(g);
@@ -113,7 +113,7 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
         ++result.weeks;
         if (auto fault = CareerFault(g); !fault.empty()) return fail(fault);
         if (auto fault = DepotFault(g); !fault.empty()) return fail(fault);
-        const int now = g.Form2->Spieltag;
+        const int now = g.career.week.matchday;
         const auto nowPoints = testing_support::ClubPoints(g);
         const auto nowOrder = g.Form3->List3.items();
         const bool sameSeason = player.season() == season;
@@ -148,7 +148,7 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
             }, maxSteps);
         result.careerEnded = player.careerEnded();
         result.season = player.season();
-        result.matchday = g.Form2->Spieltag;
+        result.matchday = g.career.week.matchday;
         if (!done && !result.careerEnded && result.fault.empty()) {
             fail("stuck after " + std::to_string(player.steps()) + " actions\n" + player.lastActions());
         }

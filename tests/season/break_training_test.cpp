@@ -142,7 +142,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     g.Form7->Label1.setCaption("Una frase de la prensa");
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
     g.Form3->Label1[7].setCaption("17");
-    g.Form2->Spieltag = 19;
+    g.career.week.matchday = 19;
     g.Form4->List1[2].setList(0, "12");
     OpenBreak(g, true);
     g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
@@ -174,7 +174,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_FALSE(screen.Image1[3].visible());
     // nothing of the season end
     EXPECT_EQ(g.Form4->saison.caption(), "1");
-    EXPECT_EQ(g.Form2->Spieltag, 19);
+    EXPECT_EQ(g.career.week.matchday, 19);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "17");
     EXPECT_EQ(g.Form4->List1[2].list(0), "12");
     EXPECT_EQ(g.titel->ttor.caption(), "");

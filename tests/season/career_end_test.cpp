@@ -216,9 +216,9 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         break;
     case Board::Ends:
         ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].title, "Fin del juego.");
+        EXPECT_EQ(t.rig.messages[0].title, "Fin del juego");
         EXPECT_EQ(t.rig.messages[0].text,
-                  "Ya no estás a la altura: terminas tu carrera en la segunda división.");
+                  "Ya no estás a la altura. Terminas tu carrera en Segunda División.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.Form4->fabo.caption(), "7");
         expectSeasonCounters(g, "0", "0");
@@ -248,7 +248,7 @@ TEST(BoardVerdict, TheSecondChanceComesOnce)
     }
     ASSERT_EQ(t.rig.messages.size(), 2u);
     EXPECT_EQ(t.rig.messages[0].title, "Otra oportunidad");
-    EXPECT_EQ(t.rig.messages[1].title, "Fin del juego.");
+    EXPECT_EQ(t.rig.messages[1].title, "Fin del juego");
 }
 
 // --- after the end ------------------------------------------------------------

@@ -36,8 +36,9 @@ struct CupRun : match_testing::Ending {
         g.Form10->Label41.setCaption("Nico");
         g.Form4->trbo.setCaption("10");
         g.Form1->nT[6].setCaption("300");
-        m.Spieltag = 0;
-        m.Command1.setCaption(quindaro::kStartInterCup);
+        g.career.week.matchday = 0;
+        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
+        m.ShowSeasonStart();
         m.Command1.show();
         m.start.hide();
         draws({0, 0, 0, 0, 0, 0});
@@ -71,14 +72,14 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Club A");
     EXPECT_EQ(t.g.Form4->spi[2].caption(), "6");
-    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
 
     cup.Command1.click();
     EXPECT_EQ(t.g.Form3->wetin.caption(), "Copa UEFA");
     EXPECT_TRUE(t.inFront(t.m));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

@@ -26,7 +26,7 @@ struct Cup {
     quindaro::InterCupScreen& cup = *g.uicup;
 
     // Pools of 40 clubs: "U<x>" for the Copa Inter and "A<x>" for the
-    // Copa Americana, strength 40 + x.
+    // Copa Interamericana, strength 40 + x.
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
         rig.loadTraining();
@@ -79,10 +79,10 @@ TEST(InterCupSetup, DrawsSixOpponents)
          {0, 0, 0, 0, 0, 0}, {"U29", "U10", "U0", "U4", "U5", "U1"}, "Copa Inter"},
         {"highest entries", "Francia", "Club A", {0.999, 0.999, 0.999, 0.999, 0.999, 0.999},
          {"U39", "U28", "U12", "U34", "U20", "U8"}, "Copa Inter"},
-        {"the Copa Americana", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
-         {"A28", "A17", "A16", "A34", "A5", "A8"}, "Copa Americana"},
+        {"the Copa Interamericana", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
+         {"A28", "A17", "A16", "A34", "A5", "A8"}, "Copa Interamericana"},
         {"Argentina too", "Argentina", "Club A", {0.999, 0.999, 0, 0, 0.999, 0},
-         {"A38", "A27", "A0", "A4", "A20", "A1"}, "Copa Americana"},
+         {"A38", "A27", "A0", "A4", "A20", "A1"}, "Copa Interamericana"},
         {"the own club drawn: the next entry; the final moves past two names", "Alemania", "U10",
          {0, 0, 0, 0, 0, 0.5}, {"U29", "U11", "U0", "U4", "U5", "U6"}, "Copa Inter"},
         {"row 2 as row 1: the next entry", "Alemania", "Club A",
@@ -136,7 +136,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Deporte Mundial");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
-    EXPECT_EQ(cup.Label2[9].caption(), ":");
+    EXPECT_EQ(cup.Label2[9].caption(), "");  // the score's mark, once the row has a score
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
 
@@ -158,7 +158,7 @@ struct CupMatch : Cup {
         g.Form5->verletzt[0].setCaption("sano");
         g.Form5->verletzt[1].setCaption("0");
         m.ausf = 0;
-        m.kader = 0;
+        g.career.nationalTeam.squadLevel = 0;
         m.Command1.show();
     }
     void next() { cup.Command1.click(); }
@@ -250,7 +250,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         t.cup.tot.setCaption("300");
         testing_support::PlantSkill(t.g, 5, 77);
         testing_support::PlantSkill(t.g, 6, 333);
-        t.m.kader = static_cast<std::int16_t>(c.kader);
+        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.ein[1].setValue(true);
         EXPECT_EQ(t.cup.eins[0].value(), c.full);
         t.next();
@@ -265,7 +265,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
-    t.cup.tur.setCaption("Copa Americana");
+    t.cup.tur.setCaption("Copa Interamericana");
     t.m.Label2[0].setCaption("Partido");
     t.m.start.hide();
     t.m.hide();
@@ -273,9 +273,9 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     auto& m = t.m;
     const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
-    EXPECT_EQ(m.Spielart, 4);
+    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
     EXPECT_EQ(m.halbzeit, 45);
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
     EXPECT_TRUE(m.isVisible());
@@ -303,7 +303,7 @@ struct CupEnd : CupMatch {
         cup.tore.setCaption("3");
         g.Form3->Label1[3].setCaption("99");  // a national match's strength
         g.Form3->Label1[2].setCaption("Selección");
-        m.Spieltag = 0;
+        g.career.week.matchday = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Copa Inter");
         m.hide();
@@ -339,7 +339,7 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
 TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
 {
     CupEnd t("Alemania", true, "3", "2");
-    t.m.gewna = 0;
+    t.g.career.nationalTeam.goesOn = 0;
     t.next();
     auto& g = t.g;
     auto& news = *g.erg;
@@ -350,9 +350,9 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
     auto& m = t.m;
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
-    EXPECT_EQ(m.gewna, 1);  // the next tournament starts with the club in it
+    EXPECT_EQ(g.career.nationalTeam.goesOn, 1);  // the next tournament starts with the club in it
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week

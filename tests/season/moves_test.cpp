@@ -264,7 +264,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     startSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Segunda división");
+    EXPECT_EQ(rig.messages[0].title, "Segunda División");
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(own);
@@ -293,7 +293,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     startSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Segunda división");
+    EXPECT_EQ(rig.messages[0].title, "Segunda División");
     EXPECT_EQ(rig.messages[0].text, "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. "
                                      "Ahora juegas en " + platform::clubNamed(up) +
                                          ", que ha ascendido a Primera División.");

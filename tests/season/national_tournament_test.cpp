@@ -48,7 +48,7 @@ struct SeasonEnd {
         g.national->Picture1.setPicture("flag05.png");
         g.national->qual.setCaption("conseguida");
         g.Form4->saison.setCaption("3");
-        g.Form2->kader = 3;
+        g.career.nationalTeam.squadLevel = 3;
         g.titel->show();
     }
     // Seven draws, each the first position of its pot.
@@ -112,7 +112,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
     for (int kader : {2, 1}) {
         SeasonEnd t;
         auto& g = t.g;
-        g.Form2->kader = static_cast<std::int16_t>(kader);
+        g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(kader);
         testing_support::PlantSkill(g, 5, 55);
         testing_support::PlantSkill(g, 6, 412);
         t.lowestDraws();
@@ -341,7 +341,7 @@ TEST(TournamentMatch, TrainingCost)
         RunningTournament t;
         auto& skills = t.g.Form1->Label3;
         auto& trained = t.g.Form1->nT;
-        t.m.kader = static_cast<std::int16_t>(c.kader);
+        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
         trained[5].setCaption(c.fitness);
         trained[6].setCaption("400");
@@ -409,7 +409,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
             EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
             EXPECT_EQ(wm.spnr.caption(), std::to_string(n + 1));
         }
-        EXPECT_EQ(t.m.Spielart, 3);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(t.m.halbzeit, 45);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_TRUE(t.m.start.visible());
@@ -437,7 +437,7 @@ struct FinishedTournament : RunningTournament {
         wm.welt.show();
         wm.we[7].show();
         wm.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
-        m.gewna = 0;
+        g.career.nationalTeam.goesOn = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Partido del Mundial");
         m.Label2[1].setCaption("7");
@@ -474,7 +474,7 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
     };
     for (const auto& c : cases) {
         FinishedTournament t;
-        t.m.kader = static_cast<std::int16_t>(c.kader);
+        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         t.finish(c.tournament, c.winner);
         t.wm.Command1.click();
         auto& score = *t.g.Form6;
@@ -526,7 +526,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.gewna, 1);
+    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
     EXPECT_EQ(t.m.Label2[0].caption(), "Partido");
     EXPECT_EQ(t.m.Label2[1].caption(), "0");
     EXPECT_EQ(t.m.Label2[4].caption(), "-");
@@ -566,7 +566,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     auto& g = t.g;
     auto& m = t.m;
     m.hide();
-    m.Spieltag = 0;
+    g.career.week.matchday = 0;
     g.Form10->Label41.setCaption("Nico");
     g.national->nation.setCaption("Patria");
     g.national->nast.setCaption("71");
@@ -576,7 +576,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.Form1->nT[6].setCaption("250");
     testing_support::PlantSkill(g, 5, 60);
     g.saison->starke = "58";
-    m.kader = 3;
+    g.career.nationalTeam.squadLevel = 3;
     g.titel->show();
     t.draws({0, 0, 0, 0, 0, 0, 0});
     SetupNationalTournament(g);

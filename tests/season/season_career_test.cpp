@@ -24,7 +24,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     const std::string club = g.Form10->Label101.caption();
     t.playWeek();
     t.finishWeek();
-    while (m.Spieltag < 37) {
+    while (t.g.career.week.matchday < 37) {
         t.playWeek();
         t.finishWeek(1, 0);
         auto& breakScreen = g.saison.object();
@@ -48,7 +48,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.tme.caption(), club);
     EXPECT_EQ(g.Form4->saison.caption(), "2");
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     titles.Command1.click();
     EXPECT_EQ(g.national->wmem.caption(), "Eurocopa");
     auto& score = g.Form6.object();
@@ -59,19 +59,19 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     score.Image2000[4].click();
     ASSERT_EQ(g.stage().zOrder().back(), &g.erg.object());
     t.playWeek();
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_EQ(m.Label2[3].caption(), "-");
     t.finishWeek();
     EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
-    EXPECT_EQ(m.Spieltag, 1);
+    EXPECT_EQ(t.g.career.week.matchday, 1);
     t.playWeek();
     EXPECT_EQ(m.Label2[1].caption(), "1");
     EXPECT_EQ(m.Label2[2].caption(), club);
     EXPECT_TRUE(m.start.visible());
     t.schedulingDraws = {0.0};  // the new season's cup draws its first round
     t.finishWeek(2, 1);
-    EXPECT_EQ(m.Spieltag, 2);
+    EXPECT_EQ(t.g.career.week.matchday, 2);
     EXPECT_EQ(g.Form4->saison.caption(), "2");
 }
 

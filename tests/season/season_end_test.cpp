@@ -185,19 +185,19 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     const std::vector<std::string> table = store.tabver.items();
     const std::vector<std::string> ranking = g.Form4->List1[3].items();
     store.Label1[7].setCaption("35");
-    m.Runde = 4;
-    m.Rundeue = 7;
-    m.gewp = 0;
-    m.gewue = 0;
+    g.career.cups.cupRound = 4;
+    g.career.cups.europeanRound = 7;
+    g.career.cups.inCup = 0;
+    g.career.cups.inEurope = 0;
     m.Label2[1].setCaption("34");
 
     quindaro::ResetSeasonCounters(g);
 
     EXPECT_EQ(store.Label1[7].caption(), "0");
-    EXPECT_EQ(m.Runde, 0);
-    EXPECT_EQ(m.Rundeue, 0);
-    EXPECT_EQ(m.gewp, 1);
-    EXPECT_EQ(m.gewue, 1);
+    EXPECT_EQ(g.career.cups.cupRound, 0);
+    EXPECT_EQ(g.career.cups.europeanRound, 0);
+    EXPECT_EQ(g.career.cups.inCup, 1);
+    EXPECT_EQ(g.career.cups.inEurope, 1);
     EXPECT_EQ(m.Label2[1].caption(), "0");
     for (int k = 0; k <= n; ++k) {
         EXPECT_EQ(store.punkte.list(k), "0") << k;
@@ -216,7 +216,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     SeasonEndRig t;
     auto& g = t.g;
     auto& m = *g.Form2;
-    m.Spieltag = 37;
+    g.career.week.matchday = 37;
     m.Label2[3].setCaption("Rival");
     g.Form3->Label1[4].setCaption("Rival");
     g.Form5->verletzt[0].setCaption("sancionado");
@@ -230,7 +230,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(g.Form4->saison.caption(), "2");
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[3].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "0");

@@ -111,7 +111,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     closeAndStartSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Segunda división");
+    EXPECT_EQ(rig.messages[0].title, "Segunda División");
     EXPECT_EQ(g.Form10->Label101.caption(), own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(g.Formstart->land, "Alemania");

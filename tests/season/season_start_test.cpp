@@ -121,8 +121,8 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     breakScreen.Steig.setCaption("1");
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("oferta");
     breakScreen.veralt = "";
-    g.Form2->Spieltag = 3;
-    g.Form2->cu = 5;
+    g.career.week.matchday = 3;
+    g.career.cups.nextEuropeanMatchday = 5;
     store.chpu.setCaption("9");
     for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("Rival europeo");
     for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("Rival de copa");
@@ -138,8 +138,8 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(breakScreen.starke, "77");
     EXPECT_EQ(store.Label1[3].caption(), "77");
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.we[k].caption(), "") << k;
-    EXPECT_EQ(g.Form2->Spieltag, 0);
-    EXPECT_EQ(g.Form2->cu, 0);
+    EXPECT_EQ(g.career.week.matchday, 0);
+    EXPECT_EQ(g.career.cups.nextEuropeanMatchday, 0);
     EXPECT_EQ(store.chpu.caption(), "0");
     for (int k = 0; k <= 6; ++k) EXPECT_EQ(store.intgegner[k].caption(), "-") << k;
     for (int k = 0; k <= 5; ++k) EXPECT_EQ(store.pogegner[k].caption(), "-") << k;
@@ -192,10 +192,10 @@ TEST(SeasonStart, ASecondPressDoesNothing)
     t.press();
     g.Form6->hide();
     g.Form5->karten.setCaption("2");
-    g.Form2->Spieltag = 1;
+    g.career.week.matchday = 1;
     t.press();
     EXPECT_EQ(g.Form5->karten.caption(), "2");
-    EXPECT_EQ(g.Form2->Spieltag, 1);
+    EXPECT_EQ(g.career.week.matchday, 1);
     EXPECT_FALSE(g.Form6.object().isVisible());
 }
 

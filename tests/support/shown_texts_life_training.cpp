@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "life/casino_screen.h"
+#include "life/money.h"
 #include "life/paid_actions_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -108,8 +109,7 @@ void AddTrainingTexts(List& out)
         Add(out, where + ".success", adviser.success);
         Add(out, where + ".failure", adviser.failure);
     }
-    Add(out, "paid_actions_screen.h kTooLittleMoney", kTooLittleMoney);
-    Add(out, "paid_actions_screen.h kTooLittleMoneyTitle", kTooLittleMoneyTitle);
+    Add(out, "money.h kTooLittleMoneyTitle", kTooLittleMoneyTitle);
     Add(out, "paid_actions_screen.h kAdviceTooLate", kAdviceTooLate);
     Add(out, "casino_screen.h kOneSpinAWeek", kOneSpinAWeek);
     Add(out, "casino_screen.h kOneSpinAWeekTitle", kOneSpinAWeekTitle);

@@ -263,14 +263,14 @@ void SoakPlayer::onMatch()
     if (shown(m.start)) {
         timed(m.start, "Jugar", [&] { m.start.click(); });
     } else if (shown(m.Command1)) {
-        const int matchday = m.Spieltag;
+        const int matchday = g().career.week.matchday;
         timed(m.Command1, "next week", [&] { m.Command1.click(); });
         // a proposal in the news: he says yes
         auto& news = g().erg.object();
         if (g().stage().zOrder().back() == &news && shown(news.Command1)) {
             timed(news.Command1, "Contraer matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
         }
-        if (m.Spieltag != matchday && onLeagueWeek) onLeagueWeek();
+        if (g().career.week.matchday != matchday && onLeagueWeek) onLeagueWeek();
         if (onWeekEnd) onWeekEnd();
     } else {
         timed("the match clock runs", [&] { platform_->clock.advance(0.5); });

@@ -200,11 +200,11 @@ TEST(Navigation, NationalPageLabelsTheResignationButton)
 {
     Career career;
     auto& g = career.g;
-    g.Form2->rueck = 1;
+    g.career.nationalTeam.resigned = 1;
     g.Form10->Image2000[6].click();
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(g.Form7.object().isVisible());
-    g.Form2->rueck = 0;
+    g.career.nationalTeam.resigned = 0;
     g.Form10->Image2000_Click(6);
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }

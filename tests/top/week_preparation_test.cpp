@@ -25,8 +25,8 @@ struct Week {
         rig.loadTraining();
         g.Form10->Label41.setCaption("Ana");
         g.Form10->Label101.setCaption("Club A");
-        g.Form2->Spieltag = 3;
-        g.Form2->Spielart = 0;
+        g.career.week.matchday = 3;
+        g.career.week.kind = quindaro::MatchKind::League;
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
         const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
         for (int i = 0; i < 7; ++i) {
@@ -84,7 +84,7 @@ TEST(WeekPreparation, LineupRating)
         {480, 0, 3, 0, 17, 11}, {480, 0, 3, 0, 18, 12}, {480, 0, 3, 0, -18, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, c.kind, c.trbo, c.nabo), c.rating)
+        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, static_cast<quindaro::MatchKind>(c.kind), c.trbo, c.nabo), c.rating)
             << c.total << " " << c.kind << " " << c.trbo << " " << c.nabo;
     }
     const struct {
@@ -276,7 +276,7 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         g.Form5->verletzt[0].setCaption("sancionado");
         g.Form5->verletzt[1].setCaption("1");
         w.rate(20);
@@ -302,8 +302,8 @@ TEST(WeekPreparation, GamesCountOnlyForAPlayedMatch)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
-        g.Form2->Spielart = static_cast<std::int16_t>(c.kind);
+        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         w.rate(c.rating);
         w.play();
         EXPECT_EQ(w.games(c.row), c.counted) << c.matchday << " " << c.kind;
@@ -331,7 +331,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         Week w;
         auto& g = w.g;
         g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.matchday);
+        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();
         EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
@@ -398,7 +398,7 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     EXPECT_EQ(record.fabo.caption(), "-20");
     EXPECT_EQ(record.nabo.caption(), "20");
     EXPECT_EQ(record.prbo.caption(), "-20");
-    EXPECT_EQ(g.Form2->Spieltag, 4);
+    EXPECT_EQ(g.career.week.matchday, 4);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
 }

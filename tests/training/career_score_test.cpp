@@ -88,11 +88,11 @@ TEST(PressScreen, ResignationButtonToggles)
     auto& press = *g.Form7;
     press.show();
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 1);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     press.Command1[0].setEnabled(true);  // each use waits for the next half season
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 0);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
 
@@ -150,7 +150,7 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     g.Form4->nabo.setCaption("2");
     press.show();
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 1);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(g.national->team.caption(), "Ningún equipo nacional");
@@ -158,7 +158,7 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     EXPECT_EQ(press.Label1.caption(), "¡El seleccionador acepta tu renuncia!");
     press.Command1[0].setEnabled(true);  // the next half season
     press.Command1[0].click();
-    EXPECT_EQ(g.Form2->rueck, 0);
+    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(g.Form4->nabo.caption(), "-4");
@@ -202,7 +202,7 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(studio.isVisible());
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
-                  "Hoy queremos dar la bienvenida al Sr. Ñico, " +
+                  "Hoy queremos dar la bienvenida a Ñico, " +
                       platform::clubNamed(g.Form10->Label101.caption(), platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());

@@ -24,7 +24,7 @@ void SetTie(Career& t, const char* own, const char* other)
 {
     auto& g = t.g;
     auto& m = t.match();
-    m.Spieltag = 6;
+    t.g.career.week.matchday = 6;
     m.Label2[2].setCaption("UD Marisal");
     m.Label2[3].setCaption("Real Almadrén");
     m.tb.setCaption(own);
@@ -63,12 +63,11 @@ TEST(CupReport, HeadlineAndRecordByResult)
         SCOPED_TRACE(std::string(c.own) + ":" + c.other + " round " + std::to_string(c.round));
         Career t(6, 2);
         auto& g = t.g;
-        auto& m = t.match();
         auto& store = *g.Form3;
         SetTie(t, c.own, c.other);
-        m.Spielart = 1;
-        m.Runde = static_cast<std::int16_t>(c.round);
-        m.b = static_cast<std::int16_t>(c.round - 1);
+        t.g.career.week.kind = quindaro::MatchKind::Cup;
+        t.g.career.cups.cupRound = static_cast<std::int16_t>(c.round);
+        t.g.career.cups.cupTiesWon = static_cast<std::int16_t>(c.round - 1);
         g.titel->tpo.setCaption("");
         store.wetpo.setCaption("Sigue en competición");
 
@@ -77,7 +76,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Noticias de la Copa");
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
         EXPECT_EQ(store.pogegner[c.round - 1].caption(), "Real Almadrén");
-        EXPECT_EQ(m.b, c.won ? c.round : c.round - 1);
+        EXPECT_EQ(t.g.career.cups.cupTiesWon, c.won ? c.round : c.round - 1);
         EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "Eliminado");
         EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Real Almadrén" : "");
         EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
@@ -89,8 +88,8 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
 {
     Career t(6, 2);
     SetTie(t, "2", "1");
-    t.match().Spielart = 1;
-    t.match().Runde = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
+    t.g.career.cups.cupRound = 1;
     t.match().aufg.setCaption("en el banquillo");
     t.g.action->ntort = 2;
     quindaro::ReportCupMatch(t.g);
@@ -132,11 +131,11 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         auto& m = t.match();
         auto& store = *g.Form3;
         SetTie(t, c.own, c.other);
-        m.Spielart = 2;
+        t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         store.wetin.setCaption(c.competition);
-        m.Rundeue = static_cast<std::int16_t>(c.tie);
+        t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tie);
         m.Label2[1].setCaption(std::to_string(c.tie));
-        m.bue = static_cast<std::int16_t>(c.tie - 1);
+        t.g.career.cups.europeanTies = static_cast<std::int16_t>(c.tie - 1);
         store.chpu.setCaption("9");
         g.titel->tch.setCaption("");
         g.titel->tue.setCaption("");
@@ -146,7 +145,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Continental");
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
         EXPECT_EQ(store.intgegner[c.tie - 1].caption(), "Real Almadrén");
-        EXPECT_EQ(m.bue, c.tie);
+        EXPECT_EQ(t.g.career.cups.europeanTies, c.tie);
         EXPECT_EQ(g.titel->tch.caption(), c.champions);
         EXPECT_EQ(g.titel->tue.caption(), c.uefa);
         // Knock-out ties book no group points and give no verdict.
@@ -185,15 +184,15 @@ TEST(CupReport, TieDecidedOnPenalties)
         auto& m = t.match();
         SetTie(t, c.own, c.other);
         m.Label2[2].setCaption(c.ownSide);
-        m.Spielart = static_cast<std::int16_t>(c.kind);
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         if (c.kind == 1) {
-            m.Runde = static_cast<std::int16_t>(c.round);
-            m.b = static_cast<std::int16_t>(c.round - 1);
+            t.g.career.cups.cupRound = static_cast<std::int16_t>(c.round);
+            t.g.career.cups.cupTiesWon = static_cast<std::int16_t>(c.round - 1);
             quindaro::ReportCupMatch(g, true);
-            EXPECT_EQ(m.b, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
+            EXPECT_EQ(t.g.career.cups.cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
             g.Form3->wetin.setCaption("Copa UEFA");
-            m.Rundeue = static_cast<std::int16_t>(c.round);
+            t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.round);
             m.Label2[1].setCaption(std::to_string(c.round));
             quindaro::ReportEuropeanMatch(g, true);
         }
@@ -237,14 +236,14 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         store.wetin.setCaption("Liga de Campeones");
         store.chpu.setCaption("0");
         g.HZ->champpunkt = 0;
-        m.bue = 0;
+        t.g.career.cups.europeanTies = 0;
         for (int tie = 1; tie <= 3; ++tie) {
             const Leg& leg = c.ties[tie - 1];
             g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + leg.firstLegPoints);
             store.chpu.setCaption(std::to_string(std::stoi(store.chpu.caption()) + leg.firstLegPoints));
             SetTie(t, leg.own, leg.other);
-            m.Spielart = 2;
-            m.Rundeue = static_cast<std::int16_t>(tie);
+            t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
+            t.g.career.cups.europeanRound = static_cast<std::int16_t>(tie);
             m.Label2[1].setCaption(std::to_string(tie));
             quindaro::ReportEuropeanMatch(g);
             if (tie < 3) {
@@ -258,7 +257,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         EXPECT_EQ(g.HZ->champpunkt, 0);
         EXPECT_EQ(store.chpu.caption(), std::to_string(c.points));
         EXPECT_EQ(store.wetin.caption(), c.through ? "Liga de Campeones" : "No clasificado");
-        EXPECT_EQ(m.bue, 3);
+        EXPECT_EQ(t.g.career.cups.europeanTies, 3);
     }
 }
 
@@ -270,10 +269,10 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
     auto& g = t.g;
     auto& m = t.match();
     SetTie(t, "2", "0");
-    m.Spielart = 2;
+    t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
     g.Form3->wetin.setCaption("Copa UEFA");
     g.Form3->chpu.setCaption("0");
-    m.Rundeue = 3;
+    t.g.career.cups.europeanRound = 3;
     m.Label2[1].setCaption("3");
     quindaro::ReportEuropeanMatch(g);
     EXPECT_EQ(g.Form3->chpu.caption(), "0");

@@ -114,8 +114,8 @@ struct Round {
         m.Label2[2].setCaption(store.List3.list(9));
         m.Label2[3].setCaption(store.List3.list(4));
         m.Label2[6].setCaption("0");
-        m.Spieltag = 5;
-        m.Spielart = 0;
+        t.g.career.week.matchday = 5;
+        t.g.career.week.kind = quindaro::MatchKind::League;
     }
     // Plays the round with `draws` scripted draws of 0.
     void play(int own, int other, int draws)
@@ -142,8 +142,8 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
     };
     for (const Case& c : cases) {
         Round r;
-        r.m.Spielart = static_cast<std::int16_t>(c.kind);
-        r.m.Spieltag = static_cast<std::int16_t>(c.matchday);
+        r.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        r.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         const auto before = ClubPoints(r.g);
         const auto table = r.store.tabver.items();
         const bool round = c.kind == 0 && c.matchday != 0;
@@ -189,17 +189,17 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
     };
     for (const Case& c : cases) {
         Round r;
-        r.m.Spielart = static_cast<std::int16_t>(c.kind);
-        r.m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        r.m.gewp = 1;
-        r.m.gewue = 1;
-        r.m.Rundeue = static_cast<std::int16_t>(c.rundeue);
+        r.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        r.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        r.g.career.cups.inCup = 1;
+        r.g.career.cups.inEurope = 1;
+        r.g.career.cups.europeanRound = static_cast<std::int16_t>(c.rundeue);
         r.store.wetin.setCaption(c.wetin);
         r.play(c.own, c.other, 0);  // the league does not play: no draws
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.own << ":" << c.other << ", " << c.wetin
                                         << " round " << c.rundeue);
-        EXPECT_EQ(r.m.gewp, c.gewp);
-        EXPECT_EQ(r.m.gewue, c.gewue);
+        EXPECT_EQ(r.g.career.cups.inCup, c.gewp);
+        EXPECT_EQ(r.g.career.cups.inEurope, c.gewue);
         EXPECT_EQ(r.store.wetin.caption(), c.wetinAfter);
     }
 }
@@ -207,14 +207,14 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
 TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
 {
     Round r;
-    r.m.gewp = 1;
+    r.g.career.cups.inCup = 1;
     r.m.Label2[6].setCaption("-");
-    r.m.Spielart = 1;
+    r.g.career.week.kind = quindaro::MatchKind::Cup;
     r.m.tb.setCaption("0");
     r.m.ta.setCaption("3");
     const auto before = r.store.tabver.items();
     quindaro::SimulateLeagueRound(r.g);  // no draws scripted: none may be taken
-    EXPECT_EQ(r.m.gewp, 1);
+    EXPECT_EQ(r.g.career.cups.inCup, 1);
     EXPECT_EQ(r.points(9), 9);
     EXPECT_EQ(r.store.tabver.items(), before);
 }
@@ -236,8 +236,8 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     m.Label2[2].setCaption("Nadie");
     m.Label2[3].setCaption("Tampoco");
     m.Label2[6].setCaption("50");
-    m.Spieltag = 12;
-    m.Spielart = 0;
+    t.g.career.week.matchday = 12;
+    t.g.career.week.kind = quindaro::MatchKind::League;
     m.tb.setCaption("0");
     m.ta.setCaption("0");
     for (int i = 0; i < 10; ++i) t.rig.platform.random.push({DrawFor(30)});
@@ -357,8 +357,8 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         m.Label2[6].setCaption("50");
         m.tb.setCaption(std::to_string(score[matchday % 3][0]));
         m.ta.setCaption(std::to_string(score[matchday % 3][1]));
-        m.Spielart = 0;
-        m.Spieltag = static_cast<std::int16_t>(matchday);
+        t.g.career.week.kind = quindaro::MatchKind::League;
+        t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
         for (int i = 0; i < c.clubs / 2 - 1; ++i) {
             t.rig.platform.random.push({std::fmod(0.37 * (matchday + i) + 0.11 * i, 1.0)});
         }
@@ -431,13 +431,12 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
 {
     Career t(1, 4);
     auto& g = t.g;
-    auto& m = t.match();
     t.rig.platform.random.push({0, 0, 0, 0, 0, 0});  // the training screen's first run
     t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(testing_support::FixturesDir()) / "saves" /
                                                 "clubs20-unpaired-round4.kvq");
     g.Form10->Label10.click();
     ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
-    ASSERT_EQ(m.Spieltag, 5);
+    ASSERT_EQ(t.g.career.week.matchday, 5);
     ASSERT_EQ(t.last(), 19);
     long long loaded = 0;
     for (long long points : ClubPoints(g)) loaded += points;
@@ -447,14 +446,14 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
         SCOPED_TRACE("matchday " + std::to_string(matchday));
         const auto before = ClubPoints(g);
         t.playWeek();
-        ASSERT_EQ(m.Spieltag, matchday);
+        ASSERT_EQ(t.g.career.week.matchday, matchday);
         t.finishWeek(matchday == 5 ? 2 : 1, 1, {0.2, 0.5, 0.8, 0.35, 0.65, 0.95, 0.1, 0.45, 0.7});
         const auto gained = Gains(before, ClubPoints(g));
         const auto pairs = quindaro::LeagueRoundPairs(20, t.ownRow(), matchday);
         EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
         EXPECT_EQ(gained[static_cast<std::size_t>(t.ownRow())], matchday == 5 ? 3 : 1);
     }
-    EXPECT_EQ(m.Spieltag, 7);
+    EXPECT_EQ(t.g.career.week.matchday, 7);
 }
 
 }  // namespace

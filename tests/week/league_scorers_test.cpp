@@ -109,7 +109,7 @@ TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
 
     // A cup week: nothing changes, not even the player's entry.
     t.playWeek();
-    t.match().Spielart = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
     record.Tor[0].setCaption("3");
     t.finishWeek(1, 0);
     EXPECT_EQ(record.List1[1].list(12), "2");

@@ -53,12 +53,12 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         for (int i = 0; i < 3; ++i) record.Tor[i].setCaption(c.goals[i]);
         record.Tor[3].setCaption("9");
         g.Form10->Label51.setCaption(c.age);
-        t.match().rueck = static_cast<std::int16_t>(c.resigned);
-        t.match().kader = 3;
+        t.g.career.nationalTeam.resigned = static_cast<std::int16_t>(c.resigned);
+        t.g.career.nationalTeam.squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
         EXPECT_DOUBLE_EQ(t.match().nat, c.standing) << c.rating << " " << c.total;
         EXPECT_EQ(g.national->team.caption(), c.team) << c.total << " at " << c.age;
-        EXPECT_EQ(t.match().kader, c.kader) << c.total << " at " << c.age;
+        EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.kader) << c.total << " at " << c.age;
     }
 }
 
@@ -67,11 +67,11 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
     Career t(6, 2);
     auto& g = t.g;
     g.national->team.setCaption("Fijo en la selección");
-    t.match().kader = 3;
+    t.g.career.nationalTeam.squadLevel = 3;
     t.match().nat = 100000.0;
     quindaro::NationalTeamLevel(g);
     EXPECT_EQ(g.national->team.caption(), "Fijo en la selección");
-    EXPECT_EQ(t.match().kader, 3);
+    EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 3);
 }
 
 TEST(MatchAftermath, FitnessLoadOfTheWeek)
@@ -99,7 +99,7 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         Career t(6, 2);
         auto& g = t.g;
         auto& m = t.match();
-        m.Spieltag = 3;
+        t.g.career.week.matchday = 3;
         m.aufg.setCaption(c.status);
         testing_support::PlantSkill(g, 5, c.fitness);
         testing_support::PlantSkill(g, 6, 300);
@@ -121,7 +121,7 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
 TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
     Career t(6, 2);
-    t.match().Spieltag = 0;
+    t.g.career.week.matchday = 0;
     t.g.erg->spa.setCaption("old");
     quindaro::ApplyMatchFatigue(t.g);
     EXPECT_EQ(t.g.erg->spa.caption(), "old");
@@ -145,7 +145,7 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         auto& record = *g.Form4;
         for (platform::Label* r : {&record.trbo, &record.fabo, &record.nabo, &record.prbo}) r->setCaption("20");
         t.match().chance = static_cast<std::int16_t>(c.chances);
-        t.match().Spielart = static_cast<std::int16_t>(c.kind);
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         g.action->ntort = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);
         const std::string expected = std::to_string(20 + c.step);

@@ -196,8 +196,8 @@ void PlaySecondLeagueWeek(Career& t)
     t.playWeek();
     t.finishWeek();
     t.playWeek();
-    ASSERT_EQ(t.match().Spielart, 0);
-    ASSERT_GT(t.match().Spieltag, 0);
+    ASSERT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
+    ASSERT_GT(t.g.career.week.matchday, 0);
 }
 
 // A league red card's suspension as the news page tells it, week by week:

@@ -47,14 +47,14 @@ TEST(NationalScheduling, CallUpByLevel)
         auto& m = t.match();
         SetClubRecord(t);
         t.g.national->wmem.setCaption(kNoQualification);
-        m.Spieltag = 7;
-        m.kader = static_cast<std::int16_t>(c.level);
+        t.g.career.week.matchday = 7;
+        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.level);
         t.rig.platform.random.push({c.r});
         if (c.calledUp) t.rig.platform.random.push({0.5});
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(m.kader, c.levelAfter);
-        EXPECT_EQ(m.Spielart, c.calledUp ? 3 : 0);
+        EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.levelAfter);
+        EXPECT_EQ(t.g.career.week.kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
         EXPECT_EQ(m.specialMatchThisWeek, c.calledUp ? 1 : 0);
         EXPECT_EQ(t.g.national->punktena.caption(), "7");
     }
@@ -94,8 +94,8 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         national.wmem.setCaption(c.competition);
         national.nation.setCaption("Nación");
         national.nast.setCaption("120");
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        m.kader = 3;
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam.squadLevel = 3;
         m.uefavar = 0.0;
         t.rig.platform.random.push({0.0, c.rowDraw});
 
@@ -120,7 +120,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         // A friendly takes the other venue; a qualifier keeps it.
         EXPECT_EQ(store.Label1[9].caption(), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
         EXPECT_DOUBLE_EQ(m.uefavar.value(), c.qualifier ? 1.0 : 0.0);
-        EXPECT_EQ(m.Spielart, 3);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(m.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
@@ -158,8 +158,8 @@ TEST(NationalScheduling, OwnNationDrawn)
         auto& names = world ? store.na : store.nae;
         ASSERT_EQ(store.na.listCount(), 54);
         g.national->nation.setCaption(names.list(c.ownRow));
-        t.match().Spieltag = static_cast<std::int16_t>(c.matchday);
-        t.match().kader = 4;
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam.squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
         quindaro::ScheduleNationalMatch(g);
         EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
@@ -189,13 +189,13 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         auto& m = t.match();
         SetClubRecord(t);
         t.g.national->wmem.setCaption(kQualification);
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        m.kader = 0;
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam.squadLevel = 0;
         t.rig.platform.random.push({0.9, c.r});
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.national->punktena.caption(), c.points);
-        EXPECT_EQ(m.Spielart, 0);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(m.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.Form10->Label101.caption());
     }
@@ -210,13 +210,12 @@ TEST(NationalScheduling, NoMatchDays)
     } cases[] = {{11, "Mundial"}, {33, "Copa América"}, {8, kQualification}, {34, kQualification}};
     for (const auto& c : cases) {
         Career t(6, 2);
-        auto& m = t.match();
         SetClubRecord(t);
         t.g.national->wmem.setCaption(c.competition);
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        m.kader = 1;
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam.squadLevel = 1;
         quindaro::ScheduleNationalMatch(t.g);
-        EXPECT_EQ(m.kader, 1) << c.matchday;
+        EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 1) << c.matchday;
         EXPECT_EQ(t.g.national->punktena.caption(), "7");
     }
 }
@@ -235,12 +234,12 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
             auto& m = t.match();
             SetClubRecord(t);
             t.g.national->wmem.setCaption(qualification ? kQualification : kNoQualification);
-            m.Spieltag = static_cast<std::int16_t>(matchday);
-            m.kader = 4;
+            t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
+            t.g.career.nationalTeam.squadLevel = 4;
             t.rig.platform.random.push({0.0, 0.5});
             quindaro::ScheduleNationalMatch(t.g);
-            if (m.Spielart != 3) {
-                EXPECT_EQ(m.kader, 4) << matchday;
+            if (t.g.career.week.kind != quindaro::MatchKind::NationalTeam) {
+                EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 4) << matchday;
                 continue;
             }
             auto& played = t.g.national->freund.caption() == "Partido de clasificación" ? qualifiers : friendlies;

@@ -72,7 +72,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         store.Label1[2].setCaption("otro");
         store.Label1[3].setCaption("1");
         setup.nr = 0;
-        g.Form2->Spieltag = static_cast<std::int16_t>(c.counter);
+        g.career.week.matchday = static_cast<std::int16_t>(c.counter);
         g.Form10->Label61.setCaption("77");
 
         g.erg->erg_Form_Activate();
@@ -118,7 +118,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     // From the second season on, the first press writes the new season's news.
     t.playWeek();
     t.finishWeek(3, 1);
-    g.Form2->Spieltag = 0;
+    g.career.week.matchday = 0;
     g.Form4->saison.setCaption("2");
     t.playWeek();
     t.finishWeek();

@@ -118,7 +118,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         SetMoney(t);
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.saison->fin.setCaption("antes");
-        g.Form2->Spieltag = 19;
+        g.career.week.matchday = 19;
         quindaro::StartWinterBreak(g);
         EXPECT_TRUE(g.saison.object().isVisible());
         EXPECT_EQ(g.saison->Label2[4].caption(), "Parón de invierno");
@@ -192,7 +192,7 @@ TEST(SeasonBreaks, BreakNewspaper)
             EXPECT_EQ(g.saison->ueber.caption(), "El campeón es la UD Primera");
             EXPECT_EQ(g.saison->tabver.list(0), "UD Primera");
         } else {
-            g.Form2->Spieltag = 19;
+            g.career.week.matchday = 19;
             quindaro::StartWinterBreak(g);
             EXPECT_EQ(g.saison->ueber.caption(), "El campeón de invierno es la UD Primera");
         }
@@ -231,7 +231,7 @@ TEST(SeasonBreaks, InterestLine)
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.Form2->seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
-        g.Form2->Spieltag = 12;
+        g.career.week.matchday = 12;
         quindaro::StartWinterBreak(g);
         const bool nobody = std::string(c.line) == kNobody;
         EXPECT_EQ(screen.we[0].caption(), c.line);

@@ -79,7 +79,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     const std::string winterCaption = "Empezar la segunda parte de la temporada";
     for (int matchday = 1; matchday < c.seasonEnd; ++matchday) {
         SCOPED_TRACE("matchday " + std::to_string(matchday));
-        EXPECT_EQ(m.Spieltag, matchday);
+        EXPECT_EQ(t.g.career.week.matchday, matchday);
         t.playWeek();
         EXPECT_EQ(m.Label2[0].caption(), "Partido");
         EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
@@ -91,10 +91,10 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(m.leagueOpponentIndex));
         EXPECT_EQ(g.Form3->List3.list(m.leagueOpponentIndex), m.Label2[3].caption());
         t.finishWeek(1, 0);
-        EXPECT_EQ(m.Spieltag, matchday + 1);
+        EXPECT_EQ(t.g.career.week.matchday, matchday + 1);
         // The winter break opens over the news page in the week it is due;
         // its button leads back into the season.
-        if (m.Spieltag == c.winterBreak) {
+        if (t.g.career.week.matchday == c.winterBreak) {
             auto& breakScreen = g.saison.object();
             ASSERT_TRUE(breakScreen.isVisible());
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
@@ -103,13 +103,13 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.Form10->Label101.caption()));
             breakScreen.Command1.click();
         }
-        if (m.Spieltag == c.seasonEnd) break;
+        if (t.g.career.week.matchday == c.seasonEnd) break;
         EXPECT_FALSE(g.saison.object().isVisible());
     }
 
     // The last league matchday's press ends the season: the break screen
     // opens over the news page with the final table.
-    EXPECT_EQ(m.Spieltag, c.seasonEnd);
+    EXPECT_EQ(t.g.career.week.matchday, c.seasonEnd);
     EXPECT_EQ(m.Label2[3].caption(), others.back());
     EXPECT_EQ(g.Form3->Label1[4].caption(), "");
     auto& breakScreen = g.saison.object();
@@ -127,7 +127,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     // next one, and the news page leads into its first week.
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
     EXPECT_TRUE(g.erg.object().isVisible());
     g.titel->Command1.click();
@@ -135,7 +135,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     t.playWeek();
     EXPECT_TRUE(m.Command1.visible());
     t.finishWeek();
-    EXPECT_EQ(m.Spieltag, 1);
+    EXPECT_EQ(t.g.career.week.matchday, 1);
     t.playWeek();
     // the first club of the new season order (promotion and relegation
     // have changed the league)
@@ -162,8 +162,8 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     auto& g = t.g;
     auto& m = t.match();
     auto& store = *g.Form3;
-    m.gewp = 1;
-    m.gewue = 1;
+    t.g.career.cups.inCup = 1;
+    t.g.career.cups.inEurope = 1;
     store.wetin.setCaption("Copa UEFA");
     g.national->wmem.setCaption("Clasificación para la Eurocopa");
 
@@ -181,10 +181,10 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     int leagueWeeks = 0;
     bool winterBreak = false;
     for (int week = 0; week < 60 && !g.saison.object().isVisible(); ++week) {
-        const int c = m.Spieltag;
+        const int c = t.g.career.week.matchday;
         SCOPED_TRACE("press at counter " + std::to_string(c));
         t.playWeek();
-        const bool leagueMatch = m.Spielart == 0;
+        const bool leagueMatch = t.g.career.week.kind == quindaro::MatchKind::League;
         if (leagueMatch) {
             EXPECT_EQ(m.Label2[1].caption(), std::to_string(c));
         }
@@ -199,7 +199,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
         }
         if (qualifierDay) draws.push_back(0.0);
         for (std::size_t k = 0; k < calendar::kEuropeanMatchdays.size(); ++k) {
-            if (calendar::kEuropeanMatchdays[k] == c && m.cu == static_cast<int>(k)) {
+            if (calendar::kEuropeanMatchdays[k] == c && t.g.career.cups.nextEuropeanMatchday == static_cast<int>(k)) {
                 draws.push_back(3.0 * static_cast<double>(k + 1) / 24);
             }
         }
@@ -210,13 +210,13 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             EXPECT_TRUE(leagueMatch);
             verdictCounters.push_back(c);
         }
-        if (m.Spielart == 1) {
+        if (t.g.career.week.kind == quindaro::MatchKind::Cup) {
             cupWeekCounters.push_back(c);
             ++cupWeeks;
             EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
-            EXPECT_EQ(m.Spieltag, c + 1);
+            EXPECT_EQ(t.g.career.week.matchday, c + 1);
             EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
-        } else if (m.Spielart == 2) {
+        } else if (t.g.career.week.kind == quindaro::MatchKind::EuropeanCup) {
             europeanWeekCounters.push_back(c);
             ++europeanWeeks;
             EXPECT_EQ(store.Label1[6].caption(), "Copa UEFA");
@@ -225,7 +225,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             EXPECT_EQ(store.Label1[6].caption(), "Partido");
         }
         if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
-            EXPECT_EQ(m.Spieltag, 19);
+            EXPECT_EQ(t.g.career.week.matchday, 19);
             winterBreak = true;
             g.saison->Command1.click();
         }
@@ -240,12 +240,12 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
     ASSERT_TRUE(g.saison.object().isVisible());
     EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
-    EXPECT_EQ(m.Spieltag, 37);
-    EXPECT_EQ(m.Runde, 6);
-    EXPECT_EQ(m.b, 6);
-    EXPECT_EQ(m.Rundeue, 7);
-    EXPECT_EQ(m.bue, 7);
-    EXPECT_EQ(m.cu, 7);
+    EXPECT_EQ(t.g.career.week.matchday, 37);
+    EXPECT_EQ(t.g.career.cups.cupRound, 6);
+    EXPECT_EQ(t.g.career.cups.cupTiesWon, 6);
+    EXPECT_EQ(t.g.career.cups.europeanRound, 7);
+    EXPECT_EQ(t.g.career.cups.europeanTies, 7);
+    EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
     EXPECT_EQ(store.pogegner[5].caption(), store.pokal.list(5));
     EXPECT_EQ(store.intgegner[6].caption(), store.int_.list(21));
     // Two points from the qualifiers without the player: not qualified.
@@ -257,12 +257,12 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     // The next season's first week.
     season_testing::PushSeasonEndDraws(t.rig);
     g.saison->Command1.click();
-    EXPECT_EQ(m.Spieltag, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
     g.titel->Command1.click();
     g.Form6->Image2000[4].click();
     t.playWeek();
     t.finishWeek();
-    EXPECT_EQ(m.Spieltag, 1);
+    EXPECT_EQ(t.g.career.week.matchday, 1);
     t.playWeek();
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
     EXPECT_TRUE(m.start.visible());
@@ -301,7 +301,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         std::vector<int> verdictCounters;
         int endCounter = -1;
         for (int week = 0; week < 60 && endCounter < 0; ++week) {
-            const int counter = m.Spieltag;
+            const int counter = t.g.career.week.matchday;
             SCOPED_TRACE("press at counter " + std::to_string(counter));
             t.playWeek();
             if (counter == end - 1) {

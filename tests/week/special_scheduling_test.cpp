@@ -47,9 +47,9 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         auto& store = *g.Form3;
         ASSERT_EQ(store.pokal.listCount(), 45);
         ASSERT_EQ(store.pokal.list(c.ownEntry), store.Label1[2].caption());
-        m.gewp = 1;
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        m.Runde = static_cast<std::int16_t>(c.beaten.size());
+        t.g.career.cups.inCup = 1;
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.cups.cupRound = static_cast<std::int16_t>(c.beaten.size());
         for (std::size_t k = 0; k < c.beaten.size(); ++k) {
             store.pogegner[static_cast<int>(k)].setCaption(store.pokal.list(c.beaten[k]));
         }
@@ -65,13 +65,13 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(store.Label1[4].caption(), store.pokal.list(c.entry));
         EXPECT_EQ(store.Label1[8].caption(), store.pokalst.list(c.entry));
         const std::string round = std::to_string(c.beaten.size() + 1);
-        EXPECT_EQ(m.Runde, static_cast<int>(c.beaten.size()) + 1);
+        EXPECT_EQ(t.g.career.cups.cupRound, static_cast<int>(c.beaten.size()) + 1);
         EXPECT_EQ(m.Label2[1].caption(), round);
         EXPECT_EQ(store.Label1[7].caption(), round);
         EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
         EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
         EXPECT_EQ(store.Label1[9].caption(), "Partido fuera de casa");
-        EXPECT_EQ(m.Spielart, 1);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::Cup);
         EXPECT_EQ(m.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
@@ -97,9 +97,9 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             auto& g = t.g;
             auto& m = t.match();
             auto& store = *g.Form3;
-            m.gewp = 1;
-            m.Spieltag = static_cast<std::int16_t>(round.matchday);
-            m.Runde = static_cast<std::int16_t>(k);
+            t.g.career.cups.inCup = 1;
+            t.g.career.week.matchday = static_cast<std::int16_t>(round.matchday);
+            t.g.career.cups.cupRound = static_cast<std::int16_t>(k);
             // earlier rounds' clubs from the end of the field, never drawn here
             for (int e = 0; e < k; ++e) store.pogegner[e].setCaption(store.pokal.list(40 + e));
             const std::string drawn = store.pokal.list(round.firstEntry);
@@ -132,16 +132,16 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         Career t(kAustria, 2);
         auto& m = t.match();
         auto& store = *t.g.Form3;
-        m.gewp = static_cast<std::int16_t>(c.stillIn);
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        m.Spielart = 1;
-        m.Runde = 2;
+        t.g.career.cups.inCup = static_cast<std::int16_t>(c.stillIn);
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.week.kind = quindaro::MatchKind::Cup;
+        t.g.career.cups.cupRound = 2;
         store.Label1[4].setCaption("Rival");
         store.Label1[9].setCaption("Partido en casa");
         m.tb.setCaption("3");
         quindaro::ScheduleCupMatch(t.g);
-        EXPECT_EQ(m.Spielart, 0);
-        EXPECT_EQ(m.Runde, 2);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
+        EXPECT_EQ(t.g.career.cups.cupRound, 2);
         EXPECT_EQ(m.specialMatchThisWeek, 0);
         EXPECT_EQ(store.Label1[4].caption(), "Rival");
         EXPECT_EQ(store.Label1[9].caption(), "Partido en casa");
@@ -154,9 +154,8 @@ TEST(CupScheduling, VenueFlips)
 {
     for (const char* venue : {"Partido en casa", "Partido fuera de casa", "Estadio"}) {
         Career t(kAustria, 2);
-        auto& m = t.match();
-        m.gewp = 1;
-        m.Spieltag = 1;
+        t.g.career.cups.inCup = 1;
+        t.g.career.week.matchday = 1;
         t.g.Form3->Label1[9].setCaption(venue);
         t.rig.platform.random.push({0.0});
         quindaro::ScheduleCupMatch(t.g);
@@ -196,11 +195,11 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         auto& m = t.match();
         auto& store = *g.Form3;
         ASSERT_EQ(store.int_.listCount(), 30);
-        m.gewue = 1;
+        t.g.career.cups.inEurope = 1;
         store.wetin.setCaption(c.competition);
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        m.cu = static_cast<std::int16_t>(c.tiesBefore);
-        m.Rundeue = static_cast<std::int16_t>(c.tiesBefore);
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
+        t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tiesBefore);
         if (c.ownEntry >= 0) store.Label1[2].setCaption(store.int_.list(c.ownEntry));
         for (std::size_t k = 0; k < c.met.size(); ++k) {
             store.intgegner[static_cast<int>(k)].setCaption(store.int_.list(c.met[k]));
@@ -216,13 +215,13 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         EXPECT_EQ(store.Label1[4].caption(), store.int_.list(c.entry));
         EXPECT_EQ(store.Label1[8].caption(), store.intst.list(c.entry));
         const std::string tie = std::to_string(c.tiesBefore + 1);
-        EXPECT_EQ(m.cu, c.tiesBefore + 1);
-        EXPECT_EQ(m.Rundeue, c.tiesBefore + 1);
+        EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.tiesBefore + 1);
+        EXPECT_EQ(t.g.career.cups.europeanRound, c.tiesBefore + 1);
         EXPECT_EQ(m.Label2[1].caption(), tie);
         EXPECT_EQ(store.Label1[7].caption(), tie);
         EXPECT_EQ(m.Label2[0].caption(), c.competition);
         EXPECT_EQ(store.Label1[6].caption(), c.competition);
-        EXPECT_EQ(m.Spielart, 2);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
         EXPECT_EQ(m.specialMatchThisWeek, 1);
         EXPECT_DOUBLE_EQ(m.uefavar.value(), 1.0);
         EXPECT_TRUE(m.start.visible());
@@ -252,17 +251,17 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         Career t(kAustria, 2);
         auto& m = t.match();
         auto& store = *t.g.Form3;
-        m.gewue = static_cast<std::int16_t>(c.inEurope);
+        t.g.career.cups.inEurope = static_cast<std::int16_t>(c.inEurope);
         store.wetin.setCaption(c.competition);
-        m.Spieltag = static_cast<std::int16_t>(c.matchday);
-        m.cu = static_cast<std::int16_t>(c.cu);
-        m.Rundeue = static_cast<std::int16_t>(c.cu);
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
+        t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.cu);
         store.Label1[4].setCaption("Rival");
         m.tb.setCaption("3");
         quindaro::ScheduleEuropeanMatch(t.g);
-        EXPECT_EQ(m.cu, c.cu);
-        EXPECT_EQ(m.Rundeue, c.cu);
-        EXPECT_EQ(m.Spielart, 0);
+        EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.cu);
+        EXPECT_EQ(t.g.career.cups.europeanRound, c.cu);
+        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(m.specialMatchThisWeek, 0);
         EXPECT_EQ(store.Label1[4].caption(), "Rival");
         EXPECT_EQ(m.tb.caption(), c.goalsReset ? "0" : "3");

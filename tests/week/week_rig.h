@@ -42,8 +42,8 @@ struct Career {
         g.Form10->show();
         rig.messages.clear();
         // The league alone unless a test enters the cups.
-        g.Form2->gewp = 0;
-        g.Form2->gewue = 0;
+        g.career.cups.inCup = 0;
+        g.career.cups.inEurope = 0;
     }
 
     int last() { return g.ver.lastTeamIndex; }
@@ -67,7 +67,7 @@ struct Career {
     void pushLeagueDraws(const std::vector<double>& pairDraws = {})
     {
         auto& m = match();
-        if (m.Spielart != 0 || m.Spieltag == 0) return;
+        if (g.career.week.kind != quindaro::MatchKind::League || g.career.week.matchday == 0) return;
         for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
         if (m.Label2[6].caption() == "-") return;
         for (int i = 0; i < (last() + 1) / 2 - 1; ++i) {
@@ -91,13 +91,12 @@ struct Career {
 
     void pushSchedulingDraws()
     {
-        auto& m = match();
         if (!schedulingDraws.empty()) {
             for (double r : schedulingDraws) rig.platform.random.push({r});
             schedulingDraws.clear();
             return;
         }
-        const int c = m.Spieltag;
+        const int c = g.career.week.matchday;
         const bool qualifier = IsQualifierDay(c);
         if (qualifier || quindaro::calendar::IsOneOf(quindaro::calendar::kFriendlyMatchdays, c)) {
             rig.platform.random.push({kNotCalledUp});
@@ -110,7 +109,7 @@ struct Career {
     void pushQuietLifeDraws()
     {
         auto& m = match();
-        if (m.Spieltag == 0 && m.Command1.caption() == quindaro::kStartInterCup) return;
+        if (g.career.week.matchday == 0 && g.career.cups.seasonStart == quindaro::CupsState::Start::ClubCup) return;
         const std::string& status = m.Label1.caption();
         if (status == "-" || status == "Casado con") rig.platform.random.push({0.0});
         rig.platform.random.push({0.5, 0.0});

@@ -120,16 +120,16 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     auto& m = t.match();
     t.playWeek();
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
-    m.b = 2;
-    m.bue = 1;
+    t.g.career.cups.cupTiesWon = 2;
+    t.g.career.cups.europeanTies = 1;
     g.Form4->trbo.setCaption("25");
     const std::string headline = g.erg->ueber.caption();
     g.Form1->Command1.setEnabled(false);
     t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
     m.Command1.click();
-    EXPECT_EQ(m.Spieltag, 0);
-    EXPECT_EQ(m.b, 0);
-    EXPECT_EQ(m.bue, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(t.g.career.cups.cupTiesWon, 0);
+    EXPECT_EQ(t.g.career.cups.europeanTies, 0);
     EXPECT_EQ(g.Form4->trbo.caption(), "20");
     EXPECT_TRUE(g.Form1->Command1.enabled());
     EXPECT_FALSE(m.weekPrepared);
@@ -149,7 +149,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     // The next press is the season's first week, and the button does not
     // lead into the cup again.
     t.finishWeek();
-    EXPECT_EQ(m.Spieltag, 1);
+    EXPECT_EQ(t.g.career.week.matchday, 1);
     EXPECT_TRUE(g.erg.object().isVisible());
     EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     t.playWeek();
@@ -172,14 +172,14 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
         t.playWeek();
         t.finishWeek(1, 1);
     }
-    ASSERT_EQ(m.Spieltag, 6);
+    ASSERT_EQ(t.g.career.week.matchday, 6);
     const std::string opponent = store.Label1[4].caption();
 
     // After league matchday 6 a scheduling phase sets the week's cup match.
     t.playWeek();
     m.specialMatchThisWeek = 1;
     t.finishWeek(1, 1);
-    EXPECT_EQ(m.Spieltag, 7);
+    EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(store.Label1[7].caption(), "6");
     EXPECT_EQ(store.Label1[4].caption(), opponent);
     EXPECT_EQ(m.specialMatchThisWeek, 0);
@@ -188,11 +188,11 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     // matchday, 7, which the cup week did not use.
     store.Label1[6].setCaption("Partido de Copa");
     t.playWeek();
-    m.Spielart = 1;
+    t.g.career.week.kind = quindaro::MatchKind::Cup;
     m.Label2[0].setCaption("Partido de Copa");
     t.finishWeek(2, 1);
-    EXPECT_EQ(m.Spieltag, 7);
-    EXPECT_EQ(m.Spielart, 0);
+    EXPECT_EQ(t.g.career.week.matchday, 7);
+    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
     EXPECT_EQ(store.Label1[6].caption(), "Partido");
     EXPECT_EQ(store.Label1[7].caption(), "7");
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
@@ -208,7 +208,7 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
     auto& m = t.match();
     t.playWeek();
     t.finishWeek();
-    while (m.Spieltag < 18) {
+    while (t.g.career.week.matchday < 18) {
         t.playWeek();
         t.finishWeek();
     }
@@ -216,7 +216,7 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
     m.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
     g.saison->Command1.setCaption("sin receso");
     t.finishWeek();
-    EXPECT_EQ(m.Spieltag, 19);
+    EXPECT_EQ(t.g.career.week.matchday, 19);
     EXPECT_EQ(g.saison->Command1.caption(), "sin receso");
 }
 
@@ -294,8 +294,8 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
         t.playWeek();
         t.finishWeek();
         t.playWeek();
-        m.Spielart = static_cast<std::int16_t>(c.kind);
-        m.Spieltag = static_cast<std::int16_t>(c.counter);
+        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.g.career.week.matchday = static_cast<std::int16_t>(c.counter);
         m.Label2[1].setCaption(*c.header != '\0' ? c.header : std::to_string(c.counter));
         t.finishWeek();
         ASSERT_EQ(t.rig.messages.size(), c.verdict ? 1u : 0u);

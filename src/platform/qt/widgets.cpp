@@ -1,5 +1,7 @@
 #include "platform/qt/widgets.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,12 +143,9 @@ public:
                             double(popup->height() - view()->viewport()->height())};
         const QRectF list = DropDownListPlace(stage, box, opened, rows);
         if (list != opened) shown->setGeometry(shown->parentItem() ? shown->parentItem()->mapRectFromScene(list) : list);
-        // The chosen item shows whole; with none chosen, the list's top.
-        if (currentIndex() >= 0) {
-            view()->scrollTo(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
-        } else {
-            view()->scrollToTop();
-        }
+        // The chosen item shows whole; with none chosen, the list's top
+        // (its first row).
+        view()->scrollTo(model()->index(std::max(currentIndex(), 0), modelColumn(), rootModelIndex()));
     }
 
 private:
@@ -631,7 +630,7 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
     case ControlKind::Timer:
     case ControlKind::ImageList: break;
     }
-    w->setVisible(control.visible());
+    w->setVisible(control.drawn());
 }
 
 }  // namespace platform::qt

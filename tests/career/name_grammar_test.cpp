@@ -1,0 +1,135 @@
+// Every sentence the game fills with a club or a nation: the article
+// contracted («al», «del»; never «a el», «de el»), a name with its own
+// article whole («a El Salvador»), and the conjunction before a name the
+// one the join helper gives. Read over the sentence tables filled in, and
+// over the code that builds sentences by hand; the screens' captions are
+// read by the spelling tours (tests/qt/spelling_test.cpp).
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/names.h"
+#include "support/name_grammar.h"
+#include "support/shown_texts.h"
+#include "support/source_files.h"
+
+namespace {
+
+using name_grammar::ArticleFault;
+using name_grammar::JoinFault;
+using name_grammar::SourceFaults;
+
+const std::set<std::string> kHeld = {"El Salvador"};
+
+TEST(NameGrammar, FindsUncontractedArticlesAndWrongConjunctions)
+{
+    const std::set<std::string> names = {"España", "Italia", "Holanda", "Otago", "Real Almadrén", "El Salvador"};
+    const struct {
+        const char* text;
+        bool article, join;
+    } cases[] = {
+        {"Gran victoria del Real Almadrén ante la UD Marisal", false, false},
+        {"Gran victoria de el Real Almadrén", true, false},
+        {"El Real Almadrén gana a el Kingsmoor City", true, false},
+        {"De el Real Almadrén no se sabe nada", true, false},
+        {"Viajas a El Salvador y de El Salvador a Italia", false, false},
+        {"Juegas contra a El Real", true, false},
+        {"Tiras a él", false, false},
+        {"España e Italia empatan", false, false},
+        {"España y Italia empatan", false, true},
+        {"Italia e España empatan", false, true},
+        {"¿Italia u Holanda?", false, false},
+        {"¿Italia o Holanda?", false, true},
+        {"¿Holanda u Otago?", false, false},
+        {"¿España u Italia?", false, true},
+        {"Hoy y mañana en Italia", false, false},
+        {"Italia y Holandaise", false, false},  // no name of the list
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!ArticleFault(c.text, kHeld).empty(), c.article) << c.text;
+        EXPECT_EQ(!JoinFault(c.text, names).empty(), c.join) << c.text;
+    }
+}
+
+TEST(NameGrammar, SeesJoinsAndArticlesBuiltByHandInTheCode)
+{
+    const std::string source =
+        "auto a = \"Juegan \" + home + \" y \" + away;  // \"o \" + not code\n"     // 1
+        "auto b = platform::joinedAnd(home, away) + \" empatan\";\n"                 // 2
+        "auto c = \"¿Prefieres jugar en \" + one + \" o \"\n    + other + \"?\";\n"  // 3, 4
+        "auto d = \"y \" + std::to_string(n) + \" más\";\n"                          // 5
+        "auto e = \"Ganas a \" + platform::clubNamed(club);\n"                       // 6
+        "auto f = \"Ganas \" + platform::clubNamed(club, platform::ClubCase::To);\n" // 7
+        "auto g = \"Victoria de {el}\";\n"                                          // 8
+        "auto h = \"Victoria {del} para {el}\";\n"                                 // 9
+        "text += last ? \" y \" : \", \";\n"                                        // 10
+        "auto k = \"Juegan \" + platform::joinedAnd(home, away) + \" y \" + std::to_string(n);\n";  // 11
+    const auto faults = SourceFaults(source);
+    ASSERT_EQ(faults.size(), 5u) << testing::PrintToString(faults);
+    EXPECT_TRUE(faults[0].starts_with("line 1: « y » + away")) << faults[0];
+    EXPECT_TRUE(faults[1].starts_with("line 3: « o » + other")) << faults[1];
+    EXPECT_TRUE(faults[2].starts_with("line 6: «Ganas a » + platform::clubNamed")) << faults[2];
+    EXPECT_TRUE(faults[3].starts_with("line 8: «de {el}»")) << faults[3];
+    EXPECT_TRUE(faults[4].starts_with("line 10: « y »:")) << faults[4];
+}
+
+TEST(NameGrammar, TheGamesCodeBuildsNoJoinOrArticleByHand)
+{
+    std::string all;
+    for (const auto& [file, text] : testing_support::GameSources()) {
+        if (file == "src/platform/names.cpp") continue;  // the join helper itself
+        for (const auto& fault : SourceFaults(text)) all += "  " + file + " " + fault + "\n";
+    }
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The holes of a sentence, in order: "-" for a score, "" for any other.
+std::vector<std::string> Holes(const std::string& text)
+{
+    std::vector<std::string> holes;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string hole = text.substr(open + 1, close - open - 1);
+        if (hole.empty() || hole == "-" || hole == "el" || hole == "del" || hole == "al") holes.push_back(hole);
+    }
+    return holes;
+}
+
+// Every sentence table's text with holes, filled in turn with clubs of
+// either article and nations, one with its own article, each name taking
+// each hole and each conjunction.
+TEST(NameGrammar, EverySentenceTableFilledWithClubsAndNations)
+{
+    const std::vector<std::string> clubs = {"Real Almadrén", "UD Marisal", "Inter Ilerda", "Oakhurst Rangers"};
+    const std::vector<std::string> nations = {"España", "Italia", "Holanda", "El Salvador"};
+    std::set<std::string> names(clubs.begin(), clubs.end());
+    names.insert(nations.begin(), nations.end());
+    int filled = 0;
+    for (const auto& shown : shown_texts::All()) {
+        const auto holes = Holes(shown.text);
+        if (holes.empty()) continue;
+        for (const auto& [list, kind] : {std::pair{clubs, platform::NameKind::Club},
+                                         std::pair{nations, platform::NameKind::Country}}) {
+            for (std::size_t turn = 0; turn < list.size(); ++turn) {
+                std::vector<std::string> with;
+                for (std::size_t k = 0; k < holes.size(); ++k) {
+                    with.push_back(holes[k] == "-" ? "2 : 1" : list[(k + turn) % list.size()]);
+                }
+                const std::string line = platform::filledNames(shown.text, with, kind);
+                ++filled;
+                SCOPED_TRACE(shown.where + ": " + line);
+                EXPECT_EQ(ArticleFault(line, kHeld), "");
+                EXPECT_EQ(JoinFault(line, names), "");
+                EXPECT_EQ(line.find("al Salvador"), std::string::npos);
+                EXPECT_EQ(line.find("el Salvador"), std::string::npos);
+            }
+        }
+    }
+    EXPECT_GT(filled, 100);
+}
+
+}  // namespace
