@@ -28,20 +28,17 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The Debian packages from debian/, tests included, left in the build folder
-# with their build log (DEB_BUILD_OPTIONS=nocheck skips the tests). Both
-# this and the package check below build in $(BUILD)/deb-source, a folder
-# of this checkout's own that stays in place, so that ccache finds again
-# what the last package build compiled.
+# with their build log (DEB_BUILD_OPTIONS=nocheck skips the tests).
 .PHONY: deb
 deb: deps
-	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" DEB_STAGE=$(BUILD)/deb-source \
-	  ./scripts/make-deb $(BUILD) -b
+	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" ./scripts/make-deb $(BUILD) -b
 
-# The packages built as `make deb` does, without their tests, then read
-# back: fields, files, copyright, hardening, dependencies and lintian.
+# The packages built as `make deb` does, without their tests, in a folder
+# of this checkout's own, then read back: fields, files, copyright,
+# hardening, dependencies and lintian.
 check-package: deps
 	@./scripts/install-deps package
-	DEB_STAGE=$(BUILD)/deb-source JOBS=$(JOBS) bash tests/install/package.sh $(BUILD)/package-check $(CURDIR)
+	JOBS=$(JOBS) bash tests/install/package.sh $(BUILD)/package-check $(CURDIR)
 
 # The real-host tests twice beside three busy processes per core.
 test-busy: build

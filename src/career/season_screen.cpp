@@ -27,15 +27,11 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
-namespace {
-// A league match is kept as «Partido» (the rules read it so); its number is
-// the matchday, «Jornada 36» as Spain counts it.
 void ShowMatchday(platform::Label& heading)
 {
     const bool league = heading.caption() == "Partido";
     heading.setShownInstead(league ? std::optional<std::string>("Jornada") : std::nullopt);
 }
-}  // namespace
 
 SeasonScreen::SeasonScreen(Game& g)
     : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),

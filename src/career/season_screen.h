@@ -47,4 +47,9 @@ protected:
     void Form_Activate() override;
 };
 
+// A league match is kept as «Partido» (Form3.Label1(6), Form2.Label2(0):
+// the rules and saved games read it so); the heading shows it as Spain
+// counts it, «Jornada», beside its number. Any other match shows its name.
+void ShowMatchday(platform::Label& heading);
+
 }  // namespace quindaro

@@ -70,7 +70,7 @@ ChanceScreen::ChanceScreen(Game& g)
       los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
       losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
-      bar(g, schu, Image8, 0), g_(g)
+      choicePanel(*this, "choicePanel"), textsPanel(*this, "textsPanel"), bar(g, schu, Image8, 0), g_(g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
@@ -211,6 +211,9 @@ void ChanceScreen::design()
     }
     Option1[0].setValue(true);
     Frame1.hide();
+    // The answers' and the texts' panels with their shadows around them.
+    layout::panel(choicePanel, pic::kChoicePanel, 96, 390);
+    layout::panel(textsPanel, pic::kChanceTextsPanel, 36, 466);
 
     place(Command1, 11235, 5250, 2550, 495);
     Command1.setCaption("Continuar");

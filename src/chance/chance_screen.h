@@ -92,6 +92,9 @@ public:
     platform::Frame Frame1;     // the two shot kinds of code 0
     platform::ControlArray<platform::OptionButton> Option1;
     platform::CommandButton Command1;  // "Continuar"
+    // The answers' panel, drawn only while the chance offers a choice, and
+    // the texts' panel, while the chance tells something.
+    platform::Image choicePanel, textsPanel;
     // The power bar's hold; the released power is kept until the next shot.
     ShotPowerBar bar;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/pictures.h"
 #include "platform/controls.h"
 
 namespace quindaro {
@@ -73,6 +74,15 @@ inline void frame(platform::Shape& s, int x, int y, int w, int h)
     s.setBorderColor(colors::kFrame);
     s.setBorderWidth(2);
     s.setFilled(false);
+}
+
+// A panel's picture at x, y: the ground of what stands on it, drawn only
+// while something there shows.
+inline void panel(platform::Image& p, const PictureSpec& spec, int x, int y)
+{
+    p.move(x, y, spec.width, spec.height);
+    p.setPicture(std::string(spec.file));
+    p.setPanel(true);
 }
 
 inline void button(platform::CommandButton& b, int x, int y, int width, int height, const std::string& text)

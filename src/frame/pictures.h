@@ -54,6 +54,12 @@ inline constexpr PictureSpec kFixturesBack{"form11.png", 1024, 768};
 // Image1..Image7 (180 high)
 inline constexpr PictureSpec kMatchBack{"form2.png", 1024, 768};
 inline constexpr PictureSpec kMatchBackNoMatch{"form2_nomatch.png", 1024, 768};
+// its panels, each an area with 8 pixels around it for the shadow, drawn
+// only while something stands on them: the line-up status, the chance lines
+// and the buttons
+inline constexpr PictureSpec kMatchStatusPanel{"form2_status.png", 440, 56};
+inline constexpr PictureSpec kMatchChancePanel{"form2_chance.png", 520, 100};
+inline constexpr PictureSpec kMatchButtonPanel{"form2_buttons.png", 520, 90};
 inline constexpr PictureSpec kMoodPictures[7] = {
     {"form2_mood1.png", 118, 180}, {"form2_mood2.png", 104, 180}, {"form2_mood3.png", 92, 180},
     {"form2_mood4.png", 200, 180}, {"form2_mood5.png", 163, 180}, {"form2_mood6.png", 150, 180},
@@ -61,10 +67,17 @@ inline constexpr PictureSpec kMoodPictures[7] = {
 };
 // between-periods screen: full-screen background with a card in the middle
 inline constexpr PictureSpec kBreakBack{"hz.png", 1024, 768};
+// its message's panel, 2 pixels around the area for the edge, drawn only
+// while there is a message
+inline constexpr PictureSpec kBreakMessagePanel{"hz_message.png", 408, 144};
 
 // backgrounds of the framed screens with the header strip and navigation bar
 inline constexpr PictureSpec kTrainingBack{"form1.png", 1024, 768};
 inline constexpr PictureSpec kPrivateBack{"form5.png", 1024, 768};
+// the stripes under the private card's rows, drawn only under a row that
+// holds something
+inline constexpr PictureSpec kPrivateRowDark{"form5_row_dark.png", 226, 26};
+inline constexpr PictureSpec kPrivateRowLight{"form5_row_light.png", 226, 26};
 inline constexpr PictureSpec kScoreBack{"form6.png", 1024, 768};
 inline constexpr PictureSpec kPressBack{"form7.png", 1024, 768};
 inline constexpr PictureSpec kNewsBack{"erg.png", 1024, 768};
@@ -73,6 +86,10 @@ inline constexpr PictureSpec kNationalBack{"national.png", 1024, 768};
 // full-screen backgrounds without the navigation bar, with calm panels
 // where each screen writes
 inline constexpr PictureSpec kChanceBack{"action.png", 1024, 768};
+// its panels, 8 pixels around the area for the shadow, drawn only while
+// something stands on them: the answers and the texts of the chance
+inline constexpr PictureSpec kChoicePanel{"action_choice.png", 476, 74};
+inline constexpr PictureSpec kChanceTextsPanel{"action_texts.png", 636, 290};
 inline constexpr PictureSpec kSeasonBreakBack{"saison.png", 1024, 768};
 inline constexpr PictureSpec kTitleBack{"titel.png", 1024, 768};
 inline constexpr PictureSpec kAwardsBack{"form8.png", 1024, 768};
@@ -94,6 +111,8 @@ inline constexpr PictureSpec kDepotBack{"depot.png", 1024, 768};
 inline constexpr PictureSpec kStudioBack{"ferns.png", 1024, 768};
 // the journalist in the studio's frame
 inline constexpr PictureSpec kJournalist{"ferns_journalist.png", 260, 360};
+// the lit frame the journalist stands in
+inline constexpr PictureSpec kGuestFrame{"ferns_frame.png", 296, 396};
 inline constexpr PictureSpec kPaidActionsBack{"geldpunkt.png", 1024, 768};
 // national tournament and international club cup share the board
 inline constexpr PictureSpec kTournamentBack{"wm.png", 1024, 768};
@@ -168,10 +187,11 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kFlags[11],       pic::kFlags[12],       pic::kMainBack,
     pic::kArrowUp,         pic::kArrowDown,       pic::kNavBar,
     pic::kSeasonBack,      pic::kCareerBack,      pic::kFixturesBack,
-    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMoodPictures[0], pic::kMoodPictures[1],
+    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMatchStatusPanel, pic::kMatchChancePanel,
+    pic::kMatchButtonPanel, pic::kMoodPictures[0], pic::kMoodPictures[1],
     pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
-    pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,
-    pic::kTrainingBack,    pic::kPrivateBack,     pic::kScoreBack,
+    pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,     pic::kBreakMessagePanel,
+    pic::kTrainingBack,    pic::kPrivateBack,     pic::kPrivateRowDark,  pic::kPrivateRowLight, pic::kScoreBack,
     pic::kPressBack,       pic::kNewsBack,        pic::kNationalBack,
     pic::kCoachAttitude[0], pic::kCoachAttitude[1], pic::kCoachAttitude[2],
     pic::kCoachAttitude[3], pic::kCoachAttitude[4],
@@ -181,9 +201,9 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kLifePictures[12], pic::kLifePictures[13], pic::kLifePictures[14], pic::kLifePictures[15],
     pic::kLifePictures[16], pic::kLifePictures[17], pic::kLifePictures[18],
     pic::kSharePictures[0], pic::kSharePictures[1], pic::kSharePictures[2], pic::kSharePictures[3],
-    pic::kChanceBack,       pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
+    pic::kChanceBack,       pic::kChoicePanel,      pic::kChanceTextsPanel, pic::kSeasonBreakBack,  pic::kTitleBack,        pic::kAwardsBack,
     pic::kCasinoBack,       pic::kShotPracticeBack, pic::kShotTarget, pic::kDepotBack,        pic::kStudioBack,
-    pic::kJournalist,       pic::kPaidActionsBack,  pic::kTournamentBack,
+    pic::kJournalist,       pic::kGuestFrame,       pic::kPaidActionsBack,  pic::kTournamentBack,
     pic::kBarFrame,         pic::kBar,              pic::kKeeperRest,       pic::kKeeperTopLeft,
     pic::kKeeperLowLeft,    pic::kKeeperUpLeft,     pic::kKeeperFeetLeft,   pic::kKeeperUpRight,
     pic::kKeeperFeetRight,  pic::kKeeperTopRight,   pic::kKeeperMidRight,   pic::kKeeperLowRight,

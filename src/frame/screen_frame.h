@@ -15,9 +15,11 @@ class Game;
 struct Rect {
     int left, top, width, height;
 };
+// Each caption, in the bar's one size, fits between its area's dividers
+// (halfway to the neighbouring areas).
 inline constexpr Rect kNavigationAreas[10] = {
-    {55, 98, 73, 50},   {140, 99, 95, 50}, {245, 98, 144, 50}, {400, 98, 70, 50}, {486, 98, 81, 50},
-    {581, 99, 66, 50},  {657, 98, 71, 50}, {809, 97, 109, 54}, {923, 99, 64, 50}, {737, 99, 64, 50},
+    {55, 98, 76, 50},  {141, 98, 98, 50}, {249, 98, 91, 50},  {350, 98, 67, 50},  {427, 98, 80, 50},
+    {517, 98, 64, 50}, {591, 98, 82, 50}, {796, 98, 113, 50}, {919, 98, 67, 50}, {683, 98, 103, 50},
 };
 
 // A screen with the player header and the navigation bar.

@@ -110,11 +110,9 @@ void CasinoScreen::Image1_Click(int index)
         Text1.setText(platform::numText(kTableLimit));
         return;
     }
-    auto& life = *g_.Form5;
     // The whole balance may be staked.
-    if (platform::val(life.Label1[7].caption()) < *stake) {
-        ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, platform::val(life.Label1[7].caption())),
-                    std::string(kTooLittleMoneyTitle), 7);
+    if (const double bank = g_.career.money.bank; bank < *stake) {
+        ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, bank), std::string(kTooLittleMoneyTitle), 7);
         return;
     }
 
@@ -144,7 +142,7 @@ void CasinoScreen::Image1_Click(int index)
         BookCash(g_, -*stake);
     }
     // One spin a week.
-    life.Command1[0].setEnabled(false);
+    g_.Form5->Command1[0].setEnabled(false);
 }
 
 void CasinoScreen::end_Click()

@@ -144,7 +144,7 @@ public:
     }
 
 private:
-    double bank() { return valueOf(g_.Form5->Label1[7]); }
+    double bank() { return g_.career.money.bank; }
     double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
     bool risky() { return g_.Form5->Check2.value() == 1; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
@@ -153,14 +153,6 @@ private:
 
     Game& g_;
 };
-
-// Bank and fortune each rounded down to whole euros, then the amount.
-void BookCashOnWholeEuros(Game& g, double amount)
-{
-    auto& life = *g.Form5;
-    life.Label1[7].setCaption(numText(MoneyDown(life.Label1[7]) + amount));
-    life.Label1[9].setCaption(numText(MoneyDown(life.Label1[9]) + amount));
-}
 
 void PartnerEffect(Game& g, int s, int sound, bool changeSatisfaction, bool restAfter)
 {
@@ -188,7 +180,7 @@ void RollFinanceNews(Game& g)
 
     // The sponsor's amount is fixed before the side's strength is read.
     double a = 0;
-    if (x == 1) a = static_cast<double>(roundHalfEven(valueOf(g.Form5->Label1[6]) * 0.5 + FreshDraw(g) * 3));
+    if (x == 1) a = static_cast<double>(roundHalfEven(g.career.money.salary * 0.5 + FreshDraw(g) * 3));
 
     FinanceWeek week(g);
     for (const auto& row : kFinanceNewsTable) {
@@ -196,7 +188,7 @@ void RollFinanceNews(Game& g)
         double d = row.d;
         switch (row.amount) {
         case Amount::Sponsor: d = a; break;
-        case Amount::QuarterLoss: d = -std::floor(valueOf(g.Form5->Label1[7]) / 4); break;
+        case Amount::QuarterLoss: d = -std::floor(g.career.money.bank / 4); break;
         case Amount::SmallGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 1)); break;
         case Amount::LargeGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 4)); break;
         default: break;

@@ -120,6 +120,8 @@ void TvStudioScreen::frage()
     Label2.setCaption(asked.question);
     Command1[0].setCaption(asked.first);
     Command1[1].setCaption(asked.second);
+    Command1[0].show();
+    Command1[1].show();
     if (q == 11 || q == 14) Move(g_.Form4->nabo, 1);
     if (q == 12) Label1.setCaption("Muchas gracias por la entrevista.");
 }

@@ -23,33 +23,76 @@ std::string TooLittleMoney(std::string_view what, double price, double bank)
 
 double MoneyDown(const platform::Label& l) { return std::floor(valueOf(l)); }
 
+double KeptAmount(double amount) { return val(numText(amount)); }
+
 void BookCash(Game& g, double amount)
 {
-    auto& life = *g.Form5;
-    life.Label1[7].setCaption(numText(valueOf(life.Label1[7]) + amount));
-    life.Label1[9].setCaption(numText(valueOf(life.Label1[9]) + amount));
+    auto& m = g.career.money;
+    m.bank = KeptAmount(m.bank + amount);
+    m.fortune = KeptAmount(m.fortune + amount);
+    ShowMoney(g);
+}
+
+void BookCashOnWholeEuros(Game& g, double amount)
+{
+    auto& m = g.career.money;
+    m.bank = KeptAmount(std::floor(m.bank) + amount);
+    m.fortune = KeptAmount(std::floor(m.fortune) + amount);
+    ShowMoney(g);
+}
+
+void SetSalary(Game& g, long long weekly, long long paidNow)
+{
+    g.career.money.salary = static_cast<double>(weekly);
+    BookCashOnWholeEuros(g, static_cast<double>(paidNow));
 }
 
 void RecomputeFortune(Game& g)
 {
-    auto& life = *g.Form5;
-    const double sum = MoneyDown(life.vakt) + MoneyDown(life.Label1[8]) + MoneyDown(life.Label1[7]);
-    life.Label1[9].setCaption(numText(sum));
+    auto& m = g.career.money;
+    m.fortune = KeptAmount(std::floor(m.shares) + std::floor(m.possessions) + std::floor(m.bank));
+    ShowMoney(g);
 }
 
 void BuyPossession(Game& g, long long price)
 {
-    auto& life = *g.Form5;
+    auto& m = g.career.money;
     const double p = static_cast<double>(price);
-    life.Label1[8].setCaption(numText(valueOf(life.Label1[8]) + p));
-    life.Label1[7].setCaption(numText(MoneyDown(life.Label1[7]) - p));
+    m.possessions = KeptAmount(m.possessions + p);
+    m.bank = KeptAmount(std::floor(m.bank) - p);
+    ShowMoney(g);
 }
 
-void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& bank)
+void PayForAction(Game& g, long long cost)
 {
+    auto& m = g.career.money;
+    m.bank = KeptAmount(std::floor(m.bank) - static_cast<double>(cost));
+    RecomputeFortune(g);
+}
+
+void ValueShares(Game& g, double value)
+{
+    g.career.money.shares = KeptAmount(value);
+    ShowMoney(g);
+}
+
+void TakeBackFromDepot(Game& g, double shares, double bank)
+{
+    auto& m = g.career.money;
+    m.shares = KeptAmount(shares);
+    m.bank = KeptAmount(bank);
+    ShowMoney(g);
+}
+
+void ShowMoney(Game& g)
+{
+    const auto& m = g.career.money;
     auto& life = *g.Form5;
-    life.vakt.setCaption(shares);
-    life.Label1[7].setCaption(bank);
+    life.Label1[6].setCaption(numText(m.salary));
+    life.Label1[7].setCaption(numText(m.bank));
+    life.Label1[8].setCaption(numText(m.possessions));
+    life.vakt.setCaption(numText(m.shares));
+    life.Label1[9].setCaption(numText(m.fortune));
 }
 
 }  // namespace quindaro

@@ -1,11 +1,12 @@
 #pragma once
-// The five money fields of the private-life screen and the few ways they
-// move. Every writer of bank, possessions, shares or fortune goes through
-// here, so the fortune never drifts from what the player owns:
+// The career's money (Career::money) and the few ways it moves. Every
+// writer of salary, bank, possessions, shares or fortune goes through here,
+// so the fortune never drifts from what the player owns:
 // - cash gains and losses move bank and fortune alike;
 // - moves between holdings (shop, depot) leave the fortune alone;
 // - the fortune is recomputed from the holdings only when the private-life
 //   screen is opened from the main menu and when a paid action is bought.
+// After each move the private-life screen shows the new figures.
 
 #include <string>
 #include <string_view>
@@ -37,8 +38,18 @@ inline constexpr std::string_view kTooLittleMoneyTitle = "Saldo insuficiente";
 // beyond any fortune, and safe for any text a caption may hold.
 double MoneyDown(const platform::Label& l);
 
+// The figure as the money keeps it: the 15 significant digits its
+// caption and its saved line hold.
+double KeptAmount(double amount);
+
 // Cash in (amount > 0) or out: bank and fortune both change by the amount.
 void BookCash(Game& g, double amount);
+// The same on bank and fortune each rounded down to whole euros first.
+void BookCashOnWholeEuros(Game& g, double amount);
+
+// The weekly salary from now on, and `paidNow` of it paid at once on whole
+// euros (ten weeks' at a break, one week's on a move up).
+void SetSalary(Game& g, long long weekly, long long paidNow);
 
 // Fortune := shares + possessions + bank, each rounded down.
 void RecomputeFortune(Game& g);
@@ -47,7 +58,17 @@ void RecomputeFortune(Game& g);
 // joins the possessions; the fortune stays.
 void BuyPossession(Game& g, long long price);
 
+// A paid action: the cost leaves the bank rounded down, and the fortune is
+// recomputed.
+void PayForAction(Game& g, long long cost);
+
+// The week's share prices value the shares held anew; the fortune stays.
+void ValueShares(Game& g, double value);
+
 // The share depot closes: its working copies become shares and bank.
-void TakeBackFromDepot(Game& g, const std::string& shares, const std::string& bank);
+void TakeBackFromDepot(Game& g, double shares, double bank);
+
+// The private-life screen's figures from the money.
+void ShowMoney(Game& g);
 
 }  // namespace quindaro

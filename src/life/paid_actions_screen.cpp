@@ -1,5 +1,7 @@
+#include "life/money.h"
 #include "life/paid_actions_screen.h"
 
+#include <cmath>
 #include <string>
 
 #include "career/career_record.h"
@@ -142,15 +144,13 @@ void PaidActionsScreen::Command1_Click()
 
 bool PaidActionsScreen::pay(int cost)
 {
-    auto& life = *g_.Form5;
-    const long long bank = floorOf(life.Label1[7]);
-    if (bank < cost) {
-        ShowMessage(g_, TooLittleMoney("Cuesta", cost, static_cast<double>(bank)), std::string(kTooLittleMoneyTitle), 7);
+    const double bank = std::floor(g_.career.money.bank);
+    if (bank < static_cast<double>(cost)) {
+        ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle), 7);
         return false;
     }
-    life.Label1[7].setCaption(numText(bank - cost));
-    life.Label1[9].setCaption(numText(floorOf(life.vakt) + floorOf(life.Label1[8]) + floorOf(life.Label1[7])));
-    lq.setCaption(life.Label1[7].caption());
+    PayForAction(g_, cost);
+    lq.setCaption(numText(g_.career.money.bank));
     return true;
 }
 

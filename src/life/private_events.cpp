@@ -145,7 +145,7 @@ void Propose(Game& g)
     if (y > 1) candidate = 2;
     if (y >= 2) candidate = 3;
     // A rich player draws richer women, whatever the draw said.
-    const double fortune = valueOf(g.Form5->Label1[9]);
+    const double fortune = g.career.money.fortune;
     if (fortune >= 300000) candidate = 3;
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;

@@ -23,7 +23,7 @@ PrivateLifeScreen::PrivateLifeScreen(Game& g)
       vakt(*this, "vakt"), verletzt(*this, "verletzt", 2), karten(*this, "karten"), zuf(*this, "zuf"),
       zufsdfsd(*this, "zufsdfsd", {1}), Picture1(*this, "Picture1", 5), Picture2(*this, "Picture2", 2),
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 11), Command2(*this, "Command2"),
-      Command3(*this, "Command3"), Check1(*this, "Check1"), Check2(*this, "Check2")
+      Command3(*this, "Command3"), Check1(*this, "Check1"), Check2(*this, "Check2"), rowPanel(*this, "rowPanel", 5)
 {
     Label1.onChange = [this](int i) { Label1_Change(i); };
     Check1.onClick = [this] { Check1_Click(); };
@@ -57,6 +57,12 @@ constexpr Slot kPossessionSlots[] = {
     {true, 0, 87, 540},  {true, 1, 191, 540},                         // jewels, watch
 };
 constexpr Slot kFamilySlots[] = {{false, 2, 798, 362}, {false, 3, 798, 540}};
+// The private card's rows: marital state, partner, her mood, age, children;
+// each row's captions 2 pixels below its stripe's top (the first's 4).
+constexpr int kPrivateRowLeft = 766;
+constexpr int kPrivateRowTop = 208;
+constexpr int kPrivateRowStep = 28;
+constexpr int RowCaptionTop(int row) { return kPrivateRowTop + kPrivateRowStep * row + 2; }
 }  // namespace
 
 // The partner's mood by her satisfaction 0..7, with its picture.
@@ -139,6 +145,20 @@ void PrivateLifeScreen::designPrivate()
     layout::label(Label1[13], 812, 294, 80, "años", 11);
     layout::label(Label1[14], 772, 322, 64, "Hijos:", 11);
     layout::label(Label1[15], 836, 322, 40, "0", 11, true);
+    rowPanel.forEach([](int row, platform::Image& stripe) {
+        const PictureSpec& spec = row % 2 == 0 ? pic::kPrivateRowDark : pic::kPrivateRowLight;
+        layout::panel(stripe, spec, kPrivateRowLeft, kPrivateRowTop + kPrivateRowStep * row);
+    });
+}
+
+void PrivateLifeScreen::placeFamilyRows(bool married)
+{
+    const int age = RowCaptionTop(married ? 3 : 1);
+    const int children = RowCaptionTop(married ? 4 : 2);
+    Label1[12].setTop(age);
+    Label1[13].setTop(age);
+    Label1[14].setTop(children);
+    Label1[15].setTop(children);
 }
 
 void PrivateLifeScreen::designPictures()
@@ -153,6 +173,7 @@ void PrivateLifeScreen::designPictures()
     }
     for (const auto& slot : kFamilySlots) {
         Picture1[slot.index].move(slot.left, slot.top, pic::kLifePictures[0].width, pic::kLifePictures[0].height);
+        Picture1[slot.index].setStretch(true);  // a place for pictures that come and go
         Picture1[slot.index].hide();
     }
 }
@@ -179,6 +200,7 @@ void PrivateLifeScreen::Form_Activate()
     Label1[16].setVisible(married);
     zufsdfsd[1].setVisible(married);
     zuf.setVisible(married);
+    placeFamilyRows(married);
 }
 
 void PrivateLifeScreen::frau(std::int16_t& z)
@@ -191,10 +213,9 @@ void PrivateLifeScreen::frau(std::int16_t& z)
 
 void PrivateLifeScreen::Label1_Change(int)
 {
-    // A caption that holds no number (only a damaged saved game writes one)
-    // counts as 0.
+    // The fortune's score points, whatever caption changed.
     auto& score = *g_.Form6;
-    score.scve.setCaption(platform::numText(platform::roundHalfEven(platform::val(Label1[9].caption()) / 10000)));
+    score.scve.setCaption(platform::numText(platform::roundHalfEven(g_.career.money.fortune / 10000)));
     score.totalscore();
 }
 
@@ -227,8 +248,8 @@ void PrivateLifeScreen::Command1_Click(int index)
 void PrivateLifeScreen::Command2_Click()
 {
     auto& depot = *g_.depot;
-    depot.vermogen.setCaption(vakt.caption());
-    depot.lq.setCaption(Label1[7].caption());
+    depot.vermogen.setCaption(platform::numText(g_.career.money.shares));
+    depot.lq.setCaption(platform::numText(g_.career.money.bank));
     depot.show();
 }
 
@@ -237,7 +258,7 @@ void PrivateLifeScreen::Command3_Click()
     // Once a week: the week advance enables it again.
     Command3.setEnabled(false);
     auto& actions = *g_.geldpunkt;
-    actions.lq.setCaption(Label1[7].caption());
+    actions.lq.setCaption(platform::numText(g_.career.money.bank));
     actions.Label4.setCaption(g_.mainWindow().Label41.caption());
     actions.show();
 }

@@ -23,11 +23,12 @@ class PrivateLifeScreen : public FramedScreen, public HealthRecord {
 public:
     explicit PrivateLifeScreen(Game& g);
 
-    // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, (11) marital
-    // status, (12) age, (15) children, (16) partner, (18) the coach's weekly
-    // charge; the other elements are captions. There is no (21) or (22).
+    // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, shown from
+    // the career's money (life/money.h); (11) marital status, (12) age,
+    // (15) children, (16) partner, (18) the coach's weekly charge; the other
+    // elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
-    platform::Label vakt;  // value of the shares held
+    platform::Label vakt;  // shows the value of the shares held
     // (0) "sano", "lesionado" or "sancionado"; (1) weeks still out.
     platform::ControlArray<platform::Label> verletzt;
     platform::Label karten;  // yellow cards collected in league matches
@@ -44,6 +45,9 @@ public:
     platform::CommandButton Command3;  // "Imagen y consejos": the paid actions
     platform::CheckBox Check1;         // "Contratar": the private coach
     platform::CheckBox Check2;         // "Inversión arriesgada"
+    // The stripes under the private card's five rows, each drawn only while
+    // its row holds something.
+    platform::ControlArray<platform::Image> rowPanel;
 
     double bank = 750;           // kept in saved games only
     std::int16_t zufrieden = 0;  // the partner's satisfaction
@@ -81,6 +85,9 @@ private:
     void designCondition();
     void designPrivate();
     void designPictures();
+    // The age and children rows follow the partner's rows, or for a single
+    // player take their places.
+    void placeFamilyRows(bool married);
     // The purchase of shop row `index` (1..10).
     void Buy(int index);
 };

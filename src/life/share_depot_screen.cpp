@@ -198,7 +198,7 @@ void ShareDepotScreen::Command2_Click(int index)
 
 void ShareDepotScreen::Command3_Click()
 {
-    TakeBackFromDepot(g_, vermogen.caption(), lq.caption());
+    TakeBackFromDepot(g_, valueOf(vermogen), valueOf(lq));
     hide();
     g_.Form5->show();
 }
@@ -222,7 +222,7 @@ void UpdateSharePrices(Game& g)
     }
     double value = 0;
     for (int i = 0; i < 4; ++i) value += std::nearbyint(valueOf(depot.stuck[i]) * valueOf(depot.tkurs[i]));
-    g.Form5->vakt.setCaption(numText(value));
+    ValueShares(g, value);
 }
 
 }  // namespace quindaro

@@ -3,12 +3,13 @@
 
 #include "life/shop.h"
 
+#include <cmath>
+
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
-#include "game/label_numbers.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -47,8 +48,9 @@ std::string ShopCaption(int index)
 void PrivateLifeScreen::Buy(int index)
 {
     const ShopItem& item = ShopItemTable(index);
-    if (MoneyDown(Label1[7]) < static_cast<double>(item.price)) {
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", static_cast<double>(item.price), valueOf(Label1[7])),
+    const double bank = g_.career.money.bank;
+    if (std::floor(bank) < static_cast<double>(item.price)) {
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", static_cast<double>(item.price), bank),
                     std::string(kTooLittleMoneyTitle), 7);
         return;
     }

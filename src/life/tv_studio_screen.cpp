@@ -17,10 +17,10 @@ void Move(platform::Label& rating, int change) { rating.setCaption(std::to_strin
 
 TvStudioScreen::TvStudioScreen(Game& g)
     : Form(g.stage(), "ferns"), Label1(*this, "Label1"), Label2(*this, "Label2"), Command1(*this, "Command1", 3),
-      Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), treffer(*this, "treffer"),
+      guestFrame(*this, "guestFrame"), Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), treffer(*this, "treffer"),
       Versuche(*this, "Versuche"), ere(*this, "ere"), Label21(*this, "Label21", {1, 2, 3, 4}), Image9(*this, "Image9"),
       Image8(*this, "Image8"), schu(*this, "schu"), Timer1(*this, "Timer1"),
-      bar(g, schu, Image8, 1), g_(g)
+      card(*this, "card"), bar(g, schu, Image8, 1), g_(g)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
@@ -36,32 +36,36 @@ void TvStudioScreen::design()
     setPicture(std::string(pic::kStudioBack.file));
     setBackColor(colors::kStudio);
     setKeyPreview(true);
+    guestFrame.move(682, 142, pic::kGuestFrame.width, pic::kGuestFrame.height);
+    guestFrame.setPicture(std::string(pic::kGuestFrame.file));
     Image1[5].move(700, 160, pic::kJournalist.width, pic::kJournalist.height);
     Image1[5].setPicture(std::string(pic::kJournalist.file));
     // The greeting and the question on a dark card over the studio's screen.
     layout::label(Label1, 110, 150, 440, "", 16, true, colors::kWhite, 66);
     layout::label(Label2, 110, 216, 440, "", 14, false, colors::kWhite, 194);
-    for (platform::Label* l : {&Label1, &Label2}) {
-        l->setWordWrap(true);
-        l->setTransparent(false);
-        l->setBackColor(colors::kFrame);
-    }
-    // The answers on the desk, a long one on two lines.
+    for (platform::Label* l : {&Label1, &Label2}) l->setWordWrap(true);
+    card.move(110, 150, 440, 260);
+    card.setFilled(true);
+    card.setFillColor(colors::kFrame);
+    card.setBorderWidth(0);
+    card.setPanel(true);
+    // The answers on the desk, a long one on two lines; none before a question.
     layout::button(Command1[0], 60, 578, 560, 46, "");
     layout::button(Command1[1], 60, 630, 560, 46, "");
     for (int i = 0; i < 2; ++i) {
         Command1[i].setFont(platform::Font{"Arial", 9, true});
         Command1[i].setWordWrap(true);
+        Command1[i].hide();
     }
     layout::button(Command1[2], 60, 578, 560, 98, "Salir del estudio");
     Command1[2].hide();
-    // The wall, covering the journalist and his gold-edged frame (682..978 x
-    // 142..538) once shown, right of the microphone (right edge x 606) up to
-    // the stage's edge, level with the studio screen's top and standing on
-    // the floor.
-    constexpr int wall = 607, top = 130;
-    constexpr int bar = wall;
-    Frame1.move(wall, top, 1024 - wall, 540 - top);
+    // The wall, in the place of the journalist and his frame once shown:
+    // right of the studio screen (right edge x 590), clear of the stage's
+    // edge, level with the screen's top and above the microphone (top y
+    // 484), the power bar 3 pixels inside it.
+    constexpr int wall = 594, top = 130, wallWidth = 424, wallHeight = 346;
+    constexpr int bar = wall + 3;
+    Frame1.move(wall, top, wallWidth, wallHeight);
     Frame1.setBackColor(colors::kFrame);  // a dark ground for its white texts
     layout::label(Label21[3], wall + 16, top + 10, 120, "Intentos", 12, true, colors::kWhite);
     layout::label(Versuche, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
@@ -70,7 +74,7 @@ void TvStudioScreen::design()
     Image1[0].move(wall + 164, top + 38, 96, 96);
     Image1[1].move(wall + 164, top + 142, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
-    layout::label(Label21[1], bar, top + 244, 100, "Tiro", 12, true, colors::kWhite);
+    layout::label(Label21[1], wall + 16, top + 244, 100, "Tiro", 12, true, colors::kWhite);
     Image9.move(bar, top + 268, pic::kBarFrame.width, pic::kBarFrame.height);
     Image9.setPicture(std::string(pic::kBarFrame.file));
     Image8.move(bar, top + 268, 1, pic::kBar.height);
@@ -93,6 +97,7 @@ void TvStudioScreen::ShowWall(bool visible)
         c->setVisible(visible);
     }
     Image1[5].setVisible(!visible);
+    guestFrame.setVisible(!visible);
 }
 
 void TvStudioScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }

@@ -30,6 +30,9 @@ public:
     platform::Label Label2;  // the question
     // 0 first answer, 1 second answer, 2 leave the studio.
     platform::ControlArray<platform::CommandButton> Command1;
+    // The lit frame the journalist stands in, beneath him; the wall takes
+    // the place of both.
+    platform::Image guestFrame;
     // (0) upper and (1) lower target of the wall, (5) the journalist.
     platform::ControlArray<platform::Image> Image1;
     // The wall: its frame, counters, result text and power bar.
@@ -41,6 +44,9 @@ public:
     ShotPowerBar::Bar Image8;
     platform::ProgressBar schu;
     platform::Timer Timer1;
+    // The dark card under the headline and the question, over the studio's
+    // screen: drawn only while one of them has a text.
+    platform::Shape card;
     ShotPowerBar bar;
 
     int questionCounter = 0;  // answers given in this interview

@@ -31,7 +31,8 @@ void place(platform::Label& l, int left, int top, int width, int height, const s
 BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
     : Form(g.stage(), "HZ"), Label5(*this, "Label5"), hb(*this, "hb", 2), ab(*this, "ab"), aa(*this, "aa"),
       st(*this, "st"), Label1(*this, "Label1"), Label3(*this, "Label3"), Label2(*this, "Label2", {2, 3, 4}),
-      tb(*this, "tb"), ta(*this, "ta"), minus(*this, "minus"), Command1(*this, "Command1"), g_(g)
+      tb(*this, "tb"), ta(*this, "ta"), minus(*this, "minus"), Command1(*this, "Command1"),
+      messagePanel(*this, "messagePanel"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     // At half-time without a message, the message box says what comes next.
@@ -75,6 +76,7 @@ void BetweenPeriodsScreen::design()
     Command1.move(6360 / kTwipsPerPixel, 9120 / kTwipsPerPixel, 2055 / kTwipsPerPixel, 495 / kTwipsPerPixel);
     Command1.setCaption("Continuar");
     Command1.setFont(Font{"Arial", 9.75, true});
+    layout::panel(messagePanel, pic::kBreakMessagePanel, 288, 408);
 }
 
 void BetweenPeriodsScreen::Command1_Click()

@@ -38,6 +38,8 @@ public:
     platform::Label tb, ta;                          // shoot-out totals
     platform::Label minus;
     platform::CommandButton Command1;  // "Continuar"
+    // The panel under the message, drawn only while there is one.
+    platform::Image messagePanel;
 
     void Command1_Click();
     // The score card: the home side on top, as the papers print a result;

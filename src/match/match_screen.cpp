@@ -94,7 +94,8 @@ MatchScreen::MatchScreen(Game& g)
       Label1(*this, "Label1"), Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
-      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), g_(g)
+      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"),
+      statusPanel(*this, "statusPanel"), chancePanel(*this, "chancePanel"), buttonPanel(*this, "buttonPanel"), g_(g)
 {
     start.onClick = [this] {
         if (!ChanceScreenUp()) start_Click();
@@ -110,6 +111,7 @@ MatchScreen::MatchScreen(Game& g)
     cf.onChange = [this] { ShowChanceLine(); };
     toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+    Label2[0].onChange = [this] { ShowMatchday(Label2[0]); };
     // The home side on the left, as the papers print a result: away, the
     // own side, its goals and its strength change places with the opponent's.
     Label2[4].onChange = [this] {
@@ -161,6 +163,7 @@ void MatchScreen::design()
 
     // The header band: title and round; the scoreboard below it.
     text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
+    ShowMatchday(Label2[0]);
     text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
     // The clubs in a size that holds the longest name of the ten leagues.
     text(Label2[2], kBoardLeft.name, 92, 328, 40, "-", 17, true, kBoardLeft.align);
@@ -234,6 +237,11 @@ void MatchScreen::design()
 
     Timer1.setInterval(1);
     Timer1.setTimerEnabled(true);
+
+    // An area's panel with its shadow around it, as the background's others.
+    layout::panel(statusPanel, pic::kMatchStatusPanel, 88, 242);
+    layout::panel(chancePanel, pic::kMatchChancePanel, 88, 380);
+    layout::panel(buttonPanel, pic::kMatchButtonPanel, 88, 610);
 }
 
 void MatchScreen::Form_Load()

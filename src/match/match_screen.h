@@ -112,6 +112,9 @@ public:
     platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
     platform::CommandButton weiter;    // never shown: the clock resumes through it
     platform::Timer Timer1;            // the match clock
+    // The panels under the line-up status, the chance lines and the buttons,
+    // drawn only while something stands on them.
+    platform::Image statusPanel, chancePanel, buttonPanel;
 
     // Mood picture k (1..7).
     platform::Image& MoodImage(int k);

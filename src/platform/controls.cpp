@@ -72,6 +72,13 @@ void Control::move(int l, int t, int w, int h)
 }
 bool Control::visible() const { touch(); return c_.visible; }
 void Control::setVisible(bool v) { assign(c_.visible, v); }
+bool Control::panel() const { touch(); return c_.panel; }
+void Control::setPanel(bool p)
+{
+    assign(c_.panel, p);
+    form_->geometryChanged();  // a panel carries what lies on it
+}
+bool Control::drawn() const { return visible() && (!c_.panel || form_->showsSomethingOn(*this)); }
 bool Control::enabled() const { touch(); return c_.enabled; }
 void Control::setEnabled(bool v) { assign(c_.enabled, v); }
 const Font& Control::font() const { touch(); return c_.font; }

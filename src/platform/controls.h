@@ -72,6 +72,14 @@ public:
     void hide() { setVisible(false); }
     bool enabled() const;
     void setEnabled(bool v);
+    // A panel: the ground of the controls that lie within its rectangle,
+    // drawn only while one of them shows something. It carries them just
+    // above it and lets the mouse through to the screen.
+    bool panel() const;
+    void setPanel(bool p);
+    // Whether the screen draws the control now: visible, and a panel only
+    // with something shown on it.
+    bool drawn() const;
 
     const Font& font() const;
     void setFont(const Font& f);
@@ -146,6 +154,7 @@ private:
         Color fore = colors::kBlack;
         Color back = colors::kFace;
         bool transparent = false;
+        bool panel = false;
         std::string toolTip;
     };
     Form* form_;

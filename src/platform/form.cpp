@@ -254,6 +254,12 @@ std::vector<Control*> Form::takeDirty()
 {
     std::vector<Control*> out;
     out.swap(dirty_);
+    // Any change may put something on a panel or take its last thing away.
+    if (!out.empty()) {
+        for (Control* c : controls_) {
+            if (c->panel() && !c->dirty()) out.push_back(c);
+        }
+    }
     for (Control* c : out) c->clearDirty();
     return out;
 }

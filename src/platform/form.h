@@ -192,8 +192,8 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     // The drawn controls, bottom to top. Labels, pictures and shapes lie
     // below the other kinds, each in the order the screen registers them;
-    // a control that lies inside a frame's rectangle is drawn just above
-    // that frame, together with whatever else lies inside it, so a frame
+    // a control that lies inside a frame's or a panel's rectangle is drawn
+    // just above it, together with whatever else lies inside it, so a frame
     // inside a frame carries its own contents above it.
     const std::vector<Control*>& stackingOrder() const;
     // Changes whenever a control moves or is resized: the stacking order
@@ -222,6 +222,8 @@ private:
     void registerControl(Control& c) { controls_.push_back(&c); }
     void markDirty(Control& c) { dirty_.push_back(&c); }
     void geometryChanged() { ++geometryVersion_; }
+    // Whether a control within the panel's rectangle shows something.
+    bool showsSomethingOn(const Control& panel) const;
     void notifyTimers();
     void activated() { Form_Activate(); }
 

@@ -16,11 +16,32 @@ namespace {
 
 bool drawn(ControlKind k) { return k != ControlKind::Timer && k != ControlKind::ImageList; }
 
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// Whether a drawn control shows anything: a clear label without text, a
+// clear picture without a file and a clear frame without a caption do not.
+bool showsSomething(const Control& c)
+{
+    if (!c.drawn()) return false;
+    switch (c.kind()) {
+    case ControlKind::Label: return !c.transparent() || !blank(static_cast<const Label&>(c).shownText());
+    case ControlKind::Image: {
+        const auto& image = static_cast<const Image&>(c);
+        return !c.transparent() || !image.picture().empty() || image.borderStyle() != 0;
+    }
+    case ControlKind::Frame: return !c.transparent() || !blank(static_cast<const Frame&>(c).caption());
+    default: return drawn(c.kind());
+    }
+}
+
 struct Placed {
     Control* control;
     int left, top, right, bottom;
-    int holder = -1;  // index of the innermost frame it lies in, -1 for none
+    int holder = -1;  // index of the innermost frame or panel it lies in, -1 for none
 };
+
+// Frames and panels carry what lies in them.
+bool holds(const Control& c) { return c.kind() == ControlKind::Frame || c.panel(); }
 
 // Whether control `innerAt` lies inside the rectangle of `outerAt`; of two
 // frames of one rectangle, the later registered lies inside the earlier.
@@ -46,7 +67,7 @@ void stack(const std::vector<Placed>& placed, int holder, std::vector<Control*>&
             const Placed& p = placed[i];
             if (p.holder != holder || isWindowed(p.control->kind()) != windowed) continue;
             out.push_back(p.control);
-            if (p.control->kind() == ControlKind::Frame) stack(placed, static_cast<int>(i), out);
+            if (holds(*p.control)) stack(placed, static_cast<int>(i), out);
         }
     }
 }
@@ -55,6 +76,7 @@ void stack(const std::vector<Placed>& placed, int holder, std::vector<Control*>&
 
 bool letsMouseThrough(const Control& c)
 {
+    if (c.panel()) return true;
     switch (c.kind()) {
     case ControlKind::Shape: return !static_cast<const Shape&>(c).filled();
     case ControlKind::Frame: return c.transparent();
@@ -62,6 +84,21 @@ bool letsMouseThrough(const Control& c)
     case ControlKind::ImageList: return true;
     default: return false;
     }
+}
+
+bool Form::showsSomethingOn(const Control& panel) const
+{
+    const int left = panel.left(), top = panel.top();
+    const int right = left + panel.width(), bottom = top + panel.height();
+    for (const Control* c : controls_) {
+        // Another panel shows nothing of its own.
+        if (c == &panel || c->panel() || c->left() < left || c->top() < top || c->left() + c->width() > right ||
+            c->top() + c->height() > bottom) {
+            continue;
+        }
+        if (showsSomething(*c)) return true;
+    }
+    return false;
 }
 
 const std::vector<Control*>& Form::stackingOrder() const
@@ -73,11 +110,11 @@ const std::vector<Control*>& Form::stackingOrder() const
             placed.push_back({c, c->left(), c->top(), c->left() + c->width(), c->top() + c->height()});
         }
     }
-    // Each control's innermost frame: of two frames it lies in, the one
+    // Each control's innermost frame or panel: of two it lies in, the one
     // inside the other, or else the later registered, which is drawn above.
     for (std::size_t i = 0; i < placed.size(); ++i) {
         for (std::size_t f = 0; f < placed.size(); ++f) {
-            if (placed[f].control->kind() != ControlKind::Frame || !liesIn(placed, i, f)) continue;
+            if (!holds(*placed[f].control) || !liesIn(placed, i, f)) continue;
             const int best = placed[i].holder;
             if (best < 0 || !liesIn(placed, static_cast<std::size_t>(best), f)) placed[i].holder = static_cast<int>(f);
         }

@@ -14,6 +14,7 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -32,7 +33,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, Money };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -40,6 +41,7 @@ struct Capture {
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
+    void amount(std::string& r, double v) { r = platform::numText(v); }
     void flag(bool& r, bool v) { r = v; }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
@@ -61,6 +63,7 @@ struct Store {
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
+    void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
     void flag(bool r, bool& v) { v = r; }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
@@ -128,6 +131,7 @@ void Store::rebuild(Rebuild step)
         if (platform::val(life.Label1[15].caption()) >= 1) setImage(life.Picture1[3], life.ImageList1, 9);
         break;
     }
+    case Rebuild::Money: ShowMoney(g); break;
     case Rebuild::Jewels: {
         auto& life = *g.Form5;
         setImage(life.Picture2[0], life.ImageList1, life.schmuck > 0 && !firstGeneration ? 19 : 17);
@@ -345,7 +349,11 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.mixed(s.nat, match.nat);
     b.whole(s.gewna, c.nationalTeam.goesOn);
 
-    for (int i = 0; i < 4; ++i) b.text(s.money[static_cast<std::size_t>(i)], life.Label1[6 + i]);
+    auto& money = g.career.money;
+    b.amount(s.money[0], money.salary);
+    b.amount(s.money[1], money.bank);
+    b.amount(s.money[2], money.possessions);
+    b.amount(s.money[3], money.fortune);
     b.text(s.marital, life.Label1[11]);
     b.text(s.age, life.Label1[12]);
     b.text(s.children, life.Label1[15]);
@@ -373,7 +381,8 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.whole(s.schmuck, life.schmuck);
     b.whole(s.uhr, life.uhr);
     b.rebuild(Rebuild::Jewels);
-    b.text(s.vakt, life.vakt);
+    b.amount(s.vakt, money.shares);
+    b.rebuild(Rebuild::Money);
     for (int i = 0; i < 4; ++i) {
         auto& share = s.depot[static_cast<std::size_t>(i)];
         b.text(share[0], depot.stuck[i]);

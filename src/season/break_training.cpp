@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -38,9 +39,7 @@ void gain(TrainingScreen& training, int skill, long long by)
 
 void PayPrivateCoach(Game& g)
 {
-    auto& money = g.Form5->Label1;
-    add(money[9], -kBreakCoachCost);  // fortune
-    add(money[7], -kBreakCoachCost);  // bank; no test of funds
+    BookCashOnWholeEuros(g, -kBreakCoachCost);  // no test of funds
 }
 
 void TrainWithPrivateCoach(Game& g)

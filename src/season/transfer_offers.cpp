@@ -12,6 +12,7 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "life/money.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/error.h"
@@ -107,11 +108,8 @@ void SeasonBreakScreen::wechsel_Click()
     if (platform::val(Steig.caption()) == 1 && level >= 0 && level < static_cast<int>(salaries.size())) {
         match.gesu = static_cast<std::int16_t>(level);
         const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)].value());
-        auto& money = g_.Form5->Label1;
-        money[6].setCaption(platform::numText(s));
+        SetSalary(g_, s, s);
         gehalt.setCaption(platform::amountText(10 * s));
-        money[7].setCaption(platform::numText(platform::floorInt(platform::val(money[7].caption())) + s));
-        money[9].setCaption(platform::numText(platform::floorInt(platform::val(money[9].caption())) + s));
     }
     Steig.setCaption("0");
     veralt = we[1].caption();

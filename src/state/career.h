@@ -13,8 +13,15 @@ namespace quindaro {
 struct PlayerState {
 };
 
-// Bank, fortune and what the player owns.
+// Bank, fortune and what the player owns, in euros. Each figure keeps the
+// 15 significant digits its line of a saved game holds; only the functions
+// of life/money.h write them.
 struct MoneyState {
+    double salary = 750;     // the weekly salary, set by the club at each break; >= 0
+    double bank = 750;       // the bank account; below 0 when overdrawn
+    double possessions = 0;  // homes, cars, the plane, jewels and the watch, at their prices; >= 0
+    double shares = 0;       // the shares held, at this week's prices; >= 0
+    double fortune = 750;    // shares + possessions + bank, recomputed only on its occasions
 };
 
 // Family, health and the week's private events.

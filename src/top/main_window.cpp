@@ -129,6 +129,8 @@ void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión 1.9.3", "Qu
 
 void MainWindow::Label9_Click()
 {
+    // The new career starts from nothing, as its screens do.
+    g_.career.money = MoneyState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -99,7 +99,7 @@ void PrepareMatchWeek(Game& g)
     news.sportl.setCaption("No hay noticias");
 
     // Pay day, the private coach's charge included.
-    BookCash(g, val(life.Label1[6].caption()) + static_cast<double>(floorInt(life.fitge)));
+    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(life.fitge)));
 
     life.Command1[0].setEnabled(true);
     life.Command3.setEnabled(true);

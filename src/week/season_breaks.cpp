@@ -19,6 +19,7 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/money.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/error.h"
@@ -168,13 +169,10 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 // Ten weeks' salary at once; the new weekly salary from now on.
 void PayBreakSalary(Game& g)
 {
-    auto& life = *g.Form5;
     auto& screen = *g.saison;
     const long long salary = SalaryAt(g, g.Form2->gesu);
-    life.Label1[6].setCaption(numText(salary));
+    SetSalary(g, salary, 10 * salary);
     screen.gehalt.setCaption(platform::amountText(10 * salary));
-    life.Label1[7].setCaption(numText(floorOf(life.Label1[7]) + 10 * salary));
-    life.Label1[9].setCaption(numText(floorOf(life.Label1[9]) + 10 * salary));
 }
 
 // How much other clubs care, by the last break's rating.

@@ -57,7 +57,7 @@ TEST(NameGrammar, FindsUncontractedArticlesAndWrongConjunctions)
 TEST(NameGrammar, SeesJoinsAndArticlesBuiltByHandInTheCode)
 {
     const std::string source =
-        "auto a = \"Juegan \" + home + \" y \" + away;\n"                            // 1
+        "auto a = \"Juegan \" + home + \" y \" + away;  // \"o \" + not code\n"     // 1
         "auto b = platform::joinedAnd(home, away) + \" empatan\";\n"                 // 2
         "auto c = \"¿Prefieres jugar en \" + one + \" o \"\n    + other + \"?\";\n"  // 3, 4
         "auto d = \"y \" + std::to_string(n) + \" más\";\n"                          // 5
@@ -72,8 +72,8 @@ TEST(NameGrammar, SeesJoinsAndArticlesBuiltByHandInTheCode)
     EXPECT_TRUE(faults[0].starts_with("line 1: « y » + away")) << faults[0];
     EXPECT_TRUE(faults[1].starts_with("line 3: « o » + other")) << faults[1];
     EXPECT_TRUE(faults[2].starts_with("line 6: «Ganas a » + platform::clubNamed")) << faults[2];
-    EXPECT_TRUE(faults[3].starts_with("line 10: « y »:")) << faults[3];
-    EXPECT_TRUE(faults[4].starts_with("line 8: «")) << faults[4];
+    EXPECT_TRUE(faults[3].starts_with("line 8: «de {el}»")) << faults[3];
+    EXPECT_TRUE(faults[4].starts_with("line 10: « y »:")) << faults[4];
 }
 
 TEST(NameGrammar, TheGamesCodeBuildsNoJoinOrArticleByHand)

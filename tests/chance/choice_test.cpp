@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/career_record.h"
+#include "chance/chance_tables.h"
 #include "chance_fixture.h"
 #include "training/training_screen.h"
 
@@ -237,6 +238,33 @@ TEST(Choice, TheQuickFreeKick)
     s.zones(true);
     s.t.shoot(0, 0.25, {0.1});
     EXPECT_EQ(cs.erga.caption(), "El balón da en la barrera.");
+}
+
+}  // namespace
+
+namespace {
+
+// The answers' panel is drawn only while the situation offers a choice: a
+// pair of answers, a tick box or the shot kinds; the texts' panel with
+// every situation's text, and neither before the first chance.
+TEST(Choice, TheAnswersPanelStandsOnlyUnderAChoice)
+{
+    using quindaro::chance_tables::Offer;
+    {
+        Chance t;
+        t.cs.show();
+        EXPECT_FALSE(t.cs.choicePanel.drawn()) << "before the first chance";
+        EXPECT_FALSE(t.cs.textsPanel.drawn()) << "before the first chance";
+    }
+    for (int row = 0; row < 23; ++row) {
+        const auto& situation = quindaro::chance_tables::kSituations[row];
+        Chance t;
+        t.open(row);
+        ASSERT_TRUE(t.cs.isVisible()) << row;
+        const bool choice = situation.offer != Offer::None && situation.offer != Offer::NoTick;
+        EXPECT_EQ(t.cs.choicePanel.drawn(), choice) << row << " " << situation.title;
+        EXPECT_TRUE(t.cs.textsPanel.drawn()) << row << " " << situation.title;
+    }
 }
 
 }  // namespace

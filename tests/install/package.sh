@@ -1,76 +1,104 @@
 #!/bin/bash
-# Builds the Debian package from debian/ as `make deb` does (without running
-# the tests again) and reads it back: its fields, maintainer scripts, files,
-# copyright, hardening, and dependencies that cover every library the
-# program and its sound module link.
-# usage: package.sh <build dir> <source dir>
+# Builds the Debian packages from debian/ as `make deb` does (without running
+# the tests again) and reads them back: their fields, maintainer scripts,
+# files and how the two share them, copyright, hardening, dependencies that
+# cover every library the program and its sound module link, and lintian.
+# usage: package.sh <out dir> <source dir>
+# The build runs $JOBS jobs and may take $PACKAGE_TIMEOUT seconds (1800
+# unless set).
 set -euo pipefail
-build=$1
+out=$(realpath -m "$1")
 source=$2
 . "$source/tests/install/common.sh"
-need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf flock
+need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf lintian timeout
 layout games share/games/quindaro lib/games/quindaro
 
-# The package is built in the same folder each time, from any checkout
-# (one build at a time), so ccache finds what did not change: the compiler
-# sees the folder's path in Debian's flags.
-out=${TMPDIR:-/tmp}/quindaro-package-check-$(id -u)
-exec 9>"$out.lock"
-flock 9
+# Each checkout builds in its own folders, so nothing waits for another.
 rm -rf "$out"
 mkdir -p "$out"
-DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" "$source/scripts/make-deb" "$out" -b >"$out/build.log" 2>&1 || {
-    tail -n 60 "$out/build.log" >&2
-    fail "scripts/make-deb"
-}
 version=$(sed -n 's/^project(Quindaro VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
+timeout "${PACKAGE_TIMEOUT:-1800}" env DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-3}" \
+    "$source/scripts/make-deb" "$out" -b >/dev/null 2>&1 || {
+    status=$?
+    tail -n 60 "$out/quindaro_${version}_${arch}.build" >&2 || true
+    fail "scripts/make-deb, exit $status (124: past the timeout); its log: $out/quindaro_${version}_${arch}.build"
+}
 deb=$out/quindaro_${version}_${arch}.deb
-[ -f "$deb" ] || fail "no quindaro_${version}_${arch}.deb (the changelog's version is $(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)): $(ls "$out")"
+data=$out/quindaro-data_${version}_all.deb
+for package in "$deb" "$data"; do
+    [ -f "$package" ] || fail "no ${package##*/} (the changelog's version is $(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)): $(ls "$out")"
+done
+[ -s "$out/quindaro_${version}_${arch}.build" ] || fail "no build log beside the packages"
 work=$out/check
 mkdir -p "$work"
 
-# The fields: a game with an English description, from a maintainer with an
-# address, and nothing that needs root to build.
-field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = quindaro ] || fail "Package: $(field Package)"
-[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
-[ "$(field Section)" = games ] || fail "Section: $(field Section)"
-[ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
-field Maintainer | grep -Eqx '[^<>]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>' || fail "Maintainer without an address: $(field Maintainer)"
-field Description >"$work/description"
-if LC_ALL=C grep -n '[^ -~]' "$work/description" || awk 'length > 80' "$work/description" | grep .; then
-    fail "the description is not plain English in lines of at most 80 characters"
-fi
-head -n 1 "$work/description" | grep -q "football" || fail "the synopsis does not say what the game is: $(head -n 1 "$work/description")"
-grep -Eiqw 'juego|carrera|semana|futbolista' "$work/description" && fail "Spanish in the description"
-
-# No maintainer script runs ldconfig: the sound module is the game's own.
-dpkg-deb -e "$deb" "$work/control"
-for script in preinst postinst prerm postrm triggers; do
-    if [ -e "$work/control/$script" ] && grep -n ldconfig "$work/control/$script"; then
-        fail "$script runs ldconfig"
+# The fields: a game and its data with English descriptions, from a
+# maintainer with an address; the data the same on every architecture, in
+# the exact version the game was built with.
+field() { dpkg-deb -f "$1" "$2"; }
+check_fields() {
+    local package=$1 name=$2 architecture=$3
+    [ "$(field "$package" Package)" = "$name" ] || fail "Package: $(field "$package" Package)"
+    [ "$(field "$package" Architecture)" = "$architecture" ] || fail "$name: Architecture: $(field "$package" Architecture)"
+    [ "$(field "$package" Section)" = games ] || fail "$name: Section: $(field "$package" Section)"
+    [ "$(field "$package" Priority)" = optional ] || fail "$name: Priority: $(field "$package" Priority)"
+    field "$package" Maintainer | grep -Eqx '[^<>]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>' ||
+        fail "$name: Maintainer without an address: $(field "$package" Maintainer)"
+    field "$package" Description >"$work/description"
+    if LC_ALL=C grep -n '[^ -~]' "$work/description" || awk 'length > 80' "$work/description" | grep .; then
+        fail "$name: the description is not plain English in lines of at most 80 characters"
     fi
-done
+    head -n 1 "$work/description" | grep -q "football" ||
+        fail "$name: the synopsis does not say what the game is: $(head -n 1 "$work/description")"
+    grep -Eiqw 'juego|carrera|semana|futbolista' "$work/description" && fail "$name: Spanish in the description"
+    # No maintainer script runs ldconfig: the sound module is the game's own.
+    rm -rf "$work/control"
+    dpkg-deb -e "$package" "$work/control"
+    for script in preinst postinst prerm postrm triggers; do
+        if [ -e "$work/control/$script" ] && grep -n ldconfig "$work/control/$script"; then
+            fail "$name: $script runs ldconfig"
+        fi
+    done
+}
+check_fields "$deb" quindaro "$arch"
+check_fields "$data" quindaro-data all
+[ "$(field "$data" Multi-Arch)" = foreign ] || fail "quindaro-data is not Multi-Arch: foreign"
+depends=$(field "$deb" Depends)
+echo "$depends" | tr ',' '\n' | grep -qx " *quindaro-data (= $version)" ||
+    fail "quindaro does not depend on quindaro-data (= $version): $depends"
 
-# The files: the games' layout under /usr, with the manual page, changelog,
-# copyright and credits, owned by root, the program executable by all.
-dpkg-deb -c "$deb" >"$work/contents"
-awk '$1 ~ /^-/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$work/contents" >"$work/files"
-check_files "$source" "$work/files" "package" share/man/man6/quindaro.6.gz \
-    share/doc/quindaro/copyright share/doc/quindaro/changelog.gz share/doc/quindaro/CREDITS.md.gz
-awk '$1 !~ /^-/ && $1 !~ /^d/ { print; bad = 1 } $2 != "root/root" { print; bad = 1 } END { exit bad }' \
-    "$work/contents" || fail "links or files not owned by root"
-grep -q '^-rwxr-xr-x .* \./usr/games/quindaro$' "$work/contents" || fail "usr/games/quindaro is not executable by all"
-grep -q '^-rw-r--r-- .* \./usr/share/games/quindaro/start\.png$' "$work/contents" || fail "data not readable by all"
+# The files: the games' layout under /usr, with the manual page, changelogs,
+# copyright and credits, owned by root, the program executable by all; the
+# data package holds the data folder and nothing of the game's own.
+for package in "$deb" "$data"; do
+    dpkg-deb -c "$package" >"$work/contents"
+    awk '$1 !~ /^-/ && $1 !~ /^d/ { print; bad = 1 } $2 != "root/root" { print; bad = 1 } END { exit bad }' \
+        "$work/contents" || fail "${package##*/}: links or files not owned by root"
+    awk '$1 ~ /^-/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$work/contents" >"$work/files.${package##*/}"
+    cat "$work/contents" >>"$work/contents.all"
+done
+cat "$work/files.${deb##*/}" "$work/files.${data##*/}" >"$work/files"
+check_files "$source" "$work/files" "packages" share/man/man6/quindaro.6.gz share/lintian/overrides/quindaro \
+    share/doc/quindaro/copyright share/doc/quindaro/changelog.gz \
+    share/doc/quindaro-data/copyright share/doc/quindaro-data/changelog.gz share/doc/quindaro-data/CREDITS.md.gz
+grep -n "^$datadir/" "$work/files.${deb##*/}" && fail "quindaro holds data files"
+grep -nv -e "^$datadir/" -e "^share/doc/quindaro-data/" "$work/files.${data##*/}" && fail "quindaro-data holds the game's files"
+grep -q '^-rwxr-xr-x .* \./usr/games/quindaro$' "$work/contents.all" || fail "usr/games/quindaro is not executable by all"
+grep -q '^-rw-r--r-- .* \./usr/share/games/quindaro/start\.png$' "$work/contents.all" || fail "data not readable by all"
 
 dpkg-deb -x "$deb" "$work/tree"
+dpkg-deb -x "$data" "$work/tree"
 zcat "$work/tree/usr/share/man/man6/quindaro.6.gz" | grep -q '^\.TH QUINDARO 6' || fail "no manual page in section 6"
 for topic in F11 /usr/share/games/quindaro/ /usr/lib/games/quindaro/ .local/share/Quindaro/Quindaro/; do
     zcat "$work/tree/usr/share/man/man6/quindaro.6.gz" | grep -qF "$topic" || fail "the manual page does not mention $topic"
 done
-zcat "$work/tree/usr/share/doc/quindaro/changelog.gz" | head -n 1 | grep -q "^quindaro ($version)" ||
-    fail "the changelog does not start with version $version"
+for name in quindaro quindaro-data; do
+    zcat "$work/tree/usr/share/doc/$name/changelog.gz" | head -n 1 | grep -q "^quindaro ($version)" ||
+        fail "$name: the changelog does not start with version $version"
+done
+cmp "$work/tree/usr/share/doc/quindaro/copyright" "$work/tree/usr/share/doc/quindaro-data/copyright" ||
+    fail "the two packages' copyright files differ"
 
 # The copyright file: every asset under the licences its credits line names
 # (DEP-5: the last stanza whose patterns match a file wins), and a
@@ -143,7 +171,6 @@ grep -q 'DYN (Position-Independent Executable' "$work/headers" || fail "the prog
 
 # Every library the program and the module link comes from a package the
 # package depends on.
-depends=$(field Depends)
 # whether Depends names the package $1 (with or without a version)
 depends_on() {
     echo "$depends" | tr ',' '\n' | awk -v p="$1" '{ split($0, w, " "); if (w[1] == p) found = 1 } END { exit !found }'
@@ -159,4 +186,12 @@ for elf in usr/games/quindaro usr/lib/games/quindaro/quindaro_sound.so; do
     done
 done
 depends_on fonts-liberation2 || fail "Depends lacks the game's font: $depends"
-echo "package: ok ($depends)"
+
+# Lintian, pedantic and with its notes: every tag it finds is overridden in
+# debian/ with its reason, and no override is left unused.
+changes=$out/quindaro_${version}_${arch}.changes
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes" >"$work/lintian" 2>&1 || {
+    cat "$work/lintian" >&2
+    fail "lintian finds tags that are not overridden"
+}
+echo "packages: ok ($depends)"

@@ -8,6 +8,7 @@
 #include "frame/navigation.h"
 #include "life/casino_screen.h"
 #include "life/private_life_screen.h"
+#include "platform/text.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"
 
@@ -28,8 +29,7 @@ struct Casino {
     explicit Casino(const char* bank = "1000")
     {
         rig.loadTraining();
-        life.Label1[7].setCaption(bank);
-        life.Label1[9].setCaption(bank);
+        testing_support::PlantMoney(g, {.bank = platform::val(bank), .fortune = platform::val(bank)});
         life.show();
         rig.platform.sound.played.clear();
         life.Command1[0].click();

@@ -12,6 +12,7 @@
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
+#include "platform/text.h"
 #include "top/main_window.h"
 
 using life_testing::nearest;
@@ -42,9 +43,7 @@ void Check(const Case& c)
     SCOPED_TRACE(c.name);
     WeekEnd w(c.married ? "Casado con" : "-");
     auto& life = *w.g.Form5;
-    life.Label1[6].setCaption("750");
-    life.Label1[7].setCaption(c.bank);
-    life.Label1[9].setCaption("100000");
+    testing_support::PlantMoney(w.g, {.salary = 750, .bank = platform::val(c.bank), .fortune = 100000});
     life.Check2.setValue(c.risky ? 1 : 0);
     life.zufrieden = 4;
     w.g.Form3->Label1[3].setCaption(c.strength);
@@ -166,7 +165,7 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     WeekEnd w("Casado con");
     w.g.Form10->soundaus = 1;
     auto& life = *w.g.Form5;
-    life.Label1[7].setCaption("9000");
+    testing_support::PlantMoney(w.g, {.bank = 9000});
     life.zufrieden = 4;
     life.zuf.setCaption("-");
     w.draws({nearest(9, 26)});

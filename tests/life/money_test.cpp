@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "frame/navigation.h"
@@ -12,6 +16,7 @@
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "support/game_rig.h"
+#include "support/source_paths.h"
 
 using testing_support::GameRig;
 
@@ -30,12 +35,8 @@ struct Row {
 // 40000 that does not match them, so a recomputation shows.
 void Start(GameRig& rig)
 {
-    auto& life = *rig.g().Form5;
-    life.Label1[7].setCaption("12000.5");
-    life.Label1[8].setCaption("20000");
-    life.vakt.setCaption("3000");
-    life.Label1[9].setCaption("40000");
-    life.show();
+    testing_support::PlantMoney(rig.g(), {.bank = 12000.5, .possessions = 20000, .shares = 3000, .fortune = 40000});
+    rig.g().Form5->show();
 }
 
 TEST(MoneyModel, EachOperationMovesItsFields)
@@ -109,9 +110,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     rig.loadTraining();
     auto& g = rig.g();
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("2147483000");
-    life.Label1[8].setCaption("2147483000");
-    life.vakt.setCaption("2147483000");
+    testing_support::PlantMoney(g, {.bank = 2147483000, .possessions = 2147483000, .shares = 2147483000});
     quindaro::PreparePrivateScreen(g);
     EXPECT_EQ(life.Label1[9].caption(), "6442449000");
     quindaro::BookCash(g, 40000);
@@ -130,12 +129,42 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
 
     // A caption far beyond any whole number (a damaged saved game) is read
     // without harm.
-    life.Label1[7].setCaption("1e300");
+    testing_support::PlantMoney(g, {.bank = 1e300});
     life.show();
     life.Command1[8].click();
     EXPECT_FALSE(life.Command1[8].enabled());
     quindaro::PreparePrivateScreen(g);
     EXPECT_EQ(life.Label1[9].caption().substr(0, 5), "1e+30");
+}
+
+// Only life/money.cpp writes the money, and only it sets the private-life
+// screen's figures: elsewhere a field written, or a caption set, shows here
+// with its file.
+TEST(MoneyModel, OnlyTheMoneyFunctionsWriteIt)
+{
+    const std::regex alias(R"(auto&\s+(\w+)\s*=\s*[\w.>-]*career\.money;)");
+    const std::regex caption(R"((life\.|Form5->)(Label1\[[6-9]\]|vakt)\.setCaption)");
+    const std::filesystem::path src = testing_support::SourceDir();
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        const auto& path = entry.path();
+        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+        if (path == src / "life" / "money.cpp") continue;
+        ++files;
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        // The money as `money.` or under any name it is bound to.
+        std::string names = "money";
+        for (std::sregex_iterator m(code.begin(), code.end(), alias), end; m != end; ++m) names += "|" + (*m)[1].str();
+        const std::regex written("\\b(" + names +
+                                 R"()\.(salary|bank|possessions|shares|fortune)\s*([-+*/]?=[^=]|\+\+|--))");
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(code, found, written)) << path << " writes «" << found.str() << "»";
+        EXPECT_FALSE(std::regex_search(code, found, caption)) << path << " sets «" << found.str() << "»";
+    }
+    EXPECT_GT(files, 100);
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ struct PaidHelp {
         rig.loadTraining();
         g.mainWindow().Label41.setCaption("Ana");
         auto& life = *g.Form5;
-        life.Label1[7].setCaption(bank);
-        life.Label1[8].setCaption("2000");
-        life.vakt.setCaption("1000");
+        testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});
         auto& record = *g.Form4;
         for (auto* rating : {&record.prbo, &record.trbo, &record.fabo, &record.nabo}) rating->setCaption("0");
         life.show();
@@ -267,7 +265,7 @@ TEST(PaidActions, FinMovesNoMoneyAndReturnsToPrivateLife)
     help.openTraining(6, 0);
     help.p->Command3[0].click();
     // Money that moves elsewhere meanwhile stays moved.
-    help.g.Form5->Label1[7].setCaption("50000");
+    testing_support::PlantMoney(help.g, {.bank = 50000});
     help.p->Label2.setCaption("x");
     help.p->Command1.click();
     EXPECT_EQ(help.bank(), "50000");

@@ -9,6 +9,7 @@
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
+#include "platform/text.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
@@ -270,7 +271,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "y draw " << c.y << ", fortune " << c.fortune);
         WeekEnd w;
-        w.g.Form5->Label1[9].setCaption(c.fortune);
+        testing_support::PlantMoney(w.g, {.fortune = platform::val(c.fortune)});
         w.draws({c.x, c.y});
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), name(c.candidate));

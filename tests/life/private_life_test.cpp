@@ -8,6 +8,7 @@
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
+#include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
 #include "top/main_window.h"
@@ -114,7 +115,7 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
     for (const auto& c : cases) {
         GameRig rig;
         auto& g = rig.g();
-        g.Form5->Label1[9].setCaption(c.fortune);
+        testing_support::PlantMoney(g, {.fortune = platform::val(c.fortune)});
         g.Form6->scve.setCaption("x");
         g.Form5->Label1[c.written].setCaption("1");
         EXPECT_EQ(g.Form6->scve.caption(), c.points) << c.fortune;
@@ -166,6 +167,28 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
     }
 }
 
+// The private card's rows: a married player's five, each on its stripe; a
+// single player's age and children close up under «soltero», and the rows
+// left over show no empty stripe. Marrying brings the partner's rows back.
+TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
+{
+    GameRig rig;
+    auto& life = *rig.g().Form5;
+    auto rowOf = [](const platform::Label& l) { return (l.top() - 208) / 28; };
+    for (const bool married : {false, true, false}) {
+        SCOPED_TRACE(married ? "married" : "single");
+        life.Label1[11].setCaption(married ? "Casado con" : "soltero");
+        life.Label1[16].setCaption(married ? "Lucía" : "-");
+        life.show();
+        EXPECT_EQ(rowOf(life.Label1[12]), married ? 3 : 1);  // the age
+        EXPECT_EQ(rowOf(life.Label1[13]), rowOf(life.Label1[12]));
+        EXPECT_EQ(rowOf(life.Label1[14]), married ? 4 : 2);  // the children
+        EXPECT_EQ(rowOf(life.Label1[15]), rowOf(life.Label1[14]));
+        for (int row = 0; row < 5; ++row) EXPECT_EQ(life.rowPanel[row].drawn(), married || row < 3) << "row " << row;
+        life.hide();
+    }
+}
+
 // The three doors: each hands its working copy over, unchanged, and opens
 // its screen on top of this one.
 TEST(PrivateLife, Doors)
@@ -174,8 +197,7 @@ TEST(PrivateLife, Doors)
     auto& g = rig.g();
     g.Form10->Label41.setCaption("Ana");
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("1234.5");
-    life.vakt.setCaption("880");
+    testing_support::PlantMoney(g, {.bank = 1234.5, .shares = 880});
     life.Label1[11].setCaption("Casado con");
     life.zuf.setCaption("Felíz");
     life.zufrieden = 3;
@@ -227,7 +249,7 @@ TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)
     GameRig rig;
     auto& g = rig.g();
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("50000");
+    testing_support::PlantMoney(g, {.bank = 50000});
     life.show();
     testing_support::Pointer pointer(g.stage());
     auto centre = [](const platform::Control& c) {

@@ -106,8 +106,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     auto& g = rig.g();
     auto& depot = *g.depot;
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("500.5");
-    life.Label1[9].setCaption("999");
+    testing_support::PlantMoney(g, {.bank = 500.5, .fortune = 999});
     depot.lq.setCaption("123");
     depot.vermogen.setCaption("456");
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
@@ -131,7 +130,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
 void OpenDepot(quindaro::Game& g, const char* cash)
 {
     auto& life = *g.Form5;
-    life.Label1[7].setCaption(cash);
+    testing_support::PlantMoney(g, {.bank = platform::val(cash)});
     life.show();
     life.Command2.click();
 }
@@ -218,7 +217,7 @@ struct Depot {
     Depot(const char* cash, const char* held = "0")
     {
         depot.stuck[1].setCaption(held);
-        g.Form5->vakt.setCaption(std::to_string(std::stoll(held) * 40));
+        testing_support::PlantMoney(g, {.shares = platform::val(held) * 40});
         OpenDepot(g, cash);
         rig.platform.sound.played.clear();
     }

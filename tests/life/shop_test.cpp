@@ -8,6 +8,7 @@
 
 #include "life/private_life_screen.h"
 #include "life/shop.h"
+#include "platform/text.h"
 #include "support/game_rig.h"
 #include "top/main_window.h"
 
@@ -46,8 +47,7 @@ struct Shop {
 
     explicit Shop(const std::string& bank, bool married = true)
     {
-        life.Label1[7].setCaption(bank);
-        life.Label1[9].setCaption("77777");
+        testing_support::PlantMoney(g, {.bank = platform::val(bank), .fortune = 77777});
         if (married) life.Label1[11].setCaption("Casado con");
         life.show();
         rig.platform.sound.played.clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "career/career_record.h"
 #include "frame/screen_frame.h"
 #include "life/press_screen.h"
@@ -241,4 +243,42 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
     t.rig.g().mainWindow().Label101.setCaption("UD Marisal");
     t.open(0.05);
     EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
+}
+
+// Before a question the studio shows no empty card and no blank answers;
+// the interview fills both; the wall takes the journalist's place, with his
+// frame, whole within the stage and clear of the studio's screen.
+TEST(TvStudio, ShowsOnlyWhatTheInterviewHasSaid)
+{
+    Studio t;
+    auto& s = *t.rig.g().ferns;
+    s.show();
+    EXPECT_FALSE(s.card.drawn());
+    EXPECT_FALSE(s.Command1[0].visible());
+    EXPECT_FALSE(s.Command1[1].visible());
+    EXPECT_TRUE(s.guestFrame.visible() && s.Image1[5].visible());
+    s.hide();
+
+    t.wall();  // from the press screen
+    EXPECT_TRUE(s.card.drawn());
+    EXPECT_TRUE(s.Frame1.visible());
+    EXPECT_FALSE(s.guestFrame.visible() || s.Image1[5].visible());
+    const platform::Frame& wall = s.Frame1;
+    EXPECT_GE(wall.left(), s.card.left() + s.card.width());
+    EXPECT_LT(wall.left() + wall.width(), 1024);
+    EXPECT_LT(wall.top() + wall.height(), 768);
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+             &s.Image9, &s.Image1[0], &s.Image1[1], &s.ere, &s.treffer, &s.Label21[1]}) {
+        EXPECT_GE(c->left(), wall.left()) << c->fullName();
+        EXPECT_LE(c->left() + c->width(), wall.left() + wall.width()) << c->fullName();
+        EXPECT_LE(c->top() + c->height(), wall.top() + wall.height()) << c->fullName();
+    }
+
+
+    Studio asked;
+    asked.open(0.05);  // the first question
+    auto& first = *asked.rig.g().ferns;
+    EXPECT_TRUE(first.card.drawn());
+    EXPECT_TRUE(first.Command1[0].visible() && first.Command1[1].visible());
+    EXPECT_FALSE(first.Command1[0].caption().empty() || first.Command1[1].caption().empty());
 }

@@ -95,7 +95,7 @@ TEST(TypedAmounts, DepotBuy)
     for (const auto& r : kRows) {
         GameRig rig;
         auto& g = rig.g();
-        g.Form5->Label1[7].setCaption("1000");
+        testing_support::PlantMoney(g, {.bank = 1000});
         g.Form5->show();
         g.Form5->Command2.click();
         auto& depot = *g.depot;
@@ -124,7 +124,7 @@ TEST(TypedAmounts, DepotSell)
         GameRig rig;
         auto& g = rig.g();
         g.depot->stuck[1].setCaption("30");
-        g.Form5->vakt.setCaption("1200");
+        testing_support::PlantMoney(g, {.shares = 1200});
         g.Form5->show();
         g.Form5->Command2.click();
         auto& depot = *g.depot;
@@ -147,8 +147,7 @@ TEST(TypedAmounts, Casino)
     for (const auto& r : kRows) {
         GameRig rig;
         auto& g = rig.g();
-        g.Form5->Label1[7].setCaption("1000");
-        g.Form5->Label1[9].setCaption("1000");
+        testing_support::PlantMoney(g, {.bank = 1000, .fortune = 1000});
         g.Form5->show();
         g.Form5->Command1[0].click();
         auto& casino = *g.frmcasino;

@@ -103,7 +103,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     t.pushLeagueDraws();
     // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
     g.Form3->Label1[3].setCaption("40");
-    g.Form5->Label1[9].setCaption("1000");
+    testing_support::PlantMoney(g, {.fortune = 1000});
     t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
     m.specialMatchThisWeek = 1;
     m.Command1.click();

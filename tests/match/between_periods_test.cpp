@@ -130,8 +130,9 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
     }
 }
 
-// The message box is never an empty frame at half-time: without a message
-// it says what comes next; in the other phases it holds their message.
+// The message box is never an empty frame: at half-time without a message
+// it says what comes next; in the other phases it holds their message, and
+// without one it is not drawn.
 TEST(BetweenPeriods, AtHalfTimeTheMessageBoxSaysWhatComesNext)
 {
     Match t;
@@ -140,17 +141,20 @@ TEST(BetweenPeriods, AtHalfTimeTheMessageBoxSaysWhatComesNext)
         const char* phase;
         const char* message;
         bool nextShown;
+        bool boxDrawn;
     } cases[] = {
-        {"Descanso", "", true},
-        {"Descanso", "Sales al campo.", false},
-        {"Recta final", "", false},
-        {"Prórroga", "", false},
+        {"Descanso", "", true, true},
+        {"Descanso", "Sales al campo.", false, true},
+        {"Recta final", "", false, false},
+        {"Recta final", "Los aficionados piden tu entrada.", false, true},
+        {"Prórroga", "", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.phase) + " «" + c.message + "»");
         hz.Label1.setCaption(c.message);
         hz.Label5.setCaption(c.phase);
         EXPECT_EQ(hz.Label2[4].visible(), c.nextShown);
+        EXPECT_EQ(hz.messagePanel.drawn(), c.boxDrawn);
     }
 }
 

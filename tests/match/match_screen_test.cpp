@@ -9,6 +9,7 @@
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
+#include "game/stored_words.h"
 #include "match_fixture.h"
 #include "top/career_setup.h"
 
@@ -253,6 +254,20 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
     }
 }
 
+// The title of a league match shows the matchday, «Jornada», while the
+// screen keeps «Partido» for the rules; other matches show their name.
+TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
+{
+    GameRig rig;
+    auto& title = rig.g().Form2->Label2[0];
+    EXPECT_EQ(title.shownText(), "Jornada");
+    for (const char* kind : {"Copa Inter", "Partido", "Partido de Copa"}) {
+        title.setCaption(kind);
+        EXPECT_EQ(title.caption(), kind);
+        EXPECT_EQ(title.shownText(), std::string(kind) == "Partido" ? "Jornada" : kind);
+    }
+}
+
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
 {
     GameRig rig;
@@ -362,3 +377,32 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
 }
 
 }  // namespace
+
+// Each panel of the screen is drawn only while something stands on it: the
+// buttons' panel before the kick-off and after the final whistle, not while
+// the match runs; the line-up status's only with a status to show.
+TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
+{
+    Match t;
+    auto& m = t.m;
+    EXPECT_TRUE(m.buttonPanel.drawn());  // "Jugar"
+    EXPECT_TRUE(m.statusPanel.drawn());
+    EXPECT_TRUE(m.chancePanel.drawn());  // no chance yet
+
+    t.quiet(3);
+    t.ownChance();
+    m.start.click();  // kick-off, up to the first chance
+    ASSERT_FALSE(m.start.visible());
+    ASSERT_FALSE(m.Command1.visible());
+    EXPECT_FALSE(m.buttonPanel.drawn());
+    EXPECT_TRUE(m.chancePanel.drawn());  // "Ocasión para"
+
+    m.ShowEndOfMatch();
+    EXPECT_TRUE(m.buttonPanel.drawn());  // the next week's button
+    EXPECT_TRUE(m.chancePanel.drawn());  // "Final del partido"
+
+    m.aufg.setCaption(quindaro::words::kNoValue);  // no line-up known
+    EXPECT_FALSE(m.statusPanel.drawn());
+    m.aufg.setCaption("en el banquillo");
+    EXPECT_TRUE(m.statusPanel.drawn());
+}

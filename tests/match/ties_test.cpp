@@ -127,20 +127,23 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
 {
     const struct {
         const char* name;
-        int kind;
+        quindaro::MatchKind kind;
         const char* own;
         const char* opponent;
         bool penalties;
     } cases[] = {
-        {"cup tie won", 1, "2", "1", false},       {"cup tie lost", 1, "1", "2", false},
-        {"cup tie level", 1, "1", "1", true},      {"European tie won", 2, "3", "2", false},
-        {"European tie lost", 2, "0", "1", false}, {"European tie level", 2, "2", "2", true},
+        {"cup tie won", quindaro::MatchKind::Cup, "2", "1", false},
+        {"cup tie lost", quindaro::MatchKind::Cup, "1", "2", false},
+        {"cup tie level", quindaro::MatchKind::Cup, "1", "1", true},
+        {"European tie won", quindaro::MatchKind::EuropeanCup, "3", "2", false},
+        {"European tie lost", quindaro::MatchKind::EuropeanCup, "0", "1", false},
+        {"European tie level", quindaro::MatchKind::EuropeanCup, "2", "2", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
         t.m.uefavar = 0.0;  // a European tie's second leg
-        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.g.career.week.kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
         EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);

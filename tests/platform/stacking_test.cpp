@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -230,4 +232,88 @@ TEST_F(Stacking, ADoubleClicksSecondPressReachesOnlyTheControlOfItsFirst)
         pointer.doubleClick(150, 110);
         EXPECT_EQ(swap->log, c.log) << c.what;
     }
+}
+
+namespace {
+
+// A panel drawn for a caption and a button that lie on it, registered after
+// them; a label beside it, overlapping its edge.
+class Board : public Form {
+public:
+    explicit Board(Stage& s)
+        : Form(s, "Board"), Line(*this, "Line"), Go(*this, "Go"), Beside(*this, "Beside"), Ground(*this, "Ground")
+    {
+    }
+    Label Line;
+    CommandButton Go;
+    Label Beside;
+    Image Ground;
+
+protected:
+    void design() override
+    {
+        Line.move(110, 110, 200, 20);
+        Line.setCaption("Aún no ha habido ocasiones");
+        Line.setTransparent(true);
+        Line.setBlankFor("-");
+        Go.move(110, 140, 100, 30);
+        Beside.move(90, 100, 100, 20);
+        Beside.setCaption("Tu situación:");
+        Ground.move(100, 100, 300, 100);
+        Ground.setPicture("panel.png");
+        Ground.setPanel(true);
+    }
+};
+
+}  // namespace
+
+// A panel is drawn only while something shows on it: no empty framed box.
+TEST_F(Stacking, APanelIsDrawnOnlyWhileAControlOnItShowsSomething)
+{
+    Screen<Board> board{stage};
+    Board& b = *board;
+    b.show();
+    const struct {
+        const char* state;
+        std::function<void(Board&)> set;
+        bool drawn;
+    } cases[] = {
+        {"a caption and a button", [](Board&) {}, true},
+        {"the button alone", [](Board& x) { x.Line.hide(); }, true},
+        {"the caption alone", [](Board& x) { x.Go.hide(); }, true},
+        {"nothing shown", [](Board& x) { x.Line.hide(); x.Go.hide(); }, false},
+        {"a blank caption", [](Board& x) { x.Line.setCaption(" "); x.Go.hide(); }, false},
+        {"a kept caption shown as nothing", [](Board& x) { x.Line.setCaption("-"); x.Go.hide(); }, false},
+        {"a caption shown instead", [](Board& x) { x.Line.setCaption("-"); x.Line.setShownInstead("Final del partido"); x.Go.hide(); }, true},
+        {"a blank label with a ground of its own", [](Board& x) { x.Line.setCaption(""); x.Line.setTransparent(false); x.Go.hide(); }, true},
+        {"the button moved partly off it", [](Board& x) { x.Line.hide(); x.Go.setLeft(350); }, false},
+        {"the panel itself hidden", [](Board& x) { x.Ground.hide(); }, false},
+    };
+    for (const auto& c : cases) {
+        b.unload();
+        b.show();
+        c.set(b);
+        EXPECT_EQ(b.Ground.drawn(), c.drawn) << c.state;
+        EXPECT_EQ(b.Line.drawn(), b.Line.visible()) << c.state;  // only a panel depends on others
+    }
+}
+
+TEST_F(Stacking, APanelCarriesWhatLiesOnItAndLetsThePressThrough)
+{
+    Screen<Board> board{stage};
+    Board& b = *board;
+    b.show();
+    EXPECT_EQ(b.stackingOrder(), (std::vector<Control*>{&b.Beside, &b.Ground, &b.Line, &b.Go}));
+    EXPECT_EQ(pointer.hit(150, 115), &b.Line);
+    EXPECT_EQ(pointer.hit(350, 180), nullptr);  // the panel's free area: the screen's ground
+
+    // Whatever empties it or fills it again, the host hears of the panel.
+    b.takeDirty();
+    b.Line.hide();
+    b.Go.hide();
+    const auto changed = b.takeDirty();
+    EXPECT_NE(std::find(changed.begin(), changed.end(), &b.Ground), changed.end());
+    EXPECT_FALSE(b.Ground.drawn());
+    b.Go.show();
+    EXPECT_TRUE(b.Ground.drawn());
 }

@@ -8,10 +8,13 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeView>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -27,6 +30,7 @@ struct Seen {
     QStringList headers;
     QStringList row;   // the saved game's row, column by column
     QStringList cut;   // texts wider than their column
+    QStringList sidebar;  // the folders offered beside the list
     bool shown = false;
 };
 
@@ -58,6 +62,16 @@ Seen Look(const std::function<void()>& ask, const QString& file, const std::stri
             const int room = list->header()->sectionSize(c) - (c == 0 ? 36 : 12);
             if (metrics.horizontalAdvance(text) > room) seen.cut << text;
         }
+        // the sidebar's folders, each named whole
+        if (const auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"))) {
+            for (int r = 0; r < sidebar->model()->rowCount(); ++r) {
+                const QModelIndex entry = sidebar->model()->index(r, 0);
+                seen.sidebar << entry.data().toString();
+                if (sidebar->sizeHintForIndex(entry).width() > sidebar->viewport()->width()) {
+                    seen.cut << entry.data().toString();
+                }
+            }
+        }
         for (const QLabel* label : dialog->findChildren<QLabel*>()) {
             if (label->isVisible() && label->width() < label->sizeHint().width()) seen.cut << label->text();
         }
@@ -74,12 +88,20 @@ TEST_F(QtHostTest, LoadAndSaveDialogsSpeakSpanishWhateverTheLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    testing_support::TempDir folder;
-    std::ofstream(folder.path() / "Nico.kvq") << std::string(11800, 'x');
+    // The dialogs' settings in a folder of the test's own, where a user
+    // once dragged the sidebar narrow.
+    testing_support::TempDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings.path().string()));
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
+    // the saved games' folder under its own name, as the game's data folder
+    testing_support::TempDir data;
+    const std::filesystem::path folder = data.path() / "Quindaro";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "Nico.kvq") << std::string(11800, 'x');
     platform::qt::QtFileDialog dialogs(host);
     platform::FileDialogRequest request;
     request.title = "Cargar partida";
-    request.initialDir = folder.path();
+    request.initialDir = folder;
     request.filter = "Partidas (*.kvq)";
     request.defaultExt = "kvq";
 
@@ -99,9 +121,10 @@ TEST_F(QtHostTest, LoadAndSaveDialogsSpeakSpanishWhateverTheLocale)
         EXPECT_EQ(seen.row[1], "11,8 kB");
         EXPECT_EQ(seen.row[2], "Partida guardada");
         // the day before the month, as Spain writes dates
-        const QDate written = QFileInfo(QString::fromStdString((folder.path() / "Nico.kvq").string())).lastModified().date();
+        const QDate written = QFileInfo(QString::fromStdString((folder / "Nico.kvq").string())).lastModified().date();
         EXPECT_TRUE(seen.row[3].startsWith(QString("%1/%2/").arg(written.day()).arg(written.month())))
             << seen.row[3].toStdString();
+        EXPECT_TRUE(seen.sidebar.contains("Quindaro")) << seen.sidebar.join(" | ").toStdString();
         EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(" | ").toStdString();
     }
     QLocale::setDefault(before);

@@ -17,6 +17,7 @@
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "stage_mouse.h"
+#include "support/game_rig.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(Interrupted, ADoubleClickOnActionsOpensThePaidActionsAndBuysNothing)
     startCareerDirectly();
     auto& life = g.Form5.object();
     host.dispatch([&] {
-        life.Label1[7].setCaption("50000");
+        testing_support::PlantMoney(g, {.bank = 50000});
         life.show();
     });
     ASSERT_TRUE(life.isVisible());

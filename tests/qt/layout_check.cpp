@@ -37,6 +37,19 @@ constexpr int kPanelMinArea = 8000;  // more than a brick of a wall
 constexpr int kPanelTolerance = 3;   // per colour channel, from pixel to pixel
 constexpr double kPanelFill = 0.85;
 constexpr int kPanelSlack = 4;  // soft edges, shadows and a bubble's tail
+// A light strip lower than this is a track or a rule, not a panel to fill;
+// a panel that shows this many edges of its own carries a drawn sign (a
+// faint picture of what comes there) and is not empty.
+constexpr int kPanelMinHeight = 30;
+constexpr int kSignEdges = 30;
+// Light shapes of a background that picture a thing, not a panel to fill.
+struct NoPanel {
+    const char* picture;
+    QRect box;
+};
+const NoPanel kNoPanels[] = {
+    {"titel.png", QRect(700, 494, 112, 112)},  // the middle step of the podium
+};
 // A laid-out line's box holds room beyond its glyphs (side bearings, leading,
 // the descent): two boxes that share this much or less do not touch in ink.
 constexpr int kTextTouch = 2;
@@ -205,6 +218,7 @@ public:
         collect();
         for (std::size_t i = 0; i < items_.size(); ++i) checkItem(i);
         checkGrounds();
+        checkEmptyPanels();
         checkOverlaps();
         checkTextOverText();
         checkSharedButtons();
@@ -523,7 +537,7 @@ private:
     void checkPanels(std::size_t i)
     {
         const Item& item = items_[i];
-        if (form_.picture().empty() || item.shown.isEmpty()) return;
+        if (item.shown.isEmpty() || item.c->panel()) return;
         if (item.c->kind() == ControlKind::Shape || item.c->kind() == ControlKind::Frame) return;
         for (std::size_t j = 0; j < i; ++j) {
             const Item& below = items_[j];
@@ -535,11 +549,68 @@ private:
         QRect r = item.shown;
         // A caption's descenders may reach the panel's soft edge.
         if (item.c->kind() == ControlKind::Label) r.setBottom(r.bottom() - QFontMetrics(item.w->font()).descent());
-        for (const QRect& panel : PictureOf(host_, form_.picture()).panels) {
+        for (const QRect& panel : drawnPanels()) {
             const QRect on = r & panel;
             if (on.width() <= kPanelSlack || on.height() <= kPanelSlack || r.contains(panel)) continue;
             if (panel.adjusted(-kPanelSlack, -kPanelSlack, kPanelSlack, kPanelSlack).contains(r)) continue;
             add(item.c, "sticks out of the panel " + Rect(panel), "drawn at " + Rect(r));
+        }
+    }
+
+    // The panels drawn into the background and those of the screen's panel
+    // pictures, where they stand.
+    std::vector<QRect> drawnPanels() const
+    {
+        std::vector<QRect> panels;
+        if (!form_.picture().empty()) panels = PictureOf(host_, form_.picture()).panels;
+        for (const Item& item : items_) {
+            if (!item.c->panel() || item.c->kind() != ControlKind::Image) continue;
+            for (const QRect& p : PictureOf(host_, static_cast<const platform::Image&>(*item.c).picture()).panels) {
+                panels.push_back(p.translated(item.r.topLeft()));
+            }
+        }
+        return panels;
+    }
+
+    // Whether the background draws a sign of its own inside the panel.
+    bool carriesSign(const QRect& panel) const
+    {
+        if (form_.picture().empty()) return false;
+        const QImage& img = PictureOf(host_, form_.picture()).image;
+        const QRect inside = panel.adjusted(kPanelSlack, kPanelSlack, -kPanelSlack - 2, -kPanelSlack) & img.rect();
+        int edges = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb a = img.pixel(x, y), b = img.pixel(x + 2, y);
+                const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+                if (step > 10 && ++edges > kSignEdges) return true;
+            }
+        }
+        return false;
+    }
+
+    // A panel drawn into the background, or a panel of the screen's own,
+    // with nothing shown on it and no sign of its own: an empty framed box.
+    void checkEmptyPanels()
+    {
+        std::vector<QRect> panels;
+        for (const QRect& panel : drawnPanels()) {
+            const bool thing = std::any_of(std::begin(kNoPanels), std::end(kNoPanels), [&](const NoPanel& n) {
+                return form_.picture() == n.picture && n.box == panel;
+            });
+            if (!thing && panel.height() >= kPanelMinHeight && !carriesSign(panel)) panels.push_back(panel);
+        }
+        for (const Item& item : items_) {
+            if (item.c->panel()) panels.push_back(item.shown);
+        }
+        for (const QRect& panel : panels) {
+            if (panel.isEmpty() || underAnotherScreen(panel)) continue;
+            const bool used = std::any_of(items_.begin(), items_.end(), [&](const Item& item) {
+                const QRect on = item.shown & panel;
+                return !item.c->panel() && on.width() > kPanelSlack && on.height() > kPanelSlack;
+            });
+            if (!used) add(nullptr, "an empty panel", Rect(panel));
         }
     }
 

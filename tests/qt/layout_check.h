@@ -3,7 +3,8 @@
 // caption whole in the font it is drawn with and clear of every other
 // caption's lines, every control (a disabled one too) seen and taking the
 // click at its middle, text readable on what is drawn beneath it, nothing
-// sticking out of the panel it stands on or past the stage.
+// sticking out of the panel it stands on or past the stage, and no panel
+// left empty.
 
 #include <string>
 #include <vector>

@@ -76,6 +76,9 @@ TEST_F(QtHostTest, TheLayoutCheckFindsEachSpoiltPanel)
              p.Note.setTransparent(true);
              p.Note.setCaption("Aceptar todo");
          }},
+        // A background whose panels stand empty: the chance screen's skills
+        // and "Continuar" panels with nothing on them.
+        {"", "an empty panel", [](Panel& p) { p.setPicture("action.png"); }},
         // Text in its own label's colour.
         {"Title", "unreadable", [](Panel& p) { p.Title.setForeColor(kTitleBack); }},
     };
@@ -93,9 +96,10 @@ TEST_F(QtHostTest, TheLayoutCheckFindsEachSpoiltPanel)
         }
         EXPECT_TRUE(found) << c.control << ": " << c.problem << "\nfound:\n" << All(faults);
     }
-    // The panel as designed has none of them.
+    // The panel as designed has none of them (its design sets no picture).
     host.dispatch([&] {
         panel.unload();
+        panel.setPicture("");
         panel.show();
     });
     EXPECT_EQ(All(layout_check::Check(host)), "");

@@ -197,13 +197,25 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
     }
 }
 
+// Private life married, with a happy partner: every row of the private
+// card filled.
+void PrivateLifeMarried(testing_support::GameRig& rig, const Look&)
+{
+    auto& life = *rig.g().Form5;
+    life.Label1[11].setCaption("Casado con");
+    life.Label1[16].setCaption("Lucía");
+    life.zufrieden = 5;
+    life.frau(life.zufrieden);
+    life.show();
+}
+
 // The depot's, the casino's and the shop's refusals, the longest of each
 // kind, with the screen beneath.
 void Refusals(testing_support::GameRig& rig, const Look&)
 {
     auto& g = rig.g();
     auto& life = *g.Form5;
-    life.Label1[7].setCaption("1000.5");
+    testing_support::PlantMoney(g, {.bank = 1000.5});
     life.show();
     life.Command2.click();
     auto& depot = *g.depot;
@@ -344,6 +356,7 @@ void ScreenStates(Walk& walk)
         {"the message box", MessageBoxPictures},
         {"the help topics", HelpTopics},
         {"the refusals", Refusals},
+        {"private life, married", PrivateLifeMarried},
     };
     for (const auto& state : states) {
         testing_support::GameRig rig;

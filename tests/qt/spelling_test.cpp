@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -81,6 +80,31 @@ enum class Names { FromDataFiles, None };
 
 bool TitleWithStop(const std::string& text);
 
+// Whether a colon stands between two digits, blanks aside: «2 : 1».
+bool HasColonScore(const std::string& text)
+{
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(':'); at != std::string::npos; at = text.find(':', at + 1)) {
+        const std::size_t before = text.find_last_not_of(' ', at == 0 ? std::string::npos : at - 1);
+        const std::size_t after = text.find_first_not_of(' ', at + 1);
+        if (at > 0 && before != std::string::npos && after != std::string::npos && digit(text[before]) && digit(text[after])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A training bonus is written one way: «(Bonificación de entrenamiento +1)».
+bool BonusOtherwise(const std::string& text)
+{
+    const std::string form = "(Bonificación de entrenamiento +";
+    if (text.find("onificación de entrenamiento") == std::string::npos) return false;
+    const std::size_t at = text.find(form);
+    const std::size_t digit = at + form.size();
+    return at == std::string::npos || digit + 1 >= text.size() ||
+           !std::isdigit(static_cast<unsigned char>(text[digit])) || text[digit + 1] != ')';
+}
+
 // The clubs and nations in the texts shown: their articles contracted,
 // a name with its own article whole, the conjunction before each the
 // join helper's (support/name_grammar.h).
@@ -101,9 +125,8 @@ void ExpectNamesJoined(const std::map<std::string, std::set<std::string>>& texts
     }
     EXPECT_TRUE(faults.empty()) << "names joined by hand:\n" << faults;
     // A score is written «2-1», never «2 : 1».
-    static const std::regex colonScore(R"(\d\s*:\s*\d)");
     for (const auto& [text, places] : texts) {
-        EXPECT_FALSE(std::regex_search(text, colonScore)) << "a score with a colon at " << *places.begin() << ": «" << text << "»";
+        EXPECT_FALSE(HasColonScore(text)) << "a score with a colon at " << *places.begin() << ": «" << text << "»";
     }
 }
 
@@ -127,13 +150,8 @@ void ExpectKnown(spelling::Check& check, Names names)
     const std::string competitions = spain_words::CompetitionReport(texts);
     EXPECT_TRUE(competitions.empty()) << competitions;
     if (names == Names::FromDataFiles) ExpectNamesJoined(check.texts());
-    // A training bonus is written one way: «(Bonificación de entrenamiento +1)».
-    static const std::regex bonus("onificación de entrenamiento");
-    static const std::regex bonusForm(R"(\(Bonificación de entrenamiento \+\d\))");
     for (const auto& [text, places] : check.texts()) {
-        if (std::regex_search(text, bonus)) {
-            EXPECT_TRUE(std::regex_search(text, bonusForm)) << *places.begin() << ": «" << text << "»";
-        }
+        EXPECT_FALSE(BonusOtherwise(text)) << *places.begin() << ": «" << text << "»";
         for (const auto& place : places) {
             if (place.starts_with("Form17.Label1 ")) {
                 EXPECT_FALSE(TitleWithStop(text)) << place << ": «" << text << "»";
@@ -540,6 +558,19 @@ TEST(SpellingTables, EverySentenceTable)
 // A box's title or a heading ends without a stop («Fin del juego»), in the
 // sentence tables and wherever the tours saw a message box's title.
 bool TitleWithStop(const std::string& text) { return text.ends_with('.') && !text.ends_with("..."); }
+
+TEST(FixedForms, ScoresAndBonusesAreWrittenOneWay)
+{
+    EXPECT_TRUE(HasColonScore("Gana 2 : 1"));
+    EXPECT_TRUE(HasColonScore("2:1"));
+    EXPECT_FALSE(HasColonScore("Gana 2-1"));
+    EXPECT_FALSE(HasColonScore("Puntos: 7"));
+    EXPECT_FALSE(HasColonScore(": 1"));
+    EXPECT_FALSE(BonusOtherwise("Te motivan. (Bonificación de entrenamiento +2)"));
+    EXPECT_FALSE(BonusOtherwise("Bonificaciones"));
+    EXPECT_TRUE(BonusOtherwise("Te motivan. Bonificación de entrenamiento: +2."));
+    EXPECT_TRUE(BonusOtherwise("Te motivan. (Bonificación de entrenamiento +)"));
+}
 
 TEST(Headings, TitlesEndWithoutStop)
 {

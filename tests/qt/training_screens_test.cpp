@@ -20,6 +20,7 @@
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
+#include "support/game_rig.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -61,7 +62,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
 
     // The paid help with the longest of its texts.
     host.dispatch([&] {
-        g.Form5->Label1[7].setCaption("100000");
+        testing_support::PlantMoney(g, {.bank = 100000});
         g.Form1->Image2000[3].click();
         g.Form5->Command3.click();
         g.geldpunkt->Label2.setCaption(std::string(quindaro::PopularityActionTable[4].outcomes[1].text));

@@ -153,11 +153,7 @@ inline void MakeRich(quindaro::Game& g)
     life.flug = 1;
     life.schmuck = 1;
     for (int i : {1, 4, 6, 9}) life.Command1[i].setEnabled(false);
-    life.Label1[6].setCaption("1500");
-    life.Label1[7].setCaption("25000");
-    life.Label1[8].setCaption("90000");
-    life.vakt.setCaption("140");
-    life.Label1[9].setCaption("115140");
+    testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
     g.depot->stuck[0].setCaption("10");
     life.verletzt[0].setCaption("lesionado");
     life.verletzt[1].setCaption("3");

@@ -371,10 +371,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         int line;
         const char* written;
     } rows[] = {
-        {life.vakt, "1e+20", 928 + 205, "1000000000000"},
         {depot.lkurs[3], "-3", 928 + 221, "1"},
-        {life.Label1[9], "1e+20", 928 + 172, "1000000000000"},
-        {life.Label1[7], "-5000000000000", 928 + 170, "-1000000000000"},
         {life.Label1[15], "abc", 928 + 175, "0"},
         {life.karten, "-1", 928 + 177, "0"},
         {life.verletzt[1], "99999", 928 + 179, "32767"},
@@ -392,12 +389,19 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
+    // The money the career holds, beyond its lines' range: shares, fortune, bank.
+    const struct {
+        int line;
+        const char* written;
+    } money[] = {{928 + 205, "1000000000000"}, {928 + 172, "1000000000000"}, {928 + 170, "-1000000000000"}};
+    testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
     for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
+    for (const auto& r : money) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     rig.messages.clear();
     rig.load(file);
@@ -446,8 +450,7 @@ TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
     CareerRig first;
     first.loadAtSetup(kSaves / "clubs18.kvq");
     auto& life = *first.g().Form5;
-    life.Label1[7].setCaption("750.5");  // a fraction staked at the casino
-    life.Label1[9].setCaption("-99.25");
+    testing_support::PlantMoney(first.g(), {.bank = 750.5, .fortune = -99.25});  // a fraction staked at the casino
     const auto file = first.dir() / "fraction.kvq";
     first.save(file);
     EXPECT_EQ(life.Label1[7].caption(), "750.5");  // the running career shows what it showed

@@ -67,8 +67,7 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         BreakRig t;
         auto& g = t.g;
         t.setSkills(c.skills);
-        g.Form5->Label1[7].setCaption("3000");
-        g.Form5->Label1[9].setCaption("12500.75");
+        testing_support::PlantMoney(g, {.bank = 3000, .fortune = 12500.75});
         OpenBreak(g, true);
         g.saison->Option1[0].click();
         const std::string shown = g.saison->frau[1].caption();
@@ -100,7 +99,7 @@ TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
         BreakRig t;
         auto& g = t.g;
         t.setSkills({60, 60, 60, 60, 60, c.fitness});
-        g.Form5->Label1[7].setCaption("3000");
+        testing_support::PlantMoney(g, {.bank = 3000});
         OpenBreak(g, true);  // "Sin entrenamiento" as loaded
         t.press();
         for (int k = 0; k < 5; ++k) EXPECT_EQ(t.skill(k), "60");

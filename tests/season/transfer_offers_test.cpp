@@ -215,9 +215,7 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         fresh.startCareer();
         auto& game = fresh.g();
         auto& money = game.Form5->Label1;
-        money[6].setCaption("3000");
-        money[7].setCaption("1500.9");
-        money[9].setCaption("90000");
+        testing_support::PlantMoney(game, {.salary = 3000, .bank = 1500.9, .fortune = 90000});
         game.Form2->gesu = static_cast<std::int16_t>(c.level);
         auto& s = *game.saison;
         s.gehalt.setCaption("30.000");

@@ -1,6 +1,7 @@
 #include "support/game_rig.h"
 
 #include "frame/message_box.h"
+#include "life/money.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -123,6 +124,17 @@ void GoOn(quindaro::MessageBox& box)
     } else {
         box.Label5.click();
     }
+}
+
+void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
+{
+    auto& money = g.career.money;
+    if (m.salary) money.salary = *m.salary;
+    if (m.bank) money.bank = *m.bank;
+    if (m.possessions) money.possessions = *m.possessions;
+    if (m.shares) money.shares = *m.shares;
+    if (m.fortune) money.fortune = *m.fortune;
+    quindaro::ShowMoney(g);
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,14 @@ bool endsProgram(F&& f)
 // (the message box with a notice in it); `each` runs while it is up.
 void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::function<void()>&)>& run,
                      const std::function<void(platform::Form&)>& each);
+
+// The career's money a case starts from: the figures given go into the
+// career, and the private-life screen shows them as the game would.
+struct PlantedMoney {
+    std::optional<double> salary = std::nullopt, bank = std::nullopt, possessions = std::nullopt,
+                          shares = std::nullopt, fortune = std::nullopt;
+};
+void PlantMoney(quindaro::Game& g, const PlantedMoney& m);
 
 // The message box's way on, never the end: its lone "Continuar", or "Continuar" on
 // the quit question.

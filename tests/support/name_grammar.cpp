@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 #include <string_view>
 
 #include "platform/names.h"
@@ -70,37 +69,98 @@ std::string JoinFault(const std::string& text, const std::set<std::string>& name
     return "";
 }
 
+namespace {
+
+// A string literal of the code, and the head of what "+" joins to it.
+struct Joined {
+    std::size_t line;
+    std::string text;  // as written, escapes and all
+    std::string head;  // "" when nothing is joined
+};
+
+bool NameByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; }
+
+// The literals outside comments and character literals, in order.
+std::vector<Joined> LiteralsOf(const std::string& source)
+{
+    std::vector<Joined> out;
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        const char next = i + 1 < source.size() ? source[i + 1] : '\0';
+        if (c == '\n') {
+            ++line;
+        } else if (c == '/' && next == '/') {
+            i = std::min(source.find('\n', i), source.size()) - 1;
+        } else if (c == '/' && next == '*') {
+            const std::size_t end = std::min(source.find("*/", i + 2), source.size());
+            line += static_cast<std::size_t>(std::count(source.begin() + static_cast<std::ptrdiff_t>(i),
+                                                        source.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+            i = end + 1;
+        } else if (c == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(source[i - 1])))) {
+            for (++i; i < source.size() && source[i] != '\''; ++i) {
+                if (source[i] == '\\') ++i;
+            }
+        } else if (c == '"') {
+            Joined j{line, "", ""};
+            for (++i; i < source.size() && source[i] != '"' && source[i] != '\n'; ++i) {
+                if (source[i] == '\\' && i + 1 < source.size()) j.text += source[i++];
+                j.text += source[i];
+            }
+            // What follows the literal is read ahead; only a join is taken.
+            std::size_t k = i + 1, lines = 0;
+            auto blanks = [&] {
+                for (; k < source.size() && std::isspace(static_cast<unsigned char>(source[k])); ++k) {
+                    if (source[k] == '\n') ++lines;
+                }
+            };
+            blanks();
+            if (k < source.size() && source[k] == '+') {
+                ++k;
+                blanks();
+                const std::size_t from = k;
+                while (k < source.size() && NameByte(source[k])) ++k;
+                j.head = source.substr(from, k - from);
+                line += lines;
+                i = k - 1;
+            }
+            out.push_back(std::move(j));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::string> SourceFaults(const std::string& source)
 {
-    // A literal, and the head of what "+" joins to it.
-    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)"(\s*\+\s*([A-Za-z_][\w:]*))?)re");
-    static const std::regex hole(R"re((^|[^\w])(a|de) \{el\})re");
     std::vector<std::string> out;
-    auto lineOf = [&source](std::ptrdiff_t pos) {
-        return std::to_string(1 + std::count(source.begin(), source.begin() + pos, '\n'));
-    };
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it) {
-        const std::string text = (*it)[1];
-        const std::string head = (*it)[3];
-        auto endsWith = [&text](std::string_view word) {
+    for (const Joined& j : LiteralsOf(source)) {
+        auto endsWith = [&j](std::string_view word) {
             const std::string tail = std::string(word) + " ";
-            return text == tail || text.ends_with(" " + tail);
+            return j.text == tail || j.text.ends_with(" " + tail);
         };
+        const std::string& head = j.head;
         const bool number = head.ends_with("to_string") || head.ends_with("numText") || head.ends_with("amountText") ||
                             head.ends_with("counted") || head.ends_with("countedAmount") || head.ends_with("MoneyText");
         // Joined to a name, or a conjunction standing alone to be joined later.
         const bool conjunction = endsWith("y") || endsWith("e") || endsWith("o") || endsWith("u");
-        const bool alone = text == " y " || text == " e " || text == " o " || text == " u ";
-        const std::string said = "line " + lineOf(it->position()) + ": «" + text + "»" + (head.empty() ? "" : " + " + head);
+        const bool alone = j.text == " y " || j.text == " e " || j.text == " o " || j.text == " u ";
+        const std::string said = "line " + std::to_string(j.line) + ": «" + j.text + "»" + (head.empty() ? "" : " + " + head);
         if (conjunction && !number && (!head.empty() || alone)) {
             out.push_back(said + ": a conjunction before a name goes through platform::joinedAnd or joinedOr");
         }
         if ((endsWith("a") || endsWith("de")) && head.ends_with("clubNamed")) {
             out.push_back(said + ": the club's article takes «a» and «de» in (ClubCase::To, ClubCase::Of)");
         }
-    }
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), hole); it != std::sregex_iterator(); ++it) {
-        out.push_back("line " + lineOf(it->position()) + ": «" + it->str() + "»: the hole is «{al}» or «{del}»");
+        for (const std::string_view prep : {"a", "de"}) {
+            const std::string hole = std::string(prep) + " {el}";
+            for (std::size_t at = j.text.find(hole); at != std::string::npos; at = j.text.find(hole, at + 1)) {
+                if (at == 0 || !WordByte(j.text[at - 1])) {
+                    out.push_back("line " + std::to_string(j.line) + ": «" + hole + "»: the hole is «{al}» or «{del}»");
+                }
+            }
+        }
     }
     return out;
 }

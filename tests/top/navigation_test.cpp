@@ -152,9 +152,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         auto& g = career.g;
         auto& life = *g.Form5;
         life.Label1[11].setCaption("Casado con");
-        life.vakt.setCaption("1200.7");
-        life.Label1[8].setCaption("5000");
-        life.Label1[7].setCaption("-3000.5");
+        testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
         life.zufrieden = c.satisfaction;
         g.Form1->show();
         g.Form4->show();

@@ -99,7 +99,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->Label1[6].setCaption("1000");
+    testing_support::PlantMoney(g, {.salary = 1000});
     g.erg->frau.setCaption("Eva");
     g.erg->Command1.show();
     w.rate(8);
@@ -134,9 +134,7 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->Label1[6].setCaption("1000");
-    g.Form5->Label1[7].setCaption("-200");
-    g.Form5->Label1[9].setCaption("5000");
+    testing_support::PlantMoney(g, {.salary = 1000, .bank = -200, .fortune = 5000});
     g.Form5->fitge = -700;
     g.Form5->Command1[0].setEnabled(false);
     g.Form5->Command3.setEnabled(false);

@@ -36,9 +36,7 @@ void SetGoals(Career& t, int rating)
 
 void SetMoney(Career& t)
 {
-    auto& life = *t.g.Form5;
-    life.Label1[7].setCaption("-500");
-    life.Label1[9].setCaption("10000.75");
+    testing_support::PlantMoney(t.g, {.bank = -500, .fortune = 10000.75});
 }
 
 TEST(SeasonBreaks, WinterBreakMatchdays)

@@ -37,6 +37,16 @@ function panel(x, y, w, h, rx = 10) {
     return `<rect x="${x}" y="${y}" width="${w}" height="${h}" rx="${rx}" fill="#f4f6f8" fill-opacity="0.94" stroke="${C.line}" filter="url(#drop)"/>`;
 }
 
+// The answers' panel, shown only while the chance offers a choice, and the
+// texts' panel, shown while the chance tells something, each with room for
+// its shadow around it.
+const PANEL_MARGIN = 8;
+function panelPicture(x, y, w, h, rx) {
+    return S.piece(x, y, w, h, PANEL_MARGIN, panel(x, y, w, h, rx), SCR.gradDefs());
+}
+const choicePanel = () => panelPicture(104, 398, 460, 58);
+const textsPanel = () => panelPicture(44, 474, 620, 274, 14);
+
 function ball(cx, cy, r) {
     let s = `<circle cx="${cx}" cy="${cy}" r="${r}" fill="#ffffff" stroke="#1b1b1b" stroke-width="${(r * 0.08).toFixed(3)}"/>`;
     s += `<polygon points="${[0, 1, 2, 3, 4].map((i) => {
@@ -128,8 +138,8 @@ function background() {
     s += panel(738, 78, 192, 230);
     s += rect(746, 86, 176, 2, C.gold, 'opacity="0.9"');
     s += panel(104, 302, 460, 80);
-    s += panel(104, 398, 460, 58);
-    s += panel(44, 474, 620, 274, 14);
+    // the answers' and the texts' panels are pictures of their own
+    // (choicePanel, textsPanel)
     s += panel(740, 340, 188, 52, 12);
     // right of the texts: the penalty spot and a ball waiting on it
     s += `<ellipse cx="835" cy="560" rx="60" ry="14" fill="#000" opacity="0.18"/>`;
@@ -311,6 +321,8 @@ function wingScene() {
 
 const pictures = {
     'action.png': background,
+    'action_choice.png': choicePanel,
+    'action_texts.png': textsPanel,
     'action_barframe.png': barFrame,
     'action_bar.png': bar,
     'action_keeper.png': () => keeperPicture(51, 143, 'rest', 0, false, false),

@@ -41,8 +41,11 @@ const pictures = {
     'form3.png': `season screen background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball, trophy-cup')}; ${BALL}`,
     'form4.png': `career record background; ${OWN}; ${GI('cog, histogram, podium-winner, family-house, newspaper, microphone, flying-flag, checklist, whistle, soccer-ball')}; ${BALL}`,
     'form11.png': `fixture list background; ${OWN}; ${GI('calendar')}; ${BALL}`,
-    'form2.png': `match screen background: stadium, scoreboard, minute bar and panels; ${OWN}; ${BALL}`,
+    'form2.png': `match screen background: stadium, scoreboard and minute bar; ${OWN}; ${BALL}`,
     'form2_nomatch.png': `match screen background for a week without a match: the scoreboard without score boxes, its message in the middle; ${OWN}; ${BALL}`,
+    'form2_status.png': `match screen panel under the line-up status; ${OWN}`,
+    'form2_chance.png': `match screen panel under the chance lines; ${OWN}`,
+    'form2_buttons.png': `match screen panel under the buttons; ${OWN}`,
     'form2_mood1.png': `cheerleader, both pom-poms raised; ${OWN}`,
     'form2_mood2.png': `cheerleader, hands with the pom-poms on her hips; ${OWN}`,
     'form2_mood3.png': `cheerleader, pom-poms hanging; ${OWN}`,
@@ -50,14 +53,19 @@ const pictures = {
     'form2_mood5.png': `cheerleader close up, smiling behind the pom-poms; ${OWN}`,
     'form2_mood6.png': `cheerleader, high kick; ${OWN}`,
     'form2_mood7.png': `cheerleader doing the splits; ${OWN}`,
+    'hz_message.png': `between-periods screen: the panel under the break's message; ${OWN}`,
     'hz.png': `between-periods background: chalk board and stopwatch; ${OWN}; stopwatch from Fluent Emoji (Microsoft), MIT; ${GI('whistle')}`,
     'form1.png': `training background: practice pitch with cones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}`,
     'form5.png': `private life background; ${OWN}; ${GI(`${NAV_ICONS}, hearts, baby-face, car-key, house, airplane, gem-necklace, pocket-watch, coins`)}; ${BALL}; house with garden, money bag and key from Fluent Emoji (Microsoft), MIT`,
+    'form5_row_dark.png': `private life: the stripe under a row of the private card; ${OWN}`,
+    'form5_row_light.png': `private life: the lighter stripe under a row of the private card; ${OWN}`,
     'form6.png': `career score background; ${OWN}; ${GI(`${NAV_ICONS}, laurels-trophy`)}; ${BALL}; medals from Fluent Emoji (Microsoft), MIT`,
     'form7.png': `press background: press table with microphones; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; microphone and camera from Fluent Emoji (Microsoft), MIT`,
     'erg.png': `news page background; ${OWN}; ${GI(NAV_ICONS)}; ${BALL}; rolled-up newspaper from Fluent Emoji (Microsoft), MIT`,
     'national.png': `national team background; ${OWN}; ${GI(`${NAV_ICONS}, laurel-crown`)}; ${BALL}`,
     'action.png': `chance background: the goal with its twelve zones, stands, panels, a ball on the penalty spot; ${OWN}`,
+    'action_choice.png': `chance screen panel under the answers; ${OWN}`,
+    'action_texts.png': `chance screen panel under the texts of the chance; ${OWN}`,
     'action_barframe.png': `chance: frame of the power bar; ${OWN}`,
     'action_bar.png': `chance: the power bar; ${OWN}`,
     'action_keeper.png': `chance: the keeper at rest; ${OWN}`,
@@ -90,6 +98,7 @@ const pictures = {
     'tor.png': `shot practice background: training wall with a painted goal; ${OWN}; ${GI('whistle')}; ${BALL}`,
     'depot.png': `share depot background: share cards and a price board; ${OWN}; ${GI('coins')}; chart increasing from Fluent Emoji (Microsoft), MIT`,
     'ferns.png': `TV studio background; ${OWN}; ${GI('video-camera')}; ${BALL}; studio microphone from Fluent Emoji (Microsoft), MIT`,
+    'ferns_frame.png': `TV studio: the lit frame for the guest on the studio's wall; ${OWN}`,
     'ferns_journalist.png': `TV studio: the journalist, a man in a suit with a microphone on a blue ground; ${OWN}`,
     'geldpunkt.png': `paid actions background: office and press corner; ${OWN}; ${GI('light-bulb')}; newspaper, money bag, briefcase, studio microphone and telephone from Fluent Emoji (Microsoft), MIT`,
     'wm.png': `tournament board background: bracket and newspaper box; ${OWN}; ${BALL}; ${GI('trophy-cup, soccer-ball, newspaper')}`,
@@ -113,14 +122,14 @@ const life = [
 life.forEach(([what, emoji], i) => {
     pictures[`form5_${String(i + 1).padStart(2, '0')}.png`] = `${what}; ${OWN}` + (emoji ? `; ${emoji} from Fluent Emoji (Microsoft), MIT` : '');
 });
-['Alemania', 'Inglaterra', 'Francia', 'Espana', 'Italia', 'Holanda', 'Austria', 'Suiza', 'USA', 'Argentina'].forEach((n, i) => {
+['Alemania', 'Inglaterra', 'Francia', 'España', 'Italia', 'Holanda', 'Austria', 'Suiza', 'USA', 'Argentina'].forEach((n, i) => {
     pictures[`titel_flag${i}.png`] = `title screen: flag of ${n}; ${FLAGS}`;
 });
 const shares = [['web', 'globe with meridians'], ['real estate', 'office building'], ['finance', 'bank'], ['cars', 'automobile']];
 shares.forEach(([what, emoji], i) => {
     pictures[`depot_share${i + 1}.png`] = `share depot, the ${what} share; ${OWN}; ${emoji} from Fluent Emoji (Microsoft), MIT`;
 });
-const nations = ['Alemania', 'Espana', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
+const nations = ['Alemania', 'España', 'Italia', 'Francia', 'Inglaterra', null, 'Holanda', 'Austria', 'Suiza', 'Portugal', 'USA', 'Brasil', 'Argentina'];
 nations.forEach((n, i) => {
     const name = `flag${String(i + 1).padStart(2, '0')}.png`;
     pictures[name] = n ? `flag of ${n}; ${FLAGS}` : `flag of the game (no nation); ${OWN}; ${BALL}`;

@@ -130,12 +130,19 @@ function privateLife() {
     // private
     s += card(756, 162, 244, 564);
     s += underline(772, 201, 212);
-    for (let i = 0; i < 5; i++) s += `<rect x="766" y="${208 + i * 28}" width="226" height="26" rx="4" fill="${C.panel}" opacity="${i % 2 ? 0.35 : 0.7}"/>`;
+    // its five rows' stripes are pictures of their own (privateRow): the
+    // screen shows a stripe only under a row that holds something
     for (const [x, y, ic] of FAMILY_SLOTS) {
         s += `<rect x="${x - 6}" y="${y - 6}" width="172" height="172" rx="12" fill="${C.panel}" stroke="${C.gold}" stroke-width="2"/>`;
         s += S.icon('game-icons', ic, x + 40, y + 40, 80, 80, ic === 'hearts' ? C.red : C.navy, 'opacity="0.12"');
     }
     return framedDoc(s);
+}
+
+// A stripe of the private card's rows, darker for the first, third and
+// fifth row.
+function privateRow(dark) {
+    return S.doc(226, 26, `<rect width="226" height="26" rx="4" fill="${C.panel}" opacity="${dark ? 0.7 : 0.35}"/>`);
 }
 
 // --- career score (Form6) -------------------------------------------------------
@@ -471,6 +478,8 @@ const LIFE = {
 const pictures = {
     'form1.png': training,
     'form5.png': privateLife,
+    'form5_row_dark.png': () => privateRow(true),
+    'form5_row_light.png': () => privateRow(false),
     'form6.png': careerScore,
     'form7.png': press,
     'erg.png': newsPage,
@@ -480,4 +489,4 @@ for (let k = 1; k <= 5; k++) pictures[`national_coach${k}.png`] = () => coach(k)
 for (let k = 1; k <= 19; k++) pictures[`form5_${String(k).padStart(2, '0')}.png`] = LIFE[k] || (() => partner(k));
 for (let k = 1; k <= 4; k++) pictures[`form1_coach${k}.png`] = () => clubCoach(k);
 
-module.exports = { pictures, keepAlpha: ['form5_17.png'] };
+module.exports = { pictures, keepAlpha: ['form5_17.png', 'form5_row_dark.png', 'form5_row_light.png'] };

@@ -97,8 +97,8 @@ function matchBack(withMatch = true) {
     // match alone in the board's middle
     const v = withMatch ? A.venue : { ...A.venue, y: b.y + (b.h - A.venue.h) / 2 };
     s += `<rect x="${v.x}" y="${v.y}" width="${v.w}" height="${v.h}" rx="17" fill="${C.navyLight}"/>`;
-    // line-up status
-    s += panel(A.status, { accent: C.green, rx: 8 });
+    // the line-up status, the chance lines and the buttons stand on panels
+    // of their own (statusPanel, chancePanel, buttonsPanel)
     // minute bar: track, quarter-hour ticks, marks at 0, 45 and 90
     const m = A.minutes, bar = A.bar;
     s += panel(m);
@@ -109,12 +109,6 @@ function matchBack(withMatch = true) {
         const big = min % 45 === 0;
         s += `<rect x="${x - 1}" y="${bar.y + bar.h + 2}" width="2" height="${big ? 8 : 5}" fill="${C.navy}" opacity="${big ? 0.8 : 0.45}"/>`;
     }
-    // chance lines and the buttons
-    const ch = A.chance;
-    s += panel(ch, { accent: C.gold });
-    s += `<rect x="${ch.x + 16}" y="${ch.y + 42}" width="${ch.w - 32}" height="1" fill="${C.line}"/>`;
-    s += panel(A.buttons, { fill: C.paper, opacity: 0.9 });
-    s += `<rect x="${A.buttons.x}" y="${A.buttons.y + A.buttons.h - 4}" width="${A.buttons.w}" height="4" rx="2" fill="${C.gold}"/>`;
     // a soft light on the grass where the cheerleader stands
     s += `<ellipse cx="772" cy="628" rx="170" ry="44" fill="url(#spot)"/>`;
     // touchline in front of her
@@ -122,6 +116,26 @@ function matchBack(withMatch = true) {
     // footer as on the other screens
     s += SCR.footer();
     return S.doc(W, H, s, defs());
+}
+
+// The panels the screen shows only while something stands on them, each
+// with room for its shadow around the area.
+const PANEL_MARGIN = 8;
+function panelPicture(a, body) {
+    return S.piece(a.x, a.y, a.w, a.h, PANEL_MARGIN, body, defs());
+}
+function statusPanel() {
+    return panelPicture(AREA.status, panel(AREA.status, { accent: C.green, rx: 8 }));
+}
+function chancePanel() {
+    const ch = AREA.chance;
+    return panelPicture(ch, panel(ch, { accent: C.gold }) +
+        `<rect x="${ch.x + 16}" y="${ch.y + 42}" width="${ch.w - 32}" height="1" fill="${C.line}"/>`);
+}
+function buttonsPanel() {
+    const b = AREA.buttons;
+    return panelPicture(b, panel(b, { fill: C.paper, opacity: 0.9 }) +
+        `<rect x="${b.x}" y="${b.y + b.h - 4}" width="${b.w}" height="4" rx="2" fill="${C.gold}"/>`);
 }
 
 // ---------------------------------------------------------------------------
@@ -322,6 +336,15 @@ const HZ = {
     button: { x: 410, y: 596, w: 164, h: 56 },   // behind the continue button 424..561 x 608..641
 };
 
+// The panel of the break's message, shown only while there is one, with
+// 2 pixels around it for its edge.
+function messagePanel() {
+    const m = HZ.message;
+    return S.piece(m.x, m.y, m.w, m.h, 2,
+        `<rect x="${m.x}" y="${m.y}" width="${m.w}" height="${m.h}" rx="10" fill="${C.paper}" stroke="${C.line}"/>` +
+        `<rect x="${m.x}" y="${m.y}" width="6" height="${m.h}" rx="3" fill="${C.gold}"/>`);
+}
+
 function breakBack() {
     const d = defs() + `<linearGradient id="chalk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2f5a3c"/><stop offset="1" stop-color="#1f3f2a"/></linearGradient>`;
     let s = stadiumScene(430);
@@ -336,9 +359,7 @@ function breakBack() {
     s += `<rect x="${sc.x}" y="${sc.y}" width="${sc.w}" height="${sc.h}" rx="10" fill="#ffffff" stroke="${C.line}"/>`;
     s += `<rect x="${sc.x + 16}" y="${sc.y + 30}" width="${sc.w - 32}" height="2" fill="${C.green}" opacity="0.7"/>`;
     for (const cell of HZ.cells) s += `<rect x="${cell.x}" y="${cell.y}" width="${cell.w}" height="${cell.h}" rx="6" fill="${C.panel}" stroke="${C.navy}" stroke-opacity="0.5"/>`;
-    const m = HZ.message;
-    s += `<rect x="${m.x}" y="${m.y}" width="${m.w}" height="${m.h}" rx="10" fill="${C.paper}" stroke="${C.line}"/>`;
-    s += `<rect x="${m.x}" y="${m.y}" width="6" height="${m.h}" rx="3" fill="${C.gold}"/>`;
+    // the message's panel is a picture of its own (messagePanel)
     const bt = HZ.button;
     s += `<rect x="${bt.x}" y="${bt.y}" width="${bt.w}" height="${bt.h}" rx="10" fill="${C.panel}"/>`;
     s += `<rect x="${bt.x}" y="${bt.y + bt.h - 4}" width="${bt.w}" height="4" rx="2" fill="${C.gold}"/>`;
@@ -364,6 +385,9 @@ function breakBack() {
 const pictures = {
     'form2.png': () => matchBack(true),
     'form2_nomatch.png': () => matchBack(false),
+    'form2_status.png': statusPanel,
+    'form2_chance.png': chancePanel,
+    'form2_buttons.png': buttonsPanel,
     'form2_mood1.png': mood1,
     'form2_mood2.png': mood2,
     'form2_mood3.png': mood3,
@@ -372,10 +396,11 @@ const pictures = {
     'form2_mood6.png': mood6,
     'form2_mood7.png': mood7,
     'hz.png': breakBack,
+    'hz_message.png': messagePanel,
 };
 
 // drawn over the match screen: they keep their transparency
-const keepAlpha = ['form2_mood1.png', 'form2_mood2.png', 'form2_mood3.png', 'form2_mood4.png',
+const keepAlpha = ['hz_message.png', 'form2_status.png', 'form2_chance.png', 'form2_buttons.png', 'form2_mood1.png', 'form2_mood2.png', 'form2_mood3.png', 'form2_mood4.png',
     'form2_mood5.png', 'form2_mood6.png', 'form2_mood7.png'];
 
 module.exports = { pictures, keepAlpha, AREA, HZ };

@@ -287,15 +287,21 @@ function studio() {
     s += SCR.crest(290, 226, 100);
     // on-air lamp
     s += `<circle cx="570" cy="100" r="10" fill="${C.red}"/><circle cx="570" cy="100" r="22" fill="${C.red}" opacity="0.25"/>`;
-    // frame for the guest
-    s += `<rect x="682" y="142" width="296" height="396" rx="12" fill="#ffffff" opacity="0.06"/>`;
-    s += `<rect x="692" y="152" width="276" height="376" rx="8" fill="${C.navyDark}" stroke="${C.gold}" stroke-width="3"/>`;
+    // the guest's frame is a picture of its own (guestFrame): the shooting
+    // wall takes its place
     // floor and desk
     s += rect(0, 530, W, H - 530, '#081430');
     s += `<path d="M40,540 H640 L620,680 H60 Z" fill="url(#desk)" stroke="${C.gold}" stroke-width="2"/>`;
     s += S.icon('fluent-emoji-flat', 'studio-microphone', 560, 480, 60, 60);
     s += S.icon('game-icons', 'video-camera', 850, 560, 120, 120, '#ffffff', 'opacity="0.12"');
     return S.doc(W, H, s, d);
+}
+
+// The lit frame for the guest, 682, 142 on the studio's wall.
+function guestFrame() {
+    return S.piece(682, 142, 296, 396, 0,
+        `<rect x="682" y="142" width="296" height="396" rx="12" fill="#ffffff" opacity="0.06"/>` +
+        `<rect x="692" y="152" width="276" height="376" rx="8" fill="${C.navyDark}" stroke="${C.gold}" stroke-width="3"/>`);
 }
 
 // --- the studio's journalist (260 x 360) ------------------------------------------
@@ -399,9 +405,10 @@ const pictures = {
     'depot.png': depot,
     'ferns.png': studio,
     'ferns_journalist.png': journalist,
+    'ferns_frame.png': guestFrame,
     'geldpunkt.png': paidActions,
     'wm.png': tournament,
 };
 for (let i = 0; i < 4; i++) pictures[`depot_share${i + 1}.png`] = () => sharePicture(i);
 
-module.exports = { pictures };
+module.exports = { pictures, keepAlpha: ['ferns_frame.png'] };

@@ -18,20 +18,20 @@ const LEAGUE_ROW = { y: 350, w: 40, h: 40, xs: [49, 98, 154, 196, 238, 287, 329,
     codes: ['de', 'gb-eng', 'fr', 'es', 'it', 'nl', 'at', 'ch', 'us', 'ar'] };
 
 // Navigation bar: the ten click areas of the main window, left to right,
-// with the index each one carries and its icon; a caption too long for the
-// common size between its two dividers carries its own.
-const NAV_Y = 94, NAV_H = 60;
+// with the index each one carries and its icon. Every caption in one size;
+// each area's room between its dividers holds its caption.
+const NAV_Y = 94, NAV_H = 60, NAV_SIZE = 10.5;
 const NAV = [
-    { index: 0, x: 55, y: 98, w: 73, h: 50, caption: 'OPCIONES', icon: 'cog' },
-    { index: 1, x: 140, y: 99, w: 95, h: 50, caption: 'ESTADÍSTICAS', icon: 'histogram' },
-    { index: 2, x: 245, y: 98, w: 144, h: 50, caption: 'PUNTUACIÓN', icon: 'podium-winner' },
-    { index: 3, x: 400, y: 98, w: 70, h: 50, caption: 'PRIVADO', icon: 'family-house' },
-    { index: 4, x: 486, y: 98, w: 81, h: 50, caption: 'PERIÓDICO', icon: 'newspaper' },
-    { index: 5, x: 581, y: 99, w: 66, h: 50, caption: 'PRENSA', icon: 'microphone' },
-    { index: 6, x: 657, y: 98, w: 71, h: 50, caption: 'SELECCIÓN', icon: 'flying-flag' },
-    { index: 9, x: 737, y: 99, w: 64, h: 50, caption: 'CLASIFICACIÓN', size: 8.5, icon: 'checklist' },
-    { index: 7, x: 809, y: 97, w: 109, h: 54, caption: 'ENTRENAMIENTO', icon: 'whistle' },
-    { index: 8, x: 923, y: 99, w: 64, h: 50, caption: 'PARTIDO', icon: 'soccer-ball' },
+    { index: 0, x: 55, y: 98, w: 76, h: 50, caption: 'OPCIONES', icon: 'cog' },
+    { index: 1, x: 141, y: 98, w: 98, h: 50, caption: 'ESTADÍSTICAS', icon: 'histogram' },
+    { index: 2, x: 249, y: 98, w: 91, h: 50, caption: 'PUNTUACIÓN', icon: 'podium-winner' },
+    { index: 3, x: 350, y: 98, w: 67, h: 50, caption: 'PRIVADO', icon: 'family-house' },
+    { index: 4, x: 427, y: 98, w: 80, h: 50, caption: 'PERIÓDICO', icon: 'newspaper' },
+    { index: 5, x: 517, y: 98, w: 64, h: 50, caption: 'PRENSA', icon: 'microphone' },
+    { index: 6, x: 591, y: 98, w: 82, h: 50, caption: 'SELECCIÓN', icon: 'flying-flag' },
+    { index: 9, x: 683, y: 98, w: 103, h: 50, caption: 'CLASIFICACIÓN', icon: 'checklist' },
+    { index: 7, x: 796, y: 98, w: 113, h: 50, caption: 'ENTRENAMIENTO', icon: 'whistle' },
+    { index: 8, x: 919, y: 98, w: 67, h: 50, caption: 'PARTIDO', icon: 'soccer-ball' },
 ];
 
 // --- pieces ------------------------------------------------------------------
@@ -92,7 +92,7 @@ function navBand(dy) {
         const iy = top + (n.h - 50) / 2 + 3;
         const col = n.index === 8 ? C.gold : '#ffffff';
         s += S.icon('game-icons', n.icon, cx - iconSize / 2, iy, iconSize, iconSize, col);
-        s += S.text(n.caption, cx, iy + 42, n.size || 10.5, col, { bold: true, anchor: 'middle', spacing: 0.2 });
+        s += S.text(n.caption, cx, iy + 42, NAV_SIZE, col, { bold: true, anchor: 'middle', spacing: 0.2 });
     });
     return s;
 }

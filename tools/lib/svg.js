@@ -76,6 +76,13 @@ function doc(w, h, body, defs = '') {
     return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}"><defs>${defs}</defs>${body}</svg>\n`;
 }
 
+// A part of a screen's drawing as a picture of its own, the screen's area
+// (x, y, w, h) with `margin` around it for soft edges and shadows: a panel
+// the program shows only while something stands on it.
+function piece(x, y, w, h, margin, body, defs = '') {
+    return doc(w + 2 * margin, h + 2 * margin, `<g transform="translate(${margin - x},${margin - y})">${body}</g>`, defs);
+}
+
 // ---------------------------------------------------------------------------
 // The footballer: a flat pictogram figure with kit colours, drawn from joint
 // positions. Units: the figure is about 1 tall, feet at y = 0.
@@ -265,4 +272,4 @@ function rect(x, y, w, h, fill, extra = '') {
     return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
 }
 
-module.exports = { C, FONT, doc, text, flag, icon, embedFile, figure, place, standing, ball, refCard, stadium, shadowUnder, shade, seg, lerp, lcg, rect };
+module.exports = { C, FONT, doc, piece, text, flag, icon, embedFile, figure, place, standing, ball, refCard, stadium, shadowUnder, shade, seg, lerp, lcg, rect };

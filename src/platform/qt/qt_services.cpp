@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QUrl>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QTreeView>
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -170,6 +172,8 @@ namespace {
 constexpr int kFileDialogWidth = 860;
 constexpr int kFileDialogHeight = 500;
 constexpr int kFileDialogColumns[] = {270, 80, 130, 140};
+// Room in the sidebar beside its widest entry: the item's margins.
+constexpr int kSidebarRoom = 12;
 
 const QLocale& Spanish()
 {
@@ -220,6 +224,14 @@ void Prepare(QFileDialog& dialog)
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
     // the saved games' folder and the user's own, named as the system names them
     dialog.setSidebarUrls({QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(dialog.directory().absolutePath())});
+    // and never cut short: the sidebar as wide as its widest entry
+    if (auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        int widest = 0;
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+            widest = std::max(widest, sidebar->sizeHintForIndex(sidebar->model()->index(row, 0)).width());
+        }
+        sidebar->setMinimumWidth(widest + 2 * sidebar->frameWidth() + kSidebarRoom);
+    }
 }
 }  // namespace
 

@@ -630,7 +630,7 @@ void syncWidget(QtHost& host, platform::Control& control, QWidget* w)
     case ControlKind::Timer:
     case ControlKind::ImageList: break;
     }
-    w->setVisible(control.visible());
+    w->setVisible(control.drawn());
 }
 
 }  // namespace platform::qt
