@@ -20,6 +20,7 @@
 #include "match/match_screen.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -232,21 +233,20 @@ void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
-    auto& training = *g_.Form1;
-    for (int i = 0; i <= 6; ++i) nT[i].setCaption(training.Label3[i].caption());
+    for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
     g_.Form2->toran.setCaption("Ningún gol");
     if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void ChanceScreen::SetSkillColour(int i, Color c)
+void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
 {
-    Label21[i].setForeColor(c);
-    nT[i].setForeColor(c);
+    Label21[SkillIndex(s)].setForeColor(c);
+    nT[SkillIndex(s)].setForeColor(c);
 }
 
-void ChanceScreen::HighlightSkill(int i) { SetSkillColour(i, colors::kHighlight); }
+void ChanceScreen::HighlightSkill(quindaro::Skill s) { SetSkillColour(s, colors::kHighlight); }
 
 void ChanceScreen::Check1_Click() { trickChosen = Check1.value() == 1 ? 1 : 0; }
 void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
@@ -256,8 +256,8 @@ void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
 void ChanceScreen::Option1_Click(int index)
 {
     mau = index == 0;
-    SetSkillColour(mau ? 3 : 0, colors::kHighlight);
-    SetSkillColour(mau ? 0 : 3, colors::kText);
+    SetSkillColour(mau ? Skill::Cleverness : Skill::ShotPower, colors::kHighlight);
+    SetSkillColour(mau ? Skill::ShotPower : Skill::Cleverness, colors::kText);
 }
 
 void ChanceScreen::ShowShotKinds(bool show)

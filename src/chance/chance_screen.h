@@ -13,6 +13,7 @@
 #include "frame/shot_power_bar.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -136,11 +137,13 @@ public:
     // A goal of the player: match score, counters, score points, outcome
     // line, picture and sound.
     void BookPlayerGoal();
-    // Skill i rises by amount while it is below the ceiling.
-    void RaiseSkill(int i, int amount, int ceiling);
-    // Skill i falls by amount when it passes the test.
+    // The skill rises by amount while it is below the ceiling.
+    void RaiseSkill(quindaro::Skill s, int amount, int ceiling);
+    // The skill falls by amount when it passes the test.
     enum class Floor { Above10, AtLeast10, Above5, AtLeast15 };
-    void LowerSkill(int i, Floor test, int amount = 1);
+    void LowerSkill(quindaro::Skill s, Floor test, int amount = 1);
+    // The skill and the total move by `amount`; the screen's column shows them.
+    void MoveSkill(quindaro::Skill s, int amount);
     // A team-mate scores after the player's pass: ratings, the outcome line,
     // picture, score and sound, none of the player's counters.
     void BookTeammateGoal(const std::string& outcome);
@@ -155,7 +158,7 @@ protected:
 
 private:
     // Steps of the entries and of "Continuar".
-    void HighlightSkill(int i);
+    void HighlightSkill(quindaro::Skill s);
     void ShowShotKinds(bool show);
     void ChooseDefaultShotKind();
     void EnableZones(bool on);
@@ -183,10 +186,10 @@ private:
     // A fresh draw after a reseed; a skill's whole value; the released
     // power's deviation; a skill times round(draw + add), truncated.
     double Draw();
-    int Skill(int i) const;
+    int SkillValue(quindaro::Skill s) const;
     int Deviation() const;
-    int Scored(int skill, double add);
-    void SetSkillColour(int i, platform::Color c);
+    int Scored(quindaro::Skill skill, double add);
+    void SetSkillColour(quindaro::Skill s, platform::Color c);
     void ShowScene(Scene s);
 
     Game& g_;

@@ -3,6 +3,8 @@
 // pairs, the situations a chance opens with, and the texts of the choices
 // (the runs, the passes and the dashes). The screen's files read them here.
 
+#include "training/skills.h"
+
 namespace quindaro {
 
 // Dribble or run past the defence, or the long shot.
@@ -47,7 +49,9 @@ struct DashTable {
 
 namespace chance_tables {
 
-inline constexpr int kShotPowerSkill = 0, kClevernessSkill = 3;
+// The tables keep skills as their rows: the tests count a table's fields,
+// and they count plain values only.
+inline constexpr int kShotPowerSkill = SkillIndex(Skill::ShotPower), kClevernessSkill = SkillIndex(Skill::Cleverness);
 
 inline constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Instinto de gol",
                                                   "Astucia",             "Tiro libre/penalti", "Condición física",
@@ -78,7 +82,7 @@ struct Situation {
     const char* title;
     const char* text;
     int code;      // wasi
-    int redSkill;  // the skill that counts, -1 for none
+    int redSkill;  // the row of the skill that counts, -1 for none
     Offer offer;
 };
 
@@ -107,7 +111,7 @@ inline constexpr Situation kSituations[23] = {
     {"Dejas atrás al portero", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
-    {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora el momento justo es crucial!", 7, 0, Offer::None},
+    {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora todo depende del momento justo!", 7, 0, Offer::None},
     {kOpenShotTitle, "Intentas un tiro forzado.", 7, 0, Offer::None},
     {"Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, Offer::Solo},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
@@ -121,7 +125,7 @@ inline constexpr Situation kSituations[23] = {
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {"Saque de banda cerca de la portería",
-     "Saltas tratando de cabecear. Ahora el momento justo y el instinto son cruciales.", 20, 2, Offer::None},
+     "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, Offer::None},
     {"El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
      Offer::Offside},
     {"Falta, tiro libre", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
@@ -136,7 +140,7 @@ inline constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón
                                         "¡Un defensa te alcanza y te quita el balón!",
                                         "Espacio para tirar desde media distancia: ¡dispara!"};
 
-inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El pase se va fuera del campo!", "El entrenador no está impresionado.",
+inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El pase se va fuera del campo!", "Al entrenador no le convence.",
                                   false, "¡Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. ¡Gooool!",
                                   "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
 inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",

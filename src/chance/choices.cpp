@@ -20,7 +20,6 @@ using platform::roundHalfEven;
 using namespace chance_tables;
 
 namespace {
-constexpr int kSpeed = 1, kCleverness = 3, kFitness = 5;
 }  // namespace
 
 namespace {
@@ -47,7 +46,7 @@ void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platfor
     if (index != 0) return;
     const double r = Draw();
     const long long factor = roundHalfEven(run.drawTimes * r + 1.0);
-    const long long v = fix(static_cast<double>(Skill(kSpeed)) * static_cast<double>(factor));
+    const long long v = fix(static_cast<double>(SkillValue(Skill::Speed)) * static_cast<double>(factor));
     pair[0].hide();
     pair[1].hide();
     if (v > run.needs) {
@@ -57,12 +56,12 @@ void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platfor
             AddTo(g_.Form4->fabo, 1);
             AddTo(g_.Form4->trbo, 1);
         }
-        RaiseSkill(kSpeed, run.gain, 90);
+        RaiseSkill(Skill::Speed, run.gain, 90);
         torw[0].show();
         torw[1].show();
     } else {
         ergb.setCaption(run.failure);
-        LowerSkill(kSpeed, Floor::Above10);
+        LowerSkill(Skill::Speed, Floor::Above10);
         EnableZones(false);
     }
 }
@@ -85,13 +84,13 @@ void ChanceScreen::torw_Click(int index)
         return;
     }
     if (index != 0) return;
-    if (Skill(kFitness) < 40) {
+    if (SkillValue(Skill::Fitness) < 40) {
         ergc.setCaption("Te quedas sin aliento: ¡dispara!");
         torw[0].hide();
         return;
     }
     const double r = Draw();
-    const long long score = fix(static_cast<double>(Skill(kSpeed)) * static_cast<double>(roundHalfEven(r + 0.3)));
+    const long long score = fix(static_cast<double>(SkillValue(Skill::Speed)) * static_cast<double>(roundHalfEven(r + 0.3)));
     was.setCaption("Magnífica escapada");
     if (score > 40) {
         erg.setCaption("Haces sudar al portero.");
@@ -101,13 +100,13 @@ void ChanceScreen::torw_Click(int index)
         AddTo(g_.Form4->trbo, 2);
         AddTo(g_.Form4->fabo, 1);
         BookPlayerGoal();
-        RaiseSkill(kSpeed, 2, 90);
+        RaiseSkill(Skill::Speed, 2, 90);
     } else {
         erg.setCaption("El portero atrapa el balón.");
         erga.setCaption("Quieres que te trague la tierra.");
         ergb.setCaption("");
         ergc.setCaption("");
-        LowerSkill(kSpeed, Floor::Above10);
+        LowerSkill(Skill::Speed, Floor::Above10);
     }
     torw[0].hide();
     torw[1].hide();
@@ -132,7 +131,7 @@ void ChanceScreen::losfo_Click(int index)
     erga.setCaption("Paras el balón rápidamente y disparas.");
     const double r1 = Draw();
     const double r2 = g_.random().next();  // the same sequence, no reseed
-    const long long v = Skill(kCleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
+    const long long v = SkillValue(Skill::Cleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
     if (v < 60) {
         ergc.setCaption("Tu tiro vuelve a irse fuera: la afición está enfadada.");
         Image3.show();
@@ -147,7 +146,7 @@ void ChanceScreen::losfo_Click(int index)
     ergb.setCaption("El portero mira sorprendido. ¡Goool!");
     ergc.setCaption("¡Qué goleador tan astuto! ¡Goool!");
     BookPlayerGoal();
-    RaiseSkill(kCleverness, 2, 90);
+    RaiseSkill(Skill::Cleverness, 2, 90);
 }
 
 }  // namespace quindaro

@@ -11,6 +11,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -36,9 +37,9 @@ int CheckedCounterRow(MatchKind kind)
 }
 
 // Only the six skills change; the total moves with them.
-void CheckSkill(int i)
+void CheckSkill(Skill s)
 {
-    if (i < 0 || i > 5) throw platform::GameError("Habilidad no válida: " + std::to_string(i));
+    if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
 }
 }  // namespace
 
@@ -76,22 +77,17 @@ void ChanceScreen::BookPlayerGoal()
     }
 }
 
-void ChanceScreen::RaiseSkill(int i, int amount, int ceiling)
+void ChanceScreen::RaiseSkill(quindaro::Skill i, int amount, int ceiling)
 {
     CheckSkill(i);
-    auto& skills = g_.Form1->Label3;
-    if (valueOf(skills[i]) >= ceiling) return;
-    Add(skills[i], amount);
-    Add(skills[6], amount);
-    nT[i].setCaption(skills[i].caption());
-    nT[6].setCaption(skills[6].caption());
+    if (SkillValue(i) >= ceiling) return;
+    MoveSkill(i, amount);
 }
 
-void ChanceScreen::LowerSkill(int i, Floor test, int amount)
+void ChanceScreen::LowerSkill(quindaro::Skill i, Floor test, int amount)
 {
     CheckSkill(i);
-    auto& skills = g_.Form1->Label3;
-    const double v = valueOf(skills[i]);
+    const int v = SkillValue(i);
     bool passes = false;
     switch (test) {
     case Floor::Above10: passes = v > 10; break;
@@ -100,10 +96,15 @@ void ChanceScreen::LowerSkill(int i, Floor test, int amount)
     case Floor::AtLeast15: passes = v >= 15; break;
     }
     if (!passes) return;
-    Add(skills[i], -amount);
-    Add(skills[6], -amount);
-    nT[i].setCaption(skills[i].caption());
-    nT[6].setCaption(skills[6].caption());
+    MoveSkill(i, -amount);
+}
+
+void ChanceScreen::MoveSkill(quindaro::Skill s, int amount)
+{
+    AddToSkill(g_, s, amount);
+    AddToSkill(g_, Skill::Total, amount);
+    nT[SkillIndex(s)].setCaption(numText(SkillValue(s)));
+    nT[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
 }
 
 }  // namespace quindaro

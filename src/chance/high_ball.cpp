@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -16,13 +17,12 @@ using platform::numText;
 using platform::roundHalfEven;
 
 namespace {
-constexpr int kTotal = 6;
 constexpr int kNeeds = 700;         // the kick's score must exceed it
 constexpr double kKeeperAdd = 0.2;  // beaten when round(r + 0.2) >= 1
 constexpr int kCeiling = 90;
 constexpr int kRatingGain = 2;
 // The four skills the kick raises together, or not at all.
-constexpr int kKickSkills[] = {1, 2, 3, 4};
+constexpr Skill kKickSkills[] = {Skill::Speed, Skill::Instinct, Skill::Cleverness, Skill::SetPieces};
 
 void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 }  // namespace
@@ -46,7 +46,7 @@ void ChanceScreen::fall_Click(int index)
     if (index != 0) return;
 
     const long long factor = roundHalfEven(2.0 * Draw() + 1.0);
-    const long long score = fix(static_cast<double>(Skill(kTotal)) * static_cast<double>(factor));
+    const long long score = fix(static_cast<double>(SkillValue(Skill::Total)) * static_cast<double>(factor));
     if (score <= kNeeds) {
         ergb.setCaption("¡Pierdes el balón!");
         ergc.setCaption("Ese tipo de gol todavía está muy por encima de tu nivel.");
@@ -68,16 +68,15 @@ void ChanceScreen::fall_Click(int index)
     BookPlayerGoal();
 
     // One joint test: all four below the ceiling, or no gain at all.
-    for (int i : kKickSkills) {
-        if (Skill(i) >= kCeiling) return;
+    for (Skill s : kKickSkills) {
+        if (SkillValue(s) >= kCeiling) return;
     }
-    auto& skills = g_.Form1->Label3;
-    for (int i : kKickSkills) {
-        AddTo(skills[i], 1);
-        nT[i].setCaption(skills[i].caption());
+    for (Skill s : kKickSkills) {
+        AddToSkill(g_, s, 1);
+        nT[SkillIndex(s)].setCaption(numText(SkillValue(s)));
     }
-    AddTo(skills[kTotal], 4);
-    nT[kTotal].setCaption(skills[kTotal].caption());
+    AddToSkill(g_, Skill::Total, 4);
+    nT[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
 }
 
 }  // namespace quindaro

@@ -19,7 +19,6 @@ using platform::roundHalfEven;
 using namespace chance_tables;
 
 namespace {
-constexpr int kSpeed = 1, kCleverness = 3;
 constexpr int kTeammateGoalSound = 2;
 
 void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
@@ -39,7 +38,7 @@ void ChanceScreen::fallfl_Click(int index)
         random.randomize();
         const double r1 = random.next();
         const double r2 = random.next();
-        const long long score = fix(static_cast<double>(Skill(kSpeed)) * static_cast<double>(roundHalfEven(r1 + 1.0))) *
+        const long long score = fix(static_cast<double>(SkillValue(Skill::Speed)) * static_cast<double>(roundHalfEven(r1 + 1.0))) *
                                 roundHalfEven(r2 + 0.3);
         FinishDash(kBreakaway, score);
     } else if (index == 1) {
@@ -63,8 +62,8 @@ void ChanceScreen::losab_Click(int index)
         const double m1 = static_cast<double>(roundHalfEven(r1 + 1.0));
         const double m2 = static_cast<double>(roundHalfEven(r2 + 1.0));
         const double z = static_cast<double>(roundHalfEven(r3 + 0.2));
-        const double clever = static_cast<double>(fix(static_cast<double>(Skill(kCleverness)) * m2));
-        const long long score = fix(clever * z + static_cast<double>(Skill(kSpeed)) * m1);
+        const double clever = static_cast<double>(fix(static_cast<double>(SkillValue(Skill::Cleverness)) * m2));
+        const long long score = fix(clever * z + static_cast<double>(SkillValue(Skill::Speed)) * m1);
         FinishDash(kDribble, score);
     }
 }
@@ -72,7 +71,7 @@ void ChanceScreen::losab_Click(int index)
 void ChanceScreen::PassChoice(const PassTable& pass)
 {
     const long long m = roundHalfEven(2.0 * Draw() + 1.0);
-    const long long score = fix(static_cast<double>(Skill(pass.skill)) * static_cast<double>(m));
+    const long long score = fix(static_cast<double>(SkillValue(SkillAt(pass.skill))) * static_cast<double>(m));
     if (score <= pass.needs) {
         ergb.setCaption(pass.tooFar);
         if (pass.fansAngry) {
@@ -108,7 +107,7 @@ void ChanceScreen::FinishDash(const DashTable& dash, long long score)
     if (score < dash.needs) {
         ergb.setCaption(dash.caught);
         ergc.setCaption(dash.caughtVerdict);
-        if (dash.losesSpeed) LowerSkill(kSpeed, Floor::AtLeast15, 2);
+        if (dash.losesSpeed) LowerSkill(Skill::Speed, Floor::AtLeast15, 2);
         else CoachAngry();
         return;
     }
@@ -126,7 +125,7 @@ void ChanceScreen::FinishDash(const DashTable& dash, long long score)
     }
     ergc.setCaption(dash.goal);
     BookPlayerGoal();
-    RaiseSkill(kSpeed, 2, 90);
+    RaiseSkill(Skill::Speed, 2, 90);
 }
 
 // The club coach, or the national coach in a national-team match.

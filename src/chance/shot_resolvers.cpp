@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -32,19 +33,15 @@ double ChanceScreen::Draw()
     return random.next();
 }
 
-int ChanceScreen::Skill(int i) const
-{
-    if (i < 0 || i > 6) throw platform::GameError("Habilidad no válida: " + std::to_string(i));
-    return static_cast<int>(fix(valueOf(g_.Form1->Label3[i])));
-}
+int ChanceScreen::SkillValue(quindaro::Skill s) const { return SkillOf(g_, s); }
 
 int ChanceScreen::Deviation() const { return PowerDeviation(schu.value()); }
 
 // A skill times a rounded draw plus c, truncated.
-int ChanceScreen::Scored(int skill, double add)
+int ChanceScreen::Scored(quindaro::Skill skill, double add)
 {
     const double r = Draw();
-    return static_cast<int>(fix(Skill(skill) * static_cast<double>(roundHalfEven(r + add))));
+    return static_cast<int>(fix(SkillValue(skill) * static_cast<double>(roundHalfEven(r + add))));
 }
 
 void ChanceScreen::ResolveShot(int zone)
@@ -78,13 +75,13 @@ void ChanceScreen::Write(shot::Line line, bool appends, const char* text)
 int ChanceScreen::RowScore(const shot::Score& s)
 {
     int score = Scored(s.skill, s.add);
-    if (s.alsoSkill != shot::kNoSkill) score += Scored(s.alsoSkill, s.alsoAdd);
+    if (s.alsoSkill != shot::kNoSkill) score += Scored(*s.alsoSkill, s.alsoAdd);
     return score - s.weight * Deviation();
 }
 
 void ChanceScreen::Resolve(const shot::Row& row, int zone)
 {
-    if (row.highlight != shot::kNoSkill) HighlightSkill(row.highlight);
+    if (row.highlight != shot::kNoSkill) HighlightSkill(*row.highlight);
     bool fooled = false;
     switch (row.opening) {
     case shot::Opening::Plain: break;
@@ -133,7 +130,7 @@ void ChanceScreen::Resolve(const shot::Row& row, int zone)
     if (row.rating == shot::Rating::Coach) AddOne(g_.Form4->trbo, 1);
     BookPlayerGoal();
     for (const shot::Gain& gain : row.gains) {
-        if (gain.skill != shot::kNoSkill) RaiseSkill(gain.skill, gain.amount, gain.ceiling);
+        if (gain.skill != shot::kNoSkill) RaiseSkill(*gain.skill, gain.amount, gain.ceiling);
     }
 }
 
@@ -142,7 +139,7 @@ bool ChanceScreen::TryTheTrick()
 {
     if (trickChosen != 1) return false;
     const bool fooled = roundHalfEven(Draw() + 0.2) >= 1;
-    erga.setCaption(fooled ? "Engañaste al portero." : "No pudiste engañar al portero.");
+    erga.setCaption(fooled ? "Engañas al portero." : "No consigues engañar al portero.");
     trickChosen = 0;
     Check1.setValue(0);
     return fooled;
@@ -161,11 +158,11 @@ void ChanceScreen::Lose(const shot::Loss& loss, int zone)
         break;
     }
     if (loss.alsoSkill == shot::kNoSkill) {
-        LowerSkill(loss.skill, loss.floor);
-    } else if (Skill(loss.skill) > 10 && Skill(loss.alsoSkill) > 10) {
+        LowerSkill(*loss.skill, loss.floor);
+    } else if (SkillValue(*loss.skill) > 10 && SkillValue(*loss.alsoSkill) > 10) {
         // Both fall together, or neither does.
-        LowerSkill(loss.skill, loss.floor);
-        LowerSkill(loss.alsoSkill, loss.floor);
+        LowerSkill(*loss.skill, loss.floor);
+        LowerSkill(*loss.alsoSkill, loss.floor);
     }
     if (loss.picture == shot::Picture::Zone) ShowZonePicture(zone);
     if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) AddOne(g_.Form4->fabo, -1);
@@ -182,8 +179,8 @@ void ChanceScreen::JudgeDive()
     }
     erga.setCaption("El árbitro pita penalti.");
     wasi = situation::kPenalty;
-    HighlightSkill(shot::kSetPieces);
-    SetSkillColour(shot::kInstinct, colors::kMuted);
+    HighlightSkill(Skill::SetPieces);
+    SetSkillColour(Skill::Instinct, colors::kMuted);
     was.setCaption("Penalti (aunque fue simulado)");
     erg.setCaption("Todo el estadio espera el penalti.");
     Check1.show();

@@ -28,7 +28,7 @@ void ChanceScreen::EnterSituation(int r)
     was.setCaption(s.title);
     wasi = static_cast<std::int16_t>(s.code);
     erg.setCaption(s.text);
-    if (s.redSkill >= 0) HighlightSkill(s.redSkill);
+    if (s.redSkill >= 0) HighlightSkill(SkillAt(s.redSkill));
 
     auto offerPair = [this](platform::ControlArray<platform::CommandButton>& pair) {
         pair[0].show();
@@ -74,7 +74,7 @@ void ChanceScreen::EnterDivePenalty()
     auto& match = *g_.Form2;
     match.chance = static_cast<std::int16_t>(match.chance + 1);
     Label1[1].setCaption(numText(match.chance));
-    HighlightSkill(4);
+    HighlightSkill(Skill::SetPieces);
     EnableZones(true);
     ShowScene(Scene::None);
     for (int i : {3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());

@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "chance/chance_screen.h"
+#include "training/skills.h"
 
 namespace quindaro {
 
 namespace {
-enum Skill { kShotPower = 0, kSpeed = 1, kInstinct = 2, kCleverness = 3, kSetPieces = 4, kFitness = 5 };
+using enum Skill;
 
 struct Hover {
-    std::vector<int> red;
-    std::vector<int> grey;
-    std::vector<int> copied;  // values that take their caption's colour
+    std::vector<Skill> red;
+    std::vector<Skill> grey;
+    std::vector<int> copied;  // rows whose values take their caption's colour
 };
 
 // One row per button, index 0 then 1.
@@ -23,21 +24,21 @@ struct PairHover {
     Hover button[2];
 };
 
-const PairHover kHighBall{{{{kSpeed, kInstinct, kCleverness}, {}, {2, 3, 1, 0, 4}},
-                           {{kInstinct}, {kCleverness, kSpeed}, {2, 3, 1, 0, 4}}}};
-const PairHover kWing{{{{kSpeed}, {kShotPower}, {2, 3, 1, 0, 4}}, {{kShotPower}, {kSpeed}, {2, 3, 1, 0, 4}}}};
-const PairHover kRunOrShoot{{{{kSpeed}, {kShotPower}, {1, 0}}, {{kShotPower}, {kSpeed}, {0, 1}}}};
-const PairHover kOffside{{{{kCleverness}, {kSpeed}, {3, 1}}, {{kSpeed, kCleverness}, {}, {1, 3}}}};
-const PairHover kQuickFreeKick{{{{kCleverness}, {kSetPieces}, {3, 4}}, {{kSetPieces}, {kCleverness}, {4, 3}}}};
-const PairHover kKeeper{{{{kSpeed, kFitness}, {kShotPower, kInstinct, kCleverness}, {2, 0, 1, 3, 5}},
-                         {{kInstinct}, {kShotPower, kSpeed, kCleverness, kFitness}, {2, 0, 1, 3, 5}}}};
+const PairHover kHighBall{{{{Speed, Instinct, Cleverness}, {}, {2, 3, 1, 0, 4}},
+                           {{Instinct}, {Cleverness, Speed}, {2, 3, 1, 0, 4}}}};
+const PairHover kWing{{{{Speed}, {ShotPower}, {2, 3, 1, 0, 4}}, {{ShotPower}, {Speed}, {2, 3, 1, 0, 4}}}};
+const PairHover kRunOrShoot{{{{Speed}, {ShotPower}, {1, 0}}, {{ShotPower}, {Speed}, {0, 1}}}};
+const PairHover kOffside{{{{Cleverness}, {Speed}, {3, 1}}, {{Speed, Cleverness}, {}, {1, 3}}}};
+const PairHover kQuickFreeKick{{{{Cleverness}, {SetPieces}, {3, 4}}, {{SetPieces}, {Cleverness}, {4, 3}}}};
+const PairHover kKeeper{{{{Speed, Fitness}, {ShotPower, Instinct, Cleverness}, {2, 0, 1, 3, 5}},
+                         {{Instinct}, {ShotPower, Speed, Cleverness, Fitness}, {2, 0, 1, 3, 5}}}};
 
 void Apply(ChanceScreen& s, const PairHover& pair, int index)
 {
     if (index != 0 && index != 1) return;
     const Hover& h = pair.button[index];
-    for (int i : h.red) s.Label21[i].setForeColor(colors::kHighlight);
-    for (int i : h.grey) s.Label21[i].setForeColor(colors::kMuted);
+    for (Skill k : h.red) s.Label21[SkillIndex(k)].setForeColor(colors::kHighlight);
+    for (Skill k : h.grey) s.Label21[SkillIndex(k)].setForeColor(colors::kMuted);
     for (int i : h.copied) s.nT[i].setForeColor(s.Label21[i].foreColor());
 }
 }  // namespace

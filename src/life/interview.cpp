@@ -68,7 +68,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Nuestros aficionados son los mejores de toda la liga; saben que soy uno de ellos.",
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
-        return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los salarios son apropiados?",
+        return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los salarios son justos?",
                 "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno coge lo que puede.",
                 "Los salarios son extremadamente altos. Yo cedería una parte de mi salario inmediatamente, para así "
                 "bajar el precio de las entradas. Pero solo si la directiva quiere."};
@@ -84,8 +84,8 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 11:
         return {f.nationalCoach >= 5 ? "El seleccionador habla muy bien de usted. ¿Cuáles "
                                        "son sus metas en el ámbito internacional?"
-                                     : "El seleccionador le ha estado ignorando. ¿Sabe si "
-                                       "hay alguna razón en especial?",
+                                     : "El seleccionador no cuenta con usted. ¿Sabe a qué "
+                                       "se debe?",
                 "Me concentro en el equipo; ¡lo demás ya vendrá!",
                 "La selección nacional es increíble. Daría lo que fuera por estar ahí algún día."};
     case 12:

@@ -62,7 +62,7 @@ const PopularityAction PopularityActionTable[5] = {
        "sobornar, pero tu popularidad aumenta."},
       {0.0, -1,
        "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu "
-       "regalo se dona a la caridad."}},
+       "regalo acaba en una obra benéfica."}},
      2},
 };
 

@@ -13,6 +13,7 @@
 #include "life/weekly_events.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -25,7 +26,7 @@ namespace {
 enum class Test { None, Above, Below };
 
 struct SkillStep {
-    int skill = 0;  // SkillIndex; 0 with Test::None for no change
+    Skill skill = Skill::ShotPower;  // none with Test::None
     int step = 0;
     Test test = Test::None;
     int limit = 0;
@@ -34,12 +35,11 @@ struct SkillStep {
 void ApplySkillStep(Game& g, const SkillStep& s)
 {
     if (s.test == Test::None) return;
-    auto& skills = g.Form1->Label3;
-    const double v = valueOf(skills[s.skill]);
+    const int v = SkillOf(g, s.skill);
     const bool holds = s.test == Test::Above ? v > s.limit : v < s.limit;
     if (!holds) return;
-    skills[s.skill].setCaption(numText(v + s.step));
-    skills[6].setCaption(numText(valueOf(skills[6]) + s.step));
+    AddToSkill(g, s.skill, s.step);
+    AddToSkill(g, Skill::Total, s.step);
 }
 
 void ChangeSatisfaction(Game& g, int s, int sound)
@@ -68,19 +68,19 @@ struct MarriedRow {
 
 // Row 15 is the birth, handled on its own.
 constexpr MarriedRow kMarriedEventTable[] = {
-    {13, false, "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, 0, {3, -5, Test::Above, 10}},
+    {13, false, "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, 0, {Skill::Cleverness, -5, Test::Above, 10}},
     {14, false, "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1, 26, {}},
     {16, false, "Haces muy feliz a tu esposa,", "¡pero tu condición física disminuye!", 1, 25,
-     {5, -5, Test::Above, 6}},
+     {Skill::Fitness, -5, Test::Above, 6}},
     {17, true, "Juegas al fútbol con tu hijo ", "y tienes una idea fantástica para lanzar un tiro libre.", 0, 0,
-     {4, 5, Test::Below, 90}},
+     {Skill::SetPieces, 5, Test::Below, 90}},
     {18, true, "Ayudar siempre a tus hijos con los deberes ", "te sienta bien: te vuelves más astuto.", 0, 0,
-     {3, 5, Test::Below, 90}},
-    {19, false, "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, 0, {1, -5, Test::Above, 10}},
+     {Skill::Cleverness, 5, Test::Below, 90}},
+    {19, false, "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, 0, {Skill::Speed, -5, Test::Above, 10}},
     {20, false, "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, 0,
-     {5, 5, Test::Below, 95}},
+     {Skill::Fitness, 5, Test::Below, 95}},
     {21, true, "Uno de tus hijos tiene problemas ", "y los resuelves a costa de tu salud física y mental.", 0, 0,
-     {5, -5, Test::Above, 10}},
+     {Skill::Fitness, -5, Test::Above, 10}},
 };
 
 void TryBirth(Game& g)
@@ -119,23 +119,23 @@ constexpr SingleRow kSingleEventTable[] = {
     {16, "Al seleccionador no le gustan los solteros en la selección:",
      "¡tienes menos opciones de ser convocado!", &CareerRecordScreen::nabo, {}},
     {17, "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie",
-     "y te haces daño. ¡Ahora te duele al chutar!", nullptr, {0, -5, Test::Above, 10}},
-    {18, "Ves la televisión todas las noches ", "y tu astucia disminuye.", nullptr, {3, -5, Test::Above, 10}},
+     "y te haces daño. ¡Ahora te duele al chutar!", nullptr, {Skill::ShotPower, -5, Test::Above, 10}},
+    {18, "Ves la televisión todas las noches ", "y tu astucia disminuye.", nullptr, {Skill::Cleverness, -5, Test::Above, 10}},
     {19, "Te metes en una pelea ",
      "y, claro, ganas tú, pero sales magullado y pierdes forma física.", nullptr,
-     {5, -10, Test::Above, 20}},
+     {Skill::Fitness, -10, Test::Above, 20}},
     {20, "No te cansas del fútbol: ",
      "juegas en otro equipo solo por diversión, y eso mejora tu condición física.", nullptr,
-     {5, 5, Test::Below, 95}},
+     {Skill::Fitness, 5, Test::Below, 95}},
     {21, "Eres un bailarín de discoteca nato, ",
      "brillas en la pista, pero te vuelves lento en los entrenamientos.", nullptr,
-     {1, -5, Test::Above, 10}},
+     {Skill::Speed, -5, Test::Above, 10}},
     {22, "Todas las noches sales de copas ", "y el alcohol repercute negativamente en tu intelecto.", nullptr,
-     {3, -5, Test::Above, 20}},
+     {Skill::Cleverness, -5, Test::Above, 20}},
     {23, "Pasas tu tiempo libre viendo fútbol ", "y desarrollas algunas ideas para las jugadas a balón parado.",
-     nullptr, {4, 5, Test::Below, 90}},
+     nullptr, {Skill::SetPieces, 5, Test::Below, 90}},
     {24, "Sales a emborracharte ", "y eso tiene malas consecuencias para tu salud.", nullptr,
-     {5, -5, Test::Above, 20}},
+     {Skill::Fitness, -5, Test::Above, 20}},
 };
 
 void Propose(Game& g)

@@ -17,6 +17,7 @@
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -164,7 +165,7 @@ public:
     // Weeks out of a row, by its effect.
     long long weeks(Effect effect)
     {
-        const double total = valueOf(g_.Form1->Label3[6]);
+        const double total = SkillOf(g_, Skill::Total);
         switch (effect) {
         case Effect::LongInjury: return roundHalfEven(total / 300) + 1;
         case Effect::ShortInjury: {
@@ -235,12 +236,11 @@ void TrainingBonus(Game& g)
 
 void AddToRating(platform::Label& rating, int n) { rating.setCaption(numText(floorOf(rating) + n)); }
 
-void SkillStep(Game& g, int skill, int n, bool holds)
+void SkillStep(Game& g, Skill skill, int n, bool holds)
 {
     if (!holds) return;
-    auto& skills = g.Form1->Label3;
-    skills[skill].setCaption(numText(valueOf(skills[skill]) + n));
-    skills[6].setCaption(numText(valueOf(skills[6]) + n));
+    AddToSkill(g, skill, n);
+    AddToSkill(g, Skill::Total, n);
 }
 
 void Apply(Game& g, SportWeek& week, const SportRow& row)
@@ -258,7 +258,6 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;
     auto& record = *g.Form4;
-    auto& skills = g.Form1->Label3;
     switch (row.effect) {
     case Effect::LongInjury:
     case Effect::ShortInjury:
@@ -284,8 +283,8 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
         AddToRating(record.fabo, 1);
         AddToRating(record.trbo, 1);
         break;
-    case Effect::GoalInstinct: SkillStep(g, 2, 5, valueOf(skills[2]) < 95); break;
-    case Effect::FitnessDown: SkillStep(g, 5, -5, valueOf(skills[5]) > 15); break;
+    case Effect::GoalInstinct: SkillStep(g, Skill::Instinct, 5, SkillOf(g, Skill::Instinct) < 95); break;
+    case Effect::FitnessDown: SkillStep(g, Skill::Fitness, -5, SkillOf(g, Skill::Fitness) > 15); break;
     case Effect::NewCoach: record.trbo.setCaption("1"); break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.

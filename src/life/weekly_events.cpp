@@ -8,6 +8,8 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "match/match_screen.h"
+#include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -43,7 +45,7 @@ void FinishWeeklyEvents(Game& g)
 {
     // The week's special match has been set; the next week starts without.
     g.Form2->specialMatchThisWeek = 0;
-    g.mainWindow().Label61.setCaption(g.Form1->Label3[6].caption());
+    g.mainWindow().Label61.setCaption(platform::numText(SkillOf(g, Skill::Total)));
 }
 
 }  // namespace quindaro

@@ -34,8 +34,8 @@ inline constexpr PopularityRow kPopularityRows[] = {
      "contigo.",
      kTackle, 0, 1, false},
     {2991, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
-    {2990, 15, "Buen trabajo", kLostBall, kInformation, -1, -1, true},
-    {2989, 15, "Buen trabajo", kLostBall, kSetback, -1, -1, true},
+    {2990, 15, "Pérdida de balón", kLostBall, kInformation, -1, -1, true},
+    {2989, 15, "Pérdida de balón", kLostBall, kSetback, -1, -1, true},
     {2988, 15, "Táctica",
      "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", kInformation, -1, 0,
      false},
@@ -46,7 +46,7 @@ struct Notice {
     const char* text;
     const char* title;
 };
-inline constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Lesión"};
+inline constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura"};
 inline constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
 inline constexpr Notice kFouledButSentOff{
     "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};

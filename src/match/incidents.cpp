@@ -16,6 +16,7 @@
 #include "match/incident_texts.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -106,7 +107,7 @@ void MatchScreen::Injury()
     auto& record = g_.healthRecord();
     record.health()[0].setCaption(words::kInjured);
     auto& training = *g_.Form1;
-    ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(training.Label3[6].caption()) / 100));
+    ausf = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
     record.health()[1].setCaption(numText(ausf));
     training.Command1.setEnabled(false);
     for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);

@@ -10,10 +10,11 @@ namespace platform {
 
 namespace field_count_detail {
 
-// Stands for a value of any field's type; only ever named, never made.
+// Stands for a value of any field's type; only ever named, never made (not
+// constexpr, so that naming it for an enum field asks for no definition).
 struct AnyField {
     template <class T>
-    constexpr operator T&() const noexcept;
+    operator T&() const noexcept;
 };
 
 template <class T, class... Taken>

@@ -26,6 +26,7 @@
 #include "savegame/old_words.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -42,6 +43,7 @@ struct Capture {
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
     void amount(std::string& r, double v) { r = platform::numText(v); }
+    void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player.skill(s)); }
     void flag(bool& r, bool v) { r = v; }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
@@ -64,6 +66,7 @@ struct Store {
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
+    void skill(const std::string& r, Game&, Skill s) { SetSkill(g, s, platform::floorInt(platform::val(r))); }
     void flag(bool r, bool& v) { v = r; }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
@@ -323,7 +326,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.bonus0, training.bonus[0]);
     b.text(s.train, training.train);
     b.text(s.coachComment, training.Label4, Stored::CoachComment);
-    for (int i = 0; i < 7; ++i) b.text(s.skills[static_cast<std::size_t>(i)], training.Label3[i]);
+    for (int i = 0; i < kSkillCount; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
     for (int i = 0; i < 6; ++i) b.text(s.Label5[static_cast<std::size_t>(i)], training.Label5[i]);
     b.rebuild(Rebuild::Training);
 

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -23,7 +24,6 @@ constexpr long long kRetirementMark = 10;
 // Trained skills above 30 lose 3 points a season.
 constexpr long long kAgeingFloor = 30;
 constexpr long long kAgeingLoss = 3;
-constexpr int kTotal = 6;
 constexpr int kRivalsPicture = 4;
 
 void lower(platform::Label& l, long long by) { l.setCaption(platform::numText(floorOf(l) - by)); }
@@ -49,16 +49,16 @@ bool AgePlayer(Game& g)
     // commit of the training would give it back.
     auto& training = *g.Form1;
     long long loss = 0;
-    for (int s = 0; s <= 4; ++s) {
-        if (valueOf(training.Label3[s]) <= kAgeingFloor) continue;
-        lower(training.Label3[s], kAgeingLoss);
+    for (int s = 0; s < kTrainableSkills; ++s) {
+        if (SkillOf(g, SkillAt(s)) <= kAgeingFloor) continue;
+        AddToSkill(g, SkillAt(s), -kAgeingLoss);
         lower(training.nT[s], kAgeingLoss);
         loss += kAgeingLoss;
     }
     if (loss > 0) {
         ShowMessage(g, "¡Los años no perdonan: pierdes fuerza!", "Más débil", kRivalsPicture);
-        lower(training.Label3[kTotal], loss);
-        lower(training.nT[kTotal], loss);
+        AddToSkill(g, Skill::Total, -loss);
+        lower(training.nT[kSkillCount - 1], loss);
     }
     return false;
 }

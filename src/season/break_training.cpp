@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -24,17 +25,15 @@ namespace {
 constexpr int kTrainingCeiling = 90;  // a skill is trained only below it
 constexpr int kCoachGain = 2;         // on each trainable skill
 constexpr int kRestGain = 5;          // on fitness
-constexpr int kFitness = 5;
-constexpr int kTotal = 6;
 
 void add(platform::Label& l, long long by) { l.setCaption(platform::numText(floorOf(l) + by)); }
 
 // A break gain counts at once: the skills and the trained values that the
 // next week takes over both get it.
-void gain(TrainingScreen& training, int skill, long long by)
+void gain(Game& g, Skill skill, long long by)
 {
-    add(training.Label3[skill], by);
-    add(training.nT[skill], by);
+    AddToSkill(g, skill, by);
+    add(g.Form1->nT[static_cast<int>(skill)], by);
 }
 
 void PayPrivateCoach(Game& g)
@@ -45,23 +44,21 @@ void PayPrivateCoach(Game& g)
 void TrainWithPrivateCoach(Game& g)
 {
     PayPrivateCoach(g);
-    auto& training = *g.Form1;
     long long total = 0;
-    for (int skill = 0; skill <= 4; ++skill) {
-        if (valueOf(training.Label3[skill]) < kTrainingCeiling) {
-            gain(training, skill, kCoachGain);
+    for (int k = 0; k < kTrainableSkills; ++k) {
+        if (SkillOf(g, SkillAt(k)) < kTrainingCeiling) {
+            gain(g, SkillAt(k), kCoachGain);
             total += kCoachGain;
         }
     }
-    gain(training, kTotal, total);
+    gain(g, Skill::Total, total);
 }
 
 void Rest(Game& g)
 {
-    auto& training = *g.Form1;
-    if (valueOf(training.Label3[kFitness]) >= kTrainingCeiling) return;
-    gain(training, kFitness, kRestGain);
-    gain(training, kTotal, kRestGain);
+    if (SkillOf(g, Skill::Fitness) >= kTrainingCeiling) return;
+    gain(g, Skill::Fitness, kRestGain);
+    gain(g, Skill::Total, kRestGain);
 }
 
 }  // namespace

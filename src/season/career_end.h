@@ -24,7 +24,7 @@ inline constexpr BoardMessage kBoardEndBox = {
     "Fin del juego", "Ya no estás a la altura. Terminas tu carrera en Segunda División."};
 inline constexpr BoardMessage kSecondChanceBox = {
     "Otra oportunidad",
-    "No tuviste suerte la temporada pasada. El entrenador y la directiva deciden darte otra oportunidad en el "
+    "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra oportunidad en el "
     "equipo. Tienes todo para volver a triunfar."};
 
 // The title screen's button once the career has ended.

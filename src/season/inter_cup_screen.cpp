@@ -16,6 +16,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -34,10 +35,11 @@ struct GroupRowMarks {
 constexpr GroupRowMarks kGroupRowMarks[3] = {{0, 9}, {1, 6}, {2, 3}};
 
 // The training before a cup match costs fitness and total alike.
-void ChargeTraining(platform::Label& copy, platform::Label& skill, int cost)
+void ChargeTraining(Game& g, platform::Label& copy, Skill skill, int cost)
 {
-    copy.setCaption(numText(floorInt(val(copy.caption())) - cost));
-    skill.setCaption(copy.caption());
+    const long long left = floorInt(val(copy.caption())) - cost;
+    copy.setCaption(numText(left));
+    SetSkill(g, skill, left);
 }
 
 // The club's European place after a won final, by its league's country.
@@ -153,9 +155,8 @@ void InterCupScreen::PrepareCupMatch()
     // Training before the match, for a player of the national squad.
     if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
         const int cost = eins[0].value() ? 5 : 2;
-        auto& training = *g_.Form1;
-        ChargeTraining(fit, training.Label3[5], cost);
-        ChargeTraining(tot, training.Label3[6], cost);
+        ChargeTraining(g_, fit, Skill::Fitness, cost);
+        ChargeTraining(g_, tot, Skill::Total, cost);
     }
 
     const int row = static_cast<int>(floorInt(val(spnr.caption()))) - 1;

@@ -14,6 +14,7 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -92,9 +93,8 @@ void SetupInterCup(Game& g)
     cup.nsp.setCaption(cup.geg[0].caption());
     cup.nspst.setCaption(cup.gegst[0].caption());
 
-    auto& training = *g.Form1;
-    cup.fit.setCaption(numText(floorInt(val(training.Label3[5].caption()))));
-    cup.tot.setCaption(numText(floorInt(val(training.Label3[6].caption()))));
+    cup.fit.setCaption(numText(SkillOf(g, Skill::Fitness)));
+    cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));
 
     const std::string own[] = {cup.nation.caption()};
     cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));

@@ -16,6 +16,7 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season/tournament_draw.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -36,13 +37,12 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     wm.spnr.setCaption("1");
     wm.nsp.setCaption(wm.geg[0].caption());
     wm.nspst.setCaption(wm.gegst[0].caption());
-    auto& skills = g.Form1->Label3;
-    wm.fit.setCaption(platform::numText(floorOf(skills[5])));
-    wm.tot.setCaption(platform::numText(floorOf(skills[6])));
+    wm.fit.setCaption(platform::numText(SkillOf(g, Skill::Fitness)));
+    wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
     const std::string own[] = {wm.nation.caption()};
     wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
     const std::string& player = g.mainWindow().Label41.caption();
-    wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en el equipo." : " no está en el equipo."));
+    wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria."));
     wm.show();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -39,7 +40,7 @@ std::string PlayerOfTheYear(Game& g)
     const auto& goals = g.Form4->Tor;
     long long sum = 0;
     for (int column = 0; column <= 3; ++column) sum += floorOf(goals[column]);
-    if (sum > 30 && floorOf(g.Form1->Label3[6]) > 410) return g.mainWindow().Label41.caption();
+    if (sum > 30 && SkillOf(g, Skill::Total) > 410) return g.mainWindow().Label41.caption();
     return g.Form4->List1[3].list(draw(g, 4, false));
 }
 

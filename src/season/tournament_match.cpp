@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -52,14 +53,14 @@ void NationalTournamentScreen::PrepareTournamentMatch()
 
     // The training before the match costs fitness, in the squad and from
     // fitness 10 up; the skills themselves pay, the screen shows them.
-    if (g.career.nationalTeam.squadLevel >= 2 && valueOf(training.Label3[5]) >= 10) {
+    if (g.career.nationalTeam.squadLevel >= 2 && SkillOf(g, Skill::Fitness) >= 10) {
         const long long cost = eins[0].value() ? 5 : 2;
-        for (int k : {5, 6}) {
-            AddTo(training.Label3[k], -cost);
-            AddTo(training.nT[k], -cost);
+        for (Skill s : {Skill::Fitness, Skill::Total}) {
+            AddToSkill(g_, s, -cost);
+            AddTo(training.nT[static_cast<int>(s)], -cost);
         }
-        fit.setCaption(training.Label3[5].caption());
-        tot.setCaption(training.Label3[6].caption());
+        fit.setCaption(numText(SkillOf(g_, Skill::Fitness)));
+        tot.setCaption(numText(SkillOf(g_, Skill::Total)));
     }
 
     // The match header, from this match's row.

@@ -21,6 +21,7 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -122,7 +123,7 @@ void PrepareNationalScreen(Game& g)
 void PrepareTrainingScreen(Game& g)
 {
     auto& training = *g.Form1;
-    if (floorOf(training.Label3[5]) <= 10) {
+    if (SkillOf(g, Skill::Fitness) <= 10) {
         training.punkte[7].setCaption("1");
         training.train.setCaption(numText(floorOf(training.punkte[7]) + floorOf(training.bonus[0])));
         training.Label5[5].setCaption(numText(floorOf(training.train)));
@@ -130,22 +131,22 @@ void PrepareTrainingScreen(Game& g)
     }
     RequestSound(g, 18);
     for (int i = 0; i <= 5; ++i) {
-        const long long skill = floorOf(training.Label3[i]);
+        const int skill = SkillOf(g, SkillAt(i));
         if (skill > 100) {
-            training.Label3[i].setCaption("100");
-            training.Label3[6].setCaption(numText(val(training.Label3[6].caption()) - static_cast<double>(skill - 100)));
+            SetSkill(g, SkillAt(i), 100);
+            AddToSkill(g, Skill::Total, -(skill - 100));
         }
     }
     g.random().randomize();
     if (roundHalfEven(g.random().next() + 0.2) == 1) {
         int declined = 0;
-        for (int k = 0; k <= 4; ++k) {
-            if (val(training.Label3[k].caption()) > 80) {
-                training.Label3[k].setCaption(numText(floorOf(training.Label3[k]) - 2));
+        for (int k = 0; k < kTrainableSkills; ++k) {
+            if (SkillOf(g, SkillAt(k)) > 80) {
+                AddToSkill(g, SkillAt(k), -2);
                 ++declined;
             }
         }
-        if (declined > 0) training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) - 2 * declined));
+        if (declined > 0) AddToSkill(g, Skill::Total, -2 * declined);
     }
     training.CopyHeaderTexts();
     training.show();

@@ -20,6 +20,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "top/main_window.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -67,10 +68,10 @@ void PrepareMatchWeek(Game& g)
     auto& main = *g.Form10;
     if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
-        if (val(training.Label3[5].caption()) < 50 && !match.weekFitnessGiven) {
+        if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
             match.weekFitnessGiven = true;
-            training.Label3[5].setCaption(numText(floorOf(training.Label3[5]) + 5));
-            training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
+            AddToSkill(g, Skill::Fitness, 5);
+            AddToSkill(g, Skill::Total, 5);
         }
         if (training.Command1.enabled()) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
@@ -87,8 +88,9 @@ void PrepareMatchWeek(Game& g)
 
     UpdateSharePrices(g);
 
-    for (int i = 0; i <= 6; ++i) training.Label3[i].setCaption(training.nT[i].caption());
-    main.Label61.setCaption(training.Label3[6].caption());
+    // The trained values become the skills.
+    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), floorOf(training.nT[i]));
+    main.Label61.setCaption(numText(SkillOf(g, Skill::Total)));
 
     auto& news = *g.erg;
     news.spaz.setCaption("");
@@ -117,16 +119,14 @@ void PrepareMatchWeek(Game& g)
     match.aufg.setCaption(LineupStatus(rating));
 
     if (CountDownHealth(g, words::kInjured)) {
-        const long long fitness = floorOf(training.Label3[5]);
-        if (fitness < 90) {
-            training.Label3[5].setCaption(numText(fitness + 5));
-            training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + 5));
+        if (SkillOf(g, Skill::Fitness) < 90) {
+            AddToSkill(g, Skill::Fitness, 5);
+            AddToSkill(g, Skill::Total, 5);
         }
-        for (int k = 4; k >= 0; --k) {
-            const long long skill = floorOf(training.Label3[k]);
-            if (skill >= 55) {
-                training.Label3[k].setCaption(numText(skill - 10));
-                training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) - 10));
+        for (int k = kTrainableSkills - 1; k >= 0; --k) {
+            if (SkillOf(g, SkillAt(k)) >= 55) {
+                AddToSkill(g, SkillAt(k), -10);
+                AddToSkill(g, Skill::Total, -10);
             }
         }
     }

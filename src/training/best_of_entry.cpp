@@ -17,7 +17,6 @@ namespace quindaro {
 namespace {
 constexpr int kRows = 10;
 constexpr int kLines = 2 * kRows;
-constexpr const char* kBestOfTitle = "Los mejores de todos los tiempos";
 
 // A score line: an optional minus and one to eighteen digits.
 bool IsWholeNumber(const std::string& text)

@@ -14,6 +14,9 @@ namespace quindaro {
 
 class Game;
 
+// The table's heading, on the score page and over its entry box.
+inline constexpr const char* kBestOfTitle = "Los mejores de todos los tiempos";
+
 // The week's score is high enough for a new best-of entry: the page's
 // button becomes available.
 void EnableBestOfEntry(Game& g);

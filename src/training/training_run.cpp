@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -90,7 +91,7 @@ void TrainingScreen::Command1_Click()
     long long total = 0;
     for (int i = 0; i <= 4; ++i) {
         const long long gain = roundHalfEven(random.next() * points[static_cast<std::size_t>(i)] + 0.5);
-        long long skill = floorOf(Label3[i]) + gain;
+        long long skill = SkillOf(g_, SkillAt(i)) + gain;
         if (skill > 100) {
             skill = 100;
             random.randomize();
@@ -100,11 +101,11 @@ void TrainingScreen::Command1_Click()
     }
     // Few points spent rest the player, many tire him.
     const int k = FitnessFactor(tfit);
-    const long long fitness = std::clamp<long long>(floorOf(Label3[5]) + floorInt(random.next() * k), 10, 100);
+    const long long fitness = std::clamp<long long>(SkillOf(g_, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
     random.randomize();
     nT[5].setCaption(numText(fitness));
     nT[6].setCaption(numText(total + fitness));
-    dif = static_cast<std::int16_t>(total - (floorOf(Label3[6]) - floorOf(Label3[5])));
+    dif = static_cast<std::int16_t>(total - (SkillOf(g_, Skill::Total) - SkillOf(g_, Skill::Fitness)));
 
     const auto& verdict = TrainingVerdict(dif);
     Picture1.setPicture(ImageList1.picture(verdict.picture));

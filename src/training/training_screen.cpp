@@ -11,6 +11,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "training/skills.h"
 
 namespace quindaro {
 
@@ -100,10 +101,9 @@ void TrainingScreen::Form_Load()
 {
     // The start skills of the set-up screen become the skills.
     auto& s = g_.careerChoice();
-    const std::int16_t start[6] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit};
-    for (int k = 0; k < 6; ++k) Label3[k].setCaption(numText(start[k]));
+    const std::int16_t start[kSkillCount] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit, s.etotal};
+    for (int k = 0; k < kSkillCount; ++k) SetSkill(g_, SkillAt(k), start[k]);
     efit = s.efit;
-    Label3[6].setCaption(numText(s.etotal));
     nTb.hide();
     for (int k = 0; k <= 6; ++k) nT[k].hide();
     const int k = ConditionPoints(efit);

@@ -13,6 +13,7 @@
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/break_texts.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -61,9 +62,8 @@ constexpr double kTiredLimit = 10;    // the match costs nothing below this
 // Fitness and skill total move together.
 void AddFitness(Game& g, long long points)
 {
-    auto& training = *g.Form1;
-    training.Label3[5].setCaption(numText(floorOf(training.Label3[5]) + points));
-    training.Label3[6].setCaption(numText(floorOf(training.Label3[6]) + points));
+    AddToSkill(g, Skill::Fitness, points);
+    AddToSkill(g, Skill::Total, points);
 }
 
 void AddToRating(platform::Label& rating, int step) { rating.setCaption(numText(floorOf(rating) + step)); }
@@ -99,7 +99,7 @@ void UpdateNationalStanding(Game& g)
         auto& record = *g.Form4;
         const long long goals = floorOf(record.Tor[0]) + floorOf(record.Tor[1]) + floorOf(record.Tor[2]);
         match.nat = static_cast<double>(platform::floorInt(10 * valueOf(record.nabo))) +
-                    valueOf(g.Form1->Label3[6]) + static_cast<double>(6 * goals);
+                    static_cast<double>(SkillOf(g, Skill::Total)) + static_cast<double>(6 * goals);
     }
     NationalTeamLevel(g);
 }
@@ -113,14 +113,13 @@ void ApplyMatchFatigue(Game& g)
     }
     match.weiter.hide();
     match.cok.hide();
-    auto& fitness = g.Form1->Label3[5];
-    const double f = valueOf(fitness);
+    const int f = SkillOf(g, Skill::Fitness);
     if (match.aufg.caption() != words::kInTheStand) {
         if (f >= kTiredLimit) AddFitness(g, -2);
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);
     }
-    if (valueOf(fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
+    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
 }
 
 void RateMatchPerformance(Game& g)

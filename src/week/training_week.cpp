@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -12,7 +13,7 @@ namespace quindaro {
 void PrepareTrainingWeek(Game& g)
 {
     auto& training = *g.Form1;
-    const int points = ConditionPoints(static_cast<double>(floorOf(training.Label3[5])));
+    const int points = ConditionPoints(static_cast<double>(SkillOf(g, Skill::Fitness)));
     training.punkte[7].setCaption(platform::numText(points));
     training.bonus[0].setCaption("0");
     const int total = points + static_cast<int>(floorOf(training.bonus[0]));

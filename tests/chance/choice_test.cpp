@@ -19,10 +19,9 @@ struct Start {
     Chance t;
     explicit Start(int row, int speed, int fitness = 55)
     {
-        auto& skills = t.g.Form1->Label3;
-        skills[1].setCaption(std::to_string(speed));
-        skills[5].setCaption(std::to_string(fitness));
-        skills[6].setCaption("300");
+        testing_support::PlantSkill(t.g, 1, speed);
+        testing_support::PlantSkill(t.g, 5, fitness);
+        testing_support::PlantSkill(t.g, 6, 300);
         t.g.Form4->fabo.setCaption("0");
         t.g.Form4->trbo.setCaption("0");
         t.open(row);
@@ -207,7 +206,7 @@ TEST(Choice, TheQuickFreeKick)
     for (const auto& c : cases) {
         Start s(22, 50);
         auto& cs = s.t.cs;
-        s.t.g.Form1->Label3[3].setCaption(std::to_string(c.cleverness));
+        testing_support::PlantSkill(s.t.g, 3, c.cleverness);
         for (double d : c.draws) s.t.draws({d});
         cs.losfo[0].click();
         const std::string label = std::to_string(c.cleverness);

@@ -183,7 +183,7 @@ TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
     t.open(6);
     t.shoot(7, 0.25, {0.1, 0.1, 0.9});  // past the keeper and the defender
     ASSERT_EQ(t.m.toran.caption(), "Tu gol número 1");
-    t.g.Form1->Label3[0].setCaption("77");
+    testing_support::PlantSkill(t.g, 0, 77);
     t.cs.keyPress(27);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_TRUE(t.rig.messages[0].quitButtons);

@@ -125,14 +125,14 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             Chance t;
             t.open(5);
             auto& skills = t.g.Form1->Label3;
-            skills[i].setCaption(c.before);
-            skills[6].setCaption("300");
+            testing_support::PlantSkill(t.g, i, c.before);
+            testing_support::PlantSkill(t.g, 6, 300);
             t.cs.nT[i].setCaption("x");
             t.cs.nT[6].setCaption("y");
             if (c.raise) {
-                t.cs.RaiseSkill(i, c.amount, c.ceiling);
+                t.cs.RaiseSkill(static_cast<quindaro::Skill>(i), c.amount, c.ceiling);
             } else {
-                t.cs.LowerSkill(i, c.test, c.amount);
+                t.cs.LowerSkill(static_cast<quindaro::Skill>(i), c.test, c.amount);
             }
             const bool changed = std::string(c.before) != c.after;
             const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);

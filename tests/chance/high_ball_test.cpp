@@ -54,8 +54,8 @@ TEST(HighBall, TheBicycleKick)
         record.fabo.setCaption("-20");
         record.nabo.setCaption("0");
         auto& skills = t.g.Form1->Label3;
-        for (int i = 0; i < 4; ++i) skills[i + 1].setCaption(std::to_string(c.four[static_cast<std::size_t>(i)]));
-        skills[6].setCaption(std::to_string(c.total));
+        for (int i = 0; i < 4; ++i) testing_support::PlantSkill(t.g, i + 1, c.four[static_cast<std::size_t>(i)]);
+        testing_support::PlantSkill(t.g, 6, c.total);
         t.open(kHighBallRow);
         auto& cs = t.cs;
         ASSERT_EQ(cs.wasi, 11);
@@ -173,11 +173,10 @@ TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
 {
     RealDraws real;
     auto& cs = *real.g.action;
-    auto& skills = real.g.Form1->Label3;
     constexpr int kKicks = 20000;
     int reached = 0, goals = 0;
     for (int i = 0; i < kKicks; ++i) {
-        skills[6].setCaption("351");
+        testing_support::PlantSkill(real.g, 6, 351);
         cs.fall_Click(0);
         if (cs.erga.caption() == "¡Qué chilena!") ++reached;
         if (cs.ergb.caption() == "El portero no tiene nada que hacer.") ++goals;

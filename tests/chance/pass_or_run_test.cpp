@@ -33,7 +33,7 @@ struct Through {
         record.fabo.setCaption("0");
         record.nabo.setCaption("0");
         record.prbo.setCaption("4");
-        t.g.Form1->Label3[skill].setCaption(std::to_string(value));
+        testing_support::PlantSkill(t.g, skill, value);
         t.open(row);
         t.rig.platform.sound.played.clear();
     }
@@ -54,7 +54,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         int trbo, fabo, nabo;
     };
     constexpr const char* kOut = "¡El pase se va fuera del campo!";
-    constexpr const char* kUnimpressed = "El entrenador no está impresionado.";
+    constexpr const char* kUnimpressed = "Al entrenador no le convence.";
     constexpr const char* kCross = "¡Gran pase cruzado!";
     constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. ¡Gooool!";
     constexpr const char* kCantScore = "Tu compañero no consigue rematar tu centro.";
@@ -87,7 +87,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         Through s(c.row, c.national, wing ? 0 : 3, 0);
         auto& t = s.t;
         auto& cs = t.cs;
-        t.g.Form1->Label3[wing ? 0 : 3].setCaption(std::to_string(c.skill));
+        testing_support::PlantSkill(t.g, wing ? 0 : 3, c.skill);
         auto& pair = wing ? cs.fallfl : cs.losab;
         const int passButton = wing ? 1 : 0;
         const std::string goalsBefore = t.g.Form4->Tor[c.national ? 3 : 0].caption();
@@ -173,8 +173,8 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         auto& t = s.t;
         auto& cs = t.cs;
         auto& skills = t.g.Form1->Label3;
-        skills[3].setCaption(std::to_string(c.cleverness));
-        skills[6].setCaption("300");
+        testing_support::PlantSkill(t.g, 3, c.cleverness);
+        testing_support::PlantSkill(t.g, 6, 300);
         cs.erga.setCaption("antes");
         auto& pair = wing ? cs.fallfl : cs.losab;
         const int runButton = wing ? 0 : 1;
@@ -239,12 +239,11 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
 {
     RealDraws real;
     auto& cs = *real.g.action;
-    auto& skills = real.g.Form1->Label3;
-    skills[0].setCaption("80");  // every cross arrives
+    testing_support::PlantSkill(real.g, 0, 80);  // every cross arrives
     constexpr int kRuns = 20000;
     int saves = 0, beaten = 0, scored = 0;
     for (int i = 0; i < kRuns; ++i) {
-        skills[1].setCaption("100");  // past the defender whenever the second draw allows
+        testing_support::PlantSkill(real.g, 1, 100);  // past the defender whenever the second draw allows
         cs.fallfl_Click(0);
         if (cs.ergb.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
             ++beaten;

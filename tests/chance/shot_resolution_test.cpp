@@ -94,10 +94,10 @@ void Play(const Case& c)
     auto& skills = t.g.Form1->Label3;
     int total = 0;
     for (int i = 0; i < 6; ++i) {
-        skills[i].setCaption(std::to_string(c.skills[static_cast<std::size_t>(i)]));
+        testing_support::PlantSkill(t.g, i, c.skills[static_cast<std::size_t>(i)]);
         total += c.skills[static_cast<std::size_t>(i)];
     }
-    skills[6].setCaption(std::to_string(total));
+    testing_support::PlantSkill(t.g, 6, total);
     SCOPED_TRACE(c.name);
     Shoot(t, c.row, c.kind, c.seconds, c.draws);
 
@@ -166,9 +166,9 @@ TEST(ShotResolution, PenaltyAndFreeKick)
         {"penalty held at 0.7", 1, Kind::Plain, With(SE, 45), 0.25, {0.7}, "", kKeeperHasIt, "", Pic::Zone, D(SE, -1), 0, 0},
         {"penalty: 29 needs factor 2", 1, Kind::Plain, With(SE, 29), 0.25, {0.1, 0.1}, "", kBeaten, "El balón se va fuera.", Pic::Miss, D(SE, -1), 0, 0},
         {"penalty: 15 with factor 2", 1, Kind::Plain, With(SE, 15), 0.25, {0.1, 0.9}, "", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
-        {"penalty: the keeper fooled", 1, Kind::Trick, With(SE, 45), 0.25, {0.31, 0.1}, "Engañaste al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
-        {"penalty: the trick fails", 1, Kind::Trick, With(SE, 89), 0.25, {0.3, 0.1, 0.1}, "No pudiste engañar al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
-        {"penalty: trick fails, keeper holds", 1, Kind::Trick, With(SE, 10), 0.25, {0.3, 0.8}, "No pudiste engañar al portero.", kKeeperHasIt, "", Pic::Zone, kNone, 0, 0},
+        {"penalty: the keeper fooled", 1, Kind::Trick, With(SE, 45), 0.25, {0.31, 0.1}, "Engañas al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"penalty: the trick fails", 1, Kind::Trick, With(SE, 89), 0.25, {0.3, 0.1, 0.1}, "No consigues engañar al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
+        {"penalty: trick fails, keeper holds", 1, Kind::Trick, With(SE, 10), 0.25, {0.3, 0.8}, "No consigues engañar al portero.", kKeeperHasIt, "", Pic::Zone, kNone, 0, 0},
         {"free kick into the wall", 2, Kind::Plain, With(SE, 45), 0.25, {0.1}, "El balón da en la barrera.", "", "", Pic::None, D(SE, -1), 0, 0},
         {"free kick saved", 2, Kind::Plain, With(SE, 45), 0.25, {0.11, 0.31}, kOverWall, "El portero salta y detiene el balón.", "", Pic::Zone, D(SE, -1), 0, 0},
         {"free kick: 45 scores", 2, Kind::Plain, With(SE, 45), 0.25, {0.5, 0.3, 0.1}, kOverWall, kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
@@ -388,10 +388,10 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             SCOPED_TRACE(std::string(c.name) + (above ? ", one above the floor" : ", at the floor"));
             Chance t;
             auto& skills = t.g.Form1->Label3;
-            for (int i : c.skills) skills[i].setCaption(std::to_string(c.floor + above));
+            for (int i : c.skills) testing_support::PlantSkill(t.g, i, c.floor + above);
             int total = 0;
             for (int i = 0; i < 6; ++i) total += std::stoi(skills[i].caption());
-            skills[6].setCaption(std::to_string(total));
+            testing_support::PlantSkill(t.g, 6, total);
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             EXPECT_EQ(t.g.career.week.playerGoals, 0);
@@ -417,8 +417,8 @@ TEST(ShotResolution, AZoneOutsideTheGoalIsAGameError)
     t.open(7);
     t.cs.Image16_MouseDown(12, platform::MouseButton::Left, 0, 0, 0);
     EXPECT_THROW(t.cs.Image16_MouseUp(12, platform::MouseButton::Left, 0, 0, 0), platform::GameError);
-    EXPECT_THROW(t.cs.RaiseSkill(6, 1, 90), platform::GameError);
-    EXPECT_THROW(t.cs.LowerSkill(-1, quindaro::ChanceScreen::Floor::Above10), platform::GameError);
+    EXPECT_THROW(t.cs.RaiseSkill(quindaro::Skill::Total, 1, 90), platform::GameError);
+    EXPECT_THROW(t.cs.LowerSkill(quindaro::Skill::Total, quindaro::ChanceScreen::Floor::Above10), platform::GameError);
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ struct WeekEnd {
     explicit WeekEnd(const std::string& marker = "-")
     {
         rig.loadTraining();
-        auto& skills = g.Form1->Label3;
-        for (int k = 0; k < 6; ++k) skills[k].setCaption("50");
-        skills[6].setCaption("300");
+        for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);
+        testing_support::PlantSkill(g, 6, 300);
         g.Form2->Label1.setCaption(marker);
         g.Form5->Label1[11].setCaption(marker == "Casado con" ? "Casado con" : "soltero");
         g.erg->frau.setCaption("Semana tranquila en lo personal.");

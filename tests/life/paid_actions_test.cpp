@@ -104,7 +104,7 @@ TEST(PaidActions, EachActionByItsDraw)
          "sobornar, pero tu popularidad aumenta."},
         {4, 0.59, R::NationalCoach, "7", "6",
          "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu regalo "
-         "se dona a la caridad."},
+         "acaba en una obra benéfica."},
     };
     const int costs[5] = {20000, 5000, 10000, 10000, 30000};
     for (const auto& c : cases) {

@@ -65,7 +65,7 @@ TEST(MarriedEvents, EachRowByItsDraw)
         auto& life = *w.g.Form5;
         life.Label1[15].setCaption(c.children);
         life.zufrieden = 3;
-        if (c.skill >= 0) w.g.Form1->Label3[c.skill].setCaption(c.before);
+        if (c.skill >= 0) testing_support::PlantSkill(w.g, c.skill, c.before);
         const std::string total = w.skill(6);
         w.draws({below(c.x, 22)});
         quindaro::RollMarriedEvent(w.g);
@@ -226,7 +226,11 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (c.skill == 10) value = &record.fabo;
         else if (c.skill == 11) value = &record.nabo;
         else if (c.skill >= 0) value = &w.g.Form1->Label3[c.skill];
-        if (value) value->setCaption(c.before);
+        if (c.skill >= 0 && c.skill < 7) {
+            testing_support::PlantSkill(w.g, c.skill, c.before);
+        } else if (value) {
+            value->setCaption(c.before);
+        }
         const std::string total = w.skill(6);
         w.g.erg->Command1.show();
         w.draws({nearest(c.x, 30)});

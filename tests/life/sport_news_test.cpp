@@ -117,7 +117,7 @@ TEST(SportNews, WeeksOut)
         m.aufg.setCaption(c.played);
         m.ausf = static_cast<std::int16_t>(c.out);
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        w.g.Form1->Label3[6].setCaption(c.total);
+        testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
         auto& life = *w.g.Form5;
@@ -215,7 +215,7 @@ TEST(SportNews, SkillRows)
         w.g.Form2->aufg.setCaption(c.played);
         for (int k = 0; k < 3; ++k) w.g.Form4->spi[k].setCaption(std::to_string(c.games[k]));
         w.g.Form4->spi[3].setCaption("9");  // national-team games do not count
-        w.g.Form1->Label3[c.skill].setCaption(c.before);
+        testing_support::PlantSkill(w.g, c.skill, c.before);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(w.skill(c.skill), c.after);

@@ -41,8 +41,8 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         news.frau.setCaption("Lo de la semana pasada");
         news.priv.setCaption("algo");
         news.Command1.show();
-        w.g.Form1->Label3[4].setCaption("80");  // single row 23 raises set pieces
-        w.g.Form1->Label3[6].setCaption("330");
+        testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
+        testing_support::PlantSkill(w.g, 6, 330);
         w.g.Form2->specialMatchThisWeek = 1;
         w.g.mainWindow().Label61.setCaption("1");
         // married row 20 is drawn by 0.93, single row 23 by 0.766
@@ -75,8 +75,8 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     w.g.Form2->aufg.setCaption("alineado");
     w.g.Form2->ausf = 0;
     w.g.career.week.kind = quindaro::MatchKind::League;
-    w.g.Form1->Label3[4].setCaption("50");
-    w.g.Form1->Label3[6].setCaption("295");
+    testing_support::PlantSkill(w.g, 4, 50);
+    testing_support::PlantSkill(w.g, 6, 295);
     w.g.Form5->karten.setCaption("5");
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);

@@ -44,7 +44,7 @@ struct OneMinute : Match {
         m.halbzeit = 10;
         m.Image8.setWidthTwips(20);
         auto& training = *g.Form1;
-        training.Label3[6].setCaption("350");
+        testing_support::PlantSkill(g, 6, 350);
         training.Command1.setEnabled(true);
         for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(true);
         training.schalb[dives ? 0 : 1].setValue(true);
@@ -108,9 +108,9 @@ const Row kRows[] = {
     {3000, kOn, 2, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lesionado", "4",
      "2", "3", "-1", "0", 0, false},
     // Hard fouls: a box and nothing else.
-    {10, kOn, 0, false, 0, "Lesión", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
+    {10, kOn, 0, false, 0, "Falta dura", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
-    {13, kOn, 4, false, 0, "Lesión", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
+    {13, kOn, 4, false, 0, "Falta dura", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
     // Fouled in the area and sent off for diving, dive option or not; the
     // suspension only in the league; the yellow cards stay.
@@ -139,9 +139,9 @@ const Row kRows[] = {
      5, "sound2.wav", kOn, 0, "sano", "0", "2", "3", "0", "0", 0, true},
     {2991, kOn, 0, false, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", 5, "",
      kOn, 0, "sano", "0", "2", "4", "-1", "0", 0, true},
-    {2990, kOn, 4, false, 0, "Buen trabajo", kLostBall, 8, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
+    {2990, kOn, 4, false, 0, "Pérdida de balón", kLostBall, 8, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
      true},
-    {2989, kOn, 0, false, 0, "Buen trabajo", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
+    {2989, kOn, 0, false, 0, "Pérdida de balón", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
      true},
     {2988, kOn, 0, false, 0, "Táctica",
      "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", 8, "15.wav", kOn, 0,
@@ -251,7 +251,7 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
     } cases[] = {{"250", 2}, {"350", 4}, {"150", 2}, {"450", 4}, {"50", 0}, {"0", 0}, {"600", 6}};
     for (const auto& c : cases) {
         OneMinute t(kOn, 1, false);
-        t.g.Form1->Label3[6].setCaption(c.total);
+        testing_support::PlantSkill(t.g, 6, c.total);
         t.play(3000);
         EXPECT_EQ(t.m.ausf, c.weeks) << c.total;
         EXPECT_EQ(t.g.Form5->verletzt[1].caption(), std::to_string(c.weeks));
@@ -300,7 +300,7 @@ TEST(Incidents, WithSoundsOffTheBoxComesAlone)
     t.g.Form10.object().soundaus = 1;
     t.play(2990);
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].title, "Buen trabajo");
+    EXPECT_EQ(t.rig.messages[0].title, "Pérdida de balón");
     EXPECT_TRUE(t.sounds().empty());
     EXPECT_EQ(t.m.ta.caption(), "1");
 }
@@ -361,7 +361,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.m.start.hide();
 
         // The penalty is scored; "Continuar" hands back.
-        t.g.Form1->Label3[4].setCaption("45");  // his set pieces
+        testing_support::PlantSkill(t.g, 4, 45);  // his set pieces
         cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
         t.advance(0.25);
         t.draws({0.1, 0.9});  // past the keeper, the skill doubled

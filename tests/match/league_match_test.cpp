@@ -76,7 +76,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(m.chance, 1);
     EXPECT_EQ(cs.wasi, 7);  // scene 7: room for a shot
     // He holds the button on a zone for a moment and scores.
-    t.g.Form1->Label3[0].setCaption("40");  // his shot power
+    testing_support::PlantSkill(t.g, 0, 40);  // his shot power
     cs.Image16[4].mouseDown(platform::MouseButton::Left, 0, 10, 10);
     t.advance(0.25);
     t.draws({0.9, 0.1, 0.9});  // past the defence and the keeper, shot power doubled

@@ -218,7 +218,7 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
         t.advance(5);  // thousands of ticks; a draw here would fail the test
         dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
     });
-    quindaro::ShowMessage(t.g, "Una falta dura, pero te levantas. ¡Has tenido suerte!", "Lesión", 4);
+    quindaro::ShowMessage(t.g, "Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura", 4);
     EXPECT_EQ(t.m.zeitgeht, 0);
     EXPECT_EQ(t.m.autoResume, 0);
     EXPECT_EQ(t.m.abc, 45);

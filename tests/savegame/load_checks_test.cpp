@@ -378,7 +378,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
-        {g.Form1->Label3[0], "1e+30", 928 + 128, "32767"},
         {g.Form10->Label51, "1e+308", 670 + 4, "39"},
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
         {g.Form1->train, "-5", 928 + 126, "0"},
@@ -389,19 +388,24 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
-    // The money the career holds, beyond its lines' range: shares, fortune, bank.
+    // What the career holds, beyond its lines' range: shares, fortune, bank
+    // and the shot power.
     const struct {
         int line;
         const char* written;
-    } money[] = {{928 + 205, "1000000000000"}, {928 + 172, "1000000000000"}, {928 + 170, "-1000000000000"}};
+    } held[] = {{928 + 205, "1000000000000"},
+                {928 + 172, "1000000000000"},
+                {928 + 170, "-1000000000000"},
+                {928 + 128, "32767"}};
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
+    testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
     for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
-    for (const auto& r : money) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
+    for (const auto& r : held) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     rig.messages.clear();
     rig.load(file);

@@ -22,7 +22,12 @@ namespace {
 
 using Skills = std::array<int, 7>;  // shot power .. fitness, total
 
-void setSkills(platform::ControlArray<platform::Label>& labels, const Skills& s)
+void setSkills(quindaro::Game& g, const Skills& s)
+{
+    for (int i = 0; i <= 6; ++i) testing_support::PlantSkill(g, i, s[static_cast<std::size_t>(i)]);
+}
+
+void setTrained(platform::ControlArray<platform::Label>& labels, const Skills& s)
 {
     for (int i = 0; i <= 6; ++i) labels[i].setCaption(std::to_string(s[static_cast<std::size_t>(i)]));
 }
@@ -69,8 +74,8 @@ TEST_P(Ageing, AYearOlder)
     auto& g = t.g;
     auto& training = *g.Form1;
     g.mainWindow().Label51.setCaption(std::to_string(c.age));
-    setSkills(training.Label3, c.skills);
-    setSkills(training.nT, c.skills == kStrong ? kTrained : c.skills);
+    setSkills(g, c.skills);
+    setTrained(training.nT, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
         g.Form4->Tor[col].setCaption("3");
         g.Form4->spi[col].setCaption("9");
@@ -116,8 +121,8 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
     auto& g = t.g;
     auto& training = *g.Form1;
     g.mainWindow().Label51.setCaption("34");
-    setSkills(training.Label3, kStrong);
-    setSkills(training.nT, kStrong);  // no training since the last commit
+    setSkills(g, kStrong);
+    setTrained(training.nT, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
     inOnePress(g, [&] { quindaro::AgePlayer(g); });
     ASSERT_EQ(skillsOf(training.Label3), kStrongAged);

@@ -39,11 +39,11 @@ struct BreakRig {
     {
         int total = 0;
         for (int k = 0; k < 6; ++k) {
-            g.Form1->Label3[k].setCaption(std::to_string(skills[k]));
+            testing_support::PlantSkill(g, k, skills[k]);
             g.Form1->nT[k].setCaption(std::to_string(skills[k]));
             total += skills[k];
         }
-        g.Form1->Label3[6].setCaption(std::to_string(total));
+        testing_support::PlantSkill(g, 6, total);
         g.Form1->nT[6].setCaption(std::to_string(total));
     }
     std::string skill(int k) { return g.Form1->Label3[k].caption(); }

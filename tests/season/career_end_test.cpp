@@ -204,7 +204,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Otra oportunidad");
         EXPECT_EQ(t.rig.messages[0].text,
-                  "No tuviste suerte la temporada pasada. El entrenador y la directiva deciden darte otra "
+                  "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra "
                   "oportunidad en el equipo. Tienes todo para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.saison->fin.caption(), "");

@@ -44,8 +44,8 @@ struct Cup {
         store.Label41.setCaption("Nico");
         g.mainWindow().Label41.setCaption("Nico");
         g.mainWindow().Label101.setCaption(club);
-        g.Form1->Label3[5].setCaption("80.7");
-        g.Form1->Label3[6].setCaption("301.5");
+        testing_support::PlantSkill(g, 5, 80.7);
+        testing_support::PlantSkill(g, 6, 301.5);
     }
     // The draw with one uniform value per row.
     void setUp(std::vector<double> draws)
@@ -248,8 +248,8 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         CupMatch t;
         t.cup.fit.setCaption(c.fitness);
         t.cup.tot.setCaption("300");
-        t.g.Form1->Label3[5].setCaption("77");
-        t.g.Form1->Label3[6].setCaption("333");
+        testing_support::PlantSkill(t.g, 5, 77);
+        testing_support::PlantSkill(t.g, 6, 333);
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.ein[1].setValue(true);
         EXPECT_EQ(t.cup.eins[0].value(), c.full);

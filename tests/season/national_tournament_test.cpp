@@ -113,8 +113,8 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         SeasonEnd t;
         auto& g = t.g;
         g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(kader);
-        g.Form1->Label3[5].setCaption("55");
-        g.Form1->Label3[6].setCaption("412");
+        testing_support::PlantSkill(g, 5, 55);
+        testing_support::PlantSkill(g, 6, 412);
         t.lowestDraws();
         SetupNationalTournament(g);
         auto& wm = t.wm;
@@ -128,7 +128,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.fit.caption(), "55");
         EXPECT_EQ(wm.tot.caption(), "412");
         EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro");
-        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en el equipo." : "Nico no está en el equipo.");
+        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     }
 }
@@ -273,8 +273,8 @@ struct RunningTournament : SeasonEnd {
         g.Form4->nabo.setCaption("16");  // 8 + total/100 + dif: plays
         g.Form1->nT[6].setCaption("250");
         g.Form1->dif = 0;
-        g.Form1->Label3[5].setCaption("60");
-        g.Form1->Label3[6].setCaption("400");
+        testing_support::PlantSkill(g, 5, 60);
+        testing_support::PlantSkill(g, 6, 400);
         g.Form1->nT[5].setCaption("60");
         lowestDraws();
         SetupNationalTournament(g);
@@ -342,7 +342,7 @@ TEST(TournamentMatch, TrainingCost)
         auto& skills = t.g.Form1->Label3;
         auto& trained = t.g.Form1->nT;
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
-        skills[5].setCaption(c.fitness);
+        testing_support::PlantSkill(t.g, 5, c.fitness);
         trained[5].setCaption(c.fitness);
         trained[6].setCaption("400");
         if (!c.full) t.wm.ein.setValue(true);
@@ -367,8 +367,8 @@ TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
     t.wm.Command1.click();  // 60 / 400 -> 55 / 395
     EXPECT_EQ(skills[6].caption(), "395");
     // A chance in the match raised a skill: the total follows.
-    skills[2].setCaption(std::to_string(std::stoi(skills[2].caption()) + 3));
-    skills[6].setCaption("398");
+    testing_support::PlantSkill(t.g, 2, std::stoi(skills[2].caption()) + 3);
+    testing_support::PlantSkill(t.g, 6, 398);
     t.wm.show();
     t.wm.Command1.click();
     EXPECT_EQ(skills[5].caption(), "50");
@@ -574,7 +574,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.Form4->saison.setCaption("3");
     g.Form4->nabo.setCaption("16");
     g.Form1->nT[6].setCaption("250");
-    g.Form1->Label3[5].setCaption("60");
+    testing_support::PlantSkill(g, 5, 60);
     g.saison->starke = "58";
     g.career.nationalTeam.squadLevel = 3;
     g.titel->show();

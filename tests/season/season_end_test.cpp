@@ -38,7 +38,7 @@ struct SeasonEndRig {
         club = g.mainWindow().Label101.caption();
     }
     void goals(int league) { g.Form4->Tor[0].setCaption(std::to_string(league)); }
-    void skillTotal(int total) { g.Form1->Label3[6].setCaption(std::to_string(total)); }
+    void skillTotal(int total) { testing_support::PlantSkill(g, 6, total); }
     std::string scorer(int k) { return g.Form4->List1[3].list(k); }
     // The club out of the cup field's draw range.
     void clubOutOfCupDraw()

@@ -2,6 +2,8 @@
 
 #include "frame/message_box.h"
 #include "life/money.h"
+#include "platform/text.h"
+#include "training/skills.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -125,6 +127,13 @@ void GoOn(quindaro::MessageBox& box)
         box.Label5.click();
     }
 }
+
+void PlantSkill(quindaro::Game& g, int index, double value)
+{
+    quindaro::SetSkill(g, quindaro::SkillAt(index), platform::floorInt(value));
+}
+
+void PlantSkill(quindaro::Game& g, int index, const std::string& value) { PlantSkill(g, index, platform::val(value)); }
 
 void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
 {

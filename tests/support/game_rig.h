@@ -90,6 +90,11 @@ struct PlantedMoney {
 };
 void PlantMoney(quindaro::Game& g, const PlantedMoney& m);
 
+// A skill a case starts from (index as the training screen lists them),
+// rounded down as a saved game reads it, and shown.
+void PlantSkill(quindaro::Game& g, int index, double value);
+void PlantSkill(quindaro::Game& g, int index, const std::string& value);
+
 // The message box's way on, never the end: its lone "Continuar", or "Continuar" on
 // the quit question.
 void GoOn(quindaro::MessageBox& box);

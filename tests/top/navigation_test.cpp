@@ -225,7 +225,7 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        for (int i = 0; i < 7; ++i) g.Form1->Label3[i].setCaption(c.skills[i]);
+        for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
         g.Form10->Image2000[7].click();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), c.after[i]) << c.draw << " " << i;
@@ -243,7 +243,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         Career career;
         auto& g = career.g;
         auto& training = *g.Form1;
-        training.Label3[5].setCaption(c.fitness);
+        testing_support::PlantSkill(g, 5, c.fitness);
         training.punkte[7].setCaption("6");
         training.bonus[0].setCaption("2");
         training.Label5[5].setCaption("5");

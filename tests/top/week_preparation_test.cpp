@@ -30,7 +30,7 @@ struct Week {
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
         const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
         for (int i = 0; i < 7; ++i) {
-            g.Form1->Label3[i].setCaption(skills[i]);
+            testing_support::PlantSkill(g, i, skills[i]);
             g.Form1->nT[i].setCaption(trained[i]);
         }
         g.Form1->dif = 2;
@@ -151,8 +151,8 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     Week w;
     auto& g = w.g;
     g.Form1->Command1.setEnabled(true);
-    g.Form1->Label3[5].setCaption("45");
-    g.Form1->Label3[6].setCaption("245");
+    testing_support::PlantSkill(g, 5, 45);
+    testing_support::PlantSkill(g, 6, 245);
     w.press();  // no share draws: the week does not start
     ASSERT_EQ(w.rig.messages.size(), 1u);
     EXPECT_EQ(w.rig.messages[0].text, "¡Deberías entrenar!");
@@ -186,8 +186,8 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     auto& g = w.g;
     auto& training = *g.Form1;
     training.Command1.setEnabled(true);
-    training.Label3[5].setCaption("17");
-    training.Label3[6].setCaption("217");
+    testing_support::PlantSkill(g, 5, 17);
+    testing_support::PlantSkill(g, 6, 217);
     for (int press = 1; press <= 3; ++press) {
         w.press();
         EXPECT_EQ(training.Label3[5].caption(), "22") << press;
@@ -208,7 +208,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
     g.Form2->Command1_Click();
     ASSERT_TRUE(training.Command1.enabled());
-    training.Label3[5].setCaption("30");
+    testing_support::PlantSkill(g, 5, 30);
     w.press();
     w.press();
     EXPECT_EQ(training.Label3[5].caption(), "35");

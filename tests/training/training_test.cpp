@@ -48,10 +48,10 @@ struct Training {
     {
         int total = 0;
         for (int i = 0; i < 6; ++i) {
-            t->Label3[i].setCaption(std::to_string(skills[static_cast<std::size_t>(i)]));
+            testing_support::PlantSkill(g, i, skills[static_cast<std::size_t>(i)]);
             total += skills[static_cast<std::size_t>(i)];
         }
-        t->Label3[6].setCaption(std::to_string(total));
+        testing_support::PlantSkill(g, 6, total);
         quindaro::PrepareTrainingWeek(g);
         t->Command1.setEnabled(true);
     }
@@ -310,7 +310,7 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
         week.t->bonus[0].setCaption(c.bonus);
         for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
         // A hard week drains him; the screen is opened again from the bar.
-        week.t->Label3[5].setCaption("10");
+        testing_support::PlantSkill(week.g, 5, 10);
         week.t->hide();
         week.rig.platform.random.push({0.9});  // the decline of high skills
         week.g.mainWindow().show();

@@ -39,8 +39,8 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         {"0", "600", {"0", "0", "0"}, 0, "25", 600, "Fijo en la selección", 3},
         {"0", "700", {"0", "0", "0"}, 0, "25", 700, "Estrella de la selección", 4},
         // a negative rating lowers the standing; the national goals of
-        // Tor(3) never count, fractions of the total stay
-        {"-3", "430.5", {"0", "0", "0"}, 0, "25", 400.5, "En las reservas de la selección", 1},
+        // Tor(3) never count
+        {"-3", "431", {"0", "0", "0"}, 0, "25", 401, "En las reservas de la selección", 1},
         {"20", "400", {"10", "10", "10"}, 1, "25", 0, "Sin selección nacional", 0},
     };
     for (const Case& c : cases) {
@@ -48,7 +48,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         auto& g = t.g;
         auto& record = *g.Form4;
         record.nabo.setCaption(c.rating);
-        g.Form1->Label3[6].setCaption(c.total);
+        testing_support::PlantSkill(g, 6, c.total);
         for (int i = 0; i < 3; ++i) record.Tor[i].setCaption(c.goals[i]);
         record.Tor[3].setCaption("9");
         g.mainWindow().Label51.setCaption(c.age);
@@ -100,8 +100,8 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         auto& m = t.match();
         t.g.career.week.matchday = 3;
         m.aufg.setCaption(c.status);
-        g.Form1->Label3[5].setCaption(c.fitness);
-        g.Form1->Label3[6].setCaption("300");
+        testing_support::PlantSkill(g, 5, c.fitness);
+        testing_support::PlantSkill(g, 6, 300);
         g.Form5->fit = static_cast<std::int16_t>(c.coach);
         g.erg->spa.setCaption("old");
         g.erg->spaz.setCaption("old");

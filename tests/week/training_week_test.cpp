@@ -21,7 +21,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& tr = *t.g.Form1;
-        tr.Label3[5].setCaption(c.fitness);
+        testing_support::PlantSkill(t.g, 5, c.fitness);
         tr.bonus[0].setCaption("4");
         tr.train.setCaption("12");
         for (int i = 0; i <= 4; ++i) {
@@ -66,7 +66,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         t.playWeek();
         t.match().aufg.setCaption("alineado");
         t.match().ausf = static_cast<std::int16_t>(c.out);
-        g.Form1->Label3[5].setCaption("22");  // 20 after the match: 2 points
+        testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
         g.Form1->bonus[0].setCaption("3");
         t.finishWeek(1, 1);
         EXPECT_EQ(g.Form1->Label3[5].caption(), "20");
