@@ -210,7 +210,7 @@ void MatchScreen::design()
     Label2[11].setBlankFor(words::kNoValue);
 
     // The chance line and its outcome, on the panel's two lines.
-    text(Label2[12], 112, 399, 180, 28, "Ocasión para", 14, true, Align::Left, colors::kCaption);
+    text(Label2[12], 112, 399, 180, 28, "Ocasión:", 14, true, Align::Left, colors::kCaption);
     Label2[12].hide();
     text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
     text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);

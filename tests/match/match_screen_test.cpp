@@ -419,7 +419,7 @@ TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
     ASSERT_FALSE(m.start.visible());
     ASSERT_FALSE(m.Command1.visible());
     EXPECT_FALSE(m.buttonPanel.drawn());
-    EXPECT_TRUE(m.chancePanel.drawn());  // "Ocasión para"
+    EXPECT_TRUE(m.chancePanel.drawn());  // "Ocasión:"
 
     m.ShowEndOfMatch();
     EXPECT_TRUE(m.buttonPanel.drawn());  // the next week's button
