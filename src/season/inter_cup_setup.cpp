@@ -15,7 +15,6 @@
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -8,7 +8,6 @@
 #include "career/career_record.h"
 #include "chance_fixture.h"
 #include "top/main_window.h"
-#include "training/training_screen.h"
 
 using namespace chance_testing;
 

@@ -7,7 +7,6 @@
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 #include "top/main_window.h"
-#include "training/training_screen.h"
 
 using match_testing::Match;
 
