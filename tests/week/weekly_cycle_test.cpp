@@ -13,7 +13,6 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
