@@ -20,7 +20,6 @@
 #include "platform/field_count.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -128,7 +128,7 @@ inline constexpr Situation kSituations[23] = {
      "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, Offer::None},
     {"El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
      Offer::Offside},
-    {"Falta, tiro libre", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
+    {"Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
 };
 inline constexpr const char* kDivePenaltyTitle = "Penalti (después de tirarte)";
 
@@ -152,7 +152,7 @@ inline constexpr DashTable kBreakaway{"Entras regateando al área", "Entras al �
                                       false, "Te quitas de encima al defensa; aún te queda el portero.",
                                       "El portero lo evita con un reflejo excelente.", true,
                                       "El portero no tiene nada que hacer. ¡Qué gol!"};
-inline constexpr DashTable kDribble{"Superas la trampa del fuera de juego", "De repente corres muy rápido.", 120,
+inline constexpr DashTable kDribble{"Superas la trampa del fuera de juego", "Arrancas a toda velocidad.", 120,
                                     "Los rivales no caen en tus fintas y te alcanzan.",
                                     "Tenías que haber pasado el balón.", true,
                                     "Eres demasiado rápido para la defensa. Solo te queda el portero.",

@@ -7,7 +7,6 @@
 #include "game/label_numbers.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

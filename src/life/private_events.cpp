@@ -13,7 +13,6 @@
 #include "platform/text.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -10,7 +10,6 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

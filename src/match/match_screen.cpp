@@ -130,7 +130,10 @@ void MatchScreen::ShowChanceLine()
     // After the final whistle the next week's button is back.
     const bool over = !fresh && Command1.visible();
     Label2[12].setVisible(!cf.caption().empty());
-    Label2[13].setVisible((over || !chanceInThisMatch_) && cf.caption().empty() && toran.caption().empty());
+    // A week without a match has no chances to speak of.
+    const bool noMatch = Label2[3].shownText().empty();
+    Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && cf.caption().empty() &&
+                          toran.caption().empty());
     Label2[13].setShownInstead(over ? std::optional<std::string>(kFinalWhistle) : std::nullopt);
 }
 
@@ -145,7 +148,15 @@ void MatchScreen::ShowWhatIsKnown()
     }
     setPicture(std::string((noRival ? pic::kMatchBackNoMatch : pic::kMatchBack).file));
     Label2[4].setTop(noRival ? kNoMatchTop : kVenueTop);
-    Label2[7].setShownInstead(aufg.caption() == words::kNoValue ? std::optional<std::string>("") : std::nullopt);
+    // Nor a situation, a minute scale or a chance line: the player has no
+    // match to stand in.
+    const auto blankWithoutMatch = noRival ? std::optional<std::string>("") : std::nullopt;
+    for (platform::Label* mark : {&aufg, &Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
+    Label2[7].setShownInstead(noRival || aufg.caption() == words::kNoValue ? std::optional<std::string>("")
+                                                                           : std::nullopt);
+    Image8.setVisible(!noRival);
+    Image9.setVisible(!noRival);
+    ShowChanceLine();
 }
 
 platform::Image& MatchScreen::MoodImage(int k)
@@ -182,7 +193,6 @@ void MatchScreen::design()
     for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &aufg}) {
         kept->setBlankFor(words::kNoValue);
     }
-    ShowWhatIsKnown();
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.
     Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);
@@ -200,7 +210,7 @@ void MatchScreen::design()
     Label2[11].setBlankFor(words::kNoValue);
 
     // The chance line and its outcome, on the panel's two lines.
-    text(Label2[12], 112, 399, 180, 28, "Ocasión para", 14, true, Align::Left, colors::kCaption);
+    text(Label2[12], 112, 399, 180, 28, "Ocasión:", 14, true, Align::Left, colors::kCaption);
     Label2[12].hide();
     text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
     text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);
@@ -242,6 +252,8 @@ void MatchScreen::design()
     layout::panel(statusPanel, pic::kMatchStatusPanel, 88, 242);
     layout::panel(chancePanel, pic::kMatchChancePanel, 88, 380);
     layout::panel(buttonPanel, pic::kMatchButtonPanel, 88, 610);
+    // What the week shows follows what is known of its match.
+    ShowWhatIsKnown();
 }
 
 void MatchScreen::Form_Load()

@@ -96,7 +96,7 @@ public:
     // --- controls
     // Header: 0 title, 1 round or matchday, 2 own side, 3 opponent, 4 venue,
     // 5 own strength, 6 opponent strength, 7 "Tu situación:", 8/9/11 the
-    // minute scale "0" "45" "90", 12 "Ocasión para". There is no 10.
+    // minute scale "0" "45" "90", 12 "Ocasión:". There is no 10.
     platform::ControlArray<platform::Label> Label2;
     platform::Label tb, ta, minus;  // own goals, opponent goals, the dash between
     platform::Label aufg;           // the player's line-up status
@@ -153,7 +153,7 @@ private:
     // a scoreboard, and "Tu situación:" is read only with the situation
     // after it.
     void ShowWhatIsKnown();
-    // "Ocasión para" is read only with the name of the side after it; the
+    // "Ocasión:" is read only with the name of the side after it; the
     // box says that there has been no chance only until this match's first,
     // and that the match is over after the final whistle.
     void ShowChanceLine();

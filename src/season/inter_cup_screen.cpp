@@ -16,7 +16,6 @@
 #include "platform/text.h"
 #include "season/tournament_selection.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -15,7 +15,6 @@
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -99,7 +98,7 @@ void SetupInterCup(Game& g)
     const std::string own[] = {cup.nation.caption()};
     cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
-    cup.spa.setCaption(g.mainWindow().Label41.caption() + " se prepara para el primer encuentro.");
+    cup.spa.setCaption(g.mainWindow().Label41.caption() + " está listo para el estreno.");
     cup.show();
 }
 

@@ -16,7 +16,6 @@
 #include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

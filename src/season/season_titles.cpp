@@ -15,7 +15,6 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -52,7 +52,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
 
     // The training before the match costs fitness, in the squad and from
     // fitness 10 up; the skills themselves pay, the screen shows them.
-    if (g.career.nationalTeam.squadLevel >= 2 && SkillOf(g, Skill::Fitness) >= 10) {
+    if (g.career.nationalTeam.squadLevel >= 2 && SkillOf(g_, Skill::Fitness) >= 10) {
         const long long cost = eins[0].value() ? 5 : 2;
         for (Skill s : {Skill::Fitness, Skill::Total}) {
             AddToSkill(g_, s, -cost);

@@ -43,7 +43,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "los botones de abajo, como «Llamar al seleccionador», te pones en contacto con él, cada "
      "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
      6},
-    {"Temporada",
+    {"Clasificación",
      "Esta pantalla muestra la marcha de la temporada: la clasificación, las copas y los partidos "
      "internacionales.",
      9},

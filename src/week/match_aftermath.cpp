@@ -13,7 +13,6 @@
 #include "match/match_screen.h"
 #include "season/break_texts.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {

@@ -7,7 +7,6 @@
 #include "chance/chance_screen.h"
 #include "match/match_fixture.h"
 #include "top/main_window.h"
-#include "training/training_screen.h"
 
 namespace chance_testing {
 

@@ -9,7 +9,6 @@
 
 #include "chance_fixture.h"
 #include "top/main_window.h"
-#include "training/training_screen.h"
 
 using namespace chance_testing;
 

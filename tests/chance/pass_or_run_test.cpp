@@ -187,7 +187,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_FALSE(pair[1].visible());
         EXPECT_EQ(cs.wasi, c.row);
         EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área" : "Superas la trampa del fuera de juego");
-        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por la banda." : "De repente corres muy rápido.");
+        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por la banda." : "Arrancas a toda velocidad.");
         EXPECT_EQ(cs.erga.caption(), "");
         const char* past = wing ? "Te quitas de encima al defensa; aún te queda el portero."
                                 : "Eres demasiado rápido para la defensa. Solo te queda el portero.";

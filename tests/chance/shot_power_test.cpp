@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "chance/chance_screen.h"
 #include "chance/goal_zones.h"
 #include "chance_fixture.h"
 #include "support/pointer.h"

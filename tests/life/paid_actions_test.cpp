@@ -148,7 +148,7 @@ TEST(PaidActions, EachButtonShowsThePriceItCharges)
             const long long charged = 100000 - std::stoll(help.bank());
             SCOPED_TRACE(caption);
             EXPECT_GT(charged, 0);
-            const std::string price = " (Precio: " + platform::amountText(charged) + ")";
+            const std::string price = " (" + platform::amountText(charged) + ")";
             ASSERT_GE(caption.size(), price.size());
             EXPECT_EQ(caption.substr(caption.size() - price.size()), price);
         }

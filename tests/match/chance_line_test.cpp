@@ -1,4 +1,4 @@
-// The line "Ocasión para" at the end of a match: shown only with the side
+// The line "Ocasión:" at the end of a match: shown only with the side
 // of the chance after it, so gone with that side whenever the match ends on
 // a screen other than the shoot-out's.
 
@@ -81,7 +81,7 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
         const bool named = c.end == End::Penalties && c.kind < 3;
         EXPECT_EQ(t.m.cf.caption(), named ? "Club B" : "");
         EXPECT_EQ(t.m.Label2[12].visible(), named);
-        EXPECT_EQ(t.m.Label2[12].caption(), "Ocasión para");
+        EXPECT_EQ(t.m.Label2[12].caption(), "Ocasión:");
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }

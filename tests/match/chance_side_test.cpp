@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "match/match_screen.h"
 #include "match_fixture.h"
 
 using match_testing::Match;

@@ -7,7 +7,6 @@
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 #include "top/main_window.h"
-#include "training/training_screen.h"
 
 using match_testing::Match;
 
@@ -60,7 +59,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(hz.ab.caption(), "1");
     EXPECT_EQ(hz.aa.caption(), "0");
     EXPECT_TRUE(m.isVisible());
-    // The last chance's side went as play went on, and "Ocasión para" with it.
+    // The last chance's side went as play went on, and "Ocasión:" with it.
     EXPECT_EQ(m.cf.caption(), "");
     EXPECT_FALSE(m.Label2[12].visible());
 

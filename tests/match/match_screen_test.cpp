@@ -39,7 +39,7 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_FALSE(m.cok.visible());
     EXPECT_FALSE(m.weiter.visible());
     EXPECT_FALSE(m.Label2[12].visible());
-    EXPECT_TRUE(m.Label2[13].visible());  // no chance yet
+    EXPECT_FALSE(m.Label2[13].visible());  // no rival yet: no match to speak of
     EXPECT_FALSE(m.Label2.exists(10));
     EXPECT_THROW(m.Label2[10], platform::GameError);
     EXPECT_EQ(m.Image8.widthTwips(), 15);
@@ -63,6 +63,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     GameRig rig;
     auto& m = *rig.g().Form2;
     rig.g().career.week.matchday = 1;
+    m.Label2[3].setCaption("Club B");
     m.show();
     m.Command1.hide();  // the kick-off hides the next week's button
     m.Image8.setWidthTwips(30 * quindaro::bar::kTwipsPerMinute);
@@ -89,6 +90,29 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     rig.g().HZ->hide();
     EXPECT_TRUE(m.Label2[13].visible());
     EXPECT_EQ(m.Label2[13].shownText(), "Aún no ha habido ocasiones");
+}
+
+// A week without a match shows no situation, no minute scale and no chance
+// line; a rival brings them back. The kept captions stay as they were.
+TEST(MatchScreen, AWeekWithoutAMatchShowsNothingOfAMatch)
+{
+    GameRig rig;
+    auto& m = *rig.g().Form2;
+    m.show();
+    m.aufg.setCaption("en la tribuna");
+    for (const char* rival : {"-", "Club B", "-"}) {
+        SCOPED_TRACE(rival);
+        m.Label2[3].setCaption(rival);
+        const bool match = std::string(rival) != "-";
+        EXPECT_EQ(m.Label2[7].shownText(), match ? "Tu situación:" : "");
+        EXPECT_EQ(m.aufg.shownText(), match ? "en la tribuna" : "");
+        EXPECT_EQ(m.aufg.caption(), "en la tribuna");
+        for (int mark : {8, 9, 11}) EXPECT_EQ(m.Label2[mark].shownText().empty(), !match) << mark;
+        EXPECT_EQ(m.Image8.visible(), match);
+        EXPECT_EQ(m.Image9.visible(), match);
+        EXPECT_EQ(m.Label2[13].visible(), match);
+        EXPECT_EQ(m.picture(), match ? "form2.png" : "form2_nomatch.png");
+    }
 }
 
 TEST(MatchScreen, TheMinuteBarDrawsItsWidthInPixels)
@@ -395,7 +419,7 @@ TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
     ASSERT_FALSE(m.start.visible());
     ASSERT_FALSE(m.Command1.visible());
     EXPECT_FALSE(m.buttonPanel.drawn());
-    EXPECT_TRUE(m.chancePanel.drawn());  // "Ocasión para"
+    EXPECT_TRUE(m.chancePanel.drawn());  // "Ocasión:"
 
     m.ShowEndOfMatch();
     EXPECT_TRUE(m.buttonPanel.drawn());  // the next week's button

@@ -148,6 +148,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
         EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
+        EXPECT_EQ(t.g.career.week.wentToPenalties, c.penalties);  // what the week's report reads
         EXPECT_EQ(t.inFront(t.hz), c.penalties);
         EXPECT_EQ(t.inFront(t.m), !c.penalties);
         EXPECT_EQ(t.m.Command1.visible(), !c.penalties);

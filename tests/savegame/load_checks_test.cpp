@@ -533,7 +533,7 @@ TEST(LoadChecks, TheClubCupNamesThePlayerRightAfterALoad)
     // straight to the cup, no other screen shown since the load
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     quindaro::SetupInterCup(g);
-    EXPECT_EQ(g.uicup->spa.caption(), "Nicolás se prepara para el primer encuentro.");
+    EXPECT_EQ(g.uicup->spa.caption(), "Nicolás está listo para el estreno.");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.fit.caption(), "80");
     EXPECT_EQ(cup.tot.caption(), "301");
     EXPECT_EQ(cup.ueber.caption(), "El Club A se prepara para el primer encuentro");
-    EXPECT_EQ(cup.spa.caption(), "Nico se prepara para el primer encuentro.");
+    EXPECT_EQ(cup.spa.caption(), "Nico está listo para el estreno.");
     EXPECT_TRUE(cup.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &cup);
     // the screen as every cup starts

@@ -24,7 +24,6 @@
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
 
 namespace {
 

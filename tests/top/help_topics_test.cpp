@@ -84,7 +84,7 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
         {&main.Label23, "Ayuda: Periódico", 9, "casarte", {&*g.erg}},
         {&main.Label11, "Ayuda: Prensa", 9, "renuncia", {&*g.Form7}},
         {&main.Label7, "Ayuda: Selección nacional", 6, "Situación en la selección", {&*g.national}},
-        {&main.Label19, "Ayuda: Temporada", 9, "temporada", {&*g.Form3}},
+        {&main.Label19, "Ayuda: Clasificación", 9, "temporada", {&*g.Form3}},
         {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos", {&*g.Form1}},
         {&main.Label16, "Ayuda: Partido", 8, "partido", {&*g.Form2, &main}},
         {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra", {&*g.action, &main}},

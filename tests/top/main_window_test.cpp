@@ -138,6 +138,9 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
         loads[f->name()] = f->loadCount();
     }
     g.uicup->Command1.setCaption("Copa");  // kept across a new game
+    // The week's marks go with the match screens that showed them.
+    g.career.week.wentToPenalties = true;
+    g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
     g.Form10->Label9.click();
 
     // Every game screen was unloaded: it is either not loaded now or was
@@ -151,6 +154,8 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_EQ(g.Formstart.object().loadCount(), loads["Formstart"] + 1);
     EXPECT_FALSE(g.Form10.object().isLoaded());
     EXPECT_EQ(g.uicup.object().Command1.caption(), "Copa");
+    EXPECT_FALSE(g.career.week.wentToPenalties);
+    EXPECT_EQ(g.career.cups.seasonStart, quindaro::CupsState::Start::NextWeek);
     EXPECT_TRUE(g.Formstart.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_EQ(g.Formstart.object().Text1.text(), "");  // a fresh set-up screen

@@ -14,7 +14,6 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
@@ -87,6 +86,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     m.matchYellowCards = 1;
     m.Label2[11].setCaption("120");
     g.HZ->Label5.setCaption("Prórroga");
+    g.career.week.wentToPenalties = true;
     g.Form5->verletzt[0].setCaption("sancionado");
     t.finishWeek(2, 0);
     EXPECT_EQ(m.kickoffDone, 0);
@@ -98,6 +98,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");
     EXPECT_EQ(g.HZ->Label5.caption(), "Descanso");
+    EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_FALSE(m.weekPrepared);
     EXPECT_TRUE(g.Form1->Command1.enabled());
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");

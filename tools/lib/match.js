@@ -100,14 +100,17 @@ function matchBack(withMatch = true) {
     // the line-up status, the chance lines and the buttons stand on panels
     // of their own (statusPanel, chancePanel, buttonsPanel)
     // minute bar: track, quarter-hour ticks, marks at 0, 45 and 90
+    // (a week without a match has none)
     const m = A.minutes, bar = A.bar;
-    s += panel(m);
-    s += `<rect x="${bar.x - 2}" y="${bar.y - 2}" width="${bar.w + 4}" height="${bar.h + 4}" rx="4" fill="${C.navy}" opacity="0.85"/>`;
-    s += `<rect x="${bar.x}" y="${bar.y}" width="${bar.w}" height="${bar.h}" fill="url(#bar)"/>`;
-    for (let min = 0; min <= 90; min += 15) {
-        const x = bar.x + (bar.w * min) / 90;
-        const big = min % 45 === 0;
-        s += `<rect x="${x - 1}" y="${bar.y + bar.h + 2}" width="2" height="${big ? 8 : 5}" fill="${C.navy}" opacity="${big ? 0.8 : 0.45}"/>`;
+    if (withMatch) {
+        s += panel(m);
+        s += `<rect x="${bar.x - 2}" y="${bar.y - 2}" width="${bar.w + 4}" height="${bar.h + 4}" rx="4" fill="${C.navy}" opacity="0.85"/>`;
+        s += `<rect x="${bar.x}" y="${bar.y}" width="${bar.w}" height="${bar.h}" fill="url(#bar)"/>`;
+        for (let min = 0; min <= 90; min += 15) {
+            const x = bar.x + (bar.w * min) / 90;
+            const big = min % 45 === 0;
+            s += `<rect x="${x - 1}" y="${bar.y + bar.h + 2}" width="2" height="${big ? 8 : 5}" fill="${C.navy}" opacity="${big ? 0.8 : 0.45}"/>`;
+        }
     }
     // a soft light on the grass where the cheerleader stands
     s += `<ellipse cx="772" cy="628" rx="170" ry="44" fill="url(#spot)"/>`;
