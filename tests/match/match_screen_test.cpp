@@ -92,29 +92,6 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     EXPECT_EQ(m.Label2[13].shownText(), "Aún no ha habido ocasiones");
 }
 
-// A week without a match shows no situation, no minute scale and no chance
-// line; a rival brings them back. The kept captions stay as they were.
-TEST(MatchScreen, AWeekWithoutAMatchShowsNothingOfAMatch)
-{
-    GameRig rig;
-    auto& m = *rig.g().Form2;
-    m.show();
-    m.aufg.setCaption("en la tribuna");
-    for (const char* rival : {"-", "Club B", "-"}) {
-        SCOPED_TRACE(rival);
-        m.Label2[3].setCaption(rival);
-        const bool match = std::string(rival) != "-";
-        EXPECT_EQ(m.Label2[7].shownText(), match ? "Tu situación:" : "");
-        EXPECT_EQ(m.aufg.shownText(), match ? "en la tribuna" : "");
-        EXPECT_EQ(m.aufg.caption(), "en la tribuna");
-        for (int mark : {8, 9, 11}) EXPECT_EQ(m.Label2[mark].shownText().empty(), !match) << mark;
-        EXPECT_EQ(m.Image8.visible(), match);
-        EXPECT_EQ(m.Image9.visible(), match);
-        EXPECT_EQ(m.Label2[13].visible(), match);
-        EXPECT_EQ(m.picture(), match ? "form2.png" : "form2_nomatch.png");
-    }
-}
-
 TEST(MatchScreen, TheMinuteBarDrawsItsWidthInPixels)
 {
     GameRig rig;
@@ -171,14 +148,17 @@ TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
     EXPECT_TRUE(none.visible());
 }
 
-// A week without a rival shows that there is no match and no scoreboard: no
-// side, score or strength, and no score boxes in the background; the
-// captions the game keeps and reads on stay as they are. A rival brings the
-// whole board back, and the season's turn takes it away again.
+// A week without a rival shows that there is no match and nothing of one:
+// no side, score or strength, no situation, minute scale or chance line,
+// and neither score boxes nor the scale in the background; the captions the
+// game keeps and reads on stay as they are. A rival brings the whole board
+// back, and the season's turn takes it away again.
 TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
 {
     GameRig rig;
     auto& m = *rig.g().Form2;
+    m.show();
+    m.aufg.setCaption("en la tribuna");
     m.Label2[2].setCaption("Club A");
     m.Label2[5].setCaption("64");
     m.Label2[6].setCaption("58");
@@ -201,6 +181,13 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
         EXPECT_EQ(m.ta.caption(), "0");
         EXPECT_EQ(m.Label2[5].caption(), "64");
         EXPECT_EQ(m.Label2[4].caption(), "Partido en casa");
+        EXPECT_EQ(m.Label2[7].shownText(), week.match ? "Tu situación:" : "");
+        EXPECT_EQ(m.aufg.shownText(), week.match ? "en la tribuna" : "");
+        EXPECT_EQ(m.aufg.caption(), "en la tribuna");
+        for (int mark : {8, 9, 11}) EXPECT_EQ(m.Label2[mark].shownText().empty(), !week.match) << mark;
+        EXPECT_EQ(m.Image8.visible(), week.match);
+        EXPECT_EQ(m.Image9.visible(), week.match);
+        EXPECT_EQ(m.Label2[13].visible(), week.match);
     }
 }
 
