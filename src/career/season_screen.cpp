@@ -66,6 +66,9 @@ void SeasonScreen::design()
     text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaption);
     ShowMatchday(Label1[6]);
     text(Label1[7], 230, 176, 84, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
+    // Before the season's first week there is no matchday: the kept word
+    // shows as nothing.
+    Label1[7].setBlankFor(words::kNoMatchday);
     text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
     text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
     text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);

@@ -132,6 +132,9 @@ TEST(SeasonScreen, DesignState)
         {5, "-"}, {6, "Partido"}, {7, "libre"}, {8, "-"}, {9, "Partido en casa"}, {10, "Fuerza"}, {11, "Copa"},
         {13, "Internacional"}};
     for (const auto& [i, text] : captions) EXPECT_EQ(s.Label1[i].caption(), text) << i;
+    EXPECT_EQ(s.Label1[7].shownText(), "");  // no matchday yet: the kept word shows as nothing
+    s.Label1[7].setCaption("12");
+    EXPECT_EQ(s.Label1[7].shownText(), "12");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
     EXPECT_FALSE(s.List3.visible());
     EXPECT_FALSE(s.acust.visible());
