@@ -48,6 +48,21 @@ SeasonScreen::SeasonScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     Label1[4].onChange = [this] { ShowVenueWithRivalOnly(); };
     Label1[6].onChange = [this] { ShowMatchday(Label1[6]); };
+    for (auto* rivals : {&pogegner, &intgegner}) {
+        rivals->forEach([this](int, platform::Label& l) { l.onChange = [this] { ShowRivalHeadings(); }; });
+    }
+}
+
+// «Rivales:» stands only over a list with a rival in it.
+void SeasonScreen::ShowRivalHeadings()
+{
+    const auto heading = [](platform::Label& over, platform::ControlArray<platform::Label>& rivals) {
+        bool any = false;
+        rivals.forEach([&any](int, platform::Label& l) { any = any || !l.shownText().empty(); });
+        over.setShownInstead(any ? std::nullopt : std::optional<std::string>(""));
+    };
+    heading(Label2, pogegner);
+    heading(Label3, intgegner);
 }
 
 void SeasonScreen::ShowVenueWithRivalOnly()
@@ -118,6 +133,7 @@ void SeasonScreen::design()
     chpu.hide();
     text(Label3, 284, 606, 240, 16, "Rivales:", 8.25, kText);
     intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
+    ShowRivalHeadings();
 
     // the fixture list's button, lower middle
     frame(Shape1[4], 548, 556, 240, 76);

@@ -41,6 +41,7 @@ public:
 private:
     // A week without a rival shows that there is no match, not a venue.
     void ShowVenueWithRivalOnly();
+    void ShowRivalHeadings();
 
 protected:
     void design() override;

@@ -133,6 +133,15 @@ TEST(SeasonScreen, DesignState)
         {13, "Internacional"}};
     for (const auto& [i, text] : captions) EXPECT_EQ(s.Label1[i].caption(), text) << i;
     EXPECT_EQ(s.Label1[7].shownText(), "");  // no matchday yet: the kept word shows as nothing
+    // «Rivales:» only over a list with a rival in it, the kept captions unchanged
+    EXPECT_EQ(s.Label2.shownText(), "");
+    EXPECT_EQ(s.Label3.shownText(), "");
+    s.pogegner[0].setCaption("Real Oviedo");
+    EXPECT_EQ(s.Label2.shownText(), "Rivales:");
+    EXPECT_EQ(s.Label3.shownText(), "");
+    s.pogegner[0].setCaption("-");
+    EXPECT_EQ(s.Label2.shownText(), "");
+    EXPECT_EQ(s.Label2.caption(), "Rivales:");
     s.Label1[7].setCaption("12");
     EXPECT_EQ(s.Label1[7].shownText(), "12");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
