@@ -28,7 +28,7 @@ void Add(platform::Label& l, long long amount) { l.setCaption(numText(fix(valueO
 int CheckedCounterRow(MatchKind kind)
 {
     const int row = CounterRow(kind);
-    if (row < static_cast<int>(MatchKind::League) || row > static_cast<int>(MatchKind::NationalTeam)) {
+    if (row < kLeagueColumn || row > kNationalColumn) {
         throw platform::GameError("Tipo de partido no válido para un gol: " + std::to_string(row));
     }
     return row;

@@ -36,10 +36,6 @@ struct MoneyState {
     double fortune = 750;    // shares + possessions + bank, recomputed only on its occasions
 };
 
-// Family, health and the week's private events.
-struct PrivateLifeState {
-};
-
 // The kind of the week's match; saved games hold its number.
 enum class MatchKind : std::int16_t {
     League = 0,
@@ -47,17 +43,6 @@ enum class MatchKind : std::int16_t {
     EuropeanCup = 2,
     NationalTeam = 3,
     ClubCup = 4,       // the summer's international club cup (Copa Inter)
-};
-
-// The row of the career record's per-kind counters: the club cup counts
-// with the European matches.
-inline int CounterRow(MatchKind kind)
-{
-    return kind == MatchKind::ClubCup ? static_cast<int>(MatchKind::EuropeanCup) : static_cast<int>(kind);
-}
-
-// The club, its league and table, the fixture and the matchday.
-struct LeagueState {
 };
 
 // This week's match: its kind, its round, its progress.
@@ -91,13 +76,16 @@ struct NationalTeamState {
     std::int16_t goesOn = 1;      // 1: the own side goes on in the running tournament
 };
 
-// What the season has seen so far.
-struct SeasonFlags {
-};
-
 // Column of the game and goal counters: 0 league, 1 national cup,
 // 2 European club cups and the international club cup, 3 national team.
 enum CompetitionColumn { kLeagueColumn = 0, kCupColumn = 1, kEuropeColumn = 2, kNationalColumn = 3 };
+
+// The column a match of this kind counts in: the club cup counts with the
+// European matches.
+inline CompetitionColumn CounterRow(MatchKind kind)
+{
+    return kind == MatchKind::ClubCup ? kEuropeColumn : static_cast<CompetitionColumn>(kind);
+}
 
 // The career record: popularity, the season, games and goals, the league's
 // scorers.
@@ -123,15 +111,16 @@ struct CareerRecordState {
     std::vector<std::string> rankedNames;
 };
 
+// The whole career. Still kept by their screens, not yet here: the player
+// header (name, age, nation, club, strength), private life, the league's
+// table and fixture, the European and national-tournament captions and the
+// career score page.
 struct Career {
     PlayerState player;
     MoneyState money;
-    PrivateLifeState life;
-    LeagueState league;
     MatchWeekState week;
     CupsState cups;
     NationalTeamState nationalTeam;
-    SeasonFlags season;
     CareerRecordState record;
 };
 

@@ -19,7 +19,7 @@ void SetSkill(Game& g, Skill s, long long value)
     auto& training = *g.Form1;
     const int kept = platform::clampTo<int>(value);
     g.career.player.skills[static_cast<std::size_t>(s)] = kept;
-    training.Label3[static_cast<int>(s)].setCaption(platform::numText(kept));
+    training.Label3[SkillIndex(s)].setCaption(platform::numText(kept));
 }
 
 void AddToSkill(Game& g, Skill s, long long by) { SetSkill(g, s, static_cast<long long>(SkillOf(g, s)) + by); }
