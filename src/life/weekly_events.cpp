@@ -44,7 +44,7 @@ void FinishWeeklyEvents(Game& g)
 {
     // The week's special match has been set; the next week starts without.
     g.Form2->specialMatchThisWeek = 0;
-    g.mainWindow().Label61.setCaption(platform::numText(SkillOf(g, Skill::Total)));
+    g.career.profile.strength = SkillOf(g, Skill::Total);
 }
 
 }  // namespace quindaro

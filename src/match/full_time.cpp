@@ -74,7 +74,7 @@ void MatchScreen::RestoreClubAfterNationalMatch()
 {
     auto& record = *g_.Form3;
     record.Label1[3].setCaption(altst.empty() ? std::string() : numText(altst.value()));
-    record.Label1[2].setCaption(g_.mainWindow().Label101.caption());
+    record.Label1[2].setCaption(g_.career.profile.club);
 }
 
 void MatchScreen::BookQualifierPoints()

@@ -146,7 +146,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // adds the goals to the line before.
     const int goals = g.career.week.playerGoals;
     const std::string& status = match.aufg.caption();
-    const std::string line = PlayerLine(g.mainWindow().Label41.caption(), status, goals);
+    const std::string line = PlayerLine(g.career.profile.name, status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";

@@ -39,7 +39,7 @@ enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessio
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
-    void text(std::string& r, const std::string& v) { r = v; }
+    void text(std::string& r, const std::string& v, Stored = Stored::Anywhere) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
@@ -54,6 +54,7 @@ struct Capture {
     void checked(std::int16_t& r, const platform::CheckBox& c) { r = static_cast<std::int16_t>(c.value()); }
     void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
     void number(std::string& r, int v) { r = platform::numText(v); }
+    void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
     void entry(std::string& r, const std::vector<std::string>& l, int i) { r = RowOrEmpty(l, i); }
     void entry(std::string& r, const std::vector<int>& l, int i)
     {
@@ -68,7 +69,7 @@ struct Store {
     // A caption an older version of the game wrote comes back in the words
     // it uses now, and so does the next save.
     void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
-    void text(const std::string& r, std::string& v) { v = NowSaid(r); }
+    void text(const std::string& r, std::string& v, Stored at = Stored::Anywhere) { v = NowSaid(r, at); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
@@ -93,6 +94,11 @@ struct Store {
     }
     // A number the reader has taken as whole and in its range.
     void number(const std::string& r, int& v) { v = static_cast<int>(platform::val(r)); }
+    // An empty line: not yet set (a game saved at the set-up).
+    void number(const std::string& r, std::optional<int>& v)
+    {
+        v = r.empty() ? std::nullopt : std::optional<int>(static_cast<int>(platform::val(r)));
+    }
     void entry(const std::string& r, std::vector<std::string>& l, int i) { Put(l, i, NowSaid(r)); }
     void entry(const std::string& r, std::vector<int>& l, int i) { Put(l, i, static_cast<int>(platform::val(r))); }
     template <class T>
@@ -200,7 +206,6 @@ void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& setup = g.careerChoice();
     auto& store = *g.Form3;
-    auto& main = g.mainWindow();
     auto& national = *g.national;
     auto& news = *g.erg;
     auto& press = *g.Form7;
@@ -236,11 +241,12 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::TablePositions);
     b.text(s.land, setup.land);
     b.whole(s.letztechance, g.saison->letztechance);
-    b.text(s.Label41, main.Label41);
-    b.text(s.Label51, main.Label51);
-    b.text(s.Label81, main.Label81, Stored::Nation);
-    b.text(s.Label101, main.Label101);
-    b.text(s.Label61, main.Label61);
+    auto& player = g.career.profile;
+    b.text(s.Label41, player.name);
+    b.number(s.Label51, player.age);
+    b.text(s.Label81, player.nation, Stored::Nation);
+    b.text(s.Label101, player.club);
+    b.number(s.Label61, player.strength);
     b.whole(s.landnr, setup.landnr);
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);

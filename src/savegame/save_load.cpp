@@ -134,7 +134,7 @@ std::string DefaultSaveName(const std::string& playerName)
 
 void SaveCareer(Game& g)
 {
-    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.mainWindow().Label41.caption())));
+    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.career.profile.name)));
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.

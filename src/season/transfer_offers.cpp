@@ -72,7 +72,7 @@ void SeasonBreakScreen::Image1_Click(int index)
     const int row = match.swe - offerTierOffset;
     if (g_.careerChoice().land == offerCountry) {
         auto& store = *g_.Form3;
-        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.mainWindow().Label101.caption());
+        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.career.profile.club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             for (int i = 1; i <= 3; ++i) we[i].setCaption("");

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,10 +112,24 @@ struct CareerRecordState {
     std::vector<std::string> rankedNames;
 };
 
-// The whole career. Still kept by their screens, not yet here: the player
-// header (name, age, nation, club, strength), private life, the league's
-// table and fixture, the European and national-tournament captions and the
-// career score page.
+// Who the player is and where he plays, as every framed screen's header
+// shows it. Empty before the set-up starts a career: a game saved at the
+// set-up keeps the empty lines.
+struct ProfileState {
+    std::string name;    // as typed at the set-up
+    std::string nation;  // the nation's name, as saved games hold it ("Alemania")
+    std::string club;    // the club's name, as the league files write it
+    // Years, 17..39; a birthday at each season's end.
+    std::optional<int> age;
+    // The skill total as the header last took it (0..600): at the set-up,
+    // at each week's preparation and after the week's events; what a
+    // chance adds shows from then on.
+    std::optional<int> strength;
+};
+
+// The whole career. Still kept by their screens, not yet here: private
+// life, the league's table and fixture, the European and national-tournament
+// captions and the career score page.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -122,6 +137,7 @@ struct Career {
     CupsState cups;
     NationalTeamState nationalTeam;
     CareerRecordState record;
+    ProfileState profile;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

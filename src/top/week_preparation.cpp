@@ -58,7 +58,6 @@ void PrepareMatchWeek(Game& g)
 
     auto& training = *g.Form1;
     auto& life = *g.Form5;
-    auto& main = *g.Form10;
     if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
         if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
@@ -68,11 +67,7 @@ void PrepareMatchWeek(Game& g)
         }
         if (training.Command1.enabled()) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
-            training.Label101.setCaption(main.Label101.caption());
-            training.Label41.setCaption(main.Label41.caption());
-            training.Label51.setCaption(main.Label51.caption());
-            training.Label61.setCaption(main.Label61.caption());
-            training.Label81.setCaption(main.Label81.caption());
+            training.ShowHeader();
             training.show();
             return;
         }
@@ -83,7 +78,7 @@ void PrepareMatchWeek(Game& g)
 
     // The trained values become the skills.
     for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), floorOf(training.nT[i]));
-    main.Label61.setCaption(numText(SkillOf(g, Skill::Total)));
+    g.career.profile.strength = SkillOf(g, Skill::Total);
 
     auto& news = *g.erg;
     news.spaz.setCaption("");

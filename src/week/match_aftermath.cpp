@@ -78,7 +78,7 @@ void NationalTeamLevel(Game& g)
 {
     auto& match = *g.Form2;
     const double standing = match.nat;
-    const double age = valueOf(g.mainWindow().Label51);
+    const double age = g.career.profile.age.value_or(0);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
         g.national->team.setCaption(std::string(row.team));

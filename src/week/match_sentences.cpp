@@ -73,7 +73,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = g.mainWindow().Label41.caption();
+        line.text = g.career.profile.name;
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
@@ -89,7 +89,7 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
     const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.Form2->chance);
     MatchGoalsLine line;
-    line.text = g.mainWindow().Label41.caption();
+    line.text = g.career.profile.name;
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = platform::numText(RowOrEmpty(g.career.record.scorerGoals, kPlayerScorerRow));

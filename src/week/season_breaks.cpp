@@ -206,7 +206,7 @@ int OfferedRow(Game& g, int drawn)
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < store.List1.listCount(); ++k) {
-        if (store.List1.list(k) != g.mainWindow().Label101.caption()) others.push_back(k);
+        if (store.List1.list(k) != g.career.profile.club) others.push_back(k);
     }
     if (others.empty()) return drawn;
     const int half = static_cast<int>(others.size()) / 2;
@@ -236,7 +236,7 @@ void DrawTransferOffer(Game& g, bool smallLeague)
     const OfferBand* band = std::find_if(std::begin(kTransferOfferBands), std::end(kTransferOfferBands),
                                          [r](const OfferBand& row) { return r <= row.highest; });
 
-    const std::string& ownClub = g.mainWindow().Label101.caption();
+    const std::string& ownClub = g.career.profile.club;
     do {
         screen.we[0].setCaption(band->news);
         if (band->salaryStep && match.gesu <= kHighestBoardLevel - 1) {
@@ -267,7 +267,7 @@ void EndSeason(Game& g, bool smallLeague)
     screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
     screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ");
     if (FansVoteForPlayer(g)) {
-        screen.spa.setCaption(screen.spa.caption() + g.mainWindow().Label41.caption() +
+        screen.spa.setCaption(screen.spa.caption() + g.career.profile.name +
                               " fue elegido mejor jugador por los aficionados.");
     }
     RateSeasonGoals(g);
@@ -305,7 +305,7 @@ void StartWinterBreak(Game& g)
         const std::string scorer = RowOrEmpty(g.career.record.rankedNames, 0) + " lidera la clasificación de goleadores. ";
         screen.spa.setCaption(scorer);
         if (FansVoteForPlayer(g)) {
-            screen.spa.setCaption(scorer + g.mainWindow().Label41.caption() + " fue elegido mejor jugador por los aficionados.");
+            screen.spa.setCaption(scorer + g.career.profile.name + " fue elegido mejor jugador por los aficionados.");
         }
         RateSeasonGoals(g);
         BoardVerdict(g, kWinterVerdict);

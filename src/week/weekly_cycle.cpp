@@ -138,7 +138,7 @@ void ShowWeeklyNews(Game& g)
     if (g.career.week.matchday == 0 && g.career.record.season > 1) {
         news.ueber.setCaption(kSeasonStartHeadline);
         news.Label2[0].setCaption("Gol - Revista Deportiva");
-        news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
+        news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");

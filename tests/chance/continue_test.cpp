@@ -41,7 +41,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
     };
     for (const auto& c : cases) {
         Chance t;
-        t.g.Form10->Label41.setCaption("Nico");
+        t.g.career.profile.name = "Nico";
         auto& record = t.g.career.record;
         record.fans = static_cast<int>(platform::val(c.fans));
         record.coach = 5;

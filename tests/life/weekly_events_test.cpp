@@ -11,6 +11,7 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
+#include "platform/text.h"
 #include "training/training_screen.h"
 #include "week/week_rig.h"
 
@@ -44,7 +45,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
         testing_support::PlantSkill(w.g, 6, 330);
         w.g.Form2->specialMatchThisWeek = 1;
-        w.g.mainWindow().Label61.setCaption("1");
+        w.g.career.profile.strength = 1;
         // married row 20 is drawn by 0.93, single row 23 by 0.766
         if (c.privateDraw) w.draws({std::string(c.marker) == "-" ? nearest(23, 30) : below(20, 22)});
         w.draws({nearest(20, 35), 0.0});  // no sport news, no finance news
@@ -59,8 +60,8 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         EXPECT_EQ(news.fin.caption(), "No hay noticias");
         EXPECT_EQ(w.g.Form2->specialMatchThisWeek, 0);
         // the header shows the total as the private step left it
-        EXPECT_EQ(w.g.mainWindow().Label61.caption(), w.g.Form1->Label3[6].caption());
-        EXPECT_EQ(w.g.mainWindow().Label61.caption(), c.privateDraw ? "335" : "330");
+        EXPECT_EQ(platform::numText(w.g.career.profile.strength), w.g.Form1->Label3[6].caption());
+        EXPECT_EQ(w.g.career.profile.strength, c.privateDraw ? 335 : 330);
     }
 }
 
@@ -118,7 +119,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
     EXPECT_EQ(m.specialMatchThisWeek, 0);
-    EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->Label3[6].caption());
+    EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->Label3[6].caption());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ struct TournamentEnding : Ending {
     void setUp(quindaro::TournamentScreen& t, const std::string& title, const std::string& own,
                const std::string& prefix)
     {
-        g.mainWindow().Label41.setCaption(kPlayer);
+        g.career.profile.name = kPlayer;
         t.tur.setCaption(title);
         t.nation.setCaption(own);
         for (int i = 0; i <= t.finalRow(); ++i) {

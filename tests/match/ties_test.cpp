@@ -329,7 +329,7 @@ struct NationalMatch : Ending {
     NationalMatch()
     {
         g.career.week.kind = quindaro::MatchKind::NationalTeam;
-        g.mainWindow().Label101.setCaption("Club A");
+        g.career.profile.club = "Club A";
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("70");
         m.altst = 55.0;

@@ -515,7 +515,7 @@ TEST(SpellingTourOf, JoinedMessageBoxes)
     for (const char* fans : {"0", "3", "10"}) {
         chance_testing::Chance t;
         auto drawn = DrawWithBoxes(walk, t.rig, std::string("a substitution, fans ") + fans);
-        t.g.mainWindow().Label41.setCaption(kPlayerName);
+        t.g.career.profile.name = kPlayerName;
         t.g.career.record.fans = static_cast<int>(platform::val(fans));
         t.open(2);
         t.cs.Label1[1].setCaption("6");

@@ -359,7 +359,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
     EXPECT_EQ(g.ver.lastTeamIndex, 9);
-    EXPECT_EQ(g.Form10->Label41.caption(), "Otto");
+    EXPECT_EQ(g.career.profile.name, "Otto");
     EXPECT_EQ(g.saison->wechsleja, 0);
     EXPECT_EQ(g.saison->veralt, "");
     EXPECT_FALSE(g.Form2->weekPrepared);

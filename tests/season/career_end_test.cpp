@@ -31,7 +31,7 @@ namespace {
 void finishAt(Career& t, int pos)
 {
     auto& table = t.g.Form3->tabver;
-    const std::string club = t.g.mainWindow().Label101.caption();
+    const std::string club = t.g.career.profile.club;
     for (int i = 0; i <= t.last(); ++i) {
         if (table.list(i) != club) continue;
         table.setList(i, table.list(pos));
@@ -97,7 +97,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const RelegationCase& c = GetParam();
     Career t(c.country, 0);
     auto& g = t.g;
-    const std::string club = g.mainWindow().Label101.caption();
+    const std::string club = g.career.profile.club;
     finishAt(t, c.position);
     g.saison->wechsleja = static_cast<std::int16_t>(c.signedElsewhere);
     setSeasonGames(g, {"30", "4", "6", "2"});

@@ -33,7 +33,7 @@ struct CupRun : match_testing::Ending {
         store.Label1[3].setCaption("70");
         store.Label41.setCaption("Nico");
         store.wetin.setCaption("No clasificado");
-        g.mainWindow().Label41.setCaption("Nico");
+        g.career.profile.name = "Nico";
         g.career.record.coach = 10;
         g.Form1->nT[6].setCaption("300");
         g.career.week.matchday = 0;

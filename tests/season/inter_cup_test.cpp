@@ -43,8 +43,8 @@ struct Cup {
         store.Label1[2].setCaption(club);
         store.Label1[3].setCaption("71");
         store.Label41.setCaption("Nico");
-        g.mainWindow().Label41.setCaption("Nico");
-        g.mainWindow().Label101.setCaption(club);
+        g.career.profile.name = "Nico";
+        g.career.profile.club = club;
         testing_support::PlantSkill(g, 5, 80.7);
         testing_support::PlantSkill(g, 6, 301.5);
     }

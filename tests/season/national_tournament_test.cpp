@@ -41,8 +41,8 @@ struct SeasonEnd {
     {
         rig.loadTraining();
         g.Formstart->hide();
-        g.mainWindow().Label41.setCaption("Nico");
-        g.mainWindow().Label101.setCaption("Club A");
+        g.career.profile.name = "Nico";
+        g.career.profile.club = "Club A";
         g.national->nation.setCaption("Patria");
         g.national->nast.setCaption("71");
         g.national->Picture1.setPicture("flag05.png");
@@ -567,7 +567,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     auto& m = t.m;
     m.hide();
     g.career.week.matchday = 0;
-    g.mainWindow().Label41.setCaption("Nico");
+    g.career.profile.name = "Nico";
     g.national->nation.setCaption("Patria");
     g.national->nast.setCaption("71");
     g.national->qual.setCaption("conseguida");

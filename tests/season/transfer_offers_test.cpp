@@ -133,7 +133,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         game.Formstart->land = c.land;
         auto& store = *game.Form3;
         ASSERT_EQ(store.List1.listCount(), c.clubs);
-        game.Form10->Label101.setCaption(store.List1.list(c.ownRow));
+        game.career.profile.club = store.List1.list(c.ownRow);
         auto& s = *game.saison;
         game.Form2->swe = static_cast<std::int16_t>(c.swe);
         s.Steig.setCaption("1");
@@ -156,7 +156,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 {
     auto& store = *g.Form3;
-    const std::string own = g.Form10->Label101.caption();
+    const std::string own = g.career.profile.club;
     store.List1.clear();
     store.List2.clear();
     store.List1.addItem(own);

@@ -24,8 +24,8 @@ struct Week {
     Week()
     {
         rig.loadTraining();
-        g.mainWindow().Label41.setCaption("Ana");
-        g.mainWindow().Label101.setCaption("Club A");
+        g.career.profile.name = "Ana";
+        g.career.profile.club = "Club A";
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
@@ -121,7 +121,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
     EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
-    EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->nT[6].caption());
+    EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->nT[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");

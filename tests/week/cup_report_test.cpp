@@ -32,7 +32,7 @@ void SetTie(Career& t, const char* own, const char* other)
     m.chance = 3;
     g.career.week.playerGoals = 0;
     m.drawnOpponentIndex = 4;
-    g.mainWindow().Label41.setCaption("Nico");
+    g.career.profile.name = "Nico";
     g.erg->spa.setCaption("");
     g.erg->spaz.setCaption("");
 }

@@ -40,7 +40,7 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     match.aufg.setCaption(m.status);
     match.chance = static_cast<std::int16_t>(m.chances);
     g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);
-    g.mainWindow().Label41.setCaption("Nico");
+    g.career.profile.name = "Nico";
     g.Form5->verletzt[1].setCaption(m.weeks);
     g.career.record.scorerGoals.at(12) = 7;
     g.erg->spa.setCaption("");
@@ -212,7 +212,7 @@ TEST(MatchReports, ARedCardsWeekTold)
     g.Form5->verletzt[1].setCaption("1");
     m.ausf = 1;
     t.finishWeek(1, 0);
-    const std::string& name = g.mainWindow().Label41.caption();
+    const std::string& name = g.career.profile.name;
     EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido sancionado por 1 semana. ", 0), 0u)
         << g.erg->spaz.caption();
 
@@ -239,7 +239,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
                                           platform::clubNamed(other) + " por 3-0");
-    EXPECT_EQ(g.erg->spaz.caption(), g.mainWindow().Label41.caption() + " se quedó en el banquillo sin jugar.");
+    EXPECT_EQ(g.erg->spaz.caption(), g.career.profile.name + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 

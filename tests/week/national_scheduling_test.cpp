@@ -25,7 +25,7 @@ constexpr const char* kNoQualification = "Eurocopa";
 void SetClubRecord(Career& t)
 {
     auto& store = *t.g.Form3;
-    store.Label1[2].setCaption(t.g.mainWindow().Label101.caption());
+    store.Label1[2].setCaption(t.g.career.profile.club);
     store.Label1[3].setCaption("80");
     store.Label1[9].setCaption("Partido en casa");
     t.g.national->punktena.setCaption("7");
@@ -198,7 +198,7 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         EXPECT_EQ(t.g.national->punktena.caption(), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(m.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.mainWindow().Label101.caption());
+        EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.career.profile.club);
     }
 }
 

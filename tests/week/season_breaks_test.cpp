@@ -152,7 +152,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.saison->fin.setCaption("antes");
         // An offer, when one comes, from the strongest club but one.
-        g.mainWindow().Label101.setCaption("Club Propio");
+        g.career.profile.club = "Club Propio";
         t.rig.platform.random.push({0.25});
         quindaro::EndSeasonLargeLeague(g);
         EXPECT_TRUE(g.saison.object().isVisible());
@@ -182,7 +182,7 @@ TEST(SeasonBreaks, BreakNewspaper)
         Career t(kAustria, 2);
         auto& g = t.g;
         g.career.record.fans = static_cast<int>(platform::val(c.fans));
-        g.mainWindow().Label41.setCaption("Nico");
+        g.career.profile.name = "Nico";
         g.career.record.rankedNames.at(0) = "Goleador";
         g.Form3->tabver.setList(0, "UD Primera");
         SetGoals(t, 0);
@@ -277,7 +277,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     auto& g = t.g;
                     auto& store = *g.Form3;
                     auto& screen = *g.saison;
-                    const std::string own = g.mainWindow().Label101.caption();
+                    const std::string own = g.career.profile.club;
                     SetGoals(t, band.rating);
                     g.Form2->gesu = static_cast<std::int16_t>(band.levelBefore);
                     screen.Steig.setCaption("0");
@@ -356,7 +356,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         Career t(kInglaterra, 4);
         auto& g = t.g;
         auto& screen = *g.saison;
-        g.mainWindow().Label101.setCaption("Club Propio");
+        g.career.profile.club = "Club Propio";
         SetGoals(t, c.rating);
         g.Form2->gesu = static_cast<std::int16_t>(c.level);
         g.Form2->swe = 77;

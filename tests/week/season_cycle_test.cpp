@@ -84,7 +84,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         t.playWeek();
         EXPECT_EQ(m.Label2[0].caption(), "Partido");
         EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
-        EXPECT_EQ(m.Label2[2].caption(), g.mainWindow().Label101.caption());
+        EXPECT_EQ(m.Label2[2].caption(), g.career.profile.club);
         EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
         EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
         EXPECT_TRUE(m.start.visible());
@@ -101,7 +101,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.mainWindow().Label101.caption()));
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.career.profile.club));
             breakScreen.Command1.click();
         }
         if (t.g.career.week.matchday == c.seasonEnd) break;
@@ -118,10 +118,10 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
-    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.mainWindow().Label101.caption()));
+    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.career.profile.club));
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
-    EXPECT_EQ(breakScreen.tabver.list(0), g.mainWindow().Label101.caption());
+    EXPECT_EQ(breakScreen.tabver.list(0), g.career.profile.club);
     EXPECT_EQ(breakScreen.punkteso.list(0), std::to_string(3 * (c.seasonEnd - 1)));
 
     // Its button closes the season; the title screen's button starts the
