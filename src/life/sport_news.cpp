@@ -188,7 +188,7 @@ public:
 
 private:
     bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
-    bool available() { return g_.Form2->ausf < 1; }
+    bool available() { return g_.career.cycle.weeksOut < 1; }
     double age() { return g_.career.profile.age.value_or(0); }
     double seasonGames()
     {
@@ -260,13 +260,13 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::ShortInjury:
     case Effect::Cold:
         // The weeks are set before the line is written.
-        g.Form2->ausf = static_cast<std::int16_t>(w);
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
         line.setCaption(text);
         Injure(g, w);
         return;
     case Effect::Suspension:
         line.setCaption(text);
-        g.Form2->ausf = static_cast<std::int16_t>(w);
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
         life.verletzt[0].setCaption(words::kSuspended);
         life.verletzt[1].setCaption(numText(w));
         return;
@@ -333,10 +333,10 @@ void ApplyYellowCardSuspension(Game& g)
         line.setCaption(line.caption() + " " + kYellowCardsOut);
     }
     life.karten.setCaption("0");
-    if (m.ausf == 0) {
+    if (g.career.cycle.weeksOut == 0) {
         m.aufg.setCaption(words::kSuspended);
         life.verletzt[0].setCaption(words::kSuspended);
-        m.ausf = 1;
+        g.career.cycle.weeksOut = 1;
         life.verletzt[1].setCaption("1");
     }
 }

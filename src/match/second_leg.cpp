@@ -22,7 +22,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
 {
     auto& match = *g_.Form2;
     Whistle();
-    match.halbzeit = 45;
+    g_.career.match.periodEnd = 45;
     auto& venue = match.Label2[4];
     venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
 
@@ -40,7 +40,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         ++record.games[static_cast<std::size_t>(kind)];
         ++record.careerGames[static_cast<std::size_t>(kind)];
     }
-    match.chance = 0;
+    g_.career.match.chances = 0;
     g_.action->Label1[1].setCaption("0");
 
     auto& season = *g_.Form3;

@@ -48,6 +48,7 @@ struct Capture {
     void flag(bool& r, bool v) { r = v; }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
+    void mixed(SavedMixed& r, const std::optional<double>& v) { r = v; }
     void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
     void visible(bool& r, const platform::Control& c) { r = c.visible(); }
     void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
@@ -78,6 +79,7 @@ struct Store {
     void flag(bool r, bool& v) { v = r; }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
+    void mixed(const SavedMixed& r, std::optional<double>& v) { v = r; }
     void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
     void visible(bool r, platform::Control& c) { c.setVisible(r); }
     void selected(bool r, platform::OptionButton& o) { o.setValue(r); }
@@ -360,25 +362,25 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Training);
 
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
-    b.mixed(s.altst, match.altst);
+    b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, match.Label1);
     b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
-    b.flag(s.vera, match.vera);
+    b.flag(s.vera, g.career.cycle.kept);
     Career& c = g.career;
     b.whole(s.Spieltag, c.week.matchday);
-    b.whole(s.a, match.a);
+    b.whole(s.a, g.career.cycle.fixtureShift);
     b.whole(s.kader, c.nationalTeam.squadLevel);
     b.whole(s.rueck, c.nationalTeam.resigned);
     b.kind(s.Spielart, c.week.kind);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
              {&s.Runde, &c.cups.cupRound}, {&s.Rundeue, &c.cups.europeanRound}, {&s.gewp, &c.cups.inCup},
-             {&s.ausf, &match.ausf}, {&s.gesu, &match.gesu}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
+             {&s.ausf, &g.career.cycle.weeksOut}, {&s.gesu, &g.career.cycle.salaryLevel}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
              {&s.cu, &c.cups.nextEuropeanMatchday}, {&s.gewue, &c.cups.inEurope}}) {
         b.whole(*saved, *field);
     }
-    b.mixed(s.nat, match.nat);
+    b.mixed(s.nat, g.career.cycle.nationalStanding);
     b.whole(s.gewna, c.nationalTeam.goesOn);
 
     auto& money = g.career.money;
@@ -422,7 +424,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.text(share[2], depot.mkurs[i]);
         b.text(share[3], depot.lkurs[i]);
     }
-    b.mixed(s.uefavar, match.uefavar);
+    b.mixed(s.uefavar, g.career.match.secondLegsDue);
     b.enabled(s.paidActionsEnabled, life.Command3);
 }
 
@@ -438,8 +440,7 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
     s.vakt = "0";
     static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
     for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
-    const platform::Variant& legs = g.Form2->uefavar;
-    s.uefavar = legs.empty() ? SavedMixed() : SavedMixed(legs.value());
+    s.uefavar = g.career.match.secondLegsDue;
     return s;
 }
 

@@ -177,7 +177,7 @@ void LoadCareer(Game& g)
     InitialiseScreens(g);
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);
-    g.Form2->weekPrepared = false;
+    g.career.cycle.prepared = false;
 
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 

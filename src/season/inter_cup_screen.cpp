@@ -148,7 +148,7 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     match.start.show();
-    match.halbzeit = 45;
+    g_.career.match.periodEnd = 45;
 
     // Training before the match, for a player of the national squad.
     if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {

@@ -34,7 +34,7 @@ using platform::val;
 void MainWindow::Image2000_Click(int index)
 {
     Game& g = g_;
-    g.Form2->ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
+    g.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
     g.Formstart->hide();
     switch (index) {
     case 0:

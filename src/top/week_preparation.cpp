@@ -46,7 +46,7 @@ void PrepareMatchWeek(Game& g)
 {
     auto& match = *g.Form2;
     // A week is prepared once; pressing again only brings the match back.
-    if (match.weekPrepared) {
+    if (g.career.cycle.prepared) {
         match.show();
         return;
     }
@@ -60,8 +60,8 @@ void PrepareMatchWeek(Game& g)
     auto& life = *g.Form5;
     if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
-        if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
-            match.weekFitnessGiven = true;
+        if (SkillOf(g, Skill::Fitness) < 50 && !g.career.cycle.fitnessGiven) {
+            g.career.cycle.fitnessGiven = true;
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
         }
@@ -72,7 +72,7 @@ void PrepareMatchWeek(Game& g)
             return;
         }
     }
-    match.weekPrepared = true;
+    g.career.cycle.prepared = true;
 
     UpdateSharePrices(g);
 
@@ -127,7 +127,7 @@ void PrepareMatchWeek(Game& g)
         ++record.careerGames[row];
     }
 
-    match.halbzeit = 45;
+    g.career.match.periodEnd = 45;
     match.show();
 }
 

@@ -87,7 +87,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 
 MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.Form2->chance);
+    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.career.match.chances);
     MatchGoalsLine line;
     line.text = g.career.profile.name;
     if (wording == ReportWording::League) {

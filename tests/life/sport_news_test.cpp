@@ -35,7 +35,7 @@ struct SportWeek : WeekEnd {
         g.ver.lastTeamIndex = 17;
         auto& m = *g.Form2;
         m.aufg.setCaption("alineado");
-        m.ausf = 0;
+        g.career.cycle.weeksOut = 0;
         g.career.week.matchday = 10;
         g.career.week.kind = quindaro::MatchKind::League;
         g.career.profile.age = 24;
@@ -116,7 +116,7 @@ TEST(SportNews, WeeksOut)
         SportWeek w;
         auto& m = *w.g.Form2;
         m.aufg.setCaption(c.played);
-        m.ausf = static_cast<std::int16_t>(c.out);
+        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
@@ -124,10 +124,10 @@ TEST(SportNews, WeeksOut)
         auto& life = *w.g.Form5;
         EXPECT_EQ(life.verletzt[0].caption(), c.status);
         if (c.weeks > 0) {
-            EXPECT_EQ(m.ausf, c.weeks);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.weeks);
             EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks));
         } else {
-            EXPECT_EQ(m.ausf, c.out);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
             EXPECT_EQ(life.verletzt[1].caption(), "0");
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
@@ -335,7 +335,7 @@ TEST(YellowCards, FiveCardsSuspend)
         life.karten.setCaption(c.cards);
         w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         m.aufg.setCaption(c.played);
-        m.ausf = static_cast<std::int16_t>(c.out);
+        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         life.verletzt[1].setCaption(std::to_string(c.out));
         w.g.erg->sportl.setCaption(c.before);
         quindaro::ApplyYellowCardSuspension(w.g);
@@ -344,12 +344,12 @@ TEST(YellowCards, FiveCardsSuspend)
         if (c.suspended) {
             EXPECT_EQ(m.aufg.caption(), "sancionado");
             EXPECT_EQ(life.verletzt[0].caption(), "sancionado");
-            EXPECT_EQ(m.ausf, 1);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
             EXPECT_EQ(life.verletzt[1].caption(), "1");
         } else {
             EXPECT_EQ(m.aufg.caption(), c.played);
             EXPECT_EQ(life.verletzt[0].caption(), "sano");
-            EXPECT_EQ(m.ausf, c.out);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
         }
     }
 }
@@ -364,7 +364,7 @@ TEST(YellowCards, FifthCardInTheWeekOfACold)
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
     EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
-    EXPECT_EQ(w.g.Form2->ausf, 1);
+    EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
 }
 
 }  // namespace

@@ -457,7 +457,7 @@ TEST(SpellingTourOf, CountsAtOne)
             t.match().aufg.setCaption(status);
             t.g.Form5->verletzt[0].setCaption(health);
             t.g.Form5->verletzt[1].setCaption(std::to_string(weeks));
-            t.match().ausf = static_cast<std::int16_t>(weeks);
+            t.g.career.cycle.weeksOut = static_cast<std::int16_t>(weeks);
         };
         t.playWeek();
         t.finishWeek();

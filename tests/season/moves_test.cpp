@@ -61,7 +61,7 @@ struct Move : ::testing::Test {
     quindaro::SeasonBreakScreen& open(int swe)
     {
         auto& s = *g.saison;
-        g.Form2->swe = static_cast<std::int16_t>(swe);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[1].setCaption(store().List1.list(swe));
         s.we[2].setCaption(store().List2.list(swe));
         s.we[3].setCaption("Quiere ficharte:");

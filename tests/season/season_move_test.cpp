@@ -36,7 +36,7 @@ struct SeasonMove : ::testing::Test {
         season_testing::OpenBreak(g, false);
         quindaro::ShowSeasonEndTables(g);
         auto& s = *g.saison;
-        g.Form2->swe = 5;
+        g.career.cycle.offerRow = 5;
         s.we[0].setCaption(" Un club te ofrece un contrato.");
         s.we[1].setCaption(g.Form3->List1.list(5));
         s.we[2].setCaption(g.Form3->List2.list(5));

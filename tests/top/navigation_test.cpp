@@ -100,7 +100,7 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
         auto& g = career.g;
         g.Form5->verletzt[1].setCaption("2.5");
         g.Form10->Image2000_Click(index);
-        EXPECT_EQ(g.Form2.object().ausf, 2);  // rounded half to even
+        EXPECT_EQ(g.career.cycle.weeksOut, 2);  // rounded half to even
         EXPECT_FALSE(g.Formstart.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
         EXPECT_FALSE(g.Form2.object().isVisible());

@@ -116,7 +116,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[5].caption(), "70");
     EXPECT_EQ(match.Label2[6].caption(), "65");
     EXPECT_EQ(match.aufg.caption(), "alineado");
-    EXPECT_EQ(match.halbzeit, 45);
+    EXPECT_EQ(g.career.match.periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
@@ -225,7 +225,7 @@ TEST(WeekPreparation, InjuryWeek)
     g.Form5->verletzt[1].setCaption("1");
     w.play();
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
-    EXPECT_EQ(g.Form2->ausf, 0);
+    EXPECT_EQ(g.career.cycle.weeksOut, 0);
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
@@ -254,12 +254,12 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
         auto& g = w.g;
         g.Form5->verletzt[0].setCaption(status);
         g.Form5->verletzt[1].setCaption("0");
-        g.Form2->ausf = 0;
+        g.career.cycle.weeksOut = 0;
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), status);
         EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano") << status;
         EXPECT_EQ(g.Form5->verletzt[1].caption(), "0") << status;
-        EXPECT_EQ(g.Form2->ausf, 0) << status;
+        EXPECT_EQ(g.career.cycle.weeksOut, 0) << status;
     }
 }
 
@@ -380,7 +380,7 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
     const std::string fitness = g.Form1->Label3[5].caption();
     w.press();
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
-    EXPECT_EQ(g.Form2->ausf, 2);
+    EXPECT_EQ(g.career.cycle.weeksOut, 2);
     EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
 }
 

@@ -56,7 +56,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         t.g.career.nationalTeam.resigned = static_cast<std::int16_t>(c.resigned);
         t.g.career.nationalTeam.squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
-        EXPECT_DOUBLE_EQ(t.match().nat, c.standing) << c.rating << " " << c.total;
+        EXPECT_DOUBLE_EQ(t.g.career.cycle.nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
         EXPECT_EQ(g.national->team.caption(), c.team) << c.total << " at " << c.age;
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.kader) << c.total << " at " << c.age;
     }
@@ -68,7 +68,7 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
     auto& g = t.g;
     g.national->team.setCaption("Fijo en la selección");
     t.g.career.nationalTeam.squadLevel = 3;
-    t.match().nat = 100000.0;
+    t.g.career.cycle.nationalStanding = 100000.0;
     quindaro::NationalTeamLevel(g);
     EXPECT_EQ(g.national->team.caption(), "Fijo en la selección");
     EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 3);
@@ -144,7 +144,7 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         auto& g = t.g;
         auto& record = g.career.record;
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) *r = 20;
-        t.match().chance = static_cast<std::int16_t>(c.chances);
+        t.g.career.match.chances = static_cast<std::int16_t>(c.chances);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);
