@@ -56,7 +56,7 @@ void PrepareMatchWeek(Game& g)
     match.start.setVisible(matchToPlay);
     match.Command1.setVisible(!matchToPlay);
 
-    auto& training = *g.Form1;
+    const TrainingState& training = Training(g);
     auto& life = *g.Form5;
     auto& main = *g.Form10;
     if (life.verletzt[0].caption() != words::kInjured) {
@@ -66,14 +66,15 @@ void PrepareMatchWeek(Game& g)
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
         }
-        if (training.Command1.enabled()) {
+        if (training.open) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
-            training.Label101.setCaption(main.Label101.caption());
-            training.Label41.setCaption(main.Label41.caption());
-            training.Label51.setCaption(main.Label51.caption());
-            training.Label61.setCaption(main.Label61.caption());
-            training.Label81.setCaption(main.Label81.caption());
-            training.show();
+            auto& screen = *g.Form1;
+            screen.Label101.setCaption(main.Label101.caption());
+            screen.Label41.setCaption(main.Label41.caption());
+            screen.Label51.setCaption(main.Label51.caption());
+            screen.Label61.setCaption(main.Label61.caption());
+            screen.Label81.setCaption(main.Label81.caption());
+            screen.show();
             return;
         }
     }
@@ -82,7 +83,7 @@ void PrepareMatchWeek(Game& g)
     UpdateSharePrices(g);
 
     // The trained values become the skills.
-    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), floorOf(training.nT[i]));
+    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
     main.Label61.setCaption(numText(SkillOf(g, Skill::Total)));
 
     auto& news = *g.erg;
@@ -107,7 +108,7 @@ void PrepareMatchWeek(Game& g)
     match.Label2[6].setCaption(season.Label1[8].caption());
 
     auto& record = g.career.record;
-    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, g.career.week.kind, record.coach,
+    const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,
                                     record.nationalCoach);
     match.aufg.setCaption(LineupStatus(rating));
 

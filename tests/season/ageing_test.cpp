@@ -28,9 +28,9 @@ void setSkills(quindaro::Game& g, const Skills& s)
     for (int i = 0; i <= 6; ++i) testing_support::PlantSkill(g, i, s[static_cast<std::size_t>(i)]);
 }
 
-void setTrained(platform::ControlArray<platform::Label>& labels, const Skills& s)
+void setTrained(quindaro::Game& g, const Skills& s)
 {
-    for (int i = 0; i <= 6; ++i) labels[i].setCaption(std::to_string(s[static_cast<std::size_t>(i)]));
+    for (int i = 0; i <= 6; ++i) testing_support::PlantTrained(g, i, s[static_cast<std::size_t>(i)]);
 }
 
 Skills skillsOf(platform::ControlArray<platform::Label>& labels)
@@ -76,7 +76,7 @@ TEST_P(Ageing, AYearOlder)
     auto& training = *g.Form1;
     g.mainWindow().Label51.setCaption(std::to_string(c.age));
     setSkills(g, c.skills);
-    setTrained(training.nT, c.skills == kStrong ? kTrained : c.skills);
+    setTrained(g, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
         g.career.record.goals[col] = 3;
         g.career.record.games[col] = 9;
@@ -123,7 +123,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
     auto& training = *g.Form1;
     g.mainWindow().Label51.setCaption("34");
     setSkills(g, kStrong);
-    setTrained(training.nT, kStrong);  // no training since the last commit
+    setTrained(g, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
     inOnePress(g, [&] { quindaro::AgePlayer(g); });
     ASSERT_EQ(skillsOf(training.Label3), kStrongAged);

@@ -39,14 +39,14 @@ struct BreakRig {
         int total = 0;
         for (int k = 0; k < 6; ++k) {
             testing_support::PlantSkill(g, k, skills[k]);
-            g.Form1->nT[k].setCaption(std::to_string(skills[k]));
+            testing_support::PlantTrained(g, k, skills[k]);
             total += skills[k];
         }
         testing_support::PlantSkill(g, 6, total);
-        g.Form1->nT[6].setCaption(std::to_string(total));
+        testing_support::PlantTrained(g, 6, total);
     }
     std::string skill(int k) { return g.Form1->Label3[k].caption(); }
-    std::string trained(int k) { return g.Form1->nT[k].caption(); }
+    std::string trained(int k) { return std::to_string(quindaro::Training(g).trained[static_cast<std::size_t>(k)]); }
     void press() { g.saison->Command1.click(); }
 };
 

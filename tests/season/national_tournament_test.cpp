@@ -242,14 +242,14 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         {"9", "399", 1, 8},
         {"20", "0", 0, 10},
         {"-20", "1000", 3, 3},
-        {"5.9", "299.9", -1, 3},
+        {"5.9", "299", -1, 3},
     };
     for (const auto& c : scores) {
         testing_support::GameRig rig;
         rig.loadTraining();
         auto& g = rig.g();
-        g.Form1->nT[6].setCaption(c.total);
-        g.Form1->dif = static_cast<std::int16_t>(c.dif);
+        testing_support::PlantTrained(g, 6, std::stoi(c.total));
+        quindaro::Training(g).gain = static_cast<std::int16_t>(c.dif);
         EXPECT_EQ(TournamentSelectionScore(g, platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
     const struct {
@@ -271,11 +271,11 @@ struct RunningTournament : SeasonEnd {
     RunningTournament()
     {
         g.career.record.nationalCoach = 16;  // 8 + total/100 + dif: plays
-        g.Form1->nT[6].setCaption("250");
-        g.Form1->dif = 0;
+        testing_support::PlantTrained(g, 6, 250);
+        quindaro::Training(g).gain = 0;
         testing_support::PlantSkill(g, 5, 60);
         testing_support::PlantSkill(g, 6, 400);
-        g.Form1->nT[5].setCaption("60");
+        testing_support::PlantTrained(g, 5, 60);
         lowestDraws();
         SetupNationalTournament(g);
     }
@@ -343,8 +343,8 @@ TEST(TournamentMatch, TrainingCost)
         auto& trained = t.g.Form1->nT;
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
-        trained[5].setCaption(c.fitness);
-        trained[6].setCaption("400");
+        testing_support::PlantTrained(t.g, 5, std::stoi(c.fitness));
+        testing_support::PlantTrained(t.g, 6, 400);
         if (!c.full) t.wm.ein.setValue(true);
         EXPECT_NE(t.wm.eins[0].value(), t.wm.ein.value());
         t.wm.Command1.click();
@@ -573,7 +573,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.national->qual.setCaption("conseguida");
     g.career.record.season = 3;
     g.career.record.nationalCoach = 16;
-    g.Form1->nT[6].setCaption("250");
+    testing_support::PlantTrained(g, 6, 250);
     testing_support::PlantSkill(g, 5, 60);
     g.saison->starke = "58";
     g.career.nationalTeam.squadLevel = 3;
