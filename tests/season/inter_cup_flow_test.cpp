@@ -13,7 +13,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace {
 

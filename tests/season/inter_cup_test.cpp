@@ -17,7 +17,7 @@
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace {
 
@@ -258,8 +258,8 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
         EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
         const bool charged = std::string(c.totAfter) != "300";
-        EXPECT_EQ(t.g.Form1->Label3[5].caption(), charged ? c.fitAfter : "77");
-        EXPECT_EQ(t.g.Form1->Label3[6].caption(), charged ? c.totAfter : "333");
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), charged ? c.fitAfter : "77");
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), charged ? c.totAfter : "333");
     }
 }
 

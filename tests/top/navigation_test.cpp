@@ -235,7 +235,7 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
         for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
         g.Form10->Image2000[7].click();
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), c.after[i]) << c.draw << " " << i;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), c.after[i]) << c.draw << " " << i;
     }
 }
 

@@ -120,7 +120,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
-    EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
+    EXPECT_EQ(testing_support::SkillText(g, 0), "62");
     EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->nT[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
@@ -161,14 +161,14 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(w.rig.messages[0].picture, 8);
     EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());
     EXPECT_EQ(g.Form1->Label41.caption(), "Ana");
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
-    EXPECT_EQ(g.Form1->Label3[6].caption(), "250");
-    EXPECT_EQ(g.Form1->Label3[0].caption(), "60");  // nothing committed
+    EXPECT_EQ(testing_support::SkillText(g, 5), "50");
+    EXPECT_EQ(testing_support::SkillText(g, 6), "250");
+    EXPECT_EQ(testing_support::SkillText(g, 0), "60");  // nothing committed
     EXPECT_EQ(g.Form5->Label1[7].caption(), "750");  // nothing paid
     EXPECT_EQ(w.games(0), 0);
 
     w.press();  // 50: no more gain
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
+    EXPECT_EQ(testing_support::SkillText(g, 5), "50");
 
     // an injured player skips the reminder
     g.Form5->verletzt[0].setCaption("lesionado");
@@ -229,7 +229,7 @@ TEST(WeekPreparation, InjuryWeek)
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), after[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), after[i]) << i;
     EXPECT_EQ(w.games(0), 0);  // not in the match
 }
 
@@ -241,7 +241,7 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
     w.play();
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "90");
+    EXPECT_EQ(testing_support::SkillText(g, 5), "90");
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
 }
@@ -377,11 +377,11 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
     w.play();
-    const std::string fitness = g.Form1->Label3[5].caption();
+    const std::string fitness = testing_support::SkillText(g, 5);
     w.press();
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
     EXPECT_EQ(g.Form2->ausf, 2);
-    EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
+    EXPECT_EQ(testing_support::SkillText(g, 5), fitness);
 }
 
 TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)

@@ -72,7 +72,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
         quindaro::Training(g).bonusPoints = 3;
         t.finishWeek(1, 1);
-        EXPECT_EQ(g.Form1->Label3[5].caption(), "20");
+        EXPECT_EQ(testing_support::SkillText(g, 5), "20");
         EXPECT_EQ(g.Form1->punkte[7].caption(), "2");
         EXPECT_EQ(g.Form1->train.caption(), "2");
         EXPECT_EQ(g.Form1->bonus[0].caption(), "0");

@@ -14,7 +14,7 @@
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/weekly_cycle.h"
 
 namespace week_testing {
