@@ -4,7 +4,6 @@
 // booked.
 
 #include "career/season_screen.h"
-#include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
@@ -41,7 +40,6 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         ++record.careerGames[static_cast<std::size_t>(kind)];
     }
     g_.career.match.chances = 0;
-    g_.action->Label1[1].setCaption("0");
 
     auto& season = *g_.Form3;
     if (g_.career.week.kind == MatchKind::EuropeanCup && season.wetin.caption() == words::kChampionsLeague) {
