@@ -9,6 +9,8 @@
 #include "career/career_choice.h"
 #include "career/fixture_list.h"
 #include "career/league_files.h"
+#include "career/list_rows.h"
+#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -161,6 +163,21 @@ void SeasonScreen::Form_Activate()
     }
 
     SortByStrength();
+    ShowRuns();
+}
+
+void SeasonScreen::ShowRuns()
+{
+    const SeasonRunsState& runs = g_.career.runs;
+    wetin.setCaption(EuropeanRunWord(runs.european));
+    wetpo.setCaption(CupRunWord(runs.cup));
+    chpu.setCaption(platform::numText(runs.championsPoints));
+    chpu.setVisible(runs.championsPointsShown);
+    chpul.setVisible(runs.championsPointsShown);
+    for (int k = 0; k < SeasonRunsState::kRivals; ++k) {
+        pogegner[k].setCaption(RowAt(runs.cupRivals, k, "pogegner"));
+        intgegner[k].setCaption(RowAt(runs.europeanRivals, k, "intgegner"));
+    }
 }
 
 void SeasonScreen::SortByStrength()

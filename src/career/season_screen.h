@@ -38,6 +38,9 @@ public:
     // their order. Entries beyond the league, if any, stay where they are.
     void SortByStrength();
 
+    // The career's cup and European runs into their captions.
+    void ShowRuns();
+
 private:
     // A week without a rival shows that there is no match, not a venue.
     void ShowVenueWithRivalOnly();

@@ -302,7 +302,7 @@ void MatchScreen::Form_Activate()
     ShowSeasonStart();
     if (!cupOver) {
         auto& season = *g_.Form3;
-        if (season.wetin.caption() != words::kNoEuropeanCup) return;
+        if (g_.career.runs.european != EuropeanRun::NotQualified) return;
         const std::string& land = g_.careerChoiceObject().land;
         const std::string& club = season.Label1[2].caption();
         for (const auto& band : kCopaInterBands) {

@@ -43,15 +43,14 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     match.chance = 0;
     g_.action->Label1[1].setCaption("0");
 
-    auto& season = *g_.Form3;
-    if (g_.career.week.kind == MatchKind::EuropeanCup && season.wetin.caption() == words::kChampionsLeague) {
-        season.chpu.show();
-        season.chpul.show();
+    auto& runs = g_.career.runs;
+    if (g_.career.week.kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
+        runs.championsPointsShown = true;
         if (val(match.Label2[1].caption()) <= 3) {
             const long long d = match.ScoreDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             champpunkt = static_cast<std::int16_t>(champpunkt + points);
-            season.chpu.setCaption(numText(floorInt(val(season.chpu.caption())) + points));
+            runs.championsPoints += points;
             match.ta.setCaption("0");
             match.tb.setCaption("0");
         }

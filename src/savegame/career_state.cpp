@@ -13,6 +13,7 @@
 #include "career/list_rows.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/money.h"
@@ -59,6 +60,8 @@ struct Capture {
     {
         r = i < static_cast<int>(l.size()) ? platform::numText(l[static_cast<std::size_t>(i)]) : "";
     }
+    void word(std::string& r, EuropeanRun v, Stored) { r = EuropeanRunWord(v); }
+    void word(std::string& r, CupRun v, Stored) { r = CupRunWord(v); }
     void rebuild(Rebuild) {}
 };
 
@@ -104,6 +107,9 @@ struct Store {
             l.push_back(v);
         }
     }
+    // A kept word, in today's words, into its value.
+    void word(const std::string& r, EuropeanRun& v, Stored at) { v = EuropeanRunOf(NowSaid(r, at)); }
+    void word(const std::string& r, CupRun& v, Stored at) { v = CupRunOf(NowSaid(r, at)); }
     void rebuild(Rebuild step);
 };
 
@@ -137,7 +143,7 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::ChampionsPoints:
-        g.HZ->champpunkt = platform::clampTo<std::int16_t>(platform::roundHalfEven(platform::val(g.Form3->chpu.caption())));
+        g.HZ->champpunkt = platform::clampTo<std::int16_t>(g.career.runs.championsPoints);
         break;
     case Rebuild::Training:
         setImage(g.Form1->Picture1, g.Form1->ImageList1, CoachImage(g.Form1->dif));
@@ -304,15 +310,17 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
 
     for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
-    b.text(s.wetin, store.wetin, Stored::EuropeanRun);
-    b.text(s.wetpo, store.wetpo, Stored::CupRun);
-    b.visible(s.chpulVisible, store.chpul);
-    b.visible(s.chpuVisible, store.chpu);
-    b.text(s.chpu, store.chpu);
+    auto& runs = g.career.runs;
+    b.word(s.wetin, runs.european, Stored::EuropeanRun);
+    b.word(s.wetpo, runs.cup, Stored::CupRun);
+    // The points and their heading are shown together: one mark for both lines.
+    b.flag(s.chpulVisible, runs.championsPointsShown);
+    b.flag(s.chpuVisible, runs.championsPointsShown);
+    b.number(s.chpu, runs.championsPoints);
     b.rebuild(Rebuild::ChampionsPoints);
-    for (int i = 0; i < 7; ++i) {
-        b.text(s.pogegner[static_cast<std::size_t>(i)], store.pogegner[i]);
-        b.text(s.intgegner[static_cast<std::size_t>(i)], store.intgegner[i]);
+    for (int i = 0; i < SeasonRunsState::kRivals; ++i) {
+        b.entry(s.pogegner[static_cast<std::size_t>(i)], runs.cupRivals, i);
+        b.entry(s.intgegner[static_cast<std::size_t>(i)], runs.europeanRivals, i);
     }
     for (int i = 0; i < n; ++i) {
         auto& row = s.table[static_cast<std::size_t>(i)];

@@ -16,8 +16,8 @@ void ResetCompetitions(Game& g)
     national.punktena.setCaption("0");
     for (int k = 0; k <= 2; ++k) national.Command1[k].setEnabled(true);
     g.HZ->champpunkt = 0;
-    g.Form3->chpu.setCaption("0");
-    g.Form3->wetpo.setCaption(words::kStillInCup);
+    g.career.runs.championsPoints = 0;
+    g.career.runs.cup = CupRun::StillIn;
 }
 
 }  // namespace quindaro

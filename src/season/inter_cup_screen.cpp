@@ -43,13 +43,13 @@ void ChargeTraining(Game& g, platform::Label& copy, Skill skill, int cost)
 // The club's European place after a won final, by its league's country.
 struct CupWinnerPlace {
     std::string_view land;
-    std::string_view wetin;
+    EuropeanRun run;
 };
 constexpr CupWinnerPlace kCupWinnerPlaces[] = {
-    {"Alemania", "Copa UEFA"}, {"Inglaterra", "Copa UEFA"}, {"Francia", "Copa UEFA"},
-    {"España", "Copa UEFA"},   {"Italia", "Copa UEFA"},     {"Holanda", "Copa UEFA"},
-    {"Austria", "Copa UEFA"},  {"Suiza", "Copa UEFA"},      {"USA", words::kNoEuropeanCup},
-    {"Argentina", words::kNoEuropeanCup},
+    {"Alemania", EuropeanRun::UefaCup}, {"Inglaterra", EuropeanRun::UefaCup}, {"Francia", EuropeanRun::UefaCup},
+    {"España", EuropeanRun::UefaCup},   {"Italia", EuropeanRun::UefaCup},     {"Holanda", EuropeanRun::UefaCup},
+    {"Austria", EuropeanRun::UefaCup},  {"Suiza", EuropeanRun::UefaCup},      {"USA", EuropeanRun::NotQualified},
+    {"Argentina", EuropeanRun::NotQualified},
 };
 
 }  // namespace
@@ -180,7 +180,7 @@ void InterCupScreen::CloseInterCup()
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.careerChoiceObject().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+            if (g_.careerChoiceObject().land == place.land) g_.career.runs.european = place.run;
         }
     }
     for (int row = 0; row <= last; ++row) {

@@ -46,20 +46,18 @@ void placeAt(Game& g, int entry)
     takeClubStrength(g);
 }
 
-void enterChampions(SeasonScreen& store)
+void enterChampions(SeasonRunsState& runs)
 {
-    store.wetin.setCaption(words::kChampionsLeague);
-    store.chpu.setCaption("0");
-    store.chpu.show();
-    store.chpul.show();
+    runs.european = EuropeanRun::ChampionsLeague;
+    runs.championsPoints = 0;
+    runs.championsPointsShown = true;
 }
 
-void leaveEurope(SeasonScreen& store)
+void leaveEurope(SeasonRunsState& runs)
 {
-    store.wetin.setCaption(words::kNoEuropeanCup);
-    store.chpu.setCaption("0");
-    store.chpu.hide();
-    store.chpul.hide();
+    runs.european = EuropeanRun::NotQualified;
+    runs.championsPoints = 0;
+    runs.championsPointsShown = false;
 }
 
 // The European competition of a club the player joins: its table place,
@@ -68,20 +66,21 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 {
     auto& store = *g.Form3;
     auto& titles = *g.titel;
-    store.wetin.setCaption(words::kNoEuropeanCup);
+    auto& runs = g.career.runs;
+    runs.european = EuropeanRun::NotQualified;
     if (const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land)) {
         for (int k = 0; k <= place->uefaLast; ++k) {
             if (store.tabver.list(k) != club) continue;
             if (k <= place->championsLast) {
-                enterChampions(store);
+                enterChampions(runs);
             } else {
-                store.wetin.setCaption("Copa UEFA");
+                runs.european = EuropeanRun::UefaCup;
             }
         }
     }
-    if (titles.tch.caption() == club) enterChampions(store);
-    if (titles.tue.caption() == club) store.wetin.setCaption("Copa UEFA");
-    if (titles.tpo.caption() == club) store.wetin.setCaption("Copa UEFA");
+    if (titles.tch.caption() == club) enterChampions(runs);
+    if (titles.tue.caption() == club) runs.european = EuropeanRun::UefaCup;
+    if (titles.tpo.caption() == club) runs.european = EuropeanRun::UefaCup;
 }
 
 // The player plays for `club` from now on.
@@ -138,8 +137,7 @@ void callOffMove(Game& g, const std::string& club)
                 "Segunda División", 4);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
-    store.chpu.hide();
-    store.chpul.hide();
+    g.career.runs.championsPointsShown = false;
 }
 
 }  // namespace
@@ -163,7 +161,7 @@ void ShowPlayerLeagueOutcome(Game& g)
     const EuropeanPlace* place = EuropeanPlaces(land);
     if (!place) return;
     g.titel->Image1_Click(place->country);
-    if (OutsideEurope(land)) leaveEurope(*g.Form3);
+    if (OutsideEurope(land)) leaveEurope(g.career.runs);
 }
 
 void SettlePendingMove(Game& g)
@@ -181,7 +179,7 @@ void SettlePendingMove(Game& g)
             joinClub(g, club);
         }
     }
-    if (OutsideEurope(g.careerChoice().land)) leaveEurope(*g.Form3);
+    if (OutsideEurope(g.careerChoice().land)) leaveEurope(g.career.runs);
 }
 
 }  // namespace quindaro

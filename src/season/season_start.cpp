@@ -90,14 +90,15 @@ void ResetSeasonStart(Game& g)
     store.Label1[3].setCaption(breakScreen.starke);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;
-    store.chpu.setCaption("0");
+    g.career.runs.championsPoints = 0;
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
     if (g.titel->Command1.caption() == kCareerEndCaption) {
         // After a career end only the restart link leads on.
         for (int k = 0; k <= 9; ++k) g.Form6->Image2000[k].setEnabled(false);
     }
-    for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("-");
-    for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("-");
+    auto& runs = g.career.runs;
+    for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;
+    for (int k = 0; k <= 5; ++k) runs.cupRivals[static_cast<std::size_t>(k)] = words::kNoValue;
 }
 
 void FinishSeasonStart(Game& g)

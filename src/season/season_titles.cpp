@@ -44,9 +44,9 @@ std::string PlayerOfTheYear(Game& g)
 
 // A European winner: the player's club when it is still in that cup,
 // else the winner of a final it lost, else a club of the pool drawn.
-void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int firstEntry)
+void EuropeanWinner(Game& g, platform::Label& winner, EuropeanRun run, int firstEntry)
 {
-    if (g.Form3->wetin.caption() == status) {
+    if (g.career.runs.european == run) {
         winner.setCaption(g.mainWindow().Label101.caption());
     } else if (winner.caption().empty()) {
         winner.setCaption(g.Form3->int_.list(draw(g, 6, true) + firstEntry));
@@ -56,7 +56,7 @@ void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int fi
 void CupWinner(Game& g, platform::Label& winner)
 {
     const std::string& club = g.mainWindow().Label101.caption();
-    if (g.Form3->wetpo.caption() == words::kStillInCup) {
+    if (g.career.runs.cup == CupRun::StillIn) {
         winner.setCaption(club);
         return;
     }
@@ -93,8 +93,8 @@ void DecideSeasonTitles(Game& g)
     titles.ttor.setCaption(RowAt(g.career.record.rankedNames, 0, "Máximos goleadores"));
     titles.tfu.setCaption(PlayerOfTheYear(g));
     titles.tme.setCaption(g.Form3->tabver.list(0));
-    EuropeanWinner(g, titles.tch, words::kChampionsLeague, 0);
-    EuropeanWinner(g, titles.tue, "Copa UEFA", 6);
+    EuropeanWinner(g, titles.tch, EuropeanRun::ChampionsLeague, 0);
+    EuropeanWinner(g, titles.tue, EuropeanRun::UefaCup, 6);
     CupWinner(g, titles.tpo);
 }
 

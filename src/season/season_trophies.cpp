@@ -33,8 +33,7 @@ void CountSeasonTitles(Game& g)
     }
     // With a move pending the new club's place is settled with the move.
     if (g.saison->veralt.empty()) GrantTitlePlaces(g, club);
-    g.Form3->chpu.hide();
-    g.Form3->chpul.hide();
+    g.career.runs.championsPointsShown = false;
 }
 
 }  // namespace quindaro

@@ -111,10 +111,31 @@ struct CareerRecordState {
     std::vector<std::string> rankedNames;
 };
 
+// The club's European cup of the season, and its run in the national
+// cup; saved games keep their words (Form3.wetin, Form3.wetpo).
+enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
+enum class CupRun : std::uint8_t { StillIn, Out };
+
+// The season's cup and European runs as the season screen lists them.
+struct SeasonRunsState {
+    static constexpr int kRivals = 7;
+
+    EuropeanRun european = EuropeanRun::NotQualified;
+    CupRun cup = CupRun::StillIn;
+    // Points of the Champions League group, whole points >= 0 (Form3.chpu),
+    // and whether the season screen shows them (chpul and chpu).
+    int championsPoints = 0;
+    bool championsPointsShown = false;
+    // Rivals met, in the order played: the national cup's and the European
+    // ones (pogegner, intgegner); "-" where none has been met yet.
+    std::vector<std::string> cupRivals = std::vector<std::string>(kRivals, "-");
+    std::vector<std::string> europeanRivals = std::vector<std::string>(kRivals, "-");
+};
+
 // The whole career. Still kept by their screens, not yet here: the player
 // header (name, age, nation, club, strength), private life, the league's
-// table and fixture, the European and national-tournament captions and the
-// career score page.
+// table and fixture, the next match's record, the national-tournament
+// captions and the career score page.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -122,6 +143,7 @@ struct Career {
     CupsState cups;
     NationalTeamState nationalTeam;
     CareerRecordState record;
+    SeasonRunsState runs;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

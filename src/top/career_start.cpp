@@ -84,15 +84,15 @@ void StartCareer(Game& g)
     season.CopyHeaderTexts();
     season.show();
 
+    auto& runs = g.career.runs;
     switch (EuropeanCupEntry(s.land, s.nr)) {
     case EuropeanCup::Champions:
-        season.wetin.setCaption(words::kChampionsLeague);
-        season.chpu.setCaption("0");
-        season.chpu.show();
-        season.chpul.show();
+        runs.european = EuropeanRun::ChampionsLeague;
+        runs.championsPoints = 0;
+        runs.championsPointsShown = true;
         break;
-    case EuropeanCup::Uefa: season.wetin.setCaption("Copa UEFA"); break;
-    case EuropeanCup::NotIn: season.wetin.setCaption(words::kNoEuropeanCup); break;
+    case EuropeanCup::Uefa: runs.european = EuropeanRun::UefaCup; break;
+    case EuropeanCup::NotIn: runs.european = EuropeanRun::NotQualified; break;
     case EuropeanCup::None: break;
     }
 }

@@ -3,10 +3,13 @@
 // place of the league match.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
@@ -60,10 +63,10 @@ void TakeOpponent(Game& g, platform::ListBox& names, platform::ListBox& strength
 }
 
 // True when the drawn name stands in entries 0 .. count-1 of `met`.
-bool AlreadyMet(platform::ControlArray<platform::Label>& met, int count, const std::string& name)
+bool AlreadyMet(const std::vector<std::string>& met, int count, const std::string& name)
 {
     for (int e = 0; e < count; ++e) {
-        if (met[e].caption() == name) return true;
+        if (RowAt(met, e, "rivales") == name) return true;
     }
     return false;
 }
@@ -103,7 +106,7 @@ void ScheduleCupMatch(Game& g)
         TakeOpponent(g, store.pokal, store.pokalst, i);
         // The own club drawn: the next entry plays instead.
         if (store.Label1[4].caption() == own) TakeOpponent(g, store.pokal, store.pokalst, ++i);
-        if (!AlreadyMet(store.pogegner, round->beatenChecked, store.Label1[4].caption())) break;
+        if (!AlreadyMet(g.career.runs.cupRivals, round->beatenChecked, store.Label1[4].caption())) break;
     }
     match.tb.setCaption("0");
     match.ta.setCaption("0");
@@ -114,7 +117,7 @@ void ScheduleEuropeanMatch(Game& g)
     auto& match = *g.Form2;
     auto& store = *g.Form3;
     if (g.career.cups.inEurope != 1) return;
-    if (store.wetin.caption() == words::kNoEuropeanCup) return;
+    if (g.career.runs.european == EuropeanRun::NotQualified) return;
 
     const bool tieDue = g.career.cups.nextEuropeanMatchday >= 0 && g.career.cups.nextEuropeanMatchday < static_cast<int>(match.euroMatchdays.size()) &&
                         match.euroMatchdays[static_cast<std::size_t>(g.career.cups.nextEuropeanMatchday)].value() == g.career.week.matchday;
@@ -126,8 +129,9 @@ void ScheduleEuropeanMatch(Game& g)
         g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
         match.start.show();
         match.Label2[1].setCaption(numText(g.career.cups.europeanRound));
-        store.Label1[6].setCaption(store.wetin.caption());
-        match.Label2[0].setCaption(store.wetin.caption());
+        const std::string competition = EuropeanRunWord(g.career.runs.european);
+        store.Label1[6].setCaption(competition);
+        match.Label2[0].setCaption(competition);
         store.Label1[7].setCaption(numText(g.career.cups.europeanRound));
 
         for (;;) {
@@ -136,7 +140,7 @@ void ScheduleEuropeanMatch(Game& g)
             if (store.Label1[4].caption() == store.Label1[2].caption()) {
                 TakeOpponent(g, store.int_, store.intst, ++i);
             }
-            if (AlreadyMet(store.intgegner, kEuropeanMetChecked, store.Label1[4].caption())) continue;
+            if (AlreadyMet(g.career.runs.europeanRivals, kEuropeanMetChecked, store.Label1[4].caption())) continue;
             if (store.Label1[2].caption() == store.Label1[4].caption()) continue;
             break;
         }

@@ -168,3 +168,45 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         EXPECT_EQ(heading.shownText(), c.shown);
     }
 }
+
+// The cup and European runs are the career's; the screen shows them when it
+// comes up, the points with their heading only in the Champions League.
+TEST(SeasonScreen, ShowsTheCareersRuns)
+{
+    using quindaro::CupRun;
+    using quindaro::EuropeanRun;
+    const struct {
+        EuropeanRun european;
+        CupRun cup;
+        int points;
+        bool pointsShown;
+        const char *wetin, *wetpo;
+    } cases[] = {
+        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 7, true, "Liga de Campeones", "Sigue en competición"},
+        {EuropeanRun::UefaCup, CupRun::Out, 0, false, "Copa UEFA", "Eliminado"},
+        {EuropeanRun::NotQualified, CupRun::Out, 0, false, "No clasificado", "Eliminado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wetin);
+        LeagueRig r;
+        auto& g = r.g();
+        auto& runs = g.career.runs;
+        runs.european = c.european;
+        runs.cup = c.cup;
+        runs.championsPoints = c.points;
+        runs.championsPointsShown = c.pointsShown;
+        runs.cupRivals[1] = "Real Oviedo";
+        runs.europeanRivals[6] = "Ajax";
+        auto& s = *g.Form3;
+        s.show();
+        EXPECT_EQ(s.wetin.caption(), c.wetin);
+        EXPECT_EQ(s.wetpo.caption(), c.wetpo);
+        EXPECT_EQ(s.chpu.caption(), std::to_string(c.points));
+        EXPECT_EQ(s.chpu.visible(), c.pointsShown);
+        EXPECT_EQ(s.chpul.visible(), c.pointsShown);
+        EXPECT_EQ(s.pogegner[1].caption(), "Real Oviedo");
+        EXPECT_EQ(s.pogegner[0].shownText(), "");
+        EXPECT_EQ(s.intgegner[6].caption(), "Ajax");
+        EXPECT_EQ(s.Label2.shownText(), "Rivales:");
+    }
+}

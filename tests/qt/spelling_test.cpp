@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -483,7 +484,7 @@ TEST(SpellingTourOf, CountsAtOne)
         week_testing::Career t(6, 2);
         auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
         auto& m = t.match();
-        t.g.Form3->wetin.setCaption("Liga de Campeones");
+        t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         t.g.HZ->champpunkt = 1;
         t.g.career.cups.europeanTies = 2;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;

@@ -171,7 +171,7 @@ inline void MakeRich(quindaro::Game& g)
     g.Form6->ascore = 120.5;
     g.Form1->dif = 4;
     g.Form7->Command1[2].setEnabled(false);
-    g.Form3->chpu.setCaption("7");
+    g.career.runs.championsPoints = 7;
 }
 
 }  // namespace savegame_test

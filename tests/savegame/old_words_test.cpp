@@ -11,6 +11,7 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -45,7 +46,7 @@ struct Place {
 const Place kMatchday{"matchday box", 147, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[7].caption(); }};
 const Place kOwnName{"own side's box", 142, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[2].caption(); }};
 const Place kEuropeanCup{"season's European cup", 150, Place::P,
-                         [](quindaro::Game& g) { return g.Form3->wetin.caption(); }};
+                         [](quindaro::Game& g) { return std::string(quindaro::EuropeanRunWord(g.career.runs.european)); }};
 const Place kHeaderKind{"match header's competition", 141, Place::Q,
                         [](quindaro::Game& g) { return g.Form2->Label2[0].caption(); }};
 const Place kNextKind{"next match's competition", 146, Place::P,
@@ -74,7 +75,7 @@ const Place kPrivateEnd{"private news, second line", 29, Place::P,
 const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.erg->fin.caption(); }};
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.erg->sportl.caption(); }};
 const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};
-const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return g.Form3->wetpo.caption(); }};
+const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs.cup)); }};
 const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return g.Form2->aufg.caption(); }};
 const Place kRivalHeading{"next rival's heading", 140, Place::P,
                           [](quindaro::Game& g) { return g.Form3->Label1[0].caption(); }};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -32,7 +33,7 @@ struct CupRun : match_testing::Ending {
         store.Label1[2].setCaption("Club A");
         store.Label1[3].setCaption("70");
         store.Label41.setCaption("Nico");
-        store.wetin.setCaption("No clasificado");
+        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.mainWindow().Label41.setCaption("Nico");
         g.career.record.coach = 10;
         g.Form1->nT[6].setCaption("300");
@@ -75,7 +76,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     EXPECT_EQ(t.g.career.week.matchday, 0);
 
     cup.Command1.click();
-    EXPECT_EQ(t.g.Form3->wetin.caption(), "Copa UEFA");
+    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::UefaCup);
     EXPECT_TRUE(t.inFront(t.m));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
@@ -93,7 +94,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.cup.Command1.caption(), quindaro::kTournamentOverCaption);
     t.cup.Command1.click();
-    EXPECT_EQ(t.g.Form3->wetin.caption(), "No clasificado");
+    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -290,7 +291,7 @@ struct CupEnd : CupMatch {
     CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
     {
         g.Formstart->land = land;
-        g.Form3->wetin.setCaption("Liga de Campeones");
+        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         if (finalReached) cup.ShowRow(5);
         cup.tb[5].setCaption(own);
         cup.ta[5].setCaption(opponent);
@@ -333,7 +334,7 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         SCOPED_TRACE(std::string(c.land) + " " + c.own + ":" + c.opponent);
         CupEnd t(c.land, c.finalReached, c.own, c.opponent);
         t.next();
-        EXPECT_EQ(t.g.Form3->wetin.caption(), c.wetin);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(t.g.career.runs.european)), c.wetin);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -71,8 +72,8 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         auto& g = t.g;
         for (int k = 0; k <= 3; ++k) g.career.record.goals[k] = static_cast<int>(platform::val(c.goals[k]));
         t.skillTotal(c.total);
-        g.Form3->wetin.setCaption("Liga de Campeones");
-        g.Form3->wetpo.setCaption("Sigue en competición");
+        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+        g.career.runs.cup = quindaro::CupRun::StillIn;
         g.titel->tue.setCaption("Ganador");
         if (c.draw >= 0) t.rig.platform.random.push({c.draw});
         quindaro::DecideSeasonTitles(g);
@@ -99,8 +100,8 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wetin);
-        g.Form3->wetin.setCaption(c.wetin);
-        g.Form3->wetpo.setCaption(c.wetpo);
+        g.career.runs.european = quindaro::EuropeanRunOf(c.wetin);
+        g.career.runs.cup = quindaro::CupRunOf(c.wetpo);
         // winners of finals the club lost stay; the club's own win overrides
         titles.tch.setCaption("Finalista CL");
         titles.tue.setCaption("Finalista UEFA");
@@ -134,8 +135,8 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         auto& g = t.g;
         t.goals(40);
         t.skillTotal(450);
-        g.Form3->wetin.setCaption("No clasificado");
-        g.Form3->wetpo.setCaption("Eliminado");
+        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
+        g.career.runs.cup = quindaro::CupRun::Out;
         t.clubOutOfCupDraw();
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
@@ -153,8 +154,8 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     auto& g = t.g;
     t.goals(40);
     t.skillTotal(450);
-    g.Form3->wetin.setCaption("Liga de Campeones");
-    g.Form3->wetpo.setCaption("Eliminado");
+    g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+    g.career.runs.cup = quindaro::CupRun::Out;
     g.titel->tue.setCaption("Ganador");
     auto& cup = g.Form3->pokal;
     t.clubOutOfCupDraw();

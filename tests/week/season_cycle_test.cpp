@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <iterator>
@@ -165,7 +166,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     auto& store = *g.Form3;
     t.g.career.cups.inCup = 1;
     t.g.career.cups.inEurope = 1;
-    store.wetin.setCaption("Copa UEFA");
+    g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     g.national->wmem.setCaption("Clasificación para la Eurocopa");
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
@@ -247,8 +248,8 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(t.g.career.cups.europeanRound, 7);
     EXPECT_EQ(t.g.career.cups.europeanTies, 7);
     EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
-    EXPECT_EQ(store.pogegner[5].caption(), store.pokal.list(5));
-    EXPECT_EQ(store.intgegner[6].caption(), store.int_.list(21));
+    EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], store.pokal.list(5));
+    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], store.int_.list(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");

@@ -6,6 +6,7 @@
 
 #include <string>
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -51,7 +52,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.cupRound = static_cast<std::int16_t>(c.beaten.size());
         for (std::size_t k = 0; k < c.beaten.size(); ++k) {
-            store.pogegner[static_cast<int>(k)].setCaption(store.pokal.list(c.beaten[k]));
+            g.career.runs.cupRivals[k] = store.pokal.list(c.beaten[k]);
         }
         store.Label1[9].setCaption("Partido en casa");
         m.start.hide();
@@ -101,9 +102,9 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             t.g.career.week.matchday = static_cast<std::int16_t>(round.matchday);
             t.g.career.cups.cupRound = static_cast<std::int16_t>(k);
             // earlier rounds' clubs from the end of the field, never drawn here
-            for (int e = 0; e < k; ++e) store.pogegner[e].setCaption(store.pokal.list(40 + e));
+            for (int e = 0; e < k; ++e) g.career.runs.cupRivals[static_cast<std::size_t>(e)] = store.pokal.list(40 + e);
             const std::string drawn = store.pokal.list(round.firstEntry);
-            store.pogegner[beatenLast ? k - 1 : k].setCaption(drawn);
+            g.career.runs.cupRivals[static_cast<std::size_t>(beatenLast ? k - 1 : k)] = drawn;
             t.rig.platform.random.push({0.0});
             if (beatenLast) t.rig.platform.random.push({0.5});
 
@@ -196,13 +197,13 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         auto& store = *g.Form3;
         ASSERT_EQ(store.int_.listCount(), 30);
         t.g.career.cups.inEurope = 1;
-        store.wetin.setCaption(c.competition);
+        g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tiesBefore);
         if (c.ownEntry >= 0) store.Label1[2].setCaption(store.int_.list(c.ownEntry));
         for (std::size_t k = 0; k < c.met.size(); ++k) {
-            store.intgegner[static_cast<int>(k)].setCaption(store.int_.list(c.met[k]));
+            g.career.runs.europeanRivals[k] = store.int_.list(c.met[k]);
         }
         store.Label1[9].setCaption("Partido en casa");
         m.uefavar = 0.0;
@@ -252,7 +253,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         auto& m = t.match();
         auto& store = *t.g.Form3;
         t.g.career.cups.inEurope = static_cast<std::int16_t>(c.inEurope);
-        store.wetin.setCaption(c.competition);
+        t.g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.cu);
