@@ -164,6 +164,19 @@ void SeasonScreen::Form_Activate()
 
     SortByStrength();
     ShowRuns();
+    ShowNextMatch();
+}
+
+void SeasonScreen::ShowNextMatch()
+{
+    const NextMatchState& next = g_.career.nextMatch;
+    Label1[2].setCaption(next.ownSide);
+    Label1[3].setCaption(StrengthText(next.ownStrength));
+    Label1[4].setCaption(next.opponent);
+    Label1[6].setCaption(NextMatchKindWord(next.kind));
+    Label1[7].setCaption(MatchdayText(next.matchday));
+    Label1[8].setCaption(StrengthText(next.opponentStrength));
+    Label1[9].setCaption(VenueWord(next.venue));
 }
 
 void SeasonScreen::ShowRuns()

@@ -144,7 +144,7 @@ public:
 
 private:
     double bank() { return g_.career.money.bank; }
-    double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
+    double strength() { return g_.career.nextMatch.ownStrength.reckoned(); }
     bool risky() { return g_.Form5->Check2.value() == 1; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
     double season() { return g_.career.record.season; }

@@ -4,6 +4,7 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -72,9 +73,9 @@ void MatchScreen::NationalTeamFullTime()
 
 void MatchScreen::RestoreClubAfterNationalMatch()
 {
-    auto& record = *g_.Form3;
-    record.Label1[3].setCaption(altst.empty() ? std::string() : numText(altst.value()));
-    record.Label1[2].setCaption(g_.mainWindow().Label101.caption());
+    auto& next = g_.career.nextMatch;
+    next.ownStrength = StrengthOf(altst.empty() ? std::string() : numText(altst.value()));
+    next.ownSide = g_.mainWindow().Label101.caption();
 }
 
 void MatchScreen::BookQualifierPoints()

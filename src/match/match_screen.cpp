@@ -304,7 +304,7 @@ void MatchScreen::Form_Activate()
         auto& season = *g_.Form3;
         if (g_.career.runs.european != EuropeanRun::NotQualified) return;
         const std::string& land = g_.careerChoiceObject().land;
-        const std::string& club = season.Label1[2].caption();
+        const std::string& club = g_.career.nextMatch.ownSide;
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {

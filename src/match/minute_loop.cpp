@@ -54,7 +54,7 @@ void MatchScreen::start_Click()
 void MatchScreen::KickOffStep(int& homeBonus)
 {
     if (kickoffDone < 1) {
-        g_.Form3->Label1[2].setCaption(g_.mainWindow().Label101.caption());
+        g_.career.nextMatch.ownSide = g_.mainWindow().Label101.caption();
         if (g_.soundOn()) {
             RequestSound(g_, 1);
             kickoffDone = static_cast<std::int16_t>(kickoffDone + 1);

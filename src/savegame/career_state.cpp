@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -62,6 +64,12 @@ struct Capture {
     }
     void word(std::string& r, EuropeanRun v, Stored) { r = EuropeanRunWord(v); }
     void word(std::string& r, CupRun v, Stored) { r = CupRunWord(v); }
+    void word(std::string& r, NextMatchKind v, Stored) { r = NextMatchKindWord(v); }
+    void word(std::string& r, Venue v, Stored) { r = VenueWord(v); }
+    void text(std::string& r, const std::string& v, Stored) { r = v; }
+    void strength(std::string& r, const RecordStrength& v, Stored) { r = StrengthText(v); }
+    void matchday(std::string& r, const std::optional<int>& v) { r = MatchdayText(v); }
+    void fixed(std::string& r, const char* word) { r = word; }
     void rebuild(Rebuild) {}
 };
 
@@ -110,6 +118,13 @@ struct Store {
     // A kept word, in today's words, into its value.
     void word(const std::string& r, EuropeanRun& v, Stored at) { v = EuropeanRunOf(NowSaid(r, at)); }
     void word(const std::string& r, CupRun& v, Stored at) { v = CupRunOf(NowSaid(r, at)); }
+    void word(const std::string& r, NextMatchKind& v, Stored at) { v = NextMatchKindOf(NowSaid(r, at)); }
+    void word(const std::string& r, Venue& v, Stored at) { v = VenueOf(NowSaid(r, at)); }
+    void text(const std::string& r, std::string& v, Stored at) { v = NowSaid(r, at); }
+    void strength(const std::string& r, RecordStrength& v, Stored at) { v = StrengthOf(NowSaid(r, at)); }
+    void matchday(const std::string& r, std::optional<int>& v) { v = MatchdayOf(NowSaid(r, Stored::NextMatchday)); }
+    // A heading the game writes as it is: the file's is not read back.
+    void fixed(const std::string&, const char*) {}
     void rebuild(Rebuild step);
 };
 
@@ -170,24 +185,7 @@ void Store::rebuild(Rebuild step)
     }
 }
 
-// What the next-match record's captions (Form3.Label1) and the match
-// header's (Form2.Label2) hold, by index.
-Stored NextMatchStored(int i)
-{
-    switch (i) {
-    case 0:
-    case 1: return Stored::SeasonHeading;
-    case 2: return Stored::OwnSide;
-    case 3: return Stored::OwnStrength;
-    case 4: return Stored::Opponent;
-    case 6: return Stored::MatchKind;
-    case 7: return Stored::NextMatchday;
-    case 8: return Stored::OpponentStrength;
-    case 9: return Stored::Venue;
-    default: return Stored::Anywhere;
-    }
-}
-
+// What the match header's captions (Form2.Label2) hold, by index.
 Stored MatchHeaderStored(int i)
 {
     switch (i) {
@@ -309,7 +307,18 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row[3], record.scorerNames, i);
     }
 
-    for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
+    auto& next = g.career.nextMatch;
+    auto& line = s.nextMatch;
+    b.fixed(line[0], words::kNextRivalHeading);
+    b.fixed(line[1], words::kTableHeading);
+    b.text(line[2], next.ownSide, Stored::OwnSide);
+    b.strength(line[3], next.ownStrength, Stored::OwnStrength);
+    b.text(line[4], next.opponent, Stored::Opponent);
+    b.fixed(line[5], words::kNoValue);  // the mark between the two sides
+    b.word(line[6], next.kind, Stored::MatchKind);
+    b.matchday(line[7], next.matchday);
+    b.strength(line[8], next.opponentStrength, Stored::OpponentStrength);
+    b.word(line[9], next.venue, Stored::Venue);
     auto& runs = g.career.runs;
     b.word(s.wetin, runs.european, Stored::EuropeanRun);
     b.word(s.wetpo, runs.cup, Stored::CupRun);

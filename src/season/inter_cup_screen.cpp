@@ -4,6 +4,7 @@
 
 #include "career/career_choice.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
@@ -175,7 +176,6 @@ void InterCupScreen::PrepareCupMatch()
 void InterCupScreen::CloseInterCup()
 {
     auto& match = *g_.Form2;
-    auto& store = *g_.Form3;
     const int last = finalRow();
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
@@ -195,7 +195,7 @@ void InterCupScreen::CloseInterCup()
     news.spa.setCaption(g_.mainWindow().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    store.Label1[2].setCaption(g_.mainWindow().Label101.caption());
+    g_.career.nextMatch.ownSide = g_.mainWindow().Label101.caption();
     match.Command1.show();
     g_.career.week.matchday = 0;
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
@@ -213,7 +213,7 @@ void InterCupScreen::CloseInterCup()
     match.Label2[0].setCaption("Partido");
     welt.setCaption("");
     tore.setCaption("0");
-    store.Label1[3].setCaption(nast.caption());
+    g_.career.nextMatch.ownStrength = StrengthOf(nast.caption());
     wmp.setCaption("0");
     // The next tournament starts with the own side in it.
     g_.career.nationalTeam.goesOn = 1;

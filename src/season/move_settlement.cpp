@@ -4,6 +4,7 @@
 
 #include "career/career_choice.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
@@ -37,7 +38,7 @@ void takeClubStrength(Game& g)
     auto& move = *g.saison;
     auto& store = *g.Form3;
     move.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
-    store.Label1[3].setCaption(move.starke);
+    g.career.nextMatch.ownStrength = StrengthOf(move.starke);
 }
 
 void placeAt(Game& g, int entry)
@@ -87,12 +88,11 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 void joinClub(Game& g, const std::string& club)
 {
     auto& header = g.mainWindow();
-    auto& store = *g.Form3;
     header.Label101.setCaption(club);
     const int entry = seasonEntry(g, club);
     if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
-    store.Label1[2].setCaption(header.Label101.caption());
+    g.career.nextMatch.ownSide = header.Label101.caption();
     auto& career = g.Form6->staver;
     career.setCaption(career.caption() + club + " * ");
     settleNewClubPlaces(g, club);
@@ -116,7 +116,6 @@ std::string promotedInPlaceOf(Game& g, const std::string& club, const std::strin
 // or, when that went down too, plays for the club promoted in its place.
 void callOffMove(Game& g, const std::string& club)
 {
-    auto& store = *g.Form3;
     g.saison->veralt.clear();
     const std::string old = g.mainWindow().Label101.caption();
     const int oldEntry = seasonEntry(g, old);
@@ -131,7 +130,7 @@ void callOffMove(Game& g, const std::string& club)
             return;
         }
     }
-    store.Label1[2].setCaption(old);
+    g.career.nextMatch.ownSide = old;
     if (oldEntry >= 0) placeAt(g, oldEntry);
     ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
                 "Segunda División", 4);

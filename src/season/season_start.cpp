@@ -8,6 +8,7 @@
 #include "career/career_choice.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -87,7 +88,7 @@ void ResetSeasonStart(Game& g)
     life.verletzt[0].setCaption(words::kFit);
     life.verletzt[1].setCaption("0");
     breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
-    store.Label1[3].setCaption(breakScreen.starke);
+    g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;
     g.career.runs.championsPoints = 0;

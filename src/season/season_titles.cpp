@@ -73,7 +73,7 @@ void ResetSeasonCounters(Game& g)
 {
     auto& store = *g.Form3;
     auto& match = *g.Form2;
-    store.Label1[7].setCaption("0");
+    g.career.nextMatch.matchday = 0;
     g.career.cups.cupRound = 0;
     g.career.cups.inCup = 1;
     g.career.cups.europeanRound = 0;

@@ -1,5 +1,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -64,8 +65,8 @@ void StartCareer(Game& g)
         s.setupTeamName = season.List1.list(9);
         s.nr = 9;
     }
-    season.Label1[2].setCaption(s.setupTeamName);
-    season.Label1[3].setCaption(season.List4.list(last - s.nr));
+    g.career.nextMatch.ownSide = s.setupTeamName;
+    g.career.nextMatch.ownStrength = StrengthOf(season.List4.list(last - s.nr));
 
     g.career.record.scorerNames.push_back(s.setupPlayerName);
     g.career.record.rankedNames.push_back(s.setupPlayerName);

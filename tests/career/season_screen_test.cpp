@@ -210,3 +210,40 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         EXPECT_EQ(s.Label2.shownText(), "Rivales:");
     }
 }
+
+// The next match is the career's; the screen shows it when it comes up, a
+// strength or a rival not known yet as nothing.
+TEST(SeasonScreen, ShowsTheCareersNextMatch)
+{
+    using quindaro::NextMatchKind;
+    using quindaro::RecordStrength;
+    using quindaro::Venue;
+    const struct {
+        quindaro::NextMatchState next;
+        const char *kind, *matchday, *venue, *ownStrength, *opponentStrength;
+    } cases[] = {
+        {{"Real Oviedo", RecordStrength::Of(71), "Ajax", RecordStrength::Of(88), NextMatchKind::UefaCup, 3, Venue::Away},
+         "Copa UEFA", "3", "Partido fuera de casa", "71", "88"},
+        {{"Real Oviedo", RecordStrength::Of(71), "Celta", RecordStrength::Of(60), NextMatchKind::League, 12, Venue::Home},
+         "Jornada", "12", "Partido en casa", "71", "60"},
+        {{"España", {RecordStrength::Known::Blank, 0}, "Italia", {}, NextMatchKind::WorldCup, std::nullopt,
+          Venue::WorldCupStadium},
+         "Partido del Mundial", "", "Estadio del Mundial", "", ""},
+        {{}, "Jornada", "", "No hay partido esta semana", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LeagueRig r;
+        auto& g = r.g();
+        g.career.nextMatch = c.next;
+        auto& s = *g.Form3;
+        s.show();
+        EXPECT_EQ(s.Label1[2].shownText(), c.next.ownSide);
+        EXPECT_EQ(s.Label1[3].shownText(), c.ownStrength);
+        EXPECT_EQ(s.Label1[4].shownText(), c.next.opponent == "-" ? "" : c.next.opponent);
+        EXPECT_EQ(s.Label1[6].shownText(), c.kind);
+        EXPECT_EQ(s.Label1[7].shownText(), c.matchday);
+        EXPECT_EQ(s.Label1[8].shownText(), c.opponentStrength);
+        EXPECT_EQ(s.Label1[9].shownText(), c.venue);
+    }
+}

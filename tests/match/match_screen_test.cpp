@@ -309,7 +309,7 @@ struct Preseason {
         auto& season = *g.Form3;
         season.tabver.clear();
         for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));
-        season.Label1[2].setCaption("Club A");
+        g.career.nextMatch.ownSide = "Club A";
         g.career.runs.european = quindaro::EuropeanRunOf(european);
         rig.g().career.week.matchday = 0;
         m.a = 0;

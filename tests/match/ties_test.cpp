@@ -330,8 +330,8 @@ struct NationalMatch : Ending {
     {
         g.career.week.kind = quindaro::MatchKind::NationalTeam;
         g.mainWindow().Label101.setCaption("Club A");
-        g.Form3->Label1[2].setCaption("Patria");
-        g.Form3->Label1[3].setCaption("70");
+        g.career.nextMatch.ownSide = "Patria";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         m.altst = 55.0;
         g.national->nagegner[0].setCaption("Vecino");
         g.national->nagegner[1].setCaption("66");
@@ -339,8 +339,8 @@ struct NationalMatch : Ending {
     }
     void clubRestored()
     {
-        EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-        EXPECT_EQ(g.Form3->Label1[3].caption(), "55");
+        EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+        EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 55);
     }
 };
 

@@ -30,8 +30,8 @@ struct CupRun : match_testing::Ending {
             store.uist.addItem(std::to_string(40 + x));
         }
         g.Formstart->land = "Alemania";
-        store.Label1[2].setCaption("Club A");
-        store.Label1[3].setCaption("70");
+        g.career.nextMatch.ownSide = "Club A";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         store.Label41.setCaption("Nico");
         g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.mainWindow().Label41.setCaption("Nico");

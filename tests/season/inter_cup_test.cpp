@@ -41,8 +41,8 @@ struct Cup {
             store.acust.addItem(std::to_string(40 + x));
         }
         g.Formstart->land = land;
-        store.Label1[2].setCaption(club);
-        store.Label1[3].setCaption("71");
+        g.career.nextMatch.ownSide = club;
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         store.Label41.setCaption("Nico");
         g.mainWindow().Label41.setCaption("Nico");
         g.mainWindow().Label101.setCaption(club);
@@ -303,8 +303,8 @@ struct CupEnd : CupMatch {
         cup.we[7].show();
         cup.wmp.setCaption("7");
         cup.tore.setCaption("3");
-        g.Form3->Label1[3].setCaption("99");  // a national match's strength
-        g.Form3->Label1[2].setCaption("Selección");
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength
+        g.career.nextMatch.ownSide = "Selección";
         g.career.week.matchday = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Copa Inter");
@@ -349,8 +349,8 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
+    EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 71);
     auto& m = t.m;
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");

@@ -104,9 +104,9 @@ struct Move : ::testing::Test {
     {
         EXPECT_EQ(g.Form10->Label101.caption(), club);
         EXPECT_EQ(playersClubInStore(), club);
-        EXPECT_EQ(store().Label1[2].caption(), club);
+        EXPECT_EQ(g.career.nextMatch.ownSide, club);
         EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.Formstart->nr));
-        EXPECT_EQ(store().Label1[3].caption(), g.saison->starke);
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.saison->starke);
     }
 };
 
@@ -154,8 +154,8 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         const int last = game.ver.lastTeamIndex;
         EXPECT_EQ(st.List3.list(last - game.Formstart->nr), club);
         EXPECT_EQ(game.saison->starke, st.List4.list(last - game.Formstart->nr));
-        EXPECT_EQ(st.Label1[2].caption(), club);
-        EXPECT_EQ(st.Label1[3].caption(), game.saison->starke);
+        EXPECT_EQ(game.career.nextMatch.ownSide, club);
+        EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.saison->starke);
         EXPECT_EQ(game.Form6->staver.caption(), before + club + " * ");
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.europe);
         EXPECT_EQ(game.career.runs.championsPointsShown, c.pointsShown);

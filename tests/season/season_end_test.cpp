@@ -185,7 +185,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     }
     const std::vector<std::string> table = store.tabver.items();
     const std::vector<std::string> ranking = g.career.record.rankedNames;
-    store.Label1[7].setCaption("35");
+    g.career.nextMatch.matchday = 35;
     g.career.cups.cupRound = 4;
     g.career.cups.europeanRound = 7;
     g.career.cups.inCup = 0;
@@ -194,7 +194,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
 
     quindaro::ResetSeasonCounters(g);
 
-    EXPECT_EQ(store.Label1[7].caption(), "0");
+    EXPECT_EQ(g.career.nextMatch.matchday, 0);
     EXPECT_EQ(g.career.cups.cupRound, 0);
     EXPECT_EQ(g.career.cups.europeanRound, 0);
     EXPECT_EQ(g.career.cups.inCup, 1);
@@ -219,11 +219,11 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     auto& m = *g.Form2;
     g.career.week.matchday = 37;
     m.Label2[3].setCaption("Rival");
-    g.Form3->Label1[4].setCaption("Rival");
+    g.career.nextMatch.opponent = "Rival";
     g.Form5->verletzt[0].setCaption("sancionado");
     g.titel->Command1.setEnabled(false);  // as the last season start left it
     season_testing::OpenBreak(g, false);
-    g.Form3->Label1[3].setCaption("66");
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(66);
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);
 
@@ -233,8 +233,8 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[3].caption(), "-");
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
-    EXPECT_EQ(g.Form3->Label1[7].caption(), "0");
+    EXPECT_EQ(g.career.nextMatch.opponent, "-");
+    EXPECT_EQ(g.career.nextMatch.matchday, 0);
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     EXPECT_EQ(g.saison->starke, "66");
     EXPECT_FALSE(g.saison.object().isVisible());

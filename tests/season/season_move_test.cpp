@@ -83,8 +83,8 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_EQ(g.ver.lastTeamIndex, 19);
     EXPECT_EQ(g.mainWindow().Label101.caption(), club);
     EXPECT_EQ(playersClubInStore(), club);
-    EXPECT_EQ(g.Form3->Label1[2].caption(), club);
-    EXPECT_EQ(g.Form3->Label1[3].caption(), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
+    EXPECT_EQ(g.career.nextMatch.ownSide, club);
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
     EXPECT_EQ(g.Form6->staver.caption(), "* " + own + " * " + club + " * ");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);

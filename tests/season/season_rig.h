@@ -6,7 +6,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/news_page.h"
@@ -60,10 +59,10 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     if (goals <= 30 || platform::floorInt(platform::val(g.Form1->Label3[6].caption())) <= 410) {
         rig.platform.random.push({scorer / 4.0});
     }
-    const std::string& wetin = std::string(quindaro::EuropeanRunWord(g.career.runs.european));
-    if (wetin != "Liga de Campeones" && titles.tch.caption().empty()) rig.platform.random.push({0.0});
-    if (wetin != "Copa UEFA" && titles.tue.caption().empty()) rig.platform.random.push({0.0});
-    if (std::string(quindaro::CupRunWord(g.career.runs.cup)) != "Sigue en competición" && titles.tpo.caption().empty()) {
+    const quindaro::EuropeanRun european = g.career.runs.european;
+    if (european != quindaro::EuropeanRun::ChampionsLeague && titles.tch.caption().empty()) rig.platform.random.push({0.0});
+    if (european != quindaro::EuropeanRun::UefaCup && titles.tue.caption().empty()) rig.platform.random.push({0.0});
+    if (g.career.runs.cup != quindaro::CupRun::StillIn && titles.tpo.caption().empty()) {
         int k = 0;
         while (g.Form3->pokal.list(k) == club) ++k;
         rig.platform.random.push({k / 16.0});

@@ -113,7 +113,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     const int n = g.ver.lastTeamIndex;
     const int own = n - g.Formstart->nr;
     store.List4.setList(own, "77");
-    store.Label1[3].setCaption("55");  // the national team's strength
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
     g.Form5->karten.setCaption("4");
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
@@ -135,7 +135,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
     EXPECT_EQ(breakScreen.Steig.caption(), "0");
     EXPECT_EQ(breakScreen.starke, "77");
-    EXPECT_EQ(store.Label1[3].caption(), "77");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 77);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.we[k].caption(), "") << k;
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(g.career.cups.nextEuropeanMatchday, 0);

@@ -113,7 +113,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     // opens over the news page with the final table.
     EXPECT_EQ(t.g.career.week.matchday, c.seasonEnd);
     EXPECT_EQ(m.Label2[3].caption(), others.back());
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "");
+    EXPECT_EQ(g.career.nextMatch.opponent, "");
     auto& breakScreen = g.saison.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
@@ -130,7 +130,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
+    EXPECT_EQ(g.career.nextMatch.opponent, "-");
     EXPECT_TRUE(g.erg.object().isVisible());
     g.titel->Command1.click();
     g.Form6->Image2000[4].click();
@@ -217,14 +217,14 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             ++cupWeeks;
             EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
             EXPECT_EQ(t.g.career.week.matchday, c + 1);
-            EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
         } else if (t.g.career.week.kind == quindaro::MatchKind::EuropeanCup) {
             europeanWeekCounters.push_back(c);
             ++europeanWeeks;
-            EXPECT_EQ(store.Label1[6].caption(), "Copa UEFA");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::UefaCup);
         } else {
             ++leagueWeeks;
-            EXPECT_EQ(store.Label1[6].caption(), "Partido");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
         }
         if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
             EXPECT_EQ(t.g.career.week.matchday, 19);
