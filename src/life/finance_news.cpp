@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"

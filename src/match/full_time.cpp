@@ -3,7 +3,6 @@
 // qualifier), European tie and national cup.
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"

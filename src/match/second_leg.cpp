@@ -3,7 +3,6 @@
 // his game counted, and the first match of a Champions-league group pairing
 // booked.
 
-#include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"

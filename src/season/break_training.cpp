@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/label_numbers.h"

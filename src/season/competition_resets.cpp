@@ -2,7 +2,6 @@
 // Champions-league points and the cup status start a new season afresh.
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "career/career_choice.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"

@@ -2,7 +2,6 @@
 // European tie counters go back to the start, the season number counts up and the title screen
 // shows the season's outcome.
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"

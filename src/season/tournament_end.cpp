@@ -4,7 +4,6 @@
 // the next tournament, and the title screen in front.
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
 #include "frame/navigation.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"

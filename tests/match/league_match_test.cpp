@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"

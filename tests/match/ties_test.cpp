@@ -8,7 +8,6 @@
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
 #include "full_time_fixture.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "full_time_fixture.h"
 #include "top/main_window.h"

@@ -12,7 +12,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "life/news_page.h"
 #include "match/match_screen.h"

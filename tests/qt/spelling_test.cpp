@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"

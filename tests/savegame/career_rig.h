@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"

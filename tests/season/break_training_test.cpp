@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "career/season_screen.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"

@@ -5,7 +5,6 @@
 
 #include <cctype>
 
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

@@ -3,7 +3,6 @@
 #include "career/season_words.h"
 #include "platform/text.h"
 
-#include "career/season_screen.h"
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
