@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -144,7 +143,7 @@ public:
 
 private:
     double bank() { return g_.career.money.bank; }
-    double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
+    double strength() { return g_.career.nextMatch.ownStrength.reckoned(); }
     bool risky() { return g_.Form5->Check2.value() == 1; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
     double season() { return g_.career.record.season; }

@@ -3,7 +3,7 @@
 // qualifier), European tie and national cup.
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -72,9 +72,9 @@ void MatchScreen::NationalTeamFullTime()
 
 void MatchScreen::RestoreClubAfterNationalMatch()
 {
-    auto& record = *g_.Form3;
-    record.Label1[3].setCaption(g_.career.match.clubStrength ? numText(*g_.career.match.clubStrength) : std::string());
-    record.Label1[2].setCaption(g_.career.profile.club);
+    auto& next = g_.career.nextMatch;
+    next.ownStrength = StrengthOf(g_.career.match.clubStrength ? numText(*g_.career.match.clubStrength) : std::string());
+    next.ownSide = g_.career.profile.club;
 }
 
 void MatchScreen::BookQualifierPoints()

@@ -293,9 +293,9 @@ void MatchScreen::Form_Activate()
     ShowSeasonStart();
     if (!cupOver) {
         auto& season = *g_.Form3;
-        if (season.wetin.caption() != words::kNoEuropeanCup) return;
+        if (g_.career.runs.european != EuropeanRun::NotQualified) return;
         const std::string& land = g_.careerChoiceObject().land;
-        const std::string& club = season.Label1[2].caption();
+        const std::string& club = g_.career.nextMatch.ownSide;
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {

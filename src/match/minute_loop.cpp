@@ -1,7 +1,6 @@
 // The match engine: kick-off, the minute loop with its incident and chance
 // rolls, and the steps tried after the loop.
 
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -53,8 +52,8 @@ void MatchScreen::start_Click()
 
 void MatchScreen::KickOffStep(int& homeBonus)
 {
-    if (g_.career.match.kickoffDone < 1) {
-        g_.Form3->Label1[2].setCaption(g_.career.profile.club);
+    if (kickoffDone < 1) {
+        g_.career.nextMatch.ownSide = g_.career.profile.club;
         if (g_.soundOn()) {
             RequestSound(g_, 1);
             g_.career.match.kickoffDone = static_cast<std::int16_t>(g_.career.match.kickoffDone + 1);

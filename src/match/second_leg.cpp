@@ -3,7 +3,6 @@
 // his game counted, and the first match of a Champions-league group pairing
 // booked.
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
@@ -41,15 +40,14 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     }
     g_.career.match.chances = 0;
 
-    auto& season = *g_.Form3;
-    if (g_.career.week.kind == MatchKind::EuropeanCup && season.wetin.caption() == words::kChampionsLeague) {
-        season.chpu.show();
-        season.chpul.show();
+    auto& runs = g_.career.runs;
+    if (g_.career.week.kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
+        runs.championsPointsShown = true;
         if (val(match.Label2[1].caption()) <= 3) {
             const long long d = match.ScoreDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             champpunkt = static_cast<std::int16_t>(champpunkt + points);
-            season.chpu.setCaption(numText(floorInt(val(season.chpu.caption())) + points));
+            runs.championsPoints += points;
             match.ta.setCaption("0");
             match.tb.setCaption("0");
         }

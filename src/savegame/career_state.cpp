@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "career/list_rows.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -66,6 +69,14 @@ struct Capture {
     {
         r = i < static_cast<int>(l.size()) ? platform::numText(l[static_cast<std::size_t>(i)]) : "";
     }
+    void word(std::string& r, EuropeanRun v, Stored) { r = EuropeanRunWord(v); }
+    void word(std::string& r, CupRun v, Stored) { r = CupRunWord(v); }
+    void word(std::string& r, NextMatchKind v, Stored) { r = NextMatchKindWord(v); }
+    void word(std::string& r, Venue v, Stored) { r = VenueWord(v); }
+    void text(std::string& r, const std::string& v, Stored) { r = v; }
+    void strength(std::string& r, const RecordStrength& v, Stored) { r = StrengthText(v); }
+    void matchday(std::string& r, const std::optional<int>& v) { r = MatchdayText(v); }
+    void fixed(std::string& r, const char* word) { r = word; }
     void rebuild(Rebuild) {}
 };
 
@@ -122,6 +133,16 @@ struct Store {
             l.push_back(v);
         }
     }
+    // A kept word, in today's words, into its value.
+    void word(const std::string& r, EuropeanRun& v, Stored at) { v = EuropeanRunOf(NowSaid(r, at)); }
+    void word(const std::string& r, CupRun& v, Stored at) { v = CupRunOf(NowSaid(r, at)); }
+    void word(const std::string& r, NextMatchKind& v, Stored at) { v = NextMatchKindOf(NowSaid(r, at)); }
+    void word(const std::string& r, Venue& v, Stored at) { v = VenueOf(NowSaid(r, at)); }
+    void text(const std::string& r, std::string& v, Stored at) { v = NowSaid(r, at); }
+    void strength(const std::string& r, RecordStrength& v, Stored at) { v = StrengthOf(NowSaid(r, at)); }
+    void matchday(const std::string& r, std::optional<int>& v) { v = MatchdayOf(NowSaid(r, Stored::NextMatchday)); }
+    // A heading the game writes as it is: the file's is not read back.
+    void fixed(const std::string&, const char*) {}
     void rebuild(Rebuild step);
 };
 
@@ -147,7 +168,7 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::ChampionsPoints:
-        g.HZ->champpunkt = platform::clampTo<std::int16_t>(platform::roundHalfEven(platform::val(g.Form3->chpu.caption())));
+        g.HZ->champpunkt = platform::clampTo<std::int16_t>(g.career.runs.championsPoints);
         break;
     case Rebuild::Training:
         // The spin buttons stand as the same clicks in play leave them.
@@ -173,24 +194,7 @@ void Store::rebuild(Rebuild step)
     }
 }
 
-// What the next-match record's captions (Form3.Label1) and the match
-// header's (Form2.Label2) hold, by index.
-Stored NextMatchStored(int i)
-{
-    switch (i) {
-    case 0:
-    case 1: return Stored::SeasonHeading;
-    case 2: return Stored::OwnSide;
-    case 3: return Stored::OwnStrength;
-    case 4: return Stored::Opponent;
-    case 6: return Stored::MatchKind;
-    case 7: return Stored::NextMatchday;
-    case 8: return Stored::OpponentStrength;
-    case 9: return Stored::Venue;
-    default: return Stored::Anywhere;
-    }
-}
-
+// What the match header's captions (Form2.Label2) hold, by index.
 Stored MatchHeaderStored(int i)
 {
     switch (i) {
@@ -312,16 +316,29 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row[3], record.scorerNames, i);
     }
 
-    for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
-    b.text(s.wetin, store.wetin, Stored::EuropeanRun);
-    b.text(s.wetpo, store.wetpo, Stored::CupRun);
-    b.visible(s.chpulVisible, store.chpul);
-    b.visible(s.chpuVisible, store.chpu);
-    b.text(s.chpu, store.chpu);
+    auto& next = g.career.nextMatch;
+    auto& line = s.nextMatch;
+    b.fixed(line[0], words::kNextRivalHeading);
+    b.fixed(line[1], words::kTableHeading);
+    b.text(line[2], next.ownSide, Stored::OwnSide);
+    b.strength(line[3], next.ownStrength, Stored::OwnStrength);
+    b.text(line[4], next.opponent, Stored::Opponent);
+    b.fixed(line[5], words::kNoValue);  // the mark between the two sides
+    b.word(line[6], next.kind, Stored::MatchKind);
+    b.matchday(line[7], next.matchday);
+    b.strength(line[8], next.opponentStrength, Stored::OpponentStrength);
+    b.word(line[9], next.venue, Stored::Venue);
+    auto& runs = g.career.runs;
+    b.word(s.wetin, runs.european, Stored::EuropeanRun);
+    b.word(s.wetpo, runs.cup, Stored::CupRun);
+    // The points and their heading are shown together: one mark for both lines.
+    b.flag(s.chpulVisible, runs.championsPointsShown);
+    b.flag(s.chpuVisible, runs.championsPointsShown);
+    b.number(s.chpu, runs.championsPoints);
     b.rebuild(Rebuild::ChampionsPoints);
-    for (int i = 0; i < 7; ++i) {
-        b.text(s.pogegner[static_cast<std::size_t>(i)], store.pogegner[i]);
-        b.text(s.intgegner[static_cast<std::size_t>(i)], store.intgegner[i]);
+    for (int i = 0; i < SeasonRunsState::kRivals; ++i) {
+        b.entry(s.pogegner[static_cast<std::size_t>(i)], runs.cupRivals, i);
+        b.entry(s.intgegner[static_cast<std::size_t>(i)], runs.europeanRivals, i);
     }
     for (int i = 0; i < n; ++i) {
         auto& row = s.table[static_cast<std::size_t>(i)];

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -73,7 +73,7 @@ void ApplyBreakTraining(Game& g)
     screen.Torl[0].hide();
     screen.Shape1[0].hide();
     screen.Shape1[1].hide();
-    screen.starke = g.Form3->Label1[3].caption();
+    screen.starke = StrengthText(g.career.nextMatch.ownStrength);
     for (int k = 0; k < 10; ++k) screen.Image1[k].hide();
     screen.wechsel.hide();
     screen.hide();

@@ -8,6 +8,7 @@
 #include "career/career_choice.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -87,17 +88,18 @@ void ResetSeasonStart(Game& g)
     life.verletzt[0].setCaption(words::kFit);
     life.verletzt[1].setCaption("0");
     breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
-    store.Label1[3].setCaption(breakScreen.starke);
+    g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;
-    store.chpu.setCaption("0");
+    g.career.runs.championsPoints = 0;
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
     if (g.titel->Command1.caption() == kCareerEndCaption) {
         // After a career end only the restart link leads on.
         for (int k = 0; k <= 9; ++k) g.Form6->Image2000[k].setEnabled(false);
     }
-    for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("-");
-    for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("-");
+    auto& runs = g.career.runs;
+    for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;
+    for (int k = 0; k <= 5; ++k) runs.cupRivals[static_cast<std::size_t>(k)] = words::kNoValue;
 }
 
 void FinishSeasonStart(Game& g)

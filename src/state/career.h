@@ -207,9 +207,71 @@ struct TrainingState {
     bool coachShown = false;
 };
 
+// The club's European cup of the season, and its run in the national
+// cup; saved games keep their words (Form3.wetin, Form3.wetpo).
+enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
+enum class CupRun : std::uint8_t { StillIn, Out };
+
+// The next match's competition, as the season screen heads it; saved games
+// keep its word (Form3.Label1(6)).
+enum class NextMatchKind : std::uint8_t {
+    League,
+    Cup,
+    ChampionsLeague,
+    UefaCup,
+    Qualifier,      // the national team's qualifying match
+    International,  // the national team's friendly
+    EuroCup,
+    WorldCup,
+    InterCup,
+};
+// Where the next match is played (Form3.Label1(9)); a tournament's matches
+// are played at its own stadium.
+enum class Venue : std::uint8_t { Home, Away, EuroCupStadium, WorldCupStadium };
+
+// A strength in the next match's record: a whole number once known; saved
+// games keep "-" before it is, and an empty line where a match left none.
+struct RecordStrength {
+    enum class Known : std::uint8_t { Number, NotYet, Blank };
+    Known known = Known::NotYet;
+    int value = 0;  // the strength, 0..200 in play, when known is Number
+    // What the rules reckon with: a strength not known counts 0.
+    int reckoned() const { return known == Known::Number ? value : 0; }
+    static RecordStrength Of(int v) { return {Known::Number, v}; }
+};
+
+// The next match as the season screen lists it (Form3.Label1).
+struct NextMatchState {
+    std::string ownSide = "Equipo";  // the own side: the club, or the nation in its weeks; "Equipo" before the first week
+    RecordStrength ownStrength;
+    std::string opponent = "-";  // the next rival's name; "-" when there is none
+    RecordStrength opponentStrength;
+    NextMatchKind kind = NextMatchKind::League;
+    // The league matchday, cup round or tie of the match, from 0; none
+    // (kept as «libre») before the season's first week.
+    std::optional<int> matchday;
+    Venue venue = Venue::Home;
+};
+
+// The season's cup and European runs as the season screen lists them.
+struct SeasonRunsState {
+    static constexpr int kRivals = 7;
+
+    EuropeanRun european = EuropeanRun::NotQualified;
+    CupRun cup = CupRun::StillIn;
+    // Points of the Champions League group, whole points >= 0 (Form3.chpu),
+    // and whether the season screen shows them (chpul and chpu).
+    int championsPoints = 0;
+    bool championsPointsShown = false;
+    // Rivals met, in the order played: the national cup's and the European
+    // ones (pogegner, intgegner); "-" where none has been met yet.
+    std::vector<std::string> cupRivals = std::vector<std::string>(kRivals, "-");
+    std::vector<std::string> europeanRivals = std::vector<std::string>(kRivals, "-");
+};
+
 // The whole career. Still kept by their screens, not yet here: private
-// life, the league's table and fixture, the European and national-tournament
-// captions and the career score page.
+// life, the league's table and fixture, the national-tournament captions and
+// the career score page.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -221,6 +283,8 @@ struct Career {
     MatchState match;
     WeekCycleState cycle;
     TrainingState training;
+    SeasonRunsState runs;
+    NextMatchState nextMatch;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
@@ -95,12 +95,12 @@ void PrepareMatchWeek(Game& g)
     life.Command1[0].setEnabled(true);
     life.Command3.setEnabled(true);
 
-    auto& season = *g.Form3;
-    match.Label2[4].setCaption(season.Label1[9].caption());
-    match.Label2[2].setCaption(season.Label1[2].caption());
-    match.Label2[5].setCaption(season.Label1[3].caption());
-    match.Label2[3].setCaption(season.Label1[4].caption());
-    match.Label2[6].setCaption(season.Label1[8].caption());
+    const NextMatchState& next = g.career.nextMatch;
+    match.Label2[4].setCaption(VenueWord(next.venue));
+    match.Label2[2].setCaption(next.ownSide);
+    match.Label2[5].setCaption(StrengthText(next.ownStrength));
+    match.Label2[3].setCaption(next.opponent);
+    match.Label2[6].setCaption(StrengthText(next.opponentStrength));
 
     auto& record = g.career.record;
     const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,

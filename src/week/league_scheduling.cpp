@@ -4,6 +4,7 @@
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -20,13 +21,14 @@ namespace {
 void PickOpponent(Game& g, int row, int fallback)
 {
     auto& store = *g.Form3;
+    auto& next = g.career.nextMatch;
     auto pick = [&](int x) {
         g.career.cycle.leagueOpponentIndex = static_cast<std::int16_t>(x);
-        store.Label1[4].setCaption(RowOrEmpty(store.List3, x));
-        store.Label1[8].setCaption(RowOrEmpty(store.List4, x));
+        next.opponent = RowOrEmpty(store.List3, x);
+        next.opponentStrength = StrengthOf(RowOrEmpty(store.List4, x));
     };
     pick(row);
-    if (store.Label1[4].caption() == store.Label1[2].caption()) {
+    if (next.opponent == next.ownSide) {
         pick(fallback);
         g.career.cycle.fixtureShift = 0;
     }
@@ -69,19 +71,19 @@ void PickLargeLeague(Game& g, int m, int n)
 bool ScheduleLeagueMatch(Game& g)
 {
     auto& match = *g.Form2;
-    auto& store = *g.Form3;
     g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday + 1);
     if (g.career.cycle.specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
     // unused comes now.
-    if (store.Label1[6].caption() != "Partido") g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
+    auto& next = g.career.nextMatch;
+    if (next.kind != NextMatchKind::League) g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
 
     const int m = g.career.week.matchday;
     match.start.show();
     match.Label2[1].setCaption(numText(m));
-    store.Label1[7].setCaption(numText(m));
+    next.matchday = m;
     match.Label2[0].setCaption("Partido");
-    store.Label1[6].setCaption("Partido");
+    next.kind = NextMatchKind::League;
     match.tb.setCaption("0");
     match.ta.setCaption("0");
 

@@ -7,7 +7,6 @@
 
 #include "career/popularity.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -127,7 +126,7 @@ void ResetMatchCounters(Game& g)
     // The venue alternates; a league match takes the fixture list's venue
     // when the news page becomes active.
     const bool home = match.Label2[4].caption() == words::kHomeMatch;
-    g.Form3->Label1[9].setCaption(home ? words::kAwayMatch : words::kHomeMatch);
+    g.career.nextMatch.venue = home ? Venue::Away : Venue::Home;
     g.Form6->totalscore();
 }
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
@@ -47,7 +47,7 @@ void Check(const Case& c)
     testing_support::PlantMoney(w.g, {.salary = 750, .bank = platform::val(c.bank), .fortune = 100000});
     life.Check2.setValue(c.risky ? 1 : 0);
     life.zufrieden = 4;
-    w.g.Form3->Label1[3].setCaption(c.strength);
+    w.g.career.nextMatch.ownStrength = quindaro::StrengthOf(c.strength);
     w.g.career.record.season = static_cast<int>(platform::val(c.season));
     w.g.career.profile.age = c.age;
     w.draws({nearest(c.x, 26)});

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
@@ -103,7 +102,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     m.ShowEndOfMatch();
     t.pushLeagueDraws();
     // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
-    g.Form3->Label1[3].setCaption("40");
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(40);
     testing_support::PlantMoney(g, {.fortune = 1000});
     t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
     g.career.cycle.specialMatchThisWeek = 1;

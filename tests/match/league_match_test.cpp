@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
@@ -27,7 +26,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_TRUE(m.Label2[12].visible());
     EXPECT_EQ(t.g.career.match.periodEnd, 45);
     EXPECT_EQ(t.g.career.match.kickoffDone, 1);
-    EXPECT_EQ(t.g.Form3.object().Label1[2].caption(), "Club A");
+    EXPECT_EQ(t.g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(t.barTwips(), 9 * 123);
     EXPECT_EQ(m.cf.caption(), "Club A");
 
@@ -118,12 +117,12 @@ TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffStepRepeats)
     t.ownChance();
     t.m.start.click();
     EXPECT_EQ(t.g.career.match.kickoffDone, 0);
-    t.g.Form3->Label1[2].setCaption("otro");
+    t.g.career.nextMatch.ownSide = "otro";
     t.draws({0.1, 0.8});
     t.advance(1.1);
     t.opponentChance();
     t.advance(0.6);  // the resumed call copies the club's name again
-    EXPECT_EQ(t.g.Form3->Label1[2].caption(), "Club A");
+    EXPECT_EQ(t.g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(t.m.tb.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());
 }

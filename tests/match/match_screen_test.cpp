@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
@@ -307,8 +308,8 @@ struct Preseason {
         auto& season = *g.Form3;
         season.tabver.clear();
         for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));
-        season.Label1[2].setCaption("Club A");
-        season.wetin.setCaption(european);
+        g.career.nextMatch.ownSide = "Club A";
+        g.career.runs.european = quindaro::EuropeanRunOf(european);
         rig.g().career.week.matchday = 0;
         g.career.cycle.fixtureShift = 0;
     }

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
@@ -25,7 +25,7 @@ struct Tie : Ending {
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
         m.Label2[4].setCaption("Partido fuera de casa");
-        g.Form3->wetin.setCaption("Copa UEFA");
+        g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     }
 };
 
@@ -177,9 +177,9 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.g.Form3->wetin.setCaption("Liga de Campeones");
-        t.g.Form3->chpu.setCaption("4");
-        t.g.Form3->chpu.hide();
+        t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+        t.g.career.runs.championsPoints = 4;
+        t.g.career.runs.championsPointsShown = false;
         t.hz.champpunkt = 4;
         t.m.Label2[0].setCaption("Liga de Campeones");
         t.m.Label2[1].setCaption(c.round);
@@ -187,9 +187,8 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
         t.playLastMinute(c.own, c.opponent);
         t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
         EXPECT_EQ(t.hz.champpunkt, 4 + c.points) << c.round << " " << c.own;
-        EXPECT_EQ(t.g.Form3->chpu.caption(), std::to_string(4 + c.points)) << c.round;
-        EXPECT_TRUE(t.g.Form3->chpu.visible());
-        EXPECT_TRUE(t.g.Form3->chpul.visible());
+        EXPECT_EQ(t.g.career.runs.championsPoints, 4 + c.points) << c.round;
+        EXPECT_TRUE(t.g.career.runs.championsPointsShown);
         EXPECT_EQ(t.m.tb.caption(), group ? "0" : c.own) << c.round;
 
         t.playLastMinute("1", "1");
@@ -203,11 +202,11 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
 TEST(EuropeanTie, NoGroupPointsOutsideTheChampionsLeague)
 {
     Tie t;
-    t.g.Form3->chpu.setCaption("4");
+    t.g.career.runs.championsPoints = 4;
     t.playLastMinute("3", "0");
     t.playSecondLegFirstHalf(true);
     EXPECT_EQ(t.hz.champpunkt, 0);
-    EXPECT_EQ(t.g.Form3->chpu.caption(), "4");
+    EXPECT_EQ(t.g.career.runs.championsPoints, 4);
     EXPECT_EQ(t.m.tb.caption(), "3");
 }
 
@@ -328,8 +327,8 @@ struct NationalMatch : Ending {
     {
         g.career.week.kind = quindaro::MatchKind::NationalTeam;
         g.career.profile.club = "Club A";
-        g.Form3->Label1[2].setCaption("Patria");
-        g.Form3->Label1[3].setCaption("70");
+        g.career.nextMatch.ownSide = "Patria";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         g.career.match.clubStrength = 55.0;
         g.national->nagegner[0].setCaption("Vecino");
         g.national->nagegner[1].setCaption("66");
@@ -337,8 +336,8 @@ struct NationalMatch : Ending {
     }
     void clubRestored()
     {
-        EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-        EXPECT_EQ(g.Form3->Label1[3].caption(), "55");
+        EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+        EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 55);
     }
 };
 

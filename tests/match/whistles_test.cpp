@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "full_time_fixture.h"
 #include "top/main_window.h"
 
@@ -81,7 +81,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          [](Ending& t) {
              t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
              t.g.career.match.secondLegsDue = 1.0;
-             t.g.Form3->wetin.setCaption("Copa UEFA");
+             t.g.career.runs.european = quindaro::EuropeanRun::UefaCup;
              t.playLastMinute("2", "1");
              ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
          },
@@ -136,7 +136,7 @@ TEST(Whistles, AWholeTieInOneWeek)
         t.g.Form10.object().soundaus = soundsOn ? 0 : 1;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         t.g.career.match.secondLegsDue = 1.0;
-        t.g.Form3->wetin.setCaption("Copa UEFA");
+        t.g.career.runs.european = quindaro::EuropeanRun::UefaCup;
         auto& hz = t.hz;
 
         t.quiet(46);  // minutes 0 to 45

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
@@ -483,7 +483,7 @@ TEST(SpellingTourOf, CountsAtOne)
         week_testing::Career t(6, 2);
         auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
         auto& m = t.match();
-        t.g.Form3->wetin.setCaption("Liga de Campeones");
+        t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         t.g.HZ->champpunkt = 1;
         t.g.career.cups.europeanTies = 2;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;

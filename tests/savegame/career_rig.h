@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -171,7 +170,7 @@ inline void MakeRich(quindaro::Game& g)
     g.Form6->ascore = 120.5;
     quindaro::Training(g).gain = 4;
     g.Form7->Command1[2].setEnabled(false);
-    g.Form3->chpu.setCaption("7");
+    g.career.runs.championsPoints = 7;
 }
 
 }  // namespace savegame_test

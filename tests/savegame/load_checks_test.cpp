@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
@@ -380,7 +380,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
         {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
-        {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
     // What the career holds, beyond its lines' range: shares, fortune, bank,
@@ -407,7 +406,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                   {quindaro::Training(g).freePoints, -40000, 928 + 140, "-32768"}};
     for (const auto& n : counts) n.points = n.value;
     g.career.record.coach = 40000;
-    g.career.profile.age = 40000;
+    g.career.nextMatch.matchday = std::nullopt;  // a week off
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
@@ -416,6 +415,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     for (const auto& n : counts) EXPECT_EQ(lines.at(static_cast<std::size_t>(n.line - 1)), n.written) << n.value;
     for (const auto& r : held) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
+    EXPECT_EQ(lines.at(670 + 147 - 1), "libre");
     rig.messages.clear();
     rig.load(file);
     EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
@@ -453,7 +453,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     EXPECT_EQ(g.career.profile.age, std::nullopt);
     EXPECT_EQ(g.career.profile.strength, std::nullopt);
     EXPECT_EQ(g.Form5->Label1[12].caption(), "");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "-");
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "-");
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -321,7 +322,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Form3->List5.list(17), "18");
     const std::string own = g.Form3->List4.list(17 - g.Formstart->nr);
     EXPECT_EQ(g.saison->starke, own);
-    EXPECT_EQ(g.Form3->Label1[3].caption(), own);
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
     EXPECT_EQ(g.Form10->Picture3.picture(), g.Formstart->flagPicture());
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "career/season_screen.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -139,11 +138,11 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     g.Form5->verletzt[1].setCaption("4");
     g.Form7->Label1.setCaption("Una frase de la prensa");
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
-    g.Form3->Label1[7].setCaption("17");
+    g.career.nextMatch.matchday = 17;
     g.career.week.matchday = 19;
     g.career.record.rankedGoals.at(0) = 12;
     OpenBreak(g, true);
-    g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);  // the news page's activation has run
     screen.ueber.setCaption("Campeón de invierno");
     screen.spa.setCaption("Goleador");
     screen.gehalt.setCaption("10000");
@@ -173,7 +172,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     // nothing of the season end
     EXPECT_EQ(std::to_string(g.career.record.season), "1");
     EXPECT_EQ(g.career.week.matchday, 19);
-    EXPECT_EQ(g.Form3->Label1[7].caption(), "17");
+    EXPECT_EQ(g.career.nextMatch.matchday, 17);
     EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(0)), "12");
     EXPECT_EQ(g.titel->ttor.caption(), "");
 }

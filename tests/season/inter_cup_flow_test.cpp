@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -29,10 +30,10 @@ struct CupRun : match_testing::Ending {
             store.uist.addItem(std::to_string(40 + x));
         }
         g.Formstart->land = "Alemania";
-        store.Label1[2].setCaption("Club A");
-        store.Label1[3].setCaption("70");
+        g.career.nextMatch.ownSide = "Club A";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         store.Label41.setCaption("Nico");
-        store.wetin.setCaption("No clasificado");
+        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.career.profile.name = "Nico";
         g.career.record.coach = 10;
         testing_support::PlantTrained(g, 6, 300);
@@ -75,7 +76,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     EXPECT_EQ(t.g.career.week.matchday, 0);
 
     cup.Command1.click();
-    EXPECT_EQ(t.g.Form3->wetin.caption(), "Copa UEFA");
+    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::UefaCup);
     EXPECT_TRUE(t.inFront(t.m));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
@@ -93,7 +94,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.cup.Command1.caption(), quindaro::kTournamentOverCaption);
     t.cup.Command1.click();
-    EXPECT_EQ(t.g.Form3->wetin.caption(), "No clasificado");
+    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
 }
 

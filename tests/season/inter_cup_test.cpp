@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -40,8 +41,8 @@ struct Cup {
             store.acust.addItem(std::to_string(40 + x));
         }
         g.Formstart->land = land;
-        store.Label1[2].setCaption(club);
-        store.Label1[3].setCaption("71");
+        g.career.nextMatch.ownSide = club;
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         store.Label41.setCaption("Nico");
         g.career.profile.name = "Nico";
         g.career.profile.club = club;
@@ -290,7 +291,7 @@ struct CupEnd : CupMatch {
     CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
     {
         g.Formstart->land = land;
-        g.Form3->wetin.setCaption("Liga de Campeones");
+        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         if (finalReached) cup.ShowRow(5);
         cup.tb[5].setCaption(own);
         cup.ta[5].setCaption(opponent);
@@ -302,8 +303,8 @@ struct CupEnd : CupMatch {
         cup.we[7].show();
         cup.wmp.setCaption("7");
         cup.tore.setCaption("3");
-        g.Form3->Label1[3].setCaption("99");  // a national match's strength
-        g.Form3->Label1[2].setCaption("Selección");
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength
+        g.career.nextMatch.ownSide = "Selección";
         g.career.week.matchday = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Copa Inter");
@@ -333,7 +334,7 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         SCOPED_TRACE(std::string(c.land) + " " + c.own + ":" + c.opponent);
         CupEnd t(c.land, c.finalReached, c.own, c.opponent);
         t.next();
-        EXPECT_EQ(t.g.Form3->wetin.caption(), c.wetin);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(t.g.career.runs.european)), c.wetin);
     }
 }
 
@@ -348,8 +349,8 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
+    EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 71);
     auto& m = t.m;
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");

@@ -441,8 +441,8 @@ struct FinishedTournament : RunningTournament {
         m.Label2[1].setCaption("7");
         m.Label2[4].setCaption("Estadio del Mundial");
         g.saison->starke = "58";
-        g.Form3->Label1[2].setCaption("Patria");
-        g.Form3->Label1[3].setCaption("71");
+        g.career.nextMatch.ownSide = "Patria";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         g.national->nagegner[0].setCaption("Rival");
         g.national->nagegner[1].setCaption("60");
         g.career.record.goals[3] = 4;
@@ -521,8 +521,8 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.national->nagegner[0].caption(), "-");
     EXPECT_EQ(g.national->nagegner[1].caption(), "-");
     EXPECT_EQ(g.national->qual.caption(), "*");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
+    EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
     EXPECT_EQ(t.m.Label2[0].caption(), "Partido");
@@ -604,7 +604,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_EQ(g.Form6->euro[1].caption(), "1");
     EXPECT_EQ(g.Form6->euro[0].caption(), "40");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_EQ(g.national->qual.caption(), "*");
     EXPECT_TRUE(m.Command1.visible());
 }

@@ -113,7 +113,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     const int n = g.ver.lastTeamIndex;
     const int own = n - g.Formstart->nr;
     store.List4.setList(own, "77");
-    store.Label1[3].setCaption("55");  // the national team's strength
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
     g.Form5->karten.setCaption("4");
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
@@ -122,9 +122,9 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     breakScreen.veralt = "";
     g.career.week.matchday = 3;
     g.career.cups.nextEuropeanMatchday = 5;
-    store.chpu.setCaption("9");
-    for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("Rival europeo");
-    for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("Rival de copa");
+    g.career.runs.championsPoints = 9;
+    for (int k = 0; k <= 6; ++k) g.career.runs.europeanRivals[static_cast<std::size_t>(k)] = "Rival europeo";
+    for (int k = 0; k <= 5; ++k) g.career.runs.cupRivals[static_cast<std::size_t>(k)] = "Rival de copa";
     g.titel->welt.show();
     g.titel->weltu.show();
 
@@ -135,13 +135,13 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
     EXPECT_EQ(breakScreen.Steig.caption(), "0");
     EXPECT_EQ(breakScreen.starke, "77");
-    EXPECT_EQ(store.Label1[3].caption(), "77");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 77);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.we[k].caption(), "") << k;
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(g.career.cups.nextEuropeanMatchday, 0);
-    EXPECT_EQ(store.chpu.caption(), "0");
-    for (int k = 0; k <= 6; ++k) EXPECT_EQ(store.intgegner[k].caption(), "-") << k;
-    for (int k = 0; k <= 5; ++k) EXPECT_EQ(store.pogegner[k].caption(), "-") << k;
+    EXPECT_EQ(g.career.runs.championsPoints, 0);
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(k)], "-") << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(k)], "-") << k;
     EXPECT_FALSE(g.titel->welt.visible());
     EXPECT_FALSE(g.titel->weltu.visible());
     // the new season's titles are not won yet; last season's stay to read

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
-#include "career/season_screen.h"
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
@@ -42,12 +42,12 @@ struct Week {
             g.career.record.games[c] = 0;
             g.career.record.careerGames[c] = 0;
         }
-        auto& next = g.Form3->Label1;
-        next[2].setCaption("Club A");
-        next[3].setCaption("70");
-        next[4].setCaption("Club B");
-        next[8].setCaption("65");
-        next[9].setCaption("Partido en casa");
+        auto& next = g.career.nextMatch;
+        next.ownSide = "Club A";
+        next.ownStrength = quindaro::RecordStrength::Of(70);
+        next.opponent = "Club B";
+        next.opponentStrength = quindaro::RecordStrength::Of(65);
+        next.venue = quindaro::Venue::Home;
         g.mainWindow().show();
     }
     // A skill total that gives the rating r with dif 2 and coach 0.
@@ -400,6 +400,6 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     EXPECT_EQ(std::to_string(record.nationalCoach), "20");
     EXPECT_EQ(std::to_string(record.press), "-20");
     EXPECT_EQ(g.career.week.matchday, 4);
-    EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
-    EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
+    EXPECT_EQ(g.career.nextMatch.matchday, 4);
+    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
@@ -24,10 +25,9 @@ constexpr const char* kNoQualification = "Eurocopa";
 // A career whose club stands in the next-match record with strength 80.
 void SetClubRecord(Career& t)
 {
-    auto& store = *t.g.Form3;
-    store.Label1[2].setCaption(t.g.career.profile.club);
-    store.Label1[3].setCaption("80");
-    store.Label1[9].setCaption("Partido en casa");
+    t.g.career.nextMatch.ownSide = t.g.career.profile.club;
+    t.g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(80);
+    t.g.career.nextMatch.venue = quindaro::Venue::Home;
     t.g.national->punktena.setCaption("7");
 }
 
@@ -104,21 +104,21 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         auto& names = c.world ? store.na : c.american == 1 ? store.naa : store.nae;
         auto& strengths = c.world ? store.nast : c.american == 1 ? store.naast : store.naest;
-        EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
-        EXPECT_EQ(store.Label1[8].caption(), strengths.list(c.row));
+        EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), strengths.list(c.row));
         EXPECT_EQ(national.nagegner[0].caption(), names.list(c.row));
         EXPECT_EQ(national.nagegner[1].caption(), strengths.list(c.row));
-        EXPECT_EQ(store.Label1[2].caption(), "Nación");
-        EXPECT_EQ(store.Label1[3].caption(), "120");
+        EXPECT_EQ(g.career.nextMatch.ownSide, "Nación");
+        EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 120);
         EXPECT_DOUBLE_EQ(g.career.match.clubStrength.value(), 80);
         const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
         EXPECT_EQ(m.Label2[0].caption(), title);
-        EXPECT_EQ(store.Label1[6].caption(), title);
+        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), title);
         EXPECT_EQ(m.Label2[1].caption(), c.number);
-        EXPECT_EQ(store.Label1[7].caption(), c.number);
+        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), c.number);
         EXPECT_EQ(national.freund.caption(), c.qualifier ? "Partido de clasificación" : "Partido amistoso");
         // A friendly takes the other venue; a qualifier keeps it.
-        EXPECT_EQ(store.Label1[9].caption(), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
+        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
         EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), c.qualifier ? 1.0 : 0.0);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
@@ -162,9 +162,9 @@ TEST(NationalScheduling, OwnNationDrawn)
         t.g.career.nationalTeam.squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
         quindaro::ScheduleNationalMatch(g);
-        EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
+        EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
         EXPECT_EQ(g.national->nagegner[0].caption(), names.list(c.row));
-        EXPECT_NE(store.Label1[4].caption(), store.Label1[2].caption());
+        EXPECT_NE(g.career.nextMatch.opponent, g.career.nextMatch.ownSide);
     }
 }
 
@@ -195,8 +195,8 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.national->punktena.caption(), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.career.profile.club);
+        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch.ownSide, t.g.career.profile.club);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <iterator>
@@ -112,7 +113,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     // opens over the news page with the final table.
     EXPECT_EQ(t.g.career.week.matchday, c.seasonEnd);
     EXPECT_EQ(m.Label2[3].caption(), others.back());
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "");
+    EXPECT_EQ(g.career.nextMatch.opponent, "");
     auto& breakScreen = g.saison.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
@@ -129,7 +130,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
+    EXPECT_EQ(g.career.nextMatch.opponent, "-");
     EXPECT_TRUE(g.erg.object().isVisible());
     g.titel->Command1.click();
     g.Form6->Image2000[4].click();
@@ -165,7 +166,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     auto& store = *g.Form3;
     t.g.career.cups.inCup = 1;
     t.g.career.cups.inEurope = 1;
-    store.wetin.setCaption("Copa UEFA");
+    g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     g.national->wmem.setCaption("Clasificación para la Eurocopa");
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
@@ -216,14 +217,14 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             ++cupWeeks;
             EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
             EXPECT_EQ(t.g.career.week.matchday, c + 1);
-            EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
         } else if (t.g.career.week.kind == quindaro::MatchKind::EuropeanCup) {
             europeanWeekCounters.push_back(c);
             ++europeanWeeks;
-            EXPECT_EQ(store.Label1[6].caption(), "Copa UEFA");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::UefaCup);
         } else {
             ++leagueWeeks;
-            EXPECT_EQ(store.Label1[6].caption(), "Partido");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
         }
         if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
             EXPECT_EQ(t.g.career.week.matchday, 19);
@@ -247,8 +248,8 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(t.g.career.cups.europeanRound, 7);
     EXPECT_EQ(t.g.career.cups.europeanTies, 7);
     EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
-    EXPECT_EQ(store.pogegner[5].caption(), store.pokal.list(5));
-    EXPECT_EQ(store.intgegner[6].caption(), store.int_.list(21));
+    EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], store.pokal.list(5));
+    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], store.int_.list(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -61,7 +62,7 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         m.toran.setCaption("gol");
         t.g.career.week.playerGoals = 2;
         quindaro::ResetMatchCounters(t.g);
-        EXPECT_EQ(t.g.Form3->Label1[9].caption(), c.next) << c.venue;
+        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch.venue)), c.next) << c.venue;
         EXPECT_EQ(t.g.career.match.chances, 0);
         EXPECT_EQ(m.toran.caption(), "");
         EXPECT_EQ(t.g.career.week.playerGoals, 0);
@@ -176,32 +177,32 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
         t.finishWeek(1, 1);
     }
     ASSERT_EQ(t.g.career.week.matchday, 6);
-    const std::string opponent = store.Label1[4].caption();
+    const std::string opponent = g.career.nextMatch.opponent;
 
     // After league matchday 6 a scheduling phase sets the week's cup match.
     t.playWeek();
     g.career.cycle.specialMatchThisWeek = 1;
     t.finishWeek(1, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
-    EXPECT_EQ(store.Label1[7].caption(), "6");
-    EXPECT_EQ(store.Label1[4].caption(), opponent);
+    EXPECT_EQ(g.career.nextMatch.matchday, 6);
+    EXPECT_EQ(g.career.nextMatch.opponent, opponent);
     EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
 
     // The cup match is played; the next press brings the next league
     // matchday, 7, which the cup week did not use.
-    store.Label1[6].setCaption("Partido de Copa");
+    g.career.nextMatch.kind = quindaro::NextMatchKind::Cup;
     t.playWeek();
     t.g.career.week.kind = quindaro::MatchKind::Cup;
     m.Label2[0].setCaption("Partido de Copa");
     t.finishWeek(2, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-    EXPECT_EQ(store.Label1[6].caption(), "Partido");
-    EXPECT_EQ(store.Label1[7].caption(), "7");
+    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
+    EXPECT_EQ(g.career.nextMatch.matchday, 7);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
     EXPECT_EQ(m.Label2[1].caption(), "7");
-    EXPECT_EQ(store.Label1[4].caption(), store.List3.list(g.career.cycle.leagueOpponentIndex));
-    EXPECT_NE(store.Label1[4].caption(), opponent);
+    EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(g.career.cycle.leagueOpponentIndex));
+    EXPECT_NE(g.career.nextMatch.opponent, opponent);
 }
 
 TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
