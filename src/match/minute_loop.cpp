@@ -52,7 +52,7 @@ void MatchScreen::start_Click()
 
 void MatchScreen::KickOffStep(int& homeBonus)
 {
-    if (kickoffDone < 1) {
+    if (g_.career.match.kickoffDone < 1) {
         g_.career.nextMatch.ownSide = g_.career.profile.club;
         if (g_.soundOn()) {
             RequestSound(g_, 1);

@@ -73,7 +73,6 @@ struct Capture {
     void word(std::string& r, CupRun v, Stored) { r = CupRunWord(v); }
     void word(std::string& r, NextMatchKind v, Stored) { r = NextMatchKindWord(v); }
     void word(std::string& r, Venue v, Stored) { r = VenueWord(v); }
-    void text(std::string& r, const std::string& v, Stored) { r = v; }
     void strength(std::string& r, const RecordStrength& v, Stored) { r = StrengthText(v); }
     void matchday(std::string& r, const std::optional<int>& v) { r = MatchdayText(v); }
     void fixed(std::string& r, const char* word) { r = word; }
@@ -138,7 +137,6 @@ struct Store {
     void word(const std::string& r, CupRun& v, Stored at) { v = CupRunOf(NowSaid(r, at)); }
     void word(const std::string& r, NextMatchKind& v, Stored at) { v = NextMatchKindOf(NowSaid(r, at)); }
     void word(const std::string& r, Venue& v, Stored at) { v = VenueOf(NowSaid(r, at)); }
-    void text(const std::string& r, std::string& v, Stored at) { v = NowSaid(r, at); }
     void strength(const std::string& r, RecordStrength& v, Stored at) { v = StrengthOf(NowSaid(r, at)); }
     void matchday(const std::string& r, std::optional<int>& v) { v = MatchdayOf(NowSaid(r, Stored::NextMatchday)); }
     // A heading the game writes as it is: the file's is not read back.

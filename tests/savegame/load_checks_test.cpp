@@ -406,6 +406,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                   {quindaro::Training(g).freePoints, -40000, 928 + 140, "-32768"}};
     for (const auto& n : counts) n.points = n.value;
     g.career.record.coach = 40000;
+    g.career.profile.age = 40000;
     g.career.nextMatch.matchday = std::nullopt;  // a week off
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";

@@ -195,7 +195,7 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.national->punktena.caption(), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.ownSide, t.g.career.profile.club);
     }
 }

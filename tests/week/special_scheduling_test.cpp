@@ -141,7 +141,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         quindaro::ScheduleCupMatch(t.g);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cups.cupRound, 2);
-        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
         EXPECT_EQ(t.g.career.nextMatch.venue, quindaro::Venue::Home);
         EXPECT_EQ(m.tb.caption(), "3");
@@ -260,7 +260,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.cu);
         EXPECT_EQ(t.g.career.cups.europeanRound, c.cu);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
         EXPECT_EQ(m.tb.caption(), c.goalsReset ? "0" : "3");
     }
