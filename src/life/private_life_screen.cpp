@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/casino_screen.h"
+#include "life/health_countdown.h"
 #include "life/paid_actions_screen.h"
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
@@ -190,9 +191,18 @@ void PrivateLifeScreen::Form_Load()
     Label1[12].setCaption(g_.mainWindow().Label51.caption());
 }
 
+void PrivateLifeScreen::ShowCondition()
+{
+    const auto& life = g_.career.life;
+    karten.setCaption(platform::numText(life.yellowCards));
+    verletzt[0].setCaption(std::string(HealthWord(life.health)));
+    verletzt[1].setCaption(platform::numText(life.weeksOut));
+}
+
 void PrivateLifeScreen::Form_Activate()
 {
     ShowHeader();
+    ShowCondition();
     const bool married = Label1[11].caption() != "soltero";
     Picture1[2].setVisible(married);
     Picture1[3].setVisible(married);

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "frame/screen_frame.h"
-#include "match/health_record.h"
 
 namespace quindaro {
 
@@ -19,7 +18,7 @@ inline constexpr long long kPrivateCoachFee = 700;
 // The partner's mood by her satisfaction 0..7 (more counts as 7).
 extern const PartnerMood kPartnerMoods[8];
 
-class PrivateLifeScreen : public FramedScreen, public HealthRecord {
+class PrivateLifeScreen : public FramedScreen {
 public:
     explicit PrivateLifeScreen(Game& g);
 
@@ -29,9 +28,9 @@ public:
     // elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
     platform::Label vakt;  // shows the value of the shares held
-    // (0) "sano", "lesionado" or "sancionado"; (1) weeks still out.
+    // (0) the health, (1) weeks still out; shown from the career.
     platform::ControlArray<platform::Label> verletzt;
-    platform::Label karten;  // yellow cards collected in league matches
+    platform::Label karten;  // yellow cards collected in league matches, shown from the career
     platform::Label zuf;     // the partner's mood
     platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Estado:"
     // (0) car, (1) home, (2) the partner's mood, (3) children, (4) plane.
@@ -71,9 +70,6 @@ public:
     void Command2_Click();  // the share depot
     void Command3_Click();  // the paid actions
 
-    platform::ControlArray<platform::Label>& health() override { return verletzt; }
-    platform::Label& cards() override { return karten; }
-
 protected:
     void design() override;
     void Form_Load() override;
@@ -85,6 +81,8 @@ private:
     void designCondition();
     void designPrivate();
     void designPictures();
+    // The health and the cards as the career holds them.
+    void ShowCondition();
     // The age and children rows follow the partner's rows, or for a single
     // player take their places.
     void placeFamilyRows(bool married);

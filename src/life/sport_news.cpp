@@ -217,9 +217,9 @@ private:
 void Injure(Game& g, long long w)
 {
     // The weeks and the row's text are already set.
-    auto& life = *g.Form5;
-    life.verletzt[0].setCaption(words::kInjured);
-    life.verletzt[1].setCaption(numText(w));
+    auto& life = g.career.life;
+    life.health = Health::Injured;
+    life.weeksOut = static_cast<std::int16_t>(w);
     auto& training = *g.Form1;
     training.Command1.setEnabled(false);
     for (int k = 0; k <= 4; ++k) training.UpDown1[k].setEnabled(false);
@@ -253,7 +253,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::OwnClub: middle = platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& record = g.career.record;
     switch (row.effect) {
     case Effect::LongInjury:
@@ -267,8 +267,8 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::Suspension:
         line.setCaption(text);
         g.Form2->ausf = static_cast<std::int16_t>(w);
-        life.verletzt[0].setCaption(words::kSuspended);
-        life.verletzt[1].setCaption(numText(w));
+        life.health = Health::Suspended;
+        life.weeksOut = static_cast<std::int16_t>(w);
         return;
     default: break;
     }
@@ -321,9 +321,9 @@ void RollSportNews(Game& g)
 
 void ApplyYellowCardSuspension(Game& g)
 {
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& m = *g.Form2;
-    if (valueOf(life.karten) != 5) return;
+    if (life.yellowCards != 5) return;
     if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
     if (m.aufg.caption() == words::kNewlySuspended) return;
     auto& line = g.erg->sportl;
@@ -332,12 +332,12 @@ void ApplyYellowCardSuspension(Game& g)
     } else {
         line.setCaption(line.caption() + " " + kYellowCardsOut);
     }
-    life.karten.setCaption("0");
+    life.yellowCards = 0;
     if (m.ausf == 0) {
         m.aufg.setCaption(words::kSuspended);
-        life.verletzt[0].setCaption(words::kSuspended);
+        life.health = Health::Suspended;
         m.ausf = 1;
-        life.verletzt[1].setCaption("1");
+        life.weeksOut = 1;
     }
 }
 

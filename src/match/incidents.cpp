@@ -11,7 +11,6 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/health_record.h"
 #include "match/incident_texts.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -103,11 +102,11 @@ void MatchScreen::Injury()
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
     aufg.setCaption(words::kNewlyInjured);
-    auto& record = g_.healthRecord();
-    record.health()[0].setCaption(words::kInjured);
+    auto& life = g_.career.life;
+    life.health = Health::Injured;
     auto& training = *g_.Form1;
     ausf = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
-    record.health()[1].setCaption(numText(ausf));
+    life.weeksOut = ausf;
     training.Command1.setEnabled(false);
     for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);
 }
@@ -123,10 +122,10 @@ void MatchScreen::RedCardForDiving(int x)
     }
     aufg.setCaption(words::kNewlySuspended);
     if (g_.career.week.kind != MatchKind::League) return;
-    auto& record = g_.healthRecord();
-    record.health()[0].setCaption(words::kSuspended);
+    auto& life = g_.career.life;
+    life.health = Health::Suspended;
     ausf = 1;
-    record.health()[1].setCaption("1");
+    life.weeksOut = 1;
 }
 
 // A penalty won by diving: the player takes it on the chance screen; the
@@ -159,21 +158,21 @@ void MatchScreen::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
-    auto& record = g_.healthRecord();
+    auto& life = g_.career.life;
     RequestSound(g_, 14);
     if (matchYellowCards == 1) {
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         aufg.setCaption(words::kNewlySuspended);
-        record.health()[0].setCaption(words::kSuspended);
+        life.health = Health::Suspended;
         ausf = 1;
-        record.health()[1].setCaption(numText(ausf));
-        Step(record.cards(), -1);
+        life.weeksOut = ausf;
+        --life.yellowCards;
     } else {
         ShowMessage(g_,
                     protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
-        Step(record.cards(), 1);
+        ++life.yellowCards;
     }
     matchYellowCards = static_cast<std::int16_t>(matchYellowCards + 1);
 }

@@ -15,6 +15,7 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -54,6 +55,7 @@ struct Capture {
     void checked(std::int16_t& r, const platform::CheckBox& c) { r = static_cast<std::int16_t>(c.value()); }
     void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
     void number(std::string& r, int v) { r = platform::numText(v); }
+    void health(std::string& r, Health v) { r = HealthWord(v); }
     void entry(std::string& r, const std::vector<std::string>& l, int i) { r = RowOrEmpty(l, i); }
     void entry(std::string& r, const std::vector<int>& l, int i)
     {
@@ -93,6 +95,9 @@ struct Store {
     }
     // A number the reader has taken as whole and in its range.
     void number(const std::string& r, int& v) { v = static_cast<int>(platform::val(r)); }
+    void number(const std::string& r, std::int16_t& v) { v = static_cast<std::int16_t>(platform::val(r)); }
+    // One of the health words, as the reader has checked.
+    void health(const std::string& r, Health& v) { v = HealthOfWord(NowSaid(r, Stored::Health)).value_or(Health::Fit); }
     void entry(const std::string& r, std::vector<std::string>& l, int i) { Put(l, i, NowSaid(r)); }
     void entry(const std::string& r, std::vector<int>& l, int i) { Put(l, i, static_cast<int>(platform::val(r))); }
     template <class T>
@@ -384,9 +389,9 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.age, life.Label1[12]);
     b.text(s.children, life.Label1[15]);
     b.text(s.partner, life.Label1[16]);
-    b.text(s.karten, life.karten);
-    b.text(s.verletzt[0], life.verletzt[0], Stored::Health);
-    b.text(s.verletzt[1], life.verletzt[1]);
+    b.number(s.karten, c.life.yellowCards);
+    b.health(s.verletzt[0], c.life.health);
+    b.number(s.verletzt[1], c.life.weeksOut);
     b.text(s.zuf, life.zuf, Stored::PartnerMood);
     b.checked(s.Check1, life.Check1);
     b.checked(s.Check2, life.Check2);

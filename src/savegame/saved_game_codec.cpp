@@ -10,6 +10,7 @@
 #include "career/league_files.h"
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
+#include "life/health_countdown.h"
 #include "life/money.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -273,7 +274,7 @@ void Visit(S& s, V& v, int generation)
     v.counted(s.children, kCount);
     v.text(s.partner);
     v.counted(s.karten, kCount);
-    v.text(s.verletzt[0]);
+    v.word(s.verletzt[0], kHealthWords, Stored::Health);
     v.counted(s.verletzt[1], kCount);
     v.text(s.zuf);
     v.whole(s.Check1, kFlag);
@@ -394,6 +395,14 @@ public:
         }
         counted(t, b);
     }
+    // A word the reader takes stays; any other text becomes the first word.
+    template <std::size_t N>
+    void word(const std::string& t, const std::string_view (&words)[N], Stored at)
+    {
+        if (IsOneOf(t, words, at)) return text(t);
+        ++guarded;
+        text(std::string(words[0]));
+    }
 
 private:
     template <class T>
@@ -499,6 +508,14 @@ public:
             if (!platform::parseDecimal(*line)) return refuse(quoted(*line) + " no es un número" + WordsNamed(words));
             if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         }
+        t = *line;
+    }
+    template <std::size_t N>
+    void word(std::string& t, const std::string_view (&words)[N], Stored at)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        if (!IsOneOf(*line, words, at)) return refuse(quoted(*line) + " no es" + WordsNamed(words).substr(3));
         t = *line;
     }
 

@@ -111,8 +111,20 @@ struct CareerRecordState {
     std::vector<std::string> rankedNames;
 };
 
+// The player's health; saved games hold its word («sano», «lesionado»,
+// «sancionado»).
+enum class Health : std::uint8_t { Fit, Injured, Suspended };
+
+// The private life: health and cards (the private-life screen's «Estado»).
+struct PrivateLifeState {
+    Health health = Health::Fit;
+    std::int16_t weeksOut = 0;     // weeks an injury or suspension still lasts, >= 0; 0 when fit
+    std::int16_t yellowCards = 0;  // league yellow cards since the last suspension, 0..5
+};
+
 // The whole career. Still kept by their screens, not yet here: the player
-// header (name, age, nation, club, strength), private life, the league's
+// header (name, age, nation, club, strength), private life but its health
+// and cards, the league's
 // table and fixture, the European and national-tournament captions and the
 // career score page.
 struct Career {
@@ -122,6 +134,7 @@ struct Career {
     CupsState cups;
     NationalTeamState nationalTeam;
     CareerRecordState record;
+    PrivateLifeState life;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -34,7 +34,7 @@ using platform::val;
 void MainWindow::Image2000_Click(int index)
 {
     Game& g = g_;
-    g.Form2->ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
+    g.Form2->ausf = g.career.life.weeksOut;
     g.Formstart->hide();
     switch (index) {
     case 0:
@@ -152,7 +152,7 @@ void PrepareTrainingScreen(Game& g)
     }
     training.CopyHeaderTexts();
     training.show();
-    if (g.Form5->verletzt[0].caption() == words::kInjured) training.Command1.setEnabled(false);
+    if (g.career.life.health == Health::Injured) training.Command1.setEnabled(false);
 }
 
 }  // namespace quindaro

@@ -59,7 +59,7 @@ void PrepareMatchWeek(Game& g)
     auto& training = *g.Form1;
     auto& life = *g.Form5;
     auto& main = *g.Form10;
-    if (life.verletzt[0].caption() != words::kInjured) {
+    if (g.career.life.health != Health::Injured) {
         // Once a week, however often the press is refused.
         if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
             match.weekFitnessGiven = true;
@@ -111,7 +111,7 @@ void PrepareMatchWeek(Game& g)
                                     record.nationalCoach);
     match.aufg.setCaption(LineupStatus(rating));
 
-    if (CountDownHealth(g, words::kInjured)) {
+    if (CountDownHealth(g, Health::Injured)) {
         if (SkillOf(g, Skill::Fitness) < 90) {
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
@@ -123,7 +123,7 @@ void PrepareMatchWeek(Game& g)
             }
         }
     }
-    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, words::kSuspended);
+    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, Health::Suspended);
 
     // A game counts only when a match is played and the player is in it.
     if (matchToPlay && match.aufg.caption() == words::kLinedUp) {

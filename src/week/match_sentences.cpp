@@ -77,7 +77,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
-            line.text += platform::sayCount(g.Form5->verletzt[1].caption(), platform::nouns::kWeek, row.weeks);
+            line.text += platform::sayCount(platform::numText(g.career.life.weeksOut), platform::nouns::kWeek, row.weeks);
             if (league) line.text += ' ';
         }
         return line;

@@ -96,7 +96,7 @@ void ResetWeekFlags(Game& g)
     g.career.week.wentToPenalties = false;
     if (match.ausf < 1) {
         g.Form1->Command1.setEnabled(true);
-        g.Form5->verletzt[0].setCaption(words::kFit);
+        g.career.life.health = Health::Fit;
     }
     match.Image8.setWidthTwips(bar::kFreshMatch);
     match.abc = 0;

@@ -14,6 +14,10 @@
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
+
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using life_testing::nearest;
 using life_testing::WeekEnd;
@@ -40,10 +44,7 @@ struct SportWeek : WeekEnd {
         g.career.week.kind = quindaro::MatchKind::League;
         g.mainWindow().Label51.setCaption("24");
         g.mainWindow().Label101.setCaption("Club Propio");
-        auto& life = *g.Form5;
-        life.verletzt[0].setCaption("sano");
-        life.verletzt[1].setCaption("0");
-        life.karten.setCaption("0");
+        g.career.life = {};
         auto& t = *g.Form1;
         t.bonus[0].setCaption("0");
         t.train.setCaption("10");
@@ -121,14 +122,14 @@ TEST(SportNews, WeeksOut)
         testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
-        auto& life = *w.g.Form5;
-        EXPECT_EQ(life.verletzt[0].caption(), c.status);
+        auto& life = w.g.career.life;
+        EXPECT_EQ(HealthWord(life.health), c.status);
         if (c.weeks > 0) {
             EXPECT_EQ(m.ausf, c.weeks);
-            EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks));
+            EXPECT_EQ(life.weeksOut, c.weeks);
         } else {
             EXPECT_EQ(m.ausf, c.out);
-            EXPECT_EQ(life.verletzt[1].caption(), "0");
+            EXPECT_EQ(life.weeksOut, 0);
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
         EXPECT_EQ(w.g.Form1->Label3[6].caption(), c.total);
@@ -332,24 +333,24 @@ TEST(YellowCards, FiveCardsSuspend)
         SCOPED_TRACE(c.name);
         SportWeek w;
         auto& m = *w.g.Form2;
-        auto& life = *w.g.Form5;
-        life.karten.setCaption(c.cards);
+        auto& life = w.g.career.life;
+        life.yellowCards = static_cast<std::int16_t>(std::stoi(c.cards));
         w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         m.aufg.setCaption(c.played);
         m.ausf = static_cast<std::int16_t>(c.out);
-        life.verletzt[1].setCaption(std::to_string(c.out));
+        life.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.erg->sportl.setCaption(c.before);
         quindaro::ApplyYellowCardSuspension(w.g);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(life.karten.caption(), c.cardsAfter);
+        EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);
         if (c.suspended) {
             EXPECT_EQ(m.aufg.caption(), "sancionado");
-            EXPECT_EQ(life.verletzt[0].caption(), "sancionado");
+            EXPECT_EQ(life.health, Health::Suspended);
             EXPECT_EQ(m.ausf, 1);
-            EXPECT_EQ(life.verletzt[1].caption(), "1");
+            EXPECT_EQ(life.weeksOut, 1);
         } else {
             EXPECT_EQ(m.aufg.caption(), c.played);
-            EXPECT_EQ(life.verletzt[0].caption(), "sano");
+            EXPECT_EQ(life.health, Health::Fit);
             EXPECT_EQ(m.ausf, c.out);
         }
     }
@@ -359,12 +360,12 @@ TEST(YellowCards, FiveCardsSuspend)
 TEST(YellowCards, FifthCardInTheWeekOfACold)
 {
     SportWeek w;
-    w.g.Form5->karten.setCaption("5");
+    w.g.career.life.yellowCards = 5;
     w.roll(34);
     quindaro::ApplyYellowCardSuspension(w.g);
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
-    EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(w.g.career.life.yellowCards, 0);
+    EXPECT_EQ(w.g.career.life.health, Health::Injured);
     EXPECT_EQ(w.g.Form2->ausf, 1);
 }
 

@@ -154,8 +154,8 @@ inline void MakeRich(quindaro::Game& g)
     for (int i : {1, 4, 6, 9}) life.Command1[i].setEnabled(false);
     testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
     g.depot->stuck[0].setCaption("10");
-    life.verletzt[0].setCaption("lesionado");
-    life.verletzt[1].setCaption("3");
+    g.career.life.health = quindaro::Health::Injured;
+    g.career.life.weeksOut = 3;
     g.Form2->ausf = 3;
     life.Check1.setValue(1);
     life.Command3.setEnabled(false);

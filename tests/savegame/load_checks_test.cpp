@@ -218,6 +218,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"Inf in the match header", {{q + 147, "Inf"}}, q + 147, "no es un número"},
         {"x for the national opponent", {{p + 17, "x"}}, p + 17, "«x» no es un número ni «-» ni una línea vacía"},
         {"frei for a strength", {{p + 148, "frei"}}, p + 148, "no es un número"},
+        {"a line-up word for the health", {{q + 178, "en la banca"}}, q + 178,
+         "«en la banca» no es «sano» ni «lesionado» ni «sancionado»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
@@ -372,8 +374,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     } rows[] = {
         {depot.lkurs[3], "-3", 928 + 221, "1"},
         {life.Label1[15], "abc", 928 + 175, "0"},
-        {life.karten, "-1", 928 + 177, "0"},
-        {life.verletzt[1], "99999", 928 + 179, "32767"},
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
@@ -386,12 +386,13 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
-    // What the career holds, beyond its lines' range: shares, fortune, bank
-    // and the shot power.
+    // What the career holds, beyond its lines' range: yellow cards, shares,
+    // fortune, bank and the shot power.
     const struct {
         int line;
         const char* written;
-    } held[] = {{928 + 205, "1000000000000"},
+    } held[] = {{928 + 177, "0"},
+                {928 + 205, "1000000000000"},
                 {928 + 172, "1000000000000"},
                 {928 + 170, "-1000000000000"},
                 {928 + 128, "32767"},
@@ -400,6 +401,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.career.record.coach = 40000;
+    g.career.life.yellowCards = -1;
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);

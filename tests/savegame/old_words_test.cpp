@@ -26,6 +26,7 @@
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ const Place kHeaderRival{"match header's rival", 144, Place::Q,
 const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return g.national->qual.caption(); }};
 const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.national->nation.caption(); }};
 const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.mainWindow().Label81.caption(); }};
-const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return g.Form5->verletzt[0].caption(); }};
+const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::HealthWord(g.career.life.health)); }};
 
 TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 {
@@ -197,7 +198,6 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kPlayer, "Contento", "Contento"},
         {"clubs18.kvq", 18, kCoach, "Contento", "Contento"},
         {"clubs18.kvq", 18, kTeam, "Mal entrenamiento amigo.", "Mal entrenamiento amigo."},
-        {"clubs18.kvq", 18, kHealth, "en la banca", "en la banca"},
         {"clubs18.kvq", 18, kPlayer, "-", "-"},
     };
     for (const auto& c : cases) {

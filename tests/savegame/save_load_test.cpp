@@ -28,6 +28,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using quindaro::Health;
+
 namespace {
 
 using savegame_test::CareerRig;
@@ -328,7 +330,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Form2->nat.value(), 412);
     EXPECT_EQ(g.Form5->fitge, -700);
     EXPECT_EQ(std::to_string(g.career.record.coach), "-3");  // the training's first run came before
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(g.career.life.health, Health::Injured);
     EXPECT_EQ(g.Form2->ausf, 3);
 
     second.save(second.dir() / "again.kvq");

@@ -25,6 +25,8 @@
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
+using quindaro::Health;
+
 namespace {
 
 struct SeasonEndRig {
@@ -219,7 +221,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     g.career.week.matchday = 37;
     m.Label2[3].setCaption("Rival");
     g.Form3->Label1[4].setCaption("Rival");
-    g.Form5->verletzt[0].setCaption("sancionado");
+    g.career.life.health = Health::Suspended;
     g.titel->Command1.setEnabled(false);  // as the last season start left it
     season_testing::OpenBreak(g, false);
     g.Form3->Label1[3].setCaption("66");
@@ -234,7 +236,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(m.Label2[3].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "0");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.saison->starke, "66");
     EXPECT_FALSE(g.saison.object().isVisible());
     EXPECT_FALSE(g.saison->tabver.visible());

@@ -15,6 +15,10 @@
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
+
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using testing_support::GameRig;
 
@@ -98,9 +102,9 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
     for (int index : {10, -1}) {
         Career career;
         auto& g = career.g;
-        g.Form5->verletzt[1].setCaption("2.5");
+        g.career.life.weeksOut = 2;
         g.Form10->Image2000_Click(index);
-        EXPECT_EQ(g.Form2.object().ausf, 2);  // rounded half to even
+        EXPECT_EQ(g.Form2.object().ausf, 2);
         EXPECT_FALSE(g.Formstart.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
         EXPECT_FALSE(g.Form2.object().isVisible());
@@ -264,16 +268,16 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
 TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
 {
     const struct {
-        const char* health;
+        Health health;
         bool open;
-    } cases[] = {{"lesionado", false}, {"sano", true}, {"sancionado", true}, {"Lastimado", true}};
+    } cases[] = {{Health::Injured, false}, {Health::Fit, true}, {Health::Suspended, true}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
         g.Form1->Command1.setEnabled(true);
-        g.Form5->verletzt[0].setCaption(c.health);
+        g.career.life.health = c.health;
         career.rig.platform.random.push({0.9});
         g.Form10->Image2000[7].click();
-        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << c.health;
+        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << HealthWord(c.health);
     }
 }

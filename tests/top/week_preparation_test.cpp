@@ -11,6 +11,11 @@
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
+
+using quindaro::Health;
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 using testing_support::GameRig;
 
@@ -171,8 +176,8 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
 
     // an injured player skips the reminder
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("2");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 2;
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 2u);
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
@@ -221,13 +226,13 @@ TEST(WeekPreparation, InjuryWeek)
     auto& g = w.g;
     const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
     for (int i = 0; i < 7; ++i) g.Form1->nT[i].setCaption(trained[i]);
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("1");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 1;
     w.play();
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
     EXPECT_EQ(g.Form2->ausf, 0);
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.weeksOut, 0);
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), after[i]) << i;
     EXPECT_EQ(w.games(0), 0);  // not in the match
@@ -238,12 +243,12 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
     Week w;
     auto& g = w.g;
     g.Form1->nT[5].setCaption("90");
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("3");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 3;
     w.play();
     EXPECT_EQ(g.Form1->Label3[5].caption(), "90");
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(g.career.life.weeksOut, 2);
+    EXPECT_EQ(g.career.life.health, Health::Injured);
 }
 
 // A time out whose weeks are already used up ends with this week's match.
@@ -252,13 +257,13 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
     for (const char* status : {"lesionado", "sancionado"}) {
         Week w;
         auto& g = w.g;
-        g.Form5->verletzt[0].setCaption(status);
-        g.Form5->verletzt[1].setCaption("0");
+        g.career.life.health = HealthOfWord(status).value();
+        g.career.life.weeksOut = 0;
         g.Form2->ausf = 0;
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), status);
-        EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano") << status;
-        EXPECT_EQ(g.Form5->verletzt[1].caption(), "0") << status;
+        EXPECT_EQ(g.career.life.health, Health::Fit) << status;
+        EXPECT_EQ(g.career.life.weeksOut, 0) << status;
         EXPECT_EQ(g.Form2->ausf, 0) << status;
     }
 }
@@ -278,13 +283,13 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         Week w;
         auto& g = w.g;
         g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        g.Form5->verletzt[0].setCaption("sancionado");
-        g.Form5->verletzt[1].setCaption("1");
+        g.career.life.health = Health::Suspended;
+        g.career.life.weeksOut = 1;
         w.rate(20);
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), c.status) << c.kind;
-        EXPECT_EQ(g.Form5->verletzt[0].caption(), c.health) << c.kind;
-        EXPECT_EQ(g.Form5->verletzt[1].caption(), c.weeks) << c.kind;
+        EXPECT_EQ(HealthWord(g.career.life.health), c.health) << c.kind;
+        EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeks) << c.kind;
         EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
     }
 }
@@ -374,12 +379,12 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("3");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 3;
     w.play();
     const std::string fitness = g.Form1->Label3[5].caption();
     w.press();
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
+    EXPECT_EQ(g.career.life.weeksOut, 2);
     EXPECT_EQ(g.Form2->ausf, 2);
     EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
 }

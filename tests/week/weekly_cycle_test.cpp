@@ -21,6 +21,8 @@
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
+using quindaro::Health;
+
 using week_testing::Career;
 
 namespace {
@@ -87,7 +89,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     m.Label2[11].setCaption("120");
     g.HZ->Label5.setCaption("Prórroga");
     g.career.week.wentToPenalties = true;
-    g.Form5->verletzt[0].setCaption("sancionado");
+    g.career.life.health = Health::Suspended;
     t.finishWeek(2, 0);
     EXPECT_EQ(m.kickoffDone, 0);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
@@ -101,16 +103,16 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_FALSE(m.weekPrepared);
     EXPECT_TRUE(g.Form1->Command1.enabled());
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(m.specialMatchThisWeek, 0);
 
     // A player still out keeps his status and the training stays shut.
     t.playWeek();
     m.ausf = 2;
-    g.Form5->verletzt[0].setCaption("lesionado");
+    g.career.life.health = Health::Injured;
     g.Form1->Command1.setEnabled(false);
     t.finishWeek();
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(g.career.life.health, Health::Injured);
     EXPECT_FALSE(g.Form1->Command1.enabled());
 }
 
