@@ -12,6 +12,7 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/money.h"
+#include "life/private_life.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
@@ -269,14 +270,14 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.gewna, kFlag);
 
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
-    v.text(s.marital);
+    v.word(s.marital, kMaritalWords, Stored::Anywhere);
     v.counted(s.age, kAge);
     v.counted(s.children, kCount);
     v.text(s.partner);
     v.counted(s.karten, kCount);
     v.word(s.verletzt[0], kHealthWords, Stored::Health);
     v.counted(s.verletzt[1], kCount);
-    v.text(s.zuf);
+    v.word(s.zuf, kMoodWords, Stored::PartnerMood);
     v.whole(s.Check1, kFlag);
     v.whole(s.Check2, kFlag);
     v.decimal(s.bank, kMoneyLimit);

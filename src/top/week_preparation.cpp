@@ -57,7 +57,6 @@ void PrepareMatchWeek(Game& g)
     match.Command1.setVisible(!matchToPlay);
 
     auto& training = *g.Form1;
-    auto& life = *g.Form5;
     auto& main = *g.Form10;
     if (g.career.life.health != Health::Injured) {
         // Once a week, however often the press is refused.
@@ -94,10 +93,10 @@ void PrepareMatchWeek(Game& g)
     news.sportl.setCaption("No hay noticias");
 
     // Pay day, the private coach's charge included.
-    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(life.fitge)));
+    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(g.career.life.coachCharge)));
 
-    life.Command1[0].setEnabled(true);
-    life.Command3.setEnabled(true);
+    g.career.life.casinoOpen = true;
+    g.career.life.paidActionsOpen = true;
 
     auto& season = *g.Form3;
     match.Label2[4].setCaption(season.Label1[9].caption());

@@ -116,7 +116,7 @@ void ApplyMatchFatigue(Game& g)
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);
     }
-    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
+    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.career.life.coachHired);
 }
 
 void RateMatchPerformance(Game& g)

@@ -220,6 +220,9 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"frei for a strength", {{p + 148, "frei"}}, p + 148, "no es un número"},
         {"a line-up word for the health", {{q + 178, "en la banca"}}, q + 178,
          "«en la banca» no es «sano» ni «lesionado» ni «sancionado»"},
+        {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
+         "«divorciado» no es «soltero» ni «Casado con»"},
+        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "«eufórica» no es «-» ni «enfadada» ni"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
@@ -364,7 +367,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
-    auto& life = *g.Form5;
     auto& depot = *g.depot;
     struct Row {
         platform::Label& label;
@@ -373,7 +375,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         const char* written;
     } rows[] = {
         {depot.lkurs[3], "-3", 928 + 221, "1"},
-        {life.Label1[15], "abc", 928 + 175, "0"},
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
@@ -386,12 +387,13 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
-    // What the career holds, beyond its lines' range: yellow cards, shares,
+    // What the career holds, beyond its lines' range: children, yellow cards, shares,
     // fortune, bank and the shot power.
     const struct {
         int line;
         const char* written;
-    } held[] = {{928 + 177, "0"},
+    } held[] = {{928 + 175, "0"},
+                {928 + 177, "0"},
                 {928 + 205, "1000000000000"},
                 {928 + 172, "1000000000000"},
                 {928 + 170, "-1000000000000"},
@@ -402,7 +404,8 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.career.record.coach = 40000;
     g.career.life.yellowCards = -1;
-    g.Form5->fitge = -5e15;
+    g.career.life.children = -1;
+    g.career.life.coachCharge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));

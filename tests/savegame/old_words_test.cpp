@@ -27,6 +27,7 @@
 #include "top/career_setup.h"
 #include "training/training_screen.h"
 #include "life/health_countdown.h"
+#include "life/private_life.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.mainWindow().Label41.caption(); }};
 const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return g.Form1->Label4.caption(); }};
-const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return g.Form5->zuf.caption(); }};
+const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life.mood)); }};
 const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
 const Place kCompetition{"national competition", 13, Place::P,
                          [](quindaro::Game& g) { return g.national->wmem.caption(); }};

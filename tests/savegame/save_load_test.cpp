@@ -328,7 +328,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were
     EXPECT_EQ(g.Form2->nat.value(), 412);
-    EXPECT_EQ(g.Form5->fitge, -700);
+    EXPECT_EQ(g.career.life.coachCharge, -700);
     EXPECT_EQ(std::to_string(g.career.record.coach), "-3");  // the training's first run came before
     EXPECT_EQ(g.career.life.health, Health::Injured);
     EXPECT_EQ(g.Form2->ausf, 3);
@@ -464,8 +464,8 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         CareerRig rig;
         write({lines.begin(), lines.begin() + q + 222});
         rig.loadAtSetup(file);
-        EXPECT_TRUE(rig.g().Form5->Command3.enabled());  // closed in the career, open in the file
-        EXPECT_EQ(rig.g().Form5->schmuck, 1);
+        EXPECT_TRUE(rig.g().career.life.paidActionsOpen);  // closed in the career, open in the file
+        EXPECT_EQ(rig.g().career.life.jewels, 1);
         EXPECT_EQ(rig.g().depot->stuck[0].caption(), "10");
     }
     {
@@ -476,9 +476,9 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         rig.loadAtSetup(file);
         auto& g = rig.g();
         ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
-        EXPECT_FALSE(g.Form5->Command3.enabled());
-        EXPECT_TRUE(g.Form5->Command1[9].enabled());
-        EXPECT_TRUE(g.Form5->Command1[10].enabled());
+        EXPECT_FALSE(g.career.life.paidActionsOpen);
+        EXPECT_TRUE(g.career.life.shopOpen[8]);
+        EXPECT_TRUE(g.career.life.shopOpen[9]);
         EXPECT_EQ(g.Form5->vakt.caption(), "0");
         const char* prices[] = {"14", "40", "70", "120"};
         for (int i = 0; i < 4; ++i) {
@@ -489,7 +489,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         }
         EXPECT_EQ(g.Form5->Picture2[0].picture(), g.Form5->ImageList1.picture(17));
         EXPECT_EQ(g.Form5->Picture2[1].picture(), g.Form5->ImageList1.picture(17));
-        EXPECT_EQ(g.Form5->schmuck, 0);  // not in the file: the fresh screen's value
+        EXPECT_EQ(g.career.life.jewels, 0);  // not in the file: a new career's value
     }
 }
 

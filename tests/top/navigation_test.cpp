@@ -162,14 +162,14 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         Career career;
         auto& g = career.g;
         auto& life = *g.Form5;
-        life.Label1[11].setCaption("Casado con");
+        g.career.life.married = true;
         testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
-        life.zufrieden = c.satisfaction;
+        g.career.life.satisfaction = c.satisfaction;
         g.Form1->show();
         g.Form4->show();
         g.Form4->Image2000[3].click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
-        EXPECT_EQ(life.zufrieden, c.clamped);
+        EXPECT_EQ(g.career.life.satisfaction, c.clamped);
         EXPECT_EQ(life.zuf.caption(), c.mood);
         EXPECT_FALSE(g.Form1.object().isVisible());
         EXPECT_FALSE(g.Form4.object().isVisible());

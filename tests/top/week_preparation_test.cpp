@@ -141,15 +141,15 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
     Week w;
     auto& g = w.g;
     testing_support::PlantMoney(g, {.salary = 1000, .bank = -200, .fortune = 5000});
-    g.Form5->fitge = -700;
-    g.Form5->Command1[0].setEnabled(false);
-    g.Form5->Command3.setEnabled(false);
+    g.career.life.coachCharge = -700;
+    g.career.life.casinoOpen = false;
+    g.career.life.paidActionsOpen = false;
     w.play();
     EXPECT_EQ(g.Form5->Label1[7].caption(), "100");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "5300");
     EXPECT_EQ(g.Form6->scve.caption(), "1");  // the fortune's score follows
-    EXPECT_TRUE(g.Form5->Command1[0].enabled());
-    EXPECT_TRUE(g.Form5->Command3.enabled());
+    EXPECT_TRUE(g.career.life.casinoOpen);
+    EXPECT_TRUE(g.career.life.paidActionsOpen);
 }
 
 TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
