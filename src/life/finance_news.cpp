@@ -12,7 +12,6 @@
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/private_life.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/text.h"

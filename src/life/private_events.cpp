@@ -9,7 +9,6 @@
 #include "game/news_lines.h"
 #include "life/news_page.h"
 #include "life/private_life.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"

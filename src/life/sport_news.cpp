@@ -10,7 +10,6 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"

@@ -11,7 +11,6 @@
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

@@ -11,7 +11,6 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "life/private_life_screen.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/national_cycle.h"

@@ -14,7 +14,6 @@
 #include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"

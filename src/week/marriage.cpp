@@ -8,7 +8,6 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "training/career_score_screen.h"
 

@@ -9,7 +9,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "life/health_countdown.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"

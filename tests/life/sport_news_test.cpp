@@ -11,7 +11,6 @@
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "training/training_screen.h"
 #include "life/health_countdown.h"

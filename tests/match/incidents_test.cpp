@@ -10,7 +10,6 @@
 
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
-#include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 #include "top/main_window.h"

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -139,7 +139,6 @@ public:
 // below zero, numbers set on the match screen.
 inline void MakeRich(quindaro::Game& g)
 {
-    auto& life = *g.Form5;
     auto& state = g.career.life;
     state.married = true;
     g.Form2->Label1.setCaption("Casado con");
@@ -158,7 +157,7 @@ inline void MakeRich(quindaro::Game& g)
     g.career.life.health = quindaro::Health::Injured;
     g.career.life.weeksOut = 3;
     g.Form2->ausf = 3;
-    life.Check1.setValue(1);
+    quindaro::TickPrivateCoach(state, true);
     state.paidActionsOpen = false;
     g.career.record.coach = -3;
     g.career.record.season = 3;

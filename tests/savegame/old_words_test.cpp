@@ -14,7 +14,6 @@
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"

@@ -11,7 +11,6 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"

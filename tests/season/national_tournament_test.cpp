@@ -10,7 +10,6 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
 #include "platform/text.h"

@@ -13,7 +13,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"

@@ -10,7 +10,6 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "life/private_life_screen.h"
 #include "season/awards_screen.h"
 #include "season/national_cycle.h"
 #include "season/season_break.h"

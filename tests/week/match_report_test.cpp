@@ -8,7 +8,6 @@
 
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "platform/names.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"

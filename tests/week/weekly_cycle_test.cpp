@@ -12,7 +12,6 @@
 #include "career/season_screen.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
