@@ -10,7 +10,6 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
@@ -217,9 +216,9 @@ private:
 void Injure(Game& g, long long w)
 {
     // The weeks and the row's text are already set.
-    auto& life = *g.Form5;
-    life.verletzt[0].setCaption(words::kInjured);
-    life.verletzt[1].setCaption(numText(w));
+    auto& life = g.career.life;
+    life.health = Health::Injured;
+    life.weeksOut = static_cast<std::int16_t>(w);
     CloseTraining(g);
 }
 
@@ -252,7 +251,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::OwnClub: middle = platform::clubNamed(g.career.profile.club, platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& record = g.career.record;
     switch (row.effect) {
     case Effect::LongInjury:
@@ -266,8 +265,8 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::Suspension:
         line.setCaption(text);
         g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
-        life.verletzt[0].setCaption(words::kSuspended);
-        life.verletzt[1].setCaption(numText(w));
+        life.health = Health::Suspended;
+        life.weeksOut = static_cast<std::int16_t>(w);
         return;
     default: break;
     }
@@ -321,9 +320,9 @@ void RollSportNews(Game& g)
 
 void ApplyYellowCardSuspension(Game& g)
 {
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& m = *g.Form2;
-    if (valueOf(life.karten) != 5) return;
+    if (life.yellowCards != 5) return;
     if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
     if (m.aufg.caption() == words::kNewlySuspended) return;
     auto& line = g.erg->sportl;
@@ -332,12 +331,12 @@ void ApplyYellowCardSuspension(Game& g)
     } else {
         line.setCaption(line.caption() + " " + kYellowCardsOut);
     }
-    life.karten.setCaption("0");
+    life.yellowCards = 0;
     if (g.career.cycle.weeksOut == 0) {
         m.aufg.setCaption(words::kSuspended);
-        life.verletzt[0].setCaption(words::kSuspended);
+        life.health = Health::Suspended;
         g.career.cycle.weeksOut = 1;
-        life.verletzt[1].setCaption("1");
+        life.weeksOut = 1;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/health_record.h"
 #include "match/incident_texts.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -103,10 +102,10 @@ void MatchScreen::Injury()
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
     aufg.setCaption(words::kNewlyInjured);
-    auto& record = g_.healthRecord();
-    record.health()[0].setCaption(words::kInjured);
+    auto& life = g_.career.life;
+    life.health = Health::Injured;
     g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
-    record.health()[1].setCaption(numText(g_.career.cycle.weeksOut));
+    life.weeksOut = g_.career.cycle.weeksOut;
     CloseTraining(g_);
 }
 
@@ -121,10 +120,10 @@ void MatchScreen::RedCardForDiving(int x)
     }
     aufg.setCaption(words::kNewlySuspended);
     if (g_.career.week.kind != MatchKind::League) return;
-    auto& record = g_.healthRecord();
-    record.health()[0].setCaption(words::kSuspended);
+    auto& life = g_.career.life;
+    life.health = Health::Suspended;
     g_.career.cycle.weeksOut = 1;
-    record.health()[1].setCaption("1");
+    life.weeksOut = 1;
 }
 
 // A penalty won by diving: the player takes it on the chance screen; the
@@ -157,21 +156,21 @@ void MatchScreen::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
-    auto& record = g_.healthRecord();
+    auto& life = g_.career.life;
     RequestSound(g_, 14);
     if (g_.career.match.yellowCards == 1) {
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         aufg.setCaption(words::kNewlySuspended);
-        record.health()[0].setCaption(words::kSuspended);
+        life.health = Health::Suspended;
         g_.career.cycle.weeksOut = 1;
-        record.health()[1].setCaption(numText(g_.career.cycle.weeksOut));
-        Step(record.cards(), -1);
+        life.weeksOut = g_.career.cycle.weeksOut;
+        --life.yellowCards;
     } else {
         ShowMessage(g_,
                     protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
-        Step(record.cards(), 1);
+        ++life.yellowCards;
     }
     g_.career.match.yellowCards = static_cast<std::int16_t>(g_.career.match.yellowCards + 1);
 }

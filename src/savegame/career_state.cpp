@@ -19,7 +19,9 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/health_countdown.h"
 #include "life/money.h"
+#include "life/private_life.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -39,7 +41,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, Money };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, FortunePoints, Possessions, Jewels, Money };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -60,10 +62,13 @@ struct Capture {
     void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
     void visible(bool& r, const platform::Control& c) { r = c.visible(); }
     void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
-    void checked(std::int16_t& r, const platform::CheckBox& c) { r = static_cast<std::int16_t>(c.value()); }
+    void checked(std::int16_t& r, bool v) { r = v ? 1 : 0; }
     void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
     void number(std::string& r, int v) { r = platform::numText(v); }
     void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
+    void health(std::string& r, Health v) { r = HealthWord(v); }
+    void married(std::string& r, bool v) { r = kMaritalWords[v ? 1 : 0]; }
+    void mood(std::string& r, std::int16_t v) { r = MoodWord(v); }
     void entry(std::string& r, const std::vector<std::string>& l, int i) { r = RowOrEmpty(l, i); }
     void entry(std::string& r, const std::vector<int>& l, int i)
     {
@@ -103,7 +108,7 @@ struct Store {
     void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
     void visible(bool r, platform::Control& c) { c.setVisible(r); }
     void selected(bool r, platform::OptionButton& o) { o.setValue(r); }
-    void checked(std::int16_t r, platform::CheckBox& c) { c.setValue(r); }
+    void checked(std::int16_t r, bool& v) { v = r == 1; }
     // Entry i replaces the list's entry i, or is appended when the list
     // holds exactly i entries.
     void entry(const std::string& r, platform::ListControl& l, int i)
@@ -121,6 +126,11 @@ struct Store {
     {
         v = r.empty() ? std::nullopt : std::optional<int>(static_cast<int>(platform::val(r)));
     }
+    void number(const std::string& r, std::int16_t& v) { v = static_cast<std::int16_t>(platform::val(r)); }
+    // One of the health words, as the reader has checked.
+    void health(const std::string& r, Health& v) { v = HealthOfWord(NowSaid(r, Stored::Health)).value_or(Health::Fit); }
+    void married(const std::string& r, bool& v) { v = NowSaid(r) != kSingle; }
+    void mood(const std::string& r, std::int16_t& v) { v = MoodOfWord(NowSaid(r, Stored::PartnerMood)).value_or(kNoMood); }
     void entry(const std::string& r, std::vector<std::string>& l, int i) { Put(l, i, NowSaid(r)); }
     void entry(const std::string& r, std::vector<int>& l, int i) { Put(l, i, static_cast<int>(platform::val(r))); }
     template <class T>
@@ -172,21 +182,32 @@ void Store::rebuild(Rebuild step)
         // The spin buttons stand as the same clicks in play leave them.
         ShowTraining(g, SpinRange::Counted);
         break;
+    case Rebuild::FortunePoints: {
+        // A fresh screen's family rows and coach charge changed as they
+        // were loaded, and each change scored the fortune.
+        const auto& life = g.career.life;
+        if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked) {
+            ScoreTheFortune(g);
+        }
+        break;
+    }
     case Rebuild::Possessions: {
-        auto& life = *g.Form5;
-        setImage(life.Picture1[4], life.ImageList1, life.flug > 0 ? 8 : 17);
+        auto& screen = *g.Form5;
+        const auto& life = g.career.life;
+        setImage(screen.Picture1[4], screen.ImageList1, life.plane > 0 ? 8 : 17);
         static constexpr int kCar[] = {17, 5, 6, 7};
         static constexpr int kHome[] = {17, 2, 1, 3, 4};
-        if (life.auto_ >= 0 && life.auto_ <= 3) setImage(life.Picture1[0], life.ImageList1, kCar[life.auto_]);
-        if (life.haus >= 0 && life.haus <= 4) setImage(life.Picture1[1], life.ImageList1, kHome[life.haus]);
-        if (platform::val(life.Label1[15].caption()) >= 1) setImage(life.Picture1[3], life.ImageList1, 9);
+        if (life.car >= 0 && life.car <= 3) setImage(screen.Picture1[0], screen.ImageList1, kCar[life.car]);
+        if (life.home >= 0 && life.home <= 4) setImage(screen.Picture1[1], screen.ImageList1, kHome[life.home]);
+        if (life.children >= 1) setImage(screen.Picture1[3], screen.ImageList1, 9);
         break;
     }
     case Rebuild::Money: ShowMoney(g); break;
     case Rebuild::Jewels: {
-        auto& life = *g.Form5;
-        setImage(life.Picture2[0], life.ImageList1, life.schmuck > 0 && !firstGeneration ? 19 : 17);
-        setImage(life.Picture2[1], life.ImageList1, life.uhr > 0 && !firstGeneration ? 18 : 17);
+        auto& screen = *g.Form5;
+        const auto& life = g.career.life;
+        setImage(screen.Picture2[0], screen.ImageList1, life.jewels > 0 && !firstGeneration ? 19 : 17);
+        setImage(screen.Picture2[1], screen.ImageList1, life.watch > 0 && !firstGeneration ? 18 : 17);
         break;
     }
     }
@@ -218,7 +239,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
     auto& match = *g.Form2;
-    auto& life = *g.Form5;
     auto& depot = *g.depot;
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
@@ -404,32 +424,35 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.amount(s.money[1], money.bank);
     b.amount(s.money[2], money.possessions);
     b.amount(s.money[3], money.fortune);
-    b.text(s.marital, life.Label1[11]);
-    b.text(s.age, life.Label1[12]);
-    b.text(s.children, life.Label1[15]);
-    b.text(s.partner, life.Label1[16]);
-    b.text(s.karten, life.karten);
-    b.text(s.verletzt[0], life.verletzt[0], Stored::Health);
-    b.text(s.verletzt[1], life.verletzt[1]);
-    b.text(s.zuf, life.zuf, Stored::PartnerMood);
-    b.checked(s.Check1, life.Check1);
-    b.checked(s.Check2, life.Check2);
-    b.decimal(s.bank, life.bank);
-    b.whole(s.haus, life.haus);
-    b.whole(s.auto_, life.auto_);
-    b.whole(s.flug, life.flug);
-    b.whole(s.zufrieden, life.zufrieden);
-    b.whole(s.fit, life.fit);
-    b.mixed(s.fitge, life.fitge);
-    for (int i = 0; i < 9; ++i) b.enabled(s.shopEnabled[static_cast<std::size_t>(i)], life.Command1[i]);
+    auto& life = c.life;
+    b.married(s.marital, life.married);
+    b.text(s.age, g.Form5->Label1[12]);
+    b.number(s.children, life.children);
+    b.text(s.partner, life.partner);
+    b.number(s.karten, life.yellowCards);
+    b.health(s.verletzt[0], life.health);
+    b.number(s.verletzt[1], life.weeksOut);
+    b.mood(s.zuf, life.mood);
+    b.checked(s.Check1, life.coachTicked);
+    b.checked(s.Check2, life.riskyInvestments);
+    b.decimal(s.bank, life.savedBank);
+    b.whole(s.haus, life.home);
+    b.whole(s.auto_, life.car);
+    b.whole(s.flug, life.plane);
+    b.whole(s.zufrieden, life.satisfaction);
+    b.whole(s.fit, life.coachHired);
+    b.mixed(s.fitge, life.coachCharge);
+    b.flag(s.shopEnabled[0], life.casinoOpen);
+    for (std::size_t i = 1; i < 9; ++i) b.flag(s.shopEnabled[i], life.shopOpen[i - 1]);
     b.text(s.staver, score.staver);
+    b.rebuild(Rebuild::FortunePoints);
     b.rebuild(Rebuild::Possessions);
 
     // The second generation's block.
-    b.enabled(s.shopEnabledLate[0], life.Command1[9]);
-    b.enabled(s.shopEnabledLate[1], life.Command1[10]);
-    b.whole(s.schmuck, life.schmuck);
-    b.whole(s.uhr, life.uhr);
+    b.flag(s.shopEnabledLate[0], life.shopOpen[8]);
+    b.flag(s.shopEnabledLate[1], life.shopOpen[9]);
+    b.whole(s.schmuck, life.jewels);
+    b.whole(s.uhr, life.watch);
     b.rebuild(Rebuild::Jewels);
     b.amount(s.vakt, money.shares);
     b.rebuild(Rebuild::Money);
@@ -441,7 +464,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.text(share[3], depot.lkurs[i]);
     }
     b.mixed(s.uefavar, g.career.match.secondLegsDue);
-    b.enabled(s.paidActionsEnabled, life.Command3);
+    b.flag(s.paidActionsEnabled, life.paidActionsOpen);
 }
 
 // The fields a first-generation file lacks, as a file of that time leaves
@@ -449,10 +472,10 @@ void Walk(Game& g, SavedGame& s, B& b)
 // The jewels, the watch and the second legs keep what they hold.
 SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
 {
-    auto& life = *g.Form5;
+    const auto& life = g.career.life;
     s.shopEnabledLate = {true, true};
-    s.schmuck = life.schmuck;
-    s.uhr = life.uhr;
+    s.schmuck = life.jewels;
+    s.uhr = life.watch;
     s.vakt = "0";
     static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
     for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
@@ -481,6 +504,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     g.careerChoice().clubList().clear();
     // The record starts as a new career's; the file fills it.
     g.career.record = CareerRecordState{};
+    g.career.life = PrivateLifeState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

@@ -13,7 +13,7 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
 #include "platform/names.h"

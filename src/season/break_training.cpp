@@ -11,7 +11,6 @@
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -84,9 +83,8 @@ void ApplyBreakTraining(Game& g)
     for (int k = 0; k <= 5; ++k) press.Command1[k].setEnabled(true);
 
     // Injuries and suspensions end at the break.
-    auto& life = *g.Form5;
-    life.verletzt[0].setCaption(words::kFit);
-    life.verletzt[1].setCaption("0");
+    g.career.life.health = Health::Fit;
+    g.career.life.weeksOut = 0;
 
     for (auto* l : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) l->setCaption("");
 

@@ -137,8 +137,8 @@ void InterCupScreen::PrepareCupMatch()
     const double score = TournamentSelectionScore(g_, g_.career.record.coach);
     match.aufg.setCaption(score >= 5 ? words::kLinedUp : words::kOnTheBench);
     if (score < 1) match.aufg.setCaption(words::kInTheStand);
-    CountDownHealth(g_, words::kInjured);
-    CountDownHealth(g_, words::kSuspended);
+    CountDownHealth(g_, Health::Injured);
+    CountDownHealth(g_, Health::Suspended);
     // A game counts when the player is still in the team after his injury
     // or suspension.
     if (match.aufg.caption() == words::kLinedUp) {

@@ -12,7 +12,6 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "life/private_life_screen.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/national_cycle.h"
@@ -80,13 +79,13 @@ void ApplySeasonCompetition(Game& g)
 
 void ResetSeasonStart(Game& g)
 {
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& breakScreen = *g.saison;
     auto& store = *g.Form3;
-    life.karten.setCaption("0");
+    life.yellowCards = 0;
     breakScreen.Steig.setCaption("0");
-    life.verletzt[0].setCaption(words::kFit);
-    life.verletzt[1].setCaption("0");
+    life.health = Health::Fit;
+    life.weeksOut = 0;
     breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
     g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
     g.career.week.matchday = 0;

@@ -40,8 +40,8 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     match.aufg.setCaption(NationalTournamentStatus(score, g.career.nationalTeam.squadLevel));
 
     // An injury or a suspension keeps him out and counts down.
-    CountDownHealth(g, words::kInjured);
-    CountDownHealth(g, words::kSuspended);
+    CountDownHealth(g, Health::Injured);
+    CountDownHealth(g, Health::Suspended);
     // A game counts only when he is still in the team.
     if (match.aufg.caption() == words::kLinedUp) {
         ++record.games[kNationalColumn];

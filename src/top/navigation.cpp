@@ -3,6 +3,7 @@
 
 #include "frame/navigation.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "career/career_record.h"
@@ -16,6 +17,7 @@
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
+#include "life/private_life.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -34,7 +36,7 @@ using platform::val;
 void MainWindow::Image2000_Click(int index)
 {
     Game& g = g_;
-    g.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
+    g.career.cycle.weeksOut = g.career.life.weeksOut;
     g.Formstart->hide();
     switch (index) {
     case 0:
@@ -105,9 +107,9 @@ void PreparePrivateScreen(Game& g)
     g.Form2->hide();
     g.Form3->hide();
     g.Form4->hide();
-    if (life.zufrieden < 0) life.zufrieden = 0;
-    if (life.zufrieden > 8) life.zufrieden = 8;
-    life.frau(life.zufrieden);
+    auto& state = g.career.life;
+    state.satisfaction = std::clamp<std::int16_t>(state.satisfaction, 0, 8);
+    SetPartnerMood(state);
     life.ShowHeader();
     life.show();
 }
@@ -154,7 +156,7 @@ void PrepareTrainingScreen(Game& g)
     }
     training.ShowHeader();
     training.show();
-    if (g.Form5->verletzt[0].caption() == words::kInjured) {
+    if (g.career.life.health == Health::Injured) {
         Training(g).open = false;
         ShowTraining(g);
     }

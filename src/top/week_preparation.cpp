@@ -14,7 +14,6 @@
 #include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -57,8 +56,7 @@ void PrepareMatchWeek(Game& g)
     match.Command1.setVisible(!matchToPlay);
 
     const TrainingState& training = Training(g);
-    auto& life = *g.Form5;
-    if (life.verletzt[0].caption() != words::kInjured) {
+    if (g.career.life.health != Health::Injured) {
         // Once a week, however often the press is refused.
         if (SkillOf(g, Skill::Fitness) < 50 && !g.career.cycle.fitnessGiven) {
             g.career.cycle.fitnessGiven = true;
@@ -90,10 +88,10 @@ void PrepareMatchWeek(Game& g)
     news.sportl.setCaption("No hay noticias");
 
     // Pay day, the private coach's charge included.
-    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(life.fitge)));
+    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(g.career.life.coachCharge)));
 
-    life.Command1[0].setEnabled(true);
-    life.Command3.setEnabled(true);
+    g.career.life.casinoOpen = true;
+    g.career.life.paidActionsOpen = true;
 
     const NextMatchState& next = g.career.nextMatch;
     match.Label2[4].setCaption(VenueWord(next.venue));
@@ -107,7 +105,7 @@ void PrepareMatchWeek(Game& g)
                                     record.nationalCoach);
     match.aufg.setCaption(LineupStatus(rating));
 
-    if (CountDownHealth(g, words::kInjured)) {
+    if (CountDownHealth(g, Health::Injured)) {
         if (SkillOf(g, Skill::Fitness) < 90) {
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
@@ -119,7 +117,7 @@ void PrepareMatchWeek(Game& g)
             }
         }
     }
-    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, words::kSuspended);
+    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, Health::Suspended);
 
     // A game counts only when a match is played and the player is in it.
     if (matchToPlay && match.aufg.caption() == words::kLinedUp) {

@@ -9,7 +9,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/break_texts.h"
 #include "training/skills.h"
@@ -114,7 +113,7 @@ void ApplyMatchFatigue(Game& g)
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);
     }
-    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
+    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.career.life.coachHired);
 }
 
 void RateMatchPerformance(Game& g)

@@ -9,7 +9,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 
@@ -77,7 +76,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
-            line.text += platform::sayCount(g.Form5->verletzt[1].caption(), platform::nouns::kWeek, row.weeks);
+            line.text += platform::sayCount(platform::numText(g.career.life.weeksOut), platform::nouns::kWeek, row.weeks);
             if (league) line.text += ' ';
         }
         return line;

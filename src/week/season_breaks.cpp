@@ -19,7 +19,6 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/names.h"

@@ -12,7 +12,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
@@ -95,7 +94,7 @@ void ResetWeekFlags(Game& g)
     if (g.career.cycle.weeksOut < 1) {
         Training(g).open = true;
         ShowTraining(g);
-        g.Form5->verletzt[0].setCaption(words::kFit);
+        g.career.life.health = Health::Fit;
     }
     match.Image8.setWidthTwips(bar::kFreshMatch);
     g.career.match.nextMinute = 0;

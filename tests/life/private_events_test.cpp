@@ -63,9 +63,9 @@ TEST(MarriedEvents, EachRowByItsDraw)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " children " << c.children << " skill " << c.before);
         WeekEnd w("Casado con");
-        auto& life = *w.g.Form5;
-        life.Label1[15].setCaption(c.children);
-        life.zufrieden = 3;
+        auto& state = w.g.career.life;
+        state.children = static_cast<std::int16_t>(std::stoi(c.children));
+        state.satisfaction = 3;
         if (c.skill >= 0) testing_support::PlantSkill(w.g, c.skill, c.before);
         const std::string total = w.skill(6);
         w.draws({below(c.x, 22)});
@@ -78,9 +78,9 @@ TEST(MarriedEvents, EachRowByItsDraw)
         } else {
             EXPECT_EQ(w.skill(6), total);
         }
-        EXPECT_EQ(life.zufrieden, 3 + c.satisfaction);
+        EXPECT_EQ(state.satisfaction, 3 + c.satisfaction);
         EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
-        EXPECT_EQ(life.Label1[15].caption(), c.children);
+        EXPECT_EQ(std::to_string(state.children), c.children);
         EXPECT_FALSE(w.g.erg->Command1.visible());
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 1);
     }
@@ -96,17 +96,19 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
     } cases[] = {
         {14, 4, 3, "contenta"},
         {16, 4, 5, "feliz"},
-        {14, 0, -1, "unchanged"},
+        {14, 0, -1, "insatisfecha"},  // unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         WeekEnd w("Casado con");
         auto& life = *w.g.Form5;
-        life.zufrieden = static_cast<std::int16_t>(c.before);
-        life.zuf.setCaption("unchanged");
+        auto& state = w.g.career.life;
+        state.satisfaction = static_cast<std::int16_t>(c.before);
+        state.mood = 1;  // «insatisfecha»
         w.draws({below(c.x, 22)});
         quindaro::RollMarriedEvent(w.g);
-        EXPECT_EQ(life.zufrieden, c.after);
+        EXPECT_EQ(state.satisfaction, c.after);
+        life.show();
         EXPECT_EQ(life.zuf.caption(), c.mood);
     }
 }
@@ -128,8 +130,9 @@ TEST(MarriedEvents, Births)
         SCOPED_TRACE(testing::Message() << c.children << " children, draw " << c.draw);
         WeekEnd w("Casado con");
         auto& life = *w.g.Form5;
-        life.Label1[15].setCaption(c.children);
-        life.zufrieden = 2;
+        auto& state = w.g.career.life;
+        state.children = static_cast<std::int16_t>(std::stoi(c.children));
+        state.satisfaction = 2;
         w.g.Form6->scki.setCaption("60");
         const bool fourChildren = std::string(c.children) == "4";
         if (fourChildren) {
@@ -142,8 +145,9 @@ TEST(MarriedEvents, Births)
         if (c.born) {
             EXPECT_EQ(w.frau(), "¡Serás papá!");
             EXPECT_EQ(w.priv(), "Tu esposa está más contenta.");
-            EXPECT_EQ(life.Label1[15].caption(), std::to_string(std::stoi(c.children) + 1));
-            EXPECT_EQ(life.zufrieden, 4);
+            EXPECT_EQ(state.children, std::stoi(c.children) + 1);
+            life.show();
+            EXPECT_EQ(state.satisfaction, 4);
             EXPECT_EQ(life.zuf.caption(), "muy contenta");
             EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
             EXPECT_EQ(w.g.Form6->scki.caption(), "120");
@@ -151,8 +155,8 @@ TEST(MarriedEvents, Births)
         } else {
             EXPECT_EQ(w.frau(), "Semana tranquila en lo personal.");
             EXPECT_EQ(w.priv(), "");
-            EXPECT_EQ(life.Label1[15].caption(), c.children);
-            EXPECT_EQ(life.zufrieden, 2);
+            EXPECT_EQ(std::to_string(state.children), c.children);
+            EXPECT_EQ(state.satisfaction, 2);
             EXPECT_EQ(w.g.Form6->scki.caption(), "60");
             EXPECT_TRUE(w.sounds().empty());
         }
@@ -165,12 +169,12 @@ TEST(MarriedEvents, SoundsOffStillChangeEverythingElse)
         SCOPED_TRACE(x);
         WeekEnd w("Casado con");
         w.g.Form10->soundaus = 1;
-        auto& life = *w.g.Form5;
-        life.zufrieden = 3;
+        auto& state = w.g.career.life;
+        state.satisfaction = 3;
         w.draws({below(x, 22)});
         if (x == 15) w.draws({0.0});
         quindaro::RollMarriedEvent(w.g);
-        EXPECT_NE(life.zufrieden, 3);
+        EXPECT_NE(state.satisfaction, 3);
         EXPECT_TRUE(w.sounds().empty());
     }
 }

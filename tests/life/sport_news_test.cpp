@@ -11,9 +11,11 @@
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "training/training.h"
+#include "life/health_countdown.h"
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using life_testing::nearest;
 using life_testing::WeekEnd;
@@ -38,18 +40,15 @@ struct SportWeek : WeekEnd {
         g.career.cycle.weeksOut = 0;
         g.career.week.matchday = 10;
         g.career.week.kind = quindaro::MatchKind::League;
-        g.career.profile.age = 24;
-        g.career.profile.club = "Club Propio";
-        auto& life = *g.Form5;
-        life.verletzt[0].setCaption("sano");
-        life.verletzt[1].setCaption("0");
-        life.karten.setCaption("0");
-        auto& t = quindaro::Training(g);
-        t.bonusPoints = 0;
-        t.weekPoints = 10;
-        t.freePoints = 10;
-        t.open = true;
-        t.allotmentOpen = {true, true, true, true, true};
+        g.mainWindow().Label51.setCaption("24");
+        g.mainWindow().Label101.setCaption("Club Propio");
+        g.career.life = {};
+        auto& t = *g.Form1;
+        t.bonus[0].setCaption("0");
+        t.train.setCaption("10");
+        t.Label5[5].setCaption("10");
+        t.Command1.setEnabled(true);
+        for (int k = 0; k <= 4; ++k) t.UpDown1[k].setEnabled(true);
         g.career.record.coach = 3;
         g.career.record.fans = 3;
         g.erg->sportl.setCaption("No hay noticias");
@@ -121,14 +120,14 @@ TEST(SportNews, WeeksOut)
         testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
-        auto& life = *w.g.Form5;
-        EXPECT_EQ(life.verletzt[0].caption(), c.status);
+        auto& life = w.g.career.life;
+        EXPECT_EQ(HealthWord(life.health), c.status);
         if (c.weeks > 0) {
             EXPECT_EQ(w.g.career.cycle.weeksOut, c.weeks);
-            EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks));
+            EXPECT_EQ(life.weeksOut, c.weeks);
         } else {
             EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
-            EXPECT_EQ(life.verletzt[1].caption(), "0");
+            EXPECT_EQ(life.weeksOut, 0);
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
         EXPECT_EQ(testing_support::SkillText(w.g, 6), c.total);
@@ -331,24 +330,24 @@ TEST(YellowCards, FiveCardsSuspend)
         SCOPED_TRACE(c.name);
         SportWeek w;
         auto& m = *w.g.Form2;
-        auto& life = *w.g.Form5;
-        life.karten.setCaption(c.cards);
+        auto& life = w.g.career.life;
+        life.yellowCards = static_cast<std::int16_t>(std::stoi(c.cards));
         w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         m.aufg.setCaption(c.played);
         w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
-        life.verletzt[1].setCaption(std::to_string(c.out));
+        life.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.erg->sportl.setCaption(c.before);
         quindaro::ApplyYellowCardSuspension(w.g);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(life.karten.caption(), c.cardsAfter);
+        EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);
         if (c.suspended) {
             EXPECT_EQ(m.aufg.caption(), "sancionado");
-            EXPECT_EQ(life.verletzt[0].caption(), "sancionado");
+            EXPECT_EQ(life.health, Health::Suspended);
             EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
-            EXPECT_EQ(life.verletzt[1].caption(), "1");
+            EXPECT_EQ(life.weeksOut, 1);
         } else {
             EXPECT_EQ(m.aufg.caption(), c.played);
-            EXPECT_EQ(life.verletzt[0].caption(), "sano");
+            EXPECT_EQ(life.health, Health::Fit);
             EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
         }
     }
@@ -358,12 +357,12 @@ TEST(YellowCards, FiveCardsSuspend)
 TEST(YellowCards, FifthCardInTheWeekOfACold)
 {
     SportWeek w;
-    w.g.Form5->karten.setCaption("5");
+    w.g.career.life.yellowCards = 5;
     w.roll(34);
     quindaro::ApplyYellowCardSuspension(w.g);
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
-    EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(w.g.career.life.yellowCards, 0);
+    EXPECT_EQ(w.g.career.life.health, Health::Injured);
     EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
 }
 

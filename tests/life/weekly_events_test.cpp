@@ -14,6 +14,8 @@
 #include "training/training.h"
 #include "week/week_rig.h"
 
+using quindaro::Health;
+
 using life_testing::below;
 using life_testing::nearest;
 using life_testing::WeekEnd;
@@ -77,15 +79,15 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     w.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);
     testing_support::PlantSkill(w.g, 6, 295);
-    w.g.Form5->karten.setCaption("5");
+    w.g.career.life.yellowCards = 5;
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);
     EXPECT_EQ(testing_support::SkillText(w.g, 6), "300");
     EXPECT_EQ(w.g.career.cycle.weeksOut, 2);
     EXPECT_EQ(w.g.erg->sportl.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
-    EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(w.g.career.life.yellowCards, 0);
+    EXPECT_EQ(w.g.career.life.health, Health::Injured);
 }
 
 // A played week of a season: the next-week press ends with all three

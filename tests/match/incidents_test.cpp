@@ -10,11 +10,13 @@
 
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
-#include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 #include "top/main_window.h"
 #include "training/training.h"
+#include "life/health_countdown.h"
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using match_testing::kNoChance;
 using match_testing::kNoIncident;
@@ -52,10 +54,7 @@ struct OneMinute : Match {
         auto& record = g.career.record;
         record.coach = 3;
         record.fans = -1;
-        auto& life = *g.Form5;
-        life.karten.setCaption("2");
-        life.verletzt[0].setCaption("sano");
-        life.verletzt[1].setCaption("0");
+        g.career.life = {.health = Health::Fit, .weeksOut = 0, .yellowCards = 2};
         rig.platform.sound.played.clear();  // the set-up screen's jingle
     }
     // Minute 10 (again), with the roll x.
@@ -188,8 +187,8 @@ TEST(Incidents, EveryRollValueWithItsConditions)
             EXPECT_EQ(t.sounds().size(), row.sound[0] == '\0' ? 0u : 1u);
             EXPECT_EQ(t.m.aufg.caption(), row.status);
             EXPECT_EQ(t.g.career.cycle.weeksOut, 0);
-            EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "sano");
-            EXPECT_EQ(t.g.Form5->karten.caption(), "2");
+            EXPECT_EQ(t.g.career.life.health, Health::Fit);
+            EXPECT_EQ(t.g.career.life.yellowCards, 2);
             EXPECT_EQ(std::to_string(t.g.career.record.coach), "3");
             EXPECT_EQ(std::to_string(t.g.career.record.fans), "-1");
             EXPECT_EQ(t.m.ta.caption(), "0");
@@ -212,13 +211,13 @@ TEST(Incidents, EveryRollValueWithItsConditions)
             row.sound[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{row.sound};
         EXPECT_EQ(t.sounds(), sounds);
 
-        auto& life = *t.g.Form5;
+        auto& life = t.g.career.life;
         auto& record = t.g.career.record;
         EXPECT_EQ(t.m.aufg.caption(), row.aufg);
         EXPECT_EQ(t.g.career.cycle.weeksOut, row.ausf);
-        EXPECT_EQ(life.verletzt[0].caption(), row.health);
-        EXPECT_EQ(life.verletzt[1].caption(), row.weeksOut);
-        EXPECT_EQ(life.karten.caption(), row.karten);
+        EXPECT_EQ(HealthWord(life.health), row.health);
+        EXPECT_EQ(std::to_string(life.weeksOut), row.weeksOut);
+        EXPECT_EQ(std::to_string(life.yellowCards), row.karten);
         EXPECT_EQ(std::to_string(record.coach), row.trbo);
         EXPECT_EQ(std::to_string(record.fans), row.fabo);
         EXPECT_EQ(t.m.ta.caption(), row.ta);
@@ -255,8 +254,8 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
         testing_support::PlantSkill(t.g, 6, c.total);
         t.play(3000);
         EXPECT_EQ(t.g.career.cycle.weeksOut, c.weeks) << c.total;
-        EXPECT_EQ(t.g.Form5->verletzt[1].caption(), std::to_string(c.weeks));
-        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "lesionado");
+        EXPECT_EQ(t.g.career.life.weeksOut, c.weeks);
+        EXPECT_EQ(t.g.career.life.health, Health::Injured);
         EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
         EXPECT_FALSE(t.trainingOpen());
     }
@@ -266,13 +265,13 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
 {
     OneMinute t(kOn, 0, false);
     t.play(3);  // protest: yellow
-    EXPECT_EQ(t.g.Form5->karten.caption(), "3");
+    EXPECT_EQ(t.g.career.life.yellowCards, 3);
     EXPECT_EQ(t.g.career.match.yellowCards, 1);
     t.play(2942);  // a foul: the second card of the match is red
     ASSERT_EQ(t.rig.messages.size(), 2u);
     EXPECT_EQ(t.rig.messages[1].title, "Falta");
     EXPECT_EQ(t.rig.messages[1].picture, 2);
-    EXPECT_EQ(t.g.Form5->karten.caption(), "2");
+    EXPECT_EQ(t.g.career.life.yellowCards, 2);
     EXPECT_EQ(t.g.career.match.yellowCards, 2);
     EXPECT_EQ(t.m.aufg.caption(), "recién sancionado");
     EXPECT_EQ(t.g.career.cycle.weeksOut, 1);

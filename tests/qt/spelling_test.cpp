@@ -42,6 +42,7 @@
 #include "support/source_paths.h"
 #include "week/week_rig.h"
 #include "week/weekly_cycle.h"
+#include "life/health_countdown.h"
 
 namespace {
 
@@ -455,8 +456,8 @@ TEST(SpellingTourOf, CountsAtOne)
         // The player out as a red card, a foul seen on TV or an injury leave him.
         auto out = [&t](const char* status, const char* health, int weeks) {
             t.match().aufg.setCaption(status);
-            t.g.Form5->verletzt[0].setCaption(health);
-            t.g.Form5->verletzt[1].setCaption(std::to_string(weeks));
+            t.g.career.life.health = quindaro::HealthOfWord(health).value();
+            t.g.career.life.weeksOut = static_cast<std::int16_t>(weeks);
             t.g.career.cycle.weeksOut = static_cast<std::int16_t>(weeks);
         };
         t.playWeek();

@@ -15,7 +15,7 @@
 #include "game/game.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -138,26 +138,26 @@ public:
 // below zero, numbers set on the match screen.
 inline void MakeRich(quindaro::Game& g)
 {
-    auto& life = *g.Form5;
-    life.Label1[11].setCaption("Casado con");
+    auto& state = g.career.life;
+    state.married = true;
     g.Form2->Label1.setCaption("Casado con");
-    life.Label1[16].setCaption("Ana");
-    life.zuf.setCaption("contenta");
-    life.zufrieden = 3;
-    life.Label1[15].setCaption("2");
+    state.partner = "Ana";
+    state.mood = 3;  // «contenta»
+    state.satisfaction = 3;
+    state.children = 2;
     g.Form6->scki.setCaption("120");
-    life.haus = 2;
-    life.auto_ = 1;
-    life.flug = 1;
-    life.schmuck = 1;
-    for (int i : {1, 4, 6, 9}) life.Command1[i].setEnabled(false);
+    state.home = 2;
+    state.car = 1;
+    state.plane = 1;
+    state.jewels = 1;
+    for (std::size_t i : {1, 4, 6, 9}) state.shopOpen[i - 1] = false;
     testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
     g.depot->stuck[0].setCaption("10");
-    life.verletzt[0].setCaption("lesionado");
-    life.verletzt[1].setCaption("3");
+    g.career.life.health = quindaro::Health::Injured;
+    g.career.life.weeksOut = 3;
     g.career.cycle.weeksOut = 3;
-    life.Check1.setValue(1);
-    life.Command3.setEnabled(false);
+    quindaro::TickPrivateCoach(state, true);
+    state.paidActionsOpen = false;
     g.career.record.coach = -3;
     g.career.record.season = 3;
     g.erg->spa.setCaption("");

@@ -218,6 +218,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"Inf in the match header", {{q + 147, "Inf"}}, q + 147, "no es un número"},
         {"x for the national opponent", {{p + 17, "x"}}, p + 17, "«x» no es un número ni «-» ni una línea vacía"},
         {"frei for a strength", {{p + 148, "frei"}}, p + 148, "no es un número"},
+        {"a line-up word for the health", {{q + 178, "en la banca"}}, q + 178,
+         "«en la banca» no es «sano» ni «lesionado» ni «sancionado»"},
+        {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
+         "«divorciado» no es «soltero» ni «Casado con»"},
+        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "«eufórica» no es «-» ni «enfadada» ni"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
@@ -362,7 +367,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
-    auto& life = *g.Form5;
     auto& depot = *g.depot;
     struct Row {
         platform::Label& label;
@@ -371,9 +375,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         const char* written;
     } rows[] = {
         {depot.lkurs[3], "-3", 928 + 221, "1"},
-        {life.Label1[15], "abc", 928 + 175, "0"},
-        {life.karten, "-1", 928 + 177, "0"},
-        {life.verletzt[1], "99999", 928 + 179, "32767"},
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
@@ -382,12 +383,14 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
-    // What the career holds, beyond its lines' range: shares, fortune, bank,
-    // the shot power, the coach's rating and the age.
+    // What the career holds, beyond its lines' range: children, yellow cards,
+    // shares, fortune, bank, the shot power, the coach's rating and the age.
     const struct {
         int line;
         const char* written;
-    } held[] = {{928 + 205, "1000000000000"},
+    } held[] = {{928 + 175, "0"},
+                {928 + 177, "0"},
+                {928 + 205, "1000000000000"},
                 {928 + 172, "1000000000000"},
                 {928 + 170, "-1000000000000"},
                 {928 + 128, "32767"},
@@ -408,7 +411,9 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     g.career.record.coach = 40000;
     g.career.profile.age = 40000;
     g.career.nextMatch.matchday = std::nullopt;  // a week off
-    g.Form5->fitge = -5e15;
+    g.career.life.yellowCards = -1;
+    g.career.life.children = -1;
+    g.career.life.coachCharge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));

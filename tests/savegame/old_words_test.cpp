@@ -15,7 +15,6 @@
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
@@ -27,6 +26,8 @@
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "training/training.h"
+#include "life/health_countdown.h"
+#include "life/private_life.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
 const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.Formstart->land; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
-const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
-const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
-const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return g.Form5->zuf.caption(); }};
+const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.mainWindow().Label41.caption(); }};
+const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return g.Form1->Label4.caption(); }};
+const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life.mood)); }};
 const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
 const Place kCompetition{"national competition", 13, Place::P,
                          [](quindaro::Game& g) { return g.national->wmem.caption(); }};
@@ -85,8 +86,8 @@ const Place kHeaderRival{"match header's rival", 144, Place::Q,
                          [](quindaro::Game& g) { return g.Form2->Label2[3].caption(); }};
 const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return g.national->qual.caption(); }};
 const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.national->nation.caption(); }};
-const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.career.profile.nation; }};
-const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return g.Form5->verletzt[0].caption(); }};
+const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.mainWindow().Label81.caption(); }};
+const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::HealthWord(g.career.life.health)); }};
 
 TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 {
@@ -198,7 +199,6 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kPlayer, "Contento", "Contento"},
         {"clubs18.kvq", 18, kCoach, "Contento", "Contento"},
         {"clubs18.kvq", 18, kTeam, "Mal entrenamiento amigo.", "Mal entrenamiento amigo."},
-        {"clubs18.kvq", 18, kHealth, "en la banca", "en la banca"},
         {"clubs18.kvq", 18, kPlayer, "-", "-"},
     };
     for (const auto& c : cases) {

@@ -29,6 +29,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using quindaro::Health;
+
 namespace {
 
 using savegame_test::CareerRig;
@@ -327,9 +329,9 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were
     EXPECT_EQ(g.career.cycle.nationalStanding.value(), 412);
-    EXPECT_EQ(g.Form5->fitge, -700);
+    EXPECT_EQ(g.career.life.coachCharge, -700);
     EXPECT_EQ(std::to_string(g.career.record.coach), "-3");  // the training's first run came before
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(g.career.life.health, Health::Injured);
     EXPECT_EQ(g.career.cycle.weeksOut, 3);
 
     second.save(second.dir() / "again.kvq");
@@ -463,8 +465,8 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         CareerRig rig;
         write({lines.begin(), lines.begin() + q + 222});
         rig.loadAtSetup(file);
-        EXPECT_TRUE(rig.g().Form5->Command3.enabled());  // closed in the career, open in the file
-        EXPECT_EQ(rig.g().Form5->schmuck, 1);
+        EXPECT_TRUE(rig.g().career.life.paidActionsOpen);  // closed in the career, open in the file
+        EXPECT_EQ(rig.g().career.life.jewels, 1);
         EXPECT_EQ(rig.g().depot->stuck[0].caption(), "10");
     }
     {
@@ -475,9 +477,9 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         rig.loadAtSetup(file);
         auto& g = rig.g();
         ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
-        EXPECT_FALSE(g.Form5->Command3.enabled());
-        EXPECT_TRUE(g.Form5->Command1[9].enabled());
-        EXPECT_TRUE(g.Form5->Command1[10].enabled());
+        EXPECT_FALSE(g.career.life.paidActionsOpen);
+        EXPECT_TRUE(g.career.life.shopOpen[8]);
+        EXPECT_TRUE(g.career.life.shopOpen[9]);
         EXPECT_EQ(g.Form5->vakt.caption(), "0");
         const char* prices[] = {"14", "40", "70", "120"};
         for (int i = 0; i < 4; ++i) {
@@ -488,7 +490,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         }
         EXPECT_EQ(g.Form5->Picture2[0].picture(), g.Form5->ImageList1.picture(17));
         EXPECT_EQ(g.Form5->Picture2[1].picture(), g.Form5->ImageList1.picture(17));
-        EXPECT_EQ(g.Form5->schmuck, 0);  // not in the file: the fresh screen's value
+        EXPECT_EQ(g.career.life.jewels, 0);  // not in the file: a new career's value
     }
 }
 

@@ -19,6 +19,8 @@
 #include "training/training.h"
 #include "week/week_rig.h"
 
+using quindaro::Health;
+
 namespace {
 
 using season_testing::OpenBreak;
@@ -134,8 +136,8 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     BreakRig t;
     auto& g = t.g;
     auto& screen = *g.saison;
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("4");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 4;
     g.Form7->Label1.setCaption("Una frase de la prensa");
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
     g.career.nextMatch.matchday = 17;
@@ -158,8 +160,8 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_TRUE(screen.isLoaded());
     EXPECT_EQ(g.stage().zOrder().back(), &g.erg.object());
     EXPECT_FALSE(g.titel.object().isVisible());
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
+    EXPECT_EQ(g.career.life.weeksOut, 0);
     EXPECT_EQ(g.Form7->Label1.caption(), "");
     for (int k = 0; k <= 5; ++k) EXPECT_TRUE(g.Form7->Command1[k].enabled()) << k;
     EXPECT_EQ(screen.starke, "71");

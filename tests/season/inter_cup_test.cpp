@@ -12,13 +12,16 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/training.h"
+#include "life/health_countdown.h"
+using quindaro::Health;
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 namespace {
 
@@ -157,8 +160,8 @@ struct CupMatch : Cup {
             g.career.record.games[c] = 0;
             g.career.record.careerGames[c] = 4;
         }
-        g.Form5->verletzt[0].setCaption("sano");
-        g.Form5->verletzt[1].setCaption("0");
+        g.career.life.health = Health::Fit;
+        g.career.life.weeksOut = 0;
         g.career.cycle.weeksOut = 0;
         g.career.nationalTeam.squadLevel = 0;
         m.Command1.show();
@@ -215,13 +218,13 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.health) + " " + c.weeks);
         CupMatch t;
-        t.g.Form5->verletzt[0].setCaption(c.health);
-        t.g.Form5->verletzt[1].setCaption(c.weeks);
+        t.g.career.life.health = HealthOfWord(c.health).value();
+        t.g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.g.career.cycle.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.next();  // a score of 5: he would play
         EXPECT_EQ(t.m.aufg.caption(), c.status);
-        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), c.healthAfter);
-        EXPECT_EQ(t.g.Form5->verletzt[1].caption(), c.weeksAfter);
+        EXPECT_EQ(HealthWord(t.g.career.life.health), c.healthAfter);
+        EXPECT_EQ(std::to_string(t.g.career.life.weeksOut), c.weeksAfter);
         EXPECT_EQ(t.g.career.cycle.weeksOut, std::stoi(c.weeksAfter));
         // a match he misses is no game of his
         EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0");

@@ -10,7 +10,6 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -24,6 +23,9 @@
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
+#include "life/health_countdown.h"
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 namespace {
 
@@ -306,16 +308,16 @@ TEST(TournamentMatch, LineupAndWeeksOut)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        auto& health = t.g.Form5->verletzt;
-        health[0].setCaption(c.health);
-        health[1].setCaption(c.weeks);
+        auto& life = t.g.career.life;
+        life.health = HealthOfWord(c.health).value();
+        life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
         t.g.career.record.games[3] = 0;
         t.g.career.record.careerGames[3] = 0;
         t.wm.Command1.click();
         EXPECT_EQ(t.m.aufg.caption(), c.status) << c.what;
-        EXPECT_EQ(health[0].caption(), c.healthAfter) << c.what;
-        EXPECT_EQ(health[1].caption(), c.weeksAfter) << c.what;
+        EXPECT_EQ(HealthWord(life.health), c.healthAfter) << c.what;
+        EXPECT_EQ(std::to_string(life.weeksOut), c.weeksAfter) << c.what;
         EXPECT_EQ(t.g.career.cycle.weeksOut, c.ausfAfter) << c.what;
         EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.games) << c.what;
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.games) << c.what;

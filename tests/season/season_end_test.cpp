@@ -14,7 +14,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
@@ -25,6 +24,8 @@
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
+
+using quindaro::Health;
 
 namespace {
 
@@ -220,7 +221,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     g.career.week.matchday = 37;
     m.Label2[3].setCaption("Rival");
     g.career.nextMatch.opponent = "Rival";
-    g.Form5->verletzt[0].setCaption("sancionado");
+    g.career.life.health = Health::Suspended;
     g.titel->Command1.setEnabled(false);  // as the last season start left it
     season_testing::OpenBreak(g, false);
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(66);
@@ -235,7 +236,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(m.Label2[3].caption(), "-");
     EXPECT_EQ(g.career.nextMatch.opponent, "-");
     EXPECT_EQ(g.career.nextMatch.matchday, 0);
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.saison->starke, "66");
     EXPECT_FALSE(g.saison.object().isVisible());
     EXPECT_FALSE(g.saison->tabver.visible());

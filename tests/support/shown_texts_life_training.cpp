@@ -9,7 +9,7 @@
 #include "life/money.h"
 #include "life/paid_actions_screen.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/shop.h"
 #include "life/tv_studio_screen.h"
 #include "life/weekly_events.h"
@@ -53,7 +53,7 @@ void AddLifeTexts(List& out)
     AddRows(out, "sport_news.cpp kSportNewsTable", SportNewsTexts(), "before", "after");
     AddRows(out, "finance_news.cpp kFinanceNewsTable", FinanceNewsTexts(), "before", "after");
     for (std::size_t i = 0; i < std::size(kPartnerMoods); ++i) {
-        Add(out, Row("private_life_screen.cpp kPartnerMoods", i), kPartnerMoods[i].mood);
+        Add(out, Row("private_life.cpp kPartnerMoods", i), kPartnerMoods[i].mood);
     }
     for (int i = 1; i <= 10; ++i) {
         Add(out, "shop.cpp kItems[" + std::to_string(i - 1) + "]", ShopCaption(i));

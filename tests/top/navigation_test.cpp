@@ -15,6 +15,10 @@
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
+
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using testing_support::GameRig;
 
@@ -98,9 +102,9 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
     for (int index : {10, -1}) {
         Career career;
         auto& g = career.g;
-        g.Form5->verletzt[1].setCaption("2.5");
+        g.career.life.weeksOut = 2;
         g.Form10->Image2000_Click(index);
-        EXPECT_EQ(g.career.cycle.weeksOut, 2);  // rounded half to even
+        EXPECT_EQ(g.career.cycle.weeksOut, 2);
         EXPECT_FALSE(g.Formstart.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
         EXPECT_FALSE(g.Form2.object().isVisible());
@@ -158,14 +162,14 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         Career career;
         auto& g = career.g;
         auto& life = *g.Form5;
-        life.Label1[11].setCaption("Casado con");
+        g.career.life.married = true;
         testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
-        life.zufrieden = c.satisfaction;
+        g.career.life.satisfaction = c.satisfaction;
         g.Form1->show();
         g.Form4->show();
         g.Form4->Image2000[3].click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
-        EXPECT_EQ(life.zufrieden, c.clamped);
+        EXPECT_EQ(g.career.life.satisfaction, c.clamped);
         EXPECT_EQ(life.zuf.caption(), c.mood);
         EXPECT_FALSE(g.Form1.object().isVisible());
         EXPECT_FALSE(g.Form4.object().isVisible());
@@ -266,16 +270,16 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
 TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
 {
     const struct {
-        const char* health;
+        Health health;
         bool open;
-    } cases[] = {{"lesionado", false}, {"sano", true}, {"sancionado", true}, {"Lastimado", true}};
+    } cases[] = {{Health::Injured, false}, {Health::Fit, true}, {Health::Suspended, true}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
         testing_support::PlantTrainingOpen(g, true);
-        g.Form5->verletzt[0].setCaption(c.health);
+        g.career.life.health = c.health;
         career.rig.platform.random.push({0.9});
         g.Form10->Image2000[7].click();
-        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << c.health;
+        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << HealthWord(c.health);
     }
 }

@@ -11,6 +11,11 @@
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
+
+using quindaro::Health;
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 using testing_support::GameRig;
 
@@ -136,15 +141,15 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
     Week w;
     auto& g = w.g;
     testing_support::PlantMoney(g, {.salary = 1000, .bank = -200, .fortune = 5000});
-    g.Form5->fitge = -700;
-    g.Form5->Command1[0].setEnabled(false);
-    g.Form5->Command3.setEnabled(false);
+    g.career.life.coachCharge = -700;
+    g.career.life.casinoOpen = false;
+    g.career.life.paidActionsOpen = false;
     w.play();
     EXPECT_EQ(g.Form5->Label1[7].caption(), "100");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "5300");
     EXPECT_EQ(g.Form6->scve.caption(), "1");  // the fortune's score follows
-    EXPECT_TRUE(g.Form5->Command1[0].enabled());
-    EXPECT_TRUE(g.Form5->Command3.enabled());
+    EXPECT_TRUE(g.career.life.casinoOpen);
+    EXPECT_TRUE(g.career.life.paidActionsOpen);
 }
 
 TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
@@ -171,8 +176,8 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(testing_support::SkillText(g, 5), "50");
 
     // an injured player skips the reminder
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("2");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 2;
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 2u);
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
@@ -221,13 +226,13 @@ TEST(WeekPreparation, InjuryWeek)
     auto& g = w.g;
     const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
     for (int i = 0; i < 7; ++i) testing_support::PlantTrained(g, i, std::stoi(trained[i]));
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("1");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 1;
     w.play();
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
     EXPECT_EQ(g.career.cycle.weeksOut, 0);
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.weeksOut, 0);
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), after[i]) << i;
     EXPECT_EQ(w.games(0), 0);  // not in the match
@@ -237,13 +242,13 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
 {
     Week w;
     auto& g = w.g;
-    testing_support::PlantTrained(g, 5, 90);
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("3");
+    testing_support::PlantTrained(g, 5, std::stoi("90"));
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 3;
     w.play();
     EXPECT_EQ(testing_support::SkillText(g, 5), "90");
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(g.career.life.weeksOut, 2);
+    EXPECT_EQ(g.career.life.health, Health::Injured);
 }
 
 // A time out whose weeks are already used up ends with this week's match.
@@ -252,13 +257,13 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
     for (const char* status : {"lesionado", "sancionado"}) {
         Week w;
         auto& g = w.g;
-        g.Form5->verletzt[0].setCaption(status);
-        g.Form5->verletzt[1].setCaption("0");
+        g.career.life.health = HealthOfWord(status).value();
+        g.career.life.weeksOut = 0;
         g.career.cycle.weeksOut = 0;
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), status);
-        EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano") << status;
-        EXPECT_EQ(g.Form5->verletzt[1].caption(), "0") << status;
+        EXPECT_EQ(g.career.life.health, Health::Fit) << status;
+        EXPECT_EQ(g.career.life.weeksOut, 0) << status;
         EXPECT_EQ(g.career.cycle.weeksOut, 0) << status;
     }
 }
@@ -278,13 +283,13 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         Week w;
         auto& g = w.g;
         g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        g.Form5->verletzt[0].setCaption("sancionado");
-        g.Form5->verletzt[1].setCaption("1");
+        g.career.life.health = Health::Suspended;
+        g.career.life.weeksOut = 1;
         w.rate(20);
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), c.status) << c.kind;
-        EXPECT_EQ(g.Form5->verletzt[0].caption(), c.health) << c.kind;
-        EXPECT_EQ(g.Form5->verletzt[1].caption(), c.weeks) << c.kind;
+        EXPECT_EQ(HealthWord(g.career.life.health), c.health) << c.kind;
+        EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeks) << c.kind;
         EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
     }
 }
@@ -374,12 +379,12 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("3");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 3;
     w.play();
     const std::string fitness = testing_support::SkillText(g, 5);
     w.press();
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
+    EXPECT_EQ(g.career.life.weeksOut, 2);
     EXPECT_EQ(g.career.cycle.weeksOut, 2);
     EXPECT_EQ(testing_support::SkillText(g, 5), fitness);
 }

@@ -103,7 +103,7 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         m.aufg.setCaption(c.status);
         testing_support::PlantSkill(g, 5, c.fitness);
         testing_support::PlantSkill(g, 6, 300);
-        g.Form5->fit = static_cast<std::int16_t>(c.coach);
+        g.career.life.coachHired = static_cast<std::int16_t>(c.coach);
         g.erg->spa.setCaption("old");
         g.erg->spaz.setCaption("old");
         m.weiter.show();

@@ -8,11 +8,12 @@
 
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "platform/names.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+
+using quindaro::Health;
 
 using week_testing::Career;
 
@@ -41,7 +42,7 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     g.career.match.chances = static_cast<std::int16_t>(m.chances);
     g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);
     g.career.profile.name = "Nico";
-    g.Form5->verletzt[1].setCaption(m.weeks);
+    g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
     g.career.record.scorerGoals.at(12) = 7;
     g.erg->spa.setCaption("");
     g.erg->spaz.setCaption("");
@@ -208,8 +209,8 @@ TEST(MatchReports, ARedCardsWeekTold)
     PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
     m.aufg.setCaption("recién sancionado");
-    g.Form5->verletzt[0].setCaption("sancionado");
-    g.Form5->verletzt[1].setCaption("1");
+    g.career.life.health = Health::Suspended;
+    g.career.life.weeksOut = 1;
     g.career.cycle.weeksOut = 1;
     t.finishWeek(1, 0);
     const std::string& name = g.career.profile.name;
@@ -218,7 +219,7 @@ TEST(MatchReports, ARedCardsWeekTold)
 
     t.playWeek();
     EXPECT_EQ(m.aufg.caption(), "sancionado");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     t.finishWeek(0, 0);
     EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su sanción. ");
     EXPECT_EQ(g.erg->spa.caption(), "");

@@ -13,7 +13,6 @@
 #include "career/season_screen.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
@@ -21,6 +20,8 @@
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+
+using quindaro::Health;
 
 using week_testing::Career;
 
@@ -88,7 +89,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     m.Label2[11].setCaption("120");
     g.HZ->Label5.setCaption("Prórroga");
     g.career.week.wentToPenalties = true;
-    g.Form5->verletzt[0].setCaption("sancionado");
+    g.career.life.health = Health::Suspended;
     t.finishWeek(2, 0);
     EXPECT_EQ(g.career.match.kickoffDone, 0);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
@@ -102,16 +103,16 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_TRUE(quindaro::Training(g).open);
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
 
     // A player still out keeps his status and the training stays shut.
     t.playWeek();
     g.career.cycle.weeksOut = 2;
-    g.Form5->verletzt[0].setCaption("lesionado");
+    g.career.life.health = Health::Injured;
     testing_support::PlantTrainingOpen(g, false);
     t.finishWeek();
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(g.career.life.health, Health::Injured);
     EXPECT_FALSE(quindaro::Training(g).open);
 }
 
