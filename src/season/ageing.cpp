@@ -31,8 +31,8 @@ constexpr int kRivalsPicture = 4;
 
 bool AgePlayer(Game& g)
 {
-    const long long age = floorOf(g.mainWindow().Label51) + 1;
-    g.mainWindow().Label51.setCaption(platform::numText(age));
+    const int age = g.career.profile.age.value_or(0) + 1;
+    g.career.profile.age = age;
     g.Form5->Label1[12].setCaption(platform::numText(age));
     ClearSeasonGoalsAndGames(g);
     if (age <= kOldestWithoutRetirement) return false;

@@ -87,13 +87,12 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 // The player plays for `club` from now on.
 void joinClub(Game& g, const std::string& club)
 {
-    auto& header = g.mainWindow();
     auto& store = *g.Form3;
-    header.Label101.setCaption(club);
+    g.career.profile.club = club;
     const int entry = seasonEntry(g, club);
     if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
-    store.Label1[2].setCaption(header.Label101.caption());
+    store.Label1[2].setCaption(club);
     auto& career = g.Form6->staver;
     career.setCaption(career.caption() + club + " * ");
     settleNewClubPlaces(g, club);
@@ -119,7 +118,7 @@ void callOffMove(Game& g, const std::string& club)
 {
     auto& store = *g.Form3;
     g.saison->veralt.clear();
-    const std::string old = g.mainWindow().Label101.caption();
+    const std::string old = g.career.profile.club;
     const int oldEntry = seasonEntry(g, old);
     if (oldEntry < 0) {
         const std::string successor = promotedInPlaceOf(g, club, old);

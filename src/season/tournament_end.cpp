@@ -40,7 +40,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     auto& news = *g.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
     auto& national = *g.national;
@@ -48,7 +48,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     national.nagegner[1].setCaption("-");
     auto& season = *g.Form3;
     season.Label1[3].setCaption(g.saison->starke);
-    season.Label1[2].setCaption(g.mainWindow().Label101.caption());
+    season.Label1[2].setCaption(g.career.profile.club);
 
     if (g.career.nationalTeam.squadLevel >= 2 && welt.caption() == nation.caption()) {
         auto& score = *g.Form6;

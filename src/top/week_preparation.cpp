@@ -46,7 +46,7 @@ void PrepareMatchWeek(Game& g)
 {
     auto& match = *g.Form2;
     // A week is prepared once; pressing again only brings the match back.
-    if (match.weekPrepared) {
+    if (g.career.cycle.prepared) {
         match.show();
         return;
     }
@@ -58,33 +58,28 @@ void PrepareMatchWeek(Game& g)
 
     const TrainingState& training = Training(g);
     auto& life = *g.Form5;
-    auto& main = *g.Form10;
     if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
-        if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
-            match.weekFitnessGiven = true;
+        if (SkillOf(g, Skill::Fitness) < 50 && !g.career.cycle.fitnessGiven) {
+            g.career.cycle.fitnessGiven = true;
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
         }
         if (training.open) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
             auto& screen = *g.Form1;
-            screen.Label101.setCaption(main.Label101.caption());
-            screen.Label41.setCaption(main.Label41.caption());
-            screen.Label51.setCaption(main.Label51.caption());
-            screen.Label61.setCaption(main.Label61.caption());
-            screen.Label81.setCaption(main.Label81.caption());
+            screen.ShowHeader();
             screen.show();
             return;
         }
     }
-    match.weekPrepared = true;
+    g.career.cycle.prepared = true;
 
     UpdateSharePrices(g);
 
     // The trained values become the skills.
     for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
-    main.Label61.setCaption(numText(SkillOf(g, Skill::Total)));
+    g.career.profile.strength = SkillOf(g, Skill::Total);
 
     auto& news = *g.erg;
     news.spaz.setCaption("");
@@ -133,7 +128,7 @@ void PrepareMatchWeek(Game& g)
         ++record.careerGames[row];
     }
 
-    match.halbzeit = 45;
+    g.career.match.periodEnd = 45;
     match.show();
 }
 

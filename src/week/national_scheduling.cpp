@@ -99,7 +99,7 @@ void TakeNationalOpponent(Game& g, PoolLists pool, int row)
 {
     auto& store = *g.Form3;
     auto& national = *g.national;
-    g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(row);
+    g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(row);
     store.Label1[4].setCaption(RowOrEmpty(pool.names, row));
     store.Label1[8].setCaption(RowOrEmpty(pool.strengths, row));
     national.nagegner[0].setCaption(store.Label1[4].caption());
@@ -118,8 +118,8 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
         venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
     }
     g.career.week.kind = MatchKind::NationalTeam;
-    match.specialMatchThisWeek = 1;
-    if (day.qualifier) match.uefavar = 1.0;
+    g.career.cycle.specialMatchThisWeek = 1;
+    if (day.qualifier) g.career.match.secondLegsDue = 1.0;
     match.start.show();
     const std::string title = day.qualifier ? words::kQualifierMatch : words::kInternationalMatch;
     match.Label2[1].setCaption(numText(day.number));
@@ -131,7 +131,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     const PoolLists pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
-    match.altst = valueOf(store.Label1[3]);
+    g.career.match.clubStrength = valueOf(store.Label1[3]);
     store.Label1[2].setCaption(national.nation.caption());
     store.Label1[3].setCaption(national.nast.caption());
 

@@ -76,7 +76,7 @@ TEST_P(Ageing, AYearOlder)
     const AgeCase& c = GetParam();
     Career t(0, 0);
     auto& g = t.g;
-    g.mainWindow().Label51.setCaption(std::to_string(c.age));
+    g.career.profile.age = c.age;
     setSkills(g, c.skills);
     setTrained(g, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
@@ -90,9 +90,8 @@ TEST_P(Ageing, AYearOlder)
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
-    const std::string age = std::to_string(c.age + 1);
-    EXPECT_EQ(g.mainWindow().Label51.caption(), age);
-    EXPECT_EQ(g.Form5->Label1[12].caption(), age);
+    EXPECT_EQ(g.career.profile.age, c.age + 1);
+    EXPECT_EQ(g.Form5->Label1[12].caption(), std::to_string(c.age + 1));
     for (int col = 0; col <= 3; ++col) {
         EXPECT_EQ(std::to_string(g.career.record.goals[col]), "0");
         EXPECT_EQ(std::to_string(g.career.record.games[col]), "0");
@@ -122,7 +121,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 {
     Career t(0, 0);
     auto& g = t.g;
-    g.mainWindow().Label51.setCaption("34");
+    g.career.profile.age = 34;
     setSkills(g, kStrong);
     setTrained(g, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
@@ -131,7 +130,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 
     t.playWeek();  // "JUEGO": the trained values become the skills
     EXPECT_EQ(skillsOf(g), kStrongAged);
-    EXPECT_EQ(g.mainWindow().Label61.caption(), "311");
+    EXPECT_EQ(g.career.profile.strength, 311);
 }
 
 }  // namespace

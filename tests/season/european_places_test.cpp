@@ -51,7 +51,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         auto& g = rig.g();
         auto& store = *g.Form3;
         g.Formstart->land = c.land;
-        g.mainWindow().Label101.setCaption(store.tabver.list(c.place));
+        g.career.profile.club = store.tabver.list(c.place);
         store.wetin.setCaption(c.before);
         store.chpu.setCaption("5");
         store.chpu.show();
@@ -73,7 +73,7 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     rig.startCareer();
     auto& g = rig.g();
     auto& store = *g.Form3;
-    g.mainWindow().Label101.setCaption(store.tabver.list(0) + " ");
+    g.career.profile.club = store.tabver.list(0) + " ";
     store.wetin.setCaption("No clasificado");
 
     quindaro::AssignEuropeanPlaces(g);

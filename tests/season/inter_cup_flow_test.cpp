@@ -33,7 +33,7 @@ struct CupRun : match_testing::Ending {
         store.Label1[3].setCaption("70");
         store.Label41.setCaption("Nico");
         store.wetin.setCaption("No clasificado");
-        g.mainWindow().Label41.setCaption("Nico");
+        g.career.profile.name = "Nico";
         g.career.record.coach = 10;
         testing_support::PlantTrained(g, 6, 300);
         g.career.week.matchday = 0;

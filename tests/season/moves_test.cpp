@@ -35,7 +35,7 @@ struct Move : ::testing::Test {
     void SetUp() override
     {
         rig.startCareer();
-        own = g.Form10->Label101.caption();
+        own = g.career.profile.club;
         auto& t = *g.titel;
         t.championRow.fill(0);  // the champions where they stand
         for (auto* rows : {&t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
@@ -61,7 +61,7 @@ struct Move : ::testing::Test {
     quindaro::SeasonBreakScreen& open(int swe)
     {
         auto& s = *g.saison;
-        g.Form2->swe = static_cast<std::int16_t>(swe);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[1].setCaption(store().List1.list(swe));
         s.we[2].setCaption(store().List2.list(swe));
         s.we[3].setCaption("Quiere ficharte:");
@@ -101,7 +101,7 @@ struct Move : ::testing::Test {
     }
     void expectPlayerAt(const std::string& club)
     {
-        EXPECT_EQ(g.Form10->Label101.caption(), club);
+        EXPECT_EQ(g.career.profile.club, club);
         EXPECT_EQ(playersClubInStore(), club);
         EXPECT_EQ(store().Label1[2].caption(), club);
         EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.Formstart->nr));
@@ -149,7 +149,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         quindaro::SettlePendingMove(game);
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
-        EXPECT_EQ(game.Form10->Label101.caption(), club);
+        EXPECT_EQ(game.career.profile.club, club);
         const int last = game.ver.lastTeamIndex;
         EXPECT_EQ(st.List3.list(last - game.Formstart->nr), club);
         EXPECT_EQ(game.saison->starke, st.List4.list(last - game.Formstart->nr));
@@ -213,7 +213,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     startSeason();
     EXPECT_EQ(g.saison->offerCountry, "");
     EXPECT_EQ(g.Formstart->land, "Alemania");
-    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(std::to_string(g.career.record.fans), "9");
 
     // ...so the next season's offer from the own league stays at home.
@@ -242,7 +242,7 @@ TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 
     startSeason();
 
-    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(std::to_string(g.career.record.fans), "1");
     EXPECT_EQ(std::to_string(g.career.record.coach), "2");
@@ -257,7 +257,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     relegate(0, club, g.ver.worldLeagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
     g.titel->tpo.setCaption(own);
-    g.titel->ttor.setCaption(g.Form10->Label41.caption());
+    g.titel->ttor.setCaption(g.career.profile.name);
     g.titel->championRow[5] = 3;
     const std::string dutchChampion = g.ver.worldLeagues[5].teams[3];
     const std::string before = g.Form6->staver.caption();

@@ -141,7 +141,7 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     Training week(60);
     week.state().coachComment = "x";
     quindaro::ShowTraining(week.g);
-    week.g.Form2->ausf = 0;
+    week.g.career.cycle.weeksOut = 0;
     // The next-week press's two steps for the training week.
     quindaro::ResetWeekFlags(week.g);
     quindaro::PrepareTrainingWeek(week.g);

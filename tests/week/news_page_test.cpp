@@ -22,7 +22,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
 {
     Career t(0, 3);
     auto& g = t.g;
-    const std::string club = g.mainWindow().Label101.caption();
+    const std::string club = g.career.profile.club;
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.erg;
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
@@ -66,7 +66,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         auto& store = *g.Form3;
         auto& setup = *g.Formstart;
         const int nr = setup.nr;
-        const std::string club = g.mainWindow().Label101.caption();
+        const std::string club = g.career.profile.club;
         store.Label1[6].setCaption(c.kind);
         store.Label1[7].setCaption(c.matchday);
         store.Label1[9].setCaption("Estadio");
@@ -74,7 +74,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         store.Label1[3].setCaption("1");
         setup.nr = 0;
         g.career.week.matchday = static_cast<std::int16_t>(c.counter);
-        g.mainWindow().Label61.setCaption("77");
+        g.career.profile.strength = 77;
 
         g.erg->erg_Form_Activate();
 
@@ -112,9 +112,9 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "1");
     EXPECT_EQ(g.Form3->Label1[9].caption(), "Partido fuera de casa");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), g.mainWindow().Label101.caption());
+    EXPECT_EQ(g.Form3->Label1[2].caption(), g.career.profile.club);
     EXPECT_EQ(news.Label41.caption(), "Nico");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of));
+    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.
     t.playWeek();
