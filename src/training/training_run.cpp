@@ -37,6 +37,21 @@ const TrainingVerdictRow& TrainingVerdict(int gain)
     return TrainingVerdictTable[std::size(TrainingVerdictTable) - 1];
 }
 
+void CloseTraining(Game& g)
+{
+    TrainingState& t = Training(g);
+    t.open = false;
+    t.allotmentOpen = {};
+    ShowTraining(g);
+}
+
+void AddToTrained(Game& g, Skill s, long long by)
+{
+    int& trained = Training(g).trained[static_cast<std::size_t>(SkillIndex(s))];
+    trained = platform::clampTo<int>(trained + by);
+    ShowTraining(g);
+}
+
 void TrainingScreen::UpDown1_Change(int)
 {
     TrainingState& t = state();

@@ -1,5 +1,5 @@
-// The training screen's look, its first load and the binding of each spin
-// button to its allotment.
+// The training screen's look, its first load, how it shows the week's
+// training and the binding of each spin button to its allotment.
 
 #include "training/training_screen.h"
 
@@ -39,21 +39,6 @@ TrainingState& Training(Game& g)
 }
 
 void ShowTraining(Game& g, SpinRange spins) { g.Form1->ShowState(spins); }
-
-void CloseTraining(Game& g)
-{
-    TrainingState& t = Training(g);
-    t.open = false;
-    t.allotmentOpen = {};
-    ShowTraining(g);
-}
-
-void AddToTrained(Game& g, Skill s, long long by)
-{
-    int& trained = Training(g).trained[static_cast<std::size_t>(SkillIndex(s))];
-    trained = platform::clampTo<int>(trained + by);
-    ShowTraining(g);
-}
 
 void TrainingScreen::ShowState(SpinRange spins)
 {

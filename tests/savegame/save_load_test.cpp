@@ -516,6 +516,47 @@ TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
     }
 }
 
+// The two options of «¿Tirarse en el partido?» load as the screen takes
+// them, the later one winning, and save back as it shows them.
+TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
+{
+    using Dive = quindaro::TrainingState::Dive;
+    CareerRig source;
+    source.begin();
+    const auto file = source.dir() / "dive.kvq";
+    source.save(file);
+    auto lines = platform::splitLines(ReadBytes(file));
+    constexpr std::size_t kYes = 928 + 122 - 1, kNo = 928 + 123 - 1;
+    const struct {
+        const char* yes;
+        const char* no;
+        Dive dive;
+        const char* savedYes;
+    } rows[] = {{"False", "False", Dive::Unanswered, "False"},
+                {"True", "False", Dive::Yes, "True"},
+                {"False", "True", Dive::No, "False"},
+                {"True", "True", Dive::No, "False"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.yes) + " " + r.no);
+        lines[kYes] = r.yes;
+        lines[kNo] = r.no;
+        std::string out;
+        for (const auto& line : lines) out += line + "\r\n";
+        WriteBytes(file, out);
+        CareerRig rig;
+        rig.loadAtSetup(file);
+        auto& g = rig.g();
+        EXPECT_EQ(quindaro::Training(g).dive, r.dive);
+        EXPECT_EQ(g.Form1->schalb[0].value(), r.dive == Dive::Yes);
+        EXPECT_EQ(g.Form1->schalb[1].value(), r.dive == Dive::No);
+        const auto again = rig.dir() / "again.kvq";
+        rig.save(again);
+        const auto saved = platform::splitLines(ReadBytes(again));
+        EXPECT_EQ(saved.at(kYes), r.savedYes);
+        EXPECT_EQ(saved.at(kNo), r.dive == Dive::No ? "True" : "False");
+    }
+}
+
 TEST(LoadingAGame, TheLoadedWeekIsPlayed)
 {
     CareerRig source;

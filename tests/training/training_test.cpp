@@ -351,6 +351,26 @@ TEST(Training, PointsAddedAfterEverythingWasSpentWaitForALoweredAllotment)
     EXPECT_EQ(week.t->Label5[5].caption(), "0");
 }
 
+// «¿Tirarse en el partido?»: unanswered at first; the option the player
+// takes (the host sets it) goes to the career, where the match reads it.
+TEST(Training, TheDiveAnswerGoesToTheCareer)
+{
+    using Dive = quindaro::TrainingState::Dive;
+    Training week;
+    EXPECT_EQ(week.state().dive, Dive::Unanswered);
+    EXPECT_FALSE(week.t->schalb[0].value());
+    EXPECT_FALSE(week.t->schalb[1].value());
+    const struct {
+        int option;
+        Dive dive;
+    } answers[] = {{1, Dive::No}, {0, Dive::Yes}, {1, Dive::No}};
+    for (const auto& a : answers) {
+        week.t->schalb[a.option].setValue(true);
+        EXPECT_EQ(week.state().dive, a.dive) << a.option;
+        EXPECT_FALSE(week.t->schalb[1 - a.option].value()) << a.option;
+    }
+}
+
 // A saved game is read after the first load of the training screen, so that
 // load may change nothing but the screen itself and the coach's rating.
 TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
