@@ -92,7 +92,7 @@ void FixtureListScreen::design()
 void FixtureListScreen::Form_Activate()
 {
     // The header's owner holds the club name; a copy could be stale.
-    const std::string club = g_.mainWindow().Label101.caption();
+    const std::string club = g_.career.profile.club;
     for (int i = 0; i < kSlots; ++i) {
         bo[i].setCaption(club);
         snr[i].hide();

@@ -29,7 +29,7 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
     record.rankedNames.assign(scorers.begin(), scorers.end());
     record.scorerNames.assign(scorers.begin(), scorers.end());
     if (record.season > 1) {
-        const std::string player = g.mainWindow().Label41.caption();
+        const std::string player = g.career.profile.name;
         record.scorerNames.push_back(player);
         record.rankedNames.push_back(player);
     }

@@ -368,7 +368,7 @@ void ChanceScreen::Substitute()
                            : g_.career.week.playerGoals >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.mainWindow().Label41.caption();
+        const std::string name = g_.career.profile.name;
         reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
                    ". ¡Dios del fútbol!";
     }

@@ -4,6 +4,7 @@
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
@@ -53,19 +54,14 @@ void FramedScreen::designFrame(const std::string& background)
     });
 }
 
-void FramedScreen::CopyHeaderTexts()
-{
-    auto& main = g_.mainWindow();
-    Label101.setCaption(main.Label101.caption());
-    Label41.setCaption(main.Label41.caption());
-    Label51.setCaption(main.Label51.caption());
-    Label61.setCaption(main.Label61.caption());
-    Label81.setCaption(main.Label81.caption());
-}
-
 void FramedScreen::ShowHeader()
 {
-    CopyHeaderTexts();
+    const ProfileState& player = g_.career.profile;
+    Label41.setCaption(player.name);
+    Label81.setCaption(player.nation);
+    Label51.setCaption(platform::numText(player.age));
+    Label101.setCaption(player.club);
+    Label61.setCaption(platform::numText(player.strength));
     Picture3.setPicture(g_.nationFlag());
 }
 

@@ -34,10 +34,8 @@ public:
     // The navigation bar's click areas.
     platform::ControlArray<platform::Image> Image2000;
 
-    // Copies the main window's header and sets the flag.
+    // Shows the career's player and his nation's flag.
     void ShowHeader();
-    // Only the five header texts, as the navigation copies them.
-    void CopyHeaderTexts();
     // A click on the bar: the main window's navigation does the rest.
     virtual void Image2000_Click(int index);
 

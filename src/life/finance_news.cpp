@@ -147,7 +147,7 @@ private:
     bool risky() { return g_.Form5->Check2.value() == 1; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
     double season() { return g_.career.record.season; }
-    double age() { return valueOf(g_.mainWindow().Label51); }
+    double age() { return g_.career.profile.age.value_or(0); }
 
     Game& g_;
 };

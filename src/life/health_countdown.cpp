@@ -20,12 +20,12 @@ bool CountDownHealth(Game& g, std::string_view status)
     auto& match = *g.Form2;
     if (life.verletzt[0].caption() != status) return false;
     match.aufg.setCaption(std::string(status));
-    match.ausf = static_cast<std::int16_t>(match.ausf - 1);
+    g.career.cycle.weeksOut = static_cast<std::int16_t>(g.career.cycle.weeksOut - 1);
     life.verletzt[1].setCaption(numText(val(life.verletzt[1].caption()) - 1));
     if (val(life.verletzt[1].caption()) <= 0) {
         life.verletzt[0].setCaption(words::kFit);
         life.verletzt[1].setCaption("0");
-        match.ausf = 0;
+        g.career.cycle.weeksOut = 0;
     }
     return true;
 }

@@ -109,8 +109,8 @@ void TvStudioScreen::frage()
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * questionCounter;
     lastQuestion = q;
     auto& rec = g_.career.record;
-    const InterviewFacts facts{g_.mainWindow().Label41.caption(), g_.mainWindow().Label101.caption(),
-                               g_.mainWindow().Label51.caption(), rec.fans, rec.nationalCoach, rec.coach};
+    const InterviewFacts facts{g_.career.profile.name, g_.career.profile.club,
+                               platform::numText(g_.career.profile.age), rec.fans, rec.nationalCoach, rec.coach};
     const InterviewQuestion asked = AskInterviewQuestion(q, facts);
     Label2.setCaption(asked.question);
     Command1[0].setCaption(asked.first);

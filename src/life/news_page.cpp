@@ -10,6 +10,7 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "platform/names.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
@@ -71,10 +72,10 @@ void NewsPage::design()
 
 void NewsPage::erg_Form_Load()
 {
-    auto& main = g_.mainWindow();
-    const std::string club[] = {main.Label101.caption()};
+    const ProfileState& player = g_.career.profile;
+    const std::string club[] = {player.club};
     ueber.setCaption(platform::filledNames(kSigningHeadline, club));
-    spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
+    spa.setCaption(player.name + " (" + platform::numText(player.age) + ")" + " firma el contrato");
 }
 
 void NewsPage::erg_Form_Activate()
@@ -84,7 +85,7 @@ void NewsPage::erg_Form_Activate()
     const int last = g_.ver.lastTeamIndex;
     auto& next = g_.career.nextMatch;
     if (next.kind == NextMatchKind::League) {
-        const std::string& club = g_.mainWindow().Label101.caption();
+        const std::string& club = g_.career.profile.club;
         next.ownSide = club;
         g_.Form11->Form_Activate();
         if (g_.career.week.matchday > 0) {

@@ -164,8 +164,8 @@ void PressScreen::TvAppearance()
     }
     Command1[5].setEnabled(false);
     auto& studio = *g_.ferns;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.mainWindow().Label41.caption() + ", " +
-                             platform::clubNamed(g_.mainWindow().Label101.caption(), platform::ClubCase::Of) + ".");
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile.name + ", " +
+                             platform::clubNamed(g_.career.profile.club, platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);

@@ -187,7 +187,7 @@ void PrivateLifeScreen::Form_Load()
     fit = 0;
     fitge = 0;
     haus = auto_ = flug = uhr = schmuck = 0;
-    Label1[12].setCaption(g_.mainWindow().Label51.caption());
+    Label1[12].setCaption(platform::numText(g_.career.profile.age));
 }
 
 void PrivateLifeScreen::Form_Activate()
@@ -259,7 +259,7 @@ void PrivateLifeScreen::Command3_Click()
     Command3.setEnabled(false);
     auto& actions = *g_.geldpunkt;
     actions.lq.setCaption(platform::numText(g_.career.money.bank));
-    actions.Label4.setCaption(g_.mainWindow().Label41.caption());
+    actions.Label4.setCaption(g_.career.profile.name);
     actions.show();
 }
 

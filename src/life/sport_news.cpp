@@ -182,14 +182,14 @@ public:
     {
         const int last = g_.ver.lastTeamIndex;
         int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week.matchday) / last)) : 0;
-        if (entry(k) == g_.mainWindow().Label101.caption()) k = k < last ? k + 1 : k - 1;
+        if (entry(k) == g_.career.profile.club) k = k < last ? k + 1 : k - 1;
         return entry(k);
     }
 
 private:
     bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
-    bool available() { return g_.Form2->ausf < 1; }
-    double age() { return std::floor(valueOf(g_.mainWindow().Label51)); }
+    bool available() { return g_.career.cycle.weeksOut < 1; }
+    double age() { return g_.career.profile.age.value_or(0); }
     double seasonGames()
     {
         const auto& games = g_.career.record.games;
@@ -250,7 +250,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
     case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.career.profile.club, platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
     auto& life = *g.Form5;
@@ -260,13 +260,13 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::ShortInjury:
     case Effect::Cold:
         // The weeks are set before the line is written.
-        g.Form2->ausf = static_cast<std::int16_t>(w);
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
         line.setCaption(text);
         Injure(g, w);
         return;
     case Effect::Suspension:
         line.setCaption(text);
-        g.Form2->ausf = static_cast<std::int16_t>(w);
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
         life.verletzt[0].setCaption(words::kSuspended);
         life.verletzt[1].setCaption(numText(w));
         return;
@@ -333,10 +333,10 @@ void ApplyYellowCardSuspension(Game& g)
         line.setCaption(line.caption() + " " + kYellowCardsOut);
     }
     life.karten.setCaption("0");
-    if (m.ausf == 0) {
+    if (g.career.cycle.weeksOut == 0) {
         m.aufg.setCaption(words::kSuspended);
         life.verletzt[0].setCaption(words::kSuspended);
-        m.ausf = 1;
+        g.career.cycle.weeksOut = 1;
         life.verletzt[1].setCaption("1");
     }
 }

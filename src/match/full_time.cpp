@@ -41,9 +41,9 @@ void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 {
     if (hideMatchScreen) hide();
     ShowBetweenPeriods(phase::kExtraTime);
-    halbzeit = 30;
+    g_.career.match.periodEnd = 30;
     Image8.setWidthTwips(barTwips);
-    abc = 1;
+    g_.career.match.nextMinute = 1;
 }
 
 // The club cup: results count only while a cup runs.
@@ -73,8 +73,9 @@ void MatchScreen::NationalTeamFullTime()
 void MatchScreen::RestoreClubAfterNationalMatch()
 {
     auto& next = g_.career.nextMatch;
-    next.ownStrength = StrengthOf(altst.empty() ? std::string() : numText(altst.value()));
-    next.ownSide = g_.mainWindow().Label101.caption();
+    const auto& club = g_.career.match.clubStrength;
+    next.ownStrength = StrengthOf(club ? numText(*club) : std::string());
+    next.ownSide = g_.career.profile.club;
 }
 
 void MatchScreen::BookQualifierPoints()
@@ -96,7 +97,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
         RestoreClubAfterNationalMatch();
         return;
     }
-    if (uefavar > 0) {
+    if (g_.career.match.secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
@@ -114,11 +115,11 @@ void MatchScreen::FriendlyOrQualifierFullTime()
 // The first leg is over: the between-periods screen leads to the second.
 void MatchScreen::BreakForSecondLeg()
 {
-    uefavar = uefavar - 1;
+    g_.career.match.secondLegsDue = g_.career.match.secondLegsDue.value_or(0) - 1;
     ShowBetweenPeriods(phase::kSecondLeg);
-    halbzeit = 45;
+    g_.career.match.periodEnd = 45;
     Image8.setWidthTwips(bar::kFreshMatch);
-    abc = 1;
+    g_.career.match.nextMinute = 1;
 }
 
 // A European tie: after the first leg the second follows at once; after
@@ -127,7 +128,7 @@ void MatchScreen::BreakForSecondLeg()
 // evaluates the tie.
 void MatchScreen::EuropeanFullTime()
 {
-    if (uefavar > 0) {
+    if (g_.career.match.secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         return;
     }

@@ -78,7 +78,7 @@ bool MatchScreen::RunIncident(int x)
         }
     }
     if (row == nullptr) return false;
-    if (ausf >= 1 || aufg.caption() != words::kLinedUp) return false;
+    if (g_.career.cycle.weeksOut >= 1 || aufg.caption() != words::kLinedUp) return false;
     if (row->need == Need::LeagueMatch && g_.career.week.kind != MatchKind::League) return false;
     if (row->need == Need::DiveOption && !g_.Form1->schalb[0].value()) return false;
 
@@ -106,8 +106,8 @@ void MatchScreen::Injury()
     auto& record = g_.healthRecord();
     record.health()[0].setCaption(words::kInjured);
     auto& training = *g_.Form1;
-    ausf = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
-    record.health()[1].setCaption(numText(ausf));
+    g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
+    record.health()[1].setCaption(numText(g_.career.cycle.weeksOut));
     training.Command1.setEnabled(false);
     for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);
 }
@@ -125,7 +125,7 @@ void MatchScreen::RedCardForDiving(int x)
     if (g_.career.week.kind != MatchKind::League) return;
     auto& record = g_.healthRecord();
     record.health()[0].setCaption(words::kSuspended);
-    ausf = 1;
+    g_.career.cycle.weeksOut = 1;
     record.health()[1].setCaption("1");
 }
 
@@ -161,13 +161,13 @@ void MatchScreen::Card(int x)
     const char* title = protest ? kProtestTitle : kFoulTitle;
     auto& record = g_.healthRecord();
     RequestSound(g_, 14);
-    if (matchYellowCards == 1) {
+    if (g_.career.match.yellowCards == 1) {
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         aufg.setCaption(words::kNewlySuspended);
         record.health()[0].setCaption(words::kSuspended);
-        ausf = 1;
-        record.health()[1].setCaption(numText(ausf));
+        g_.career.cycle.weeksOut = 1;
+        record.health()[1].setCaption(numText(g_.career.cycle.weeksOut));
         Step(record.cards(), -1);
     } else {
         ShowMessage(g_,
@@ -175,7 +175,7 @@ void MatchScreen::Card(int x)
                     title, kYellowCard);
         Step(record.cards(), 1);
     }
-    matchYellowCards = static_cast<std::int16_t>(matchYellowCards + 1);
+    g_.career.match.yellowCards = static_cast<std::int16_t>(g_.career.match.yellowCards + 1);
 }
 
 }  // namespace quindaro

@@ -21,7 +21,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
 {
     auto& match = *g_.Form2;
     Whistle();
-    match.halbzeit = 45;
+    g_.career.match.periodEnd = 45;
     auto& venue = match.Label2[4];
     venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
 
@@ -39,7 +39,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         ++record.games[static_cast<std::size_t>(kind)];
         ++record.careerGames[static_cast<std::size_t>(kind)];
     }
-    match.chance = 0;
+    g_.career.match.chances = 0;
     g_.action->Label1[1].setCaption("0");
 
     auto& runs = g_.career.runs;

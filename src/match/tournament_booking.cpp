@@ -146,7 +146,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // adds the goals to the line before.
     const int goals = g.career.week.playerGoals;
     const std::string& status = match.aufg.caption();
-    const std::string line = PlayerLine(g.mainWindow().Label41.caption(), status, goals);
+    const std::string line = PlayerLine(g.career.profile.name, status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
@@ -159,7 +159,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     t.tb[row].setCaption(own);
     t.ta[row].setCaption(opponent);
     t.tore.setCaption(numText(floorInt(val(t.tore.caption())) + goals));
-    match.chance = 0;
+    g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     match.tb.setCaption("0");
     match.ta.setCaption("0");
@@ -181,7 +181,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     }
 
     // The match screen at rest, the tournament screen in front.
-    match.abc = 1;
+    g.career.match.nextMinute = 1;
     if (end == MatchEnd::ExtraTime) match.hide();
     match.Command1.show();
     match.weiter.hide();

@@ -20,6 +20,8 @@ std::string numText(T value)
 {
     return std::to_string(value);
 }
+// A number not yet set reads as nothing.
+inline std::string numText(const std::optional<int>& value) { return value ? numText(*value) : std::string(); }
 // A number as text with up to 15 significant digits and no trailing zeros;
 // `decimalSep` is the system's decimal separator.
 std::string numText(double value, char decimalSep = '.');

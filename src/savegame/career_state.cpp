@@ -42,7 +42,7 @@ enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessio
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
-    void text(std::string& r, const std::string& v) { r = v; }
+    void text(std::string& r, const std::string& v, Stored = Stored::Anywhere) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
@@ -51,12 +51,14 @@ struct Capture {
     void flag(bool& r, bool v) { r = v; }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
+    void mixed(SavedMixed& r, const std::optional<double>& v) { r = v; }
     void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
     void visible(bool& r, const platform::Control& c) { r = c.visible(); }
     void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
     void checked(std::int16_t& r, const platform::CheckBox& c) { r = static_cast<std::int16_t>(c.value()); }
     void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
     void number(std::string& r, int v) { r = platform::numText(v); }
+    void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
     void entry(std::string& r, const std::vector<std::string>& l, int i) { r = RowOrEmpty(l, i); }
     void entry(std::string& r, const std::vector<int>& l, int i)
     {
@@ -66,7 +68,6 @@ struct Capture {
     void word(std::string& r, CupRun v, Stored) { r = CupRunWord(v); }
     void word(std::string& r, NextMatchKind v, Stored) { r = NextMatchKindWord(v); }
     void word(std::string& r, Venue v, Stored) { r = VenueWord(v); }
-    void text(std::string& r, const std::string& v, Stored) { r = v; }
     void strength(std::string& r, const RecordStrength& v, Stored) { r = StrengthText(v); }
     void matchday(std::string& r, const std::optional<int>& v) { r = MatchdayText(v); }
     void fixed(std::string& r, const char* word) { r = word; }
@@ -79,7 +80,7 @@ struct Store {
     // A caption an older version of the game wrote comes back in the words
     // it uses now, and so does the next save.
     void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
-    void text(const std::string& r, std::string& v) { v = NowSaid(r); }
+    void text(const std::string& r, std::string& v, Stored at = Stored::Anywhere) { v = NowSaid(r, at); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
@@ -88,6 +89,7 @@ struct Store {
     void flag(bool r, bool& v) { v = r; }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
+    void mixed(const SavedMixed& r, std::optional<double>& v) { v = r; }
     void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
     void visible(bool r, platform::Control& c) { c.setVisible(r); }
     void selected(bool r, platform::OptionButton& o) { o.setValue(r); }
@@ -104,6 +106,11 @@ struct Store {
     }
     // A number the reader has taken as whole and in its range.
     void number(const std::string& r, int& v) { v = static_cast<int>(platform::val(r)); }
+    // An empty line: not yet set (a game saved at the set-up).
+    void number(const std::string& r, std::optional<int>& v)
+    {
+        v = r.empty() ? std::nullopt : std::optional<int>(static_cast<int>(platform::val(r)));
+    }
     void entry(const std::string& r, std::vector<std::string>& l, int i) { Put(l, i, NowSaid(r)); }
     void entry(const std::string& r, std::vector<int>& l, int i) { Put(l, i, static_cast<int>(platform::val(r))); }
     template <class T>
@@ -120,7 +127,6 @@ struct Store {
     void word(const std::string& r, CupRun& v, Stored at) { v = CupRunOf(NowSaid(r, at)); }
     void word(const std::string& r, NextMatchKind& v, Stored at) { v = NextMatchKindOf(NowSaid(r, at)); }
     void word(const std::string& r, Venue& v, Stored at) { v = VenueOf(NowSaid(r, at)); }
-    void text(const std::string& r, std::string& v, Stored at) { v = NowSaid(r, at); }
     void strength(const std::string& r, RecordStrength& v, Stored at) { v = StrengthOf(NowSaid(r, at)); }
     void matchday(const std::string& r, std::optional<int>& v) { v = MatchdayOf(NowSaid(r, Stored::NextMatchday)); }
     // A heading the game writes as it is: the file's is not read back.
@@ -204,7 +210,6 @@ void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& setup = g.careerChoice();
     auto& store = *g.Form3;
-    auto& main = g.mainWindow();
     auto& national = *g.national;
     auto& news = *g.erg;
     auto& press = *g.Form7;
@@ -240,11 +245,12 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::TablePositions);
     b.text(s.land, setup.land);
     b.whole(s.letztechance, g.saison->letztechance);
-    b.text(s.Label41, main.Label41);
-    b.text(s.Label51, main.Label51);
-    b.text(s.Label81, main.Label81, Stored::Nation);
-    b.text(s.Label101, main.Label101);
-    b.text(s.Label61, main.Label61);
+    auto& player = g.career.profile;
+    b.text(s.Label41, player.name);
+    b.number(s.Label51, player.age);
+    b.text(s.Label81, player.nation, Stored::Nation);
+    b.text(s.Label101, player.club);
+    b.number(s.Label61, player.strength);
     b.whole(s.landnr, setup.landnr);
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);
@@ -371,25 +377,25 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Training);
 
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
-    b.mixed(s.altst, match.altst);
+    b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, match.Label1);
     b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
-    b.flag(s.vera, match.vera);
+    b.flag(s.vera, g.career.cycle.kept);
     Career& c = g.career;
     b.whole(s.Spieltag, c.week.matchday);
-    b.whole(s.a, match.a);
+    b.whole(s.a, g.career.cycle.fixtureShift);
     b.whole(s.kader, c.nationalTeam.squadLevel);
     b.whole(s.rueck, c.nationalTeam.resigned);
     b.kind(s.Spielart, c.week.kind);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
              {&s.Runde, &c.cups.cupRound}, {&s.Rundeue, &c.cups.europeanRound}, {&s.gewp, &c.cups.inCup},
-             {&s.ausf, &match.ausf}, {&s.gesu, &match.gesu}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
+             {&s.ausf, &g.career.cycle.weeksOut}, {&s.gesu, &g.career.cycle.salaryLevel}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
              {&s.cu, &c.cups.nextEuropeanMatchday}, {&s.gewue, &c.cups.inEurope}}) {
         b.whole(*saved, *field);
     }
-    b.mixed(s.nat, match.nat);
+    b.mixed(s.nat, g.career.cycle.nationalStanding);
     b.whole(s.gewna, c.nationalTeam.goesOn);
 
     auto& money = g.career.money;
@@ -433,7 +439,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.text(share[2], depot.mkurs[i]);
         b.text(share[3], depot.lkurs[i]);
     }
-    b.mixed(s.uefavar, match.uefavar);
+    b.mixed(s.uefavar, g.career.match.secondLegsDue);
     b.enabled(s.paidActionsEnabled, life.Command3);
 }
 
@@ -449,8 +455,7 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
     s.vakt = "0";
     static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
     for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
-    const platform::Variant& legs = g.Form2->uefavar;
-    s.uefavar = legs.empty() ? SavedMixed() : SavedMixed(legs.value());
+    s.uefavar = g.career.match.secondLegsDue;
     return s;
 }
 

@@ -134,7 +134,7 @@ std::string DefaultSaveName(const std::string& playerName)
 
 void SaveCareer(Game& g)
 {
-    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.mainWindow().Label41.caption())));
+    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.career.profile.name)));
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
@@ -177,7 +177,7 @@ void LoadCareer(Game& g)
     InitialiseScreens(g);
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);
-    g.Form2->weekPrepared = false;
+    g.career.cycle.prepared = false;
 
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 

@@ -32,8 +32,8 @@ void lower(platform::Label& l, long long by) { l.setCaption(platform::numText(fl
 
 bool AgePlayer(Game& g)
 {
-    const long long age = floorOf(g.mainWindow().Label51) + 1;
-    g.mainWindow().Label51.setCaption(platform::numText(age));
+    const int age = g.career.profile.age.value_or(0) + 1;
+    g.career.profile.age = age;
     g.Form5->Label1[12].setCaption(platform::numText(age));
     ClearSeasonGoalsAndGames(g);
     if (age <= kOldestWithoutRetirement) return false;

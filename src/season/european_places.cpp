@@ -67,7 +67,7 @@ void AssignEuropeanPlaces(Game& g)
         runs.championsPointsShown = false;
         return;
     }
-    const std::string& club = g.mainWindow().Label101.caption();
+    const std::string& club = g.career.profile.club;
     for (int i = 0; i <= place->uefaLast; ++i) {
         if (store.tabver.list(i) != club) continue;
         if (i <= place->championsLast) {

@@ -148,7 +148,7 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     match.start.show();
-    match.halbzeit = 45;
+    g_.career.match.periodEnd = 45;
 
     // Training before the match, for a player of the national squad.
     if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
@@ -191,10 +191,10 @@ void InterCupScreen::CloseInterCup()
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g_.mainWindow().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g_.career.profile.name + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    g_.career.nextMatch.ownSide = g_.mainWindow().Label101.caption();
+    g_.career.nextMatch.ownSide = g_.career.profile.club;
     match.Command1.show();
     g_.career.week.matchday = 0;
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;

@@ -99,7 +99,7 @@ void SetupInterCup(Game& g)
     const std::string own[] = {cup.nation.caption()};
     cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
-    cup.spa.setCaption(g.mainWindow().Label41.caption() + " está listo para el estreno.");
+    cup.spa.setCaption(g.career.profile.name + " está listo para el estreno.");
     cup.show();
 }
 

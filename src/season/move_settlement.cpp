@@ -87,12 +87,11 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 // The player plays for `club` from now on.
 void joinClub(Game& g, const std::string& club)
 {
-    auto& header = g.mainWindow();
-    header.Label101.setCaption(club);
+    g.career.profile.club = club;
     const int entry = seasonEntry(g, club);
     if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
-    g.career.nextMatch.ownSide = header.Label101.caption();
+    g.career.nextMatch.ownSide = club;
     auto& career = g.Form6->staver;
     career.setCaption(career.caption() + club + " * ");
     settleNewClubPlaces(g, club);
@@ -117,7 +116,7 @@ std::string promotedInPlaceOf(Game& g, const std::string& club, const std::strin
 void callOffMove(Game& g, const std::string& club)
 {
     g.saison->veralt.clear();
-    const std::string old = g.mainWindow().Label101.caption();
+    const std::string old = g.career.profile.club;
     const int oldEntry = seasonEntry(g, old);
     if (oldEntry < 0) {
         const std::string successor = promotedInPlaceOf(g, club, old);

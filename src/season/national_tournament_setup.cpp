@@ -39,7 +39,7 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
     const std::string own[] = {wm.nation.caption()};
     wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
-    const std::string& player = g.mainWindow().Label41.caption();
+    const std::string& player = g.career.profile.name;
     wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria."));
     wm.show();
 }

@@ -26,7 +26,7 @@ bool CheckRelegationEnd(Game& g)
     const std::optional<int> offset = RelegationSlots(g.careerChoice().land);
     if (!offset || g.saison->wechsleja == 1) return false;
     const int last = g.ver.lastTeamIndex;
-    const std::string& club = g.mainWindow().Label101.caption();
+    const std::string& club = g.career.profile.club;
     auto& table = g.Form3->tabver;
     for (int i = last - *offset; i <= last; ++i) {
         if (table.list(i) != club) continue;

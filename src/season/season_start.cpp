@@ -32,7 +32,7 @@ constexpr const char* kStartCaption = "Empezar la temporada";
 void ShowSeasonAwards(Game& g, bool careerEnded)
 {
     auto& titles = *g.titel;
-    if (!careerEnded && titles.tfu.caption() == g.mainWindow().Label41.caption()) {
+    if (!careerEnded && titles.tfu.caption() == g.career.profile.name) {
         auto& awards = *g.Form8;
         awards.Label5.setCaption(titles.Label2[8].caption());
         awards.Label1.setCaption(titles.tfu.caption());

@@ -38,7 +38,7 @@ std::string PlayerOfTheYear(Game& g)
 {
     long long sum = 0;
     for (const int goals : g.career.record.goals) sum += goals;
-    if (sum > 30 && SkillOf(g, Skill::Total) > 410) return g.mainWindow().Label41.caption();
+    if (sum > 30 && SkillOf(g, Skill::Total) > 410) return g.career.profile.name;
     return RowAt(g.career.record.rankedNames, draw(g, 4, false), "Máximos goleadores");
 }
 
@@ -47,7 +47,7 @@ std::string PlayerOfTheYear(Game& g)
 void EuropeanWinner(Game& g, platform::Label& winner, EuropeanRun run, int firstEntry)
 {
     if (g.career.runs.european == run) {
-        winner.setCaption(g.mainWindow().Label101.caption());
+        winner.setCaption(g.career.profile.club);
     } else if (winner.caption().empty()) {
         winner.setCaption(g.Form3->int_.list(draw(g, 6, true) + firstEntry));
     }
@@ -55,7 +55,7 @@ void EuropeanWinner(Game& g, platform::Label& winner, EuropeanRun run, int first
 
 void CupWinner(Game& g, platform::Label& winner)
 {
-    const std::string& club = g.mainWindow().Label101.caption();
+    const std::string& club = g.career.profile.club;
     if (g.career.runs.cup == CupRun::StillIn) {
         winner.setCaption(club);
         return;

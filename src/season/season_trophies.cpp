@@ -15,8 +15,8 @@ void CountSeasonTitles(Game& g)
 {
     auto& titles = *g.titel;
     auto& score = *g.Form6;
-    const std::string& player = g.mainWindow().Label41.caption();
-    const std::string& club = g.mainWindow().Label101.caption();
+    const std::string& player = g.career.profile.name;
+    const std::string& club = g.career.profile.club;
     const struct {
         const platform::Label& holder;
         const std::string& who;

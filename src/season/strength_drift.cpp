@@ -29,7 +29,7 @@ void DriftClubStrengths(Game& g)
     // The strength order stands as the season screen last sorted it.
     for (int k = 0; k <= last; ++k) store.List3.setList(last - k, store.List1.list(k));
     for (int k = 0; k <= last; ++k) store.List4.setList(last - k, store.List2.list(k));
-    const std::string& club = g.mainWindow().Label101.caption();
+    const std::string& club = g.career.profile.club;
     for (int m = 0; m <= last; ++m) {
         if (store.List3.list(m) == club) g.careerChoice().nr = static_cast<std::int16_t>(last - m);
     }

@@ -40,14 +40,14 @@ void NationalTournamentScreen::CloseNationalTournament()
     auto& news = *g.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
     news.Label2[0].setCaption("Gol - Revista Deportiva");
-    news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
+    news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
     auto& national = *g.national;
     national.nagegner[0].setCaption("-");
     national.nagegner[1].setCaption("-");
     g.career.nextMatch.ownStrength = StrengthOf(g.saison->starke);
-    g.career.nextMatch.ownSide = g.mainWindow().Label101.caption();
+    g.career.nextMatch.ownSide = g.career.profile.club;
 
     if (g.career.nationalTeam.squadLevel >= 2 && welt.caption() == nation.caption()) {
         auto& score = *g.Form6;

@@ -37,7 +37,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     auto& training = *g.Form1;
     match.Command1.hide();
     const double score = TournamentSelectionScore(g, record.nationalCoach);
-    match.halbzeit = 45;
+    g.career.match.periodEnd = 45;
     match.aufg.setCaption(NationalTournamentStatus(score, g.career.nationalTeam.squadLevel));
 
     // An injury or a suspension keeps him out and counts down.

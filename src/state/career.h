@@ -112,6 +112,59 @@ struct CareerRecordState {
     std::vector<std::string> rankedNames;
 };
 
+// Who the player is and where he plays, as every framed screen's header
+// shows it. Empty before the set-up starts a career: a game saved at the
+// set-up keeps the empty lines.
+struct ProfileState {
+    std::string name;    // as typed at the set-up
+    std::string nation;  // the nation's name, as saved games hold it ("Alemania")
+    std::string club;    // the club's name, as the league files write it
+    // Years, 17..39; a birthday at each season's end.
+    std::optional<int> age;
+    // The skill total as the header last took it (0..600): at the set-up,
+    // at each week's preparation and after the week's events; what a
+    // chance adds shows from then on.
+    std::optional<int> strength;
+};
+
+// The week's match as it runs: its minutes and the player's part in it.
+struct MatchState {
+    std::int16_t periodEnd = 0;    // last minute of the running period: 45, 70, 90 or 30 (halbzeit)
+    std::int16_t nextMinute = 0;   // minute at which the next pass of the minute loop starts (abc)
+    std::int16_t chances = 0;      // the player's chances of this match on the chance screen, >= 0
+    std::int16_t kickoffDone = 0;  // below 1 until the week's kick-off whistle
+    std::int16_t yellowCards = 0;  // the player's yellow cards in this match
+    // The club's strength while the nation plays (altst); empty until the
+    // first national match.
+    std::optional<double> clubStrength;
+    // Second legs still to play at once (uefavar): 1 after a qualifier or a
+    // European tie is set; a load may hold an empty line.
+    std::optional<double> secondLegsDue = 0.0;
+};
+
+// The weekly cycle's marks, and the player's availability, salary level
+// and standing that it keeps from week to week.
+struct WeekCycleState {
+    std::int16_t fixtureShift = 1;           // fixture shift within a round, 0 or 1 (a)
+    std::int16_t leagueOpponentIndex = 0;    // row of this week's league rival
+    std::int16_t drawnOpponentIndex = 0;     // row of the rival drawn for a cup or national match
+    std::int16_t specialMatchThisWeek = 0;   // 1: a cup, European or national match replaces the league's
+    bool prepared = false;      // the week has been prepared (salary paid, games counted)
+    bool fitnessGiven = false;  // the week's rest for a tired player has been given
+    std::int16_t weeksOut = 0;  // weeks out injured or suspended; below 1: available (ausf)
+    std::int16_t salaryLevel = 1;        // 0..10, the row of kSalaryByLevel (gesu)
+    std::int16_t offerRow = 0;           // row of the club with a season-end offer (swe)
+    std::int16_t seasonGoalsRating = 0;  // the season's goals in league, cup and club cups
+    // The player's standing with the national coach (nat); a load may hold
+    // an empty line.
+    std::optional<double> nationalStanding = 0.0;
+    bool kept = false;  // a flag only the saved game holds (vera)
+};
+
+// The weekly salary in euros by salary level.
+inline constexpr std::array<double, 11> kSalaryByLevel = {700,  750,  1000, 1500,  2000, 3000,
+                                                          4000, 8000, 13000, 20000, 40000};
+
 // The club's European cup of the season, and its run in the national
 // cup; saved games keep their words (Form3.wetin, Form3.wetpo).
 enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
@@ -174,9 +227,8 @@ struct SeasonRunsState {
     std::vector<std::string> europeanRivals = std::vector<std::string>(kRivals, "-");
 };
 
-// The whole career. Still kept by their screens, not yet here: the player
-// header (name, age, nation, club, strength), private life, the league's
-// table and fixture, the national-tournament
+// The whole career. Still kept by their screens, not yet here: private
+// life, the league's table and fixture, the national-tournament
 // captions and the career score page.
 struct Career {
     PlayerState player;
@@ -185,6 +237,9 @@ struct Career {
     CupsState cups;
     NationalTeamState nationalTeam;
     CareerRecordState record;
+    ProfileState profile;
+    MatchState match;
+    WeekCycleState cycle;
     SeasonRunsState runs;
     NextMatchState nextMatch;
 };

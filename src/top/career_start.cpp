@@ -39,23 +39,22 @@ void StartCareer(Game& g)
         return;
     }
     auto& season = *g.Form3;
-    auto& main = *g.Form10;
+    ProfileState& player = g.career.profile;
     const int last = g.ver.lastTeamIndex;
 
     g.career.week.matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
     for (int i = 1; i <= last + 1; ++i) season.List5.addItem(platform::numText(i));
-    main.Label51.setCaption(platform::numText(s.setupAge));
+    player.age = s.setupAge;
     s.setupPlayerName = s.Text1.text();
-    main.Label41.setCaption(s.setupPlayerName);
+    player.name = s.setupPlayerName;
 
-    main.Picture3.setPicture(s.flagPicture());
     g.national->Picture1.setPicture(s.flagPicture());
     if (const Nation* n = NationByNumber(s.landnr)) {
-        main.Label81.setCaption(n->text);
+        player.nation = n->text;
         g.national->nast.setCaption(platform::numText(n->strength));
     }
-    g.national->nation.setCaption(main.Label81.caption());
+    g.national->nation.setCaption(player.nation);
     g.national->wmem.setCaption(g.ver.americanNation == 1 ? words::kCopaAmericaQualifying : words::kEuroQualifying);
 
     if (!s.Combo1.text().empty()) {
@@ -70,7 +69,7 @@ void StartCareer(Game& g)
 
     g.career.record.scorerNames.push_back(s.setupPlayerName);
     g.career.record.rankedNames.push_back(s.setupPlayerName);
-    main.Label101.setCaption(s.setupTeamName);
+    player.club = s.setupTeamName;
     g.Form6->staver.setCaption("* " + s.setupTeamName + " * ");
 
     s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
@@ -80,9 +79,10 @@ void StartCareer(Game& g)
     s.estandart = static_cast<std::int16_t>(s.Slider1[4].value());
     s.efit = static_cast<std::int16_t>(s.Slider1[5].value());
     s.etotal = static_cast<std::int16_t>(s.eschuss + s.eschnell + s.etor + s.eclever + s.estandart + s.efit);
-    main.Label61.setCaption(platform::numText(s.etotal));
+    player.strength = s.etotal;
 
-    season.CopyHeaderTexts();
+    g.Form10->ShowHeader();
+    season.ShowHeader();
     season.show();
 
     auto& runs = g.career.runs;

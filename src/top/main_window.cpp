@@ -101,7 +101,7 @@ void MainWindow::Form_Load() { verzog = 1; }
 void MainWindow::Form_Activate()
 {
     Label4.setCaption(waitText());
-    Picture3.setPicture(g_.Formstart->flagPicture());
+    ShowHeader();
 }
 
 std::string MainWindow::waitText() const
@@ -132,6 +132,7 @@ void MainWindow::Label9_Click()
     // The new career starts from nothing, as its screens do.
     g_.career.money = MoneyState{};
     g_.career.record = CareerRecordState{};
+    g_.career.profile = ProfileState{};
     g_.career.runs = SeasonRunsState{};
     g_.career.nextMatch = NextMatchState{};
     for (const char* name : kGameScreens) {

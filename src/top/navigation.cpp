@@ -34,7 +34,7 @@ using platform::val;
 void MainWindow::Image2000_Click(int index)
 {
     Game& g = g_;
-    g.Form2->ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
+    g.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
     g.Formstart->hide();
     switch (index) {
     case 0:
@@ -51,12 +51,12 @@ void MainWindow::Image2000_Click(int index)
         break;
     case 4:
         RequestSound(g, 23);
-        g.erg->CopyHeaderTexts();
+        g.erg->ShowHeader();
         g.erg->show();
         break;
     case 5:
         RequestSound(g, 19);
-        g.Form7->CopyHeaderTexts();
+        g.Form7->ShowHeader();
         g.Form7->show();
         break;
     case 6:
@@ -70,7 +70,7 @@ void MainWindow::Image2000_Click(int index)
         break;
     case 9:
         RequestSound(g, 27);
-        g.Form3->CopyHeaderTexts();
+        g.Form3->ShowHeader();
         g.Form3->show();
         break;
     default:
@@ -84,7 +84,7 @@ void PrepareStatisticsScreen(Game& g)
     ClampRatings(g.career.record);
     auto& record = *g.Form4;
     record.ShowRecord();
-    record.CopyHeaderTexts();
+    record.ShowHeader();
     record.show();
 }
 
@@ -93,7 +93,7 @@ void PrepareCareerScoreScreen(Game& g)
     RequestSound(g, 20);
     auto& page = *g.Form6;
     page.RecomputeScore();
-    page.CopyHeaderTexts();
+    page.ShowHeader();
     page.show();
 }
 
@@ -108,7 +108,7 @@ void PreparePrivateScreen(Game& g)
     if (life.zufrieden < 0) life.zufrieden = 0;
     if (life.zufrieden > 8) life.zufrieden = 8;
     life.frau(life.zufrieden);
-    life.CopyHeaderTexts();
+    life.ShowHeader();
     life.show();
 }
 
@@ -118,7 +118,7 @@ void PrepareNationalScreen(Game& g)
     g.Form7->Command1[0].setCaption(ResignationCaption(g.career.nationalTeam.resigned));
     auto& national = *g.national;
     NationalCoachOpinion(national, g.career.record.nationalCoach);
-    national.CopyHeaderTexts();
+    national.ShowHeader();
     national.show();
 }
 
@@ -150,7 +150,7 @@ void PrepareTrainingScreen(Game& g)
         }
         if (declined > 0) AddToSkill(g, Skill::Total, -2 * declined);
     }
-    training.CopyHeaderTexts();
+    training.ShowHeader();
     training.show();
     if (g.Form5->verletzt[0].caption() == words::kInjured) training.Command1.setEnabled(false);
 }

@@ -46,7 +46,7 @@ void PrepareMatchWeek(Game& g)
 {
     auto& match = *g.Form2;
     // A week is prepared once; pressing again only brings the match back.
-    if (match.weekPrepared) {
+    if (g.career.cycle.prepared) {
         match.show();
         return;
     }
@@ -58,32 +58,27 @@ void PrepareMatchWeek(Game& g)
 
     auto& training = *g.Form1;
     auto& life = *g.Form5;
-    auto& main = *g.Form10;
     if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
-        if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
-            match.weekFitnessGiven = true;
+        if (SkillOf(g, Skill::Fitness) < 50 && !g.career.cycle.fitnessGiven) {
+            g.career.cycle.fitnessGiven = true;
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
         }
         if (training.Command1.enabled()) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
-            training.Label101.setCaption(main.Label101.caption());
-            training.Label41.setCaption(main.Label41.caption());
-            training.Label51.setCaption(main.Label51.caption());
-            training.Label61.setCaption(main.Label61.caption());
-            training.Label81.setCaption(main.Label81.caption());
+            training.ShowHeader();
             training.show();
             return;
         }
     }
-    match.weekPrepared = true;
+    g.career.cycle.prepared = true;
 
     UpdateSharePrices(g);
 
     // The trained values become the skills.
     for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), floorOf(training.nT[i]));
-    main.Label61.setCaption(numText(SkillOf(g, Skill::Total)));
+    g.career.profile.strength = SkillOf(g, Skill::Total);
 
     auto& news = *g.erg;
     news.spaz.setCaption("");
@@ -132,7 +127,7 @@ void PrepareMatchWeek(Game& g)
         ++record.careerGames[row];
     }
 
-    match.halbzeit = 45;
+    g.career.match.periodEnd = 45;
     match.show();
 }
 

@@ -103,7 +103,7 @@ void CareerScoreScreen::Command1_Click()
     }
     if (beaten < 0) return;
     for (int i = kLines + 1; i >= 2 * beaten + 2; --i) Label2[i].setCaption(Label2[i - 2].caption());
-    Label2[2 * beaten].setCaption(g_.mainWindow().Label41.caption());
+    Label2[2 * beaten].setCaption(g_.career.profile.name);
     Label2[2 * beaten + 1].setCaption(std::to_string(v));
     std::vector<std::string> lines;
     for (int i = 0; i < kLines; ++i) lines.push_back(Label2[i].caption());

@@ -20,18 +20,17 @@ namespace {
 // that row is the own club (from then on the round has passed it).
 void PickOpponent(Game& g, int row, int fallback)
 {
-    auto& match = *g.Form2;
     auto& store = *g.Form3;
     auto& next = g.career.nextMatch;
     auto pick = [&](int x) {
-        match.leagueOpponentIndex = static_cast<std::int16_t>(x);
+        g.career.cycle.leagueOpponentIndex = static_cast<std::int16_t>(x);
         next.opponent = RowOrEmpty(store.List3, x);
         next.opponentStrength = StrengthOf(RowOrEmpty(store.List4, x));
     };
     pick(row);
     if (next.opponent == next.ownSide) {
         pick(fallback);
-        match.a = 0;
+        g.career.cycle.fixtureShift = 0;
     }
 }
 
@@ -39,7 +38,7 @@ void PickOpponent(Game& g, int row, int fallback)
 // shift starts again at each round's first matchday.
 void PickSmallLeague(Game& g, int m, int n)
 {
-    auto& a = g.Form2->a;
+    auto& a = g.career.cycle.fixtureShift;
     const int rounds = calendar::Rounds(n);
     for (int round = 0; round < rounds; ++round) {
         const int first = calendar::RoundStart(n, round);
@@ -57,7 +56,7 @@ void PickSmallLeague(Game& g, int m, int n)
 // shift starts at the first round's last matchday.
 void PickLargeLeague(Game& g, int m, int n)
 {
-    auto& a = g.Form2->a;
+    auto& a = g.career.cycle.fixtureShift;
     const int second = calendar::RoundStart(n, 1);
     if (m >= 1 && m < second) {
         PickOpponent(g, m - a, m);
@@ -73,7 +72,7 @@ bool ScheduleLeagueMatch(Game& g)
 {
     auto& match = *g.Form2;
     g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday + 1);
-    if (match.specialMatchThisWeek == 1) return false;
+    if (g.career.cycle.specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
     // unused comes now.
     auto& next = g.career.nextMatch;

@@ -76,9 +76,8 @@ std::vector<std::string_view> NationalStandingNames()
 
 void NationalTeamLevel(Game& g)
 {
-    auto& match = *g.Form2;
-    const double standing = match.nat;
-    const double age = valueOf(g.mainWindow().Label51);
+    const double standing = g.career.cycle.nationalStanding.value_or(0);
+    const double age = g.career.profile.age.value_or(0);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
         g.national->team.setCaption(std::string(row.team));
@@ -89,13 +88,12 @@ void NationalTeamLevel(Game& g)
 
 void UpdateNationalStanding(Game& g)
 {
-    auto& match = *g.Form2;
     if (g.career.nationalTeam.resigned == 1) {
-        match.nat = 0.0;
+        g.career.cycle.nationalStanding = 0.0;
     } else {
         const auto& record = g.career.record;
         const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
-        match.nat = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
+        g.career.cycle.nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
                     static_cast<double>(6 * goals);
     }
     NationalTeamLevel(g);
@@ -121,9 +119,8 @@ void ApplyMatchFatigue(Game& g)
 
 void RateMatchPerformance(Game& g)
 {
-    auto& match = *g.Form2;
     auto& record = g.career.record;
-    const int chances = match.chance;
+    const int chances = g.career.match.chances;
     const int goals = g.career.week.playerGoals;
     int step = 0;
     if (goals > 0 && static_cast<double>(goals) / chances * 100 > 40) {

@@ -73,7 +73,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = g.mainWindow().Label41.caption();
+        line.text = g.career.profile.name;
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
@@ -87,9 +87,9 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 
 MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.Form2->chance);
+    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.career.match.chances);
     MatchGoalsLine line;
-    line.text = g.mainWindow().Label41.caption();
+    line.text = g.career.profile.name;
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = platform::numText(RowOrEmpty(g.career.record.scorerGoals, kPlayerScorerRow));

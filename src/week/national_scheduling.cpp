@@ -100,7 +100,7 @@ void TakeNationalOpponent(Game& g, PoolLists pool, int row)
 {
     auto& next = g.career.nextMatch;
     auto& national = *g.national;
-    g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(row);
+    g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(row);
     next.opponent = RowOrEmpty(pool.names, row);
     next.opponentStrength = StrengthOf(RowOrEmpty(pool.strengths, row));
     national.nagegner[0].setCaption(next.opponent);
@@ -116,8 +116,8 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     auto& national = *g.national;
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
     g.career.week.kind = MatchKind::NationalTeam;
-    match.specialMatchThisWeek = 1;
-    if (day.qualifier) match.uefavar = 1.0;
+    g.career.cycle.specialMatchThisWeek = 1;
+    if (day.qualifier) g.career.match.secondLegsDue = 1.0;
     match.start.show();
     const std::string title = day.qualifier ? words::kQualifierMatch : words::kInternationalMatch;
     match.Label2[1].setCaption(numText(day.number));
@@ -129,7 +129,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     const PoolLists pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
-    match.altst = static_cast<double>(next.ownStrength.reckoned());
+    g.career.match.clubStrength = static_cast<double>(next.ownStrength.reckoned());
     next.ownSide = national.nation.caption();
     next.ownStrength = StrengthOf(national.nast.caption());
 

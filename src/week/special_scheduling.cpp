@@ -57,7 +57,7 @@ int DrawRow(Game& g, int scale)
 void TakeOpponent(Game& g, platform::ListBox& names, platform::ListBox& strengths, int i)
 {
     auto& next = g.career.nextMatch;
-    g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(i);
+    g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(i);
     next.opponent = RowOrEmpty(names, i);
     next.opponentStrength = StrengthOf(RowOrEmpty(strengths, i));
 }
@@ -92,7 +92,7 @@ void ScheduleCupMatch(Game& g)
 
     FlipVenue(g);
     g.career.week.kind = MatchKind::Cup;
-    match.specialMatchThisWeek = 1;
+    g.career.cycle.specialMatchThisWeek = 1;
     g.career.cups.cupRound = static_cast<std::int16_t>(g.career.cups.cupRound + 1);
     match.start.show();
     match.Label2[1].setCaption(numText(g.career.cups.cupRound));
@@ -120,13 +120,16 @@ void ScheduleEuropeanMatch(Game& g)
     if (g.career.cups.inEurope != 1) return;
     if (g.career.runs.european == EuropeanRun::NotQualified) return;
 
-    const bool tieDue = g.career.cups.nextEuropeanMatchday >= 0 && g.career.cups.nextEuropeanMatchday < static_cast<int>(match.euroMatchdays.size()) &&
-                        match.euroMatchdays[static_cast<std::size_t>(g.career.cups.nextEuropeanMatchday)].value() == g.career.week.matchday;
+    // Past the calendar's last European matchday no tie falls due.
+    const int next = g.career.cups.nextEuropeanMatchday;
+    const auto& days = calendar::kEuropeanMatchdays;
+    const bool tieDue = next >= 0 && next < static_cast<int>(days.size()) &&
+                        days[static_cast<std::size_t>(next)] == g.career.week.matchday;
     if (tieDue) {
-        match.uefavar = 1.0;
+        g.career.match.secondLegsDue = 1.0;
         g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(g.career.cups.nextEuropeanMatchday + 1);
         g.career.week.kind = MatchKind::EuropeanCup;
-        match.specialMatchThisWeek = 1;
+        g.career.cycle.specialMatchThisWeek = 1;
         g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
         match.start.show();
         match.Label2[1].setCaption(numText(g.career.cups.europeanRound));

@@ -31,7 +31,6 @@ using platform::val;
 
 void PlayWeek(Game& g)
 {
-    MatchScreen& match = *g.Form2;
     ResetMoodPicture(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
@@ -47,7 +46,7 @@ void PlayWeek(Game& g)
     const bool seasonOver = g.career.week.matchday >= calendar::LastMatchday(last);
     if (!seasonOver) {
         if (g.career.week.kind == MatchKind::League && g.career.week.matchday != 0) UpdateLeagueScorers(g);
-        if (match.chance >= 1) RateMatchPerformance(g);
+        if (g.career.match.chances >= 1) RateMatchPerformance(g);
         if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::League) ReportLeagueMatch(g);
         if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::Cup) ReportCupMatch(g, onPenalties);
         if (g.career.week.kind == MatchKind::EuropeanCup) ReportEuropeanMatch(g, onPenalties);
@@ -83,7 +82,7 @@ void ResetMoodPicture(Game& g)
     auto& match = *g.Form2;
     match.Image1.show();
     for (int k = 2; k <= 7; ++k) match.MoodImage(k).hide();
-    match.kickoffDone = 0;
+    g.career.match.kickoffDone = 0;
 }
 
 void ClampPopularity(Game& g) { ClampRatings(g.career.record); }
@@ -93,17 +92,17 @@ void ResetWeekFlags(Game& g)
     auto& match = *g.Form2;
     g.HZ->Label5.setCaption(phase::kHalfTime);
     g.career.week.wentToPenalties = false;
-    if (match.ausf < 1) {
+    if (g.career.cycle.weeksOut < 1) {
         g.Form1->Command1.setEnabled(true);
         g.Form5->verletzt[0].setCaption(words::kFit);
     }
     match.Image8.setWidthTwips(bar::kFreshMatch);
-    match.abc = 0;
+    g.career.match.nextMinute = 0;
     match.cf.setCaption("");
-    match.matchYellowCards = 0;
+    g.career.match.yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
-    match.weekPrepared = false;
-    match.weekFitnessGiven = false;
+    g.career.cycle.prepared = false;
+    g.career.cycle.fitnessGiven = false;
 }
 
 bool CheckInterCupStart(Game& g)
@@ -121,7 +120,7 @@ void ResetMatchCounters(Game& g)
 {
     auto& match = *g.Form2;
     match.toran.setCaption("");
-    match.chance = 0;
+    g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
     // when the news page becomes active.
@@ -137,7 +136,7 @@ void ShowWeeklyNews(Game& g)
     if (g.career.week.matchday == 0 && g.career.record.season > 1) {
         news.ueber.setCaption(kSeasonStartHeadline);
         news.Label2[0].setCaption("Gol - Revista Deportiva");
-        news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
+        news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");

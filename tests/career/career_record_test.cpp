@@ -113,8 +113,8 @@ TEST(CareerRecord, ActivationCopiesHeader)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.mainWindow().Label51.setCaption("19");
-    g.mainWindow().Label61.setCaption("30");
+    g.career.profile.age = 19;
+    g.career.profile.strength = 30;
     g.Form4->show();
     EXPECT_EQ(g.Form4->Label51.caption(), "19");
     EXPECT_EQ(g.Form4->Label61.caption(), "30");

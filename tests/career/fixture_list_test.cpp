@@ -21,7 +21,7 @@ void arrange(quindaro::Game& g, int n, int p)
     auto& s = *g.Form3;
     s.List3.clear();
     for (int k = 0; k <= n; ++k) s.List3.addItem(club(k));
-    g.Form10->Label101.setCaption(p >= 0 ? club(p) : "Sin Club");
+    g.career.profile.club = p >= 0 ? club(p) : "Sin Club";
 }
 
 bool slotShown(FixtureListScreen& f, int i)

@@ -264,7 +264,7 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.mainWindow().Label41.setCaption("Tomás Ferro");
+    g.career.profile.name = "Tomás Ferro";
     g.career.record.season = 2;
     quindaro::LoadLeague(g, "Inglaterra");
     ASSERT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);

@@ -18,7 +18,7 @@ void secondSeasonIn(quindaro::Game& g, const std::string& land)
 {
     quindaro::LoadWorldLeagues(g);
     quindaro::LoadLeague(g, land);
-    g.mainWindow().Label41.setCaption("Tomás Ferro");
+    g.career.profile.name = "Tomás Ferro";
     g.career.record.season = 2;
 }
 

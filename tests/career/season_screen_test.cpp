@@ -65,8 +65,8 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     quindaro::LoadLeague(g, "España");
     g.Formstart->land = "España";
     g.Formstart->landnr = 12;
-    g.mainWindow().Label101.setCaption("Mi Club");
-    g.mainWindow().Label41.setCaption("Tomás Ferro");
+    g.career.profile.club = "Mi Club";
+    g.career.profile.name = "Tomás Ferro";
     auto& s = *g.Form3;
     s.List2.setList(19, "150");  // the weakest club drifted to the top
     const std::string risen = s.List1.list(19);
@@ -98,7 +98,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "Austria");
-    g.mainWindow().Label101.setCaption(g.Form3->List3.list(0));
+    g.career.profile.club = g.Form3->List3.list(0);
     auto& s = *g.Form3;
     s.show();
     s.Command1.click();

@@ -41,7 +41,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
     };
     for (const auto& c : cases) {
         Chance t;
-        t.g.Form10->Label41.setCaption("Nico");
+        t.g.career.profile.name = "Nico";
         auto& record = t.g.career.record;
         record.fans = static_cast<int>(platform::val(c.fans));
         record.coach = 5;
@@ -80,11 +80,11 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     Chance t;
     t.open(5);
     t.g.Form10.object().verzog = 4;
-    const int minute = t.m.abc;
+    const int minute = t.g.career.match.nextMinute;
     t.shoot(6, 0.25, {0.1, 0.9});  // past the keeper, instinct doubled
     t.advance(10);  // the screen waits for the user
     EXPECT_TRUE(t.cs.isVisible());
-    EXPECT_EQ(t.m.abc, minute);
+    EXPECT_EQ(t.g.career.match.nextMinute, minute);
 
     t.next();
     EXPECT_FALSE(t.cs.isVisible());

@@ -114,7 +114,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
         // A pass that arrives gives the chance back.
         const int chanceAfter = c.end == End::Out ? 1 : 0;
-        EXPECT_EQ(t.m.chance, chanceAfter);
+        EXPECT_EQ(t.g.career.match.chances, chanceAfter);
         EXPECT_EQ(cs.Label1[1].caption(), std::to_string(chanceAfter));
         // No "0.ª ocasión de gol para ti": the count's line goes with a count of 0.
         EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
@@ -229,7 +229,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
         EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");
         EXPECT_EQ(std::to_string(t.g.career.record.nationalCoach), std::to_string(c.nabo));
-        EXPECT_EQ(t.m.chance, 1);  // only a pass gives it back
+        EXPECT_EQ(t.g.career.match.chances, 1);  // only a pass gives it back
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
 }

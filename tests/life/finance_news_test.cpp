@@ -30,7 +30,7 @@ struct Case {
     bool risky = false;
     const char* strength = "50";
     const char* season = "1";
-    const char* age = "24";
+    int age = 24;
     std::string line = {};
     const char* bankAfter = "0";  // the fortune moves by the same amount
     int satisfaction = 0;
@@ -49,7 +49,7 @@ void Check(const Case& c)
     life.zufrieden = 4;
     w.g.career.nextMatch.ownStrength = quindaro::StrengthOf(c.strength);
     w.g.career.record.season = static_cast<int>(platform::val(c.season));
-    w.g.Form10->Label51.setCaption(c.age);
+    w.g.career.profile.age = c.age;
     w.draws({nearest(c.x, 26)});
     for (double r : c.more) w.draws({r});
     const int reseeds = w.rig.platform.random.randomizeCalls;
@@ -150,9 +150,9 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
          .bankAfter = "0"},
         {.name = "lifestyle, married", .x = 10, .bank = "90000", .married = true, .line = kNone,
          .bankAfter = "90000"},
-        {.name = "tax return, age 22", .x = 11, .bank = "20000", .age = "22",
+        {.name = "tax return, age 22", .x = 11, .bank = "20000", .age = 22,
          .line = "Un amigo te hace la declaración de la renta. Te cuesta 10.000.", .bankAfter = "10000"},
-        {.name = "insurance, age 23, fraction dropped", .x = 11, .bank = "20000.9", .age = "23",
+        {.name = "insurance, age 23, fraction dropped", .x = 11, .bank = "20000.9", .age = 23,
          .line = "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000.",
          .bankAfter = "10000"},
         {.name = "row 11, bank 19999.9", .x = 11, .bank = "19999.9", .line = kNone, .bankAfter = "19999.9"},

@@ -37,14 +37,14 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
         auto& g = rig.g();
         g.Form5->verletzt[0].setCaption(c.health);
         g.Form5->verletzt[1].setCaption(c.weeks);
-        g.Form2->ausf = static_cast<std::int16_t>(c.ausf);
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
         g.Form2->aufg.setCaption("alineado");
         const std::string label = std::string(c.health) + " " + c.weeks + " asked " + c.asked;
         EXPECT_EQ(quindaro::CountDownHealth(g, c.asked), c.counted) << label;
         EXPECT_EQ(g.Form2->aufg.caption(), c.counted ? c.asked : "alineado") << label;
         EXPECT_EQ(g.Form5->verletzt[0].caption(), c.healthAfter) << label;
         EXPECT_EQ(g.Form5->verletzt[1].caption(), c.weeksAfter) << label;
-        EXPECT_EQ(g.Form2->ausf, c.ausfAfter) << label;
+        EXPECT_EQ(g.career.cycle.weeksOut, c.ausfAfter) << label;
     }
 }
 

@@ -26,7 +26,7 @@ struct PaidHelp {
     explicit PaidHelp(const char* bank = "100000")
     {
         rig.loadTraining();
-        g.mainWindow().Label41.setCaption("Ana");
+        g.career.profile.name = "Ana";
         auto& life = *g.Form5;
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});
         auto& record = g.career.record;

@@ -22,7 +22,7 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.Form10->Label51.setCaption("21");
+    g.career.profile.age = 21;
     auto& life = *g.Form5;
     EXPECT_EQ(life.bank, 750);
     EXPECT_EQ(life.fitge, 0);
@@ -154,7 +154,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
     for (const bool married : {false, true}) {
         GameRig rig;
         auto& g = rig.g();
-        g.Form10->Label41.setCaption("Ana");
+        g.career.profile.name = "Ana";
         auto& life = *g.Form5;
         if (married) life.Label1[11].setCaption("Casado con");
         life.Picture1[2].show();
@@ -195,7 +195,7 @@ TEST(PrivateLife, Doors)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.Form10->Label41.setCaption("Ana");
+    g.career.profile.name = "Ana";
     auto& life = *g.Form5;
     testing_support::PlantMoney(g, {.bank = 1234.5, .shares = 880});
     life.Label1[11].setCaption("Casado con");

@@ -35,11 +35,11 @@ struct SportWeek : WeekEnd {
         g.ver.lastTeamIndex = 17;
         auto& m = *g.Form2;
         m.aufg.setCaption("alineado");
-        m.ausf = 0;
+        g.career.cycle.weeksOut = 0;
         g.career.week.matchday = 10;
         g.career.week.kind = quindaro::MatchKind::League;
-        g.mainWindow().Label51.setCaption("24");
-        g.mainWindow().Label101.setCaption("Club Propio");
+        g.career.profile.age = 24;
+        g.career.profile.club = "Club Propio";
         auto& life = *g.Form5;
         life.verletzt[0].setCaption("sano");
         life.verletzt[1].setCaption("0");
@@ -116,7 +116,7 @@ TEST(SportNews, WeeksOut)
         SportWeek w;
         auto& m = *w.g.Form2;
         m.aufg.setCaption(c.played);
-        m.ausf = static_cast<std::int16_t>(c.out);
+        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
@@ -124,10 +124,10 @@ TEST(SportNews, WeeksOut)
         auto& life = *w.g.Form5;
         EXPECT_EQ(life.verletzt[0].caption(), c.status);
         if (c.weeks > 0) {
-            EXPECT_EQ(m.ausf, c.weeks);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.weeks);
             EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks));
         } else {
-            EXPECT_EQ(m.ausf, c.out);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
             EXPECT_EQ(life.verletzt[1].caption(), "0");
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
@@ -142,34 +142,33 @@ TEST(SportNews, TrainingBonus)
     struct Case {
         int x;
         double second;
-        const char* age;
+        int age;
         const char* line;
         bool bonus;
     } cases[] = {
         {2, 0.51,
-         "24", "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bonificación de entrenamiento +1)",
+         24, "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bonificación de entrenamiento +1)",
          true},
-        {2, 0.5, "24",
+        {2, 0.5, 24,
          "Tienes una agradable conversación con un aficionado. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
-        {4, -1, "22",
+        {4, -1, 22,
          "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
-        {4, -1, "23",
+        {4, -1, 23,
          "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
-        {9, -1, "22", "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)", true},
-        {9, -1, "23", "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
-        {9, -1, "25", "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
-        {9, -1, "25.9", "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
-        {9, -1, "26", "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1)", true},
-        {11, -1, "24", "No hay noticias", false},
-        {33, -1, "24", "No hay noticias", false},
+        {9, -1, 22, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)", true},
+        {9, -1, 23, "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
+        {9, -1, 25, "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
+        {9, -1, 26, "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1)", true},
+        {11, -1, 24, "No hay noticias", false},
+        {33, -1, 24, "No hay noticias", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
-        w.g.mainWindow().Label51.setCaption(c.age);
+        w.g.career.profile.age = c.age;
         auto& t = *w.g.Form1;
         t.bonus[0].setCaption(c.bonus ? "0" : "1");
         w.roll(c.x, c.second);
@@ -273,7 +272,7 @@ TEST(SportNews, ClubsCoachAndPress)
         for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.g.Form2->aufg.setCaption(c.played);
-        w.g.mainWindow().Label101.setCaption(c.ownClub);
+        w.g.career.profile.club = c.ownClub;
         auto& press = *w.g.Form7;
         for (int k = 0; k <= 5; ++k) {
             if (press.Command1.exists(k)) press.Command1[k].setEnabled(true);
@@ -336,7 +335,7 @@ TEST(YellowCards, FiveCardsSuspend)
         life.karten.setCaption(c.cards);
         w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         m.aufg.setCaption(c.played);
-        m.ausf = static_cast<std::int16_t>(c.out);
+        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         life.verletzt[1].setCaption(std::to_string(c.out));
         w.g.erg->sportl.setCaption(c.before);
         quindaro::ApplyYellowCardSuspension(w.g);
@@ -345,12 +344,12 @@ TEST(YellowCards, FiveCardsSuspend)
         if (c.suspended) {
             EXPECT_EQ(m.aufg.caption(), "sancionado");
             EXPECT_EQ(life.verletzt[0].caption(), "sancionado");
-            EXPECT_EQ(m.ausf, 1);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
             EXPECT_EQ(life.verletzt[1].caption(), "1");
         } else {
             EXPECT_EQ(m.aufg.caption(), c.played);
             EXPECT_EQ(life.verletzt[0].caption(), "sano");
-            EXPECT_EQ(m.ausf, c.out);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
         }
     }
 }
@@ -365,7 +364,7 @@ TEST(YellowCards, FifthCardInTheWeekOfACold)
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
     EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
-    EXPECT_EQ(w.g.Form2->ausf, 1);
+    EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
 }
 
 }  // namespace

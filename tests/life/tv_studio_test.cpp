@@ -240,7 +240,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
               "tengo en la UD Marisal.");
 
     Studio t;
-    t.rig.g().mainWindow().Label101.setCaption("UD Marisal");
+    t.rig.g().career.profile.club = "UD Marisal";
     t.open(0.05);
     EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
 }

@@ -10,6 +10,7 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
+#include "platform/text.h"
 #include "training/training_screen.h"
 #include "week/week_rig.h"
 
@@ -42,8 +43,8 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         news.Command1.show();
         testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
         testing_support::PlantSkill(w.g, 6, 330);
-        w.g.Form2->specialMatchThisWeek = 1;
-        w.g.mainWindow().Label61.setCaption("1");
+        w.g.career.cycle.specialMatchThisWeek = 1;
+        w.g.career.profile.strength = 1;
         // married row 20 is drawn by 0.93, single row 23 by 0.766
         if (c.privateDraw) w.draws({std::string(c.marker) == "-" ? nearest(23, 30) : below(20, 22)});
         w.draws({nearest(20, 35), 0.0});  // no sport news, no finance news
@@ -56,10 +57,10 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         }
         EXPECT_EQ(news.sportl.caption(), "No hay noticias");
         EXPECT_EQ(news.fin.caption(), "No hay noticias");
-        EXPECT_EQ(w.g.Form2->specialMatchThisWeek, 0);
+        EXPECT_EQ(w.g.career.cycle.specialMatchThisWeek, 0);
         // the header shows the total as the private step left it
-        EXPECT_EQ(w.g.mainWindow().Label61.caption(), w.g.Form1->Label3[6].caption());
-        EXPECT_EQ(w.g.mainWindow().Label61.caption(), c.privateDraw ? "335" : "330");
+        EXPECT_EQ(platform::numText(w.g.career.profile.strength), w.g.Form1->Label3[6].caption());
+        EXPECT_EQ(w.g.career.profile.strength, c.privateDraw ? 335 : 330);
     }
 }
 
@@ -72,7 +73,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     w.g.ver.lastTeamIndex = 17;
     w.g.career.week.matchday = 10;
     w.g.Form2->aufg.setCaption("alineado");
-    w.g.Form2->ausf = 0;
+    w.g.career.cycle.weeksOut = 0;
     w.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);
     testing_support::PlantSkill(w.g, 6, 295);
@@ -80,7 +81,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);
     EXPECT_EQ(w.g.Form1->Label3[6].caption(), "300");
-    EXPECT_EQ(w.g.Form2->ausf, 2);
+    EXPECT_EQ(w.g.career.cycle.weeksOut, 2);
     EXPECT_EQ(w.g.erg->sportl.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
     EXPECT_EQ(w.g.Form5->karten.caption(), "0");
@@ -104,7 +105,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(40);
     testing_support::PlantMoney(g, {.fortune = 1000});
     t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
-    m.specialMatchThisWeek = 1;
+    g.career.cycle.specialMatchThisWeek = 1;
     m.Command1.click();
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     auto& news = *g.erg;
@@ -116,8 +117,8 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_EQ(news.fin.caption(),
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
-    EXPECT_EQ(m.specialMatchThisWeek, 0);
-    EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->Label3[6].caption());
+    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+    EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->Label3[6].caption());
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ struct Ending : Match {
     void playLastMinute(const std::string& own, const std::string& opponent)
     {
         score(own, opponent);
-        m.kickoffDone = 1;
-        m.abc = 90;
-        m.halbzeit = 90;
+        g.career.match.kickoffDone = 1;
+        g.career.match.nextMinute = 90;
+        g.career.match.periodEnd = 90;
         m.Image8.setWidthTwips(89 * 123);
         quiet(1);
         m.start_Click();
@@ -39,9 +39,9 @@ struct Ending : Match {
                                    std::initializer_list<double> shootOut = {})
     {
         score(own, opponent);
-        m.kickoffDone = 1;
-        m.abc = 30;
-        m.halbzeit = 30;
+        g.career.match.kickoffDone = 1;
+        g.career.match.nextMinute = 30;
+        g.career.match.periodEnd = 30;
         m.Label2[11].setCaption("-");
         m.Image8.setWidthTwips(29 * 123);
         quiet(1);
@@ -66,7 +66,7 @@ struct TournamentEnding : Ending {
     void setUp(quindaro::TournamentScreen& t, const std::string& title, const std::string& own,
                const std::string& prefix)
     {
-        g.mainWindow().Label41.setCaption(kPlayer);
+        g.career.profile.name = kPlayer;
         t.tur.setCaption(title);
         t.nation.setCaption(own);
         for (int i = 0; i <= t.finalRow(); ++i) {

@@ -29,7 +29,7 @@ struct Match {
         rig.loadTraining();
         g.Formstart->hide();
         rig.platform.sound.played.clear();
-        g.mainWindow().Label101.setCaption("Club A");
+        g.career.profile.club = "Club A";
         m.Label2[0].setCaption("Partido");
         m.Label2[1].setCaption("3");
         m.Label2[2].setCaption("Club A");
@@ -40,7 +40,7 @@ struct Match {
         m.aufg.setCaption("alineado");
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;
-        m.halbzeit = 45;
+        g.career.match.periodEnd = 45;
         m.tb.setCaption("0");
         m.ta.setCaption("0");
         m.Command1.hide();

@@ -22,7 +22,7 @@ struct Tie : Ending {
     Tie()
     {
         g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        m.uefavar = 1.0;
+        g.career.match.secondLegsDue = 1.0;
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
         m.Label2[4].setCaption("Partido fuera de casa");
@@ -36,21 +36,21 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     Tie t;
     t.playLastMinute("2", "1");
     EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
-    EXPECT_EQ(t.m.uefavar, 0);
+    EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
     // the home side on top: the opponent, then the own side
     EXPECT_EQ(t.hz.ab.caption(), "1");
     EXPECT_EQ(t.hz.aa.caption(), "2");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_FALSE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.halbzeit, 45);
+    EXPECT_EQ(t.g.career.match.periodEnd, 45);
     EXPECT_EQ(t.barTwips(), 15);
-    EXPECT_EQ(t.m.abc, 1);
+    EXPECT_EQ(t.g.career.match.nextMinute, 1);
 
-    t.m.chance = 2;
+    t.g.career.match.chances = 2;
     t.playSecondLegFirstHalf(true);
     EXPECT_EQ(t.m.Label2[4].caption(), "Partido en casa");
-    EXPECT_EQ(t.m.chance, 0);
+    EXPECT_EQ(t.g.career.match.chances, 0);
     EXPECT_EQ(t.g.action->Label1[1].caption(), "0");
     // The second leg goes on from the first leg's score and stops at
     // half-time, the screen between the periods in front.
@@ -63,7 +63,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_FALSE(t.m.Label2[12].visible());
     EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_NE(t.m.halbzeit, 30);  // no extra time
+    EXPECT_NE(t.g.career.match.periodEnd, 30);  // no extra time
     EXPECT_EQ(t.m.tb.caption(), "2");
     EXPECT_EQ(t.m.ta.caption(), "3");
 }
@@ -78,7 +78,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
-    EXPECT_EQ(t.m.halbzeit, 30);
+    EXPECT_EQ(t.g.career.match.periodEnd, 30);
     EXPECT_EQ(t.barTwips(), 3690);
     EXPECT_FALSE(t.m.Command1.visible());
 
@@ -111,7 +111,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
 TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
 {
     Tie t;
-    t.m.uefavar = 0.0;
+    t.g.career.match.secondLegsDue = 0.0;
     t.playLastMinuteOfExtraTime("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
@@ -143,7 +143,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
-        t.m.uefavar = 0.0;  // a European tie's second leg
+        t.g.career.match.secondLegsDue = 0.0;  // a European tie's second leg
         t.g.career.week.kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
@@ -196,7 +196,7 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
         t.playLastMinute("1", "1");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.m.Command1.visible(), !c.extraTimeWhenLevel) << c.round;
-        EXPECT_EQ(t.m.halbzeit == 30, c.extraTimeWhenLevel) << c.round;
+        EXPECT_EQ(t.g.career.match.periodEnd == 30, c.extraTimeWhenLevel) << c.round;
     }
 }
 
@@ -314,7 +314,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
     EXPECT_FALSE(u.m.isVisible());
     EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
     EXPECT_EQ(u.hz.ab.caption(), "4");
-    EXPECT_EQ(u.m.halbzeit, 30);
+    EXPECT_EQ(u.g.career.match.periodEnd, 30);
     EXPECT_EQ(u.barTwips(), 15);
     EXPECT_FALSE(u.m.Command1.visible());
     u.quiet(30);
@@ -328,10 +328,10 @@ struct NationalMatch : Ending {
     NationalMatch()
     {
         g.career.week.kind = quindaro::MatchKind::NationalTeam;
-        g.mainWindow().Label101.setCaption("Club A");
+        g.career.profile.club = "Club A";
         g.career.nextMatch.ownSide = "Patria";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
-        m.altst = 55.0;
+        g.career.match.clubStrength = 55.0;
         g.national->nagegner[0].setCaption("Vecino");
         g.national->nagegner[1].setCaption("66");
         g.national->punktena.setCaption("2");
@@ -347,7 +347,7 @@ TEST(NationalMatch, FriendlyBooksNoPoints)
 {
     NationalMatch t;
     t.g.national->freund.setCaption("Partido amistoso");
-    t.m.uefavar = 1.0;
+    t.g.career.match.secondLegsDue = 1.0;
     t.playLastMinute("3", "0");
     EXPECT_EQ(t.g.national->punktena.caption(), "2");
     EXPECT_EQ(t.g.national->nagegner[0].caption(), "-");
@@ -373,13 +373,13 @@ TEST(NationalMatch, QualifierBooksEachLeg)
     for (const auto& c : cases) {
         NationalMatch t;
         t.g.national->freund.setCaption("");  // any caption but a friendly's is a qualifier
-        t.m.uefavar = 1.0;
+        t.g.career.match.secondLegsDue = 1.0;
         t.playLastMinute(c.first[0], c.first[1]);
         EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
         EXPECT_EQ(t.hz.ab.caption(), c.first[0]);
         EXPECT_EQ(t.m.tb.caption(), "0");
         EXPECT_EQ(t.m.ta.caption(), "0");
-        EXPECT_EQ(t.m.uefavar, 0);
+        EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_EQ(t.g.national->nagegner[0].caption(), "Vecino");
         t.clubRestored();

@@ -24,7 +24,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     host.dispatch([&] {
         // The player's club finishes last.
         auto& table = g.Form3->tabver;
-        const std::string club = g.mainWindow().Label101.caption();
+        const std::string club = g.career.profile.club;
         const int last = g.ver.lastTeamIndex;
         for (int i = 0; i <= last; ++i) {
             if (table.list(i) != club) continue;

@@ -25,7 +25,7 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
         EXPECT_EQ(g.Formstart.object().Text1.text(), "");
         startCareer(name);
         expectFullTable();
-        EXPECT_EQ(g.Form10.object().Label41.caption(), name);
+        EXPECT_EQ(g.career.profile.name, name);
     }
 }
 

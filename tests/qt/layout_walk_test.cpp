@@ -318,9 +318,9 @@ void BreakCards(Walk& walk)
     for (const auto& b : breaks) {
         Ending t;
         auto drawn = walk.draw(t.g.stage());
-        t.m.kickoffDone = 1;
-        t.m.abc = static_cast<std::int16_t>(b.minute);
-        t.m.halbzeit = static_cast<std::int16_t>(b.minute);
+        t.g.career.match.kickoffDone = 1;
+        t.g.career.match.nextMinute = static_cast<std::int16_t>(b.minute);
+        t.g.career.match.periodEnd = static_cast<std::int16_t>(b.minute);
         t.m.Image8.setWidthTwips(20);
         t.score(b.own, "0");
         t.m.aufg.setCaption("en el banquillo");

@@ -34,7 +34,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         SaveShot(image, name + ".png");
     };
     const auto& own = g.ver.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.Formstart.object().land))];
-    const std::string player = g.mainWindow().Label41.caption();
+    const std::string player = g.career.profile.name;
 
     // The title screen at a season's end, then one country behind its flag.
     host.dispatch([&] {

@@ -457,7 +457,7 @@ TEST(SpellingTourOf, CountsAtOne)
             t.match().aufg.setCaption(status);
             t.g.Form5->verletzt[0].setCaption(health);
             t.g.Form5->verletzt[1].setCaption(std::to_string(weeks));
-            t.match().ausf = static_cast<std::int16_t>(weeks);
+            t.g.career.cycle.weeksOut = static_cast<std::int16_t>(weeks);
         };
         t.playWeek();
         t.finishWeek();
@@ -515,7 +515,7 @@ TEST(SpellingTourOf, JoinedMessageBoxes)
     for (const char* fans : {"0", "3", "10"}) {
         chance_testing::Chance t;
         auto drawn = DrawWithBoxes(walk, t.rig, std::string("a substitution, fans ") + fans);
-        t.g.mainWindow().Label41.setCaption(kPlayerName);
+        t.g.career.profile.name = kPlayerName;
         t.g.career.record.fans = static_cast<int>(platform::val(fans));
         t.open(2);
         t.cs.Label1[1].setCaption("6");

@@ -494,9 +494,9 @@ void Monkey::checkCareer()
     // The week's commit: the press that closes the week and moves the matchday.
     if (now.season == before.season && now.matchday == before.matchday + 1) {
         const auto& g = *game_;
-        const std::string header = g.Form10.object().Label61.caption();
+        const std::string header = platform::numText(g.career.profile.strength);
         const std::string total = g.Form1.object().Label3[6].caption();
-        if (g.Form10.object().isLoaded() && platform::val(header) != platform::val(total))
+        if (g.career.profile.strength && platform::val(header) != platform::val(total))
             fail("the header's strength " + header + " differs from the training total " + total);
     }
     // A club's points are the sum of its results: they move only with the

@@ -155,7 +155,7 @@ inline void MakeRich(quindaro::Game& g)
     g.depot->stuck[0].setCaption("10");
     life.verletzt[0].setCaption("lesionado");
     life.verletzt[1].setCaption("3");
-    g.Form2->ausf = 3;
+    g.career.cycle.weeksOut = 3;
     life.Check1.setValue(1);
     life.Command3.setEnabled(false);
     g.career.record.coach = -3;
@@ -163,8 +163,8 @@ inline void MakeRich(quindaro::Game& g)
     g.erg->spa.setCaption("");
     g.erg->Command1.show();
     g.erg->frau.setCaption("Lucía");
-    g.Form2->nat = 412;
-    g.Form2->altst = 61;
+    g.career.cycle.nationalStanding = 412;
+    g.career.match.clubStrength = 61;
     g.career.week.matchday = 5;
     g.Form6->nscore = 345;
     g.Form6->ascore = 120.5;

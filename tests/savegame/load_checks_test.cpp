@@ -377,7 +377,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
-        {g.Form10->Label51, "1e+308", 670 + 4, "39"},
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
         {g.Form1->train, "-5", 928 + 126, "0"},
         {g.Form1->Label5[5], "-40000", 928 + 140, "-32768"},
@@ -385,8 +384,8 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
-    // What the career holds, beyond its lines' range: shares, fortune, bank
-    // and the shot power.
+    // What the career holds, beyond its lines' range: shares, fortune, bank,
+    // the shot power, the coach's rating and the age.
     const struct {
         int line;
         const char* written;
@@ -394,11 +393,13 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                 {928 + 172, "1000000000000"},
                 {928 + 170, "-1000000000000"},
                 {928 + 128, "32767"},
-                {670 + 86, "32767"}};
+                {670 + 86, "32767"},
+                {670 + 4, "39"}};
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.career.record.coach = 40000;
+    g.career.profile.age = 40000;
     g.career.nextMatch.matchday = std::nullopt;  // a week off
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
@@ -442,8 +443,8 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     second.loadAtSetup(file);
     ASSERT_EQ(second.messages.at(0).title, "Cargar partida") << second.messages.at(0).text;
     auto& g = second.g();
-    EXPECT_EQ(g.Form10->Label51.caption(), "");
-    EXPECT_EQ(g.Form10->Label61.caption(), "");
+    EXPECT_EQ(g.career.profile.age, std::nullopt);
+    EXPECT_EQ(g.career.profile.strength, std::nullopt);
     EXPECT_EQ(g.Form5->Label1[12].caption(), "");
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "-");
     second.save(second.dir() / "again.kvq");
@@ -530,7 +531,7 @@ TEST(LoadChecks, TheClubCupNamesThePlayerRightAfterALoad)
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
-    ASSERT_EQ(g.Form10->Label41.caption(), "Nicolás");
+    ASSERT_EQ(g.career.profile.name, "Nicolás");
     // straight to the cup, no other screen shown since the load
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     quindaro::SetupInterCup(g);

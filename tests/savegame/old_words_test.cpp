@@ -57,7 +57,7 @@ const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
 const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.Formstart->land; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
-const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.mainWindow().Label41.caption(); }};
+const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
 const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return g.Form1->Label4.caption(); }};
 const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return g.Form5->zuf.caption(); }};
 const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
@@ -85,7 +85,7 @@ const Place kHeaderRival{"match header's rival", 144, Place::Q,
                          [](quindaro::Game& g) { return g.Form2->Label2[3].caption(); }};
 const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return g.national->qual.caption(); }};
 const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.national->nation.caption(); }};
-const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.mainWindow().Label81.caption(); }};
+const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.career.profile.nation; }};
 const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return g.Form5->verletzt[0].caption(); }};
 
 TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)

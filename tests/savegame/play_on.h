@@ -60,9 +60,10 @@ inline std::string CareerFault(quindaro::Game& g)
                    std::to_string(g.career.week.matchday);
         }
     }
-    for (const platform::Label* age : {&g.mainWindow().Label51, &g.Form5->Label1[12]}) {
-        const double years = platform::val(age->caption());
-        if (!(years >= 17 && years <= 39)) return "the age reads «" + age->caption() + "»";
+    const std::string ages[] = {platform::numText(g.career.profile.age), g.Form5->Label1[12].caption()};
+    for (const std::string& age : ages) {
+        const double years = platform::val(age);
+        if (!(years >= 17 && years <= 39)) return "the age reads «" + age + "»";
     }
     auto& life = *g.Form5;
     for (const platform::Label* money : {&life.Label1[6], &life.Label1[7], &life.Label1[8], &life.Label1[9], &life.vakt}) {

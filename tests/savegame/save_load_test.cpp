@@ -326,11 +326,11 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Form10->Picture3.picture(), g.Formstart->flagPicture());
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were
-    EXPECT_EQ(g.Form2->nat.value(), 412);
+    EXPECT_EQ(g.career.cycle.nationalStanding.value(), 412);
     EXPECT_EQ(g.Form5->fitge, -700);
     EXPECT_EQ(std::to_string(g.career.record.coach), "-3");  // the training's first run came before
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
-    EXPECT_EQ(g.Form2->ausf, 3);
+    EXPECT_EQ(g.career.cycle.weeksOut, 3);
 
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), bytes);
@@ -349,7 +349,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     auto& g = *&rig.g();
     g.saison->wechsleja = 1;
     g.saison->veralt = "Club X";
-    g.Form2->weekPrepared = true;
+    g.career.cycle.prepared = true;
     g.career.record.scorerNames.push_back("extra");
     g.Form10->verzog = 3;
     g.Form10->soundaus = 1;
@@ -360,10 +360,10 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
     EXPECT_EQ(g.ver.lastTeamIndex, 9);
-    EXPECT_EQ(g.Form10->Label41.caption(), "Otto");
+    EXPECT_EQ(g.career.profile.name, "Otto");
     EXPECT_EQ(g.saison->wechsleja, 0);
     EXPECT_EQ(g.saison->veralt, "");
-    EXPECT_FALSE(g.Form2->weekPrepared);
+    EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.Form3->List5.listCount(), 10);
     EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
@@ -527,7 +527,7 @@ TEST(LoadingAGame, TheLoadedWeekIsPlayed)
     rig.platform.random.push(std::initializer_list<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                                            0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     g.Form10->Image2000[8].click();
-    EXPECT_TRUE(g.Form2->weekPrepared);
+    EXPECT_TRUE(g.career.cycle.prepared);
     EXPECT_TRUE(g.Form2->isVisible());
 }
 

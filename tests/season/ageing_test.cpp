@@ -74,7 +74,7 @@ TEST_P(Ageing, AYearOlder)
     Career t(0, 0);
     auto& g = t.g;
     auto& training = *g.Form1;
-    g.mainWindow().Label51.setCaption(std::to_string(c.age));
+    g.career.profile.age = c.age;
     setSkills(g, c.skills);
     setTrained(training.nT, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
@@ -88,9 +88,8 @@ TEST_P(Ageing, AYearOlder)
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
-    const std::string age = std::to_string(c.age + 1);
-    EXPECT_EQ(g.mainWindow().Label51.caption(), age);
-    EXPECT_EQ(g.Form5->Label1[12].caption(), age);
+    EXPECT_EQ(g.career.profile.age, c.age + 1);
+    EXPECT_EQ(g.Form5->Label1[12].caption(), std::to_string(c.age + 1));
     for (int col = 0; col <= 3; ++col) {
         EXPECT_EQ(std::to_string(g.career.record.goals[col]), "0");
         EXPECT_EQ(std::to_string(g.career.record.games[col]), "0");
@@ -121,7 +120,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
     Career t(0, 0);
     auto& g = t.g;
     auto& training = *g.Form1;
-    g.mainWindow().Label51.setCaption("34");
+    g.career.profile.age = 34;
     setSkills(g, kStrong);
     setTrained(training.nT, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
@@ -130,7 +129,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 
     t.playWeek();  // "JUEGO": the trained values become the skills
     EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
-    EXPECT_EQ(g.mainWindow().Label61.caption(), "311");
+    EXPECT_EQ(g.career.profile.strength, 311);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         auto& g = rig.g();
         auto& store = *g.Form3;
         g.Formstart->land = c.land;
-        g.mainWindow().Label101.setCaption(store.tabver.list(c.place));
+        g.career.profile.club = store.tabver.list(c.place);
         g.career.runs.european = quindaro::EuropeanRunOf(c.before);
         g.career.runs.championsPoints = 5;
         g.career.runs.championsPointsShown = true;
@@ -72,7 +72,7 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     rig.startCareer();
     auto& g = rig.g();
     auto& store = *g.Form3;
-    g.mainWindow().Label101.setCaption(store.tabver.list(0) + " ");
+    g.career.profile.club = store.tabver.list(0) + " ";
     g.career.runs.european = quindaro::EuropeanRun::NotQualified;
 
     quindaro::AssignEuropeanPlaces(g);

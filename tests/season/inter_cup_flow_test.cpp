@@ -34,7 +34,7 @@ struct CupRun : match_testing::Ending {
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         store.Label41.setCaption("Nico");
         g.career.runs.european = quindaro::EuropeanRun::NotQualified;
-        g.mainWindow().Label41.setCaption("Nico");
+        g.career.profile.name = "Nico";
         g.career.record.coach = 10;
         g.Form1->nT[6].setCaption("300");
         g.career.week.matchday = 0;

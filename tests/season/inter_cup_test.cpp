@@ -44,8 +44,8 @@ struct Cup {
         g.career.nextMatch.ownSide = club;
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         store.Label41.setCaption("Nico");
-        g.mainWindow().Label41.setCaption("Nico");
-        g.mainWindow().Label101.setCaption(club);
+        g.career.profile.name = "Nico";
+        g.career.profile.club = club;
         testing_support::PlantSkill(g, 5, 80.7);
         testing_support::PlantSkill(g, 6, 301.5);
     }
@@ -159,7 +159,7 @@ struct CupMatch : Cup {
         }
         g.Form5->verletzt[0].setCaption("sano");
         g.Form5->verletzt[1].setCaption("0");
-        m.ausf = 0;
+        g.career.cycle.weeksOut = 0;
         g.career.nationalTeam.squadLevel = 0;
         m.Command1.show();
     }
@@ -217,12 +217,12 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
         CupMatch t;
         t.g.Form5->verletzt[0].setCaption(c.health);
         t.g.Form5->verletzt[1].setCaption(c.weeks);
-        t.m.ausf = static_cast<std::int16_t>(std::stoi(c.weeks));
+        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.next();  // a score of 5: he would play
         EXPECT_EQ(t.m.aufg.caption(), c.status);
         EXPECT_EQ(t.g.Form5->verletzt[0].caption(), c.healthAfter);
         EXPECT_EQ(t.g.Form5->verletzt[1].caption(), c.weeksAfter);
-        EXPECT_EQ(t.m.ausf, std::stoi(c.weeksAfter));
+        EXPECT_EQ(t.g.career.cycle.weeksOut, std::stoi(c.weeksAfter));
         // a match he misses is no game of his
         EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0");
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), "4");
@@ -276,7 +276,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
-    EXPECT_EQ(m.halbzeit, 45);
+    EXPECT_EQ(t.g.career.match.periodEnd, 45);
     EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());

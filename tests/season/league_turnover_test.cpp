@@ -51,7 +51,7 @@ struct SmallLeague {
         }
         for (int k = last + 1; k < 45; ++k) s.pokal.addItem(lower(k));
         for (int k = 0; k < 45; ++k) s.pokalst.addItem(std::to_string(40 + k));
-        g.mainWindow().Label101.setCaption(club(3));
+        g.career.profile.club = club(3);
     }
 
     std::vector<std::string> items(platform::ListBox& l) { return l.items(); }
@@ -220,7 +220,7 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
 TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
 {
     SmallLeague t("Alemania", 17);
-    t.g.mainWindow().Label101.setCaption("Relegated and signed elsewhere");
+    t.g.career.profile.club = "Relegated and signed elsewhere";
     t.g.Formstart->nr = 11;
     season_testing::pushDraws(t.rig, 18, 0.5);
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });

@@ -36,7 +36,7 @@ struct Move : ::testing::Test {
     void SetUp() override
     {
         rig.startCareer();
-        own = g.Form10->Label101.caption();
+        own = g.career.profile.club;
         auto& t = *g.titel;
         t.championRow.fill(0);  // the champions where they stand
         for (auto* rows : {&t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
@@ -62,7 +62,7 @@ struct Move : ::testing::Test {
     quindaro::SeasonBreakScreen& open(int swe)
     {
         auto& s = *g.saison;
-        g.Form2->swe = static_cast<std::int16_t>(swe);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[1].setCaption(store().List1.list(swe));
         s.we[2].setCaption(store().List2.list(swe));
         s.we[3].setCaption("Quiere ficharte:");
@@ -102,7 +102,7 @@ struct Move : ::testing::Test {
     }
     void expectPlayerAt(const std::string& club)
     {
-        EXPECT_EQ(g.Form10->Label101.caption(), club);
+        EXPECT_EQ(g.career.profile.club, club);
         EXPECT_EQ(playersClubInStore(), club);
         EXPECT_EQ(g.career.nextMatch.ownSide, club);
         EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.Formstart->nr));
@@ -150,7 +150,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         quindaro::SettlePendingMove(game);
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
-        EXPECT_EQ(game.Form10->Label101.caption(), club);
+        EXPECT_EQ(game.career.profile.club, club);
         const int last = game.ver.lastTeamIndex;
         EXPECT_EQ(st.List3.list(last - game.Formstart->nr), club);
         EXPECT_EQ(game.saison->starke, st.List4.list(last - game.Formstart->nr));
@@ -212,7 +212,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     startSeason();
     EXPECT_EQ(g.saison->offerCountry, "");
     EXPECT_EQ(g.Formstart->land, "Alemania");
-    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(std::to_string(g.career.record.fans), "9");
 
     // ...so the next season's offer from the own league stays at home.
@@ -241,7 +241,7 @@ TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 
     startSeason();
 
-    EXPECT_EQ(g.Form10->Label101.caption(), own);
+    EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(std::to_string(g.career.record.fans), "1");
     EXPECT_EQ(std::to_string(g.career.record.coach), "2");
@@ -256,7 +256,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     relegate(0, club, g.ver.worldLeagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
     g.titel->tpo.setCaption(own);
-    g.titel->ttor.setCaption(g.Form10->Label41.caption());
+    g.titel->ttor.setCaption(g.career.profile.name);
     g.titel->championRow[5] = 3;
     const std::string dutchChampion = g.ver.worldLeagues[5].teams[3];
     const std::string before = g.Form6->staver.caption();

@@ -41,8 +41,8 @@ struct SeasonEnd {
     {
         rig.loadTraining();
         g.Formstart->hide();
-        g.mainWindow().Label41.setCaption("Nico");
-        g.mainWindow().Label101.setCaption("Club A");
+        g.career.profile.name = "Nico";
+        g.career.profile.club = "Club A";
         g.national->nation.setCaption("Patria");
         g.national->nast.setCaption("71");
         g.national->Picture1.setPicture("flag05.png");
@@ -309,14 +309,14 @@ TEST(TournamentMatch, LineupAndWeeksOut)
         auto& health = t.g.Form5->verletzt;
         health[0].setCaption(c.health);
         health[1].setCaption(c.weeks);
-        t.m.ausf = static_cast<std::int16_t>(c.ausf);
+        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
         t.g.career.record.games[3] = 0;
         t.g.career.record.careerGames[3] = 0;
         t.wm.Command1.click();
         EXPECT_EQ(t.m.aufg.caption(), c.status) << c.what;
         EXPECT_EQ(health[0].caption(), c.healthAfter) << c.what;
         EXPECT_EQ(health[1].caption(), c.weeksAfter) << c.what;
-        EXPECT_EQ(t.m.ausf, c.ausfAfter) << c.what;
+        EXPECT_EQ(t.g.career.cycle.weeksOut, c.ausfAfter) << c.what;
         EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.games) << c.what;
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.games) << c.what;
     }
@@ -410,7 +410,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
             EXPECT_EQ(wm.spnr.caption(), std::to_string(n + 1));
         }
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
-        EXPECT_EQ(t.m.halbzeit, 45);
+        EXPECT_EQ(t.g.career.match.periodEnd, 45);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_TRUE(t.m.isVisible());
@@ -567,7 +567,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     auto& m = t.m;
     m.hide();
     g.career.week.matchday = 0;
-    g.mainWindow().Label41.setCaption("Nico");
+    g.career.profile.name = "Nico";
     g.national->nation.setCaption("Patria");
     g.national->nast.setCaption("71");
     g.national->qual.setCaption("conseguida");

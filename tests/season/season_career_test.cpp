@@ -22,7 +22,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     week_testing::Career t(6, 2);  // ten clubs: the season ends at the 37th press
     auto& g = t.g;
     auto& m = t.match();
-    const std::string club = g.mainWindow().Label101.caption();
+    const std::string club = g.career.profile.club;
     t.playWeek();
     t.finishWeek();
     while (t.g.career.week.matchday < 37) {

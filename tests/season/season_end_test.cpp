@@ -36,7 +36,7 @@ struct SeasonEndRig {
     {
         rig.startCareer("Nico");
         rig.loadTraining();
-        club = g.mainWindow().Label101.caption();
+        club = g.career.profile.club;
     }
     void goals(int league) { g.career.record.goals[0] = static_cast<int>(league); }
     void skillTotal(int total) { testing_support::PlantSkill(g, 6, total); }

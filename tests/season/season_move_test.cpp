@@ -33,11 +33,11 @@ struct SeasonMove : ::testing::Test {
     {
         rig.startCareer("Nico");
         rig.loadTraining();
-        own = g.mainWindow().Label101.caption();
+        own = g.career.profile.club;
         season_testing::OpenBreak(g, false);
         quindaro::ShowSeasonEndTables(g);
         auto& s = *g.saison;
-        g.Form2->swe = 5;
+        g.career.cycle.offerRow = 5;
         s.we[0].setCaption(" Un club te ofrece un contrato.");
         s.we[1].setCaption(g.Form3->List1.list(5));
         s.we[2].setCaption(g.Form3->List2.list(5));
@@ -81,7 +81,7 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 
     EXPECT_EQ(g.Formstart->land, "Inglaterra");
     EXPECT_EQ(g.ver.lastTeamIndex, 19);
-    EXPECT_EQ(g.mainWindow().Label101.caption(), club);
+    EXPECT_EQ(g.career.profile.club, club);
     EXPECT_EQ(playersClubInStore(), club);
     EXPECT_EQ(g.career.nextMatch.ownSide, club);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
@@ -113,7 +113,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Segunda División");
-    EXPECT_EQ(g.mainWindow().Label101.caption(), own);
+    EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(g.Formstart->land, "Alemania");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);

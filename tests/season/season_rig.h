@@ -42,7 +42,7 @@ inline void PushLeagueTurnoverDraws(testing_support::GameRig& rig)
         for (int m = 0; m <= *offset; ++m) rig.platform.random.push({0.0});
     }
     for (int i = 0; i <= g.ver.lastTeamIndex; ++i) rig.platform.random.push({0.5});
-    if (platform::floorInt(platform::val(g.mainWindow().Label51.caption())) + 1 > 32) rig.platform.random.push({0.0});
+    if (g.career.profile.age.value_or(0) + 1 > 32) rig.platform.random.push({0.0});
 }
 
 // The season end's draws: the player of the year from the five best
@@ -53,7 +53,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
 {
     auto& g = rig.g();
     auto& titles = *g.titel;
-    const std::string& club = g.mainWindow().Label101.caption();
+    const std::string& club = g.career.profile.club;
     long long goals = 0;
     for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record.goals[k])));
     if (goals <= 30 || platform::floorInt(platform::val(g.Form1->Label3[6].caption())) <= 410) {

@@ -23,8 +23,8 @@ struct TitleTrophies : ::testing::Test {
     void SetUp() override
     {
         rig.startCareer("Nico");
-        player = g.Form10->Label41.caption();
-        club = g.Form10->Label101.caption();
+        player = g.career.profile.name;
+        club = g.career.profile.club;
     }
     std::string count(platform::ControlArray<platform::Label>& pair) { return pair[1].caption(); }
     std::string points(platform::ControlArray<platform::Label>& pair) { return pair[0].caption(); }
@@ -120,7 +120,7 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         fresh.startCareer();
         auto& game = fresh.g();
         auto& titles = *game.titel;
-        const std::string own = game.Form10->Label101.caption();
+        const std::string own = game.career.profile.club;
         const std::string cup = c.cup;
         (cup == "tpo" ? titles.tpo : cup == "tue" ? titles.tue : titles.tch).setCaption(own);
         game.career.runs.european = quindaro::EuropeanRunOf(c.before);

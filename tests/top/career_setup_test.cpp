@@ -198,7 +198,7 @@ TEST_F(Setup, RefusedWithoutName)
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_EQ(g.Form3->List5.listCount(), 0);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
-    EXPECT_EQ(g.Form10->Label41.caption(), "");
+    EXPECT_EQ(g.career.profile.name, "");
     EXPECT_FALSE(g.Form3.object().isVisible());
 }
 
@@ -229,13 +229,13 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
     EXPECT_EQ(s.nr, 9);
     EXPECT_EQ(s.setupTeamName, season.List1.list(9));
-    EXPECT_EQ(g.Form10->Label101.caption(), s.setupTeamName);
+    EXPECT_EQ(g.career.profile.club, s.setupTeamName);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_FALSE(g.career.runs.championsPointsShown);
-    EXPECT_EQ(g.Form10->Label51.caption(), "19");
-    EXPECT_EQ(g.Form10->Label41.caption(), "Rubén Alcázar");
-    EXPECT_EQ(g.Form10->Label81.caption(), "Alemania");
-    EXPECT_EQ(g.Form10->Label61.caption(), "30");
+    EXPECT_EQ(g.career.profile.age, 19);
+    EXPECT_EQ(g.career.profile.name, "Rubén Alcázar");
+    EXPECT_EQ(g.career.profile.nation, "Alemania");
+    EXPECT_EQ(g.career.profile.strength, 30);
     EXPECT_EQ(g.national->nast.caption(), "68");
     EXPECT_EQ(g.national->wmem.caption(), "Clasificación para la Eurocopa");
     EXPECT_EQ(s.etotal, 30);
@@ -262,7 +262,7 @@ TEST_F(Setup, SkillsBecomeStartValues)
     EXPECT_EQ(s.estandart, 12);
     EXPECT_EQ(s.efit, 8);
     EXPECT_EQ(s.etotal, 150);
-    EXPECT_EQ(g.Form10->Label61.caption(), "150");
+    EXPECT_EQ(g.career.profile.strength, 150);
 }
 
 TEST(CareerStart, EuropeanCupEntry)
@@ -306,7 +306,7 @@ TEST(CareerStart, NationTable)
         s.Combo1.setListIndex(1);
         s.Label1.click();
         EXPECT_EQ(s.landnr, c.number);
-        EXPECT_EQ(g.Form10->Label81.caption(), c.text);
+        EXPECT_EQ(g.career.profile.nation, c.text);
         EXPECT_EQ(g.national->nation.caption(), c.text);
         EXPECT_EQ(g.national->nast.caption(), c.strength);
         EXPECT_EQ(g.national->wmem.caption(), c.competition);

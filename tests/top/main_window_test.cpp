@@ -169,13 +169,14 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     g.Form10->show();
     g.Form10->Image1[1].click();
     g.Form10->Label13.click();
-    g.Form10->Label41.setCaption("Rubén");
+    g.career.profile.name = "Rubén";
     g.Form10->Label9.click();  // "Nueva partida"
     EXPECT_FALSE(g.Form10.object().isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_EQ(g.Form10->soundaus, 1);
     g.Form10->show();
     EXPECT_EQ(g.Form10->Label4.caption(), "1");
+    EXPECT_EQ(g.career.profile.name, "");
     EXPECT_EQ(g.Form10->Label41.caption(), "");
 }
 

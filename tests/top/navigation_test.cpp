@@ -29,11 +29,11 @@ struct Career {
     {
         rig.showSetup();
         rig.loadTraining();
-        g.Form10->Label41.setCaption("Ana");
-        g.Form10->Label51.setCaption("19");
-        g.Form10->Label61.setCaption("300");
-        g.Form10->Label81.setCaption("Alemania");
-        g.Form10->Label101.setCaption("Club A");
+        g.career.profile.name = "Ana";
+        g.career.profile.age = 19;
+        g.career.profile.strength = 300;
+        g.career.profile.nation = "Alemania";
+        g.career.profile.club = "Club A";
         g.Formstart->show();
         g.Form10->show();
     }
@@ -100,7 +100,7 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
         auto& g = career.g;
         g.Form5->verletzt[1].setCaption("2.5");
         g.Form10->Image2000_Click(index);
-        EXPECT_EQ(g.Form2.object().ausf, 2);  // rounded half to even
+        EXPECT_EQ(g.career.cycle.weeksOut, 2);  // rounded half to even
         EXPECT_FALSE(g.Formstart.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
         EXPECT_FALSE(g.Form2.object().isVisible());

@@ -24,8 +24,8 @@ struct Week {
     Week()
     {
         rig.loadTraining();
-        g.mainWindow().Label41.setCaption("Ana");
-        g.mainWindow().Label101.setCaption("Club A");
+        g.career.profile.name = "Ana";
+        g.career.profile.club = "Club A";
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
@@ -116,12 +116,12 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[5].caption(), "70");
     EXPECT_EQ(match.Label2[6].caption(), "65");
     EXPECT_EQ(match.aufg.caption(), "alineado");
-    EXPECT_EQ(match.halbzeit, 45);
+    EXPECT_EQ(g.career.match.periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
     EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
-    EXPECT_EQ(g.mainWindow().Label61.caption(), g.Form1->nT[6].caption());
+    EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->nT[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");
@@ -225,7 +225,7 @@ TEST(WeekPreparation, InjuryWeek)
     g.Form5->verletzt[1].setCaption("1");
     w.play();
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
-    EXPECT_EQ(g.Form2->ausf, 0);
+    EXPECT_EQ(g.career.cycle.weeksOut, 0);
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
@@ -254,12 +254,12 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
         auto& g = w.g;
         g.Form5->verletzt[0].setCaption(status);
         g.Form5->verletzt[1].setCaption("0");
-        g.Form2->ausf = 0;
+        g.career.cycle.weeksOut = 0;
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), status);
         EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano") << status;
         EXPECT_EQ(g.Form5->verletzt[1].caption(), "0") << status;
-        EXPECT_EQ(g.Form2->ausf, 0) << status;
+        EXPECT_EQ(g.career.cycle.weeksOut, 0) << status;
     }
 }
 
@@ -380,7 +380,7 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
     const std::string fitness = g.Form1->Label3[5].caption();
     w.press();
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
-    EXPECT_EQ(g.Form2->ausf, 2);
+    EXPECT_EQ(g.career.cycle.weeksOut, 2);
     EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
 }
 

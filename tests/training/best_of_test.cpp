@@ -59,7 +59,7 @@ struct BestOf {
         if (!user.empty()) WriteBytes(userFile(), user);
         if (userFolder) std::filesystem::create_directory(userFile());
         rig.rebuild();
-        rig.g().mainWindow().Label41.setCaption("Ñico Peláez");
+        rig.g().career.profile.name = "Ñico Peláez";
         page().show();
     }
     std::filesystem::path userFile() const { return rig.platform.userDir.path() / "score.high"; }

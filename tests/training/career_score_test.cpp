@@ -203,7 +203,7 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
                   "Hoy queremos dar la bienvenida a Ñico, " +
-                      platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of) + ".");
+                      platform::clubNamed(g.career.profile.club, platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());
     }

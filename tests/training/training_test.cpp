@@ -139,7 +139,7 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
 {
     Training week(60);
     week.t->Label4.setCaption("x");
-    week.g.Form2->ausf = 0;
+    week.g.career.cycle.weeksOut = 0;
     // The next-week press's two steps for the training week.
     quindaro::ResetWeekFlags(week.g);
     quindaro::PrepareTrainingWeek(week.g);

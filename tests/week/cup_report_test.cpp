@@ -29,10 +29,10 @@ void SetTie(Career& t, const char* own, const char* other)
     m.tb.setCaption(own);
     m.ta.setCaption(other);
     m.aufg.setCaption("alineado");
-    m.chance = 3;
+    g.career.match.chances = 3;
     g.career.week.playerGoals = 0;
-    m.drawnOpponentIndex = 4;
-    g.mainWindow().Label41.setCaption("Nico");
+    g.career.cycle.drawnOpponentIndex = 4;
+    g.career.profile.name = "Nico";
     g.erg->spa.setCaption("");
     g.erg->spaz.setCaption("");
 }

@@ -330,7 +330,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
     auto& store = *g.Form3;
     ASSERT_EQ(t.last() + 1, c.clubs);
     const int own = t.ownRow();
-    ASSERT_EQ(store.List3.list(own), g.Form10->Label101.caption());
+    ASSERT_EQ(store.List3.list(own), g.career.profile.club);
     g.Form11->Form_Activate();  // the fixture list, as the news page builds it
     auto& fixtures = g.Form11.object();
 

@@ -24,25 +24,25 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         const char* total;
         const char* goals[3];
         int resigned;
-        const char* age;
+        int age;
         double standing;
         const char* team;
         int kader;
     } cases[] = {
-        {"5", "300", {"3", "1", "0"}, 0, "25", 374, "Selección nacional B", 0},
-        {"5", "300", {"3", "1", "0"}, 0, "31", 374, "Fuera de la selección", 0},
-        {"5", "300", {"3", "1", "0"}, 0, "30", 374, "Selección nacional B", 0},
-        {"0", "299", {"0", "0", "0"}, 0, "19", 299, "Sin selección nacional", 0},
-        {"0", "300", {"0", "0", "0"}, 0, "21", 300, "Selección nacional sub-21", 0},
-        {"0", "300", {"0", "0", "0"}, 0, "22", 300, "Fuera de la selección", 0},
-        {"0", "400", {"0", "0", "0"}, 0, "25", 400, "En las reservas de la selección", 1},
-        {"0", "500", {"0", "0", "0"}, 0, "25", 500, "En el equipo nacional", 2},
-        {"0", "600", {"0", "0", "0"}, 0, "25", 600, "Fijo en la selección", 3},
-        {"0", "700", {"0", "0", "0"}, 0, "25", 700, "Estrella de la selección", 4},
+        {"5", "300", {"3", "1", "0"}, 0, 25, 374, "Selección nacional B", 0},
+        {"5", "300", {"3", "1", "0"}, 0, 31, 374, "Fuera de la selección", 0},
+        {"5", "300", {"3", "1", "0"}, 0, 30, 374, "Selección nacional B", 0},
+        {"0", "299", {"0", "0", "0"}, 0, 19, 299, "Sin selección nacional", 0},
+        {"0", "300", {"0", "0", "0"}, 0, 21, 300, "Selección nacional sub-21", 0},
+        {"0", "300", {"0", "0", "0"}, 0, 22, 300, "Fuera de la selección", 0},
+        {"0", "400", {"0", "0", "0"}, 0, 25, 400, "En las reservas de la selección", 1},
+        {"0", "500", {"0", "0", "0"}, 0, 25, 500, "En el equipo nacional", 2},
+        {"0", "600", {"0", "0", "0"}, 0, 25, 600, "Fijo en la selección", 3},
+        {"0", "700", {"0", "0", "0"}, 0, 25, 700, "Estrella de la selección", 4},
         // a negative rating lowers the standing; the national goals of
         // Tor(3) never count
-        {"-3", "431", {"0", "0", "0"}, 0, "25", 401, "En las reservas de la selección", 1},
-        {"20", "400", {"10", "10", "10"}, 1, "25", 0, "Sin selección nacional", 0},
+        {"-3", "431", {"0", "0", "0"}, 0, 25, 401, "En las reservas de la selección", 1},
+        {"20", "400", {"10", "10", "10"}, 1, 25, 0, "Sin selección nacional", 0},
     };
     for (const Case& c : cases) {
         Career t(6, 2);
@@ -52,11 +52,11 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         testing_support::PlantSkill(g, 6, c.total);
         for (int i = 0; i < 3; ++i) record.goals[i] = static_cast<int>(platform::val(c.goals[i]));
         record.goals[3] = 9;
-        g.mainWindow().Label51.setCaption(c.age);
+        g.career.profile.age = c.age;
         t.g.career.nationalTeam.resigned = static_cast<std::int16_t>(c.resigned);
         t.g.career.nationalTeam.squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
-        EXPECT_DOUBLE_EQ(t.match().nat, c.standing) << c.rating << " " << c.total;
+        EXPECT_DOUBLE_EQ(t.g.career.cycle.nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
         EXPECT_EQ(g.national->team.caption(), c.team) << c.total << " at " << c.age;
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.kader) << c.total << " at " << c.age;
     }
@@ -68,7 +68,7 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
     auto& g = t.g;
     g.national->team.setCaption("Fijo en la selección");
     t.g.career.nationalTeam.squadLevel = 3;
-    t.match().nat = 100000.0;
+    t.g.career.cycle.nationalStanding = 100000.0;
     quindaro::NationalTeamLevel(g);
     EXPECT_EQ(g.national->team.caption(), "Fijo en la selección");
     EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 3);
@@ -144,7 +144,7 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         auto& g = t.g;
         auto& record = g.career.record;
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) *r = 20;
-        t.match().chance = static_cast<std::int16_t>(c.chances);
+        t.g.career.match.chances = static_cast<std::int16_t>(c.chances);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);

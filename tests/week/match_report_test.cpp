@@ -38,9 +38,9 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     match.tb.setCaption(m.own);
     match.ta.setCaption(m.other);
     match.aufg.setCaption(m.status);
-    match.chance = static_cast<std::int16_t>(m.chances);
+    g.career.match.chances = static_cast<std::int16_t>(m.chances);
     g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);
-    g.mainWindow().Label41.setCaption("Nico");
+    g.career.profile.name = "Nico";
     g.Form5->verletzt[1].setCaption(m.weeks);
     g.career.record.scorerGoals.at(12) = 7;
     g.erg->spa.setCaption("");
@@ -177,14 +177,14 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.erg->spa.caption(), c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.erg->spaz.caption(), c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.match().chance, 0) << "the league report reads the chances once";
+        EXPECT_EQ(t.g.career.match.chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
         t.g.erg->spa.setCaption("stale");  // the national paper empties it without a goals line
         quindaro::ReportNationalMatch(t.g);
         EXPECT_EQ(t.g.erg->spa.caption(), c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.erg->spaz.caption(), c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.match().chance, c.m.chances) << "the national report leaves the chances";
+        EXPECT_EQ(t.g.career.match.chances, c.m.chances) << "the national report leaves the chances";
     }
 }
 
@@ -210,9 +210,9 @@ TEST(MatchReports, ARedCardsWeekTold)
     m.aufg.setCaption("recién sancionado");
     g.Form5->verletzt[0].setCaption("sancionado");
     g.Form5->verletzt[1].setCaption("1");
-    m.ausf = 1;
+    g.career.cycle.weeksOut = 1;
     t.finishWeek(1, 0);
-    const std::string& name = g.mainWindow().Label41.caption();
+    const std::string& name = g.career.profile.name;
     EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido sancionado por 1 semana. ", 0), 0u)
         << g.erg->spaz.caption();
 
@@ -239,7 +239,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
                                           platform::clubNamed(other) + " por 3-0");
-    EXPECT_EQ(g.erg->spaz.caption(), g.mainWindow().Label41.caption() + " se quedó en el banquillo sin jugar.");
+    EXPECT_EQ(g.erg->spaz.caption(), g.career.profile.name + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }
 

@@ -25,7 +25,7 @@ constexpr const char* kNoQualification = "Eurocopa";
 // A career whose club stands in the next-match record with strength 80.
 void SetClubRecord(Career& t)
 {
-    t.g.career.nextMatch.ownSide = t.g.mainWindow().Label101.caption();
+    t.g.career.nextMatch.ownSide = t.g.career.profile.club;
     t.g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(80);
     t.g.career.nextMatch.venue = quindaro::Venue::Home;
     t.g.national->punktena.setCaption("7");
@@ -45,7 +45,6 @@ TEST(NationalScheduling, CallUpByLevel)
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " r " + std::to_string(c.r));
         Career t(6, 2);
-        auto& m = t.match();
         SetClubRecord(t);
         t.g.national->wmem.setCaption(kNoQualification);
         t.g.career.week.matchday = 7;
@@ -56,7 +55,7 @@ TEST(NationalScheduling, CallUpByLevel)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.levelAfter);
         EXPECT_EQ(t.g.career.week.kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
-        EXPECT_EQ(m.specialMatchThisWeek, c.calledUp ? 1 : 0);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, c.calledUp ? 1 : 0);
         EXPECT_EQ(t.g.national->punktena.caption(), "7");
     }
 }
@@ -97,7 +96,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         national.nast.setCaption("120");
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 3;
-        m.uefavar = 0.0;
+        g.career.match.secondLegsDue = 0.0;
         t.rig.platform.random.push({0.0, c.rowDraw});
 
         quindaro::ScheduleNationalMatch(g);
@@ -111,7 +110,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(national.nagegner[1].caption(), strengths.list(c.row));
         EXPECT_EQ(g.career.nextMatch.ownSide, "Nación");
         EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 120);
-        EXPECT_DOUBLE_EQ(m.altst.value(), 80);
+        EXPECT_DOUBLE_EQ(g.career.match.clubStrength.value(), 80);
         const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
         EXPECT_EQ(m.Label2[0].caption(), title);
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), title);
@@ -120,9 +119,9 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(national.freund.caption(), c.qualifier ? "Partido de clasificación" : "Partido amistoso");
         // A friendly takes the other venue; a qualifier keeps it.
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
-        EXPECT_DOUBLE_EQ(m.uefavar.value(), c.qualifier ? 1.0 : 0.0);
+        EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), c.qualifier ? 1.0 : 0.0);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
-        EXPECT_EQ(m.specialMatchThisWeek, 1);
+        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
         EXPECT_EQ(m.ta.caption(), "0");
@@ -187,7 +186,6 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.matchday) + " " + std::to_string(c.r));
         Career t(6, 2);
-        auto& m = t.match();
         SetClubRecord(t);
         t.g.national->wmem.setCaption(kQualification);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
@@ -197,8 +195,8 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.national->punktena.caption(), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(m.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.career.nextMatch.ownSide, t.g.mainWindow().Label101.caption());
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch.ownSide, t.g.career.profile.club);
     }
 }
 

@@ -23,7 +23,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
 {
     Career t(0, 3);
     auto& g = t.g;
-    const std::string club = g.mainWindow().Label101.caption();
+    const std::string club = g.career.profile.club;
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.erg;
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
@@ -67,7 +67,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         auto& store = *g.Form3;
         auto& setup = *g.Formstart;
         const int nr = setup.nr;
-        const std::string club = g.mainWindow().Label101.caption();
+        const std::string club = g.career.profile.club;
         g.career.nextMatch.kind = quindaro::NextMatchKindOf(c.kind);
         g.career.nextMatch.matchday = quindaro::MatchdayOf(c.matchday);
         g.career.nextMatch.venue = quindaro::Venue::WorldCupStadium;  // no fixture gives it
@@ -75,7 +75,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(1);
         setup.nr = 0;
         g.career.week.matchday = static_cast<std::int16_t>(c.counter);
-        g.mainWindow().Label61.setCaption("77");
+        g.career.profile.strength = 77;
 
         g.erg->erg_Form_Activate();
 
@@ -113,9 +113,9 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
     EXPECT_EQ(g.career.nextMatch.matchday, 1);
     EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
-    EXPECT_EQ(g.career.nextMatch.ownSide, g.mainWindow().Label101.caption());
+    EXPECT_EQ(g.career.nextMatch.ownSide, g.career.profile.club);
     EXPECT_EQ(news.Label41.caption(), "Nico");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.mainWindow().Label101.caption(), platform::ClubCase::Of));
+    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.
     t.playWeek();

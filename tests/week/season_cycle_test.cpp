@@ -85,13 +85,13 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         t.playWeek();
         EXPECT_EQ(m.Label2[0].caption(), "Partido");
         EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
-        EXPECT_EQ(m.Label2[2].caption(), g.mainWindow().Label101.caption());
+        EXPECT_EQ(m.Label2[2].caption(), g.career.profile.club);
         EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
         EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
         EXPECT_TRUE(m.start.visible());
         EXPECT_FALSE(m.Command1.visible());
-        EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(m.leagueOpponentIndex));
-        EXPECT_EQ(g.Form3->List3.list(m.leagueOpponentIndex), m.Label2[3].caption());
+        EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(g.career.cycle.leagueOpponentIndex));
+        EXPECT_EQ(g.Form3->List3.list(g.career.cycle.leagueOpponentIndex), m.Label2[3].caption());
         t.finishWeek(1, 0);
         EXPECT_EQ(t.g.career.week.matchday, matchday + 1);
         // The winter break opens over the news page in the week it is due;
@@ -102,7 +102,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.mainWindow().Label101.caption()));
+            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.career.profile.club));
             breakScreen.Command1.click();
         }
         if (t.g.career.week.matchday == c.seasonEnd) break;
@@ -119,10 +119,10 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
-    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.mainWindow().Label101.caption()));
+    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.career.profile.club));
     EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
-    EXPECT_EQ(breakScreen.tabver.list(0), g.mainWindow().Label101.caption());
+    EXPECT_EQ(breakScreen.tabver.list(0), g.career.profile.club);
     EXPECT_EQ(breakScreen.punkteso.list(0), std::to_string(3 * (c.seasonEnd - 1)));
 
     // Its button closes the season; the title screen's button starts the
@@ -295,7 +295,6 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         SCOPED_TRACE(c.name);
         Career t(c.country, c.club);
         auto& g = t.g;
-        auto& m = t.match();
         g.national->wmem.setCaption(quindaro::words::kWorldCupQualifying);
         const int end = calendar::LastMatchday(t.last());
         t.playWeek();
@@ -308,7 +307,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
             t.playWeek();
             if (counter == end - 1) {
                 // A good season at a level that draws offers.
-                m.gesu = 5;
+                g.career.cycle.salaryLevel = 5;
                 g.career.record.goals[0] = 20;
                 g.career.record.goals[1] = 0;
                 g.career.record.goals[2] = 0;
@@ -327,7 +326,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         EXPECT_EQ(endCounter, end - 1);
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
         EXPECT_EQ(g.national->qual.caption(), "no conseguida");
-        EXPECT_EQ(m.swe, c.offeredRow);
+        EXPECT_EQ(g.career.cycle.offerRow, c.offeredRow);
         EXPECT_TRUE(g.saison->wechsel.visible());
     }
 }

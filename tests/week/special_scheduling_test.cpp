@@ -62,7 +62,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         quindaro::ScheduleCupMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(m.drawnOpponentIndex, c.entry);
+        EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
         EXPECT_EQ(g.career.nextMatch.opponent, store.pokal.list(c.entry));
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), store.pokalst.list(c.entry));
         const std::string round = std::to_string(c.beaten.size() + 1);
@@ -73,7 +73,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
         EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::Cup);
-        EXPECT_EQ(m.specialMatchThisWeek, 1);
+        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
         EXPECT_EQ(m.ta.caption(), "0");
@@ -96,7 +96,6 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             SCOPED_TRACE("round " + std::to_string(k + 1) + (beatenLast ? ", drawn club beaten last" : ", drawn club next"));
             Career t(kAustria, 2);
             auto& g = t.g;
-            auto& m = t.match();
             auto& store = *g.Form3;
             t.g.career.cups.inCup = 1;
             t.g.career.week.matchday = static_cast<std::int16_t>(round.matchday);
@@ -114,7 +113,7 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             if (beatenLast) {
                 EXPECT_NE(g.career.nextMatch.opponent, drawn);
             } else {
-                EXPECT_EQ(m.drawnOpponentIndex, round.firstEntry);
+                EXPECT_EQ(g.career.cycle.drawnOpponentIndex, round.firstEntry);
                 EXPECT_EQ(g.career.nextMatch.opponent, drawn);
             }
         }
@@ -142,7 +141,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         quindaro::ScheduleCupMatch(t.g);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cups.cupRound, 2);
-        EXPECT_EQ(m.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
         EXPECT_EQ(t.g.career.nextMatch.venue, quindaro::Venue::Home);
         EXPECT_EQ(m.tb.caption(), "3");
@@ -205,13 +204,13 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
             g.career.runs.europeanRivals[k] = store.int_.list(c.met[k]);
         }
         g.career.nextMatch.venue = quindaro::Venue::Home;
-        m.uefavar = 0.0;
+        g.career.match.secondLegsDue = 0.0;
         for (double r : c.draws) t.rig.platform.random.push({r});
 
         quindaro::ScheduleEuropeanMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(m.drawnOpponentIndex, c.entry);
+        EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
         EXPECT_EQ(g.career.nextMatch.opponent, store.int_.list(c.entry));
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), store.intst.list(c.entry));
         const std::string tie = std::to_string(c.tiesBefore + 1);
@@ -222,8 +221,8 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         EXPECT_EQ(m.Label2[0].caption(), c.competition);
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), c.competition);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
-        EXPECT_EQ(m.specialMatchThisWeek, 1);
-        EXPECT_DOUBLE_EQ(m.uefavar.value(), 1.0);
+        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
+        EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), 1.0);
         EXPECT_TRUE(m.start.visible());
         // The venue is left to the week's alternation.
         EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Home);
@@ -261,7 +260,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.cu);
         EXPECT_EQ(t.g.career.cups.europeanRound, c.cu);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(m.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
         EXPECT_EQ(m.tb.caption(), c.goalsReset ? "0" : "3");
     }

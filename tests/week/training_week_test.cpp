@@ -65,7 +65,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         t.finishWeek();
         t.playWeek();
         t.match().aufg.setCaption("alineado");
-        t.match().ausf = static_cast<std::int16_t>(c.out);
+        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
         g.Form1->bonus[0].setCaption("3");
         t.finishWeek(1, 1);

@@ -58,12 +58,12 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         Career t(6, 2);
         auto& m = t.match();
         m.Label2[4].setCaption(c.venue);
-        m.chance = 2;
+        t.g.career.match.chances = 2;
         m.toran.setCaption("gol");
         t.g.career.week.playerGoals = 2;
         quindaro::ResetMatchCounters(t.g);
         EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch.venue)), c.next) << c.venue;
-        EXPECT_EQ(m.chance, 0);
+        EXPECT_EQ(t.g.career.match.chances, 0);
         EXPECT_EQ(m.toran.caption(), "");
         EXPECT_EQ(t.g.career.week.playerGoals, 0);
     }
@@ -77,37 +77,37 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     t.playWeek();
     t.finishWeek();
     t.playWeek();
-    EXPECT_TRUE(m.weekPrepared);
+    EXPECT_TRUE(g.career.cycle.prepared);
     m.MoodImage(6).show();
     m.Image1.hide();
-    m.kickoffDone = 1;
+    g.career.match.kickoffDone = 1;
     m.Image8.setWidthTwips(11070);
-    m.abc = 90;
+    g.career.match.nextMinute = 90;
     m.cf.setCaption("Club");
-    m.matchYellowCards = 1;
+    g.career.match.yellowCards = 1;
     m.Label2[11].setCaption("120");
     g.HZ->Label5.setCaption("Prórroga");
     g.career.week.wentToPenalties = true;
     g.Form5->verletzt[0].setCaption("sancionado");
     t.finishWeek(2, 0);
-    EXPECT_EQ(m.kickoffDone, 0);
+    EXPECT_EQ(g.career.match.kickoffDone, 0);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
     EXPECT_EQ(m.Image8.widthTwips(), 15);
-    EXPECT_EQ(m.abc, 0);
+    EXPECT_EQ(g.career.match.nextMinute, 0);
     EXPECT_EQ(m.cf.caption(), "");
-    EXPECT_EQ(m.matchYellowCards, 0);
+    EXPECT_EQ(g.career.match.yellowCards, 0);
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");
     EXPECT_EQ(g.HZ->Label5.caption(), "Descanso");
     EXPECT_FALSE(g.career.week.wentToPenalties);
-    EXPECT_FALSE(m.weekPrepared);
+    EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_TRUE(g.Form1->Command1.enabled());
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
-    EXPECT_EQ(m.specialMatchThisWeek, 0);
+    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
 
     // A player still out keeps his status and the training stays shut.
     t.playWeek();
-    m.ausf = 2;
+    g.career.cycle.weeksOut = 2;
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form1->Command1.setEnabled(false);
     t.finishWeek();
@@ -136,7 +136,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(t.g.career.cups.europeanTies, 0);
     EXPECT_EQ(std::to_string(g.career.record.coach), "20");
     EXPECT_TRUE(g.Form1->Command1.enabled());
-    EXPECT_FALSE(m.weekPrepared);
+    EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_FALSE(g.erg.object().isVisible());
     EXPECT_EQ(g.erg->ueber.caption(), headline);
     auto& cup = *g.uicup;
@@ -181,12 +181,12 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
 
     // After league matchday 6 a scheduling phase sets the week's cup match.
     t.playWeek();
-    m.specialMatchThisWeek = 1;
+    g.career.cycle.specialMatchThisWeek = 1;
     t.finishWeek(1, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(g.career.nextMatch.matchday, 6);
     EXPECT_EQ(g.career.nextMatch.opponent, opponent);
-    EXPECT_EQ(m.specialMatchThisWeek, 0);
+    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
 
     // The cup match is played; the next press brings the next league
     // matchday, 7, which the cup week did not use.
@@ -201,7 +201,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     EXPECT_EQ(g.career.nextMatch.matchday, 7);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
     EXPECT_EQ(m.Label2[1].caption(), "7");
-    EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(m.leagueOpponentIndex));
+    EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(g.career.cycle.leagueOpponentIndex));
     EXPECT_NE(g.career.nextMatch.opponent, opponent);
 }
 
@@ -209,7 +209,6 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
     t.playWeek();
     t.finishWeek();
     while (t.g.career.week.matchday < 18) {
@@ -217,7 +216,7 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
         t.finishWeek();
     }
     t.playWeek();
-    m.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
+    g.career.cycle.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
     g.saison->Command1.setCaption("sin receso");
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 19);
