@@ -17,7 +17,7 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -220,17 +220,16 @@ void Injure(Game& g, long long w)
     auto& life = *g.Form5;
     life.verletzt[0].setCaption(words::kInjured);
     life.verletzt[1].setCaption(numText(w));
-    auto& training = *g.Form1;
-    training.Command1.setEnabled(false);
-    for (int k = 0; k <= 4; ++k) training.UpDown1[k].setEnabled(false);
+    CloseTraining(g);
 }
 
 void TrainingBonus(Game& g)
 {
-    auto& training = *g.Form1;
-    training.bonus[0].setCaption("1");
-    training.train.setCaption(numText(valueOf(training.train) + 1));
-    training.Label5[5].setCaption(numText(valueOf(training.Label5[5]) + 1));
+    TrainingState& t = Training(g);
+    t.bonusPoints = 1;
+    t.weekPoints += 1;
+    t.freePoints += 1;
+    ShowTraining(g);
 }
 
 void SkillStep(Game& g, Skill skill, int n, bool holds)
@@ -308,7 +307,8 @@ void RollSportNews(Game& g)
     const long long x = roundHalfEven(g.random().next() * 35);
     if (x >= 11 && x <= 33) {
         // A quiet week: no bonus either.
-        g.Form1->bonus[0].setCaption("0");
+        Training(g).bonusPoints = 0;
+        ShowTraining(g);
         return;
     }
     SportWeek week(g);

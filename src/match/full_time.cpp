@@ -73,8 +73,7 @@ void MatchScreen::NationalTeamFullTime()
 void MatchScreen::RestoreClubAfterNationalMatch()
 {
     auto& next = g_.career.nextMatch;
-    const auto& club = g_.career.match.clubStrength;
-    next.ownStrength = StrengthOf(club ? numText(*club) : std::string());
+    next.ownStrength = StrengthOf(g_.career.match.clubStrength ? numText(*g_.career.match.clubStrength) : std::string());
     next.ownSide = g_.career.profile.club;
 }
 

@@ -16,7 +16,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -80,7 +80,7 @@ bool MatchScreen::RunIncident(int x)
     if (row == nullptr) return false;
     if (g_.career.cycle.weeksOut >= 1 || aufg.caption() != words::kLinedUp) return false;
     if (row->need == Need::LeagueMatch && g_.career.week.kind != MatchKind::League) return false;
-    if (row->need == Need::DiveOption && !g_.Form1->schalb[0].value()) return false;
+    if (row->need == Need::DiveOption && Training(g_).dive != TrainingState::Dive::Yes) return false;
 
     switch (row->incident) {
     case Incident::Injury: Injury(); break;
@@ -105,11 +105,9 @@ void MatchScreen::Injury()
     aufg.setCaption(words::kNewlyInjured);
     auto& record = g_.healthRecord();
     record.health()[0].setCaption(words::kInjured);
-    auto& training = *g_.Form1;
     g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
     record.health()[1].setCaption(numText(g_.career.cycle.weeksOut));
-    training.Command1.setEnabled(false);
-    for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);
+    CloseTraining(g_);
 }
 
 // Sent off for diving; in a league match suspended for the next one too.

@@ -3,7 +3,6 @@
 // his game counted, and the first match of a Champions-league group pairing
 // booked.
 
-#include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
@@ -40,7 +39,6 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         ++record.careerGames[static_cast<std::size_t>(kind)];
     }
     g_.career.match.chances = 0;
-    g_.action->Label1[1].setCaption("0");
 
     auto& runs = g_.career.runs;
     if (g_.career.week.kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {

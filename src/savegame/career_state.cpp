@@ -5,6 +5,7 @@
 #include "savegame/career_state.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -31,7 +32,7 @@
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -49,6 +50,10 @@ struct Capture {
     void amount(std::string& r, double v) { r = platform::numText(v); }
     void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player.skill(s)); }
     void flag(bool& r, bool v) { r = v; }
+    void dive(std::array<bool, 2>& r, TrainingState::Dive v)
+    {
+        r = {v == TrainingState::Dive::Yes, v == TrainingState::Dive::No};
+    }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
     void mixed(SavedMixed& r, const std::optional<double>& v) { r = v; }
@@ -87,6 +92,11 @@ struct Store {
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
     void skill(const std::string& r, Game&, Skill s) { SetSkill(g, s, platform::floorInt(platform::val(r))); }
     void flag(bool r, bool& v) { v = r; }
+    // The two answers as the screen's options take them: the later wins.
+    void dive(const std::array<bool, 2>& r, TrainingState::Dive& v)
+    {
+        v = r[1] ? TrainingState::Dive::No : r[0] ? TrainingState::Dive::Yes : TrainingState::Dive::Unanswered;
+    }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
     void mixed(const SavedMixed& r, std::optional<double>& v) { v = r; }
@@ -140,14 +150,6 @@ void setImage(platform::Image& box, const platform::ImageList& list, int k)
     if (k >= 1 && k <= list.count()) box.setPicture(list.picture(k));
 }
 
-int CoachImage(int dif)
-{
-    if (dif <= 0) return 1;
-    if (dif <= 2) return 4;
-    if (dif <= 4) return 2;
-    return 3;
-}
-
 void Store::rebuild(Rebuild step)
 {
     switch (step) {
@@ -167,9 +169,8 @@ void Store::rebuild(Rebuild step)
         g.HZ->champpunkt = platform::clampTo<std::int16_t>(g.career.runs.championsPoints);
         break;
     case Rebuild::Training:
-        setImage(g.Form1->Picture1, g.Form1->ImageList1, CoachImage(g.Form1->dif));
         // The spin buttons stand as the same clicks in play leave them.
-        g.Form1->SpinMaxima();
+        ShowTraining(g, SpinRange::Counted);
         break;
     case Rebuild::Possessions: {
         auto& life = *g.Form5;
@@ -215,7 +216,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& press = *g.Form7;
     auto& score = *g.Form6;
     auto& record = g.career.record;
-    auto& training = *g.Form1;
+    auto& training = Training(g);  // a fresh screen starts a new career's training
     auto& match = *g.Form2;
     auto& life = *g.Form5;
     auto& depot = *g.depot;
@@ -350,30 +351,30 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(s.pokalst[static_cast<std::size_t>(i)], store.pokalst, i);
     }
 
-    b.whole(s.efit, training.efit);
-    b.whole(s.tottrain, training.tottrain);
-    b.whole(s.bonusp, training.bonusp);
-    b.whole(s.tschuss, training.tschuss);
-    b.whole(s.tschnell, training.tschnell);
-    b.whole(s.ttor, training.ttor);
-    b.whole(s.tclever, training.tclever);
-    b.whole(s.tstandart, training.tstandart);
-    b.whole(s.tfit, training.tfit);
-    b.whole(s.dif, training.dif);
-    b.visible(s.nTbVisible, training.nTb);
-    for (int i = 0; i < 7; ++i) {
-        b.text(s.nT[static_cast<std::size_t>(i)], training.nT[i]);
-        b.visible(s.nTVisible[static_cast<std::size_t>(i)], training.nT[i]);
+    b.whole(s.efit, training.startFitness);
+    b.whole(s.tottrain, training.pointsCounted);
+    b.whole(s.bonusp, training.firstWeekBonus);
+    for (std::size_t i = 0; i < kTrainableSkills; ++i) {
+        std::int16_t* const saved[kTrainableSkills] = {&s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart};
+        b.whole(*saved[i], training.allotmentCounted[i]);
     }
-    for (int i = 0; i < 5; ++i) b.enabled(s.upDownEnabled[static_cast<std::size_t>(i)], training.UpDown1[i]);
-    b.enabled(s.trainingOpen, training.Command1);
-    for (int i = 0; i < 2; ++i) b.selected(s.schalb[static_cast<std::size_t>(i)], training.schalb[i]);
-    b.text(s.punkte7, training.punkte[7]);
-    b.text(s.bonus0, training.bonus[0]);
-    b.text(s.train, training.train);
-    b.text(s.coachComment, training.Label4, Stored::CoachComment);
+    b.whole(s.tfit, training.spentCounted);
+    b.whole(s.dif, training.gain);
+    b.flag(s.nTbVisible, training.trainedShown);
+    for (std::size_t i = 0; i < kSkillCount; ++i) {
+        b.number(s.nT[i], training.trained[i]);
+        b.flag(s.nTVisible[i], training.trainedRowShown[i]);
+    }
+    for (std::size_t i = 0; i < kTrainableSkills; ++i) b.flag(s.upDownEnabled[i], training.allotmentOpen[i]);
+    b.flag(s.trainingOpen, training.open);
+    b.dive(s.schalb, training.dive);
+    b.number(s.punkte7, training.conditionPoints);
+    b.number(s.bonus0, training.bonusPoints);
+    b.number(s.train, training.weekPoints);
+    b.text(s.coachComment, training.coachComment, Stored::CoachComment);
     for (int i = 0; i < kSkillCount; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
-    for (int i = 0; i < 6; ++i) b.text(s.Label5[static_cast<std::size_t>(i)], training.Label5[i]);
+    for (std::size_t i = 0; i < kTrainableSkills; ++i) b.number(s.Label5[i], training.allotted[i]);
+    b.number(s.Label5[5], training.freePoints);
     b.rebuild(Rebuild::Training);
 
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));

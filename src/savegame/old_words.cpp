@@ -19,7 +19,7 @@
 #include "platform/names.h"
 #include "season/break_texts.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/match_sentences.h"
 
 namespace quindaro {

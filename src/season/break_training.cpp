@@ -16,7 +16,7 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -26,14 +26,12 @@ constexpr int kTrainingCeiling = 90;  // a skill is trained only below it
 constexpr int kCoachGain = 2;         // on each trainable skill
 constexpr int kRestGain = 5;          // on fitness
 
-void add(platform::Label& l, long long by) { l.setCaption(platform::numText(floorOf(l) + by)); }
-
 // A break gain counts at once: the skills and the trained values that the
 // next week takes over both get it.
 void gain(Game& g, Skill skill, long long by)
 {
     AddToSkill(g, skill, by);
-    add(g.Form1->nT[static_cast<int>(skill)], by);
+    AddToTrained(g, skill, by);
 }
 
 void PayPrivateCoach(Game& g)

@@ -11,7 +11,7 @@
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -34,7 +34,6 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     Game& g = g_;
     auto& match = *g.Form2;
     auto& record = g.career.record;
-    auto& training = *g.Form1;
     match.Command1.hide();
     const double score = TournamentSelectionScore(g, record.nationalCoach);
     g.career.match.periodEnd = 45;
@@ -56,7 +55,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
         const long long cost = eins[0].value() ? 5 : 2;
         for (Skill s : {Skill::Fitness, Skill::Total}) {
             AddToSkill(g_, s, -cost);
-            AddTo(training.nT[static_cast<int>(s)], -cost);
+            AddToTrained(g_, s, -cost);
         }
         fit.setCaption(numText(SkillOf(g_, Skill::Fitness)));
         tot.setCaption(numText(SkillOf(g_, Skill::Total)));

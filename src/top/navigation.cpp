@@ -126,10 +126,12 @@ void PrepareTrainingScreen(Game& g)
 {
     auto& training = *g.Form1;
     if (SkillOf(g, Skill::Fitness) <= 10) {
-        training.punkte[7].setCaption("1");
-        training.train.setCaption(numText(floorOf(training.punkte[7]) + floorOf(training.bonus[0])));
-        training.Label5[5].setCaption(numText(floorOf(training.train)));
-        if (training.Command1.enabled()) training.FitAllotment();
+        TrainingState& t = Training(g);
+        t.conditionPoints = 1;
+        t.weekPoints = t.conditionPoints + t.bonusPoints;
+        t.freePoints = t.weekPoints;
+        ShowTraining(g);
+        if (t.open) training.FitAllotment();
     }
     RequestSound(g, 18);
     for (int i = 0; i <= 5; ++i) {
@@ -152,7 +154,10 @@ void PrepareTrainingScreen(Game& g)
     }
     training.ShowHeader();
     training.show();
-    if (g.Form5->verletzt[0].caption() == words::kInjured) training.Command1.setEnabled(false);
+    if (g.Form5->verletzt[0].caption() == words::kInjured) {
+        Training(g).open = false;
+        ShowTraining(g);
+    }
 }
 
 }  // namespace quindaro

@@ -56,7 +56,7 @@ void PrepareMatchWeek(Game& g)
     match.start.setVisible(matchToPlay);
     match.Command1.setVisible(!matchToPlay);
 
-    auto& training = *g.Form1;
+    const TrainingState& training = Training(g);
     auto& life = *g.Form5;
     if (life.verletzt[0].caption() != words::kInjured) {
         // Once a week, however often the press is refused.
@@ -65,10 +65,11 @@ void PrepareMatchWeek(Game& g)
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
         }
-        if (training.Command1.enabled()) {
+        if (training.open) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
-            training.ShowHeader();
-            training.show();
+            auto& screen = *g.Form1;
+            screen.ShowHeader();
+            screen.show();
             return;
         }
     }
@@ -77,7 +78,7 @@ void PrepareMatchWeek(Game& g)
     UpdateSharePrices(g);
 
     // The trained values become the skills.
-    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), floorOf(training.nT[i]));
+    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
     g.career.profile.strength = SkillOf(g, Skill::Total);
 
     auto& news = *g.erg;
@@ -102,7 +103,7 @@ void PrepareMatchWeek(Game& g)
     match.Label2[6].setCaption(StrengthText(next.opponentStrength));
 
     auto& record = g.career.record;
-    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, g.career.week.kind, record.coach,
+    const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,
                                     record.nationalCoach);
     match.aufg.setCaption(LineupStatus(rating));
 

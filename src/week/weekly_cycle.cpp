@@ -21,7 +21,7 @@
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -93,7 +93,8 @@ void ResetWeekFlags(Game& g)
     g.HZ->Label5.setCaption(phase::kHalfTime);
     g.career.week.wentToPenalties = false;
     if (g.career.cycle.weeksOut < 1) {
-        g.Form1->Command1.setEnabled(true);
+        Training(g).open = true;
+        ShowTraining(g);
         g.Form5->verletzt[0].setCaption(words::kFit);
     }
     match.Image8.setWidthTwips(bar::kFreshMatch);

@@ -48,7 +48,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         record.nationalCoach = -20;
         record.press = 0;
         t.open(2);
-        t.cs.Label1[1].setCaption(std::to_string(c.chanceNumber));
+        t.g.career.match.chances = static_cast<std::int16_t>(c.chanceNumber);
         t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.next(c.draw);
 

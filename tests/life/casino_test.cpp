@@ -10,7 +10,7 @@
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using testing_support::GameRig;
 
@@ -122,7 +122,7 @@ TEST(Casino, OneSpinAWeek)
 
     // the next week opens it again
     auto& g = c.g;
-    g.Form1->Command1.setEnabled(false);  // training done
+    testing_support::PlantTrainingOpen(g, false);  // training done
     g.career.week.matchday = 1;
     c.rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::PrepareMatchWeek(g);

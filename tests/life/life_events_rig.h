@@ -12,7 +12,7 @@
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace life_testing {
 
@@ -36,7 +36,7 @@ struct WeekEnd {
         rig.platform.sound.played.clear();
     }
     void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }
-    std::string skill(int k) { return g.Form1->Label3[k].caption(); }
+    std::string skill(int k) { return testing_support::SkillText(g, k); }
     std::vector<std::string>& sounds() { return rig.platform.sound.played; }
     std::string frau() { return g.erg->frau.caption(); }
     std::string priv() { return g.erg->priv.caption(); }

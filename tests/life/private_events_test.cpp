@@ -13,7 +13,7 @@
 #include "platform/text.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using life_testing::below;
 using life_testing::nearest;
@@ -223,16 +223,11 @@ TEST(SingleEvents, EachRowByItsDraw)
         auto& record = w.g.career.record;
         record.fans = 5;
         record.nationalCoach = 5;
-        platform::Label* value = nullptr;
         int* rating = nullptr;
         if (c.skill == 10) rating = &record.fans;
         else if (c.skill == 11) rating = &record.nationalCoach;
-        else if (c.skill >= 0) value = &w.g.Form1->Label3[c.skill];
-        if (c.skill >= 0 && c.skill < 7) {
-            testing_support::PlantSkill(w.g, c.skill, c.before);
-        } else if (value) {
-            value->setCaption(c.before);
-        }
+        const bool skill = c.skill >= 0 && c.skill < 7;
+        if (skill) testing_support::PlantSkill(w.g, c.skill, c.before);
         if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
         w.g.erg->Command1.show();
@@ -240,8 +235,8 @@ TEST(SingleEvents, EachRowByItsDraw)
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), c.frau);
         EXPECT_EQ(w.priv(), c.priv);
-        if (value) {
-            EXPECT_EQ(value->caption(), c.after);
+        if (skill) {
+            EXPECT_EQ(w.skill(c.skill), c.after);
         }
         if (rating) {
             EXPECT_EQ(std::to_string(*rating), c.after);

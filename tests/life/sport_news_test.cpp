@@ -13,7 +13,7 @@
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using life_testing::nearest;
 using life_testing::WeekEnd;
@@ -44,12 +44,12 @@ struct SportWeek : WeekEnd {
         life.verletzt[0].setCaption("sano");
         life.verletzt[1].setCaption("0");
         life.karten.setCaption("0");
-        auto& t = *g.Form1;
-        t.bonus[0].setCaption("0");
-        t.train.setCaption("10");
-        t.Label5[5].setCaption("10");
-        t.Command1.setEnabled(true);
-        for (int k = 0; k <= 4; ++k) t.UpDown1[k].setEnabled(true);
+        auto& t = quindaro::Training(g);
+        t.bonusPoints = 0;
+        t.weekPoints = 10;
+        t.freePoints = 10;
+        t.open = true;
+        t.allotmentOpen = {true, true, true, true, true};
         g.career.record.coach = 3;
         g.career.record.fans = 3;
         g.erg->sportl.setCaption("No hay noticias");
@@ -57,9 +57,9 @@ struct SportWeek : WeekEnd {
     std::string line() { return g.erg->sportl.caption(); }
     bool trainingLocked()
     {
-        auto& t = *g.Form1;
-        bool locked = !t.Command1.enabled();
-        for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.UpDown1[k].enabled(), !locked) << "spin button " << k;
+        const auto& t = quindaro::Training(g);
+        bool locked = !t.open;
+        for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.allotmentOpen[static_cast<std::size_t>(k)], !locked) << "spin button " << k;
         return locked;
     }
     void roll(int x, double second = -1)
@@ -131,7 +131,7 @@ TEST(SportNews, WeeksOut)
             EXPECT_EQ(life.verletzt[1].caption(), "0");
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
-        EXPECT_EQ(w.g.Form1->Label3[6].caption(), c.total);
+        EXPECT_EQ(testing_support::SkillText(w.g, 6), c.total);
     }
 }
 
@@ -169,13 +169,13 @@ TEST(SportNews, TrainingBonus)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
         w.g.career.profile.age = c.age;
-        auto& t = *w.g.Form1;
-        t.bonus[0].setCaption(c.bonus ? "0" : "1");
+        auto& t = quindaro::Training(w.g);
+        t.bonusPoints = c.bonus ? 0 : 1;
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(t.bonus[0].caption(), c.bonus ? "1" : "0");
-        EXPECT_EQ(t.train.caption(), c.bonus ? "11" : "10");
-        EXPECT_EQ(t.Label5[5].caption(), c.bonus ? "11" : "10");
+        EXPECT_EQ(t.bonusPoints, c.bonus ? 1 : 0);
+        EXPECT_EQ(t.weekPoints, c.bonus ? 11 : 10);
+        EXPECT_EQ(t.freePoints, c.bonus ? 11 : 10);
         EXPECT_FALSE(w.trainingLocked());
     }
 }

@@ -11,7 +11,7 @@
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/week_rig.h"
 
 using life_testing::below;
@@ -59,7 +59,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         EXPECT_EQ(news.fin.caption(), "No hay noticias");
         EXPECT_EQ(w.g.career.cycle.specialMatchThisWeek, 0);
         // the header shows the total as the private step left it
-        EXPECT_EQ(platform::numText(w.g.career.profile.strength), w.g.Form1->Label3[6].caption());
+        EXPECT_EQ(platform::numText(w.g.career.profile.strength), testing_support::SkillText(w.g, 6));
         EXPECT_EQ(w.g.career.profile.strength, c.privateDraw ? 335 : 330);
     }
 }
@@ -80,7 +80,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     w.g.Form5->karten.setCaption("5");
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);
-    EXPECT_EQ(w.g.Form1->Label3[6].caption(), "300");
+    EXPECT_EQ(testing_support::SkillText(w.g, 6), "300");
     EXPECT_EQ(w.g.career.cycle.weeksOut, 2);
     EXPECT_EQ(w.g.erg->sportl.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
@@ -118,7 +118,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
     EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
-    EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->Label3[6].caption());
+    EXPECT_EQ(platform::numText(g.career.profile.strength), testing_support::SkillText(g, 6));
 }
 
 }  // namespace

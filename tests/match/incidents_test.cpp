@@ -14,7 +14,7 @@
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 #include "top/main_window.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using match_testing::kNoChance;
 using match_testing::kNoIncident;
@@ -44,11 +44,11 @@ struct OneMinute : Match {
         g.career.match.nextMinute = 10;
         g.career.match.periodEnd = 10;
         m.Image8.setWidthTwips(20);
-        auto& training = *g.Form1;
+        auto& training = quindaro::Training(g);
         testing_support::PlantSkill(g, 6, 350);
-        training.Command1.setEnabled(true);
-        for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(true);
-        training.schalb[dives ? 0 : 1].setValue(true);
+        training.open = true;
+        training.allotmentOpen = {true, true, true, true, true};
+        training.dive = dives ? quindaro::TrainingState::Dive::Yes : quindaro::TrainingState::Dive::No;
         auto& record = g.career.record;
         record.coach = 3;
         record.fans = -1;
@@ -69,9 +69,9 @@ struct OneMinute : Match {
     }
     bool trainingOpen()
     {
-        auto& training = *g.Form1;
-        bool open = training.Command1.enabled();
-        for (int i = 0; i <= 4; ++i) open = open && training.UpDown1[i].enabled();
+        const auto& training = quindaro::Training(g);
+        bool open = training.open;
+        for (bool spin : training.allotmentOpen) open = open && spin;
         return open;
     }
 };

@@ -8,7 +8,6 @@
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "chance/chance_screen.h"
 #include "frame/screen_frame.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
@@ -51,7 +50,6 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     t.playSecondLegFirstHalf(true);
     EXPECT_EQ(t.m.Label2[4].caption(), "Partido en casa");
     EXPECT_EQ(t.g.career.match.chances, 0);
-    EXPECT_EQ(t.g.action->Label1[1].caption(), "0");
     // The second leg goes on from the first leg's score and stops at
     // half-time, the screen between the periods in front.
     EXPECT_EQ(t.m.tb.caption(), "2");

@@ -518,7 +518,7 @@ TEST(SpellingTourOf, JoinedMessageBoxes)
         t.g.career.profile.name = kPlayerName;
         t.g.career.record.fans = static_cast<int>(platform::val(fans));
         t.open(2);
-        t.cs.Label1[1].setCaption("6");
+        t.g.career.match.chances = 6;
         t.next(0.9);
         ASSERT_EQ(t.rig.messages.size(), 1u) << fans;
     }

@@ -26,7 +26,7 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace savegame_test {
 
@@ -168,7 +168,7 @@ inline void MakeRich(quindaro::Game& g)
     g.career.week.matchday = 5;
     g.Form6->nscore = 345;
     g.Form6->ascore = 120.5;
-    g.Form1->dif = 4;
+    quindaro::Training(g).gain = 4;
     g.Form7->Command1[2].setEnabled(false);
     g.career.runs.championsPoints = 7;
 }

@@ -378,8 +378,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
-        {g.Form1->train, "-5", 928 + 126, "0"},
-        {g.Form1->Label5[5], "-40000", 928 + 140, "-32768"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
         {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
@@ -398,6 +396,15 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
+    // The week's training points below any a week gives.
+    const struct {
+        int& points;
+        int value;
+        int line;
+        const char* written;
+    } counts[] = {{quindaro::Training(g).weekPoints, -5, 928 + 126, "0"},
+                  {quindaro::Training(g).freePoints, -40000, 928 + 140, "-32768"}};
+    for (const auto& n : counts) n.points = n.value;
     g.career.record.coach = 40000;
     g.career.profile.age = 40000;
     g.career.nextMatch.matchday = std::nullopt;  // a week off
@@ -406,6 +413,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
     for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
+    for (const auto& n : counts) EXPECT_EQ(lines.at(static_cast<std::size_t>(n.line - 1)), n.written) << n.value;
     for (const auto& r : held) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     EXPECT_EQ(lines.at(670 + 147 - 1), "libre");
@@ -518,7 +526,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
         if (free == "0") {
             EXPECT_EQ(loaded.Label5[0].caption(), "2");
             EXPECT_EQ(loaded.Label5[5].caption(), "0");
-            EXPECT_EQ(loaded.tfit, 6);
+            EXPECT_EQ(quindaro::Training(rig.g()).spentCounted, 6);
         } else {
             EXPECT_EQ(loaded.Label5[0].caption(), "1");
             EXPECT_EQ(loaded.Label5[5].caption(), "5");

@@ -26,7 +26,7 @@
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { 
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
-const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return g.Form1->Label4.caption(); }};
+const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
 const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return g.Form5->zuf.caption(); }};
 const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
 const Place kCompetition{"national competition", 13, Place::P,

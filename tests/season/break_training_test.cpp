@@ -16,7 +16,7 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/week_rig.h"
 
 namespace {
@@ -38,14 +38,14 @@ struct BreakRig {
         int total = 0;
         for (int k = 0; k < 6; ++k) {
             testing_support::PlantSkill(g, k, skills[k]);
-            g.Form1->nT[k].setCaption(std::to_string(skills[k]));
+            testing_support::PlantTrained(g, k, skills[k]);
             total += skills[k];
         }
         testing_support::PlantSkill(g, 6, total);
-        g.Form1->nT[6].setCaption(std::to_string(total));
+        testing_support::PlantTrained(g, 6, total);
     }
-    std::string skill(int k) { return g.Form1->Label3[k].caption(); }
-    std::string trained(int k) { return g.Form1->nT[k].caption(); }
+    std::string skill(int k) { return testing_support::SkillText(g, k); }
+    std::string trained(int k) { return std::to_string(quindaro::Training(g).trained[static_cast<std::size_t>(k)]); }
     void press() { g.saison->Command1.click(); }
 };
 
@@ -198,16 +198,15 @@ TEST(BreakTraining, TheNextWeekKeepsTheGains)
     auto& g = t.g;
     t.playWeek();
     t.finishWeek();
-    auto& training = *g.Form1;
     std::array<std::string, 7> before;
-    for (int k = 0; k < 7; ++k) before[static_cast<std::size_t>(k)] = training.Label3[k].caption();
+    for (int k = 0; k < 7; ++k) before[static_cast<std::size_t>(k)] = testing_support::SkillText(g, k);
     OpenBreak(g, true);
     g.saison->Option1[0].click();
     g.saison->Command1.click();
     t.playWeek();  // no training in between
     for (int k = 0; k < 5; ++k) {
         const long long was = platform::floorInt(platform::val(before[static_cast<std::size_t>(k)]));
-        EXPECT_EQ(training.Label3[k].caption(), std::to_string(was < 90 ? was + 2 : was)) << k;
+        EXPECT_EQ(testing_support::SkillText(g, k), std::to_string(was < 90 ? was + 2 : was)) << k;
     }
 }
 

@@ -14,7 +14,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct CupRun : match_testing::Ending {
         g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.career.profile.name = "Nico";
         g.career.record.coach = 10;
-        g.Form1->nT[6].setCaption("300");
+        testing_support::PlantTrained(g, 6, 300);
         g.career.week.matchday = 0;
         g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
         m.ShowSeasonStart();

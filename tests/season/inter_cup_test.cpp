@@ -18,7 +18,7 @@
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace {
 
@@ -151,8 +151,8 @@ struct CupMatch : Cup {
         setUp({0, 0, 0, 0, 0, 0});
         cup.spnr.setCaption(std::to_string(number));
         g.career.record.coach = 10;
-        g.Form1->nT[6].setCaption("300");
-        g.Form1->dif = 0;
+        testing_support::PlantTrained(g, 6, 300);
+        quindaro::Training(g).gain = 0;
         for (int c = 0; c < 4; ++c) {
             g.career.record.games[c] = 0;
             g.career.record.careerGames[c] = 4;
@@ -185,8 +185,8 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         SCOPED_TRACE(std::string(c.trbo) + " " + c.total + " " + std::to_string(c.dif));
         CupMatch t;
         t.g.career.record.coach = static_cast<int>(platform::val(c.trbo));
-        t.g.Form1->nT[6].setCaption(c.total);
-        t.g.Form1->dif = static_cast<std::int16_t>(c.dif);
+        testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
+        quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.dif);
         t.next();
         EXPECT_EQ(t.m.aufg.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";
@@ -259,8 +259,8 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
         EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
         const bool charged = std::string(c.totAfter) != "300";
-        EXPECT_EQ(t.g.Form1->Label3[5].caption(), charged ? c.fitAfter : "77");
-        EXPECT_EQ(t.g.Form1->Label3[6].caption(), charged ? c.totAfter : "333");
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), charged ? c.fitAfter : "77");
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), charged ? c.totAfter : "333");
     }
 }
 

@@ -23,7 +23,7 @@
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace {
 
@@ -242,14 +242,14 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         {"9", "399", 1, 8},
         {"20", "0", 0, 10},
         {"-20", "1000", 3, 3},
-        {"5.9", "299.9", -1, 3},
+        {"5.9", "299", -1, 3},
     };
     for (const auto& c : scores) {
         testing_support::GameRig rig;
         rig.loadTraining();
         auto& g = rig.g();
-        g.Form1->nT[6].setCaption(c.total);
-        g.Form1->dif = static_cast<std::int16_t>(c.dif);
+        testing_support::PlantTrained(g, 6, std::stoi(c.total));
+        quindaro::Training(g).gain = static_cast<std::int16_t>(c.dif);
         EXPECT_EQ(TournamentSelectionScore(g, platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
     const struct {
@@ -271,11 +271,11 @@ struct RunningTournament : SeasonEnd {
     RunningTournament()
     {
         g.career.record.nationalCoach = 16;  // 8 + total/100 + dif: plays
-        g.Form1->nT[6].setCaption("250");
-        g.Form1->dif = 0;
+        testing_support::PlantTrained(g, 6, 250);
+        quindaro::Training(g).gain = 0;
         testing_support::PlantSkill(g, 5, 60);
         testing_support::PlantSkill(g, 6, 400);
-        g.Form1->nT[5].setCaption("60");
+        testing_support::PlantTrained(g, 5, 60);
         lowestDraws();
         SetupNationalTournament(g);
     }
@@ -339,20 +339,19 @@ TEST(TournamentMatch, TrainingCost)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        auto& skills = t.g.Form1->Label3;
-        auto& trained = t.g.Form1->nT;
+        const auto& trained = quindaro::Training(t.g).trained;
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
-        trained[5].setCaption(c.fitness);
-        trained[6].setCaption("400");
+        testing_support::PlantTrained(t.g, 5, std::stoi(c.fitness));
+        testing_support::PlantTrained(t.g, 6, 400);
         if (!c.full) t.wm.ein.setValue(true);
         EXPECT_NE(t.wm.eins[0].value(), t.wm.ein.value());
         t.wm.Command1.click();
-        EXPECT_EQ(skills[5].caption(), c.fitnessAfter) << c.what;
-        EXPECT_EQ(skills[6].caption(), c.totalAfter) << c.what;
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitnessAfter) << c.what;
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totalAfter) << c.what;
         // The week's commit of the trained skills keeps the cost.
-        EXPECT_EQ(trained[5].caption(), c.fitnessAfter) << c.what;
-        EXPECT_EQ(trained[6].caption(), c.totalAfter) << c.what;
+        EXPECT_EQ(std::to_string(trained[5]), c.fitnessAfter) << c.what;
+        EXPECT_EQ(std::to_string(trained[6]), c.totalAfter) << c.what;
         if (c.fitness != std::string(c.fitnessAfter)) {
             EXPECT_EQ(t.wm.fit.caption(), c.fitnessAfter) << c.what;
             EXPECT_EQ(t.wm.tot.caption(), c.totalAfter) << c.what;
@@ -363,16 +362,15 @@ TEST(TournamentMatch, TrainingCost)
 TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
 {
     RunningTournament t;
-    auto& skills = t.g.Form1->Label3;
     t.wm.Command1.click();  // 60 / 400 -> 55 / 395
-    EXPECT_EQ(skills[6].caption(), "395");
+    EXPECT_EQ(testing_support::SkillText(t.g, 6), "395");
     // A chance in the match raised a skill: the total follows.
-    testing_support::PlantSkill(t.g, 2, std::stoi(skills[2].caption()) + 3);
+    testing_support::PlantSkill(t.g, 2, std::stoi(testing_support::SkillText(t.g, 2)) + 3);
     testing_support::PlantSkill(t.g, 6, 398);
     t.wm.show();
     t.wm.Command1.click();
-    EXPECT_EQ(skills[5].caption(), "50");
-    EXPECT_EQ(skills[6].caption(), "393");
+    EXPECT_EQ(testing_support::SkillText(t.g, 5), "50");
+    EXPECT_EQ(testing_support::SkillText(t.g, 6), "393");
     EXPECT_EQ(t.wm.fit.caption(), "50");
     EXPECT_EQ(t.wm.tot.caption(), "393");
 }
@@ -573,7 +571,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.national->qual.setCaption("conseguida");
     g.career.record.season = 3;
     g.career.record.nationalCoach = 16;
-    g.Form1->nT[6].setCaption("250");
+    testing_support::PlantTrained(g, 6, 250);
     testing_support::PlantSkill(g, 5, 60);
     g.saison->starke = "58";
     g.career.nationalTeam.squadLevel = 3;

@@ -15,7 +15,8 @@
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/skills.h"
+#include "training/training.h"
 
 namespace season_testing {
 
@@ -56,7 +57,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     const std::string& club = g.career.profile.club;
     long long goals = 0;
     for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record.goals[k])));
-    if (goals <= 30 || platform::floorInt(platform::val(g.Form1->Label3[6].caption())) <= 410) {
+    if (goals <= 30 || quindaro::SkillOf(g, quindaro::Skill::Total) <= 410) {
         rig.platform.random.push({scorer / 4.0});
     }
     const quindaro::EuropeanRun european = g.career.runs.european;

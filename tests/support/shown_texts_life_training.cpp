@@ -16,7 +16,7 @@
 #include "platform/field_count.h"
 #include "support/shown_texts.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace shown_texts {
 
@@ -114,9 +114,9 @@ void AddTrainingTexts(List& out)
     Add(out, "casino_screen.h kOneSpinAWeek", kOneSpinAWeek);
     Add(out, "casino_screen.h kOneSpinAWeekTitle", kOneSpinAWeekTitle);
     for (std::size_t i = 0; i < std::size(TrainingVerdictTable); ++i) {
-        Add(out, Row("training_screen.h TrainingVerdictTable", i), TrainingVerdictTable[i].comment);
+        Add(out, Row("training.h TrainingVerdictTable", i), TrainingVerdictTable[i].comment);
     }
-    Add(out, "training_screen.h kAwaitingTraining", kAwaitingTraining);
+    Add(out, "training.h kAwaitingTraining", kAwaitingTraining);
     // One score inside each band of the verdicts, the last one open-ended.
     for (const long long score : {0, 100, 220, 300, 400, 500, 600, 700, 800, 900, 1000}) {
         Add(out, "career_score_screen.cpp CareerClass(" + std::to_string(score) + ")", CareerClass(score));

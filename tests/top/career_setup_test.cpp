@@ -232,10 +232,10 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.profile.club, s.setupTeamName);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_FALSE(g.career.runs.championsPointsShown);
-    EXPECT_EQ(g.career.profile.age, 19);
-    EXPECT_EQ(g.career.profile.name, "Rubén Alcázar");
-    EXPECT_EQ(g.career.profile.nation, "Alemania");
-    EXPECT_EQ(g.career.profile.strength, 30);
+    EXPECT_EQ(g.Form10->Label51.caption(), "19");
+    EXPECT_EQ(g.Form10->Label41.caption(), "Rubén Alcázar");
+    EXPECT_EQ(g.Form10->Label81.caption(), "Alemania");
+    EXPECT_EQ(g.Form10->Label61.caption(), "30");
     EXPECT_EQ(g.national->nast.caption(), "68");
     EXPECT_EQ(g.national->wmem.caption(), "Clasificación para la Eurocopa");
     EXPECT_EQ(s.etotal, 30);

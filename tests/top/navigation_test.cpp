@@ -235,7 +235,7 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
         for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
         g.Form10->Image2000[7].click();
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), c.after[i]) << c.draw << " " << i;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), c.after[i]) << c.draw << " " << i;
     }
 }
 
@@ -251,9 +251,11 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         auto& g = career.g;
         auto& training = *g.Form1;
         testing_support::PlantSkill(g, 5, c.fitness);
-        training.punkte[7].setCaption("6");
-        training.bonus[0].setCaption("2");
-        training.Label5[5].setCaption("5");
+        auto& state = quindaro::Training(g);
+        state.conditionPoints = 6;
+        state.bonusPoints = 2;
+        state.freePoints = 5;
+        quindaro::ShowTraining(g);
         career.rig.platform.random.push({0.9});
         g.Form10->Image2000[7].click();
         EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;
@@ -270,7 +272,7 @@ TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        g.Form1->Command1.setEnabled(true);
+        testing_support::PlantTrainingOpen(g, true);
         g.Form5->verletzt[0].setCaption(c.health);
         career.rig.platform.random.push({0.9});
         g.Form10->Image2000[7].click();

@@ -32,10 +32,10 @@ struct Week {
         const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
         for (int i = 0; i < 7; ++i) {
             testing_support::PlantSkill(g, i, skills[i]);
-            g.Form1->nT[i].setCaption(trained[i]);
+            testing_support::PlantTrained(g, i, std::stoi(trained[i]));
         }
-        g.Form1->dif = 2;
-        g.Form1->Command1.setEnabled(false);
+        quindaro::Training(g).gain = 2;
+        testing_support::PlantTrainingOpen(g, false);
         g.career.record.coach = 0;
         g.career.record.nationalCoach = 0;
         for (int c = 0; c < 4; ++c) {
@@ -51,7 +51,7 @@ struct Week {
         g.mainWindow().show();
     }
     // A skill total that gives the rating r with dif 2 and coach 0.
-    void rate(int r) { g.Form1->nT[6].setCaption(std::to_string((r - 2) * 60)); }
+    void rate(int r) { testing_support::PlantTrained(g, 6, (r - 2) * 60); }
     void play()
     {
         rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
@@ -120,7 +120,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
-    EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
+    EXPECT_EQ(testing_support::SkillText(g, 0), "62");
     EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->nT[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
@@ -151,7 +151,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
 {
     Week w;
     auto& g = w.g;
-    g.Form1->Command1.setEnabled(true);
+    testing_support::PlantTrainingOpen(g, true);
     testing_support::PlantSkill(g, 5, 45);
     testing_support::PlantSkill(g, 6, 245);
     w.press();  // no share draws: the week does not start
@@ -161,14 +161,14 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(w.rig.messages[0].picture, 8);
     EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());
     EXPECT_EQ(g.Form1->Label41.caption(), "Ana");
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
-    EXPECT_EQ(g.Form1->Label3[6].caption(), "250");
-    EXPECT_EQ(g.Form1->Label3[0].caption(), "60");  // nothing committed
+    EXPECT_EQ(testing_support::SkillText(g, 5), "50");
+    EXPECT_EQ(testing_support::SkillText(g, 6), "250");
+    EXPECT_EQ(testing_support::SkillText(g, 0), "60");  // nothing committed
     EXPECT_EQ(g.Form5->Label1[7].caption(), "750");  // nothing paid
     EXPECT_EQ(w.games(0), 0);
 
     w.press();  // 50: no more gain
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
+    EXPECT_EQ(testing_support::SkillText(g, 5), "50");
 
     // an injured player skips the reminder
     g.Form5->verletzt[0].setCaption("lesionado");
@@ -186,7 +186,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     Week w;
     auto& g = w.g;
     auto& training = *g.Form1;
-    training.Command1.setEnabled(true);
+    testing_support::PlantTrainingOpen(g, true);
     testing_support::PlantSkill(g, 5, 17);
     testing_support::PlantSkill(g, 6, 217);
     for (int press = 1; press <= 3; ++press) {
@@ -220,7 +220,7 @@ TEST(WeekPreparation, InjuryWeek)
     Week w;
     auto& g = w.g;
     const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
-    for (int i = 0; i < 7; ++i) g.Form1->nT[i].setCaption(trained[i]);
+    for (int i = 0; i < 7; ++i) testing_support::PlantTrained(g, i, std::stoi(trained[i]));
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("1");
     w.play();
@@ -229,7 +229,7 @@ TEST(WeekPreparation, InjuryWeek)
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), after[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), after[i]) << i;
     EXPECT_EQ(w.games(0), 0);  // not in the match
 }
 
@@ -237,11 +237,11 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
 {
     Week w;
     auto& g = w.g;
-    g.Form1->nT[5].setCaption("90");
+    testing_support::PlantTrained(g, 5, 90);
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
     w.play();
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "90");
+    EXPECT_EQ(testing_support::SkillText(g, 5), "90");
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
 }
@@ -364,7 +364,7 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
     g.Form2->Command1_Click();
     EXPECT_TRUE(g.Form1->Command1.enabled());
-    g.Form1->Command1.setEnabled(false);
+    testing_support::PlantTrainingOpen(g, false);
     w.play();
     EXPECT_EQ(w.games(0), 2);
     EXPECT_EQ(g.Form5->Label1[7].caption(), "2250");
@@ -377,11 +377,11 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
     g.Form5->verletzt[0].setCaption("lesionado");
     g.Form5->verletzt[1].setCaption("3");
     w.play();
-    const std::string fitness = g.Form1->Label3[5].caption();
+    const std::string fitness = testing_support::SkillText(g, 5);
     w.press();
     EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
     EXPECT_EQ(g.career.cycle.weeksOut, 2);
-    EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
+    EXPECT_EQ(testing_support::SkillText(g, 5), fitness);
 }
 
 TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)

@@ -9,7 +9,7 @@
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -109,8 +109,8 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         m.weiter.show();
         m.cok.show();
         quindaro::ApplyMatchFatigue(g);
-        EXPECT_EQ(g.Form1->Label3[5].caption(), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
-        EXPECT_EQ(g.Form1->Label3[6].caption(), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(g.erg->spa.caption(), "");
         EXPECT_EQ(g.erg->spaz.caption(), "");
         EXPECT_FALSE(m.weiter.visible());

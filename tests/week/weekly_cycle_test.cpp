@@ -18,7 +18,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -101,7 +101,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_EQ(g.HZ->Label5.caption(), "Descanso");
     EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_FALSE(g.career.cycle.prepared);
-    EXPECT_TRUE(g.Form1->Command1.enabled());
+    EXPECT_TRUE(quindaro::Training(g).open);
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
     EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
 
@@ -109,10 +109,10 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     t.playWeek();
     g.career.cycle.weeksOut = 2;
     g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form1->Command1.setEnabled(false);
+    testing_support::PlantTrainingOpen(g, false);
     t.finishWeek();
     EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
-    EXPECT_FALSE(g.Form1->Command1.enabled());
+    EXPECT_FALSE(quindaro::Training(g).open);
 }
 
 // Matchday 0 with a club-cup place: the press goes into the club cup and
@@ -128,14 +128,14 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     t.g.career.cups.europeanTies = 1;
     g.career.record.coach = 25;
     const std::string headline = g.erg->ueber.caption();
-    g.Form1->Command1.setEnabled(false);
+    testing_support::PlantTrainingOpen(g, false);
     t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
     m.Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_EQ(t.g.career.cups.cupTiesWon, 0);
     EXPECT_EQ(t.g.career.cups.europeanTies, 0);
     EXPECT_EQ(std::to_string(g.career.record.coach), "20");
-    EXPECT_TRUE(g.Form1->Command1.enabled());
+    EXPECT_TRUE(quindaro::Training(g).open);
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_FALSE(g.erg.object().isVisible());
     EXPECT_EQ(g.erg->ueber.caption(), headline);
