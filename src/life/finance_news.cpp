@@ -13,7 +13,6 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -146,7 +145,7 @@ private:
     double bank() { return g_.career.money.bank; }
     double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
     bool risky() { return g_.Form5->Check2.value() == 1; }
-    bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
+    bool married() { return g_.career.cycle.maritalStatus == words::kMarriedTo; }
     double season() { return g_.career.record.season; }
     double age() { return valueOf(g_.mainWindow().Label51); }
 

@@ -13,7 +13,6 @@
 #include "game/game.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "season/break_texts.h"

@@ -8,7 +8,6 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -21,7 +20,7 @@ void NewsPage::erg_Command1_Click()
         auto& life = *g_.Form5;
         life.Label1[16].setCaption(std::string(c.name));
         life.Label1[11].setCaption(words::kMarriedTo);
-        g_.Form2->Label1.setCaption(words::kMarriedTo);
+        g_.career.cycle.maritalStatus = words::kMarriedTo;
         life.zuf.setCaption(std::string(c.mood));
         life.zufrieden = c.satisfaction;
         life.Picture1[2].setPicture(life.ImageList1.picture(c.image));

@@ -20,7 +20,6 @@
 #include "game/label_numbers.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/names.h"
 #include "platform/text.h"

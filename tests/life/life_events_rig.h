@@ -10,7 +10,6 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/weekly_events.h"
-#include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"
 
@@ -29,7 +28,7 @@ struct WeekEnd {
         rig.loadTraining();
         for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);
         testing_support::PlantSkill(g, 6, 300);
-        g.Form2->Label1.setCaption(marker);
+        g.career.cycle.maritalStatus = marker;
         g.Form5->Label1[11].setCaption(marker == "Casado con" ? "Casado con" : "soltero");
         g.erg->frau.setCaption("Semana tranquila en lo personal.");
         g.erg->priv.setCaption("");

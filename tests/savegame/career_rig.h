@@ -18,7 +18,6 @@
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
@@ -141,7 +140,7 @@ inline void MakeRich(quindaro::Game& g)
 {
     auto& life = *g.Form5;
     life.Label1[11].setCaption("Casado con");
-    g.Form2->Label1.setCaption("Casado con");
+    g.career.cycle.maritalStatus = "Casado con";
     life.Label1[16].setCaption("Ana");
     life.zuf.setCaption("contenta");
     life.zufrieden = 3;

@@ -9,7 +9,6 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 #include "top/career_setup.h"
 #include "week_rig.h"
@@ -108,7 +107,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     auto& news = g.erg.object();
     ASSERT_TRUE(news.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &news);
-    EXPECT_TRUE(g.Form2.object().isVisible());  // the page opens over the match screen
+    EXPECT_TRUE(g.matchScreenObject().isVisible());  // the page opens over the match screen
     EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
     EXPECT_EQ(g.Form3->Label1[7].caption(), "1");
     EXPECT_EQ(g.Form3->Label1[9].caption(), "Partido fuera de casa");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/match_screen.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
