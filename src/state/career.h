@@ -155,8 +155,9 @@ inline constexpr std::array<double, 11> kSalaryByLevel = {700,  750,  1000, 1500
 
 // The whole career. Still kept by their screens, not yet here: the player
 // header (name, age, nation, club, strength), private life, the league's
-// table and fixture, the European and national-tournament captions and the
-// career score page.
+// table and fixture, the European and national-tournament captions, the
+// career score page, and the match screen's header, score and line-up
+// status.
 struct Career {
     PlayerState player;
     MoneyState money;
