@@ -8,7 +8,6 @@
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "game/game.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {

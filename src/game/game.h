@@ -80,6 +80,10 @@ public:
     CareerChoice& careerChoiceObject();
     TournamentScreen& nationalTournament();
     TournamentScreen& interCup();
+    // The match screen as a screen, for those that only show, hide or
+    // load it: loaded first, or as it is.
+    platform::Form& matchScreen();
+    platform::Form& matchScreenObject();
 
 private:
     const platform::Services services_;

@@ -12,7 +12,6 @@
 #include "life/news_page.h"
 #include "life/private_life.h"
 #include "life/weekly_events.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -145,7 +144,7 @@ private:
     double bank() { return g_.career.money.bank; }
     double strength() { return g_.career.nextMatch.ownStrength.reckoned(); }
     bool risky() { return g_.career.life.riskyInvestments; }
-    bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
+    bool married() { return g_.career.cycle.maritalStatus == words::kMarriedTo; }
     double season() { return g_.career.record.season; }
     double age() { return g_.career.profile.age.value_or(0); }
 

@@ -7,7 +7,6 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "training/skills.h"
 
@@ -22,7 +21,7 @@ double FreshDraw(Game& g)
 void RollWeeklyEvents(Game& g)
 {
     ResetPrivateNews(g);
-    const std::string status = g.Form2->Label1.caption();
+    const std::string status = g.career.cycle.maritalStatus;
     if (status == words::kMarriedTo) {
         RollMarriedEvent(g);
     } else if (status == "-") {

@@ -87,7 +87,7 @@ constexpr const char* kFinalWhistle = "Final del partido";
 MatchScreen::MatchScreen(Game& g)
     : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}), tb(*this, "tb"),
       ta(*this, "ta"), minus(*this, "minus"), aufg(*this, "aufg"), cf(*this, "cf"), toran(*this, "toran"),
-      Label1(*this, "Label1"), Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
+      Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
       cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"),
@@ -212,8 +212,6 @@ void MatchScreen::design()
     text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);
     text(Label2[13], 112, 399, 472, 28, "Aún no ha habido ocasiones", 13, false, Align::Center, colors::kCaption);
 
-    text(Label1, 20, 744, 200, 20, "-", 10, false, Align::Left);
-    Label1.hide();
 
     // The cheerleader: one of seven moods, level score at first.
     for (int k = 1; k <= 7; ++k) {
@@ -262,6 +260,7 @@ void MatchScreen::Form_Load()
     g_.career.match.secondLegsDue = 0.0;
     cycle.nationalStanding = 0.0;
     cycle.kept = false;
+    cycle.maritalStatus = words::kNoValue;
     g_.career.cups.cupTiesWon = 0;
     g_.career.cups.europeanTies = 0;
     g_.career.nationalTeam.goesOn = 1;

@@ -74,7 +74,6 @@ public:
     platform::Label aufg;           // the player's line-up status
     platform::Label cf;             // the side that has the current chance
     platform::Label toran;          // outcome of the last chance
-    platform::Label Label1;         // marital marker, hidden
     MinuteBar Image8;               // the minute bar
     platform::Image Image9;         // backdrop of the minute bar, 90 minutes long
     // Mood pictures of the score.

@@ -399,7 +399,7 @@ void Walk(Game& g, SavedGame& s, B& b)
 
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
     b.mixed(s.altst, g.career.match.clubStrength);
-    b.text(s.maritalMarker, match.Label1);
+    b.text(s.maritalMarker, g.career.cycle.maritalStatus);
     b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
     b.flag(s.vera, g.career.cycle.kept);

@@ -21,7 +21,6 @@
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
 #include "season/season_break.h"
@@ -66,7 +65,7 @@ void DiscardCareerScreens(Game& g)
 void InitialiseScreens(Game& g)
 {
     Training(g);  // the training screen first
-    platform::Form* screens[] = {&g.Form2.object(), &g.Form3.object(), &g.Form4.object(),
+    platform::Form* screens[] = {&g.matchScreenObject(), &g.Form3.object(), &g.Form4.object(),
                                  &g.Form5.object(), &g.Form6.object(), &g.Form7.object(), &g.erg.object(),
                                  &g.saison.object(), &g.national.object(), &g.depot.object(), &g.HZ.object()};
     for (platform::Form* form : screens) form->ensureLoaded();

@@ -7,7 +7,6 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

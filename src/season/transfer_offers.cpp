@@ -12,7 +12,6 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/money.h"
-#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "season/break_texts.h"

@@ -159,6 +159,9 @@ struct WeekCycleState {
     // an empty line.
     std::optional<double> nationalStanding = 0.0;
     bool kept = false;  // a flag only the saved game holds (vera)
+    // The player's marital status as saved games keep it: «Casado con» once
+    // married, «-» before; set back to «-» whenever the match screen loads.
+    std::string maritalStatus = "-";
 };
 
 // The weekly salary in euros by salary level.

@@ -75,4 +75,8 @@ TournamentScreen& Game::nationalTournament() { return *wm; }
 
 TournamentScreen& Game::interCup() { return *uicup; }
 
+platform::Form& Game::matchScreen() { return *Form2; }
+
+platform::Form& Game::matchScreenObject() { return Form2.object(); }
+
 }  // namespace quindaro

@@ -19,7 +19,6 @@
 #include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -104,7 +103,7 @@ void PreparePrivateScreen(Game& g)
     auto& life = *g.Form5;
     RecomputeFortune(g);
     g.Form1->hide();
-    g.Form2->hide();
+    g.matchScreen().hide();
     g.Form3->hide();
     g.Form4->hide();
     auto& state = g.career.life;

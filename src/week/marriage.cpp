@@ -8,7 +8,6 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life.h"
-#include "match/match_screen.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -22,7 +21,7 @@ void NewsPage::erg_Command1_Click()
         life.partner = std::string(c.name);
         life.married = true;
         ScoreTheFortune(g_);
-        g_.Form2->Label1.setCaption(words::kMarriedTo);
+        g_.career.cycle.maritalStatus = words::kMarriedTo;
         life.mood = MoodOfWord(c.mood).value_or(kNoMood);
         life.satisfaction = c.satisfaction;
         auto& score = *g_.Form6;

@@ -4,7 +4,6 @@
 
 #include "game/game.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 

@@ -19,7 +19,6 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
-#include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/names.h"
 #include "platform/text.h"

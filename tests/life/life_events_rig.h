@@ -9,7 +9,6 @@
 
 #include "life/news_page.h"
 #include "life/weekly_events.h"
-#include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "training/training.h"
 
@@ -28,7 +27,7 @@ struct WeekEnd {
         rig.loadTraining();
         for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);
         testing_support::PlantSkill(g, 6, 300);
-        g.Form2->Label1.setCaption(marker);
+        g.career.cycle.maritalStatus = marker;
         g.career.life.married = marker == "Casado con";
         g.erg->frau.setCaption("Semana tranquila en lo personal.");
         g.erg->priv.setCaption("");

@@ -14,7 +14,6 @@
 
 #include <string>
 
-#include "match/match_screen.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"

@@ -17,7 +17,6 @@
 #include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/share_depot_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
@@ -140,7 +139,7 @@ inline void MakeRich(quindaro::Game& g)
 {
     auto& state = g.career.life;
     state.married = true;
-    g.Form2->Label1.setCaption("Casado con");
+    g.career.cycle.maritalStatus = "Casado con";
     state.partner = "Ana";
     state.mood = 3;  // «contenta»
     state.satisfaction = 3;

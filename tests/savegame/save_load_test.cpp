@@ -15,7 +15,6 @@
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
@@ -571,7 +570,7 @@ TEST(LoadingAGame, TheLoadedWeekIsPlayed)
                                                            0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     g.Form10->Image2000[8].click();
     EXPECT_TRUE(g.career.cycle.prepared);
-    EXPECT_TRUE(g.Form2->isVisible());
+    EXPECT_TRUE(g.matchScreen().isVisible());
 }
 
 }  // namespace

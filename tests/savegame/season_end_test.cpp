@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "career/season_screen.h"
+#include "match/match_screen.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"

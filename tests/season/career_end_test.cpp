@@ -8,7 +8,6 @@
 
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
-#include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
 #include "season/season_break.h"
@@ -266,7 +265,7 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
     score.show();
     score.Image2000[8].click();  // "JUEGO" leads nowhere now
     EXPECT_EQ(g.stage().zOrder().back(), &score);
-    EXPECT_FALSE(g.Form2.object().isVisible());
+    EXPECT_FALSE(g.matchScreenObject().isVisible());
     score.Label10.click();
     EXPECT_TRUE(g.Formstart.object().isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &g.Formstart.object());

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

@@ -10,7 +10,6 @@
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
-#include "match/match_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"

@@ -8,7 +8,6 @@
 #include "career/league.h"
 #include "career/season_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "season/season_break.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"

@@ -10,7 +10,6 @@
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "season/season_break.h"
 #include "support/control_texts.h"
 #include "support/game_rig.h"
@@ -86,7 +85,7 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
         {&main.Label7, "Ayuda: Selección nacional", 6, "Situación en la selección", {&*g.national}},
         {&main.Label19, "Ayuda: Clasificación", 9, "temporada", {&*g.Form3}},
         {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos", {&*g.Form1}},
-        {&main.Label16, "Ayuda: Partido", 8, "partido", {&*g.Form2, &main}},
+        {&main.Label16, "Ayuda: Partido", 8, "partido", {&g.matchScreen(), &main}},
         {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra", {&*g.action, &main}},
         {&main.Label22, "Ayuda: Fin de la temporada", 9, "cambiar", {&*g.saison}},
     };

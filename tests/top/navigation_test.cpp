@@ -9,7 +9,6 @@
 #include "career/national_team_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -107,7 +106,7 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
         EXPECT_EQ(g.career.cycle.weeksOut, 2);
         EXPECT_FALSE(g.Formstart.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
-        EXPECT_FALSE(g.Form2.object().isVisible());
+        EXPECT_FALSE(g.matchScreenObject().isVisible());
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
-#include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/training_screen.h"

@@ -6,7 +6,6 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week_rig.h"
@@ -51,7 +50,7 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         EXPECT_EQ(life.Label1[11].caption(), "Casado con");
         EXPECT_EQ(g.career.life.partner, name);
         EXPECT_TRUE(g.career.life.married);
-        EXPECT_EQ(g.Form2->Label1.caption(), "Casado con");
+        EXPECT_EQ(g.career.cycle.maritalStatus, "Casado con");
         EXPECT_EQ(life.zuf.caption(), c.mood) << name;
         EXPECT_EQ(g.career.life.satisfaction, c.satisfaction) << name;
         EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;

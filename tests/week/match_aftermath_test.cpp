@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/match_screen.h"
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/match_screen.h"
 #include "platform/text.h"
 
 #include "frame/screen_frame.h"

@@ -10,7 +10,6 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 #include "top/career_setup.h"
 #include "week_rig.h"
@@ -109,7 +108,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     auto& news = g.erg.object();
     ASSERT_TRUE(news.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &news);
-    EXPECT_TRUE(g.Form2.object().isVisible());  // the page opens over the match screen
+    EXPECT_TRUE(g.matchScreenObject().isVisible());  // the page opens over the match screen
     EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
     EXPECT_EQ(g.career.nextMatch.matchday, 1);
     EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);

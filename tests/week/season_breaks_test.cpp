@@ -8,7 +8,6 @@
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "week/weekly_cycle.h"

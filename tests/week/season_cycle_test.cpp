@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 
 #include <iterator>

@@ -7,6 +7,7 @@
 #include <string>
 #include "career/season_screen.h"
 #include "career/season_words.h"
+#include "match/match_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

@@ -11,11 +11,14 @@
 #include "career/league_files.h"
 #include "career/season_calendar.h"
 #include "frame/screen_frame.h"
-#include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
+
+namespace quindaro {
+class MatchScreen;
+}
 
 namespace week_testing {
 
@@ -47,7 +50,7 @@ struct Career {
     }
 
     int last() { return g.ver.lastTeamIndex; }
-    quindaro::MatchScreen& match() { return *g.Form2; }
+    quindaro::MatchScreen& match();
 
     // "JUEGO" after the week's training: the shares move (four draws) and
     // the match screen shows the week's match.
@@ -58,23 +61,13 @@ struct Career {
         auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
         ASSERT_NE(top, nullptr) << "no navigation bar on top";
         top->Image2000[8].click();
-        ASSERT_TRUE(match().isVisible());
+        ASSERT_TRUE(g.matchScreen().isVisible());
     }
 
     // The league's draws of one press in a league week after matchday 0:
     // the scorers, then one result for each match of the round but the
     // player's (`pairDraws` in the round's order, 0 for the rest).
-    void pushLeagueDraws(const std::vector<double>& pairDraws = {})
-    {
-        auto& m = match();
-        if (g.career.week.kind != quindaro::MatchKind::League || g.career.week.matchday == 0) return;
-        for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
-        if (m.Label2[6].caption() == "-") return;
-        for (int i = 0; i < (last() + 1) / 2 - 1; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            rig.platform.random.push({at < pairDraws.size() ? pairDraws[at] : 0.0});
-        }
-    }
+    void pushLeagueDraws(const std::vector<double>& pairDraws = {});
 
     // A qualifier follows league matchday `c` in this season.
     bool IsQualifierDay(int c)
@@ -106,29 +99,10 @@ struct Career {
 
     // The week's life events after the press (none when it opens the club
     // cup): no private news, no sport news, no finance news.
-    void pushQuietLifeDraws()
-    {
-        auto& m = match();
-        if (g.career.week.matchday == 0 && g.career.cups.seasonStart == quindaro::CupsState::Start::ClubCup) return;
-        const std::string& status = m.Label1.caption();
-        if (status == "-" || status == "Casado con") rig.platform.random.push({0.0});
-        rig.platform.random.push({0.5, 0.0});
-    }
+    void pushQuietLifeDraws();
 
     // The match ends own : other and the next-week button is pressed.
-    void finishWeek(int own = 0, int other = 0, const std::vector<double>& pairDraws = {})
-    {
-        auto& m = match();
-        m.tb.setCaption(std::to_string(own));
-        m.ta.setCaption(std::to_string(other));
-        m.ShowEndOfMatch();
-        pushLeagueDraws(pairDraws);
-        pushSchedulingDraws();
-        pushQuietLifeDraws();
-        m.Command1.click();
-        // The week drew exactly what the league's week needs.
-        EXPECT_EQ(rig.platform.random.remaining(), 0u);
-    }
+    void finishWeek(int own = 0, int other = 0, const std::vector<double>& pairDraws = {});
 
     // Season order row of the own club.
     int ownRow() { return last() - g.Formstart->nr; }
