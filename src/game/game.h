@@ -65,12 +65,14 @@ public:
 
     // What the screens above the subsystems do for them: the chosen nation's
     // flag (the set-up screen), a new game (the main window's "Nueva
-    // partida"), the way out of the program (the start screen's), and the
-    // week the match screen's button plays (the weekly cycle).
+    // partida"), the way out of the program (the start screen's), the week
+    // the match screen's button plays (the weekly cycle), and where a click
+    // on the navigation bar's icon 0..9 leads (the main window's).
     std::string nationFlag();
     void newGame();
     void endProgram();
     void playWeek();
+    void navigate(int icon);
 
     // The top screens as the parts the folders below read, each loaded
     // first: the main window's frame and header, the set-up's choice (also

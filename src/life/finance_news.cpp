@@ -4,7 +4,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "match/health_record.h"
 
 namespace quindaro {

@@ -2,7 +2,6 @@
 // rolls, and the steps tried after the loop.
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"

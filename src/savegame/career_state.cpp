@@ -13,7 +13,7 @@
 #include "career/list_rows.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "life/money.h"
 #include "life/news_page.h"
@@ -138,7 +138,7 @@ void Store::rebuild(Rebuild step)
     }
     case Rebuild::Flags: {
         const std::string flag = g.careerChoice().flagPicture();
-        g.mainWindow().Picture3.setPicture(flag);
+        g.mainWindow().ShowHeader();
         g.national->Picture1.setPicture(flag);
         break;
     }

@@ -5,7 +5,6 @@
 #include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/names.h"

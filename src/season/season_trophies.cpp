@@ -2,7 +2,6 @@
 // European place a cup title earns the club.
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/european_places.h"
 #include "season/season_break.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/navigation.h"
+#include "frame/screen_frame.h"
 #include "life/casino_screen.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
@@ -163,7 +164,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
         EXPECT_EQ(life.Picture1[2].visible(), married);
         EXPECT_EQ(life.Picture1[3].visible(), married);
         EXPECT_EQ(life.Picture1[3].picture(), "");  // no child yet
-        EXPECT_EQ(life.Label41.caption(), "Ana");
+        EXPECT_EQ(life.screenFrame().Label41.caption(), "Ana");
     }
 }
 

@@ -9,7 +9,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
-#include "frame/screen_frame.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"

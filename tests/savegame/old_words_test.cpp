@@ -11,7 +11,6 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -322,7 +323,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     const std::string own = g.Form3->List4.list(17 - g.Formstart->nr);
     EXPECT_EQ(g.saison->starke, own);
     EXPECT_EQ(g.Form3->Label1[3].caption(), own);
-    EXPECT_EQ(g.Form10->Picture3.picture(), g.Formstart->flagPicture());
+    EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flagPicture());
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were
     EXPECT_EQ(g.Form2->nat.value(), 412);
@@ -525,7 +526,7 @@ TEST(LoadingAGame, TheLoadedWeekIsPlayed)
     auto& g = rig.g();
     rig.platform.random.push(std::initializer_list<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                                            0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-    g.Form10->Image2000[8].click();
+    testing_support::NavIcon(*g.Form10, 8).click();
     EXPECT_TRUE(g.Form2->weekPrepared);
     EXPECT_TRUE(g.Form2->isVisible());
 }

@@ -91,7 +91,7 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         auto& match = *g.Form2;
         const auto games = GamesCounted(g);
         g.Form1->Command1.setEnabled(false);  // the week's training done
-        g.Form10->Image2000[8].click();
+        testing_support::NavIcon(*g.Form10, 8).click();
         ASSERT_TRUE(match.isVisible());
         EXPECT_FALSE(match.start.visible());
         EXPECT_TRUE(match.Command1.visible());

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
@@ -264,7 +263,7 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
 
     auto& score = *g.Form6;
     score.show();
-    score.Image2000[8].click();  // "JUEGO" leads nowhere now
+    testing_support::NavIcon(score, 8).click();  // "JUEGO" leads nowhere now
     EXPECT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_FALSE(g.Form2.object().isVisible());
     score.Label10.click();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "match/full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
@@ -31,7 +30,6 @@ struct CupRun : match_testing::Ending {
         g.Formstart->land = "Alemania";
         store.Label1[2].setCaption("Club A");
         store.Label1[3].setCaption("70");
-        store.Label41.setCaption("Nico");
         store.wetin.setCaption("No clasificado");
         g.career.profile.name = "Nico";
         g.career.record.coach = 10;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
@@ -42,7 +41,6 @@ struct Cup {
         g.Formstart->land = land;
         store.Label1[2].setCaption(club);
         store.Label1[3].setCaption("71");
-        store.Label41.setCaption("Nico");
         g.career.profile.name = "Nico";
         g.career.profile.club = club;
         testing_support::PlantSkill(g, 5, 80.7);

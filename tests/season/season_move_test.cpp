@@ -8,7 +8,6 @@
 
 #include "career/league.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"

@@ -95,6 +95,9 @@ void PlantMoney(quindaro::Game& g, const PlantedMoney& m);
 void PlantSkill(quindaro::Game& g, int index, double value);
 void PlantSkill(quindaro::Game& g, int index, const std::string& value);
 
+// Icon 0..9 of a framed screen's navigation bar, as the player clicks it.
+platform::Image& NavIcon(quindaro::FramedScreen& screen, int index);
+
 // The message box's way on, never the end: its lone "Continuar", or "Continuar" on
 // the quit question.
 void GoOn(quindaro::MessageBox& box);

@@ -7,6 +7,7 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -244,7 +245,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.career.record.rankedNames.at(12), "Rubén Alcázar");
     EXPECT_EQ(g.Form6->staver.caption(), "* " + s.setupTeamName + " * ");
-    EXPECT_EQ(season.Label41.caption(), "Rubén Alcázar");
+    EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
 }
 
 TEST_F(Setup, SkillsBecomeStartValues)

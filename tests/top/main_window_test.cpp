@@ -6,6 +6,7 @@
 #include <string>
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
@@ -177,7 +178,7 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     g.Form10->show();
     EXPECT_EQ(g.Form10->Label4.caption(), "1");
     EXPECT_EQ(g.career.profile.name, "");
-    EXPECT_EQ(g.Form10->Label41.caption(), "");
+    EXPECT_EQ(g.Form10->screenFrame().Label41.caption(), "");
 }
 
 // Every way the game offers to a new career leads to its set-up, fresh: the

@@ -6,7 +6,6 @@
 
 #include "platform/text.h"
 
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "platform/names.h"
