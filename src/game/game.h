@@ -46,6 +46,13 @@ class CareerChoice;
 class HealthRecord;
 class TournamentScreen;
 
+// The main window's two settings: they hold for the whole run of the
+// program, through new and loaded games.
+struct Settings {
+    bool soundsOff = false;      // the numbered sounds are off
+    double waitAfterChance = 1;  // seconds the game waits after a chance; 1 again whenever the main window loads
+};
+
 class Game {
 public:
     explicit Game(const platform::Services& services);
@@ -60,8 +67,8 @@ public:
     // Shows the first screen.
     void begin();
     // The main window's sound switch, and its waiting time after a chance.
-    bool soundOn() const;
-    double waitingTime() const;
+    bool soundOn() const { return !settings.soundsOff; }
+    double waitingTime() const { return settings.waitAfterChance; }
 
     // What the screens above the subsystems do for them: the chosen nation's
     // flag (the set-up screen), a new game (the main window's "Nueva
@@ -94,6 +101,7 @@ public:
     // What the career is; the screens below show it.
     Career career;
     Ver ver;
+    Settings settings;
 
     // start-up, set-up, main window and message box
     platform::Screen<StartScreen> start;

@@ -52,10 +52,6 @@ Game::Game(const platform::Services& services)
 
 void Game::begin() { start->show(); }
 
-bool Game::soundOn() const { return Form10.object().soundaus == 0; }
-
-double Game::waitingTime() const { return Form10.object().verzog; }
-
 std::string Game::nationFlag() { return Formstart->flagPicture(); }
 
 void Game::newGame() { Form10->Label9_Click(); }

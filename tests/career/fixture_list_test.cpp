@@ -6,7 +6,6 @@
 #include "career/league_rig.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
-#include "top/main_window.h"
 
 using career_testing::LeagueRig;
 using quindaro::FixtureListScreen;
@@ -110,7 +109,7 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
     }
 }
 
-TEST(FixtureList, ClubNameComesFromTheMainWindow)
+TEST(FixtureList, ClubNameComesFromTheCareer)
 {
     LeagueRig r;
     auto& g = r.g();

@@ -12,7 +12,6 @@
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 using testing_support::GameRig;
@@ -217,7 +216,7 @@ TEST(PrivateLife, Doors)
     EXPECT_TRUE(life.Command1[0].enabled());  // no spin: the week's visit stays open
 
     // sounds off: the casino opens silently
-    g.Form10->soundaus = 1;
+    g.settings.soundsOff = true;
     rig.platform.sound.played.clear();
     life.Command1[0].click();
     EXPECT_TRUE(rig.platform.sound.played.empty());

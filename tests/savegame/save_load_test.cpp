@@ -351,8 +351,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     g.saison->veralt = "Club X";
     g.Form2->weekPrepared = true;
     g.career.record.scorerNames.push_back("extra");
-    g.Form10->verzog = 3;
-    g.Form10->soundaus = 1;
+    g.settings.waitAfterChance = 3;
+    g.settings.soundsOff = true;
     g.uicup->Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
     rig.messages.clear();
     rig.load(saved);
@@ -369,8 +369,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
     EXPECT_EQ(g.Form3->na.listCount(), 54);
     EXPECT_NE(g.uicup->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
-    EXPECT_EQ(g.Form10->verzog, 3);
-    EXPECT_EQ(g.Form10->soundaus, 1);
+    EXPECT_EQ(g.settings.waitAfterChance, 3);
+    EXPECT_TRUE(g.settings.soundsOff);
 
     rig.save(rig.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(saved));

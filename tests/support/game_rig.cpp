@@ -120,6 +120,10 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
     }
 }
 
+void ClickSave(quindaro::Game& g) { g.Form10->Label17.click(); }
+
+void ClickLoad(quindaro::Game& g) { g.Form10->Label10.click(); }
+
 platform::Image& NavIcon(quindaro::FramedScreen& screen, int index) { return screen.screenFrame().Image2000[index]; }
 
 void GoOn(quindaro::MessageBox& box)

@@ -95,6 +95,10 @@ void PlantMoney(quindaro::Game& g, const PlantedMoney& m);
 void PlantSkill(quindaro::Game& g, int index, double value);
 void PlantSkill(quindaro::Game& g, int index, const std::string& value);
 
+// The main window's "Guardar partida" and "Cargar partida", clicked.
+void ClickSave(quindaro::Game& g);
+void ClickLoad(quindaro::Game& g);
+
 // Icon 0..9 of a framed screen's navigation bar, as the player clicks it.
 platform::Image& NavIcon(quindaro::FramedScreen& screen, int index);
 

@@ -10,7 +10,6 @@
 #include "frame/screen_frame.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 using testing_support::GameRig;
@@ -55,7 +54,7 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
     // The start jingle plays as the screen loads, even with sounds off.
     quindaro::Game fresh(rig.platform.services());
-    fresh.Form10.object().soundaus = 1;
+    fresh.settings.soundsOff = true;
     rig.platform.sound.played.clear();
     fresh.Formstart.object().ensureLoaded();
     EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});

@@ -89,7 +89,7 @@ TEST(Navigation, EveryIconShowsItsScreen)
 TEST(Navigation, SoundsOffPlaysNothing)
 {
     Career career;
-    career.g.Form10->soundaus = 1;
+    career.g.settings.soundsOff = true;
     for (int index : {1, 2, 4, 5, 6, 9}) career.g.Form10->Image2000_Click(index);
     EXPECT_TRUE(career.rig.platform.sound.played.empty());
 }
