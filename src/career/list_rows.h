@@ -4,6 +4,7 @@
 // (or 0), and writing a row past the end appends it and any rows between.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -51,6 +52,12 @@ const T& RowAt(const std::vector<T>& rows, int i, const char* what)
                                   platform::counted(static_cast<long long>(rows.size()), platform::nouns::kEntry));
     }
     return rows[static_cast<std::size_t>(i)];
+}
+
+template <class T>
+T& RowAt(std::vector<T>& rows, int i, const char* what)
+{
+    return const_cast<T&>(RowAt(std::as_const(rows), i, what));
 }
 
 }  // namespace quindaro

@@ -9,6 +9,8 @@
 #include "career/career_choice.h"
 #include "career/fixture_list.h"
 #include "career/league_files.h"
+#include "career/list_rows.h"
+#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -161,6 +163,34 @@ void SeasonScreen::Form_Activate()
     }
 
     SortByStrength();
+    ShowRuns();
+    ShowNextMatch();
+}
+
+void SeasonScreen::ShowNextMatch()
+{
+    const NextMatchState& next = g_.career.nextMatch;
+    Label1[2].setCaption(next.ownSide);
+    Label1[3].setCaption(StrengthText(next.ownStrength));
+    Label1[4].setCaption(next.opponent);
+    Label1[6].setCaption(NextMatchKindWord(next.kind));
+    Label1[7].setCaption(MatchdayText(next.matchday));
+    Label1[8].setCaption(StrengthText(next.opponentStrength));
+    Label1[9].setCaption(VenueWord(next.venue));
+}
+
+void SeasonScreen::ShowRuns()
+{
+    const SeasonRunsState& runs = g_.career.runs;
+    wetin.setCaption(EuropeanRunWord(runs.european));
+    wetpo.setCaption(CupRunWord(runs.cup));
+    chpu.setCaption(platform::numText(runs.championsPoints));
+    chpu.setVisible(runs.championsPointsShown);
+    chpul.setVisible(runs.championsPointsShown);
+    for (int k = 0; k < SeasonRunsState::kRivals; ++k) {
+        pogegner[k].setCaption(RowAt(runs.cupRivals, k, "pogegner"));
+        intgegner[k].setCaption(RowAt(runs.europeanRivals, k, "intgegner"));
+    }
 }
 
 void SeasonScreen::SortByStrength()

@@ -22,7 +22,7 @@ public:
     // International pools, names and strengths ("int" is the game's name).
     platform::ListBox int_, intst, na, nast, nae, naest, naa, naast, ui, uist, acu, acust;
 
-    // Next-match record and fixed captions (there is no 12).
+    // The next match's captions and fixed headings (there is no 12).
     platform::ControlArray<platform::Label> Label1;
     // Competition status of the player's club.
     platform::Label wetpo, wetin, chpu, chpul;
@@ -37,6 +37,11 @@ public:
     // Clubs into strength order, strongest first; equal strengths keep
     // their order. Entries beyond the league, if any, stay where they are.
     void SortByStrength();
+
+    // The career's cup and European runs, and its next match, into their
+    // captions.
+    void ShowRuns();
+    void ShowNextMatch();
 
 private:
     // A week without a rival shows that there is no match, not a venue.

@@ -355,7 +355,7 @@ bool ChanceScreen::SubstitutionDue()
     auto& random = g_.random();
     random.randomize();
     const bool draw = platform::roundHalfEven(random.next() + 0.3) >= 1;
-    const double n = val(Label1[1].caption());
+    const int n = g_.career.match.chances;
     const int goals = g_.career.week.playerGoals;
     return draw && (n >= 6 || goals >= 5 || (goals < 1 && n >= 3));
 }

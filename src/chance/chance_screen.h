@@ -11,6 +11,7 @@
 
 #include "frame/shot_power.h"
 #include "frame/shot_power_bar.h"
+#include "chance/situation_codes.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
 #include "state/career.h"
@@ -29,27 +30,6 @@ struct Score;
 struct Loss;
 enum class Line;
 }  // namespace shot
-
-// The situation codes of wasi.
-namespace situation {
-inline constexpr int kGoalKick = 0;        // saved goal kick: chip or normal shot
-inline constexpr int kPenalty = 1;
-inline constexpr int kFreeKick = 2;        // with a wall
-inline constexpr int kCornerHeader = 3;
-inline constexpr int kRoundTheKeeper = 4;
-inline constexpr int kShotOnGoal = 5;      // also the one-on-one shot
-inline constexpr int kCrossHeader = 6;
-inline constexpr int kForcedLongShot = 7;
-inline constexpr int kRunningAlone = 9;
-inline constexpr int kQuickCounter = 10;
-inline constexpr int kHighBall = 11;
-inline constexpr int kWing = 18;
-inline constexpr int kThrowInHeader = 20;
-inline constexpr int kOffsideTrap = 21;
-inline constexpr int kQuickFreeKick = 22;
-// A shot situation: the goal zones are open.
-bool IsShot(int code);
-}  // namespace situation
 
 // The drawn power bar: its width in twips is 125 per power unit, 15 at rest;
 // its pixels are rounded down.
@@ -140,7 +120,7 @@ public:
     // The skill rises by amount while it is below the ceiling.
     void RaiseSkill(quindaro::Skill s, int amount, int ceiling);
     // The skill falls by amount when it passes the test.
-    enum class Floor { Above10, AtLeast10, Above5, AtLeast15 };
+    using Floor = SkillFloor;
     void LowerSkill(quindaro::Skill s, Floor test, int amount = 1);
     // The skill and the total move by `amount`; the screen's column shows them.
     void MoveSkill(quindaro::Skill s, int amount);

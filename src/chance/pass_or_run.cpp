@@ -153,9 +153,8 @@ void ChanceScreen::BookTeammateGoal(const std::string& outcome)
 
 void ChanceScreen::ReturnChance()
 {
-    auto& match = *g_.Form2;
-    match.chance = static_cast<std::int16_t>(match.chance - 1);
-    Label1[1].setCaption(numText(match.chance));
+    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances - 1);
+    Label1[1].setCaption(numText(g_.career.match.chances));
 }
 
 }  // namespace quindaro

@@ -1,13 +1,15 @@
 #pragma once
 // The shots as data: for each shot situation, the tests a released shot
 // must pass on its way to goal, in the order they are drawn, what each
-// failure costs, and what the goal brings. ChanceScreen::ResolveShot runs
-// a row; the rows are the whole difference between the shots.
+// failure costs, and what the goal brings. The chance screen runs a row
+// (ChanceScreen::ResolveShot); the rows are the whole difference between
+// the shots.
 
 #include <array>
 #include <optional>
 
-#include "chance/chance_screen.h"
+#include "chance/situation_codes.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -35,7 +37,7 @@ enum class Picture { None, Zone, Miss, Taken };  // the keeper at the zone, the 
 struct Loss {
     std::optional<Skill> skill = kNoSkill;  // falls by one; with `alsoSkill`, both or neither
     std::optional<Skill> alsoSkill = kNoSkill;
-    ChanceScreen::Floor floor = ChanceScreen::Floor::Above10;
+    SkillFloor floor = SkillFloor::Above10;
     Picture picture = Picture::None;
     bool misKick = false;             // the mis-kick sound, and the fans may boo: round(draw + 0.35) < 1
 };
@@ -97,7 +99,7 @@ struct Row {
 };
 
 namespace detail {
-using F = ChanceScreen::Floor;
+using F = SkillFloor;
 inline constexpr const char* kKeeperHasIt = "El portero tiene el balón.";
 inline constexpr const char* kKeeperBeaten = "El portero está vencido.";
 inline constexpr const char* kKeeperJumpsAndSaves = "El portero salta y detiene el balón.";

@@ -71,9 +71,8 @@ void ChanceScreen::EnterDivePenalty()
     wasi = situation::kPenalty;
     erg.setCaption(kPenaltyText);
     Check1.show();
-    auto& match = *g_.Form2;
-    match.chance = static_cast<std::int16_t>(match.chance + 1);
-    Label1[1].setCaption(numText(match.chance));
+    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances + 1);
+    Label1[1].setCaption(numText(g_.career.match.chances));
     HighlightSkill(Skill::SetPieces);
     EnableZones(true);
     ShowScene(Scene::None);

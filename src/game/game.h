@@ -43,7 +43,6 @@ class CasinoScreen;
 // The parts of them that folders below read.
 class FramedScreen;
 class CareerChoice;
-class HealthRecord;
 class TournamentScreen;
 
 // The main window's two settings: they hold for the whole run of the
@@ -83,13 +82,11 @@ public:
 
     // The top screens as the parts the folders below read, each loaded
     // first: the main window's frame and header, the set-up's choice (also
-    // as it is, without loading the set-up screen), the private life
-    // screen's health record, the national tournament (wm) and the
-    // international club cup (uicup).
+    // as it is, without loading the set-up screen), the national
+    // tournament (wm) and the international club cup (uicup).
     FramedScreen& mainWindow();
     CareerChoice& careerChoice();
     CareerChoice& careerChoiceObject();
-    HealthRecord& healthRecord();
     TournamentScreen& nationalTournament();
     TournamentScreen& interCup();
 

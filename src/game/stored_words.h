@@ -66,6 +66,8 @@ inline constexpr const char* kOutOfCup = "Eliminado";
 
 // The European cup of the season (Form3.wetin) when the club plays none.
 inline constexpr const char* kNoEuropeanCup = "No clasificado";
+// The other European cup of the season (Form3.wetin), beside kChampionsLeague.
+inline constexpr const char* kUefaCup = "Copa UEFA";
 
 // The national team's competition of the season (national.wmem).
 inline constexpr const char* kEuroCup = "Eurocopa";

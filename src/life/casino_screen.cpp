@@ -85,7 +85,7 @@ void CasinoScreen::HideResult()
 void CasinoScreen::Image1_Click(int index)
 {
     // One spin a week: the private life's casino door stays shut until the next.
-    if (!g_.Form5->Command1[0].enabled()) {
+    if (!g_.career.life.casinoOpen) {
         ShowMessage(g_, std::string(kOneSpinAWeek), std::string(kOneSpinAWeekTitle), 7);
         return;
     }
@@ -142,7 +142,7 @@ void CasinoScreen::Image1_Click(int index)
         BookCash(g_, -*stake);
     }
     // One spin a week.
-    g_.Form5->Command1[0].setEnabled(false);
+    g_.career.life.casinoOpen = false;
 }
 
 void CasinoScreen::end_Click()

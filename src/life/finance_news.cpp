@@ -3,14 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -143,8 +142,8 @@ public:
 
 private:
     double bank() { return g_.career.money.bank; }
-    double strength() { return std::floor(valueOf(g_.Form3->Label1[3])); }
-    bool risky() { return g_.Form5->Check2.value() == 1; }
+    double strength() { return g_.career.nextMatch.ownStrength.reckoned(); }
+    bool risky() { return g_.career.life.riskyInvestments; }
     bool married() { return g_.Form2->Label1.caption() == words::kMarriedTo; }
     double season() { return g_.career.record.season; }
     double age() { return g_.career.profile.age.value_or(0); }
@@ -154,11 +153,11 @@ private:
 
 void PartnerEffect(Game& g, int s, int sound, bool changeSatisfaction, bool restAfter)
 {
-    auto& life = *g.Form5;
-    if (changeSatisfaction) life.zufrieden = static_cast<std::int16_t>(life.zufrieden + s);
+    auto& life = g.career.life;
+    if (changeSatisfaction) life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
     if (!restAfter) return;
     RequestSound(g, sound);
-    life.frau(life.zufrieden);
+    SetPartnerMood(life);
 }
 
 }  // namespace

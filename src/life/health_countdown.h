@@ -1,16 +1,34 @@
 #pragma once
-// An injury or a suspension counted down by one match.
+// The player's health: its stored words, and an injury or a suspension
+// counted down by one match.
 
+#include <iterator>
+#include <optional>
 #include <string_view>
+
+#include "game/stored_words.h"
+#include "state/career.h"
 
 namespace quindaro {
 
 class Game;
 
-// When the player's health reads `status` ("lesionado" or "sancionado") he
-// misses the coming match (Form2.aufg := status) and one week of it is over
-// in both copies, Form5.verletzt(1) and Form2.ausf; at 0 weeks or below it
-// is over: "sano", both copies 0. Returns whether it counted.
-bool CountDownHealth(Game& g, std::string_view status);
+// The stored word of each Health, in its order.
+inline constexpr std::string_view kHealthWords[] = {words::kFit, words::kInjured, words::kSuspended};
+inline std::string_view HealthWord(Health h) { return kHealthWords[static_cast<std::size_t>(h)]; }
+// The Health a stored word names, if any.
+inline std::optional<Health> HealthOfWord(std::string_view word)
+{
+    for (std::size_t i = 0; i < std::size(kHealthWords); ++i) {
+        if (kHealthWords[i] == word) return static_cast<Health>(i);
+    }
+    return std::nullopt;
+}
+
+// When the player's health is `status` (injured or suspended) he misses the
+// coming match (Form2.aufg := its word) and one week of it is over in both
+// copies, the career's weeks out and Form2.ausf; at 0 weeks or below it is
+// over: fit, both copies 0. Returns whether it counted.
+bool CountDownHealth(Game& g, Health status);
 
 }  // namespace quindaro

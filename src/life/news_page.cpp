@@ -4,6 +4,7 @@
 #include "career/fixture_list.h"
 #include "career/list_rows.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
@@ -82,20 +83,21 @@ void NewsPage::erg_Form_Activate()
     auto& store = *g_.Form3;
     auto& setup = g_.careerChoice();
     const int last = g_.ver.lastTeamIndex;
-    if (store.Label1[6].caption() == "Partido") {
+    auto& next = g_.career.nextMatch;
+    if (next.kind == NextMatchKind::League) {
         const std::string& club = g_.career.profile.club;
-        store.Label1[2].setCaption(club);
+        next.ownSide = club;
         g_.Form11->Form_Activate();
         if (g_.career.week.matchday > 0) {
             // The venue of the fixture-list slot that carries the matchday.
             // Slots that the league does not use are left out: after a move
             // to a league of another size they still hold old numbers.
-            if (auto venue = FixtureVenue(g_, store.Label1[7].caption())) store.Label1[9].setCaption(*venue);
+            if (auto venue = FixtureVenue(g_, MatchdayText(next.matchday))) next.venue = VenueOf(*venue);
             for (int i = 0; i <= last; ++i) {
                 if (RowOrEmpty(store.List3, i) == club) setup.nr = static_cast<std::int16_t>(last - i);
             }
         }
-        store.Label1[3].setCaption(RowOrEmpty(store.List4, last - setup.nr));
+        next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - setup.nr));
     }
     ShowHeader();
 }

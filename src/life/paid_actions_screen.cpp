@@ -13,7 +13,7 @@
 #include "life/money.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -194,8 +194,8 @@ void PaidActionsScreen::Command2_Click(int index)
 
 void PaidActionsScreen::Command3_Click(int index)
 {
-    auto& training = *g_.Form1;
-    if (!training.Command1.enabled()) {
+    TrainingState& training = Training(g_);
+    if (!training.open) {
         Label2.setCaption(std::string(kAdviceTooLate));
         return;
     }
@@ -209,9 +209,8 @@ void PaidActionsScreen::Command3_Click(int index)
         return;
     }
     Label2.setCaption(std::string(adviser.success));
-    for (platform::Label* points : {&training.bonus[0], &training.train, &training.Label5[5]}) {
-        points->setCaption(numText(floorOf(*points) + adviser.points));
-    }
+    for (int* points : {&training.bonusPoints, &training.weekPoints, &training.freePoints}) *points += adviser.points;
+    ShowTraining(g_);
 }
 
 }  // namespace quindaro

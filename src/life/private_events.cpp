@@ -8,7 +8,7 @@
 #include "game/label_numbers.h"
 #include "game/news_lines.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
@@ -42,10 +42,10 @@ void ApplySkillStep(Game& g, const SkillStep& s)
 
 void ChangeSatisfaction(Game& g, int s, int sound)
 {
-    auto& life = *g.Form5;
-    life.zufrieden = static_cast<std::int16_t>(life.zufrieden + s);
+    auto& life = g.career.life;
+    life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
     if (sound != 0) RequestSound(g, sound);
-    life.frau(life.zufrieden);
+    SetPartnerMood(life);
 }
 
 void WriteLines(Game& g, const char* frau, const char* priv)
@@ -83,8 +83,8 @@ constexpr MarriedRow kMarriedEventTable[] = {
 
 void TryBirth(Game& g)
 {
-    auto& life = *g.Form5;
-    const double c = valueOf(life.Label1[15]);
+    auto& life = g.career.life;
+    const double c = life.children;
     // Each child makes the next one less likely; four is the most.
     int k = 0;
     if (c < 1) k = 1;
@@ -96,8 +96,8 @@ void TryBirth(Game& g)
     if (birth > 6) return;
     WriteLines(g, kBirthNews.frau, kBirthNews.priv);
     ChangeSatisfaction(g, 2, 28);
-    life.Label1[15].setCaption(numText(c + 1));
-    life.Picture1[3].setPicture(life.ImageList1.picture(9));
+    ++life.children;
+    ScoreTheFortune(g);
     auto& score = *g.Form6;
     score.scki.setCaption(numText(valueOf(score.scki) + 60));
     score.totalscore();
@@ -178,7 +178,7 @@ void RollMarriedEvent(Game& g)
     }
     for (const auto& row : kMarriedEventTable) {
         if (row.x != x) continue;
-        if (row.needsChildren && !(valueOf(g.Form5->Label1[15]) > 0)) return;
+        if (row.needsChildren && g.career.life.children <= 0) return;
         WriteLines(g, row.frau, row.priv);
         if (row.satisfaction != 0) ChangeSatisfaction(g, row.satisfaction, row.sound);
         ApplySkillStep(g, row.skill);

@@ -9,7 +9,9 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/casino_screen.h"
+#include "life/health_countdown.h"
 #include "life/paid_actions_screen.h"
+#include "life/private_life.h"
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
@@ -27,6 +29,7 @@ PrivateLifeScreen::PrivateLifeScreen(Game& g)
 {
     Label1.onChange = [this](int i) { Label1_Change(i); };
     Check1.onClick = [this] { Check1_Click(); };
+    Check2.onClick = [this] { Check2_Click(); };
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Command2.onClick = [this] { Command2_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
@@ -64,12 +67,6 @@ constexpr int kPrivateRowTop = 208;
 constexpr int kPrivateRowStep = 28;
 constexpr int RowCaptionTop(int row) { return kPrivateRowTop + kPrivateRowStep * row + 2; }
 }  // namespace
-
-// The partner's mood by her satisfaction 0..7, with its picture.
-const PartnerMood kPartnerMoods[8] = {
-    {"enfadada", 10},      {"insatisfecha", 11}, {"normal", 11},     {"contenta", 12},
-    {"muy contenta", 13}, {"feliz", 14},        {"muy feliz", 15},  {"absolutamente feliz", 16},
-};
 
 void PrivateLifeScreen::design()
 {
@@ -182,18 +179,55 @@ void PrivateLifeScreen::designPictures()
 
 void PrivateLifeScreen::Form_Load()
 {
-    bank = 750;
-    zufrieden = 0;
-    fit = 0;
-    fitge = 0;
-    haus = auto_ = flug = uhr = schmuck = 0;
     Label1[12].setCaption(platform::numText(g_.career.profile.age));
+}
+
+void PrivateLifeScreen::ShowCondition()
+{
+    const auto& life = g_.career.life;
+    karten.setCaption(platform::numText(life.yellowCards));
+    verletzt[0].setCaption(std::string(HealthWord(life.health)));
+    verletzt[1].setCaption(platform::numText(life.weeksOut));
+}
+
+void PrivateLifeScreen::ShowPrivate()
+{
+    const auto& life = g_.career.life;
+    Label1[11].setCaption(std::string(kMaritalWords[life.married ? 1 : 0]));
+    Label1[15].setCaption(platform::numText(life.children));
+    Label1[16].setCaption(life.partner);
+    zuf.setCaption(std::string(MoodWord(life.mood)));
+    Label1[18].setCaption(platform::numText(life.coachCharge));
+    Check1.setValue(life.coachTicked ? 1 : 0);
+    Check2.setValue(life.riskyInvestments ? 1 : 0);
+    Command1[0].setEnabled(life.casinoOpen);
+    for (int i = 1; i <= 10; ++i) Command1[i].setEnabled(life.shopOpen[static_cast<std::size_t>(i - 1)]);
+    Command3.setEnabled(life.paidActionsOpen);
+    ShowPossessions();
+}
+
+void PrivateLifeScreen::ShowPossessions()
+{
+    // A picture for what is there; an empty place keeps its blank.
+    const auto& life = g_.career.life;
+    for (int i = 1; i <= 10; ++i) {
+        const ShopItem& item = ShopItemTable(i);
+        if (life.*item.level != item.value) continue;
+        auto& box = item.secondRow ? Picture2[item.box] : Picture1[item.box];
+        box.setPicture(ImageList1.picture(item.image));
+    }
+    if (life.children >= 1) Picture1[3].setPicture(ImageList1.picture(9));
+    if (life.married && life.mood >= 0 && life.mood <= 7) {
+        Picture1[2].setPicture(ImageList1.picture(kPartnerMoods[static_cast<std::size_t>(life.mood)].image));
+    }
 }
 
 void PrivateLifeScreen::Form_Activate()
 {
     ShowHeader();
-    const bool married = Label1[11].caption() != "soltero";
+    ShowCondition();
+    ShowPrivate();
+    const bool married = g_.career.life.married;
     Picture1[2].setVisible(married);
     Picture1[3].setVisible(married);
     // A single player has no partner: her name and mood keep their "-".
@@ -203,34 +237,24 @@ void PrivateLifeScreen::Form_Activate()
     placeFamilyRows(married);
 }
 
-void PrivateLifeScreen::frau(std::int16_t& z)
+void PrivateLifeScreen::Label1_Change(int index)
 {
-    if (Label1[11].caption() == "soltero" || z < 0) return;
-    const auto& row = kPartnerMoods[z > 7 ? 7 : z];
-    zuf.setCaption(row.mood);
-    Picture1[2].setPicture(ImageList1.picture(row.image));
-}
-
-void PrivateLifeScreen::Label1_Change(int)
-{
-    // The fortune's score points, whatever caption changed.
-    auto& score = *g_.Form6;
-    score.scve.setCaption(platform::numText(platform::roundHalfEven(g_.career.money.fortune / 10000)));
-    score.totalscore();
+    // The rules score the changes of the rows the career's private life fills.
+    if (index == 11 || index == 15 || index == 16 || index == 18) return;
+    ScoreTheFortune(g_);
 }
 
 void PrivateLifeScreen::Check1_Click()
 {
-    // Hiring costs nothing at once: each pay day books the charge.
-    if (Check1.value() == 1) {
-        fit = 1;
-        fitge = -static_cast<double>(kPrivateCoachFee);
-    } else if (Check1.value() == 0) {
-        fit = 0;
-        fitge = 0;
-    }
-    Label1[18].setCaption(platform::numText(fitge));
+    auto& life = g_.career.life;
+    const int ticked = life.coachTicked ? 1 : 0;
+    if (Check1.value() == ticked || Check1.value() > 1) return;
+    TickPrivateCoach(life, Check1.value() == 1);
+    Label1[18].setCaption(platform::numText(life.coachCharge));
+    ScoreTheFortune(g_);
 }
+
+void PrivateLifeScreen::Check2_Click() { g_.career.life.riskyInvestments = Check2.value() == 1; }
 
 // --- the doors --------------------------------------------------------------------
 
@@ -238,7 +262,8 @@ void PrivateLifeScreen::Command1_Click(int index)
 {
     if (index >= 1) {
         Buy(index);
-        frau(zufrieden);
+        SetPartnerMood(g_.career.life);
+        ShowPrivate();
         return;
     }
     RequestSound(g_, 8);
@@ -255,7 +280,8 @@ void PrivateLifeScreen::Command2_Click()
 
 void PrivateLifeScreen::Command3_Click()
 {
-    // Once a week: the week advance enables it again.
+    // Once a week: the week advance opens it again.
+    g_.career.life.paidActionsOpen = false;
     Command3.setEnabled(false);
     auto& actions = *g_.geldpunkt;
     actions.lq.setCaption(platform::numText(g_.career.money.bank));

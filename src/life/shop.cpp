@@ -16,20 +16,20 @@
 namespace quindaro {
 
 namespace {
-using L = PrivateLifeScreen;
+using L = PrivateLifeState;
 // The blank after "Coche" in the small car is a non-breaking space, so its
 // price keeps to one line.
 const ShopItem kItems[10] = {
-    {"Coche\u00A0pequeño", 10000, &L::auto_, 1, true, 1, 13, false, 0, 5},
-    {"Coche familiar", 20000, &L::auto_, 2, true, 1, 13, false, 0, 6},
-    {"Deportivo", 200000, &L::auto_, 3, false, 3, 13, false, 0, 7},
-    {"Piso", 300000, &L::haus, 1, true, 1, 11, false, 1, 2},
-    {"Casa", 400000, &L::haus, 2, true, 2, 11, false, 1, 1},
-    {"Mansión", 1000000, &L::haus, 3, true, 2, 11, false, 1, 3},
-    {"Avión", 5000000, &L::flug, 1, false, 3, 12, false, 4, 8},
-    {"Castillo", 10000000, &L::haus, 4, false, 4, 11, false, 1, 4},
-    {"Joyas", 100000, &L::schmuck, 1, false, 2, 0, true, 0, 19},
-    {"Reloj Relvano", 50000, &L::uhr, 1, false, 1, 0, true, 1, 18},
+    {"Coche\u00A0pequeño", 10000, &L::car, 1, true, 1, 13, false, 0, 5},
+    {"Coche familiar", 20000, &L::car, 2, true, 1, 13, false, 0, 6},
+    {"Deportivo", 200000, &L::car, 3, false, 3, 13, false, 0, 7},
+    {"Piso", 300000, &L::home, 1, true, 1, 11, false, 1, 2},
+    {"Casa", 400000, &L::home, 2, true, 2, 11, false, 1, 1},
+    {"Mansión", 1000000, &L::home, 3, true, 2, 11, false, 1, 3},
+    {"Avión", 5000000, &L::plane, 1, false, 3, 12, false, 4, 8},
+    {"Castillo", 10000000, &L::home, 4, false, 4, 11, false, 1, 4},
+    {"Joyas", 100000, &L::jewels, 1, false, 2, 0, true, 0, 19},
+    {"Reloj Relvano", 50000, &L::watch, 1, false, 1, 0, true, 1, 18},
 };
 }  // namespace
 
@@ -55,15 +55,12 @@ void PrivateLifeScreen::Buy(int index)
         return;
     }
     BuyPossession(g_, item.price);
-    zufrieden = static_cast<std::int16_t>(zufrieden + item.satisfaction);
-    Command1[index].setEnabled(false);
+    auto& life = g_.career.life;
+    life.satisfaction = static_cast<std::int16_t>(life.satisfaction + item.satisfaction);
+    life.shopOpen[static_cast<std::size_t>(index - 1)] = false;
     if (item.sound != 0) RequestSound(g_, item.sound);
-    std::int16_t& level = this->*item.level;
-    if (!item.onlyIfLower || level < item.value) {
-        level = item.value;
-        auto& box = item.secondRow ? Picture2[item.box] : Picture1[item.box];
-        box.setPicture(ImageList1.picture(item.image));
-    }
+    std::int16_t& level = life.*item.level;
+    if (!item.onlyIfLower || level < item.value) level = item.value;
 }
 
 }  // namespace quindaro

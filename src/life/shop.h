@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <string>
 
-namespace quindaro {
+#include "state/career.h"
 
-class PrivateLifeScreen;
+namespace quindaro {
 
 // One item of the shop: button index = row.
 struct ShopItem {
     const char* name;  // the button says it with the price
 
     long long price;
-    std::int16_t PrivateLifeScreen::*level;  // the possession level it raises
+    std::int16_t PrivateLifeState::*level;  // the possession level it raises
     std::int16_t value;                      // to this level
     bool onlyIfLower;  // a cheaper car or home never replaces a better one
     std::int16_t satisfaction;  // added to the partner's satisfaction

@@ -9,14 +9,13 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -187,7 +186,7 @@ public:
 
 private:
     bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
-    bool available() { return g_.Form2->ausf < 1; }
+    bool available() { return g_.career.cycle.weeksOut < 1; }
     double age() { return g_.career.profile.age.value_or(0); }
     double seasonGames()
     {
@@ -216,20 +215,19 @@ private:
 void Injure(Game& g, long long w)
 {
     // The weeks and the row's text are already set.
-    auto& life = *g.Form5;
-    life.verletzt[0].setCaption(words::kInjured);
-    life.verletzt[1].setCaption(numText(w));
-    auto& training = *g.Form1;
-    training.Command1.setEnabled(false);
-    for (int k = 0; k <= 4; ++k) training.UpDown1[k].setEnabled(false);
+    auto& life = g.career.life;
+    life.health = Health::Injured;
+    life.weeksOut = static_cast<std::int16_t>(w);
+    CloseTraining(g);
 }
 
 void TrainingBonus(Game& g)
 {
-    auto& training = *g.Form1;
-    training.bonus[0].setCaption("1");
-    training.train.setCaption(numText(valueOf(training.train) + 1));
-    training.Label5[5].setCaption(numText(valueOf(training.Label5[5]) + 1));
+    TrainingState& t = Training(g);
+    t.bonusPoints = 1;
+    t.weekPoints += 1;
+    t.freePoints += 1;
+    ShowTraining(g);
 }
 
 void SkillStep(Game& g, Skill skill, int n, bool holds)
@@ -252,22 +250,22 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Insert::OwnClub: middle = platform::clubNamed(g.career.profile.club, platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& record = g.career.record;
     switch (row.effect) {
     case Effect::LongInjury:
     case Effect::ShortInjury:
     case Effect::Cold:
         // The weeks are set before the line is written.
-        g.Form2->ausf = static_cast<std::int16_t>(w);
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
         line.setCaption(text);
         Injure(g, w);
         return;
     case Effect::Suspension:
         line.setCaption(text);
-        g.Form2->ausf = static_cast<std::int16_t>(w);
-        life.verletzt[0].setCaption(words::kSuspended);
-        life.verletzt[1].setCaption(numText(w));
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
+        life.health = Health::Suspended;
+        life.weeksOut = static_cast<std::int16_t>(w);
         return;
     default: break;
     }
@@ -307,7 +305,8 @@ void RollSportNews(Game& g)
     const long long x = roundHalfEven(g.random().next() * 35);
     if (x >= 11 && x <= 33) {
         // A quiet week: no bonus either.
-        g.Form1->bonus[0].setCaption("0");
+        Training(g).bonusPoints = 0;
+        ShowTraining(g);
         return;
     }
     SportWeek week(g);
@@ -320,9 +319,9 @@ void RollSportNews(Game& g)
 
 void ApplyYellowCardSuspension(Game& g)
 {
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& m = *g.Form2;
-    if (valueOf(life.karten) != 5) return;
+    if (life.yellowCards != 5) return;
     if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
     if (m.aufg.caption() == words::kNewlySuspended) return;
     auto& line = g.erg->sportl;
@@ -331,12 +330,12 @@ void ApplyYellowCardSuspension(Game& g)
     } else {
         line.setCaption(line.caption() + " " + kYellowCardsOut);
     }
-    life.karten.setCaption("0");
-    if (m.ausf == 0) {
+    life.yellowCards = 0;
+    if (g.career.cycle.weeksOut == 0) {
         m.aufg.setCaption(words::kSuspended);
-        life.verletzt[0].setCaption(words::kSuspended);
-        m.ausf = 1;
-        life.verletzt[1].setCaption("1");
+        life.health = Health::Suspended;
+        g.career.cycle.weeksOut = 1;
+        life.weeksOut = 1;
     }
 }
 

@@ -42,7 +42,7 @@ void ResetPrivateNews(Game& g)
 void FinishWeeklyEvents(Game& g)
 {
     // The week's special match has been set; the next week starts without.
-    g.Form2->specialMatchThisWeek = 0;
+    g.career.cycle.specialMatchThisWeek = 0;
     g.career.profile.strength = SkillOf(g, Skill::Total);
 }
 

@@ -116,7 +116,7 @@ void BetweenPeriodsScreen::ResumeAfterHalfTime()
     Label3.hide();
     Whistle();
     auto& match = *g_.Form2;
-    match.halbzeit = 70;
+    g_.career.match.periodEnd = 70;
     match.show();
     match.start_Click();
 }
@@ -133,9 +133,9 @@ void BetweenPeriodsScreen::StartExtraTime()
 {
     Whistle();
     auto& match = *g_.Form2;
-    match.halbzeit = 30;
+    g_.career.match.periodEnd = 30;
     match.Label2[11].setCaption("-");
-    match.abc = 1;
+    g_.career.match.nextMinute = 1;
     match.show();
     match.start_Click();
 }

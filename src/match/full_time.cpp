@@ -3,7 +3,7 @@
 // qualifier), European tie and national cup.
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -40,9 +40,9 @@ void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 {
     if (hideMatchScreen) hide();
     ShowBetweenPeriods(phase::kExtraTime);
-    halbzeit = 30;
+    g_.career.match.periodEnd = 30;
     Image8.setWidthTwips(barTwips);
-    abc = 1;
+    g_.career.match.nextMinute = 1;
 }
 
 // The club cup: results count only while a cup runs.
@@ -71,9 +71,9 @@ void MatchScreen::NationalTeamFullTime()
 
 void MatchScreen::RestoreClubAfterNationalMatch()
 {
-    auto& record = *g_.Form3;
-    record.Label1[3].setCaption(altst.empty() ? std::string() : numText(altst.value()));
-    record.Label1[2].setCaption(g_.career.profile.club);
+    auto& next = g_.career.nextMatch;
+    next.ownStrength = StrengthOf(g_.career.match.clubStrength ? numText(*g_.career.match.clubStrength) : std::string());
+    next.ownSide = g_.career.profile.club;
 }
 
 void MatchScreen::BookQualifierPoints()
@@ -95,7 +95,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
         RestoreClubAfterNationalMatch();
         return;
     }
-    if (uefavar > 0) {
+    if (g_.career.match.secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
@@ -113,11 +113,11 @@ void MatchScreen::FriendlyOrQualifierFullTime()
 // The first leg is over: the between-periods screen leads to the second.
 void MatchScreen::BreakForSecondLeg()
 {
-    uefavar = uefavar - 1;
+    g_.career.match.secondLegsDue = g_.career.match.secondLegsDue.value_or(0) - 1;
     ShowBetweenPeriods(phase::kSecondLeg);
-    halbzeit = 45;
+    g_.career.match.periodEnd = 45;
     Image8.setWidthTwips(bar::kFreshMatch);
-    abc = 1;
+    g_.career.match.nextMinute = 1;
 }
 
 // A European tie: after the first leg the second follows at once; after
@@ -126,7 +126,7 @@ void MatchScreen::BreakForSecondLeg()
 // evaluates the tie.
 void MatchScreen::EuropeanFullTime()
 {
-    if (uefavar > 0) {
+    if (g_.career.match.secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         return;
     }

@@ -74,7 +74,7 @@ void MatchScreen::HalfTimeStep()
 
 void MatchScreen::Minute70Step()
 {
-    halbzeit = 90;
+    g_.career.match.periodEnd = 90;
     const std::string status = aufg.caption();
     for (auto other : kNotOnTheBench) {
         if (status == other) {

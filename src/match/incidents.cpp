@@ -11,12 +11,11 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/health_record.h"
 #include "match/incident_texts.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -78,9 +77,9 @@ bool MatchScreen::RunIncident(int x)
         }
     }
     if (row == nullptr) return false;
-    if (ausf >= 1 || aufg.caption() != words::kLinedUp) return false;
+    if (g_.career.cycle.weeksOut >= 1 || aufg.caption() != words::kLinedUp) return false;
     if (row->need == Need::LeagueMatch && g_.career.week.kind != MatchKind::League) return false;
-    if (row->need == Need::DiveOption && !g_.Form1->schalb[0].value()) return false;
+    if (row->need == Need::DiveOption && Training(g_).dive != TrainingState::Dive::Yes) return false;
 
     switch (row->incident) {
     case Incident::Injury: Injury(); break;
@@ -103,13 +102,11 @@ void MatchScreen::Injury()
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
     aufg.setCaption(words::kNewlyInjured);
-    auto& record = g_.healthRecord();
-    record.health()[0].setCaption(words::kInjured);
-    auto& training = *g_.Form1;
-    ausf = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
-    record.health()[1].setCaption(numText(ausf));
-    training.Command1.setEnabled(false);
-    for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(false);
+    auto& life = g_.career.life;
+    life.health = Health::Injured;
+    g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
+    life.weeksOut = g_.career.cycle.weeksOut;
+    CloseTraining(g_);
 }
 
 // Sent off for diving; in a league match suspended for the next one too.
@@ -123,10 +120,10 @@ void MatchScreen::RedCardForDiving(int x)
     }
     aufg.setCaption(words::kNewlySuspended);
     if (g_.career.week.kind != MatchKind::League) return;
-    auto& record = g_.healthRecord();
-    record.health()[0].setCaption(words::kSuspended);
-    ausf = 1;
-    record.health()[1].setCaption("1");
+    auto& life = g_.career.life;
+    life.health = Health::Suspended;
+    g_.career.cycle.weeksOut = 1;
+    life.weeksOut = 1;
 }
 
 // A penalty won by diving: the player takes it on the chance screen; the
@@ -159,23 +156,23 @@ void MatchScreen::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
-    auto& record = g_.healthRecord();
+    auto& life = g_.career.life;
     RequestSound(g_, 14);
-    if (matchYellowCards == 1) {
+    if (g_.career.match.yellowCards == 1) {
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         aufg.setCaption(words::kNewlySuspended);
-        record.health()[0].setCaption(words::kSuspended);
-        ausf = 1;
-        record.health()[1].setCaption(numText(ausf));
-        Step(record.cards(), -1);
+        life.health = Health::Suspended;
+        g_.career.cycle.weeksOut = 1;
+        life.weeksOut = g_.career.cycle.weeksOut;
+        --life.yellowCards;
     } else {
         ShowMessage(g_,
                     protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
-        Step(record.cards(), 1);
+        ++life.yellowCards;
     }
-    matchYellowCards = static_cast<std::int16_t>(matchYellowCards + 1);
+    g_.career.match.yellowCards = static_cast<std::int16_t>(g_.career.match.yellowCards + 1);
 }
 
 }  // namespace quindaro

@@ -63,7 +63,7 @@ void MatchScreen::weiter_Click()
 void MatchScreen::cok_Click()
 {
     cok.hide();
-    abc = static_cast<std::int16_t>(abc + 1);
+    g_.career.match.nextMinute = static_cast<std::int16_t>(g_.career.match.nextMinute + 1);
     auto& chanceScreen = *g_.action;
     for (int i = 0; i <= 6; ++i) {
         chanceScreen.nT[i].setForeColor(colors::kMuted);
@@ -81,8 +81,8 @@ void MatchScreen::cok_Click()
         return;
     }
 
-    chance = static_cast<std::int16_t>(chance + 1);
-    chanceScreen.Label1[1].setCaption(numText(chance));
+    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances + 1);
+    chanceScreen.Label1[1].setCaption(numText(g_.career.match.chances));
     hide();
     HandOverChance();
 }

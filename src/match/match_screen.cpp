@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "career/career_choice.h"
-#include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -83,9 +82,6 @@ constexpr CupBand kCopaInterBands[] = {
 constexpr const char* kNextWeek = "Empezar la próxima semana";
 constexpr const char* kFinalWhistle = "Final del partido";
 
-constexpr double kSalaryByLevel[11] = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
-// The European ties' matchdays of the calendar, then one no season reaches.
-static_assert(calendar::kEuropeanMatchdays.size() + 1 == std::tuple_size_v<decltype(MatchScreen::euroMatchdays)>);
 }  // namespace
 
 MatchScreen::MatchScreen(Game& g)
@@ -261,32 +257,27 @@ void MatchScreen::Form_Load()
     g_.career.nationalTeam.squadLevel = 0;
     g_.career.nationalTeam.resigned = 0;
     g_.career.cups.cupRound = 0;
-    ausf = 0;
-    uefavar = 0.0;
-    nat = 0.0;
-    vera = false;
+    auto& cycle = g_.career.cycle;
+    cycle.weeksOut = 0;
+    g_.career.match.secondLegsDue = 0.0;
+    cycle.nationalStanding = 0.0;
+    cycle.kept = false;
     g_.career.cups.cupTiesWon = 0;
     g_.career.cups.europeanTies = 0;
     g_.career.nationalTeam.goesOn = 1;
     g_.career.cups.nextEuropeanMatchday = 0;
-    for (std::size_t i = 0; i < euroMatchdays.size(); ++i) {
-        euroMatchdays[i] =
-            i < calendar::kEuropeanMatchdays.size() ? calendar::kEuropeanMatchdays[i] : calendar::kNoMatchday;
-    }
     g_.career.cups.inEurope = 1;
     g_.career.cups.europeanRound = 0;
-    gesu = 1;
+    cycle.salaryLevel = 1;
     g_.career.cups.inCup = 1;
     g_.career.week.matchday = 0;
     start.hide();
     g_.career.week.kind = MatchKind::League;
-    leagueOpponentIndex = 0;
-    a = 1;
-    weeklyLoopVar = 0.0;
-    abc = 0;
-    for (std::size_t i = 0; i < salaryByLevel.size(); ++i) salaryByLevel[i] = kSalaryByLevel[i];
-    weekPrepared = false;
-    weekFitnessGiven = false;
+    cycle.leagueOpponentIndex = 0;
+    cycle.fixtureShift = 1;
+    g_.career.match.nextMinute = 0;
+    cycle.prepared = false;
+    cycle.fitnessGiven = false;
 }
 
 // Before the season's first league matchday the next-week button may lead
@@ -295,16 +286,16 @@ void MatchScreen::Form_Activate()
 {
     ShowChanceLine();
     if (g_.career.week.matchday != 0) return;
-    a = 1;
+    g_.career.cycle.fixtureShift = 1;
     auto& next = g_.career.cups.seasonStart;
     const bool cupOver = next == CupsState::Start::AfterClubCup;
     next = CupsState::Start::NextWeek;
     ShowSeasonStart();
     if (!cupOver) {
         auto& season = *g_.Form3;
-        if (season.wetin.caption() != words::kNoEuropeanCup) return;
+        if (g_.career.runs.european != EuropeanRun::NotQualified) return;
         const std::string& land = g_.careerChoiceObject().land;
-        const std::string& club = season.Label1[2].caption();
+        const std::string& club = g_.career.nextMatch.ownSide;
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {

@@ -57,38 +57,10 @@ public:
 
     // --- public variables
     platform::Variant zeitgeht;       // match clock state (clock_state)
-    bool vera = false;                // kept for the saved game only
-    std::int16_t a = 1;               // fixture shift within a round (weekly cycle)
-    std::int16_t abc = 0;             // minute at which the next pass of the minute loop starts
-    std::int16_t chance = 0;          // the player's chances of this match on the chance screen
-    std::int16_t halbzeit = 0;        // last minute of the period: 45, 70, 90 or 30
-    std::int16_t ausf = 0;            // weeks out; below 1: available
-    std::int16_t gesu = 1;            // salary level 0..10
-    std::int16_t swe = 0;             // row of the club with a season-end offer
-    platform::Variant uefavar = 0.0;  // second legs still to play at once
-    platform::Variant nat = 0.0;      // national-team standing
-    platform::Variant altst;          // the club's strength during a national match
 
-    // The week has been prepared (salary paid, games counted); the weekly
-    // cycle clears it.
-    bool weekPrepared = false;
-    // The week's rest for a tired player (fitness below 50) has been given;
-    // a refused "JUEGO" does not give it again. Cleared with weekPrepared.
-    bool weekFitnessGiven = false;
-
-    // --- fields of the engine and of the weekly cycle
-    std::int16_t kickoffDone = 0;           // below 1 until the week's kick-off whistle
-    std::int16_t leagueOpponentIndex = 0;   // weekly cycle
-    platform::Variant weeklyLoopVar = 0.0;  // weekly cycle
-    platform::Variant minuteLoopVar;        // minute loop; goal-zone loops; weekly life events
+    // --- fields of the engine
+    platform::Variant minuteLoopVar;        // minute loop; goal-zone loops
     std::int16_t opponentChance = 0;        // 1: the pending chance is the opponent's
-    std::int16_t specialMatchThisWeek = 0;  // weekly cycle and life events
-    std::int16_t matchYellowCards = 0;      // the player's yellow cards in this match
-    std::int16_t drawnOpponentIndex = 0;    // weekly cycle
-    std::int16_t seasonGoalsRating = 0;     // weekly cycle
-    std::array<platform::Variant, 11> salaryByLevel;  // weekly salary by salary level
-    std::array<platform::Variant, 8> euroMatchdays;   // league matchdays with a European tie
-    platform::Variant qualifierDraw;        // weekly cycle
     platform::Variant clockMark;            // when the clock's current wait began (monotonic seconds)
     platform::Variant clockNow;             // last reading of the automatic resumption
     platform::Variant autoResume;           // 1: resume by itself after a chance decided at once

@@ -1,7 +1,6 @@
 // The match engine: kick-off, the minute loop with its incident and chance
 // rolls, and the steps tried after the loop.
 
-#include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -34,8 +33,8 @@ void MatchScreen::start_Click()
     KickOffStep(homeBonus);
 
     // Both bounds are taken once.
-    const int first = abc;
-    const int last = halbzeit;
+    const int first = g_.career.match.nextMinute;
+    const int last = g_.career.match.periodEnd;
     for (int m = first; m <= last; ++m) {
         minuteLoopVar = m;
         if (RollIncident()) return;  // the chance screen has taken over
@@ -43,8 +42,8 @@ void MatchScreen::start_Click()
             MarkChance(homeBonus);
             return;  // the match clock takes the chance on
         }
-        abc = static_cast<std::int16_t>(m);
-        Image8.setWidthTwips(abc * bar::kTwipsPerMinute);
+        g_.career.match.nextMinute = static_cast<std::int16_t>(m);
+        Image8.setWidthTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
     }
     minuteLoopVar = last + 1;
     DispatchAfterLoop();
@@ -52,17 +51,17 @@ void MatchScreen::start_Click()
 
 void MatchScreen::KickOffStep(int& homeBonus)
 {
-    if (kickoffDone < 1) {
-        g_.Form3->Label1[2].setCaption(g_.career.profile.club);
+    if (g_.career.match.kickoffDone < 1) {
+        g_.career.nextMatch.ownSide = g_.career.profile.club;
         if (g_.soundOn()) {
             RequestSound(g_, 1);
-            kickoffDone = static_cast<std::int16_t>(kickoffDone + 1);
+            g_.career.match.kickoffDone = static_cast<std::int16_t>(g_.career.match.kickoffDone + 1);
         }
     }
     Command1.hide();
     weiter.hide();
     homeBonus = Label2[4].caption() == words::kHomeMatch ? 5 : 0;
-    if (Image8.widthTwips() == bar::kFreshMatch) halbzeit = 45;
+    if (Image8.widthTwips() == bar::kFreshMatch) g_.career.match.periodEnd = 45;
     start.hide();
 }
 
@@ -84,16 +83,16 @@ void MatchScreen::MarkChance(int homeBonus)
     const bool ours = OwnSideChance(own, val(Label2[6].caption()), homeBonus, handicap, r1, r2);
     cf.setCaption(Label2[ours ? 2 : 3].caption());
     zeitgeht = clock_state::kChance;
-    Image8.setWidthTwips(abc * bar::kTwipsPerMinute);
+    Image8.setWidthTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
     opponentChance = ours ? 0 : 1;
 }
 
 void MatchScreen::DispatchAfterLoop()
 {
-    const bool extraTimeOver = halbzeit == 30 && Label2[11].caption() == "-";
+    const bool extraTimeOver = g_.career.match.periodEnd == 30 && Label2[11].caption() == "-";
     if (Image8.widthTwips() == bar::kHalfTime) {
         HalfTimeStep();
-    } else if (halbzeit == 70) {
+    } else if (g_.career.match.periodEnd == 70) {
         Minute70Step();
     } else if (extraTimeOver) {
         // A level score goes to the shoot-out from there.

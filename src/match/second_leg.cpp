@@ -3,8 +3,6 @@
 // his game counted, and the first match of a Champions-league group pairing
 // booked.
 
-#include "career/season_screen.h"
-#include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
@@ -22,7 +20,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
 {
     auto& match = *g_.Form2;
     Whistle();
-    match.halbzeit = 45;
+    g_.career.match.periodEnd = 45;
     auto& venue = match.Label2[4];
     venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
 
@@ -40,18 +38,16 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         ++record.games[static_cast<std::size_t>(kind)];
         ++record.careerGames[static_cast<std::size_t>(kind)];
     }
-    match.chance = 0;
-    g_.action->Label1[1].setCaption("0");
+    g_.career.match.chances = 0;
 
-    auto& season = *g_.Form3;
-    if (g_.career.week.kind == MatchKind::EuropeanCup && season.wetin.caption() == words::kChampionsLeague) {
-        season.chpu.show();
-        season.chpul.show();
+    auto& runs = g_.career.runs;
+    if (g_.career.week.kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
+        runs.championsPointsShown = true;
         if (val(match.Label2[1].caption()) <= 3) {
             const long long d = match.ScoreDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             champpunkt = static_cast<std::int16_t>(champpunkt + points);
-            season.chpu.setCaption(numText(floorInt(val(season.chpu.caption())) + points));
+            runs.championsPoints += points;
             match.ta.setCaption("0");
             match.tb.setCaption("0");
         }

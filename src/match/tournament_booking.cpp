@@ -158,7 +158,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     t.tb[row].setCaption(own);
     t.ta[row].setCaption(opponent);
     t.tore.setCaption(numText(floorInt(val(t.tore.caption())) + goals));
-    match.chance = 0;
+    g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     match.tb.setCaption("0");
     match.ta.setCaption("0");
@@ -180,7 +180,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     }
 
     // The match screen at rest, the tournament screen in front.
-    match.abc = 1;
+    g.career.match.nextMinute = 1;
     if (end == MatchEnd::ExtraTime) match.hide();
     match.Command1.show();
     match.weiter.hide();

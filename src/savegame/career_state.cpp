@@ -5,7 +5,9 @@
 #include "savegame/career_state.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,9 +15,13 @@
 #include "career/list_rows.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
+#include "game/stored_words.h"
+#include "life/health_countdown.h"
 #include "life/money.h"
+#include "life/private_life.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -28,14 +34,14 @@
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessions, Jewels, Money };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, FortunePoints, Possessions, Jewels, Money };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -46,20 +52,35 @@ struct Capture {
     void amount(std::string& r, double v) { r = platform::numText(v); }
     void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player.skill(s)); }
     void flag(bool& r, bool v) { r = v; }
+    void dive(std::array<bool, 2>& r, TrainingState::Dive v)
+    {
+        r = {v == TrainingState::Dive::Yes, v == TrainingState::Dive::No};
+    }
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
+    void mixed(SavedMixed& r, const std::optional<double>& v) { r = v; }
     void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
     void visible(bool& r, const platform::Control& c) { r = c.visible(); }
     void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
-    void checked(std::int16_t& r, const platform::CheckBox& c) { r = static_cast<std::int16_t>(c.value()); }
+    void checked(std::int16_t& r, bool v) { r = v ? 1 : 0; }
     void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
     void number(std::string& r, int v) { r = platform::numText(v); }
     void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
+    void health(std::string& r, Health v) { r = HealthWord(v); }
+    void married(std::string& r, bool v) { r = kMaritalWords[v ? 1 : 0]; }
+    void mood(std::string& r, std::int16_t v) { r = MoodWord(v); }
     void entry(std::string& r, const std::vector<std::string>& l, int i) { r = RowOrEmpty(l, i); }
     void entry(std::string& r, const std::vector<int>& l, int i)
     {
         r = i < static_cast<int>(l.size()) ? platform::numText(l[static_cast<std::size_t>(i)]) : "";
     }
+    void word(std::string& r, EuropeanRun v, Stored) { r = EuropeanRunWord(v); }
+    void word(std::string& r, CupRun v, Stored) { r = CupRunWord(v); }
+    void word(std::string& r, NextMatchKind v, Stored) { r = NextMatchKindWord(v); }
+    void word(std::string& r, Venue v, Stored) { r = VenueWord(v); }
+    void strength(std::string& r, const RecordStrength& v, Stored) { r = StrengthText(v); }
+    void matchday(std::string& r, const std::optional<int>& v) { r = MatchdayText(v); }
+    void fixed(std::string& r, const char* word) { r = word; }
     void rebuild(Rebuild) {}
 };
 
@@ -76,12 +97,18 @@ struct Store {
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
     void skill(const std::string& r, Game&, Skill s) { SetSkill(g, s, platform::floorInt(platform::val(r))); }
     void flag(bool r, bool& v) { v = r; }
+    // The two answers as the screen's options take them: the later wins.
+    void dive(const std::array<bool, 2>& r, TrainingState::Dive& v)
+    {
+        v = r[1] ? TrainingState::Dive::No : r[0] ? TrainingState::Dive::Yes : TrainingState::Dive::Unanswered;
+    }
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
+    void mixed(const SavedMixed& r, std::optional<double>& v) { v = r; }
     void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
     void visible(bool r, platform::Control& c) { c.setVisible(r); }
     void selected(bool r, platform::OptionButton& o) { o.setValue(r); }
-    void checked(std::int16_t r, platform::CheckBox& c) { c.setValue(r); }
+    void checked(std::int16_t r, bool& v) { v = r == 1; }
     // Entry i replaces the list's entry i, or is appended when the list
     // holds exactly i entries.
     void entry(const std::string& r, platform::ListControl& l, int i)
@@ -99,6 +126,11 @@ struct Store {
     {
         v = r.empty() ? std::nullopt : std::optional<int>(static_cast<int>(platform::val(r)));
     }
+    void number(const std::string& r, std::int16_t& v) { v = static_cast<std::int16_t>(platform::val(r)); }
+    // One of the health words, as the reader has checked.
+    void health(const std::string& r, Health& v) { v = HealthOfWord(NowSaid(r, Stored::Health)).value_or(Health::Fit); }
+    void married(const std::string& r, bool& v) { v = NowSaid(r) != kSingle; }
+    void mood(const std::string& r, std::int16_t& v) { v = MoodOfWord(NowSaid(r, Stored::PartnerMood)).value_or(kNoMood); }
     void entry(const std::string& r, std::vector<std::string>& l, int i) { Put(l, i, NowSaid(r)); }
     void entry(const std::string& r, std::vector<int>& l, int i) { Put(l, i, static_cast<int>(platform::val(r))); }
     template <class T>
@@ -110,6 +142,15 @@ struct Store {
             l.push_back(v);
         }
     }
+    // A kept word, in today's words, into its value.
+    void word(const std::string& r, EuropeanRun& v, Stored at) { v = EuropeanRunOf(NowSaid(r, at)); }
+    void word(const std::string& r, CupRun& v, Stored at) { v = CupRunOf(NowSaid(r, at)); }
+    void word(const std::string& r, NextMatchKind& v, Stored at) { v = NextMatchKindOf(NowSaid(r, at)); }
+    void word(const std::string& r, Venue& v, Stored at) { v = VenueOf(NowSaid(r, at)); }
+    void strength(const std::string& r, RecordStrength& v, Stored at) { v = StrengthOf(NowSaid(r, at)); }
+    void matchday(const std::string& r, std::optional<int>& v) { v = MatchdayOf(NowSaid(r, Stored::NextMatchday)); }
+    // A heading the game writes as it is: the file's is not read back.
+    void fixed(const std::string&, const char*) {}
     void rebuild(Rebuild step);
 };
 
@@ -117,14 +158,6 @@ struct Store {
 void setImage(platform::Image& box, const platform::ImageList& list, int k)
 {
     if (k >= 1 && k <= list.count()) box.setPicture(list.picture(k));
-}
-
-int CoachImage(int dif)
-{
-    if (dif <= 0) return 1;
-    if (dif <= 2) return 4;
-    if (dif <= 4) return 2;
-    return 3;
 }
 
 void Store::rebuild(Rebuild step)
@@ -143,51 +176,44 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::ChampionsPoints:
-        g.HZ->champpunkt = platform::clampTo<std::int16_t>(platform::roundHalfEven(platform::val(g.Form3->chpu.caption())));
+        g.HZ->champpunkt = platform::clampTo<std::int16_t>(g.career.runs.championsPoints);
         break;
     case Rebuild::Training:
-        setImage(g.Form1->Picture1, g.Form1->ImageList1, CoachImage(g.Form1->dif));
         // The spin buttons stand as the same clicks in play leave them.
-        g.Form1->SpinMaxima();
+        ShowTraining(g, SpinRange::Counted);
         break;
+    case Rebuild::FortunePoints: {
+        // A fresh screen's family rows and coach charge changed as they
+        // were loaded, and each change scored the fortune.
+        const auto& life = g.career.life;
+        if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked) {
+            ScoreTheFortune(g);
+        }
+        break;
+    }
     case Rebuild::Possessions: {
-        auto& life = *g.Form5;
-        setImage(life.Picture1[4], life.ImageList1, life.flug > 0 ? 8 : 17);
+        auto& screen = *g.Form5;
+        const auto& life = g.career.life;
+        setImage(screen.Picture1[4], screen.ImageList1, life.plane > 0 ? 8 : 17);
         static constexpr int kCar[] = {17, 5, 6, 7};
         static constexpr int kHome[] = {17, 2, 1, 3, 4};
-        if (life.auto_ >= 0 && life.auto_ <= 3) setImage(life.Picture1[0], life.ImageList1, kCar[life.auto_]);
-        if (life.haus >= 0 && life.haus <= 4) setImage(life.Picture1[1], life.ImageList1, kHome[life.haus]);
-        if (platform::val(life.Label1[15].caption()) >= 1) setImage(life.Picture1[3], life.ImageList1, 9);
+        if (life.car >= 0 && life.car <= 3) setImage(screen.Picture1[0], screen.ImageList1, kCar[life.car]);
+        if (life.home >= 0 && life.home <= 4) setImage(screen.Picture1[1], screen.ImageList1, kHome[life.home]);
+        if (life.children >= 1) setImage(screen.Picture1[3], screen.ImageList1, 9);
         break;
     }
     case Rebuild::Money: ShowMoney(g); break;
     case Rebuild::Jewels: {
-        auto& life = *g.Form5;
-        setImage(life.Picture2[0], life.ImageList1, life.schmuck > 0 && !firstGeneration ? 19 : 17);
-        setImage(life.Picture2[1], life.ImageList1, life.uhr > 0 && !firstGeneration ? 18 : 17);
+        auto& screen = *g.Form5;
+        const auto& life = g.career.life;
+        setImage(screen.Picture2[0], screen.ImageList1, life.jewels > 0 && !firstGeneration ? 19 : 17);
+        setImage(screen.Picture2[1], screen.ImageList1, life.watch > 0 && !firstGeneration ? 18 : 17);
         break;
     }
     }
 }
 
-// What the next-match record's captions (Form3.Label1) and the match
-// header's (Form2.Label2) hold, by index.
-Stored NextMatchStored(int i)
-{
-    switch (i) {
-    case 0:
-    case 1: return Stored::SeasonHeading;
-    case 2: return Stored::OwnSide;
-    case 3: return Stored::OwnStrength;
-    case 4: return Stored::Opponent;
-    case 6: return Stored::MatchKind;
-    case 7: return Stored::NextMatchday;
-    case 8: return Stored::OpponentStrength;
-    case 9: return Stored::Venue;
-    default: return Stored::Anywhere;
-    }
-}
-
+// What the match header's captions (Form2.Label2) hold, by index.
 Stored MatchHeaderStored(int i)
 {
     switch (i) {
@@ -211,9 +237,8 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& press = *g.Form7;
     auto& score = *g.Form6;
     auto& record = g.career.record;
-    auto& training = *g.Form1;
+    auto& training = Training(g);  // a fresh screen starts a new career's training
     auto& match = *g.Form2;
-    auto& life = *g.Form5;
     auto& depot = *g.depot;
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
@@ -309,16 +334,29 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row[3], record.scorerNames, i);
     }
 
-    for (int i = 0; i < 10; ++i) b.text(s.nextMatch[static_cast<std::size_t>(i)], store.Label1[i], NextMatchStored(i));
-    b.text(s.wetin, store.wetin, Stored::EuropeanRun);
-    b.text(s.wetpo, store.wetpo, Stored::CupRun);
-    b.visible(s.chpulVisible, store.chpul);
-    b.visible(s.chpuVisible, store.chpu);
-    b.text(s.chpu, store.chpu);
+    auto& next = g.career.nextMatch;
+    auto& line = s.nextMatch;
+    b.fixed(line[0], words::kNextRivalHeading);
+    b.fixed(line[1], words::kTableHeading);
+    b.text(line[2], next.ownSide, Stored::OwnSide);
+    b.strength(line[3], next.ownStrength, Stored::OwnStrength);
+    b.text(line[4], next.opponent, Stored::Opponent);
+    b.fixed(line[5], words::kNoValue);  // the mark between the two sides
+    b.word(line[6], next.kind, Stored::MatchKind);
+    b.matchday(line[7], next.matchday);
+    b.strength(line[8], next.opponentStrength, Stored::OpponentStrength);
+    b.word(line[9], next.venue, Stored::Venue);
+    auto& runs = g.career.runs;
+    b.word(s.wetin, runs.european, Stored::EuropeanRun);
+    b.word(s.wetpo, runs.cup, Stored::CupRun);
+    // The points and their heading are shown together: one mark for both lines.
+    b.flag(s.chpulVisible, runs.championsPointsShown);
+    b.flag(s.chpuVisible, runs.championsPointsShown);
+    b.number(s.chpu, runs.championsPoints);
     b.rebuild(Rebuild::ChampionsPoints);
-    for (int i = 0; i < 7; ++i) {
-        b.text(s.pogegner[static_cast<std::size_t>(i)], store.pogegner[i]);
-        b.text(s.intgegner[static_cast<std::size_t>(i)], store.intgegner[i]);
+    for (int i = 0; i < SeasonRunsState::kRivals; ++i) {
+        b.entry(s.pogegner[static_cast<std::size_t>(i)], runs.cupRivals, i);
+        b.entry(s.intgegner[static_cast<std::size_t>(i)], runs.europeanRivals, i);
     }
     for (int i = 0; i < n; ++i) {
         auto& row = s.table[static_cast<std::size_t>(i)];
@@ -333,52 +371,52 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(s.pokalst[static_cast<std::size_t>(i)], store.pokalst, i);
     }
 
-    b.whole(s.efit, training.efit);
-    b.whole(s.tottrain, training.tottrain);
-    b.whole(s.bonusp, training.bonusp);
-    b.whole(s.tschuss, training.tschuss);
-    b.whole(s.tschnell, training.tschnell);
-    b.whole(s.ttor, training.ttor);
-    b.whole(s.tclever, training.tclever);
-    b.whole(s.tstandart, training.tstandart);
-    b.whole(s.tfit, training.tfit);
-    b.whole(s.dif, training.dif);
-    b.visible(s.nTbVisible, training.nTb);
-    for (int i = 0; i < 7; ++i) {
-        b.text(s.nT[static_cast<std::size_t>(i)], training.nT[i]);
-        b.visible(s.nTVisible[static_cast<std::size_t>(i)], training.nT[i]);
+    b.whole(s.efit, training.startFitness);
+    b.whole(s.tottrain, training.pointsCounted);
+    b.whole(s.bonusp, training.firstWeekBonus);
+    for (std::size_t i = 0; i < kTrainableSkills; ++i) {
+        std::int16_t* const saved[kTrainableSkills] = {&s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart};
+        b.whole(*saved[i], training.allotmentCounted[i]);
     }
-    for (int i = 0; i < 5; ++i) b.enabled(s.upDownEnabled[static_cast<std::size_t>(i)], training.UpDown1[i]);
-    b.enabled(s.trainingOpen, training.Command1);
-    for (int i = 0; i < 2; ++i) b.selected(s.schalb[static_cast<std::size_t>(i)], training.schalb[i]);
-    b.text(s.punkte7, training.punkte[7]);
-    b.text(s.bonus0, training.bonus[0]);
-    b.text(s.train, training.train);
-    b.text(s.coachComment, training.Label4, Stored::CoachComment);
+    b.whole(s.tfit, training.spentCounted);
+    b.whole(s.dif, training.gain);
+    b.flag(s.nTbVisible, training.trainedShown);
+    for (std::size_t i = 0; i < kSkillCount; ++i) {
+        b.number(s.nT[i], training.trained[i]);
+        b.flag(s.nTVisible[i], training.trainedRowShown[i]);
+    }
+    for (std::size_t i = 0; i < kTrainableSkills; ++i) b.flag(s.upDownEnabled[i], training.allotmentOpen[i]);
+    b.flag(s.trainingOpen, training.open);
+    b.dive(s.schalb, training.dive);
+    b.number(s.punkte7, training.conditionPoints);
+    b.number(s.bonus0, training.bonusPoints);
+    b.number(s.train, training.weekPoints);
+    b.text(s.coachComment, training.coachComment, Stored::CoachComment);
     for (int i = 0; i < kSkillCount; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
-    for (int i = 0; i < 6; ++i) b.text(s.Label5[static_cast<std::size_t>(i)], training.Label5[i]);
+    for (std::size_t i = 0; i < kTrainableSkills; ++i) b.number(s.Label5[i], training.allotted[i]);
+    b.number(s.Label5[5], training.freePoints);
     b.rebuild(Rebuild::Training);
 
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
-    b.mixed(s.altst, match.altst);
+    b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, match.Label1);
     b.text(s.aufg, match.aufg, Stored::LineUp);
     b.text(s.tb, match.tb);
-    b.flag(s.vera, match.vera);
+    b.flag(s.vera, g.career.cycle.kept);
     Career& c = g.career;
     b.whole(s.Spieltag, c.week.matchday);
-    b.whole(s.a, match.a);
+    b.whole(s.a, g.career.cycle.fixtureShift);
     b.whole(s.kader, c.nationalTeam.squadLevel);
     b.whole(s.rueck, c.nationalTeam.resigned);
     b.kind(s.Spielart, c.week.kind);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
              {&s.Runde, &c.cups.cupRound}, {&s.Rundeue, &c.cups.europeanRound}, {&s.gewp, &c.cups.inCup},
-             {&s.ausf, &match.ausf}, {&s.gesu, &match.gesu}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
+             {&s.ausf, &g.career.cycle.weeksOut}, {&s.gesu, &g.career.cycle.salaryLevel}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
              {&s.cu, &c.cups.nextEuropeanMatchday}, {&s.gewue, &c.cups.inEurope}}) {
         b.whole(*saved, *field);
     }
-    b.mixed(s.nat, match.nat);
+    b.mixed(s.nat, g.career.cycle.nationalStanding);
     b.whole(s.gewna, c.nationalTeam.goesOn);
 
     auto& money = g.career.money;
@@ -386,32 +424,35 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.amount(s.money[1], money.bank);
     b.amount(s.money[2], money.possessions);
     b.amount(s.money[3], money.fortune);
-    b.text(s.marital, life.Label1[11]);
-    b.text(s.age, life.Label1[12]);
-    b.text(s.children, life.Label1[15]);
-    b.text(s.partner, life.Label1[16]);
-    b.text(s.karten, life.karten);
-    b.text(s.verletzt[0], life.verletzt[0], Stored::Health);
-    b.text(s.verletzt[1], life.verletzt[1]);
-    b.text(s.zuf, life.zuf, Stored::PartnerMood);
-    b.checked(s.Check1, life.Check1);
-    b.checked(s.Check2, life.Check2);
-    b.decimal(s.bank, life.bank);
-    b.whole(s.haus, life.haus);
-    b.whole(s.auto_, life.auto_);
-    b.whole(s.flug, life.flug);
-    b.whole(s.zufrieden, life.zufrieden);
-    b.whole(s.fit, life.fit);
-    b.mixed(s.fitge, life.fitge);
-    for (int i = 0; i < 9; ++i) b.enabled(s.shopEnabled[static_cast<std::size_t>(i)], life.Command1[i]);
+    auto& life = c.life;
+    b.married(s.marital, life.married);
+    b.text(s.age, g.Form5->Label1[12]);
+    b.number(s.children, life.children);
+    b.text(s.partner, life.partner);
+    b.number(s.karten, life.yellowCards);
+    b.health(s.verletzt[0], life.health);
+    b.number(s.verletzt[1], life.weeksOut);
+    b.mood(s.zuf, life.mood);
+    b.checked(s.Check1, life.coachTicked);
+    b.checked(s.Check2, life.riskyInvestments);
+    b.decimal(s.bank, life.savedBank);
+    b.whole(s.haus, life.home);
+    b.whole(s.auto_, life.car);
+    b.whole(s.flug, life.plane);
+    b.whole(s.zufrieden, life.satisfaction);
+    b.whole(s.fit, life.coachHired);
+    b.mixed(s.fitge, life.coachCharge);
+    b.flag(s.shopEnabled[0], life.casinoOpen);
+    for (std::size_t i = 1; i < 9; ++i) b.flag(s.shopEnabled[i], life.shopOpen[i - 1]);
     b.text(s.staver, score.staver);
+    b.rebuild(Rebuild::FortunePoints);
     b.rebuild(Rebuild::Possessions);
 
     // The second generation's block.
-    b.enabled(s.shopEnabledLate[0], life.Command1[9]);
-    b.enabled(s.shopEnabledLate[1], life.Command1[10]);
-    b.whole(s.schmuck, life.schmuck);
-    b.whole(s.uhr, life.uhr);
+    b.flag(s.shopEnabledLate[0], life.shopOpen[8]);
+    b.flag(s.shopEnabledLate[1], life.shopOpen[9]);
+    b.whole(s.schmuck, life.jewels);
+    b.whole(s.uhr, life.watch);
     b.rebuild(Rebuild::Jewels);
     b.amount(s.vakt, money.shares);
     b.rebuild(Rebuild::Money);
@@ -422,8 +463,8 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.text(share[2], depot.mkurs[i]);
         b.text(share[3], depot.lkurs[i]);
     }
-    b.mixed(s.uefavar, match.uefavar);
-    b.enabled(s.paidActionsEnabled, life.Command3);
+    b.mixed(s.uefavar, g.career.match.secondLegsDue);
+    b.flag(s.paidActionsEnabled, life.paidActionsOpen);
 }
 
 // The fields a first-generation file lacks, as a file of that time leaves
@@ -431,15 +472,14 @@ void Walk(Game& g, SavedGame& s, B& b)
 // The jewels, the watch and the second legs keep what they hold.
 SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
 {
-    auto& life = *g.Form5;
+    const auto& life = g.career.life;
     s.shopEnabledLate = {true, true};
-    s.schmuck = life.schmuck;
-    s.uhr = life.uhr;
+    s.schmuck = life.jewels;
+    s.uhr = life.watch;
     s.vakt = "0";
     static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
     for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
-    const platform::Variant& legs = g.Form2->uefavar;
-    s.uefavar = legs.empty() ? SavedMixed() : SavedMixed(legs.value());
+    s.uefavar = g.career.match.secondLegsDue;
     return s;
 }
 
@@ -464,6 +504,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     g.careerChoice().clubList().clear();
     // The record starts as a new career's; the file fills it.
     g.career.record = CareerRecordState{};
+    g.career.life = PrivateLifeState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

@@ -13,13 +13,13 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "season/break_texts.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/match_sentences.h"
 
 namespace quindaro {

@@ -26,7 +26,7 @@
 #include "savegame/career_state.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -65,7 +65,8 @@ void DiscardCareerScreens(Game& g)
 // forgets a move accepted in the running career.
 void InitialiseScreens(Game& g)
 {
-    platform::Form* screens[] = {&g.Form1.object(), &g.Form2.object(), &g.Form3.object(), &g.Form4.object(),
+    Training(g);  // the training screen first
+    platform::Form* screens[] = {&g.Form2.object(), &g.Form3.object(), &g.Form4.object(),
                                  &g.Form5.object(), &g.Form6.object(), &g.Form7.object(), &g.erg.object(),
                                  &g.saison.object(), &g.national.object(), &g.depot.object(), &g.HZ.object()};
     for (platform::Form* form : screens) form->ensureLoaded();
@@ -177,7 +178,7 @@ void LoadCareer(Game& g)
     InitialiseScreens(g);
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);
-    g.Form2->weekPrepared = false;
+    g.career.cycle.prepared = false;
 
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 

@@ -10,7 +10,9 @@
 #include "career/league_files.h"
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
+#include "life/health_countdown.h"
 #include "life/money.h"
+#include "life/private_life.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
@@ -268,14 +270,14 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.gewna, kFlag);
 
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
-    v.text(s.marital);
+    v.word(s.marital, kMaritalWords, Stored::Anywhere);
     v.counted(s.age, kAge);
     v.counted(s.children, kCount);
     v.text(s.partner);
     v.counted(s.karten, kCount);
-    v.text(s.verletzt[0]);
+    v.word(s.verletzt[0], kHealthWords, Stored::Health);
     v.counted(s.verletzt[1], kCount);
-    v.text(s.zuf);
+    v.word(s.zuf, kMoodWords, Stored::PartnerMood);
     v.whole(s.Check1, kFlag);
     v.whole(s.Check2, kFlag);
     v.decimal(s.bank, kMoneyLimit);
@@ -394,6 +396,14 @@ public:
         }
         counted(t, b);
     }
+    // A word the reader takes stays; any other text becomes the first word.
+    template <std::size_t N>
+    void word(const std::string& t, const std::string_view (&words)[N], Stored at)
+    {
+        if (IsOneOf(t, words, at)) return text(t);
+        ++guarded;
+        text(std::string(words[0]));
+    }
 
 private:
     template <class T>
@@ -499,6 +509,14 @@ public:
             if (!platform::parseDecimal(*line)) return refuse(quoted(*line) + " no es un número" + WordsNamed(words));
             if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         }
+        t = *line;
+    }
+    template <std::size_t N>
+    void word(std::string& t, const std::string_view (&words)[N], Stored at)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        if (!IsOneOf(*line, words, at)) return refuse(quoted(*line) + " no es" + WordsNamed(words).substr(3));
         t = *line;
     }
 

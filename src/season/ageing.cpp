@@ -9,7 +9,7 @@
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -25,7 +25,6 @@ constexpr long long kAgeingFloor = 30;
 constexpr long long kAgeingLoss = 3;
 constexpr int kRivalsPicture = 4;
 
-void lower(platform::Label& l, long long by) { l.setCaption(platform::numText(floorOf(l) - by)); }
 
 }  // namespace
 
@@ -46,18 +45,17 @@ bool AgePlayer(Game& g)
 
     // The loss goes to the trained values as well, or the next week's
     // commit of the training would give it back.
-    auto& training = *g.Form1;
     long long loss = 0;
     for (int s = 0; s < kTrainableSkills; ++s) {
         if (SkillOf(g, SkillAt(s)) <= kAgeingFloor) continue;
         AddToSkill(g, SkillAt(s), -kAgeingLoss);
-        lower(training.nT[s], kAgeingLoss);
+        AddToTrained(g, SkillAt(s), -kAgeingLoss);
         loss += kAgeingLoss;
     }
     if (loss > 0) {
         ShowMessage(g, "¡Los años no perdonan: pierdes fuerza!", "Más débil", kRivalsPicture);
         AddToSkill(g, Skill::Total, -loss);
-        lower(training.nT[kSkillCount - 1], loss);
+        AddToTrained(g, Skill::Total, -loss);
     }
     return false;
 }

@@ -43,7 +43,7 @@ long long seasonGames(Game& g)
 bool ApplyBoardVerdict(Game& g)
 {
     auto& breakScreen = *g.saison;
-    if (UnhappyBoard(breakScreen.fin.caption()) && g.Form2->gesu == 0) {
+    if (UnhappyBoard(breakScreen.fin.caption()) && g.career.cycle.salaryLevel == 0) {
         if (seasonGames(g) > kMostGamesForAChance || breakScreen.letztechance >= 1) {
             ClearSeasonGoalsAndGames(g);
             tell(g, kBoardEndBox);

@@ -4,19 +4,18 @@
 
 #include <initializer_list>
 
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -26,14 +25,12 @@ constexpr int kTrainingCeiling = 90;  // a skill is trained only below it
 constexpr int kCoachGain = 2;         // on each trainable skill
 constexpr int kRestGain = 5;          // on fitness
 
-void add(platform::Label& l, long long by) { l.setCaption(platform::numText(floorOf(l) + by)); }
-
 // A break gain counts at once: the skills and the trained values that the
 // next week takes over both get it.
 void gain(Game& g, Skill skill, long long by)
 {
     AddToSkill(g, skill, by);
-    add(g.Form1->nT[static_cast<int>(skill)], by);
+    AddToTrained(g, skill, by);
 }
 
 void PayPrivateCoach(Game& g)
@@ -75,7 +72,7 @@ void ApplyBreakTraining(Game& g)
     screen.Torl[0].hide();
     screen.Shape1[0].hide();
     screen.Shape1[1].hide();
-    screen.starke = g.Form3->Label1[3].caption();
+    screen.starke = StrengthText(g.career.nextMatch.ownStrength);
     for (int k = 0; k < 10; ++k) screen.Image1[k].hide();
     screen.wechsel.hide();
     screen.hide();
@@ -86,9 +83,8 @@ void ApplyBreakTraining(Game& g)
     for (int k = 0; k <= 5; ++k) press.Command1[k].setEnabled(true);
 
     // Injuries and suspensions end at the break.
-    auto& life = *g.Form5;
-    life.verletzt[0].setCaption(words::kFit);
-    life.verletzt[1].setCaption("0");
+    g.career.life.health = Health::Fit;
+    g.career.life.weeksOut = 0;
 
     for (auto* l : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) l->setCaption("");
 

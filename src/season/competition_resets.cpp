@@ -2,7 +2,6 @@
 // Champions-league points and the cup status start a new season afresh.
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
@@ -16,8 +15,8 @@ void ResetCompetitions(Game& g)
     national.punktena.setCaption("0");
     for (int k = 0; k <= 2; ++k) national.Command1[k].setEnabled(true);
     g.HZ->champpunkt = 0;
-    g.Form3->chpu.setCaption("0");
-    g.Form3->wetpo.setCaption(words::kStillInCup);
+    g.career.runs.championsPoints = 0;
+    g.career.runs.cup = CupRun::StillIn;
 }
 
 }  // namespace quindaro

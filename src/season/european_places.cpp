@@ -43,14 +43,14 @@ bool OutsideEurope(std::string_view land) { return land == "USA" || land == "Arg
 
 void GrantTitlePlaces(Game& g, const std::string& club)
 {
-    auto& store = *g.Form3;
+    auto& runs = g.career.runs;
     auto& titles = *g.titel;
     for (const platform::Label* cup : {&titles.tpo, &titles.tue}) {
-        if (cup->caption() == club && store.wetin.caption() == words::kNoEuropeanCup) store.wetin.setCaption("Copa UEFA");
+        if (cup->caption() == club && runs.european == EuropeanRun::NotQualified) runs.european = EuropeanRun::UefaCup;
     }
-    if (titles.tch.caption() == club && store.wetin.caption() != words::kChampionsLeague) {
-        store.wetin.setCaption(words::kChampionsLeague);
-        store.chpu.setCaption("0");
+    if (titles.tch.caption() == club && runs.european != EuropeanRun::ChampionsLeague) {
+        runs.european = EuropeanRun::ChampionsLeague;
+        runs.championsPoints = 0;
     }
 }
 
@@ -59,23 +59,22 @@ void AssignEuropeanPlaces(Game& g)
     const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land);
     if (!place) return;
     auto& store = *g.Form3;
+    auto& runs = g.career.runs;
     if (OutsideEurope(place->land)) {
-        store.wetin.setCaption(words::kNoEuropeanCup);
-        store.chpu.setCaption("0");
-        store.chpu.hide();
-        store.chpul.hide();
+        runs.european = EuropeanRun::NotQualified;
+        runs.championsPoints = 0;
+        runs.championsPointsShown = false;
         return;
     }
     const std::string& club = g.career.profile.club;
     for (int i = 0; i <= place->uefaLast; ++i) {
         if (store.tabver.list(i) != club) continue;
         if (i <= place->championsLast) {
-            store.wetin.setCaption(words::kChampionsLeague);
-            store.chpu.setCaption("0");
-            store.chpu.show();
-            store.chpul.show();
+            runs.european = EuropeanRun::ChampionsLeague;
+            runs.championsPoints = 0;
+            runs.championsPointsShown = true;
         } else {
-            store.wetin.setCaption("Copa UEFA");
+            runs.european = EuropeanRun::UefaCup;
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "career/career_choice.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -42,13 +42,13 @@ void ChargeTraining(Game& g, platform::Label& copy, Skill skill, int cost)
 // The club's European place after a won final, by its league's country.
 struct CupWinnerPlace {
     std::string_view land;
-    std::string_view wetin;
+    EuropeanRun run;
 };
 constexpr CupWinnerPlace kCupWinnerPlaces[] = {
-    {"Alemania", "Copa UEFA"}, {"Inglaterra", "Copa UEFA"}, {"Francia", "Copa UEFA"},
-    {"España", "Copa UEFA"},   {"Italia", "Copa UEFA"},     {"Holanda", "Copa UEFA"},
-    {"Austria", "Copa UEFA"},  {"Suiza", "Copa UEFA"},      {"USA", words::kNoEuropeanCup},
-    {"Argentina", words::kNoEuropeanCup},
+    {"Alemania", EuropeanRun::UefaCup}, {"Inglaterra", EuropeanRun::UefaCup}, {"Francia", EuropeanRun::UefaCup},
+    {"España", EuropeanRun::UefaCup},   {"Italia", EuropeanRun::UefaCup},     {"Holanda", EuropeanRun::UefaCup},
+    {"Austria", EuropeanRun::UefaCup},  {"Suiza", EuropeanRun::UefaCup},      {"USA", EuropeanRun::NotQualified},
+    {"Argentina", EuropeanRun::NotQualified},
 };
 
 }  // namespace
@@ -136,8 +136,8 @@ void InterCupScreen::PrepareCupMatch()
     const double score = TournamentSelectionScore(g_, g_.career.record.coach);
     match.aufg.setCaption(score >= 5 ? words::kLinedUp : words::kOnTheBench);
     if (score < 1) match.aufg.setCaption(words::kInTheStand);
-    CountDownHealth(g_, words::kInjured);
-    CountDownHealth(g_, words::kSuspended);
+    CountDownHealth(g_, Health::Injured);
+    CountDownHealth(g_, Health::Suspended);
     // A game counts when the player is still in the team after his injury
     // or suspension.
     if (match.aufg.caption() == words::kLinedUp) {
@@ -147,7 +147,7 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     match.start.show();
-    match.halbzeit = 45;
+    g_.career.match.periodEnd = 45;
 
     // Training before the match, for a player of the national squad.
     if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
@@ -174,12 +174,11 @@ void InterCupScreen::PrepareCupMatch()
 void InterCupScreen::CloseInterCup()
 {
     auto& match = *g_.Form2;
-    auto& store = *g_.Form3;
     const int last = finalRow();
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.careerChoiceObject().land == place.land) store.wetin.setCaption(std::string(place.wetin));
+            if (g_.careerChoiceObject().land == place.land) g_.career.runs.european = place.run;
         }
     }
     for (int row = 0; row <= last; ++row) {
@@ -194,7 +193,7 @@ void InterCupScreen::CloseInterCup()
     news.spa.setCaption(g_.career.profile.name + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    store.Label1[2].setCaption(g_.career.profile.club);
+    g_.career.nextMatch.ownSide = g_.career.profile.club;
     match.Command1.show();
     g_.career.week.matchday = 0;
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
@@ -212,7 +211,7 @@ void InterCupScreen::CloseInterCup()
     match.Label2[0].setCaption("Partido");
     welt.setCaption("");
     tore.setCaption("0");
-    store.Label1[3].setCaption(nast.caption());
+    g_.career.nextMatch.ownStrength = StrengthOf(nast.caption());
     wmp.setCaption("0");
     // The next tournament starts with the own side in it.
     g_.career.nationalTeam.goesOn = 1;

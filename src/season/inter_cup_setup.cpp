@@ -7,6 +7,7 @@
 
 #include "career/career_choice.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/tournament_screen.h"
@@ -53,8 +54,8 @@ void SetupInterCup(Game& g)
 {
     auto& cup = *g.uicup;
     auto& store = *g.Form3;
-    cup.nast.setCaption(store.Label1[3].caption());
-    cup.nation.setCaption(store.Label1[2].caption());
+    cup.nast.setCaption(StrengthText(g.career.nextMatch.ownStrength));
+    cup.nation.setCaption(g.career.nextMatch.ownSide);
     cup.tur.setCaption(words::kInterCup);
     for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(cup.nation.caption());
 

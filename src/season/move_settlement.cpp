@@ -4,6 +4,7 @@
 
 #include "career/career_choice.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -36,7 +37,7 @@ void takeClubStrength(Game& g)
     auto& move = *g.saison;
     auto& store = *g.Form3;
     move.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
-    store.Label1[3].setCaption(move.starke);
+    g.career.nextMatch.ownStrength = StrengthOf(move.starke);
 }
 
 void placeAt(Game& g, int entry)
@@ -45,20 +46,18 @@ void placeAt(Game& g, int entry)
     takeClubStrength(g);
 }
 
-void enterChampions(SeasonScreen& store)
+void enterChampions(SeasonRunsState& runs)
 {
-    store.wetin.setCaption(words::kChampionsLeague);
-    store.chpu.setCaption("0");
-    store.chpu.show();
-    store.chpul.show();
+    runs.european = EuropeanRun::ChampionsLeague;
+    runs.championsPoints = 0;
+    runs.championsPointsShown = true;
 }
 
-void leaveEurope(SeasonScreen& store)
+void leaveEurope(SeasonRunsState& runs)
 {
-    store.wetin.setCaption(words::kNoEuropeanCup);
-    store.chpu.setCaption("0");
-    store.chpu.hide();
-    store.chpul.hide();
+    runs.european = EuropeanRun::NotQualified;
+    runs.championsPoints = 0;
+    runs.championsPointsShown = false;
 }
 
 // The European competition of a club the player joins: its table place,
@@ -67,31 +66,31 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 {
     auto& store = *g.Form3;
     auto& titles = *g.titel;
-    store.wetin.setCaption(words::kNoEuropeanCup);
+    auto& runs = g.career.runs;
+    runs.european = EuropeanRun::NotQualified;
     if (const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land)) {
         for (int k = 0; k <= place->uefaLast; ++k) {
             if (store.tabver.list(k) != club) continue;
             if (k <= place->championsLast) {
-                enterChampions(store);
+                enterChampions(runs);
             } else {
-                store.wetin.setCaption("Copa UEFA");
+                runs.european = EuropeanRun::UefaCup;
             }
         }
     }
-    if (titles.tch.caption() == club) enterChampions(store);
-    if (titles.tue.caption() == club) store.wetin.setCaption("Copa UEFA");
-    if (titles.tpo.caption() == club) store.wetin.setCaption("Copa UEFA");
+    if (titles.tch.caption() == club) enterChampions(runs);
+    if (titles.tue.caption() == club) runs.european = EuropeanRun::UefaCup;
+    if (titles.tpo.caption() == club) runs.european = EuropeanRun::UefaCup;
 }
 
 // The player plays for `club` from now on.
 void joinClub(Game& g, const std::string& club)
 {
-    auto& store = *g.Form3;
     g.career.profile.club = club;
     const int entry = seasonEntry(g, club);
     if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
-    store.Label1[2].setCaption(club);
+    g.career.nextMatch.ownSide = club;
     auto& career = g.Form6->staver;
     career.setCaption(career.caption() + club + " * ");
     settleNewClubPlaces(g, club);
@@ -115,7 +114,6 @@ std::string promotedInPlaceOf(Game& g, const std::string& club, const std::strin
 // or, when that went down too, plays for the club promoted in its place.
 void callOffMove(Game& g, const std::string& club)
 {
-    auto& store = *g.Form3;
     g.saison->veralt.clear();
     const std::string old = g.career.profile.club;
     const int oldEntry = seasonEntry(g, old);
@@ -130,14 +128,13 @@ void callOffMove(Game& g, const std::string& club)
             return;
         }
     }
-    store.Label1[2].setCaption(old);
+    g.career.nextMatch.ownSide = old;
     if (oldEntry >= 0) placeAt(g, oldEntry);
     ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
                 "Segunda División", 4);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
-    store.chpu.hide();
-    store.chpul.hide();
+    g.career.runs.championsPointsShown = false;
 }
 
 }  // namespace
@@ -161,7 +158,7 @@ void ShowPlayerLeagueOutcome(Game& g)
     const EuropeanPlace* place = EuropeanPlaces(land);
     if (!place) return;
     g.titel->Image1_Click(place->country);
-    if (OutsideEurope(land)) leaveEurope(*g.Form3);
+    if (OutsideEurope(land)) leaveEurope(g.career.runs);
 }
 
 void SettlePendingMove(Game& g)
@@ -179,7 +176,7 @@ void SettlePendingMove(Game& g)
             joinClub(g, club);
         }
     }
-    if (OutsideEurope(g.careerChoice().land)) leaveEurope(*g.Form3);
+    if (OutsideEurope(g.careerChoice().land)) leaveEurope(g.career.runs);
 }
 
 }  // namespace quindaro

@@ -2,7 +2,6 @@
 // European tie counters go back to the start, the season number counts up and the title screen
 // shows the season's outcome.
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -17,7 +16,7 @@ void AdvanceSeasonNumber(Game& g)
 {
     // No rival until the next season's first week.
     g.Form2->Label2[3].setCaption(words::kNoValue);
-    g.Form3->Label1[4].setCaption(words::kNoValue);
+    g.career.nextMatch.opponent = words::kNoValue;
     // The European ties count from the season's start, with the matchday.
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;

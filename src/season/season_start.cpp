@@ -8,10 +8,10 @@
 #include "career/career_choice.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "life/private_life_screen.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/national_cycle.h"
@@ -79,25 +79,26 @@ void ApplySeasonCompetition(Game& g)
 
 void ResetSeasonStart(Game& g)
 {
-    auto& life = *g.Form5;
+    auto& life = g.career.life;
     auto& breakScreen = *g.saison;
     auto& store = *g.Form3;
-    life.karten.setCaption("0");
+    life.yellowCards = 0;
     breakScreen.Steig.setCaption("0");
-    life.verletzt[0].setCaption(words::kFit);
-    life.verletzt[1].setCaption("0");
+    life.health = Health::Fit;
+    life.weeksOut = 0;
     breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
-    store.Label1[3].setCaption(breakScreen.starke);
+    g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;
-    store.chpu.setCaption("0");
+    g.career.runs.championsPoints = 0;
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
     if (g.titel->Command1.caption() == kCareerEndCaption) {
         // After a career end only the restart link leads on.
         for (int k = 0; k <= 9; ++k) g.Form6->screenFrame().Image2000[k].setEnabled(false);
     }
-    for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("-");
-    for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("-");
+    auto& runs = g.career.runs;
+    for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;
+    for (int k = 0; k <= 5; ++k) runs.cupRivals[static_cast<std::size_t>(k)] = words::kNoValue;
 }
 
 void FinishSeasonStart(Game& g)

@@ -43,9 +43,9 @@ std::string PlayerOfTheYear(Game& g)
 
 // A European winner: the player's club when it is still in that cup,
 // else the winner of a final it lost, else a club of the pool drawn.
-void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int firstEntry)
+void EuropeanWinner(Game& g, platform::Label& winner, EuropeanRun run, int firstEntry)
 {
-    if (g.Form3->wetin.caption() == status) {
+    if (g.career.runs.european == run) {
         winner.setCaption(g.career.profile.club);
     } else if (winner.caption().empty()) {
         winner.setCaption(g.Form3->int_.list(draw(g, 6, true) + firstEntry));
@@ -55,7 +55,7 @@ void EuropeanWinner(Game& g, platform::Label& winner, const char* status, int fi
 void CupWinner(Game& g, platform::Label& winner)
 {
     const std::string& club = g.career.profile.club;
-    if (g.Form3->wetpo.caption() == words::kStillInCup) {
+    if (g.career.runs.cup == CupRun::StillIn) {
         winner.setCaption(club);
         return;
     }
@@ -72,7 +72,7 @@ void ResetSeasonCounters(Game& g)
 {
     auto& store = *g.Form3;
     auto& match = *g.Form2;
-    store.Label1[7].setCaption("0");
+    g.career.nextMatch.matchday = 0;
     g.career.cups.cupRound = 0;
     g.career.cups.inCup = 1;
     g.career.cups.europeanRound = 0;
@@ -92,8 +92,8 @@ void DecideSeasonTitles(Game& g)
     titles.ttor.setCaption(RowAt(g.career.record.rankedNames, 0, "Máximos goleadores"));
     titles.tfu.setCaption(PlayerOfTheYear(g));
     titles.tme.setCaption(g.Form3->tabver.list(0));
-    EuropeanWinner(g, titles.tch, words::kChampionsLeague, 0);
-    EuropeanWinner(g, titles.tue, "Copa UEFA", 6);
+    EuropeanWinner(g, titles.tch, EuropeanRun::ChampionsLeague, 0);
+    EuropeanWinner(g, titles.tue, EuropeanRun::UefaCup, 6);
     CupWinner(g, titles.tpo);
 }
 

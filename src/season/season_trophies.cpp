@@ -1,7 +1,6 @@
 // The season's titles on the score page at the season start, and the
 // European place a cup title earns the club.
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "season/european_places.h"
 #include "season/season_break.h"
@@ -32,8 +31,7 @@ void CountSeasonTitles(Game& g)
     }
     // With a move pending the new club's place is settled with the move.
     if (g.saison->veralt.empty()) GrantTitlePlaces(g, club);
-    g.Form3->chpu.hide();
-    g.Form3->chpul.hide();
+    g.career.runs.championsPointsShown = false;
 }
 
 }  // namespace quindaro

@@ -4,7 +4,7 @@
 // the next tournament, and the title screen in front.
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
@@ -45,9 +45,8 @@ void NationalTournamentScreen::CloseNationalTournament()
     auto& national = *g.national;
     national.nagegner[0].setCaption("-");
     national.nagegner[1].setCaption("-");
-    auto& season = *g.Form3;
-    season.Label1[3].setCaption(g.saison->starke);
-    season.Label1[2].setCaption(g.career.profile.club);
+    g.career.nextMatch.ownStrength = StrengthOf(g.saison->starke);
+    g.career.nextMatch.ownSide = g.career.profile.club;
 
     if (g.career.nationalTeam.squadLevel >= 2 && welt.caption() == nation.caption()) {
         auto& score = *g.Form6;

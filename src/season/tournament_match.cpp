@@ -11,7 +11,7 @@
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -34,15 +34,14 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     Game& g = g_;
     auto& match = *g.Form2;
     auto& record = g.career.record;
-    auto& training = *g.Form1;
     match.Command1.hide();
     const double score = TournamentSelectionScore(g, record.nationalCoach);
-    match.halbzeit = 45;
+    g.career.match.periodEnd = 45;
     match.aufg.setCaption(NationalTournamentStatus(score, g.career.nationalTeam.squadLevel));
 
     // An injury or a suspension keeps him out and counts down.
-    CountDownHealth(g, words::kInjured);
-    CountDownHealth(g, words::kSuspended);
+    CountDownHealth(g, Health::Injured);
+    CountDownHealth(g, Health::Suspended);
     // A game counts only when he is still in the team.
     if (match.aufg.caption() == words::kLinedUp) {
         ++record.games[kNationalColumn];
@@ -56,7 +55,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
         const long long cost = eins[0].value() ? 5 : 2;
         for (Skill s : {Skill::Fitness, Skill::Total}) {
             AddToSkill(g_, s, -cost);
-            AddTo(training.nT[static_cast<int>(s)], -cost);
+            AddToTrained(g_, s, -cost);
         }
         fit.setCaption(numText(SkillOf(g_, Skill::Fitness)));
         tot.setCaption(numText(SkillOf(g_, Skill::Total)));

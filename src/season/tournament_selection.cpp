@@ -4,15 +4,15 @@
 
 #include "game/game.h"
 #include "platform/text.h"
-#include "training/training_screen.h"
+#include "training/skills.h"
+#include "training/training.h"
 
 namespace quindaro {
 
 double TournamentSelectionScore(Game& g, double rating)
 {
-    auto& training = *g.Form1;
-    return std::floor(rating / 2) + std::floor(platform::val(training.nT[6].caption()) / 100) +
-           training.dif;
+    const TrainingState& training = Training(g);
+    return std::floor(rating / 2) + std::floor(training.trained[SkillIndex(Skill::Total)] / 100.0) + training.gain;
 }
 
 }  // namespace quindaro

@@ -8,8 +8,8 @@ namespace quindaro {
 
 class Game;
 
-// Int(rating / 2) + Int(Val(Form1.nT(6)) / 100) + Form1.dif, each Int
-// rounding down (Int(-1.5) = -2).
+// Int(rating / 2) + Int(trained total / 100) + the last training's gain,
+// each Int rounding down (Int(-1.5) = -2).
 double TournamentSelectionScore(Game& g, double rating);
 
 }  // namespace quindaro

@@ -11,7 +11,6 @@
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "life/money.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -64,11 +63,10 @@ void SeasonBreakScreen::Image1_Click(int index)
 {
     if (index < 0 || index >= kLeagueCountryCount) return;
     const auto k = static_cast<std::size_t>(index);
-    auto& match = *g_.Form2;
     offerCountry = std::string(kLeagueCountries[k].text);
-    offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(match.swe, 0, 10))];
-    if (match.swe == 0) match.swe = 1;
-    const int row = match.swe - offerTierOffset;
+    offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(g_.career.cycle.offerRow, 0, 10))];
+    if (g_.career.cycle.offerRow == 0) g_.career.cycle.offerRow = 1;
+    const int row = g_.career.cycle.offerRow - offerTierOffset;
     if (g_.careerChoice().land == offerCountry) {
         auto& store = *g_.Form3;
         const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.career.profile.club);
@@ -99,13 +97,11 @@ void SeasonBreakScreen::wechsel_Click()
     we[3].hide();
     wechsel.hide();
     wechsleja = 1;
-    auto& match = *g_.Form2;
-    const int level = match.gesu + 1;  // a step from level 9 at most
-    // The match screen holds the weekly salary by level.
-    const auto& salaries = match.salaryByLevel;
+    const int level = g_.career.cycle.salaryLevel + 1;  // a step from level 9 at most
+    const auto& salaries = kSalaryByLevel;
     if (platform::val(Steig.caption()) == 1 && level >= 0 && level < static_cast<int>(salaries.size())) {
-        match.gesu = static_cast<std::int16_t>(level);
-        const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)].value());
+        g_.career.cycle.salaryLevel = static_cast<std::int16_t>(level);
+        const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
         SetSalary(g_, s, s);
         gehalt.setCaption(platform::amountText(10 * s));
     }

@@ -127,9 +127,186 @@ struct ProfileState {
     std::optional<int> strength;
 };
 
-// The whole career. Still kept by their screens, not yet here: private
-// life, the league's table and fixture, the European and national-tournament
-// captions and the career score page.
+// The week's match as it runs: its minutes and the player's part in it.
+struct MatchState {
+    std::int16_t periodEnd = 0;    // last minute of the running period: 45, 70, 90 or 30 (halbzeit)
+    std::int16_t nextMinute = 0;   // minute at which the next pass of the minute loop starts (abc)
+    std::int16_t chances = 0;      // the player's chances of this match on the chance screen, >= 0
+    std::int16_t kickoffDone = 0;  // below 1 until the week's kick-off whistle
+    std::int16_t yellowCards = 0;  // the player's yellow cards in this match
+    // The club's strength while the nation plays (altst); empty until the
+    // first national match.
+    std::optional<double> clubStrength;
+    // Second legs still to play at once (uefavar): 1 after a qualifier or a
+    // European tie is set; a load may hold an empty line.
+    std::optional<double> secondLegsDue = 0.0;
+};
+
+// The weekly cycle's marks, and the player's availability, salary level
+// and standing that it keeps from week to week.
+struct WeekCycleState {
+    std::int16_t fixtureShift = 1;           // fixture shift within a round, 0 or 1 (a)
+    std::int16_t leagueOpponentIndex = 0;    // row of this week's league rival
+    std::int16_t drawnOpponentIndex = 0;     // row of the rival drawn for a cup or national match
+    std::int16_t specialMatchThisWeek = 0;   // 1: a cup, European or national match replaces the league's
+    bool prepared = false;      // the week has been prepared (salary paid, games counted)
+    bool fitnessGiven = false;  // the week's rest for a tired player has been given
+    std::int16_t weeksOut = 0;  // weeks out injured or suspended; below 1: available (ausf)
+    std::int16_t salaryLevel = 1;        // 0..10, the row of kSalaryByLevel (gesu)
+    std::int16_t offerRow = 0;           // row of the club with a season-end offer (swe)
+    std::int16_t seasonGoalsRating = 0;  // the season's goals in league, cup and club cups
+    // The player's standing with the national coach (nat); a load may hold
+    // an empty line.
+    std::optional<double> nationalStanding = 0.0;
+    bool kept = false;  // a flag only the saved game holds (vera)
+};
+
+// The weekly salary in euros by salary level.
+inline constexpr std::array<double, 11> kSalaryByLevel = {700,  750,  1000, 1500,  2000, 3000,
+                                                          4000, 8000, 13000, 20000, 40000};
+
+// The week's training: the points, their allotment, the values the run
+// gives and the coach's word, as the training screen shows them. A fresh
+// training screen (a new career, a loaded game) starts the shown part
+// afresh, as its load does.
+struct TrainingState {
+    // What the last count of the allotment read; the run trains by these.
+    std::int16_t startFitness = 0;    // fitness the set-up chose (efit), 10..100
+    std::int16_t pointsCounted = 0;   // the week's training points at the last count (tottrain)
+    std::int16_t firstWeekBonus = 0;  // bonus points of the first week (bonusp)
+    // Points allotted to shot power, speed, instinct, cleverness and set
+    // pieces at the last count (tschuss, tschnell, ttor, tclever, tstandart),
+    // and their sum (tfit), the points spent, which tires the player.
+    std::array<std::int16_t, kTrainableSkills> allotmentCounted{};
+    std::int16_t spentCounted = 0;
+    std::int16_t gain = 0;  // what the five skills gained in the last run (dif); the coach judges it
+
+    // The values after the week's training, by Skill (nT); the week's match
+    // makes them the skills. Shown after a run, heading and each row.
+    std::array<int, kSkillCount> trained{};
+    bool trainedShown = false;
+    std::array<bool, kSkillCount> trainedRowShown{};
+    // Points of the week: by the fitness (punkte 7), the bonus (bonus 0),
+    // their sum the training points (train); each allotted to skills 0..4
+    // (Label5 0..4) and those still free (Label5 5, below 0 once the week's
+    // points fall under the allotment).
+    int conditionPoints = 0;
+    int bonusPoints = 0;
+    int weekPoints = 0;
+    std::array<int, kTrainableSkills> allotted{};
+    int freePoints = 0;
+    bool open = true;  // the week's training has still to run
+    std::array<bool, kTrainableSkills> allotmentOpen{true, true, true, true, true};  // each allotment may change
+    // «¿Tirarse en el partido?»: not answered yet, yes (he dives in
+    // matches, penalties may come of it), no.
+    enum class Dive : std::uint8_t { Unanswered, Yes, No };
+    Dive dive = Dive::Unanswered;
+    // The coach's word on the run, or his waiting word; saved games keep
+    // the text. His picture shows while he judges a run.
+    std::string coachComment;
+    bool coachShown = false;
+};
+
+// The club's European cup of the season, and its run in the national
+// cup; saved games keep their words (Form3.wetin, Form3.wetpo).
+enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
+enum class CupRun : std::uint8_t { StillIn, Out };
+
+// The next match's competition, as the season screen heads it; saved games
+// keep its word (Form3.Label1(6)).
+enum class NextMatchKind : std::uint8_t {
+    League,
+    Cup,
+    ChampionsLeague,
+    UefaCup,
+    Qualifier,      // the national team's qualifying match
+    International,  // the national team's friendly
+    EuroCup,
+    WorldCup,
+    InterCup,
+};
+// Where the next match is played (Form3.Label1(9)); a tournament's matches
+// are played at its own stadium.
+enum class Venue : std::uint8_t { Home, Away, EuroCupStadium, WorldCupStadium };
+
+// A strength in the next match's record: a whole number once known; saved
+// games keep "-" before it is, and an empty line where a match left none.
+struct RecordStrength {
+    enum class Known : std::uint8_t { Number, NotYet, Blank };
+    Known known = Known::NotYet;
+    int value = 0;  // the strength, 0..200 in play, when known is Number
+    // What the rules reckon with: a strength not known counts 0.
+    int reckoned() const { return known == Known::Number ? value : 0; }
+    static RecordStrength Of(int v) { return {Known::Number, v}; }
+};
+
+// The next match as the season screen lists it (Form3.Label1).
+struct NextMatchState {
+    std::string ownSide = "Equipo";  // the own side: the club, or the nation in its weeks; "Equipo" before the first week
+    RecordStrength ownStrength;
+    std::string opponent = "-";  // the next rival's name; "-" when there is none
+    RecordStrength opponentStrength;
+    NextMatchKind kind = NextMatchKind::League;
+    // The league matchday, cup round or tie of the match, from 0; none
+    // (kept as «libre») before the season's first week.
+    std::optional<int> matchday;
+    Venue venue = Venue::Home;
+};
+
+// The season's cup and European runs as the season screen lists them.
+struct SeasonRunsState {
+    static constexpr int kRivals = 7;
+
+    EuropeanRun european = EuropeanRun::NotQualified;
+    CupRun cup = CupRun::StillIn;
+    // Points of the Champions League group, whole points >= 0 (Form3.chpu),
+    // and whether the season screen shows them (chpul and chpu).
+    int championsPoints = 0;
+    bool championsPointsShown = false;
+    // Rivals met, in the order played: the national cup's and the European
+    // ones (pogegner, intgegner); "-" where none has been met yet.
+    std::vector<std::string> cupRivals = std::vector<std::string>(kRivals, "-");
+    std::vector<std::string> europeanRivals = std::vector<std::string>(kRivals, "-");
+};
+
+// The player's health; saved games hold its word («sano», «lesionado»,
+// «sancionado»).
+enum class Health : std::uint8_t { Fit, Injured, Suspended };
+
+// The partner's mood while single.
+inline constexpr std::int16_t kNoMood = -1;
+
+// The private life: health and cards, the family, the private coach, what
+// the player owns and the doors open this week.
+struct PrivateLifeState {
+    Health health = Health::Fit;
+    std::int16_t weeksOut = 0;     // weeks an injury or suspension still lasts, >= 0; 0 when fit
+    std::int16_t yellowCards = 0;  // league yellow cards since the last suspension, 0..5
+    bool married = false;          // saved as «soltero» or «Casado con»
+    std::string partner = "-";     // the wife's name; «-» while single
+    // The partner's mood, a row of the mood table from 0 (angry) to 7
+    // (absolutely happy), or kNoMood; saved games hold its word.
+    std::int16_t mood = kNoMood;
+    // The partner's satisfaction: a purchase or a week's news moves it; the
+    // mood follows it from 0 to 7, and opening the private life brings it
+    // back into 0..8.
+    std::int16_t satisfaction = 0;
+    std::int16_t children = 0;      // 0..4
+    bool coachTicked = false;       // the box that hires the private coach
+    std::int16_t coachHired = 0;    // 1 while he is hired: fitness comes back after a match
+    double coachCharge = 0;         // his weekly charge in euros, booked each pay day: -700 or 0
+    bool riskyInvestments = false;  // the finance news may bring big gains and losses
+    double savedBank = 750;         // a bank figure saved games keep; nothing reads it
+    // What the player owns: car 0..3, home 0..4; plane, watch and jewels 0..1.
+    std::int16_t car = 0, home = 0, plane = 0, watch = 0, jewels = 0;
+    bool casinoOpen = true;       // one spin a week
+    std::array<bool, 10> shopOpen = {true, true, true, true, true, true, true, true, true, true};  // until bought
+    bool paidActionsOpen = true;  // once a week
+};
+
+// The whole career. Still kept by their screens, not yet here: the
+// league's table and fixture, the national-tournament captions and the
+// career score page.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -138,6 +315,12 @@ struct Career {
     NationalTeamState nationalTeam;
     CareerRecordState record;
     ProfileState profile;
+    MatchState match;
+    WeekCycleState cycle;
+    TrainingState training;
+    SeasonRunsState runs;
+    NextMatchState nextMatch;
+    PrivateLifeState life;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -1,5 +1,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/framed_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
@@ -63,8 +64,8 @@ void StartCareer(Game& g)
         s.setupTeamName = season.List1.list(9);
         s.nr = 9;
     }
-    season.Label1[2].setCaption(s.setupTeamName);
-    season.Label1[3].setCaption(season.List4.list(last - s.nr));
+    g.career.nextMatch.ownSide = s.setupTeamName;
+    g.career.nextMatch.ownStrength = StrengthOf(season.List4.list(last - s.nr));
 
     g.career.record.scorerNames.push_back(s.setupPlayerName);
     g.career.record.rankedNames.push_back(s.setupPlayerName);
@@ -84,15 +85,15 @@ void StartCareer(Game& g)
     season.ShowHeader();
     season.show();
 
+    auto& runs = g.career.runs;
     switch (EuropeanCupEntry(s.land, s.nr)) {
     case EuropeanCup::Champions:
-        season.wetin.setCaption(words::kChampionsLeague);
-        season.chpu.setCaption("0");
-        season.chpu.show();
-        season.chpul.show();
+        runs.european = EuropeanRun::ChampionsLeague;
+        runs.championsPoints = 0;
+        runs.championsPointsShown = true;
         break;
-    case EuropeanCup::Uefa: season.wetin.setCaption("Copa UEFA"); break;
-    case EuropeanCup::NotIn: season.wetin.setCaption(words::kNoEuropeanCup); break;
+    case EuropeanCup::Uefa: runs.european = EuropeanRun::UefaCup; break;
+    case EuropeanCup::NotIn: runs.european = EuropeanRun::NotQualified; break;
     case EuropeanCup::None: break;
     }
 }

@@ -68,7 +68,6 @@ CareerChoice& Game::careerChoice() { return *Formstart; }
 
 CareerChoice& Game::careerChoiceObject() { return Formstart.object(); }
 
-HealthRecord& Game::healthRecord() { return *Form5; }
 
 TournamentScreen& Game::nationalTournament() { return *wm; }
 

@@ -134,6 +134,9 @@ void MainWindow::Label9_Click()
     g_.career.money = MoneyState{};
     g_.career.record = CareerRecordState{};
     g_.career.profile = ProfileState{};
+    g_.career.runs = SeasonRunsState{};
+    g_.career.nextMatch = NextMatchState{};
+    g_.career.life = PrivateLifeState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -3,6 +3,7 @@
 
 #include "frame/navigation.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "career/career_record.h"
@@ -16,6 +17,7 @@
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
+#include "life/private_life.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -34,7 +36,7 @@ using platform::val;
 void MainWindow::Image2000_Click(int index)
 {
     Game& g = g_;
-    g.Form2->ausf = platform::clampTo<std::int16_t>(roundHalfEven(val(g.Form5->verletzt[1].caption())));
+    g.career.cycle.weeksOut = g.career.life.weeksOut;
     g.Formstart->hide();
     switch (index) {
     case 0:
@@ -105,9 +107,9 @@ void PreparePrivateScreen(Game& g)
     g.Form2->hide();
     g.Form3->hide();
     g.Form4->hide();
-    if (life.zufrieden < 0) life.zufrieden = 0;
-    if (life.zufrieden > 8) life.zufrieden = 8;
-    life.frau(life.zufrieden);
+    auto& state = g.career.life;
+    state.satisfaction = std::clamp<std::int16_t>(state.satisfaction, 0, 8);
+    SetPartnerMood(state);
     life.ShowHeader();
     life.show();
 }
@@ -126,10 +128,12 @@ void PrepareTrainingScreen(Game& g)
 {
     auto& training = *g.Form1;
     if (SkillOf(g, Skill::Fitness) <= 10) {
-        training.punkte[7].setCaption("1");
-        training.train.setCaption(numText(floorOf(training.punkte[7]) + floorOf(training.bonus[0])));
-        training.Label5[5].setCaption(numText(floorOf(training.train)));
-        if (training.Command1.enabled()) training.FitAllotment();
+        TrainingState& t = Training(g);
+        t.conditionPoints = 1;
+        t.weekPoints = t.conditionPoints + t.bonusPoints;
+        t.freePoints = t.weekPoints;
+        ShowTraining(g);
+        if (t.open) training.FitAllotment();
     }
     RequestSound(g, 18);
     for (int i = 0; i <= 5; ++i) {
@@ -152,7 +156,10 @@ void PrepareTrainingScreen(Game& g)
     }
     training.ShowHeader();
     training.show();
-    if (g.Form5->verletzt[0].caption() == words::kInjured) training.Command1.setEnabled(false);
+    if (g.career.life.health == Health::Injured) {
+        Training(g).open = false;
+        ShowTraining(g);
+    }
 }
 
 }  // namespace quindaro

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
@@ -14,7 +14,6 @@
 #include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -45,7 +44,7 @@ void PrepareMatchWeek(Game& g)
 {
     auto& match = *g.Form2;
     // A week is prepared once; pressing again only brings the match back.
-    if (match.weekPrepared) {
+    if (g.career.cycle.prepared) {
         match.show();
         return;
     }
@@ -55,28 +54,28 @@ void PrepareMatchWeek(Game& g)
     match.start.setVisible(matchToPlay);
     match.Command1.setVisible(!matchToPlay);
 
-    auto& training = *g.Form1;
-    auto& life = *g.Form5;
-    if (life.verletzt[0].caption() != words::kInjured) {
+    const TrainingState& training = Training(g);
+    if (g.career.life.health != Health::Injured) {
         // Once a week, however often the press is refused.
-        if (SkillOf(g, Skill::Fitness) < 50 && !match.weekFitnessGiven) {
-            match.weekFitnessGiven = true;
+        if (SkillOf(g, Skill::Fitness) < 50 && !g.career.cycle.fitnessGiven) {
+            g.career.cycle.fitnessGiven = true;
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
         }
-        if (training.Command1.enabled()) {
+        if (training.open) {
             ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
-            training.ShowHeader();
-            training.show();
+            auto& screen = *g.Form1;
+            screen.ShowHeader();
+            screen.show();
             return;
         }
     }
-    match.weekPrepared = true;
+    g.career.cycle.prepared = true;
 
     UpdateSharePrices(g);
 
     // The trained values become the skills.
-    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), floorOf(training.nT[i]));
+    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
     g.career.profile.strength = SkillOf(g, Skill::Total);
 
     auto& news = *g.erg;
@@ -88,24 +87,24 @@ void PrepareMatchWeek(Game& g)
     news.sportl.setCaption("No hay noticias");
 
     // Pay day, the private coach's charge included.
-    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(life.fitge)));
+    BookCash(g, g.career.money.salary + static_cast<double>(floorInt(g.career.life.coachCharge)));
 
-    life.Command1[0].setEnabled(true);
-    life.Command3.setEnabled(true);
+    g.career.life.casinoOpen = true;
+    g.career.life.paidActionsOpen = true;
 
-    auto& season = *g.Form3;
-    match.Label2[4].setCaption(season.Label1[9].caption());
-    match.Label2[2].setCaption(season.Label1[2].caption());
-    match.Label2[5].setCaption(season.Label1[3].caption());
-    match.Label2[3].setCaption(season.Label1[4].caption());
-    match.Label2[6].setCaption(season.Label1[8].caption());
+    const NextMatchState& next = g.career.nextMatch;
+    match.Label2[4].setCaption(VenueWord(next.venue));
+    match.Label2[2].setCaption(next.ownSide);
+    match.Label2[5].setCaption(StrengthText(next.ownStrength));
+    match.Label2[3].setCaption(next.opponent);
+    match.Label2[6].setCaption(StrengthText(next.opponentStrength));
 
     auto& record = g.career.record;
-    const int rating = LineupRating(val(training.nT[6].caption()), training.dif, g.career.week.kind, record.coach,
+    const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,
                                     record.nationalCoach);
     match.aufg.setCaption(LineupStatus(rating));
 
-    if (CountDownHealth(g, words::kInjured)) {
+    if (CountDownHealth(g, Health::Injured)) {
         if (SkillOf(g, Skill::Fitness) < 90) {
             AddToSkill(g, Skill::Fitness, 5);
             AddToSkill(g, Skill::Total, 5);
@@ -117,7 +116,7 @@ void PrepareMatchWeek(Game& g)
             }
         }
     }
-    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, words::kSuspended);
+    if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, Health::Suspended);
 
     // A game counts only when a match is played and the player is in it.
     if (matchToPlay && match.aufg.caption() == words::kLinedUp) {
@@ -126,7 +125,7 @@ void PrepareMatchWeek(Game& g)
         ++record.careerGames[row];
     }
 
-    match.halbzeit = 45;
+    g.career.match.periodEnd = 45;
     match.show();
 }
 

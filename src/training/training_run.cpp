@@ -5,7 +5,6 @@
 #include <array>
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "platform/text.h"
 #include "training/skills.h"
 #include "training/training_screen.h"
@@ -40,37 +39,39 @@ const TrainingVerdictRow& TrainingVerdict(int gain)
 
 void TrainingScreen::UpDown1_Change(int)
 {
-    std::int16_t* const copies[5] = {&tschuss, &tschnell, &ttor, &tclever, &tstandart};
-    for (int i = 0; i <= 4; ++i) *copies[i] = static_cast<std::int16_t>(floorOf(Label5[i]));
-    tfit = static_cast<std::int16_t>(tschuss + tschnell + ttor + tclever + tstandart);
-    tottrain = static_cast<std::int16_t>(floorOf(train));
-    Label5[5].setCaption(numText(tottrain - tfit));
-    if (valueOf(train) != tfit) {
-        for (int i = 0; i <= 4; ++i) UpDown1[i].setEnabled(true);
+    TrainingState& t = state();
+    std::int16_t spent = 0;
+    for (std::size_t i = 0; i < kTrainableSkills; ++i) {
+        t.allotmentCounted[i] = static_cast<std::int16_t>(t.allotted[i]);
+        spent = static_cast<std::int16_t>(spent + t.allotmentCounted[i]);
     }
-    SpinMaxima();
+    t.spentCounted = spent;
+    t.pointsCounted = static_cast<std::int16_t>(t.weekPoints);
+    t.freePoints = t.pointsCounted - t.spentCounted;
+    if (t.weekPoints != t.spentCounted) t.allotmentOpen = {true, true, true, true, true};
+    ShowState(SpinRange::Counted);
 }
 
 void TrainingScreen::SpinMaxima()
 {
+    const TrainingState& t = state();
     long long spent = 0;
-    for (int i = 0; i <= 4; ++i) spent += floorOf(Label5[i]);
-    const bool allSpent = valueOf(train) == static_cast<double>(spent);
+    for (int a : t.allotted) spent += a;
+    const bool allSpent = t.weekPoints == spent;
     // Every point spent: no allotment may rise until one is lowered.
-    for (int i = 0; i <= 4; ++i) {
-        UpDown1[i].setMax(allSpent ? platform::clampTo<int>(floorOf(Label5[i])) : 5);
-    }
+    for (int i = 0; i < kTrainableSkills; ++i) UpDown1[i].setMax(allSpent ? t.allotted[static_cast<std::size_t>(i)] : 5);
 }
 
 void TrainingScreen::FitAllotment()
 {
-    long long excess = -floorOf(train);
-    for (int i = 0; i <= 4; ++i) excess += floorOf(Label5[i]);
-    for (int i = 4; i >= 0 && excess > 0; --i) {
-        const long long allotted = floorOf(Label5[i]);
-        const long long lowered = std::min(allotted, excess);
+    TrainingState& t = state();
+    long long excess = -t.weekPoints;
+    for (int a : t.allotted) excess += a;
+    for (int i = kTrainableSkills - 1; i >= 0 && excess > 0; --i) {
+        int& allotted = t.allotted[static_cast<std::size_t>(i)];
+        const long long lowered = std::min<long long>(allotted, excess);
         if (lowered <= 0) continue;
-        Label5[i].setCaption(numText(allotted - lowered));
+        allotted -= static_cast<int>(lowered);
         excess -= lowered;
     }
     UpDown1_Change(0);
@@ -78,40 +79,41 @@ void TrainingScreen::FitAllotment()
 
 void TrainingScreen::Command1_Click()
 {
-    Picture1.show();
-    Command1.setEnabled(false);
-    for (int i = 0; i <= 4; ++i) UpDown1[i].setEnabled(false);
-    nTb.show();
-    for (int i = 0; i <= 6; ++i) nT[i].show();
+    TrainingState& t = state();
+    t.coachShown = true;
+    t.open = false;
+    t.allotmentOpen = {};
+    t.trainedShown = true;
+    t.trainedRowShown = {true, true, true, true, true, true, true};
 
     auto& random = g_.random();
     // Each trainable skill gains 1..p of its p points, none without points.
-    const std::array<int, 5> points = {tschuss, tschnell, ttor, tclever, tstandart};
     long long total = 0;
-    for (int i = 0; i <= 4; ++i) {
-        const long long gain = roundHalfEven(random.next() * points[static_cast<std::size_t>(i)] + 0.5);
+    for (int i = 0; i < kTrainableSkills; ++i) {
+        const int points = t.allotmentCounted[static_cast<std::size_t>(i)];
+        const long long gain = roundHalfEven(random.next() * points + 0.5);
         long long skill = SkillOf(g_, SkillAt(i)) + gain;
         if (skill > 100) {
             skill = 100;
             random.randomize();
         }
-        nT[i].setCaption(numText(skill));
+        t.trained[static_cast<std::size_t>(i)] = platform::clampTo<int>(skill);
         total += skill;
     }
     // Few points spent rest the player, many tire him.
-    const int k = FitnessFactor(tfit);
+    const int k = FitnessFactor(t.spentCounted);
     const long long fitness = std::clamp<long long>(SkillOf(g_, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
     random.randomize();
-    nT[5].setCaption(numText(fitness));
-    nT[6].setCaption(numText(total + fitness));
-    dif = static_cast<std::int16_t>(total - (SkillOf(g_, Skill::Total) - SkillOf(g_, Skill::Fitness)));
+    t.trained[SkillIndex(Skill::Fitness)] = static_cast<int>(fitness);
+    t.trained[SkillIndex(Skill::Total)] = platform::clampTo<int>(total + fitness);
+    t.gain = static_cast<std::int16_t>(total - (SkillOf(g_, Skill::Total) - SkillOf(g_, Skill::Fitness)));
 
-    const auto& verdict = TrainingVerdict(dif);
-    Picture1.setPicture(ImageList1.picture(verdict.picture));
-    Label4.setCaption(std::string(verdict.comment));
+    const auto& verdict = TrainingVerdict(t.gain);
+    t.coachComment = std::string(verdict.comment);
     if (verdict.coachRatingChange != 0) {
         g_.career.record.coach += verdict.coachRatingChange;
     }
+    ShowState(SpinRange::Kept);
 }
 
 }  // namespace quindaro

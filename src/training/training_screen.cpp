@@ -27,6 +27,63 @@ TrainingScreen::TrainingScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     UpDown1.onChange = [this](int i) { spinChanged(i); };
     Label5.onChange = [this](int i) { labelChanged(i); };
+    schalb.onClick = [this](int i) { state().dive = i == 0 ? TrainingState::Dive::Yes : TrainingState::Dive::No; };
+}
+
+TrainingState& TrainingScreen::state() { return g_.career.training; }
+
+TrainingState& Training(Game& g)
+{
+    g.Form1.object().ensureLoaded();  // its load starts the career's training
+    return g.career.training;
+}
+
+void ShowTraining(Game& g, SpinRange spins) { g.Form1->ShowState(spins); }
+
+void CloseTraining(Game& g)
+{
+    TrainingState& t = Training(g);
+    t.open = false;
+    t.allotmentOpen = {};
+    ShowTraining(g);
+}
+
+void AddToTrained(Game& g, Skill s, long long by)
+{
+    int& trained = Training(g).trained[static_cast<std::size_t>(SkillIndex(s))];
+    trained = platform::clampTo<int>(trained + by);
+    ShowTraining(g);
+}
+
+void TrainingScreen::ShowState(SpinRange spins)
+{
+    const TrainingState& t = state();
+    nTb.setVisible(t.trainedShown);
+    for (int i = 0; i < kSkillCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        nT[i].setCaption(numText(t.trained[k]));
+        nT[i].setVisible(t.trainedRowShown[k]);
+    }
+    // Each spin button follows its allotment's caption.
+    for (int i = 0; i < kTrainableSkills; ++i) Label5[i].setCaption(numText(t.allotted[static_cast<std::size_t>(i)]));
+    Label5[5].setCaption(numText(t.freePoints));
+    punkte[7].setCaption(numText(t.conditionPoints));
+    bonus[0].setCaption(numText(t.bonusPoints));
+    train.setCaption(numText(t.weekPoints));
+    Label4.setCaption(t.coachComment);
+    Picture1.setPicture(ImageList1.picture(TrainingVerdict(t.gain).picture));
+    Picture1.setVisible(t.coachShown);
+    Command1.setEnabled(t.open);
+    for (int i = 0; i < kTrainableSkills; ++i) UpDown1[i].setEnabled(t.allotmentOpen[static_cast<std::size_t>(i)]);
+    schalb[0].setValue(t.dive == TrainingState::Dive::Yes);
+    schalb[1].setValue(t.dive == TrainingState::Dive::No);
+    switch (spins) {
+    case SpinRange::Kept: break;
+    case SpinRange::Fresh:
+        for (int i = 0; i < kTrainableSkills; ++i) UpDown1[i].setMax(5);
+        break;
+    case SpinRange::Counted: SpinMaxima(); break;
+    }
 }
 
 void TrainingScreen::design()
@@ -103,16 +160,26 @@ void TrainingScreen::Form_Load()
     auto& s = g_.careerChoice();
     const std::int16_t start[kSkillCount] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit, s.etotal};
     for (int k = 0; k < kSkillCount; ++k) SetSkill(g_, SkillAt(k), start[k]);
-    efit = s.efit;
-    nTb.hide();
-    for (int k = 0; k <= 6; ++k) nT[k].hide();
-    const int k = ConditionPoints(efit);
-    punkte[7].setCaption(numText(k));
-    bonusp = 2;
-    bonus[0].setCaption(numText(bonusp));
-    tottrain = static_cast<std::int16_t>(bonusp + k);
-    train.setCaption(numText(tottrain));
-    Label5[5].setCaption(numText(tottrain));
+    // What the screen shows starts afresh; the counted allotment and the
+    // last gain stay.
+    TrainingState& t = state();
+    t.trained = {};
+    t.trainedShown = false;
+    t.trainedRowShown = {};
+    t.allotted = {};
+    t.open = true;
+    t.allotmentOpen = {true, true, true, true, true};
+    t.dive = TrainingState::Dive::Unanswered;
+    t.coachComment = std::string(kAwaitingTraining);
+    t.coachShown = false;
+    t.startFitness = s.efit;
+    t.conditionPoints = ConditionPoints(t.startFitness);
+    t.firstWeekBonus = 2;
+    t.bonusPoints = t.firstWeekBonus;
+    t.pointsCounted = static_cast<std::int16_t>(t.firstWeekBonus + t.conditionPoints);
+    t.weekPoints = t.pointsCounted;
+    t.freePoints = t.pointsCounted;
+    ShowState(SpinRange::Kept);
     // One training without points closes the first week; it touches nothing
     // beyond this screen and the coach's rating, so a saved game can be read
     // after it.
@@ -125,7 +192,7 @@ void TrainingScreen::labelChanged(int index)
 {
     if (index > 4 || binding_) return;
     binding_ = true;
-    UpDown1[index].setValue(static_cast<int>(platform::floorInt(platform::val(Label5[index].caption()))));
+    UpDown1[index].setValue(state().allotted[static_cast<std::size_t>(index)]);
     binding_ = false;
 }
 
@@ -133,6 +200,7 @@ void TrainingScreen::spinChanged(int index)
 {
     if (binding_) return;
     binding_ = true;
+    state().allotted[static_cast<std::size_t>(index)] = UpDown1[index].value();
     Label5[index].setCaption(numText(UpDown1[index].value()));
     binding_ = false;
     UpDown1_Change(index);

@@ -1,50 +1,12 @@
 #pragma once
-// The weekly training: skills, the week's points and their allotment, the
-// training run and the coach's verdict.
-
-#include <cstdint>
-#include <string_view>
+// The weekly training screen: skills, the week's points and their
+// allotment, the training run and the coach's verdict. It shows
+// Career::training and sends what the player did.
 
 #include "frame/framed_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
-
-// Condition points of a week by the fitness: the first row whose bound the
-// fitness does not pass.
-struct ConditionPointsRow {
-    double fitnessUpTo;
-    int points;
-};
-inline constexpr ConditionPointsRow ConditionPointsTable[] = {
-    {20, 2}, {30, 3}, {40, 4}, {50, 5}, {70, 6}, {90, 7},
-};
-inline constexpr int kTopConditionPoints = 8;  // fitness above 90
-int ConditionPoints(double fitness);
-
-// The fitness factor k by the points spent 0..10; more than 10 points give
-// -10. The run changes fitness by Int(r * k).
-inline constexpr int FitnessChangeTable[11] = {10, 8, 6, 4, 2, 1, -1, -3, -4, -6, -8};
-inline constexpr int kHardestFitnessChange = -10;
-int FitnessFactor(int pointsSpent);
-
-// The coach's verdict on the gain of a training run: the first row whose
-// least gain is reached.
-struct TrainingVerdictRow {
-    int leastGain;
-    int picture;  // of ImageList1
-    std::string_view comment;
-    int coachRatingChange;
-};
-inline constexpr int kNoLeastGain = -32768;
-inline constexpr TrainingVerdictRow TrainingVerdictTable[] = {
-    {5, 3, "¡Así me gusta! ¡Gran entrenamiento!", +1},
-    {3, 2, "Buen entrenamiento, ¡sigue así!", 0},
-    {1, 4, "Mal entrenamiento, chaval.", 0},
-    {kNoLeastGain, 1, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?", -1},
-};
-const TrainingVerdictRow& TrainingVerdict(int gain);
-
-inline constexpr std::string_view kAwaitingTraining = "¡A ver qué tal rindes en el entrenamiento!";
 
 class TrainingScreen : public FramedScreen {
 public:
@@ -78,14 +40,6 @@ public:
     platform::ControlArray<platform::Label> Label1;
     platform::ControlArray<platform::Label> Label2;
 
-    std::int16_t efit = 0;      // fitness at the start of the career
-    std::int16_t tottrain = 0;  // the week's training points as last read
-    std::int16_t bonusp = 0;    // the first week's bonus points
-    // Points allotted to skills 0..4 and their sum, the points spent.
-    std::int16_t tschuss = 0, tschnell = 0, ttor = 0, tclever = 0, tstandart = 0;
-    std::int16_t tfit = 0;
-    std::int16_t dif = 0;  // gain of skills 0..4 in the last training
-
     void Command1_Click();           // the week's training run
     void UpDown1_Change(int index);  // a step of any spin button
     // The spin buttons' maxima from the allotment: 5 while points are free,
@@ -94,6 +48,8 @@ public:
     // The week's points fell below the allotment: lower the allotments, last
     // skill first, until they fit, and count the points again.
     void FitAllotment();
+    // The controls show the training state.
+    void ShowState(SpinRange spins);
 
 protected:
     void design() override;
@@ -104,6 +60,7 @@ private:
     // Spin button and allotment label follow each other.
     void labelChanged(int index);
     void spinChanged(int index);
+    TrainingState& state();
     bool binding_ = false;
 };
 

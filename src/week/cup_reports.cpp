@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "career/season_screen.h"
+#include "career/list_rows.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -75,9 +75,8 @@ long long GoalDifference(Game& g) { return floorOf(g.Form2->tb) - floorOf(g.Form
 
 void AddGroupPoints(Game& g, int points)
 {
-    auto& store = *g.Form3;
     g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + points);
-    store.chpu.setCaption(numText(floorOf(store.chpu) + points));
+    g.career.runs.championsPoints += points;
 }
 
 // The second leg of a group tie: three points for a win, one for a draw.
@@ -109,7 +108,7 @@ void JudgeGroup(Game& g)
                     "Sumas " + platform::counted(points, platform::nouns::kPoint) +
                         " en la fase de grupos de la Liga de Campeones y quedas eliminado.",
                     words::kChampionsLeague, 6);
-        g.Form3->wetin.setCaption(words::kNoEuropeanCup);
+        g.career.runs.european = EuropeanRun::NotQualified;
     }
     g.HZ->champpunkt = 0;
 }
@@ -132,7 +131,6 @@ void ReportCupMatch(Game& g, bool onPenalties)
 {
     auto& match = *g.Form2;
     auto& news = *g.erg;
-    auto& store = *g.Form3;
     news.Label2[0].setCaption("Gol - Noticias de la Copa");
     const std::string opponent = match.Label2[3].caption();
     const bool won = GoalDifference(g) >= 1;
@@ -142,12 +140,12 @@ void ReportCupMatch(Game& g, bool onPenalties)
     } else {
         news.ueber.setCaption(MatchHeadline(g, won && final ? CupFinalHeadlines() : CupHeadlines()));
     }
-    store.pogegner[g.career.cups.cupTiesWon].setCaption(opponent);
+    RowAt(g.career.runs.cupRivals, g.career.cups.cupTiesWon, "pogegner") = opponent;
     if (won) {
         g.career.cups.cupTiesWon = static_cast<std::int16_t>(g.career.cups.cupTiesWon + 1);
     } else {
         // A level score counts as a tie lost.
-        store.wetpo.setCaption(words::kOutOfCup);
+        g.career.runs.cup = CupRun::Out;
         if (g.career.cups.cupRound == kCupFinal) g.titel->tpo.setCaption(opponent);
     }
     WriteSharedPlayerLines(g);
@@ -157,8 +155,7 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
 {
     auto& match = *g.Form2;
     auto& news = *g.erg;
-    auto& store = *g.Form3;
-    const bool champions = store.wetin.caption() == words::kChampionsLeague;
+    const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
     if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
     news.Label2[0].setCaption("Diario Continental");
     if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
@@ -173,10 +170,10 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
         news.ueber.setCaption(
             MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines() : EuropeanHeadlines()));
     }
-    store.intgegner[g.career.cups.europeanTies].setCaption(opponent);
+    RowAt(g.career.runs.europeanRivals, g.career.cups.europeanTies, "intgegner") = opponent;
     g.career.cups.europeanTies = static_cast<std::int16_t>(g.career.cups.europeanTies + 1);
     if (final && d <= -1) {
-        auto& winner = store.wetin.caption() == words::kChampionsLeague ? g.titel->tch : g.titel->tue;
+        auto& winner = g.career.runs.european == EuropeanRun::ChampionsLeague ? g.titel->tch : g.titel->tue;
         winner.setCaption(opponent);
     }
     WriteSharedPlayerLines(g);

@@ -149,9 +149,9 @@ void SimulateLeagueRound(Game& g)
         // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
             if (g.career.week.kind == MatchKind::Cup) g.career.cups.inCup = 0;
-            if (g.career.week.kind == MatchKind::EuropeanCup && (store.wetin.caption() != words::kChampionsLeague || g.career.cups.europeanRound > 3)) {
+            if (g.career.week.kind == MatchKind::EuropeanCup && (g.career.runs.european != EuropeanRun::ChampionsLeague || g.career.cups.europeanRound > 3)) {
                 g.career.cups.inEurope = 0;
-                store.wetin.setCaption(words::kNoEuropeanCup);
+                g.career.runs.european = EuropeanRun::NotQualified;
             }
         }
 

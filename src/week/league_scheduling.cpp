@@ -4,6 +4,7 @@
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -19,17 +20,17 @@ namespace {
 // that row is the own club (from then on the round has passed it).
 void PickOpponent(Game& g, int row, int fallback)
 {
-    auto& match = *g.Form2;
     auto& store = *g.Form3;
+    auto& next = g.career.nextMatch;
     auto pick = [&](int x) {
-        match.leagueOpponentIndex = static_cast<std::int16_t>(x);
-        store.Label1[4].setCaption(RowOrEmpty(store.List3, x));
-        store.Label1[8].setCaption(RowOrEmpty(store.List4, x));
+        g.career.cycle.leagueOpponentIndex = static_cast<std::int16_t>(x);
+        next.opponent = RowOrEmpty(store.List3, x);
+        next.opponentStrength = StrengthOf(RowOrEmpty(store.List4, x));
     };
     pick(row);
-    if (store.Label1[4].caption() == store.Label1[2].caption()) {
+    if (next.opponent == next.ownSide) {
         pick(fallback);
-        match.a = 0;
+        g.career.cycle.fixtureShift = 0;
     }
 }
 
@@ -37,7 +38,7 @@ void PickOpponent(Game& g, int row, int fallback)
 // shift starts again at each round's first matchday.
 void PickSmallLeague(Game& g, int m, int n)
 {
-    auto& a = g.Form2->a;
+    auto& a = g.career.cycle.fixtureShift;
     const int rounds = calendar::Rounds(n);
     for (int round = 0; round < rounds; ++round) {
         const int first = calendar::RoundStart(n, round);
@@ -55,7 +56,7 @@ void PickSmallLeague(Game& g, int m, int n)
 // shift starts at the first round's last matchday.
 void PickLargeLeague(Game& g, int m, int n)
 {
-    auto& a = g.Form2->a;
+    auto& a = g.career.cycle.fixtureShift;
     const int second = calendar::RoundStart(n, 1);
     if (m >= 1 && m < second) {
         PickOpponent(g, m - a, m);
@@ -70,19 +71,19 @@ void PickLargeLeague(Game& g, int m, int n)
 bool ScheduleLeagueMatch(Game& g)
 {
     auto& match = *g.Form2;
-    auto& store = *g.Form3;
     g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday + 1);
-    if (match.specialMatchThisWeek == 1) return false;
+    if (g.career.cycle.specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
     // unused comes now.
-    if (store.Label1[6].caption() != "Partido") g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
+    auto& next = g.career.nextMatch;
+    if (next.kind != NextMatchKind::League) g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
 
     const int m = g.career.week.matchday;
     match.start.show();
     match.Label2[1].setCaption(numText(m));
-    store.Label1[7].setCaption(numText(m));
+    next.matchday = m;
     match.Label2[0].setCaption("Partido");
-    store.Label1[6].setCaption("Partido");
+    next.kind = NextMatchKind::League;
     match.tb.setCaption("0");
     match.ta.setCaption("0");
 

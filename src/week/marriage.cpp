@@ -7,7 +7,7 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "match/match_screen.h"
 #include "training/career_score_screen.h"
 
@@ -18,13 +18,13 @@ void NewsPage::erg_Command1_Click()
     RequestSound(g_, 21);
     for (const PartnerCandidate& c : PartnerCandidateTable) {
         if (frau.caption() != c.name) continue;
-        auto& life = *g_.Form5;
-        life.Label1[16].setCaption(std::string(c.name));
-        life.Label1[11].setCaption(words::kMarriedTo);
+        auto& life = g_.career.life;
+        life.partner = std::string(c.name);
+        life.married = true;
+        ScoreTheFortune(g_);
         g_.Form2->Label1.setCaption(words::kMarriedTo);
-        life.zuf.setCaption(std::string(c.mood));
-        life.zufrieden = c.satisfaction;
-        life.Picture1[2].setPicture(life.ImageList1.picture(c.image));
+        life.mood = MoodOfWord(c.mood).value_or(kNoMood);
+        life.satisfaction = c.satisfaction;
         auto& score = *g_.Form6;
         score.scfr.setCaption(platform::numText(floorOf(score.scfr) + c.scorePoints));
         score.totalscore();

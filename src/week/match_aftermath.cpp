@@ -8,7 +8,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/break_texts.h"
 #include "training/skills.h"
@@ -75,8 +74,7 @@ std::vector<std::string_view> NationalStandingNames()
 
 void NationalTeamLevel(Game& g)
 {
-    auto& match = *g.Form2;
-    const double standing = match.nat;
+    const double standing = g.career.cycle.nationalStanding.value_or(0);
     const double age = g.career.profile.age.value_or(0);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
@@ -88,13 +86,12 @@ void NationalTeamLevel(Game& g)
 
 void UpdateNationalStanding(Game& g)
 {
-    auto& match = *g.Form2;
     if (g.career.nationalTeam.resigned == 1) {
-        match.nat = 0.0;
+        g.career.cycle.nationalStanding = 0.0;
     } else {
         const auto& record = g.career.record;
         const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
-        match.nat = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
+        g.career.cycle.nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
                     static_cast<double>(6 * goals);
     }
     NationalTeamLevel(g);
@@ -115,14 +112,13 @@ void ApplyMatchFatigue(Game& g)
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);
     }
-    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.Form5->fit);
+    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.career.life.coachHired);
 }
 
 void RateMatchPerformance(Game& g)
 {
-    auto& match = *g.Form2;
     auto& record = g.career.record;
-    const int chances = match.chance;
+    const int chances = g.career.match.chances;
     const int goals = g.career.week.playerGoals;
     int step = 0;
     if (goals > 0 && static_cast<double>(goals) / chances * 100 > 40) {

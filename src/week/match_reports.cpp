@@ -50,7 +50,7 @@ void ReportLeagueMatch(Game& g)
         news.spaz.setCaption(news.spaz.caption() + goals.scorerList);
     }
     // The report's last step: the match's chances are read.
-    g.Form2->chance = 0;
+    g.career.match.chances = 0;
 }
 
 void ReportNationalMatch(Game& g)

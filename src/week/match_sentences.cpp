@@ -8,7 +8,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 
@@ -76,7 +75,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
-            line.text += platform::sayCount(g.Form5->verletzt[1].caption(), platform::nouns::kWeek, row.weeks);
+            line.text += platform::sayCount(platform::numText(g.career.life.weeksOut), platform::nouns::kWeek, row.weeks);
             if (league) line.text += ' ';
         }
         return line;
@@ -86,7 +85,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 
 MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.Form2->chance);
+    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.career.match.chances);
     MatchGoalsLine line;
     line.text = g.career.profile.name;
     if (wording == ReportWording::League) {

@@ -10,6 +10,7 @@
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -97,13 +98,13 @@ PoolLists PoolOf(Game& g, Pool pool)
 // screen's next opponent.
 void TakeNationalOpponent(Game& g, PoolLists pool, int row)
 {
-    auto& store = *g.Form3;
+    auto& next = g.career.nextMatch;
     auto& national = *g.national;
-    g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(row);
-    store.Label1[4].setCaption(RowOrEmpty(pool.names, row));
-    store.Label1[8].setCaption(RowOrEmpty(pool.strengths, row));
-    national.nagegner[0].setCaption(store.Label1[4].caption());
-    national.nagegner[1].setCaption(store.Label1[8].caption());
+    g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(row);
+    next.opponent = RowOrEmpty(pool.names, row);
+    next.opponentStrength = StrengthOf(RowOrEmpty(pool.strengths, row));
+    national.nagegner[0].setCaption(next.opponent);
+    national.nagegner[1].setCaption(StrengthText(next.opponentStrength));
 }
 
 // The national match is set as the week's match: texts, opponent, the
@@ -111,35 +112,32 @@ void TakeNationalOpponent(Game& g, PoolLists pool, int row)
 void SetNationalMatch(Game& g, const NationalMatchDay& day)
 {
     auto& match = *g.Form2;
-    auto& store = *g.Form3;
+    auto& next = g.career.nextMatch;
     auto& national = *g.national;
-    if (!day.qualifier) {
-        auto& venue = store.Label1[9];
-        venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
-    }
+    if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
     g.career.week.kind = MatchKind::NationalTeam;
-    match.specialMatchThisWeek = 1;
-    if (day.qualifier) match.uefavar = 1.0;
+    g.career.cycle.specialMatchThisWeek = 1;
+    if (day.qualifier) g.career.match.secondLegsDue = 1.0;
     match.start.show();
     const std::string title = day.qualifier ? words::kQualifierMatch : words::kInternationalMatch;
     match.Label2[1].setCaption(numText(day.number));
-    store.Label1[6].setCaption(title);
+    next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
     match.Label2[0].setCaption(title);
     national.freund.setCaption(day.qualifier ? "Partido de clasificación" : "Partido amistoso");
-    store.Label1[7].setCaption(numText(day.number));
+    next.matchday = day.number;
 
     const PoolLists pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
-    match.altst = valueOf(store.Label1[3]);
-    store.Label1[2].setCaption(national.nation.caption());
-    store.Label1[3].setCaption(national.nast.caption());
+    g.career.match.clubStrength = static_cast<double>(next.ownStrength.reckoned());
+    next.ownSide = national.nation.caption();
+    next.ownStrength = StrengthOf(national.nast.caption());
 
     // The own nation drawn: the next row plays. The step stays inside the
     // pool, going round to its first row past the last.
     const int rows = pool.names.listCount();
     do {
-        if (store.Label1[4].caption() != store.Label1[2].caption() || rows == 0) break;
+        if (next.opponent != next.ownSide || rows == 0) break;
         row = (row + 1) % rows;
         TakeNationalOpponent(g, pool, row);
     } while (day.stepRepeats);

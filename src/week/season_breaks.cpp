@@ -18,7 +18,6 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/error.h"
 #include "platform/names.h"
@@ -101,13 +100,13 @@ constexpr int kLowestInterestedLevel = 3;
 // The board raises no level beyond this.
 constexpr int kHighestBoardLevel = 9;
 
-long long SalaryAt(Game& g, int level)
+long long SalaryAt(int level)
 {
-    auto& table = g.Form2->salaryByLevel;
+    const auto& table = kSalaryByLevel;
     if (level < 0 || level >= static_cast<int>(table.size())) {
         throw platform::GameError("Nivel de salario fuera de rango: " + std::to_string(level));
     }
-    return platform::floorInt(table[static_cast<std::size_t>(level)].value());
+    return platform::floorInt(table[static_cast<std::size_t>(level)]);
 }
 
 // D(k): a fresh draw after reseeding, times k, rounded half to even.
@@ -121,7 +120,7 @@ int Draw(Game& g, int scale)
 void RateSeasonGoals(Game& g)
 {
     const auto& goals = g.career.record.goals;
-    g.Form2->seasonGoalsRating =
+    g.career.cycle.seasonGoalsRating =
         platform::clampTo<std::int16_t>(static_cast<long long>(goals[0]) + goals[1] + goals[2]);
 }
 
@@ -129,14 +128,13 @@ void RateSeasonGoals(Game& g)
 // where the row names it.
 void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 {
-    auto& match = *g.Form2;
     auto& fin = g.saison->fin;
-    const int r = match.seasonGoalsRating;
-    const int level = match.gesu;
+    const int r = g.career.cycle.seasonGoalsRating;
+    const int level = g.career.cycle.salaryLevel;
     auto change = [&](const char* text, int newLevel) {
         fin.setCaption(text);
-        match.gesu = static_cast<std::int16_t>(newLevel);
-        fin.setCaption(fin.caption() + platform::amountText(SalaryAt(g, newLevel)));
+        g.career.cycle.salaryLevel = static_cast<std::int16_t>(newLevel);
+        fin.setCaption(fin.caption() + platform::amountText(SalaryAt(newLevel)));
     };
     if (r <= texts.upperBounds[0]) {
         if (level == 0) {
@@ -168,7 +166,7 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 void PayBreakSalary(Game& g)
 {
     auto& screen = *g.saison;
-    const long long salary = SalaryAt(g, g.Form2->gesu);
+    const long long salary = SalaryAt(g.career.cycle.salaryLevel);
     SetSalary(g, salary, 10 * salary);
     screen.gehalt.setCaption(platform::amountText(10 * salary));
 }
@@ -177,8 +175,8 @@ void PayBreakSalary(Game& g)
 void WriteInterestLine(Game& g)
 {
     auto& screen = *g.saison;
-    const int r = g.Form2->seasonGoalsRating;
-    if (g.Form2->gesu >= kLowestInterestedLevel && r < 100) {
+    const int r = g.career.cycle.seasonGoalsRating;
+    if (g.career.cycle.salaryLevel >= kLowestInterestedLevel && r < 100) {
         for (const InterestBand& band : kTransferInterestBands) {
             if (r < band.below) {
                 screen.we[0].setCaption(band.text);
@@ -226,26 +224,25 @@ void ShowCountryFlags(Game& g)
 // The season end's transfer offer.
 void DrawTransferOffer(Game& g, bool smallLeague)
 {
-    auto& match = *g.Form2;
     auto& store = *g.Form3;
     auto& screen = *g.saison;
     screen.we[0].setCaption(kNobodyInterested);
-    const int r = match.seasonGoalsRating;
-    if (match.gesu < kLowestInterestedLevel || r <= kNoOfferRating) return;
+    const int r = g.career.cycle.seasonGoalsRating;
+    if (g.career.cycle.salaryLevel < kLowestInterestedLevel || r <= kNoOfferRating) return;
     const OfferBand* band = std::find_if(std::begin(kTransferOfferBands), std::end(kTransferOfferBands),
                                          [r](const OfferBand& row) { return r <= row.highest; });
 
     const std::string& ownClub = g.career.profile.club;
     do {
         screen.we[0].setCaption(band->news);
-        if (band->salaryStep && match.gesu <= kHighestBoardLevel - 1) {
+        if (band->salaryStep && g.career.cycle.salaryLevel <= kHighestBoardLevel - 1) {
             screen.we[0].setCaption(screen.we[0].caption() + kSalaryStep);
             screen.Steig.setCaption("1");
         }
         const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
                                       : Draw(g, band->largeScale) + band->largeOffset;
         // The other countries' offers are derived from the row as drawn.
-        match.swe = static_cast<std::int16_t>(drawn);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(drawn);
         const int row = OfferedRow(g, drawn);
         screen.we[1].setCaption(RowOrEmpty(store.List1, row));
         screen.we[2].setCaption(OfferStrength(RowOrEmpty(store.List2, row)));

@@ -3,10 +3,13 @@
 // place of the league match.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
@@ -53,25 +56,25 @@ int DrawRow(Game& g, int scale)
 // The opponent at entry i of a pool into the next-match record.
 void TakeOpponent(Game& g, platform::ListBox& names, platform::ListBox& strengths, int i)
 {
-    auto& store = *g.Form3;
-    g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(i);
-    store.Label1[4].setCaption(RowOrEmpty(names, i));
-    store.Label1[8].setCaption(RowOrEmpty(strengths, i));
+    auto& next = g.career.nextMatch;
+    g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(i);
+    next.opponent = RowOrEmpty(names, i);
+    next.opponentStrength = StrengthOf(RowOrEmpty(strengths, i));
 }
 
 // True when the drawn name stands in entries 0 .. count-1 of `met`.
-bool AlreadyMet(platform::ControlArray<platform::Label>& met, int count, const std::string& name)
+bool AlreadyMet(const std::vector<std::string>& met, int count, const std::string& name)
 {
     for (int e = 0; e < count; ++e) {
-        if (met[e].caption() == name) return true;
+        if (RowAt(met, e, "rivales") == name) return true;
     }
     return false;
 }
 
 void FlipVenue(Game& g)
 {
-    auto& venue = g.Form3->Label1[9];
-    venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
+    auto& venue = g.career.nextMatch.venue;
+    venue = venue == Venue::Home ? Venue::Away : Venue::Home;
 }
 
 }  // namespace
@@ -89,21 +92,22 @@ void ScheduleCupMatch(Game& g)
 
     FlipVenue(g);
     g.career.week.kind = MatchKind::Cup;
-    match.specialMatchThisWeek = 1;
+    g.career.cycle.specialMatchThisWeek = 1;
     g.career.cups.cupRound = static_cast<std::int16_t>(g.career.cups.cupRound + 1);
     match.start.show();
     match.Label2[1].setCaption(numText(g.career.cups.cupRound));
-    store.Label1[6].setCaption("Partido de Copa");
+    auto& next = g.career.nextMatch;
+    next.kind = NextMatchKind::Cup;
     match.Label2[0].setCaption("Partido de Copa");
-    store.Label1[7].setCaption(numText(g.career.cups.cupRound));
+    next.matchday = g.career.cups.cupRound;
 
-    const std::string own = store.Label1[2].caption();
+    const std::string own = next.ownSide;
     for (;;) {
         int i = DrawRow(g, round->scale) + round->offset;
         TakeOpponent(g, store.pokal, store.pokalst, i);
         // The own club drawn: the next entry plays instead.
-        if (store.Label1[4].caption() == own) TakeOpponent(g, store.pokal, store.pokalst, ++i);
-        if (!AlreadyMet(store.pogegner, round->beatenChecked, store.Label1[4].caption())) break;
+        if (next.opponent == own) TakeOpponent(g, store.pokal, store.pokalst, ++i);
+        if (!AlreadyMet(g.career.runs.cupRivals, round->beatenChecked, next.opponent)) break;
     }
     match.tb.setCaption("0");
     match.ta.setCaption("0");
@@ -114,30 +118,33 @@ void ScheduleEuropeanMatch(Game& g)
     auto& match = *g.Form2;
     auto& store = *g.Form3;
     if (g.career.cups.inEurope != 1) return;
-    if (store.wetin.caption() == words::kNoEuropeanCup) return;
+    if (g.career.runs.european == EuropeanRun::NotQualified) return;
 
-    const bool tieDue = g.career.cups.nextEuropeanMatchday >= 0 && g.career.cups.nextEuropeanMatchday < static_cast<int>(match.euroMatchdays.size()) &&
-                        match.euroMatchdays[static_cast<std::size_t>(g.career.cups.nextEuropeanMatchday)].value() == g.career.week.matchday;
+    // Past the calendar's last European matchday no tie falls due.
+    const int next = g.career.cups.nextEuropeanMatchday;
+    const auto& days = calendar::kEuropeanMatchdays;
+    const bool tieDue = next >= 0 && next < static_cast<int>(days.size()) &&
+                        days[static_cast<std::size_t>(next)] == g.career.week.matchday;
     if (tieDue) {
-        match.uefavar = 1.0;
+        g.career.match.secondLegsDue = 1.0;
         g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(g.career.cups.nextEuropeanMatchday + 1);
         g.career.week.kind = MatchKind::EuropeanCup;
-        match.specialMatchThisWeek = 1;
+        g.career.cycle.specialMatchThisWeek = 1;
         g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
         match.start.show();
         match.Label2[1].setCaption(numText(g.career.cups.europeanRound));
-        store.Label1[6].setCaption(store.wetin.caption());
-        match.Label2[0].setCaption(store.wetin.caption());
-        store.Label1[7].setCaption(numText(g.career.cups.europeanRound));
+        auto& next = g.career.nextMatch;
+        const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
+        next.kind = champions ? NextMatchKind::ChampionsLeague : NextMatchKind::UefaCup;
+        match.Label2[0].setCaption(NextMatchKindWord(next.kind));
+        next.matchday = g.career.cups.europeanRound;
 
         for (;;) {
             int i = DrawRow(g, kEuropeanDrawScale);
             TakeOpponent(g, store.int_, store.intst, i);
-            if (store.Label1[4].caption() == store.Label1[2].caption()) {
-                TakeOpponent(g, store.int_, store.intst, ++i);
-            }
-            if (AlreadyMet(store.intgegner, kEuropeanMetChecked, store.Label1[4].caption())) continue;
-            if (store.Label1[2].caption() == store.Label1[4].caption()) continue;
+            if (next.opponent == next.ownSide) TakeOpponent(g, store.int_, store.intst, ++i);
+            if (AlreadyMet(g.career.runs.europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
+            if (next.ownSide == next.opponent) continue;
             break;
         }
     }

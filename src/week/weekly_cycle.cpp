@@ -7,12 +7,10 @@
 
 #include "career/popularity.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
@@ -21,7 +19,7 @@
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -31,7 +29,6 @@ using platform::val;
 
 void PlayWeek(Game& g)
 {
-    MatchScreen& match = *g.Form2;
     ResetMoodPicture(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
@@ -47,7 +44,7 @@ void PlayWeek(Game& g)
     const bool seasonOver = g.career.week.matchday >= calendar::LastMatchday(last);
     if (!seasonOver) {
         if (g.career.week.kind == MatchKind::League && g.career.week.matchday != 0) UpdateLeagueScorers(g);
-        if (match.chance >= 1) RateMatchPerformance(g);
+        if (g.career.match.chances >= 1) RateMatchPerformance(g);
         if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::League) ReportLeagueMatch(g);
         if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::Cup) ReportCupMatch(g, onPenalties);
         if (g.career.week.kind == MatchKind::EuropeanCup) ReportEuropeanMatch(g, onPenalties);
@@ -83,7 +80,7 @@ void ResetMoodPicture(Game& g)
     auto& match = *g.Form2;
     match.Image1.show();
     for (int k = 2; k <= 7; ++k) match.MoodImage(k).hide();
-    match.kickoffDone = 0;
+    g.career.match.kickoffDone = 0;
 }
 
 void ClampPopularity(Game& g) { ClampRatings(g.career.record); }
@@ -93,17 +90,18 @@ void ResetWeekFlags(Game& g)
     auto& match = *g.Form2;
     g.HZ->Label5.setCaption(phase::kHalfTime);
     g.career.week.wentToPenalties = false;
-    if (match.ausf < 1) {
-        g.Form1->Command1.setEnabled(true);
-        g.Form5->verletzt[0].setCaption(words::kFit);
+    if (g.career.cycle.weeksOut < 1) {
+        Training(g).open = true;
+        ShowTraining(g);
+        g.career.life.health = Health::Fit;
     }
     match.Image8.setWidthTwips(bar::kFreshMatch);
-    match.abc = 0;
+    g.career.match.nextMinute = 0;
     match.cf.setCaption("");
-    match.matchYellowCards = 0;
+    g.career.match.yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
-    match.weekPrepared = false;
-    match.weekFitnessGiven = false;
+    g.career.cycle.prepared = false;
+    g.career.cycle.fitnessGiven = false;
 }
 
 bool CheckInterCupStart(Game& g)
@@ -121,12 +119,12 @@ void ResetMatchCounters(Game& g)
 {
     auto& match = *g.Form2;
     match.toran.setCaption("");
-    match.chance = 0;
+    g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
     // when the news page becomes active.
     const bool home = match.Label2[4].caption() == words::kHomeMatch;
-    g.Form3->Label1[9].setCaption(home ? words::kAwayMatch : words::kHomeMatch);
+    g.career.nextMatch.venue = home ? Venue::Away : Venue::Home;
     g.Form6->totalscore();
 }
 

@@ -26,7 +26,7 @@ void CloseWeek(Game& g);
 // --- the match just played (match_aftermath.cpp, match_reports.cpp,
 // cup_reports.cpp; the qualification verdict in national_scheduling.cpp)
 void UpdateNationalStanding(Game& g);
-// The national-team level and status text from the standing Form2.nat;
+// The national-team level and status text from the national standing;
 // a standing beyond every band keeps both.
 void NationalTeamLevel(Game& g);
 void ApplyMatchFatigue(Game& g);

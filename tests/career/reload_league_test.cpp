@@ -97,10 +97,10 @@ TEST(ReloadLeague, LeavesPoolsAndNextMatchAlone)
     auto& s = *g.Form3;
     s.int_.addItem("Europa FC");
     const auto pools = s.int_.items();
-    s.Label1[2].setCaption("Nuevo Club");
-    s.Label1[3].setCaption("61");
+    g.career.nextMatch.ownSide = "Nuevo Club";
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(61);
     quindaro::ReloadLeague(g, "USA");
     EXPECT_EQ(s.int_.items(), pools);
-    EXPECT_EQ(s.Label1[2].caption(), "Nuevo Club");
-    EXPECT_EQ(s.Label1[3].caption(), "61");
+    EXPECT_EQ(g.career.nextMatch.ownSide, "Nuevo Club");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 61);
 }

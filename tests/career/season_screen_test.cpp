@@ -168,3 +168,82 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         EXPECT_EQ(heading.shownText(), c.shown);
     }
 }
+
+// The cup and European runs are the career's; the screen shows them when it
+// comes up, the points with their heading only in the Champions League.
+TEST(SeasonScreen, ShowsTheCareersRuns)
+{
+    using quindaro::CupRun;
+    using quindaro::EuropeanRun;
+    const struct {
+        EuropeanRun european;
+        CupRun cup;
+        int points;
+        bool pointsShown;
+        const char *wetin, *wetpo;
+    } cases[] = {
+        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 7, true, "Liga de Campeones", "Sigue en competición"},
+        {EuropeanRun::UefaCup, CupRun::Out, 0, false, "Copa UEFA", "Eliminado"},
+        {EuropeanRun::NotQualified, CupRun::Out, 0, false, "No clasificado", "Eliminado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wetin);
+        LeagueRig r;
+        auto& g = r.g();
+        auto& runs = g.career.runs;
+        runs.european = c.european;
+        runs.cup = c.cup;
+        runs.championsPoints = c.points;
+        runs.championsPointsShown = c.pointsShown;
+        runs.cupRivals[1] = "Real Oviedo";
+        runs.europeanRivals[6] = "Ajax";
+        auto& s = *g.Form3;
+        s.show();
+        EXPECT_EQ(s.wetin.caption(), c.wetin);
+        EXPECT_EQ(s.wetpo.caption(), c.wetpo);
+        EXPECT_EQ(s.chpu.caption(), std::to_string(c.points));
+        EXPECT_EQ(s.chpu.visible(), c.pointsShown);
+        EXPECT_EQ(s.chpul.visible(), c.pointsShown);
+        EXPECT_EQ(s.pogegner[1].caption(), "Real Oviedo");
+        EXPECT_EQ(s.pogegner[0].shownText(), "");
+        EXPECT_EQ(s.intgegner[6].caption(), "Ajax");
+        EXPECT_EQ(s.Label2.shownText(), "Rivales:");
+    }
+}
+
+// The next match is the career's; the screen shows it when it comes up, a
+// strength or a rival not known yet as nothing.
+TEST(SeasonScreen, ShowsTheCareersNextMatch)
+{
+    using quindaro::NextMatchKind;
+    using quindaro::RecordStrength;
+    using quindaro::Venue;
+    const struct {
+        quindaro::NextMatchState next;
+        const char *kind, *matchday, *venue, *ownStrength, *opponentStrength;
+    } cases[] = {
+        {{"Real Oviedo", RecordStrength::Of(71), "Ajax", RecordStrength::Of(88), NextMatchKind::UefaCup, 3, Venue::Away},
+         "Copa UEFA", "3", "Partido fuera de casa", "71", "88"},
+        {{"Real Oviedo", RecordStrength::Of(71), "Celta", RecordStrength::Of(60), NextMatchKind::League, 12, Venue::Home},
+         "Jornada", "12", "Partido en casa", "71", "60"},
+        {{"España", {RecordStrength::Known::Blank, 0}, "Italia", {}, NextMatchKind::WorldCup, std::nullopt,
+          Venue::WorldCupStadium},
+         "Partido del Mundial", "", "Estadio del Mundial", "", ""},
+        {{}, "Jornada", "", "No hay partido esta semana", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LeagueRig r;
+        auto& g = r.g();
+        g.career.nextMatch = c.next;
+        auto& s = *g.Form3;
+        s.show();
+        EXPECT_EQ(s.Label1[2].shownText(), c.next.ownSide);
+        EXPECT_EQ(s.Label1[3].shownText(), c.ownStrength);
+        EXPECT_EQ(s.Label1[4].shownText(), c.next.opponent == "-" ? "" : c.next.opponent);
+        EXPECT_EQ(s.Label1[6].shownText(), c.kind);
+        EXPECT_EQ(s.Label1[7].shownText(), c.matchday);
+        EXPECT_EQ(s.Label1[8].shownText(), c.opponentStrength);
+        EXPECT_EQ(s.Label1[9].shownText(), c.venue);
+    }
+}

@@ -10,7 +10,7 @@
 
 #include "chance/chance_tables.h"
 #include "chance_fixture.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using namespace chance_testing;
 
@@ -70,9 +70,9 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
         const char* stopped = code == 9 ? "¡Gran entrada del defensa!" : "¡Un defensa te alcanza y te quita el balón!";
         EXPECT_EQ(cs.ergb.caption(), c.past ? past : stopped) << label;
         EXPECT_EQ(cs.ergc.caption(), c.past ? "Solo te queda batir al portero." : "") << label;
-        EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
+        EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter)) << label;
-        EXPECT_EQ(s.t.g.Form1->Label3[6].caption(), std::to_string(300 + c.speedAfter - c.speed)) << label;
+        EXPECT_EQ(testing_support::SkillText(s.t.g, 6), std::to_string(300 + c.speedAfter - c.speed)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.ratingsDelta)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.coach), std::to_string(c.ratingsDelta)) << label;
     }
@@ -147,7 +147,7 @@ TEST(Choice, OneOnOneWithTheKeeper)
         EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
         EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
-        EXPECT_EQ(s.t.g.Form1->Label3[1].caption(), std::to_string(c.speedAfter)) << label;
+        EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
         EXPECT_EQ(std::to_string(s.t.g.career.record.fans), c.goal ? "2" : "1") << label;
         EXPECT_FALSE(cs.torw[0].visible()) << label;
@@ -220,7 +220,7 @@ TEST(Choice, TheQuickFreeKick)
         EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
         EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
         EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
-        EXPECT_EQ(s.t.g.Form1->Label3[3].caption(), std::to_string(c.clevernessAfter)) << label;
+        EXPECT_EQ(testing_support::SkillText(s.t.g, 3), std::to_string(c.clevernessAfter)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.fans)) << label;
         EXPECT_EQ(cs.wasi, 22) << label;
         s.zones(false);

@@ -47,7 +47,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         record.nationalCoach = -20;
         record.press = 0;
         t.open(2);
-        t.cs.Label1[1].setCaption(std::to_string(c.chanceNumber));
+        t.g.career.match.chances = static_cast<std::int16_t>(c.chanceNumber);
         t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.next(c.draw);
 
@@ -79,11 +79,11 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     Chance t;
     t.open(5);
     t.g.settings.waitAfterChance = 4;
-    const int minute = t.m.abc;
+    const int minute = t.g.career.match.nextMinute;
     t.shoot(6, 0.25, {0.1, 0.9});  // past the keeper, instinct doubled
     t.advance(10);  // the screen waits for the user
     EXPECT_TRUE(t.cs.isVisible());
-    EXPECT_EQ(t.m.abc, minute);
+    EXPECT_EQ(t.g.career.match.nextMinute, minute);
 
     t.next();
     EXPECT_FALSE(t.cs.isVisible());

@@ -11,7 +11,7 @@
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using namespace chance_testing;
 using Floor = quindaro::ChanceScreen::Floor;
@@ -124,7 +124,6 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
         for (int i : {0, 3, 5}) {
             Chance t;
             t.open(5);
-            auto& skills = t.g.Form1->Label3;
             testing_support::PlantSkill(t.g, i, c.before);
             testing_support::PlantSkill(t.g, 6, 300);
             t.cs.nT[i].setCaption("x");
@@ -136,8 +135,8 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             }
             const bool changed = std::string(c.before) != c.after;
             const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);
-            EXPECT_EQ(skills[i].caption(), c.after) << c.before << " skill " << i;
-            EXPECT_EQ(skills[6].caption(), std::to_string(total)) << c.before << " skill " << i;
+            EXPECT_EQ(testing_support::SkillText(t.g, i), c.after) << c.before << " skill " << i;
+            EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total)) << c.before << " skill " << i;
             EXPECT_EQ(t.cs.nT[i].caption(), changed ? c.after : "x") << c.before << " skill " << i;
             EXPECT_EQ(t.cs.nT[6].caption(), changed ? std::to_string(total) : "y") << c.before << " skill " << i;
         }

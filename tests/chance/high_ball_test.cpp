@@ -12,7 +12,7 @@
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "real_draws.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using namespace chance_testing;
 
@@ -54,7 +54,6 @@ TEST(HighBall, TheBicycleKick)
         record.coach = 5;
         record.fans = -20;
         record.nationalCoach = 0;
-        auto& skills = t.g.Form1->Label3;
         for (int i = 0; i < 4; ++i) testing_support::PlantSkill(t.g, i + 1, c.four[static_cast<std::size_t>(i)]);
         testing_support::PlantSkill(t.g, 6, c.total);
         t.open(kHighBallRow);
@@ -99,13 +98,13 @@ TEST(HighBall, TheBicycleKick)
         const int gain = c.skillsRise ? 1 : 0;
         for (int i = 0; i < 4; ++i) {
             const std::string want = std::to_string(c.four[static_cast<std::size_t>(i)] + gain);
-            EXPECT_EQ(skills[i + 1].caption(), want) << "skill " << i + 1;
+            EXPECT_EQ(testing_support::SkillText(t.g, i + 1), want) << "skill " << i + 1;
             EXPECT_EQ(cs.nT[i + 1].caption(), c.skillsRise ? want : std::to_string(c.four[static_cast<std::size_t>(i)]))
                 << "skill " << i + 1;
         }
-        EXPECT_EQ(skills[6].caption(), std::to_string(c.total + 4 * gain));
-        EXPECT_EQ(skills[0].caption(), "40");  // shot power and fitness take no part
-        EXPECT_EQ(skills[5].caption(), "55");
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(c.total + 4 * gain));
+        EXPECT_EQ(testing_support::SkillText(t.g, 0), "40");  // shot power and fitness take no part
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), "55");
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
 }
@@ -136,7 +135,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     EXPECT_TRUE(cs.Check2.visible());
     EXPECT_EQ(cs.Check2.value(), 1);
     EXPECT_EQ(cs.Label21[2].foreColor(), instinctColour);
-    EXPECT_EQ(t.g.Form1->Label3[6].caption(), "280");
+    EXPECT_EQ(testing_support::SkillText(t.g, 6), "280");
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
 
     // Still ticked: the release is a dive, which the referee waves away.

@@ -11,7 +11,7 @@
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "real_draws.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using namespace chance_testing;
 
@@ -114,7 +114,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
         // A pass that arrives gives the chance back.
         const int chanceAfter = c.end == End::Out ? 1 : 0;
-        EXPECT_EQ(t.m.chance, chanceAfter);
+        EXPECT_EQ(t.g.career.match.chances, chanceAfter);
         EXPECT_EQ(cs.Label1[1].caption(), std::to_string(chanceAfter));
         // No "0.ª ocasión de gol para ti": the count's line goes with a count of 0.
         EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
@@ -126,7 +126,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(std::to_string(t.g.career.record.fans), std::to_string(c.fabo));
         EXPECT_EQ(std::to_string(t.g.career.record.nationalCoach), std::to_string(c.nabo));
         EXPECT_EQ(std::to_string(t.g.career.record.press), "4");
-        EXPECT_EQ(t.g.Form1->Label3[wing ? 0 : 3].caption(), std::to_string(c.skill));
+        EXPECT_EQ(testing_support::SkillText(t.g, wing ? 0 : 3), std::to_string(c.skill));
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
 }
@@ -173,7 +173,6 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         Through s(c.row, c.national, 1, c.speed);
         auto& t = s.t;
         auto& cs = t.cs;
-        auto& skills = t.g.Form1->Label3;
         testing_support::PlantSkill(t.g, 3, c.cleverness);
         testing_support::PlantSkill(t.g, 6, 300);
         cs.erga.setCaption("antes");
@@ -217,19 +216,19 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(t.m.tb.caption(), goal ? "3" : "2");
         EXPECT_EQ(t.m.toran.caption(), goal ? "Tu gol número 1" : "Ningún gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
-        EXPECT_EQ(skills[1].caption(), std::to_string(c.speedAfter));
-        EXPECT_EQ(skills[6].caption(), std::to_string(300 + c.speedAfter - c.speed));
+        EXPECT_EQ(testing_support::SkillText(t.g, 1), std::to_string(c.speedAfter));
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(300 + c.speedAfter - c.speed));
         if (c.speedAfter != c.speed) {
             EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter));
-            EXPECT_EQ(cs.nT[6].caption(), skills[6].caption());
+            EXPECT_EQ(cs.nT[6].caption(), testing_support::SkillText(t.g, 6));
         } else {
             EXPECT_NE(cs.nT[6].caption(), "300");  // the copies are not rewritten
         }
-        EXPECT_EQ(skills[3].caption(), std::to_string(c.cleverness));
+        EXPECT_EQ(testing_support::SkillText(t.g, 3), std::to_string(c.cleverness));
         EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
         EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");
         EXPECT_EQ(std::to_string(t.g.career.record.nationalCoach), std::to_string(c.nabo));
-        EXPECT_EQ(t.m.chance, 1);  // only a pass gives it back
+        EXPECT_EQ(t.g.career.match.chances, 1);  // only a pass gives it back
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
 }

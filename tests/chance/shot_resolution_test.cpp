@@ -14,7 +14,7 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using namespace chance_testing;
 
@@ -91,7 +91,6 @@ void Play(const Case& c)
     auto& record = t.g.career.record;
     record.fans = 0;
     record.coach = 20;
-    auto& skills = t.g.Form1->Label3;
     int total = 0;
     for (int i = 0; i < 6; ++i) {
         testing_support::PlantSkill(t.g, i, c.skills[static_cast<std::size_t>(i)]);
@@ -114,7 +113,7 @@ void Play(const Case& c)
     for (int i = 0; i < 7; ++i) {
         const int before = i < 6 ? c.skills[static_cast<std::size_t>(i)] : total;
         const std::string want = std::to_string(before + c.skillDelta[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(skills[i].caption(), want) << "skill " << i;
+        EXPECT_EQ(testing_support::SkillText(t.g, i), want) << "skill " << i;
         if (c.skillDelta[static_cast<std::size_t>(i)] != 0) {
             EXPECT_EQ(t.cs.nT[i].caption(), want) << "skill " << i;
         }
@@ -387,10 +386,9 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
         for (int above : {0, 1}) {
             SCOPED_TRACE(std::string(c.name) + (above ? ", one above the floor" : ", at the floor"));
             Chance t;
-            auto& skills = t.g.Form1->Label3;
             for (int i : c.skills) testing_support::PlantSkill(t.g, i, c.floor + above);
             int total = 0;
-            for (int i = 0; i < 6; ++i) total += std::stoi(skills[i].caption());
+            for (int i = 0; i < 6; ++i) total += std::stoi(testing_support::SkillText(t.g, i));
             testing_support::PlantSkill(t.g, 6, total);
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -398,8 +396,8 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             EXPECT_EQ(!t.cs.erga.caption().empty(), c.erga);
             EXPECT_EQ(!t.cs.ergb.caption().empty(), c.ergb);
             EXPECT_EQ(!t.cs.ergc.caption().empty(), c.ergc);
-            for (int i : c.skills) EXPECT_EQ(skills[i].caption(), std::to_string(c.floor)) << "skill " << i;
-            EXPECT_EQ(skills[6].caption(), std::to_string(total - above * static_cast<int>(c.skills.size())));
+            for (int i : c.skills) EXPECT_EQ(testing_support::SkillText(t.g, i), std::to_string(c.floor)) << "skill " << i;
+            EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total - above * static_cast<int>(c.skills.size())));
             for (int i = 0; i < 6; ++i) {
                 const bool red = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
                 EXPECT_EQ(t.cs.Label21[i].foreColor() == kRed, red) << "skill " << i;

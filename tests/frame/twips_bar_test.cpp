@@ -3,16 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include "chance/chance_screen.h"
+#include "frame/shot_power_bar.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 
 namespace {
 
+// A form holding the power bar of the chance screen, the studio wall and
+// the shot practice.
+class PowerBarForm : public platform::Form {
+public:
+    explicit PowerBarForm(platform::Stage& s) : Form(s, "powerBar"), bar(*this, "bar") {}
+    quindaro::ShotPowerBar::Bar bar;
+};
+
 TEST(TwipsBar, EachBarRoundsItsPixelsItsOwnWay)
 {
     testing_support::GameRig rig;
-    auto& power = rig.g().action->Image8;
+    platform::Stage stage(rig.g().stage().host());
+    PowerBarForm form(stage);
+    auto& power = form.bar;
     auto& minutes = rig.g().Form2->Image8;
     const struct {
         int twips;

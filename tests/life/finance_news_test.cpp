@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
@@ -44,9 +44,9 @@ void Check(const Case& c)
     WeekEnd w(c.married ? "Casado con" : "-");
     auto& life = *w.g.Form5;
     testing_support::PlantMoney(w.g, {.salary = 750, .bank = platform::val(c.bank), .fortune = 100000});
-    life.Check2.setValue(c.risky ? 1 : 0);
-    life.zufrieden = 4;
-    w.g.Form3->Label1[3].setCaption(c.strength);
+    w.g.career.life.riskyInvestments = c.risky;
+    w.g.career.life.satisfaction = 4;
+    w.g.career.nextMatch.ownStrength = quindaro::StrengthOf(c.strength);
     w.g.career.record.season = static_cast<int>(platform::val(c.season));
     w.g.career.profile.age = c.age;
     w.draws({nearest(c.x, 26)});
@@ -61,7 +61,7 @@ void Check(const Case& c)
     const bool whole = (c.x == 1 || c.x == 11) && c.line != kNone;
     const double fortune = 100000 + (whole ? moved : std::stod(c.bankAfter) - std::stod(c.bank));
     EXPECT_DOUBLE_EQ(std::stod(life.Label1[9].caption()), fortune);
-    EXPECT_EQ(life.zufrieden, 4 + c.satisfaction);
+    EXPECT_EQ(w.g.career.life.satisfaction, 4 + c.satisfaction);
     EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
 }
 
@@ -166,11 +166,11 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     w.g.settings.soundsOff = true;
     auto& life = *w.g.Form5;
     testing_support::PlantMoney(w.g, {.bank = 9000});
-    life.zufrieden = 4;
-    life.zuf.setCaption("-");
+    w.g.career.life.satisfaction = 4;
     w.draws({nearest(9, 26)});
     quindaro::RollFinanceNews(w.g);
-    EXPECT_EQ(life.zufrieden, 5);
+    EXPECT_EQ(w.g.career.life.satisfaction, 5);
+    life.show();
     EXPECT_EQ(life.zuf.caption(), "feliz");
     EXPECT_TRUE(w.sounds().empty());
 }

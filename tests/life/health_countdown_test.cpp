@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "life/health_countdown.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
+
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 namespace {
 
@@ -35,16 +37,16 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
     for (const auto& c : cases) {
         testing_support::GameRig rig;
         auto& g = rig.g();
-        g.Form5->verletzt[0].setCaption(c.health);
-        g.Form5->verletzt[1].setCaption(c.weeks);
-        g.Form2->ausf = static_cast<std::int16_t>(c.ausf);
+        g.career.life.health = HealthOfWord(c.health).value();
+        g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
+        g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
         g.Form2->aufg.setCaption("alineado");
         const std::string label = std::string(c.health) + " " + c.weeks + " asked " + c.asked;
-        EXPECT_EQ(quindaro::CountDownHealth(g, c.asked), c.counted) << label;
+        EXPECT_EQ(quindaro::CountDownHealth(g, HealthOfWord(c.asked).value()), c.counted) << label;
         EXPECT_EQ(g.Form2->aufg.caption(), c.counted ? c.asked : "alineado") << label;
-        EXPECT_EQ(g.Form5->verletzt[0].caption(), c.healthAfter) << label;
-        EXPECT_EQ(g.Form5->verletzt[1].caption(), c.weeksAfter) << label;
-        EXPECT_EQ(g.Form2->ausf, c.ausfAfter) << label;
+        EXPECT_EQ(HealthWord(g.career.life.health), c.healthAfter) << label;
+        EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeksAfter) << label;
+        EXPECT_EQ(g.career.cycle.weeksOut, c.ausfAfter) << label;
     }
 }
 

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace life_testing {
 
@@ -30,13 +29,13 @@ struct WeekEnd {
         for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);
         testing_support::PlantSkill(g, 6, 300);
         g.Form2->Label1.setCaption(marker);
-        g.Form5->Label1[11].setCaption(marker == "Casado con" ? "Casado con" : "soltero");
+        g.career.life.married = marker == "Casado con";
         g.erg->frau.setCaption("Semana tranquila en lo personal.");
         g.erg->priv.setCaption("");
         rig.platform.sound.played.clear();
     }
     void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }
-    std::string skill(int k) { return g.Form1->Label3[k].caption(); }
+    std::string skill(int k) { return testing_support::SkillText(g, k); }
     std::vector<std::string>& sounds() { return rig.platform.sound.played; }
     std::string frau() { return g.erg->frau.caption(); }
     std::string priv() { return g.erg->priv.caption(); }

@@ -40,10 +40,12 @@ struct PaidHelp {
     {
         auto& t = *g.Form1;
         quindaro::PrepareTrainingWeek(g);
-        t.Command1.setEnabled(true);
-        t.train.setCaption(std::to_string(points));
-        t.Label5[5].setCaption(std::to_string(points));
+        auto& state = quindaro::Training(g);
+        state.open = true;
+        state.weekPoints = points;
+        state.freePoints = points;
         t.show();
+        quindaro::ShowTraining(g);
         for (int k = 0; k < allotted; ++k) t.UpDown1[0].up();
         p->show();
     }

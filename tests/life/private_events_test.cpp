@@ -12,7 +12,7 @@
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using life_testing::below;
 using life_testing::nearest;
@@ -62,9 +62,9 @@ TEST(MarriedEvents, EachRowByItsDraw)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " children " << c.children << " skill " << c.before);
         WeekEnd w("Casado con");
-        auto& life = *w.g.Form5;
-        life.Label1[15].setCaption(c.children);
-        life.zufrieden = 3;
+        auto& state = w.g.career.life;
+        state.children = static_cast<std::int16_t>(std::stoi(c.children));
+        state.satisfaction = 3;
         if (c.skill >= 0) testing_support::PlantSkill(w.g, c.skill, c.before);
         const std::string total = w.skill(6);
         w.draws({below(c.x, 22)});
@@ -77,9 +77,9 @@ TEST(MarriedEvents, EachRowByItsDraw)
         } else {
             EXPECT_EQ(w.skill(6), total);
         }
-        EXPECT_EQ(life.zufrieden, 3 + c.satisfaction);
+        EXPECT_EQ(state.satisfaction, 3 + c.satisfaction);
         EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
-        EXPECT_EQ(life.Label1[15].caption(), c.children);
+        EXPECT_EQ(std::to_string(state.children), c.children);
         EXPECT_FALSE(w.g.erg->Command1.visible());
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 1);
     }
@@ -95,17 +95,19 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
     } cases[] = {
         {14, 4, 3, "contenta"},
         {16, 4, 5, "feliz"},
-        {14, 0, -1, "unchanged"},
+        {14, 0, -1, "insatisfecha"},  // unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         WeekEnd w("Casado con");
         auto& life = *w.g.Form5;
-        life.zufrieden = static_cast<std::int16_t>(c.before);
-        life.zuf.setCaption("unchanged");
+        auto& state = w.g.career.life;
+        state.satisfaction = static_cast<std::int16_t>(c.before);
+        state.mood = 1;  // «insatisfecha»
         w.draws({below(c.x, 22)});
         quindaro::RollMarriedEvent(w.g);
-        EXPECT_EQ(life.zufrieden, c.after);
+        EXPECT_EQ(state.satisfaction, c.after);
+        life.show();
         EXPECT_EQ(life.zuf.caption(), c.mood);
     }
 }
@@ -127,8 +129,9 @@ TEST(MarriedEvents, Births)
         SCOPED_TRACE(testing::Message() << c.children << " children, draw " << c.draw);
         WeekEnd w("Casado con");
         auto& life = *w.g.Form5;
-        life.Label1[15].setCaption(c.children);
-        life.zufrieden = 2;
+        auto& state = w.g.career.life;
+        state.children = static_cast<std::int16_t>(std::stoi(c.children));
+        state.satisfaction = 2;
         w.g.Form6->scki.setCaption("60");
         const bool fourChildren = std::string(c.children) == "4";
         if (fourChildren) {
@@ -141,8 +144,9 @@ TEST(MarriedEvents, Births)
         if (c.born) {
             EXPECT_EQ(w.frau(), "¡Serás papá!");
             EXPECT_EQ(w.priv(), "Tu esposa está más contenta.");
-            EXPECT_EQ(life.Label1[15].caption(), std::to_string(std::stoi(c.children) + 1));
-            EXPECT_EQ(life.zufrieden, 4);
+            EXPECT_EQ(state.children, std::stoi(c.children) + 1);
+            life.show();
+            EXPECT_EQ(state.satisfaction, 4);
             EXPECT_EQ(life.zuf.caption(), "muy contenta");
             EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
             EXPECT_EQ(w.g.Form6->scki.caption(), "120");
@@ -150,8 +154,8 @@ TEST(MarriedEvents, Births)
         } else {
             EXPECT_EQ(w.frau(), "Semana tranquila en lo personal.");
             EXPECT_EQ(w.priv(), "");
-            EXPECT_EQ(life.Label1[15].caption(), c.children);
-            EXPECT_EQ(life.zufrieden, 2);
+            EXPECT_EQ(std::to_string(state.children), c.children);
+            EXPECT_EQ(state.satisfaction, 2);
             EXPECT_EQ(w.g.Form6->scki.caption(), "60");
             EXPECT_TRUE(w.sounds().empty());
         }
@@ -164,12 +168,12 @@ TEST(MarriedEvents, SoundsOffStillChangeEverythingElse)
         SCOPED_TRACE(x);
         WeekEnd w("Casado con");
         w.g.settings.soundsOff = true;
-        auto& life = *w.g.Form5;
-        life.zufrieden = 3;
+        auto& state = w.g.career.life;
+        state.satisfaction = 3;
         w.draws({below(x, 22)});
         if (x == 15) w.draws({0.0});
         quindaro::RollMarriedEvent(w.g);
-        EXPECT_NE(life.zufrieden, 3);
+        EXPECT_NE(state.satisfaction, 3);
         EXPECT_TRUE(w.sounds().empty());
     }
 }
@@ -222,16 +226,11 @@ TEST(SingleEvents, EachRowByItsDraw)
         auto& record = w.g.career.record;
         record.fans = 5;
         record.nationalCoach = 5;
-        platform::Label* value = nullptr;
         int* rating = nullptr;
         if (c.skill == 10) rating = &record.fans;
         else if (c.skill == 11) rating = &record.nationalCoach;
-        else if (c.skill >= 0) value = &w.g.Form1->Label3[c.skill];
-        if (c.skill >= 0 && c.skill < 7) {
-            testing_support::PlantSkill(w.g, c.skill, c.before);
-        } else if (value) {
-            value->setCaption(c.before);
-        }
+        const bool skill = c.skill >= 0 && c.skill < 7;
+        if (skill) testing_support::PlantSkill(w.g, c.skill, c.before);
         if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
         w.g.erg->Command1.show();
@@ -239,8 +238,8 @@ TEST(SingleEvents, EachRowByItsDraw)
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), c.frau);
         EXPECT_EQ(w.priv(), c.priv);
-        if (value) {
-            EXPECT_EQ(value->caption(), c.after);
+        if (skill) {
+            EXPECT_EQ(w.skill(c.skill), c.after);
         }
         if (rating) {
             EXPECT_EQ(std::to_string(*rating), c.after);

@@ -7,6 +7,7 @@
 #include "frame/screen_frame.h"
 #include "life/casino_screen.h"
 #include "life/paid_actions_screen.h"
+#include "life/private_life.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
@@ -24,9 +25,10 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     auto& g = rig.g();
     g.career.profile.age = 21;
     auto& life = *g.Form5;
-    EXPECT_EQ(life.bank, 750);
-    EXPECT_EQ(life.fitge, 0);
-    EXPECT_EQ(life.auto_ + life.haus + life.flug + life.uhr + life.schmuck, 0);
+    const auto& state = g.career.life;
+    EXPECT_EQ(state.savedBank, 750);
+    EXPECT_EQ(state.coachCharge, 0);
+    EXPECT_EQ(state.car + state.home + state.plane + state.watch + state.jewels, 0);
     EXPECT_EQ(life.Label1[12].caption(), "21");
     EXPECT_EQ(life.Label1[6].caption(), "750");
     EXPECT_EQ(life.Label1[7].caption(), "750");
@@ -78,39 +80,43 @@ TEST(PrivateLife, PartnerMood)
     for (const auto& c : cases) {
         GameRig rig;
         auto& life = *rig.g().Form5;
-        life.Label1[11].setCaption("Casado con");
-        std::int16_t z = c.z;
-        life.frau(z);
-        EXPECT_EQ(z, c.z);
+        auto& state = rig.g().career.life;
+        state.married = true;
+        state.satisfaction = c.z;
+        quindaro::SetPartnerMood(state);
+        life.show();
+        EXPECT_EQ(state.satisfaction, c.z);
         EXPECT_EQ(life.zuf.caption(), c.mood) << c.z;
         EXPECT_EQ(life.Picture1[2].picture(), life.ImageList1.picture(c.image)) << c.z;
     }
     {
-        GameRig rig;  // married, below 0: mood and picture stay
-        auto& life = *rig.g().Form5;
-        life.Label1[11].setCaption("Casado con");
-        life.zuf.setCaption("Felíz");
-        life.Picture1[2].setPicture(life.ImageList1.picture(14));
-        std::int16_t z = -1;
-        life.frau(z);
-        EXPECT_EQ(life.zuf.caption(), "Felíz");
-        EXPECT_EQ(life.Picture1[2].picture(), life.ImageList1.picture(14));
+        GameRig rig;  // married, below 0: the mood stays
+        auto& state = rig.g().career.life;
+        state.married = true;
+        state.mood = 5;
+        state.satisfaction = -1;
+        quindaro::SetPartnerMood(state);
+        EXPECT_EQ(state.mood, 5);
     }
     GameRig rig;  // single: nothing happens
     auto& life = *rig.g().Form5;
-    std::int16_t z = 5;
-    life.frau(z);
+    auto& state = rig.g().career.life;
+    state.satisfaction = 5;
+    quindaro::SetPartnerMood(state);
+    life.show();
+    EXPECT_EQ(state.mood, quindaro::kNoMood);
     EXPECT_EQ(life.zuf.caption(), "-");
     EXPECT_EQ(life.Picture1[2].picture(), "");
 }
 
+// The rows the career's private life fills are left to its rules.
 TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
 {
     const struct {
         const char* fortune;
         int written;  // the element written after the fortune
         const char* points;
-    } cases[] = {{"750", 8, "0"}, {"15000", 18, "2"}, {"25000", 12, "2"}, {"-15000", 8, "-2"},
+    } cases[] = {{"750", 8, "0"}, {"15000", 6, "2"}, {"25000", 12, "2"}, {"-15000", 8, "-2"},
                  {"35000", 7, "4"}, {"kaputt", 8, "0"}};
     for (const auto& c : cases) {
         GameRig rig;
@@ -141,8 +147,8 @@ TEST(PrivateLife, CoachBox)
         life.Label1[18].setCaption("x");
         life.show();
         life.Check1.setValue(r.after);
-        EXPECT_EQ(life.fit, r.fit) << r.before << r.after;
-        EXPECT_EQ(life.fitge, r.charge) << r.before << r.after;
+        EXPECT_EQ(rig.g().career.life.coachHired, r.fit) << r.before << r.after;
+        EXPECT_EQ(rig.g().career.life.coachCharge, r.charge) << r.before << r.after;
         EXPECT_EQ(life.Label1[18].caption(), r.shown) << r.before << r.after;
         EXPECT_EQ(life.Label1[7].caption(), "750");
         EXPECT_EQ(life.Label1[9].caption(), "750");
@@ -156,7 +162,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
         auto& g = rig.g();
         g.career.profile.name = "Ana";
         auto& life = *g.Form5;
-        if (married) life.Label1[11].setCaption("Casado con");
+        g.career.life.married = married;
         life.Picture1[2].show();
         life.Picture1[3].show();
         life.show();
@@ -177,8 +183,8 @@ TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
     auto rowOf = [](const platform::Label& l) { return (l.top() - 208) / 28; };
     for (const bool married : {false, true, false}) {
         SCOPED_TRACE(married ? "married" : "single");
-        life.Label1[11].setCaption(married ? "Casado con" : "soltero");
-        life.Label1[16].setCaption(married ? "Lucía" : "-");
+        rig.g().career.life.married = married;
+        rig.g().career.life.partner = married ? "Lucía" : "-";
         life.show();
         EXPECT_EQ(rowOf(life.Label1[12]), married ? 3 : 1);  // the age
         EXPECT_EQ(rowOf(life.Label1[13]), rowOf(life.Label1[12]));
@@ -198,9 +204,9 @@ TEST(PrivateLife, Doors)
     g.career.profile.name = "Ana";
     auto& life = *g.Form5;
     testing_support::PlantMoney(g, {.bank = 1234.5, .shares = 880});
-    life.Label1[11].setCaption("Casado con");
-    life.zuf.setCaption("Felíz");
-    life.zufrieden = 3;
+    g.career.life.married = true;
+    g.career.life.mood = 5;
+    g.career.life.satisfaction = 3;
     life.show();
     rig.platform.sound.played.clear();
 
@@ -211,7 +217,7 @@ TEST(PrivateLife, Doors)
     EXPECT_TRUE(g.frmcasino->Image1[1].enabled());
     EXPECT_TRUE(g.frmcasino.object().isVisible());
     EXPECT_TRUE(life.isVisible());
-    EXPECT_EQ(life.zuf.caption(), "Felíz");
+    EXPECT_EQ(life.zuf.caption(), "feliz");
     g.frmcasino->end.click();
     EXPECT_TRUE(life.Command1[0].enabled());  // no spin: the week's visit stays open
 

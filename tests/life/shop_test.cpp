@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "life/private_life.h"
 #include "life/private_life_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
@@ -43,11 +45,12 @@ struct Shop {
     GameRig rig;
     quindaro::Game& g = rig.g();
     quindaro::PrivateLifeScreen& life = *g.Form5;
+    quindaro::PrivateLifeState& state = g.career.life;
 
     explicit Shop(const std::string& bank, bool married = true)
     {
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .fortune = 77777});
-        if (married) life.Label1[11].setCaption("Casado con");
+        state.married = married;
         life.show();
         rig.platform.sound.played.clear();
     }
@@ -60,13 +63,14 @@ TEST(Shop, EachItemWithExactlyItsPrice)
     for (const auto& it : kItems) {
         Shop s(std::to_string(it.price));
         auto& life = s.life;
+        auto& state = s.state;
         EXPECT_EQ(life.Command1[it.index].caption(), it.caption);
-        life.zufrieden = 2;
+        state.satisfaction = 2;
         life.Command1[it.index].click();
         EXPECT_EQ(life.Label1[7].caption(), "0") << it.index;
         EXPECT_EQ(life.Label1[8].caption(), std::to_string(it.price)) << it.index;
         EXPECT_EQ(life.Label1[9].caption(), "77777") << it.index;
-        EXPECT_EQ(life.zufrieden, 2 + it.satisfaction) << it.index;
+        EXPECT_EQ(state.satisfaction, 2 + it.satisfaction) << it.index;
         EXPECT_FALSE(life.Command1[it.index].enabled()) << it.index;
         EXPECT_EQ(s.box(it).picture(), life.ImageList1.picture(it.image)) << it.index;
         const std::vector<std::string> sounds =
@@ -74,11 +78,8 @@ TEST(Shop, EachItemWithExactlyItsPrice)
         EXPECT_EQ(s.rig.platform.sound.played, sounds) << it.index;
         EXPECT_TRUE(s.rig.messages.empty()) << it.index;
         // the mood follows the new satisfaction
-        std::int16_t z = life.zufrieden;
-        const std::string mood = life.zuf.caption();
-        life.zuf.setCaption("?");
-        life.frau(z);
-        EXPECT_EQ(mood, life.zuf.caption()) << it.index;
+        EXPECT_EQ(life.zuf.caption(), quindaro::kPartnerMoods[std::min(state.satisfaction, std::int16_t{7})].mood)
+            << it.index;
         // the other buttons stay open
         for (int k = 1; k <= 10; ++k) {
             if (k != it.index) {
@@ -108,17 +109,18 @@ TEST(Shop, LevelsSetOnlyUpwardsForCarsAndHomes)
     for (const auto& r : rows) {
         Shop s("20000000");
         auto& life = s.life;
+        auto& state = s.state;
         life.Command1[r.owned].click();
         const std::string possessions = life.Label1[8].caption();
-        const std::int16_t z = life.zufrieden;
+        const std::int16_t z = state.satisfaction;
         s.rig.platform.sound.played.clear();
         life.Command1[r.bought].click();
         const auto& it = kItems[r.bought - 1];
-        EXPECT_EQ(r.home ? life.haus : life.auto_, r.levelAfter) << r.owned << "->" << r.bought;
+        EXPECT_EQ(r.home ? state.home : state.car, r.levelAfter) << r.owned << "->" << r.bought;
         EXPECT_EQ(life.Picture1[r.home ? 1 : 0].picture(), life.ImageList1.picture(r.imageAfter));
         // paid, pleased, closed and heard all the same
         EXPECT_EQ(std::stoll(life.Label1[8].caption()), std::stoll(possessions) + it.price);
-        EXPECT_EQ(life.zufrieden, z + it.satisfaction);
+        EXPECT_EQ(state.satisfaction, z + it.satisfaction);
         EXPECT_FALSE(life.Command1[r.bought].enabled());
         EXPECT_EQ(s.rig.platform.sound.played, std::vector<std::string>{it.sound});
     }
@@ -126,9 +128,9 @@ TEST(Shop, LevelsSetOnlyUpwardsForCarsAndHomes)
     s.life.Command1[7].click();
     s.life.Command1[9].click();
     s.life.Command1[10].click();
-    EXPECT_EQ(s.life.flug, 1);
-    EXPECT_EQ(s.life.schmuck, 1);
-    EXPECT_EQ(s.life.uhr, 1);
+    EXPECT_EQ(s.state.plane, 1);
+    EXPECT_EQ(s.state.jewels, 1);
+    EXPECT_EQ(s.state.watch, 1);
 }
 
 TEST(Shop, RefusalsAndBalances)
@@ -155,7 +157,8 @@ TEST(Shop, RefusalsAndBalances)
     for (const auto& r : rows) {
         Shop s(r.bank);
         auto& life = s.life;
-        life.zufrieden = 4;
+        auto& state = s.state;
+        state.satisfaction = 4;
         life.Command1[r.index].click();
         EXPECT_EQ(life.Label1[7].caption(), r.bankAfter) << r.bank << " #" << r.index;
         EXPECT_EQ(life.Command1[r.index].enabled(), !r.bought) << r.bank;
@@ -169,9 +172,9 @@ TEST(Shop, RefusalsAndBalances)
         EXPECT_EQ(s.rig.messages[0].title, "Saldo insuficiente");
         EXPECT_EQ(s.rig.messages[0].picture, 7);
         EXPECT_EQ(life.Label1[8].caption(), "0");
-        EXPECT_EQ(life.zufrieden, 4);
+        EXPECT_EQ(state.satisfaction, 4);
         EXPECT_TRUE(s.rig.platform.sound.played.empty());
-        EXPECT_EQ(life.auto_ + life.haus + life.flug + life.uhr + life.schmuck, 0);
+        EXPECT_EQ(state.car + state.home + state.plane + state.watch + state.jewels, 0);
     }
 }
 
@@ -203,8 +206,9 @@ TEST(Shop, MoodAfterEveryClick)
     for (const auto& r : rows) {
         Shop s(r.bank, r.married);
         auto& life = s.life;
-        life.zufrieden = 4;
-        life.zuf.setCaption(r.married ? "Enojado" : "-");  // the marriage's own text
+        auto& state = s.state;
+        state.satisfaction = 4;
+        state.mood = r.married ? std::int16_t{0} : quindaro::kNoMood;
         life.Command1[1].click();
         EXPECT_EQ(life.zuf.caption(), r.moodAfter) << r.married << r.bank;
         EXPECT_EQ(life.Picture1[2].picture(), r.imageAfter ? life.ImageList1.picture(r.imageAfter) : "")

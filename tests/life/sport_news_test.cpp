@@ -10,9 +10,11 @@
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
+#include "life/health_countdown.h"
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using life_testing::nearest;
 using life_testing::WeekEnd;
@@ -34,21 +36,18 @@ struct SportWeek : WeekEnd {
         g.ver.lastTeamIndex = 17;
         auto& m = *g.Form2;
         m.aufg.setCaption("alineado");
-        m.ausf = 0;
+        g.career.cycle.weeksOut = 0;
         g.career.week.matchday = 10;
         g.career.week.kind = quindaro::MatchKind::League;
         g.career.profile.age = 24;
         g.career.profile.club = "Club Propio";
-        auto& life = *g.Form5;
-        life.verletzt[0].setCaption("sano");
-        life.verletzt[1].setCaption("0");
-        life.karten.setCaption("0");
-        auto& t = *g.Form1;
-        t.bonus[0].setCaption("0");
-        t.train.setCaption("10");
-        t.Label5[5].setCaption("10");
-        t.Command1.setEnabled(true);
-        for (int k = 0; k <= 4; ++k) t.UpDown1[k].setEnabled(true);
+        g.career.life = {};
+        auto& t = quindaro::Training(g);
+        t.bonusPoints = 0;
+        t.weekPoints = 10;
+        t.freePoints = 10;
+        t.open = true;
+        t.allotmentOpen = {true, true, true, true, true};
         g.career.record.coach = 3;
         g.career.record.fans = 3;
         g.erg->sportl.setCaption("No hay noticias");
@@ -56,9 +55,9 @@ struct SportWeek : WeekEnd {
     std::string line() { return g.erg->sportl.caption(); }
     bool trainingLocked()
     {
-        auto& t = *g.Form1;
-        bool locked = !t.Command1.enabled();
-        for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.UpDown1[k].enabled(), !locked) << "spin button " << k;
+        const auto& t = quindaro::Training(g);
+        bool locked = !t.open;
+        for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.allotmentOpen[static_cast<std::size_t>(k)], !locked) << "spin button " << k;
         return locked;
     }
     void roll(int x, double second = -1)
@@ -115,22 +114,22 @@ TEST(SportNews, WeeksOut)
         SportWeek w;
         auto& m = *w.g.Form2;
         m.aufg.setCaption(c.played);
-        m.ausf = static_cast<std::int16_t>(c.out);
+        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
-        auto& life = *w.g.Form5;
-        EXPECT_EQ(life.verletzt[0].caption(), c.status);
+        auto& life = w.g.career.life;
+        EXPECT_EQ(HealthWord(life.health), c.status);
         if (c.weeks > 0) {
-            EXPECT_EQ(m.ausf, c.weeks);
-            EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks));
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.weeks);
+            EXPECT_EQ(life.weeksOut, c.weeks);
         } else {
-            EXPECT_EQ(m.ausf, c.out);
-            EXPECT_EQ(life.verletzt[1].caption(), "0");
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
+            EXPECT_EQ(life.weeksOut, 0);
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
-        EXPECT_EQ(w.g.Form1->Label3[6].caption(), c.total);
+        EXPECT_EQ(testing_support::SkillText(w.g, 6), c.total);
     }
 }
 
@@ -168,13 +167,13 @@ TEST(SportNews, TrainingBonus)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
         w.g.career.profile.age = c.age;
-        auto& t = *w.g.Form1;
-        t.bonus[0].setCaption(c.bonus ? "0" : "1");
+        auto& t = quindaro::Training(w.g);
+        t.bonusPoints = c.bonus ? 0 : 1;
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(t.bonus[0].caption(), c.bonus ? "1" : "0");
-        EXPECT_EQ(t.train.caption(), c.bonus ? "11" : "10");
-        EXPECT_EQ(t.Label5[5].caption(), c.bonus ? "11" : "10");
+        EXPECT_EQ(t.bonusPoints, c.bonus ? 1 : 0);
+        EXPECT_EQ(t.weekPoints, c.bonus ? 11 : 10);
+        EXPECT_EQ(t.freePoints, c.bonus ? 11 : 10);
         EXPECT_FALSE(w.trainingLocked());
     }
 }
@@ -330,25 +329,25 @@ TEST(YellowCards, FiveCardsSuspend)
         SCOPED_TRACE(c.name);
         SportWeek w;
         auto& m = *w.g.Form2;
-        auto& life = *w.g.Form5;
-        life.karten.setCaption(c.cards);
+        auto& life = w.g.career.life;
+        life.yellowCards = static_cast<std::int16_t>(std::stoi(c.cards));
         w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         m.aufg.setCaption(c.played);
-        m.ausf = static_cast<std::int16_t>(c.out);
-        life.verletzt[1].setCaption(std::to_string(c.out));
+        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
+        life.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.erg->sportl.setCaption(c.before);
         quindaro::ApplyYellowCardSuspension(w.g);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(life.karten.caption(), c.cardsAfter);
+        EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);
         if (c.suspended) {
             EXPECT_EQ(m.aufg.caption(), "sancionado");
-            EXPECT_EQ(life.verletzt[0].caption(), "sancionado");
-            EXPECT_EQ(m.ausf, 1);
-            EXPECT_EQ(life.verletzt[1].caption(), "1");
+            EXPECT_EQ(life.health, Health::Suspended);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
+            EXPECT_EQ(life.weeksOut, 1);
         } else {
             EXPECT_EQ(m.aufg.caption(), c.played);
-            EXPECT_EQ(life.verletzt[0].caption(), "sano");
-            EXPECT_EQ(m.ausf, c.out);
+            EXPECT_EQ(life.health, Health::Fit);
+            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
         }
     }
 }
@@ -357,13 +356,13 @@ TEST(YellowCards, FiveCardsSuspend)
 TEST(YellowCards, FifthCardInTheWeekOfACold)
 {
     SportWeek w;
-    w.g.Form5->karten.setCaption("5");
+    w.g.career.life.yellowCards = 5;
     w.roll(34);
     quindaro::ApplyYellowCardSuspension(w.g);
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
-    EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
-    EXPECT_EQ(w.g.Form2->ausf, 1);
+    EXPECT_EQ(w.g.career.life.yellowCards, 0);
+    EXPECT_EQ(w.g.career.life.health, Health::Injured);
+    EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST(TypedAmounts, Casino)
         EXPECT_EQ(casino.Text1.text(), r.casino.box) << what;
         EXPECT_EQ(g.Form5->Label1[7].caption(), r.casino.bank) << what;
         EXPECT_EQ(g.Form5->Label1[9].caption(), r.casino.bank) << what;
-        EXPECT_EQ(g.Form5->Command1[0].enabled(), !spins) << what;
+        EXPECT_EQ(g.career.life.casinoOpen, !spins) << what;
         EXPECT_EQ(casino.Command2.visible(), spins) << what;
     }
 }

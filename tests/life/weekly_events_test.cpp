@@ -5,14 +5,15 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/week_rig.h"
+
+using quindaro::Health;
 
 using life_testing::below;
 using life_testing::nearest;
@@ -43,7 +44,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         news.Command1.show();
         testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
         testing_support::PlantSkill(w.g, 6, 330);
-        w.g.Form2->specialMatchThisWeek = 1;
+        w.g.career.cycle.specialMatchThisWeek = 1;
         w.g.career.profile.strength = 1;
         // married row 20 is drawn by 0.93, single row 23 by 0.766
         if (c.privateDraw) w.draws({std::string(c.marker) == "-" ? nearest(23, 30) : below(20, 22)});
@@ -57,9 +58,9 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         }
         EXPECT_EQ(news.sportl.caption(), "No hay noticias");
         EXPECT_EQ(news.fin.caption(), "No hay noticias");
-        EXPECT_EQ(w.g.Form2->specialMatchThisWeek, 0);
+        EXPECT_EQ(w.g.career.cycle.specialMatchThisWeek, 0);
         // the header shows the total as the private step left it
-        EXPECT_EQ(platform::numText(w.g.career.profile.strength), w.g.Form1->Label3[6].caption());
+        EXPECT_EQ(platform::numText(w.g.career.profile.strength), testing_support::SkillText(w.g, 6));
         EXPECT_EQ(w.g.career.profile.strength, c.privateDraw ? 335 : 330);
     }
 }
@@ -73,19 +74,19 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     w.g.ver.lastTeamIndex = 17;
     w.g.career.week.matchday = 10;
     w.g.Form2->aufg.setCaption("alineado");
-    w.g.Form2->ausf = 0;
+    w.g.career.cycle.weeksOut = 0;
     w.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);
     testing_support::PlantSkill(w.g, 6, 295);
-    w.g.Form5->karten.setCaption("5");
+    w.g.career.life.yellowCards = 5;
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);
-    EXPECT_EQ(w.g.Form1->Label3[6].caption(), "300");
-    EXPECT_EQ(w.g.Form2->ausf, 2);
+    EXPECT_EQ(testing_support::SkillText(w.g, 6), "300");
+    EXPECT_EQ(w.g.career.cycle.weeksOut, 2);
     EXPECT_EQ(w.g.erg->sportl.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
-    EXPECT_EQ(w.g.Form5->karten.caption(), "0");
-    EXPECT_EQ(w.g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(w.g.career.life.yellowCards, 0);
+    EXPECT_EQ(w.g.career.life.health, Health::Injured);
 }
 
 // A played week of a season: the next-week press ends with all three
@@ -102,10 +103,10 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     m.ShowEndOfMatch();
     t.pushLeagueDraws();
     // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
-    g.Form3->Label1[3].setCaption("40");
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(40);
     testing_support::PlantMoney(g, {.fortune = 1000});
     t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
-    m.specialMatchThisWeek = 1;
+    g.career.cycle.specialMatchThisWeek = 1;
     m.Command1.click();
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     auto& news = *g.erg;
@@ -117,8 +118,8 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_EQ(news.fin.caption(),
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
-    EXPECT_EQ(m.specialMatchThisWeek, 0);
-    EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->Label3[6].caption());
+    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+    EXPECT_EQ(platform::numText(g.career.profile.strength), testing_support::SkillText(g, 6));
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ TEST(BetweenPeriods, LooksAsDesigned)
 struct Break : Match {
     explicit Break(const char* phase, int abcAt, int period)
     {
-        m.kickoffDone = 1;
-        m.abc = static_cast<std::int16_t>(abcAt);
-        m.halbzeit = static_cast<std::int16_t>(period);
+        g.career.match.kickoffDone = 1;
+        g.career.match.nextMinute = static_cast<std::int16_t>(abcAt);
+        g.career.match.periodEnd = static_cast<std::int16_t>(period);
         m.Image8.setWidthTwips(abcAt * 123);
         auto& hz = *g.HZ;
         hz.Label5.setCaption(phase);
@@ -111,8 +111,8 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         t.ownChance();  // the first minute brings a chance: the run stops there
         hz.Command1.click();
 
-        EXPECT_EQ(t.m.halbzeit, c.halbzeit);
-        EXPECT_EQ(t.m.abc, c.firstMinute);
+        EXPECT_EQ(t.g.career.match.periodEnd, c.halbzeit);
+        EXPECT_EQ(t.g.career.match.nextMinute, c.firstMinute);
         EXPECT_EQ(t.m.zeitgeht, 1);
         EXPECT_EQ(t.m.Label2[9].caption(), "45");
         EXPECT_EQ(t.m.Label2[11].caption(), c.endMark);
@@ -164,7 +164,7 @@ TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
     t.g.settings.soundsOff = true;
     t.ownChance();
     t.g.HZ->Command1.click();
-    EXPECT_EQ(t.m.halbzeit, 70);
+    EXPECT_EQ(t.g.career.match.periodEnd, 70);
     EXPECT_EQ(t.m.zeitgeht, 1);
     EXPECT_TRUE(t.sounds().empty());
 }
@@ -211,7 +211,7 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
     hz.Command1.click();
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Defensa");
-    EXPECT_EQ(t.m.abc, 90);
+    EXPECT_EQ(t.g.career.match.nextMinute, 90);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

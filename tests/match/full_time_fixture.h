@@ -25,9 +25,9 @@ struct Ending : Match {
     void playLastMinute(const std::string& own, const std::string& opponent)
     {
         score(own, opponent);
-        m.kickoffDone = 1;
-        m.abc = 90;
-        m.halbzeit = 90;
+        g.career.match.kickoffDone = 1;
+        g.career.match.nextMinute = 90;
+        g.career.match.periodEnd = 90;
         m.Image8.setWidthTwips(89 * 123);
         quiet(1);
         m.start_Click();
@@ -38,9 +38,9 @@ struct Ending : Match {
                                    std::initializer_list<double> shootOut = {})
     {
         score(own, opponent);
-        m.kickoffDone = 1;
-        m.abc = 30;
-        m.halbzeit = 30;
+        g.career.match.kickoffDone = 1;
+        g.career.match.nextMinute = 30;
+        g.career.match.periodEnd = 30;
         m.Label2[11].setCaption("-");
         m.Image8.setWidthTwips(29 * 123);
         quiet(1);

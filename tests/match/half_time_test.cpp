@@ -23,9 +23,9 @@ constexpr double kNoDraw = -1;  // the step draws nothing
 struct PeriodEnd : Match {
     PeriodEnd(int minute, const char* tbScore, const char* taScore, const char* status, const char* fans, int kind = 0)
     {
-        m.kickoffDone = 1;
-        m.abc = static_cast<std::int16_t>(minute);
-        m.halbzeit = static_cast<std::int16_t>(minute);
+        g.career.match.kickoffDone = 1;
+        g.career.match.nextMinute = static_cast<std::int16_t>(minute);
+        g.career.match.periodEnd = static_cast<std::int16_t>(minute);
         m.Image8.setWidthTwips(20);
         m.tb.setCaption(tbScore);
         m.ta.setCaption(taScore);
@@ -110,8 +110,8 @@ TEST(HalfTime, TheSubstitutionDecision)
         EXPECT_EQ(hz.hb[1].caption(), "Club B");
         EXPECT_EQ(hz.ab.caption(), c.tb);
         EXPECT_EQ(hz.aa.caption(), c.ta);
-        EXPECT_EQ(t.m.halbzeit, 45);
-        EXPECT_EQ(t.m.abc, 45);
+        EXPECT_EQ(t.g.career.match.periodEnd, 45);
+        EXPECT_EQ(t.g.career.match.nextMinute, 45);
         EXPECT_TRUE(t.sounds().empty());
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -154,7 +154,7 @@ TEST(HalfTime, TheMinute70Decision)
         if (!c.stops) t.quiet(21);  // minutes 70 to 90 in the nested run
         t.m.start.click();
         auto& hz = t.g.HZ.object();
-        EXPECT_EQ(t.m.halbzeit, 90);
+        EXPECT_EQ(t.g.career.match.periodEnd, 90);
         EXPECT_EQ(t.m.aufg.caption(), c.aufg);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
         EXPECT_EQ(hz.isVisible(), c.stops);
@@ -163,12 +163,12 @@ TEST(HalfTime, TheMinute70Decision)
             EXPECT_EQ(hz.Label1.caption(), c.message);
             EXPECT_EQ(hz.ab.caption(), c.tb);
             EXPECT_EQ(hz.aa.caption(), c.ta);
-            EXPECT_EQ(t.m.abc, 70);
+            EXPECT_EQ(t.g.career.match.nextMinute, 70);
             EXPECT_FALSE(t.m.Command1.visible());
             EXPECT_TRUE(t.sounds().empty());
             EXPECT_EQ(std::to_string(t.g.career.record.fans), c.fans);
         } else {
-            EXPECT_EQ(t.m.abc, 90);
+            EXPECT_EQ(t.g.career.match.nextMinute, 90);
             EXPECT_EQ(t.barTwips(), 11070);
             EXPECT_TRUE(t.m.Command1.visible());  // full time
         }
@@ -202,7 +202,7 @@ TEST(HalfTime, AfterTheMinute70BreakPlayRunsToFullTime)
     t.quiet(21);
     hz.Command1.click();
     EXPECT_EQ(hz.Label1.caption(), "");
-    EXPECT_EQ(t.m.abc, 90);
+    EXPECT_EQ(t.g.career.match.nextMinute, 90);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

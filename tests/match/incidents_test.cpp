@@ -10,10 +10,12 @@
 
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
-#include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
-#include "training/training_screen.h"
+#include "life/health_countdown.h"
+#include "training/training.h"
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using match_testing::kNoChance;
 using match_testing::kNoIncident;
@@ -39,28 +41,25 @@ struct OneMinute : Match {
     {
         m.aufg.setCaption(status);
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
-        m.kickoffDone = 1;
-        m.abc = 10;
-        m.halbzeit = 10;
+        g.career.match.kickoffDone = 1;
+        g.career.match.nextMinute = 10;
+        g.career.match.periodEnd = 10;
         m.Image8.setWidthTwips(20);
-        auto& training = *g.Form1;
+        auto& training = quindaro::Training(g);
         testing_support::PlantSkill(g, 6, 350);
-        training.Command1.setEnabled(true);
-        for (int i = 0; i <= 4; ++i) training.UpDown1[i].setEnabled(true);
-        training.schalb[dives ? 0 : 1].setValue(true);
+        training.open = true;
+        training.allotmentOpen = {true, true, true, true, true};
+        training.dive = dives ? quindaro::TrainingState::Dive::Yes : quindaro::TrainingState::Dive::No;
         auto& record = g.career.record;
         record.coach = 3;
         record.fans = -1;
-        auto& life = *g.Form5;
-        life.karten.setCaption("2");
-        life.verletzt[0].setCaption("sano");
-        life.verletzt[1].setCaption("0");
+        g.career.life = {.health = Health::Fit, .weeksOut = 0, .yellowCards = 2};
         rig.platform.sound.played.clear();  // the set-up screen's jingle
     }
     // Minute 10 (again), with the roll x.
     void play(int x)
     {
-        m.abc = 10;
+        g.career.match.nextMinute = 10;
         m.Image8.setWidthTwips(20);
         draws({Roll(x), kNoChance});
         m.start.show();
@@ -68,9 +67,9 @@ struct OneMinute : Match {
     }
     bool trainingOpen()
     {
-        auto& training = *g.Form1;
-        bool open = training.Command1.enabled();
-        for (int i = 0; i <= 4; ++i) open = open && training.UpDown1[i].enabled();
+        const auto& training = quindaro::Training(g);
+        bool open = training.open;
+        for (bool spin : training.allotmentOpen) open = open && spin;
         return open;
     }
 };
@@ -179,20 +178,20 @@ TEST(Incidents, EveryRollValueWithItsConditions)
         SCOPED_TRACE("x " + std::to_string(row.x) + ", " + row.status + ", kind " + std::to_string(row.kind) +
                      (row.dives ? ", dives" : ""));
         OneMinute t(row.status, row.kind, row.dives);
-        t.m.matchYellowCards = static_cast<std::int16_t>(row.yellowBefore);
+        t.g.career.match.yellowCards = static_cast<std::int16_t>(row.yellowBefore);
         // While the box is open the sound has played and nothing has changed yet.
         bool boxSeen = false;
         t.rig.platform.host.pushResponder([&](platform::Form& box) {
             boxSeen = true;
             EXPECT_EQ(t.sounds().size(), row.sound[0] == '\0' ? 0u : 1u);
             EXPECT_EQ(t.m.aufg.caption(), row.status);
-            EXPECT_EQ(t.m.ausf, 0);
-            EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "sano");
-            EXPECT_EQ(t.g.Form5->karten.caption(), "2");
+            EXPECT_EQ(t.g.career.cycle.weeksOut, 0);
+            EXPECT_EQ(t.g.career.life.health, Health::Fit);
+            EXPECT_EQ(t.g.career.life.yellowCards, 2);
             EXPECT_EQ(std::to_string(t.g.career.record.coach), "3");
             EXPECT_EQ(std::to_string(t.g.career.record.fans), "-1");
             EXPECT_EQ(t.m.ta.caption(), "0");
-            EXPECT_EQ(t.m.matchYellowCards, row.yellowBefore);
+            EXPECT_EQ(t.g.career.match.yellowCards, row.yellowBefore);
             EXPECT_TRUE(t.trainingOpen());
             t.rig.platform.host.defaultResponder(box);
         });
@@ -211,21 +210,21 @@ TEST(Incidents, EveryRollValueWithItsConditions)
             row.sound[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{row.sound};
         EXPECT_EQ(t.sounds(), sounds);
 
-        auto& life = *t.g.Form5;
+        auto& life = t.g.career.life;
         auto& record = t.g.career.record;
         EXPECT_EQ(t.m.aufg.caption(), row.aufg);
-        EXPECT_EQ(t.m.ausf, row.ausf);
-        EXPECT_EQ(life.verletzt[0].caption(), row.health);
-        EXPECT_EQ(life.verletzt[1].caption(), row.weeksOut);
-        EXPECT_EQ(life.karten.caption(), row.karten);
+        EXPECT_EQ(t.g.career.cycle.weeksOut, row.ausf);
+        EXPECT_EQ(HealthWord(life.health), row.health);
+        EXPECT_EQ(std::to_string(life.weeksOut), row.weeksOut);
+        EXPECT_EQ(std::to_string(life.yellowCards), row.karten);
         EXPECT_EQ(std::to_string(record.coach), row.trbo);
         EXPECT_EQ(std::to_string(record.fans), row.fabo);
         EXPECT_EQ(t.m.ta.caption(), row.ta);
         EXPECT_EQ(t.m.tb.caption(), "0");
-        EXPECT_EQ(t.m.matchYellowCards, row.yellowAfter);
+        EXPECT_EQ(t.g.career.match.yellowCards, row.yellowAfter);
         EXPECT_EQ(t.trainingOpen(), row.trainingOpen);
         // The minute was played to its end.
-        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.g.career.match.nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -235,7 +234,7 @@ TEST(Incidents, NoIncidentWhileThePlayerIsOut)
 {
     for (int x : {3000, 10, 2994, 2993, 2990, 0, 2940}) {
         OneMinute t(kOn, 0, true);
-        t.m.ausf = 1;
+        t.g.career.cycle.weeksOut = 1;
         t.play(x);
         EXPECT_TRUE(t.rig.messages.empty()) << x;
         EXPECT_EQ(t.m.aufg.caption(), kOn);
@@ -253,9 +252,9 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
         OneMinute t(kOn, 1, false);
         testing_support::PlantSkill(t.g, 6, c.total);
         t.play(3000);
-        EXPECT_EQ(t.m.ausf, c.weeks) << c.total;
-        EXPECT_EQ(t.g.Form5->verletzt[1].caption(), std::to_string(c.weeks));
-        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), "lesionado");
+        EXPECT_EQ(t.g.career.cycle.weeksOut, c.weeks) << c.total;
+        EXPECT_EQ(t.g.career.life.weeksOut, c.weeks);
+        EXPECT_EQ(t.g.career.life.health, Health::Injured);
         EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
         EXPECT_FALSE(t.trainingOpen());
     }
@@ -265,16 +264,16 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
 {
     OneMinute t(kOn, 0, false);
     t.play(3);  // protest: yellow
-    EXPECT_EQ(t.g.Form5->karten.caption(), "3");
-    EXPECT_EQ(t.m.matchYellowCards, 1);
+    EXPECT_EQ(t.g.career.life.yellowCards, 3);
+    EXPECT_EQ(t.g.career.match.yellowCards, 1);
     t.play(2942);  // a foul: the second card of the match is red
     ASSERT_EQ(t.rig.messages.size(), 2u);
     EXPECT_EQ(t.rig.messages[1].title, "Falta");
     EXPECT_EQ(t.rig.messages[1].picture, 2);
-    EXPECT_EQ(t.g.Form5->karten.caption(), "2");
-    EXPECT_EQ(t.m.matchYellowCards, 2);
+    EXPECT_EQ(t.g.career.life.yellowCards, 2);
+    EXPECT_EQ(t.g.career.match.yellowCards, 2);
     EXPECT_EQ(t.m.aufg.caption(), "recién sancionado");
-    EXPECT_EQ(t.m.ausf, 1);
+    EXPECT_EQ(t.g.career.cycle.weeksOut, 1);
     // From now on no card and no incident.
     t.play(0);
     EXPECT_EQ(t.rig.messages.size(), 2u);
@@ -322,7 +321,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
 {
     for (int x : {2594, 2494}) {
         OneMinute t(kOn, 0, true);
-        t.m.chance = 2;
+        t.g.career.match.chances = 2;
         // Captions left in colours of an earlier scene; the shot's skill turns red.
         auto& scene = *t.g.action;
         const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
@@ -348,7 +347,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.nT[i].foreColor(), shade(i)) << i;
         EXPECT_EQ(cs.nT[2].foreColor(), untouched);
         for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
-        EXPECT_EQ(t.m.chance, 3);
+        EXPECT_EQ(t.g.career.match.chances, 3);
         EXPECT_EQ(t.m.cf.caption(), "Club A");
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_TRUE(cs.isVisible());
@@ -356,7 +355,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         // The match screen takes no input while the penalty waits.
         t.m.start.show();
         t.m.start.click();
-        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.g.career.match.nextMinute, 10);
         EXPECT_EQ(t.m.Command1.visible(), false);
         t.m.start.hide();
 
@@ -371,7 +370,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.draws({0.1});
         cs.Command1.click();
         // The minute was not finished: the bar and the loop's start are as before.
-        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.g.career.match.nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 20);
         EXPECT_EQ(t.m.zeitgeht, 3);  // the chance screen's "Continuar"
 
@@ -379,7 +378,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.draws({kNoIncident, kNoChance});
         t.advance(1.2);
         EXPECT_EQ(t.m.zeitgeht, 0);
-        EXPECT_EQ(t.m.abc, 10);
+        EXPECT_EQ(t.g.career.match.nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -399,20 +398,20 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
         auto& box = dynamic_cast<quindaro::MessageBox&>(form);
         asked = true;
         EXPECT_EQ(box.Label1.caption(), "Defensa");
-        EXPECT_EQ(t.m.abc, 4);
+        EXPECT_EQ(t.g.career.match.nextMinute, 4);
         const std::size_t left = t.rig.platform.random.remaining();
         t.advance(5);  // thousands of ticks
         EXPECT_EQ(t.rig.platform.random.remaining(), left);
         EXPECT_EQ(t.m.zeitgeht, 0);
         EXPECT_EQ(t.m.autoResume, 0);
-        EXPECT_EQ(t.m.abc, 4);
+        EXPECT_EQ(t.g.career.match.nextMinute, 4);
         EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");  // the effect follows the box
         box.Label3.click();
     });
     t.m.start.click();
     EXPECT_TRUE(asked);
     EXPECT_EQ(std::to_string(t.g.career.record.fans), "1");
-    EXPECT_EQ(t.m.abc, 45);
+    EXPECT_EQ(t.g.career.match.nextMinute, 45);
     EXPECT_TRUE(t.g.HZ.object().isVisible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
@@ -24,9 +23,9 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_FALSE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
     EXPECT_TRUE(m.Label2[12].visible());
-    EXPECT_EQ(m.halbzeit, 45);
-    EXPECT_EQ(m.kickoffDone, 1);
-    EXPECT_EQ(t.g.Form3.object().Label1[2].caption(), "Club A");
+    EXPECT_EQ(t.g.career.match.periodEnd, 45);
+    EXPECT_EQ(t.g.career.match.kickoffDone, 1);
+    EXPECT_EQ(t.g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(t.barTwips(), 9 * 123);
     EXPECT_EQ(m.cf.caption(), "Club A");
 
@@ -50,7 +49,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     t.draws({0.9});
     t.advance(0.6);
     EXPECT_EQ(t.barTwips(), 5535);
-    EXPECT_EQ(m.abc, 45);
+    EXPECT_EQ(t.g.career.match.nextMinute, 45);
     EXPECT_TRUE(hz.isVisible());
     EXPECT_EQ(hz.Label5.caption(), "Descanso");
     EXPECT_EQ(hz.hb[0].caption(), "Club A");
@@ -66,12 +65,12 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     // screen; he scores.
     t.ownChance();
     hz.Command1.click();
-    EXPECT_EQ(m.halbzeit, 70);
+    EXPECT_EQ(t.g.career.match.periodEnd, 70);
     EXPECT_EQ(t.barTwips(), 45 * 123);
     t.draws({0.5, 0.3});
     t.advance(1.1);
     auto& cs = t.g.action.object();
-    EXPECT_EQ(m.chance, 1);
+    EXPECT_EQ(t.g.career.match.chances, 1);
     EXPECT_EQ(cs.wasi, 7);  // scene 7: room for a shot
     // He holds the button on a zone for a moment and scores.
     testing_support::PlantSkill(t.g, 0, 40);  // his shot power
@@ -90,8 +89,8 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     // One second later play goes on from minute 46 through minute 70 to 90.
     t.quiet(25 + 21);
     t.advance(1.1);
-    EXPECT_EQ(m.halbzeit, 90);
-    EXPECT_EQ(m.abc, 90);
+    EXPECT_EQ(t.g.career.match.periodEnd, 90);
+    EXPECT_EQ(t.g.career.match.nextMinute, 90);
     EXPECT_EQ(t.barTwips(), 11070);
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_FALSE(m.start.visible());
@@ -107,7 +106,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
 
     // The match is over: the clock stays idle.
     t.advance(5);
-    EXPECT_EQ(m.abc, 90);
+    EXPECT_EQ(t.g.career.match.nextMinute, 90);
 }
 
 TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffStepRepeats)
@@ -116,13 +115,13 @@ TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffStepRepeats)
     t.g.settings.soundsOff = true;
     t.ownChance();
     t.m.start.click();
-    EXPECT_EQ(t.m.kickoffDone, 0);
-    t.g.Form3->Label1[2].setCaption("otro");
+    EXPECT_EQ(t.g.career.match.kickoffDone, 0);
+    t.g.career.nextMatch.ownSide = "otro";
     t.draws({0.1, 0.8});
     t.advance(1.1);
     t.opponentChance();
     t.advance(0.6);  // the resumed call copies the club's name again
-    EXPECT_EQ(t.g.Form3->Label1[2].caption(), "Club A");
+    EXPECT_EQ(t.g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(t.m.tb.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());
 }
@@ -143,7 +142,7 @@ TEST(LeagueMatch, AChanceInTheLastMinuteStillEndsTheHalfAtTheRightWidth)
     t.draws({0.1, 0.1});
     t.advance(1.1);
     t.advance(0.6);  // minute 46 is past the half: nothing to play
-    EXPECT_EQ(t.m.abc, 46);
+    EXPECT_EQ(t.g.career.match.nextMinute, 46);
     EXPECT_TRUE(t.g.HZ.object().isVisible());
     EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Descanso");
 }
@@ -159,9 +158,9 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     t.m.tb.setCaption("3");
     for (int i = 0; i < 40; ++i) t.draws({0.7});  // the league's week
     t.m.Command1.click();
-    EXPECT_EQ(t.m.abc, 0);
+    EXPECT_EQ(t.g.career.match.nextMinute, 0);
     EXPECT_EQ(t.barTwips(), 15);
-    EXPECT_EQ(t.m.kickoffDone, 0);
+    EXPECT_EQ(t.g.career.match.kickoffDone, 0);
     EXPECT_EQ(t.m.Label2[9].caption(), "45");
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
     EXPECT_EQ(t.m.tb.caption(), "0");

@@ -35,16 +35,16 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     t.advance(1.98);  // still within the waiting time: nothing decided
     EXPECT_EQ(t.m.zeitgeht, 2);
     EXPECT_EQ(t.m.toran.caption(), "");
-    EXPECT_EQ(t.m.abc, 4);
+    EXPECT_EQ(t.g.career.match.nextMinute, 4);
 
     t.draws({kQuick, kGoal});
     t.advance(0.03);
     EXPECT_EQ(t.m.zeitgeht, 0);
     EXPECT_EQ(t.m.autoResume, 1);
-    EXPECT_EQ(t.m.abc, 5);
+    EXPECT_EQ(t.g.career.match.nextMinute, 5);
     EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
     EXPECT_EQ(t.m.tb.caption(), "1");
-    EXPECT_EQ(t.m.chance, 0);  // a goal decided at once is the side's, not the player's
+    EXPECT_EQ(t.g.career.match.chances, 0);  // a goal decided at once is the side's, not the player's
     EXPECT_EQ(t.sounds().back(), "sound2.wav");
 
     // Resumption after the waiting time rounded: 1.5 s for a waiting time of 2.
@@ -56,7 +56,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     EXPECT_EQ(t.m.autoResume, 0);
     EXPECT_EQ(t.m.clockNow, 0);
     EXPECT_EQ(t.m.zeitgeht, 2);  // the next tick has begun the wait
-    EXPECT_EQ(t.m.abc, 5);
+    EXPECT_EQ(t.g.career.match.nextMinute, 5);
     EXPECT_EQ(t.m.cf.caption(), "Club B");
     EXPECT_EQ(t.m.toran.caption(), "");
 }
@@ -73,7 +73,7 @@ TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
         EXPECT_EQ(t.m.ta.caption(), "1") << status;
         EXPECT_EQ(t.m.toran.caption(), "¡Gol!") << status;
         EXPECT_EQ(t.sounds().size(), 1u) << status;  // the kick-off whistle only
-        EXPECT_EQ(t.m.abc, 1) << status;              // the chance came in the first minute
+        EXPECT_EQ(t.g.career.match.nextMinute, 1) << status;              // the chance came in the first minute
     }
 }
 
@@ -87,7 +87,7 @@ TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
         t.draws({kNoGoal});
         t.advance(1.1);
         EXPECT_EQ(t.m.toran.caption(), "Ningún gol") << status;
-        EXPECT_EQ(t.m.chance, 0) << status;
+        EXPECT_EQ(t.g.career.match.chances, 0) << status;
         EXPECT_EQ(t.m.autoResume, 1) << status;
     }
 }
@@ -102,7 +102,7 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
         Match t;
         t.g.settings.waitAfterChance = c.wait;
         // A call that has nothing left to play: the period is over.
-        t.m.abc = 50;
+        t.g.career.match.nextMinute = 50;
         t.m.Image8.setWidthTwips(20);
         t.m.toran.setCaption("Ningún gol");
         t.m.cf.setCaption("Club A");
@@ -129,20 +129,20 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     t.advance(3.035);
 
     auto& action = t.g.action.object();
-    EXPECT_EQ(t.m.chance, 1);
+    EXPECT_EQ(t.g.career.match.chances, 1);
     EXPECT_EQ(action.Label1[1].caption(), "1");
     EXPECT_EQ(action.was.caption(), "Saque de puerta interceptado");
     EXPECT_EQ(action.wasi, 0);
     EXPECT_TRUE(action.mau);
     EXPECT_TRUE(action.Frame1.visible());
-    EXPECT_EQ(t.m.abc, 1);
+    EXPECT_EQ(t.g.career.match.nextMinute, 1);
     EXPECT_FALSE(t.m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm()->name(), "action");
     EXPECT_EQ(t.m.toran.caption(), "Ningún gol");
     // The chance screen stays up as long as the user likes.
     t.advance(30);
     EXPECT_EQ(t.m.zeitgeht, 0);
-    EXPECT_EQ(t.m.abc, 1);
+    EXPECT_EQ(t.g.career.match.nextMinute, 1);
 
     // "Continuar" sets 3 (no substitution); the next tick starts the pause.
     t.draws({kNoGoal});
@@ -160,7 +160,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     t.advance(0.1);
     EXPECT_EQ(t.m.toran.caption(), "");
     EXPECT_EQ(t.m.zeitgeht, 2);  // the new chance waits
-    EXPECT_EQ(t.m.abc, 1);
+    EXPECT_EQ(t.g.career.match.nextMinute, 1);
     EXPECT_EQ(t.m.cf.caption(), "Club B");
 }
 
@@ -187,7 +187,7 @@ TEST(ChanceDispatch, TheDrawsDecideSceneOrQuickResolutionAndGoal)
             t.draws({c.way, c.goal});
         }
         t.advance(1.1);
-        EXPECT_EQ(t.m.chance, c.scene ? 1 : 0) << c.way << " " << c.goal;
+        EXPECT_EQ(t.g.career.match.chances, c.scene ? 1 : 0) << c.way << " " << c.goal;
         EXPECT_EQ(t.m.autoResume, c.scene ? 0 : 1) << c.way << " " << c.goal;
         EXPECT_EQ(t.m.toran.caption(), c.outcome) << c.way << " " << c.goal;
         EXPECT_EQ(t.m.tb.caption(), c.score) << c.way << " " << c.goal;
@@ -220,9 +220,9 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
     quindaro::ShowMessage(t.g, "Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura", 4);
     EXPECT_EQ(t.m.zeitgeht, 0);
     EXPECT_EQ(t.m.autoResume, 0);
-    EXPECT_EQ(t.m.abc, 45);
+    EXPECT_EQ(t.g.career.match.nextMinute, 45);
     EXPECT_EQ(t.barTwips(), 5535);
-    EXPECT_EQ(t.m.halbzeit, 45);
+    EXPECT_EQ(t.g.career.match.periodEnd, 45);
     EXPECT_EQ(t.g.stage().activeForm(), &t.g.HZ.object());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

@@ -39,7 +39,7 @@ struct Match {
         m.aufg.setCaption("alineado");
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;
-        m.halbzeit = 45;
+        g.career.match.periodEnd = 45;
         m.tb.setCaption("0");
         m.ta.setCaption("0");
         m.Command1.hide();

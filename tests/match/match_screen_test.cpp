@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
@@ -23,17 +24,16 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     GameRig rig;
     auto& m = *rig.g().Form2;
     EXPECT_EQ(rig.g().career.week.matchday, 0);
-    EXPECT_EQ(m.a, 1);
+    EXPECT_EQ(rig.g().career.cycle.fixtureShift, 1);
     EXPECT_EQ(rig.g().career.cups.inCup, 1);
     EXPECT_EQ(rig.g().career.cups.inEurope, 1);
-    EXPECT_EQ(m.gesu, 1);
+    EXPECT_EQ(rig.g().career.cycle.salaryLevel, 1);
     EXPECT_EQ(rig.g().career.nationalTeam.goesOn, 1);
     EXPECT_TRUE(m.zeitgeht.empty());
     EXPECT_EQ(m.zeitgeht, 0);  // empty counts as 0
-    EXPECT_TRUE(m.altst.empty());
-    EXPECT_EQ(m.salaryByLevel[0], 700);
-    EXPECT_EQ(m.salaryByLevel[10], 40000);
-    EXPECT_EQ(m.euroMatchdays[7], 50);
+    EXPECT_FALSE(rig.g().career.match.clubStrength.has_value());
+    EXPECT_EQ(quindaro::kSalaryByLevel[0], 700);
+    EXPECT_EQ(quindaro::kSalaryByLevel[10], 40000);
     EXPECT_FALSE(m.start.visible());
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_FALSE(m.cok.visible());
@@ -308,10 +308,10 @@ struct Preseason {
         auto& season = *g.Form3;
         season.tabver.clear();
         for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));
-        season.Label1[2].setCaption("Club A");
-        season.wetin.setCaption(european);
+        g.career.nextMatch.ownSide = "Club A";
+        g.career.runs.european = quindaro::EuropeanRunOf(european);
         rig.g().career.week.matchday = 0;
-        m.a = 0;
+        g.career.cycle.fixtureShift = 0;
     }
 };
 
@@ -337,7 +337,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         p.m.show();
         EXPECT_EQ(p.m.Command1.caption(), c.cup ? "Empezar la Copa Inter" : "Empezar la próxima semana")
             << c.land << " " << c.place << " " << c.european;
-        EXPECT_EQ(p.m.a, 1);
+        EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
     }
 }
 
@@ -383,7 +383,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
     p.m.show();
     EXPECT_EQ(p.g.career.cups.seasonStart, quindaro::CupsState::Start::AfterClubCup);
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
-    EXPECT_EQ(p.m.a, 0);
+    EXPECT_EQ(p.g.career.cycle.fixtureShift, 0);
     EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::League);
 }
 

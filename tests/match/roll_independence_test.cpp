@@ -41,15 +41,15 @@ TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
     m.aufg.setCaption("en el banquillo");
     // One long period; each chance ends a call and the next call goes on.
     m.Image8.setWidthTwips(20);
-    m.halbzeit = 30000;
-    m.abc = 0;
+    g.career.match.periodEnd = 30000;
+    g.career.match.nextMinute = 0;
     int calls = 0;
-    while (m.abc < 25000 && calls < 10000) {
+    while (g.career.match.nextMinute < 25000 && calls < 10000) {
         m.zeitgeht = 0.0;
         m.start_Click();  // the clock stands still all along
         ++calls;
     }
-    ASSERT_GE(m.abc, 25000) << "play does not move on";
+    ASSERT_GE(g.career.match.nextMinute, 25000) << "play does not move on";
 
     // Each minute draws the incident roll and the chance roll, and a chance
     // two more for its side.

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
-#include "chance/chance_screen.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"
@@ -21,11 +20,11 @@ struct Tie : Ending {
     Tie()
     {
         g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        m.uefavar = 1.0;
+        g.career.match.secondLegsDue = 1.0;
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
         m.Label2[4].setCaption("Partido fuera de casa");
-        g.Form3->wetin.setCaption("Copa UEFA");
+        g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     }
 };
 
@@ -35,22 +34,21 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     Tie t;
     t.playLastMinute("2", "1");
     EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
-    EXPECT_EQ(t.m.uefavar, 0);
+    EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
     // the home side on top: the opponent, then the own side
     EXPECT_EQ(t.hz.ab.caption(), "1");
     EXPECT_EQ(t.hz.aa.caption(), "2");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_FALSE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.halbzeit, 45);
+    EXPECT_EQ(t.g.career.match.periodEnd, 45);
     EXPECT_EQ(t.barTwips(), 15);
-    EXPECT_EQ(t.m.abc, 1);
+    EXPECT_EQ(t.g.career.match.nextMinute, 1);
 
-    t.m.chance = 2;
+    t.g.career.match.chances = 2;
     t.playSecondLegFirstHalf(true);
     EXPECT_EQ(t.m.Label2[4].caption(), "Partido en casa");
-    EXPECT_EQ(t.m.chance, 0);
-    EXPECT_EQ(t.g.action->Label1[1].caption(), "0");
+    EXPECT_EQ(t.g.career.match.chances, 0);
     // The second leg goes on from the first leg's score and stops at
     // half-time, the screen between the periods in front.
     EXPECT_EQ(t.m.tb.caption(), "2");
@@ -62,7 +60,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_FALSE(t.m.Label2[12].visible());
     EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_NE(t.m.halbzeit, 30);  // no extra time
+    EXPECT_NE(t.g.career.match.periodEnd, 30);  // no extra time
     EXPECT_EQ(t.m.tb.caption(), "2");
     EXPECT_EQ(t.m.ta.caption(), "3");
 }
@@ -77,7 +75,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
-    EXPECT_EQ(t.m.halbzeit, 30);
+    EXPECT_EQ(t.g.career.match.periodEnd, 30);
     EXPECT_EQ(t.barTwips(), 3690);
     EXPECT_FALSE(t.m.Command1.visible());
 
@@ -110,7 +108,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
 TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
 {
     Tie t;
-    t.m.uefavar = 0.0;
+    t.g.career.match.secondLegsDue = 0.0;
     t.playLastMinuteOfExtraTime("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
@@ -142,7 +140,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
-        t.m.uefavar = 0.0;  // a European tie's second leg
+        t.g.career.match.secondLegsDue = 0.0;  // a European tie's second leg
         t.g.career.week.kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
@@ -178,9 +176,9 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.g.Form3->wetin.setCaption("Liga de Campeones");
-        t.g.Form3->chpu.setCaption("4");
-        t.g.Form3->chpu.hide();
+        t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+        t.g.career.runs.championsPoints = 4;
+        t.g.career.runs.championsPointsShown = false;
         t.hz.champpunkt = 4;
         t.m.Label2[0].setCaption("Liga de Campeones");
         t.m.Label2[1].setCaption(c.round);
@@ -188,15 +186,14 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
         t.playLastMinute(c.own, c.opponent);
         t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
         EXPECT_EQ(t.hz.champpunkt, 4 + c.points) << c.round << " " << c.own;
-        EXPECT_EQ(t.g.Form3->chpu.caption(), std::to_string(4 + c.points)) << c.round;
-        EXPECT_TRUE(t.g.Form3->chpu.visible());
-        EXPECT_TRUE(t.g.Form3->chpul.visible());
+        EXPECT_EQ(t.g.career.runs.championsPoints, 4 + c.points) << c.round;
+        EXPECT_TRUE(t.g.career.runs.championsPointsShown);
         EXPECT_EQ(t.m.tb.caption(), group ? "0" : c.own) << c.round;
 
         t.playLastMinute("1", "1");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.m.Command1.visible(), !c.extraTimeWhenLevel) << c.round;
-        EXPECT_EQ(t.m.halbzeit == 30, c.extraTimeWhenLevel) << c.round;
+        EXPECT_EQ(t.g.career.match.periodEnd == 30, c.extraTimeWhenLevel) << c.round;
     }
 }
 
@@ -204,11 +201,11 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
 TEST(EuropeanTie, NoGroupPointsOutsideTheChampionsLeague)
 {
     Tie t;
-    t.g.Form3->chpu.setCaption("4");
+    t.g.career.runs.championsPoints = 4;
     t.playLastMinute("3", "0");
     t.playSecondLegFirstHalf(true);
     EXPECT_EQ(t.hz.champpunkt, 0);
-    EXPECT_EQ(t.g.Form3->chpu.caption(), "4");
+    EXPECT_EQ(t.g.career.runs.championsPoints, 4);
     EXPECT_EQ(t.m.tb.caption(), "3");
 }
 
@@ -314,7 +311,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
     EXPECT_FALSE(u.m.isVisible());
     EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
     EXPECT_EQ(u.hz.ab.caption(), "4");
-    EXPECT_EQ(u.m.halbzeit, 30);
+    EXPECT_EQ(u.g.career.match.periodEnd, 30);
     EXPECT_EQ(u.barTwips(), 15);
     EXPECT_FALSE(u.m.Command1.visible());
     u.quiet(30);
@@ -329,17 +326,17 @@ struct NationalMatch : Ending {
     {
         g.career.week.kind = quindaro::MatchKind::NationalTeam;
         g.career.profile.club = "Club A";
-        g.Form3->Label1[2].setCaption("Patria");
-        g.Form3->Label1[3].setCaption("70");
-        m.altst = 55.0;
+        g.career.nextMatch.ownSide = "Patria";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
+        g.career.match.clubStrength = 55.0;
         g.national->nagegner[0].setCaption("Vecino");
         g.national->nagegner[1].setCaption("66");
         g.national->punktena.setCaption("2");
     }
     void clubRestored()
     {
-        EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-        EXPECT_EQ(g.Form3->Label1[3].caption(), "55");
+        EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+        EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 55);
     }
 };
 
@@ -347,7 +344,7 @@ TEST(NationalMatch, FriendlyBooksNoPoints)
 {
     NationalMatch t;
     t.g.national->freund.setCaption("Partido amistoso");
-    t.m.uefavar = 1.0;
+    t.g.career.match.secondLegsDue = 1.0;
     t.playLastMinute("3", "0");
     EXPECT_EQ(t.g.national->punktena.caption(), "2");
     EXPECT_EQ(t.g.national->nagegner[0].caption(), "-");
@@ -373,13 +370,13 @@ TEST(NationalMatch, QualifierBooksEachLeg)
     for (const auto& c : cases) {
         NationalMatch t;
         t.g.national->freund.setCaption("");  // any caption but a friendly's is a qualifier
-        t.m.uefavar = 1.0;
+        t.g.career.match.secondLegsDue = 1.0;
         t.playLastMinute(c.first[0], c.first[1]);
         EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
         EXPECT_EQ(t.hz.ab.caption(), c.first[0]);
         EXPECT_EQ(t.m.tb.caption(), "0");
         EXPECT_EQ(t.m.ta.caption(), "0");
-        EXPECT_EQ(t.m.uefavar, 0);
+        EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_EQ(t.g.national->nagegner[0].caption(), "Vecino");
         t.clubRestored();

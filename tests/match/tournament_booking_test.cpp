@@ -119,7 +119,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         EXPECT_EQ(t.m.ta.caption(), "0") << label;
         EXPECT_EQ(t.m.Label2[9].caption(), "45") << label;
         EXPECT_EQ(t.m.Label2[11].caption(), "90") << label;
-        EXPECT_EQ(t.m.abc, 1) << label;
+        EXPECT_EQ(t.g.career.match.nextMinute, 1) << label;
         EXPECT_TRUE(t.m.Command1.visible()) << label;
         EXPECT_EQ(t.m.isVisible(), c.path != Path::ExtraTime) << label;
         // No row after the next one is opened; none but the played one is scored.
@@ -175,7 +175,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         EXPECT_EQ(t.hz.ab.caption(), "2");
         EXPECT_TRUE(t.inFront(t.hz));
         EXPECT_TRUE(t.m.isVisible());
-        EXPECT_EQ(t.m.halbzeit, 30);
+        EXPECT_EQ(t.g.career.match.periodEnd, 30);
         EXPECT_EQ(t.barTwips(), 15);
         EXPECT_EQ(screen.ueber.caption(), "antes");
         EXPECT_EQ(screen.tb[4].caption(), "");
@@ -262,12 +262,12 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         cup.tore.setCaption("3");
         t.m.aufg.setCaption(c.status);
         t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
-        t.m.chance = 2;
+        t.g.career.match.chances = 2;
         t.playLastMinute("1", "0");
         EXPECT_EQ(cup.spa.caption(), c.spa) << c.status;
         EXPECT_EQ(cup.tore.caption(), std::to_string(3 + c.goals)) << c.status;
         EXPECT_EQ(t.g.career.week.playerGoals, 0);
-        EXPECT_EQ(t.m.chance, 0);
+        EXPECT_EQ(t.g.career.match.chances, 0);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "full_time_fixture.h"
 
 using match_testing::Ending;
@@ -52,9 +52,9 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"last twenty minutes after a substitution",
          [](Ending& t) {
              t.m.aufg.setCaption("en el banquillo");
-             t.m.kickoffDone = 1;
-             t.m.abc = 70;
-             t.m.halbzeit = 70;
+             t.g.career.match.kickoffDone = 1;
+             t.g.career.match.nextMinute = 70;
+             t.g.career.match.periodEnd = 70;
              t.m.Image8.setWidthTwips(69 * 123);
              t.quiet(1);
              t.m.start_Click();
@@ -79,8 +79,8 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"second leg",
          [](Ending& t) {
              t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-             t.m.uefavar = 1.0;
-             t.g.Form3->wetin.setCaption("Copa UEFA");
+             t.g.career.match.secondLegsDue = 1.0;
+             t.g.career.runs.european = quindaro::EuropeanRun::UefaCup;
              t.playLastMinute("2", "1");
              ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
          },
@@ -93,7 +93,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"first leg full time",
          [](Ending& t) {
              t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-             t.m.uefavar = 1.0;
+             t.g.career.match.secondLegsDue = 1.0;
          },
          [](Ending& t) { t.playLastMinute("0", "0"); }, "10.wav"},
         {"cup tie decided in extra time",
@@ -134,8 +134,8 @@ TEST(Whistles, AWholeTieInOneWeek)
         Ending t;
         t.g.settings.soundsOff = !soundsOn;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        t.m.uefavar = 1.0;
-        t.g.Form3->wetin.setCaption("Copa UEFA");
+        t.g.career.match.secondLegsDue = 1.0;
+        t.g.career.runs.european = quindaro::EuropeanRun::UefaCup;
         auto& hz = t.hz;
 
         t.quiet(46);  // minutes 0 to 45
@@ -186,9 +186,9 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
         SCOPED_TRACE(c.what);
         Ending t;
         t.score("2", "1");
-        t.m.kickoffDone = 1;
-        t.m.abc = 91;
-        t.m.halbzeit = 90;
+        t.g.career.match.kickoffDone = 1;
+        t.g.career.match.nextMinute = 91;
+        t.g.career.match.periodEnd = 90;
         t.m.Image8.setWidthTwips(c.bar);
         t.m.cf.setCaption("Club B");  // the side of the last chance
         t.m.start_Click();
@@ -208,11 +208,11 @@ TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
     t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a qualifier's second leg books its points at full time
     t.g.national->freund.setCaption("Partido de clasificación");
     t.g.national->punktena.setCaption("2");
-    t.m.uefavar = 0.0;
+    t.g.career.match.secondLegsDue = 0.0;
     t.score("1", "0");
-    t.m.kickoffDone = 1;
-    t.m.abc = 89;
-    t.m.halbzeit = 90;
+    t.g.career.match.kickoffDone = 1;
+    t.g.career.match.nextMinute = 89;
+    t.g.career.match.periodEnd = 90;
     t.m.Image8.setWidthTwips(88 * 123);
     t.quiet(1);           // minute 89
     t.opponentChance();   // minute 90
@@ -238,7 +238,7 @@ TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
     EXPECT_EQ(t.g.national->punktena.caption(), "5");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_FALSE(t.m.Label2[12].visible());
-    EXPECT_EQ(t.m.abc, 90);
+    EXPECT_EQ(t.g.career.match.nextMinute, 90);
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 

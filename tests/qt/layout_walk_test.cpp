@@ -19,6 +19,7 @@
 #include "life/casino_screen.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
+#include "life/private_life.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "life/tv_studio_screen.h"
@@ -202,10 +203,11 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
 void PrivateLifeMarried(testing_support::GameRig& rig, const Look&)
 {
     auto& life = *rig.g().Form5;
-    life.Label1[11].setCaption("Casado con");
-    life.Label1[16].setCaption("Lucía");
-    life.zufrieden = 5;
-    life.frau(life.zufrieden);
+    auto& state = rig.g().career.life;
+    state.married = true;
+    state.partner = "Lucía";
+    state.satisfaction = 5;
+    quindaro::SetPartnerMood(state);
     life.show();
 }
 
@@ -318,9 +320,9 @@ void BreakCards(Walk& walk)
     for (const auto& b : breaks) {
         Ending t;
         auto drawn = walk.draw(t.g.stage());
-        t.m.kickoffDone = 1;
-        t.m.abc = static_cast<std::int16_t>(b.minute);
-        t.m.halbzeit = static_cast<std::int16_t>(b.minute);
+        t.g.career.match.kickoffDone = 1;
+        t.g.career.match.nextMinute = static_cast<std::int16_t>(b.minute);
+        t.g.career.match.periodEnd = static_cast<std::int16_t>(b.minute);
         t.m.Image8.setWidthTwips(20);
         t.score(b.own, "0");
         t.m.aufg.setCaption("en el banquillo");

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "life/news_page.h"
 #include "match/match_screen.h"
 #include "platform/qt/widgets.h"
@@ -61,7 +61,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             g.career.cups.europeanRound = static_cast<std::int16_t>(report.europeanRound);
             g.career.cups.cupTiesWon = 0;
             g.career.cups.europeanTies = 0;
-            g.Form3->wetin.setCaption("Copa UEFA");
+            g.career.runs.european = quindaro::EuropeanRun::UefaCup;
             news.spa.setCaption("-");
             news.spaz.setCaption("-");
             report.write(g);

@@ -56,14 +56,14 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     host.dispatch([&] {
         setGoals(g);
         g.career.record.fans = 12;
-        g.Form2->gesu = 3;
+        g.career.cycle.salaryLevel = 3;
         g.career.week.matchday = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
         quindaro::StartWinterBreak(g);
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.saison.object();
     ASSERT_TRUE(screen.isVisible());
-    EXPECT_EQ(g.Form2->gesu, 5);
+    EXPECT_EQ(g.career.cycle.salaryLevel, 5);
     for (const platform::Label* label : {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0]}) expectFits(*label);
     SaveShot(host, "saison-winter.png");
 
@@ -71,7 +71,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     host.dispatch([&] {
         screen.Command1.click();
         g.career.record.goals[0] = 30;
-        g.Form2->gesu = 5;
+        g.career.cycle.salaryLevel = 5;
         quindaro::EndSeasonLargeLeague(g);
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
 #include "life/news_page.h"
@@ -41,6 +41,7 @@
 #include "support/source_paths.h"
 #include "week/week_rig.h"
 #include "week/weekly_cycle.h"
+#include "life/health_countdown.h"
 
 namespace {
 
@@ -454,9 +455,9 @@ TEST(SpellingTourOf, CountsAtOne)
         // The player out as a red card, a foul seen on TV or an injury leave him.
         auto out = [&t](const char* status, const char* health, int weeks) {
             t.match().aufg.setCaption(status);
-            t.g.Form5->verletzt[0].setCaption(health);
-            t.g.Form5->verletzt[1].setCaption(std::to_string(weeks));
-            t.match().ausf = static_cast<std::int16_t>(weeks);
+            t.g.career.life.health = quindaro::HealthOfWord(health).value();
+            t.g.career.life.weeksOut = static_cast<std::int16_t>(weeks);
+            t.g.career.cycle.weeksOut = static_cast<std::int16_t>(weeks);
         };
         t.playWeek();
         t.finishWeek();
@@ -482,7 +483,7 @@ TEST(SpellingTourOf, CountsAtOne)
         week_testing::Career t(6, 2);
         auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
         auto& m = t.match();
-        t.g.Form3->wetin.setCaption("Liga de Campeones");
+        t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         t.g.HZ->champpunkt = 1;
         t.g.career.cups.europeanTies = 2;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
@@ -517,7 +518,7 @@ TEST(SpellingTourOf, JoinedMessageBoxes)
         t.g.career.profile.name = kPlayerName;
         t.g.career.record.fans = static_cast<int>(platform::val(fans));
         t.open(2);
-        t.cs.Label1[1].setCaption("6");
+        t.g.career.match.chances = 6;
         t.next(0.9);
         ASSERT_EQ(t.rig.messages.size(), 1u) << fans;
     }

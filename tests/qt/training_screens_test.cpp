@@ -46,7 +46,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
         testing_support::NavIcon(*g.Form3, 7).click();
         auto& t = *g.Form1;
         quindaro::PrepareTrainingWeek(g);
-        t.Command1.setEnabled(true);
+        testing_support::PlantTrainingOpen(g, true);
         for (int k = 0; k < 3; ++k) t.UpDown1[0].up();
         t.UpDown1[3].up();
         t.Command1.click();

@@ -12,11 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -26,7 +25,7 @@
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace savegame_test {
 
@@ -138,39 +137,39 @@ public:
 // below zero, numbers set on the match screen.
 inline void MakeRich(quindaro::Game& g)
 {
-    auto& life = *g.Form5;
-    life.Label1[11].setCaption("Casado con");
+    auto& state = g.career.life;
+    state.married = true;
     g.Form2->Label1.setCaption("Casado con");
-    life.Label1[16].setCaption("Ana");
-    life.zuf.setCaption("contenta");
-    life.zufrieden = 3;
-    life.Label1[15].setCaption("2");
+    state.partner = "Ana";
+    state.mood = 3;  // «contenta»
+    state.satisfaction = 3;
+    state.children = 2;
     g.Form6->scki.setCaption("120");
-    life.haus = 2;
-    life.auto_ = 1;
-    life.flug = 1;
-    life.schmuck = 1;
-    for (int i : {1, 4, 6, 9}) life.Command1[i].setEnabled(false);
+    state.home = 2;
+    state.car = 1;
+    state.plane = 1;
+    state.jewels = 1;
+    for (std::size_t i : {1, 4, 6, 9}) state.shopOpen[i - 1] = false;
     testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
     g.depot->stuck[0].setCaption("10");
-    life.verletzt[0].setCaption("lesionado");
-    life.verletzt[1].setCaption("3");
-    g.Form2->ausf = 3;
-    life.Check1.setValue(1);
-    life.Command3.setEnabled(false);
+    g.career.life.health = quindaro::Health::Injured;
+    g.career.life.weeksOut = 3;
+    g.career.cycle.weeksOut = 3;
+    quindaro::TickPrivateCoach(state, true);
+    state.paidActionsOpen = false;
     g.career.record.coach = -3;
     g.career.record.season = 3;
     g.erg->spa.setCaption("");
     g.erg->Command1.show();
     g.erg->frau.setCaption("Lucía");
-    g.Form2->nat = 412;
-    g.Form2->altst = 61;
+    g.career.cycle.nationalStanding = 412;
+    g.career.match.clubStrength = 61;
     g.career.week.matchday = 5;
     g.Form6->nscore = 345;
     g.Form6->ascore = 120.5;
-    g.Form1->dif = 4;
+    quindaro::Training(g).gain = 4;
     g.Form7->Command1[2].setEnabled(false);
-    g.Form3->chpu.setCaption("7");
+    g.career.runs.championsPoints = 7;
 }
 
 }  // namespace savegame_test

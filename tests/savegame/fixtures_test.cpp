@@ -104,7 +104,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     auto& store = *g.Form3;
     const int matchday = g.career.week.matchday;
     ASSERT_GT(matchday, 0);
-    const std::string opponent = store.Label1[4].caption();
+    const std::string opponent = g.career.nextMatch.opponent;
     std::vector<std::string> sides;
     for (auto* list : {&store.List3, &store.pokal, &store.int_, &store.na, &store.nae, &store.naa, &store.ui,
                        &store.acu}) {

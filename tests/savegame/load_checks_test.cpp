@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "career/national_team_screen.h"
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
@@ -218,6 +218,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"Inf in the match header", {{q + 147, "Inf"}}, q + 147, "no es un número"},
         {"x for the national opponent", {{p + 17, "x"}}, p + 17, "«x» no es un número ni «-» ni una línea vacía"},
         {"frei for a strength", {{p + 148, "frei"}}, p + 148, "no es un número"},
+        {"a line-up word for the health", {{q + 178, "en la banca"}}, q + 178,
+         "«en la banca» no es «sano» ni «lesionado» ni «sancionado»"},
+        {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
+         "«divorciado» no es «soltero» ni «Casado con»"},
+        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "«eufórica» no es «-» ni «enfadada» ni"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
@@ -362,7 +367,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
-    auto& life = *g.Form5;
     auto& depot = *g.depot;
     struct Row {
         platform::Label& label;
@@ -371,26 +375,22 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         const char* written;
     } rows[] = {
         {depot.lkurs[3], "-3", 928 + 221, "1"},
-        {life.Label1[15], "abc", 928 + 175, "0"},
-        {life.karten, "-1", 928 + 177, "0"},
-        {life.verletzt[1], "99999", 928 + 179, "32767"},
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
-        {g.Form1->train, "-5", 928 + 126, "0"},
-        {g.Form1->Label5[5], "-40000", 928 + 140, "-32768"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
         {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
-        {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
-    // What the career holds, beyond its lines' range: shares, fortune, bank,
-    // the shot power, the coach's rating and the age.
+    // What the career holds, beyond its lines' range: children, yellow cards,
+    // shares, fortune, bank, the shot power, the coach's rating and the age.
     const struct {
         int line;
         const char* written;
-    } held[] = {{928 + 205, "1000000000000"},
+    } held[] = {{928 + 175, "0"},
+                {928 + 177, "0"},
+                {928 + 205, "1000000000000"},
                 {928 + 172, "1000000000000"},
                 {928 + 170, "-1000000000000"},
                 {928 + 128, "32767"},
@@ -399,15 +399,29 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
+    // The week's training points below any a week gives.
+    const struct {
+        int& points;
+        int value;
+        int line;
+        const char* written;
+    } counts[] = {{quindaro::Training(g).weekPoints, -5, 928 + 126, "0"},
+                  {quindaro::Training(g).freePoints, -40000, 928 + 140, "-32768"}};
+    for (const auto& n : counts) n.points = n.value;
     g.career.record.coach = 40000;
     g.career.profile.age = 40000;
-    g.Form5->fitge = -5e15;
+    g.career.nextMatch.matchday = std::nullopt;  // a week off
+    g.career.life.yellowCards = -1;
+    g.career.life.children = -1;
+    g.career.life.coachCharge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
     for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
+    for (const auto& n : counts) EXPECT_EQ(lines.at(static_cast<std::size_t>(n.line - 1)), n.written) << n.value;
     for (const auto& r : held) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
+    EXPECT_EQ(lines.at(670 + 147 - 1), "libre");
     rig.messages.clear();
     rig.load(file);
     EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
@@ -445,7 +459,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     EXPECT_EQ(g.career.profile.age, std::nullopt);
     EXPECT_EQ(g.career.profile.strength, std::nullopt);
     EXPECT_EQ(g.Form5->Label1[12].caption(), "");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "-");
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "-");
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
 }
@@ -517,7 +531,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
         if (free == "0") {
             EXPECT_EQ(loaded.Label5[0].caption(), "2");
             EXPECT_EQ(loaded.Label5[5].caption(), "0");
-            EXPECT_EQ(loaded.tfit, 6);
+            EXPECT_EQ(quindaro::Training(rig.g()).spentCounted, 6);
         } else {
             EXPECT_EQ(loaded.Label5[0].caption(), "1");
             EXPECT_EQ(loaded.Label5[5].caption(), "5");

@@ -11,9 +11,9 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
@@ -24,7 +24,9 @@
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
+#include "life/health_countdown.h"
+#include "life/private_life.h"
 
 namespace {
 
@@ -41,14 +43,14 @@ struct Place {
     enum From { P, Q, File } from;  // counted from the next match, the match block or the file's start
     std::string (*shown)(quindaro::Game&);
 };
-const Place kMatchday{"matchday box", 147, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[7].caption(); }};
-const Place kOwnName{"own side's box", 142, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[2].caption(); }};
+const Place kMatchday{"matchday box", 147, Place::P, [](quindaro::Game& g) { return quindaro::MatchdayText(g.career.nextMatch.matchday); }};
+const Place kOwnName{"own side's box", 142, Place::P, [](quindaro::Game& g) { return g.career.nextMatch.ownSide; }};
 const Place kEuropeanCup{"season's European cup", 150, Place::P,
-                         [](quindaro::Game& g) { return g.Form3->wetin.caption(); }};
+                         [](quindaro::Game& g) { return std::string(quindaro::EuropeanRunWord(g.career.runs.european)); }};
 const Place kHeaderKind{"match header's competition", 141, Place::Q,
                         [](quindaro::Game& g) { return g.Form2->Label2[0].caption(); }};
 const Place kNextKind{"next match's competition", 146, Place::P,
-                      [](quindaro::Game& g) { return g.Form3->Label1[6].caption(); }};
+                      [](quindaro::Game& g) { return std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)); }};
 // The name of the fourth country of the world's leagues.
 const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
                    [](quindaro::Game& g) { return g.ver.worldLeagues[3].name; }};
@@ -56,8 +58,8 @@ const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { 
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
-const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return g.Form1->Label4.caption(); }};
-const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return g.Form5->zuf.caption(); }};
+const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
+const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life.mood)); }};
 const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
 const Place kCompetition{"national competition", 13, Place::P,
                          [](quindaro::Game& g) { return g.national->wmem.caption(); }};
@@ -73,18 +75,18 @@ const Place kPrivateEnd{"private news, second line", 29, Place::P,
 const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.erg->fin.caption(); }};
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.erg->sportl.caption(); }};
 const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};
-const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return g.Form3->wetpo.caption(); }};
+const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs.cup)); }};
 const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return g.Form2->aufg.caption(); }};
 const Place kRivalHeading{"next rival's heading", 140, Place::P,
                           [](quindaro::Game& g) { return g.Form3->Label1[0].caption(); }};
 const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[1].caption(); }};
-const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[4].caption(); }};
+const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.career.nextMatch.opponent; }};
 const Place kHeaderRival{"match header's rival", 144, Place::Q,
                          [](quindaro::Game& g) { return g.Form2->Label2[3].caption(); }};
 const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return g.national->qual.caption(); }};
 const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.national->nation.caption(); }};
 const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.career.profile.nation; }};
-const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return g.Form5->verletzt[0].caption(); }};
+const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::HealthWord(g.career.life.health)); }};
 
 TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 {
@@ -196,7 +198,6 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kPlayer, "Contento", "Contento"},
         {"clubs18.kvq", 18, kCoach, "Contento", "Contento"},
         {"clubs18.kvq", 18, kTeam, "Mal entrenamiento amigo.", "Mal entrenamiento amigo."},
-        {"clubs18.kvq", 18, kHealth, "en la banca", "en la banca"},
         {"clubs18.kvq", 18, kPlayer, "-", "-"},
     };
     for (const auto& c : cases) {

@@ -70,6 +70,7 @@ inline quindaro::SavedGame SampleGame(int clubs = 18)
     s.nat = 412.0;
     s.money = {"750", "12000", "0", "12000"};
     s.marital = "soltero";
+    s.zuf = "-";
     s.children = "0";
     s.karten = "0";
     s.verletzt = {"sano", "0"};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
@@ -28,6 +29,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+using quindaro::Health;
 
 namespace {
 
@@ -322,15 +325,15 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.Form3->List5.list(17), "18");
     const std::string own = g.Form3->List4.list(17 - g.Formstart->nr);
     EXPECT_EQ(g.saison->starke, own);
-    EXPECT_EQ(g.Form3->Label1[3].caption(), own);
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
     EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flagPicture());
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were
-    EXPECT_EQ(g.Form2->nat.value(), 412);
-    EXPECT_EQ(g.Form5->fitge, -700);
+    EXPECT_EQ(g.career.cycle.nationalStanding.value(), 412);
+    EXPECT_EQ(g.career.life.coachCharge, -700);
     EXPECT_EQ(std::to_string(g.career.record.coach), "-3");  // the training's first run came before
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
-    EXPECT_EQ(g.Form2->ausf, 3);
+    EXPECT_EQ(g.career.life.health, Health::Injured);
+    EXPECT_EQ(g.career.cycle.weeksOut, 3);
 
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), bytes);
@@ -349,7 +352,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     auto& g = *&rig.g();
     g.saison->wechsleja = 1;
     g.saison->veralt = "Club X";
-    g.Form2->weekPrepared = true;
+    g.career.cycle.prepared = true;
     g.career.record.scorerNames.push_back("extra");
     g.settings.waitAfterChance = 3;
     g.settings.soundsOff = true;
@@ -363,7 +366,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.career.profile.name, "Otto");
     EXPECT_EQ(g.saison->wechsleja, 0);
     EXPECT_EQ(g.saison->veralt, "");
-    EXPECT_FALSE(g.Form2->weekPrepared);
+    EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.Form3->List5.listCount(), 10);
     EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
@@ -463,8 +466,8 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         CareerRig rig;
         write({lines.begin(), lines.begin() + q + 222});
         rig.loadAtSetup(file);
-        EXPECT_TRUE(rig.g().Form5->Command3.enabled());  // closed in the career, open in the file
-        EXPECT_EQ(rig.g().Form5->schmuck, 1);
+        EXPECT_TRUE(rig.g().career.life.paidActionsOpen);  // closed in the career, open in the file
+        EXPECT_EQ(rig.g().career.life.jewels, 1);
         EXPECT_EQ(rig.g().depot->stuck[0].caption(), "10");
     }
     {
@@ -475,9 +478,9 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         rig.loadAtSetup(file);
         auto& g = rig.g();
         ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
-        EXPECT_FALSE(g.Form5->Command3.enabled());
-        EXPECT_TRUE(g.Form5->Command1[9].enabled());
-        EXPECT_TRUE(g.Form5->Command1[10].enabled());
+        EXPECT_FALSE(g.career.life.paidActionsOpen);
+        EXPECT_TRUE(g.career.life.shopOpen[8]);
+        EXPECT_TRUE(g.career.life.shopOpen[9]);
         EXPECT_EQ(g.Form5->vakt.caption(), "0");
         const char* prices[] = {"14", "40", "70", "120"};
         for (int i = 0; i < 4; ++i) {
@@ -488,7 +491,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         }
         EXPECT_EQ(g.Form5->Picture2[0].picture(), g.Form5->ImageList1.picture(17));
         EXPECT_EQ(g.Form5->Picture2[1].picture(), g.Form5->ImageList1.picture(17));
-        EXPECT_EQ(g.Form5->schmuck, 0);  // not in the file: the fresh screen's value
+        EXPECT_EQ(g.career.life.jewels, 0);  // not in the file: a new career's value
     }
 }
 
@@ -527,7 +530,7 @@ TEST(LoadingAGame, TheLoadedWeekIsPlayed)
     rig.platform.random.push(std::initializer_list<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                                            0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     testing_support::NavIcon(*g.Form10, 8).click();
-    EXPECT_TRUE(g.Form2->weekPrepared);
+    EXPECT_TRUE(g.career.cycle.prepared);
     EXPECT_TRUE(g.Form2->isVisible());
 }
 

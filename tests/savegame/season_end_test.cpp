@@ -90,7 +90,7 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         auto& g = rig.g();
         auto& match = *g.Form2;
         const auto games = GamesCounted(g);
-        g.Form1->Command1.setEnabled(false);  // the week's training done
+        testing_support::PlantTrainingOpen(g, false);  // the week's training done
         testing_support::NavIcon(*g.Form10, 8).click();
         ASSERT_TRUE(match.isVisible());
         EXPECT_FALSE(match.start.visible());

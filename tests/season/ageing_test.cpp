@@ -12,7 +12,8 @@
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season_end_rig.h"
-#include "training/training_screen.h"
+#include "training/skills.h"
+#include "training/training.h"
 #include "week/week_rig.h"
 
 using season_testing::inOnePress;
@@ -27,17 +28,19 @@ void setSkills(quindaro::Game& g, const Skills& s)
     for (int i = 0; i <= 6; ++i) testing_support::PlantSkill(g, i, s[static_cast<std::size_t>(i)]);
 }
 
-void setTrained(platform::ControlArray<platform::Label>& labels, const Skills& s)
+void setTrained(quindaro::Game& g, const Skills& s)
 {
-    for (int i = 0; i <= 6; ++i) labels[i].setCaption(std::to_string(s[static_cast<std::size_t>(i)]));
+    for (int i = 0; i <= 6; ++i) testing_support::PlantTrained(g, i, s[static_cast<std::size_t>(i)]);
 }
 
-Skills skillsOf(platform::ControlArray<platform::Label>& labels)
+Skills skillsOf(quindaro::Game& g)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = std::stoi(labels[i].caption());
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(g, quindaro::SkillAt(i));
     return s;
 }
+
+Skills trainedOf(quindaro::Game& g) { return quindaro::Training(g).trained; }
 
 constexpr Skills kStrong = {31, 30, 50, 29, 100, 80, 320};
 constexpr Skills kStrongAged = {28, 30, 47, 29, 97, 80, 311};
@@ -72,10 +75,9 @@ TEST_P(Ageing, AYearOlder)
     const AgeCase& c = GetParam();
     Career t(0, 0);
     auto& g = t.g;
-    auto& training = *g.Form1;
     g.career.profile.age = c.age;
     setSkills(g, c.skills);
-    setTrained(training.nT, c.skills == kStrong ? kTrained : c.skills);
+    setTrained(g, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
         g.career.record.goals[col] = 3;
         g.career.record.games[col] = 9;
@@ -99,14 +101,14 @@ TEST_P(Ageing, AYearOlder)
         season_testing::ExpectCareerGoesOn(g);
     }
     if (c.weakens) {
-        EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
-        EXPECT_EQ(skillsOf(training.nT), kTrainedAged);
+        EXPECT_EQ(skillsOf(g), kStrongAged);
+        EXPECT_EQ(trainedOf(g), kTrainedAged);
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].text, "¡Los años no perdonan: pierdes fuerza!");
         EXPECT_EQ(t.rig.messages[0].title, "Más débil");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
     } else {
-        EXPECT_EQ(skillsOf(training.Label3), c.skills);
+        EXPECT_EQ(skillsOf(g), c.skills);
         EXPECT_TRUE(t.rig.messages.empty());
     }
 }
@@ -118,16 +120,15 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 {
     Career t(0, 0);
     auto& g = t.g;
-    auto& training = *g.Form1;
     g.career.profile.age = 34;
     setSkills(g, kStrong);
-    setTrained(training.nT, kStrong);  // no training since the last commit
+    setTrained(g, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
     inOnePress(g, [&] { quindaro::AgePlayer(g); });
-    ASSERT_EQ(skillsOf(training.Label3), kStrongAged);
+    ASSERT_EQ(skillsOf(g), kStrongAged);
 
     t.playWeek();  // "JUEGO": the trained values become the skills
-    EXPECT_EQ(skillsOf(training.Label3), kStrongAged);
+    EXPECT_EQ(skillsOf(g), kStrongAged);
     EXPECT_EQ(g.career.profile.strength, 311);
 }
 

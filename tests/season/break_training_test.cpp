@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "career/season_screen.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -17,8 +16,10 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/week_rig.h"
+
+using quindaro::Health;
 
 namespace {
 
@@ -39,14 +40,14 @@ struct BreakRig {
         int total = 0;
         for (int k = 0; k < 6; ++k) {
             testing_support::PlantSkill(g, k, skills[k]);
-            g.Form1->nT[k].setCaption(std::to_string(skills[k]));
+            testing_support::PlantTrained(g, k, skills[k]);
             total += skills[k];
         }
         testing_support::PlantSkill(g, 6, total);
-        g.Form1->nT[6].setCaption(std::to_string(total));
+        testing_support::PlantTrained(g, 6, total);
     }
-    std::string skill(int k) { return g.Form1->Label3[k].caption(); }
-    std::string trained(int k) { return g.Form1->nT[k].caption(); }
+    std::string skill(int k) { return testing_support::SkillText(g, k); }
+    std::string trained(int k) { return std::to_string(quindaro::Training(g).trained[static_cast<std::size_t>(k)]); }
     void press() { g.saison->Command1.click(); }
 };
 
@@ -135,15 +136,15 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     BreakRig t;
     auto& g = t.g;
     auto& screen = *g.saison;
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("4");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 4;
     g.Form7->Label1.setCaption("Una frase de la prensa");
     for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
-    g.Form3->Label1[7].setCaption("17");
+    g.career.nextMatch.matchday = 17;
     g.career.week.matchday = 19;
     g.career.record.rankedGoals.at(0) = 12;
     OpenBreak(g, true);
-    g.Form3->Label1[3].setCaption("71");  // the news page's activation has run
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);  // the news page's activation has run
     screen.ueber.setCaption("Campeón de invierno");
     screen.spa.setCaption("Goleador");
     screen.gehalt.setCaption("10000");
@@ -159,8 +160,8 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_TRUE(screen.isLoaded());
     EXPECT_EQ(g.stage().zOrder().back(), &g.erg.object());
     EXPECT_FALSE(g.titel.object().isVisible());
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
+    EXPECT_EQ(g.career.life.weeksOut, 0);
     EXPECT_EQ(g.Form7->Label1.caption(), "");
     for (int k = 0; k <= 5; ++k) EXPECT_TRUE(g.Form7->Command1[k].enabled()) << k;
     EXPECT_EQ(screen.starke, "71");
@@ -173,7 +174,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     // nothing of the season end
     EXPECT_EQ(std::to_string(g.career.record.season), "1");
     EXPECT_EQ(g.career.week.matchday, 19);
-    EXPECT_EQ(g.Form3->Label1[7].caption(), "17");
+    EXPECT_EQ(g.career.nextMatch.matchday, 17);
     EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(0)), "12");
     EXPECT_EQ(g.titel->ttor.caption(), "");
 }
@@ -199,16 +200,15 @@ TEST(BreakTraining, TheNextWeekKeepsTheGains)
     auto& g = t.g;
     t.playWeek();
     t.finishWeek();
-    auto& training = *g.Form1;
     std::array<std::string, 7> before;
-    for (int k = 0; k < 7; ++k) before[static_cast<std::size_t>(k)] = training.Label3[k].caption();
+    for (int k = 0; k < 7; ++k) before[static_cast<std::size_t>(k)] = testing_support::SkillText(g, k);
     OpenBreak(g, true);
     g.saison->Option1[0].click();
     g.saison->Command1.click();
     t.playWeek();  // no training in between
     for (int k = 0; k < 5; ++k) {
         const long long was = platform::floorInt(platform::val(before[static_cast<std::size_t>(k)]));
-        EXPECT_EQ(training.Label3[k].caption(), std::to_string(was < 90 ? was + 2 : was)) << k;
+        EXPECT_EQ(testing_support::SkillText(g, k), std::to_string(was < 90 ? was + 2 : was)) << k;
     }
 }
 

@@ -176,7 +176,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     Career t(0, 0);
     auto& g = t.g;
     g.saison->fin.setCaption(c.verdict);
-    g.Form2->gesu = static_cast<std::int16_t>(c.salaryLevel);
+    g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.salaryLevel);
     g.saison->letztechance = static_cast<std::int16_t>(c.chanceUsed);
     setSeasonGames(g, c.games);
     g.career.record.fans = 7;
@@ -188,7 +188,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     inOnePress(g, [&] { ended = quindaro::ApplyBoardVerdict(g); });
 
     EXPECT_EQ(ended, c.outcome == Board::Ends);
-    EXPECT_EQ(g.Form2->gesu, c.salaryLevel);
+    EXPECT_EQ(g.career.cycle.salaryLevel, c.salaryLevel);
     EXPECT_EQ(std::to_string(g.career.record.season), "4");
     switch (c.outcome) {
     case Board::Nothing:
@@ -239,7 +239,7 @@ TEST(BoardVerdict, TheSecondChanceComesOnce)
     auto& g = t.g;
     for (int season = 0; season < 2; ++season) {
         g.saison->fin.setCaption(kUnhappyAtBottom);
-        g.Form2->gesu = 0;
+        g.career.cycle.salaryLevel = 0;
         setSeasonGames(g, {"10", "0", "0", "0"});
         if (season == 1) pushDraws(t.rig, 3 + t.last() + 1, 0.5);
         bool ended = false;

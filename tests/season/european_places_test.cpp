@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
@@ -51,18 +52,16 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         auto& store = *g.Form3;
         g.Formstart->land = c.land;
         g.career.profile.club = store.tabver.list(c.place);
-        store.wetin.setCaption(c.before);
-        store.chpu.setCaption("5");
-        store.chpu.show();
-        store.chpul.show();
+        g.career.runs.european = quindaro::EuropeanRunOf(c.before);
+        g.career.runs.championsPoints = 5;
+        g.career.runs.championsPointsShown = true;
 
         quindaro::AssignEuropeanPlaces(g);
 
         SCOPED_TRACE(std::string(c.land) + " place " + std::to_string(c.place + 1));
-        EXPECT_EQ(store.wetin.caption(), c.after);
-        EXPECT_EQ(store.chpu.caption(), c.points);
-        EXPECT_EQ(store.chpu.visible(), c.pointsShown);
-        EXPECT_EQ(store.chpul.visible(), c.pointsShown);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.after);
+        EXPECT_EQ(std::to_string(g.career.runs.championsPoints), c.points);
+        EXPECT_EQ(g.career.runs.championsPointsShown, c.pointsShown);
     }
 }
 
@@ -73,11 +72,11 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     auto& g = rig.g();
     auto& store = *g.Form3;
     g.career.profile.club = store.tabver.list(0) + " ";
-    store.wetin.setCaption("No clasificado");
+    g.career.runs.european = quindaro::EuropeanRun::NotQualified;
 
     quindaro::AssignEuropeanPlaces(g);
 
-    EXPECT_EQ(store.wetin.caption(), "No clasificado");
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
 }
 
 }  // namespace

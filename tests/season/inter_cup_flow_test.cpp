@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -12,7 +13,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ struct CupRun : match_testing::Ending {
             store.uist.addItem(std::to_string(40 + x));
         }
         g.Formstart->land = "Alemania";
-        store.Label1[2].setCaption("Club A");
-        store.Label1[3].setCaption("70");
-        store.wetin.setCaption("No clasificado");
+        g.career.nextMatch.ownSide = "Club A";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
+        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.career.profile.name = "Nico";
         g.career.record.coach = 10;
-        g.Form1->nT[6].setCaption("300");
+        testing_support::PlantTrained(g, 6, 300);
         g.career.week.matchday = 0;
         g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
         m.ShowSeasonStart();
@@ -73,7 +74,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     EXPECT_EQ(t.g.career.week.matchday, 0);
 
     cup.Command1.click();
-    EXPECT_EQ(t.g.Form3->wetin.caption(), "Copa UEFA");
+    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::UefaCup);
     EXPECT_TRUE(t.inFront(t.m));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
@@ -91,7 +92,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.cup.Command1.caption(), quindaro::kTournamentOverCaption);
     t.cup.Command1.click();
-    EXPECT_EQ(t.g.Form3->wetin.caption(), "No clasificado");
+    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
 }
 

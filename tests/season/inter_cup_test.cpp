@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -10,13 +11,16 @@
 
 #include "career/season_screen.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
+#include "life/health_countdown.h"
+using quindaro::Health;
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 namespace {
 
@@ -39,8 +43,8 @@ struct Cup {
             store.acust.addItem(std::to_string(40 + x));
         }
         g.Formstart->land = land;
-        store.Label1[2].setCaption(club);
-        store.Label1[3].setCaption("71");
+        g.career.nextMatch.ownSide = club;
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         g.career.profile.name = "Nico";
         g.career.profile.club = club;
         testing_support::PlantSkill(g, 5, 80.7);
@@ -148,15 +152,15 @@ struct CupMatch : Cup {
         setUp({0, 0, 0, 0, 0, 0});
         cup.spnr.setCaption(std::to_string(number));
         g.career.record.coach = 10;
-        g.Form1->nT[6].setCaption("300");
-        g.Form1->dif = 0;
+        testing_support::PlantTrained(g, 6, 300);
+        quindaro::Training(g).gain = 0;
         for (int c = 0; c < 4; ++c) {
             g.career.record.games[c] = 0;
             g.career.record.careerGames[c] = 4;
         }
-        g.Form5->verletzt[0].setCaption("sano");
-        g.Form5->verletzt[1].setCaption("0");
-        m.ausf = 0;
+        g.career.life.health = Health::Fit;
+        g.career.life.weeksOut = 0;
+        g.career.cycle.weeksOut = 0;
         g.career.nationalTeam.squadLevel = 0;
         m.Command1.show();
     }
@@ -182,8 +186,8 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         SCOPED_TRACE(std::string(c.trbo) + " " + c.total + " " + std::to_string(c.dif));
         CupMatch t;
         t.g.career.record.coach = static_cast<int>(platform::val(c.trbo));
-        t.g.Form1->nT[6].setCaption(c.total);
-        t.g.Form1->dif = static_cast<std::int16_t>(c.dif);
+        testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
+        quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.dif);
         t.next();
         EXPECT_EQ(t.m.aufg.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";
@@ -212,14 +216,14 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.health) + " " + c.weeks);
         CupMatch t;
-        t.g.Form5->verletzt[0].setCaption(c.health);
-        t.g.Form5->verletzt[1].setCaption(c.weeks);
-        t.m.ausf = static_cast<std::int16_t>(std::stoi(c.weeks));
+        t.g.career.life.health = HealthOfWord(c.health).value();
+        t.g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
+        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.next();  // a score of 5: he would play
         EXPECT_EQ(t.m.aufg.caption(), c.status);
-        EXPECT_EQ(t.g.Form5->verletzt[0].caption(), c.healthAfter);
-        EXPECT_EQ(t.g.Form5->verletzt[1].caption(), c.weeksAfter);
-        EXPECT_EQ(t.m.ausf, std::stoi(c.weeksAfter));
+        EXPECT_EQ(HealthWord(t.g.career.life.health), c.healthAfter);
+        EXPECT_EQ(std::to_string(t.g.career.life.weeksOut), c.weeksAfter);
+        EXPECT_EQ(t.g.career.cycle.weeksOut, std::stoi(c.weeksAfter));
         // a match he misses is no game of his
         EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0");
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), "4");
@@ -256,8 +260,8 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
         EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
         const bool charged = std::string(c.totAfter) != "300";
-        EXPECT_EQ(t.g.Form1->Label3[5].caption(), charged ? c.fitAfter : "77");
-        EXPECT_EQ(t.g.Form1->Label3[6].caption(), charged ? c.totAfter : "333");
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), charged ? c.fitAfter : "77");
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), charged ? c.totAfter : "333");
     }
 }
 
@@ -273,7 +277,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
-    EXPECT_EQ(m.halbzeit, 45);
+    EXPECT_EQ(t.g.career.match.periodEnd, 45);
     EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
@@ -288,7 +292,7 @@ struct CupEnd : CupMatch {
     CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
     {
         g.Formstart->land = land;
-        g.Form3->wetin.setCaption("Liga de Campeones");
+        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         if (finalReached) cup.ShowRow(5);
         cup.tb[5].setCaption(own);
         cup.ta[5].setCaption(opponent);
@@ -300,8 +304,8 @@ struct CupEnd : CupMatch {
         cup.we[7].show();
         cup.wmp.setCaption("7");
         cup.tore.setCaption("3");
-        g.Form3->Label1[3].setCaption("99");  // a national match's strength
-        g.Form3->Label1[2].setCaption("Selección");
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength
+        g.career.nextMatch.ownSide = "Selección";
         g.career.week.matchday = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Copa Inter");
@@ -331,7 +335,7 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         SCOPED_TRACE(std::string(c.land) + " " + c.own + ":" + c.opponent);
         CupEnd t(c.land, c.finalReached, c.own, c.opponent);
         t.next();
-        EXPECT_EQ(t.g.Form3->wetin.caption(), c.wetin);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(t.g.career.runs.european)), c.wetin);
     }
 }
 
@@ -346,8 +350,8 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "71");
+    EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 71);
     auto& m = t.m;
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");

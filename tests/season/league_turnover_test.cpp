@@ -11,6 +11,7 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "match/between_periods_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
@@ -237,16 +238,16 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     g.national->punktena.setCaption("7");
     for (int k = 0; k <= 2; ++k) g.national->Command1[k].setEnabled(false);
     g.HZ->champpunkt = 9;
-    g.Form3->chpu.setCaption("9");
-    g.Form3->wetpo.setCaption("Eliminado");
+    g.career.runs.championsPoints = 9;
+    g.career.runs.cup = quindaro::CupRun::Out;
 
     inOnePress(g, [&] { quindaro::ResetCompetitions(g); });
 
     EXPECT_EQ(g.national->punktena.caption(), "0");
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.national->Command1[k].enabled()) << "contact " << k;
     EXPECT_EQ(g.HZ->champpunkt, 0);
-    EXPECT_EQ(g.Form3->chpu.caption(), "0");
-    EXPECT_EQ(g.Form3->wetpo.caption(), "Sigue en competición");
+    EXPECT_EQ(g.career.runs.championsPoints, 0);
+    EXPECT_EQ(g.career.runs.cup, quindaro::CupRun::StillIn);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -45,7 +46,7 @@ struct Move : ::testing::Test {
             t.tab[k].setCaption("ningún equipo descendido");
             t.tauf[k].setCaption("ningún equipo ascendido");
         }
-        g.Form3->wetin.setCaption("No clasificado");
+        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.career.record.fans = 9;
         g.career.record.coach = 9;
         // A mark that only a league load removes.
@@ -60,7 +61,7 @@ struct Move : ::testing::Test {
     quindaro::SeasonBreakScreen& open(int swe)
     {
         auto& s = *g.saison;
-        g.Form2->swe = static_cast<std::int16_t>(swe);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[1].setCaption(store().List1.list(swe));
         s.we[2].setCaption(store().List2.list(swe));
         s.we[3].setCaption("Quiere ficharte:");
@@ -102,9 +103,9 @@ struct Move : ::testing::Test {
     {
         EXPECT_EQ(g.career.profile.club, club);
         EXPECT_EQ(playersClubInStore(), club);
-        EXPECT_EQ(store().Label1[2].caption(), club);
+        EXPECT_EQ(g.career.nextMatch.ownSide, club);
         EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.Formstart->nr));
-        EXPECT_EQ(store().Label1[3].caption(), g.saison->starke);
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.saison->starke);
     }
 };
 
@@ -131,7 +132,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         auto& st = *game.Form3;
         const std::string club = st.tabver.list(c.place);
         const std::string before = game.Form6->staver.caption();
-        st.wetin.setCaption("Liga de Campeones");  // the old club's place
+        game.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;  // the old club's place
         const std::string title = c.title;
         if (!title.empty()) (title == "tch" ? game.titel->tch : title == "tue" ? game.titel->tue : game.titel->tpo).setCaption(club);
         auto& s = *game.saison;
@@ -152,12 +153,11 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         const int last = game.ver.lastTeamIndex;
         EXPECT_EQ(st.List3.list(last - game.Formstart->nr), club);
         EXPECT_EQ(game.saison->starke, st.List4.list(last - game.Formstart->nr));
-        EXPECT_EQ(st.Label1[2].caption(), club);
-        EXPECT_EQ(st.Label1[3].caption(), game.saison->starke);
+        EXPECT_EQ(game.career.nextMatch.ownSide, club);
+        EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.saison->starke);
         EXPECT_EQ(game.Form6->staver.caption(), before + club + " * ");
-        EXPECT_EQ(st.wetin.caption(), c.europe);
-        EXPECT_EQ(st.chpu.visible(), c.pointsShown);
-        EXPECT_EQ(st.chpul.visible(), c.pointsShown);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.europe);
+        EXPECT_EQ(game.career.runs.championsPointsShown, c.pointsShown);
         EXPECT_EQ(std::to_string(game.career.record.fans), "1");
         EXPECT_EQ(std::to_string(game.career.record.coach), "2");
         EXPECT_EQ(game.saison->wechsleja, 0);
@@ -179,8 +179,8 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
     EXPECT_EQ(last(), 19);
     EXPECT_EQ(store().tabver.list(2), club);
     expectPlayerAt(club);
-    EXPECT_EQ(store().wetin.caption(), "Liga de Campeones");
-    EXPECT_TRUE(store().chpu.visible());
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
+    EXPECT_TRUE(g.career.runs.championsPointsShown);
     EXPECT_EQ(g.saison->offerCountry, "");
     EXPECT_TRUE(rig.messages.empty());
 }
@@ -190,17 +190,16 @@ TEST_F(Move, AbroadToAmericaLeavesEurope)
     auto& s = open(1);
     s.Image1[8].click();  // USA, row 0
     const std::string club = s.we[1].caption();
-    store().wetin.setCaption("Liga de Campeones");
+    g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
     accept();
 
     startSeason();
 
     EXPECT_EQ(g.Formstart->land, "USA");
     expectPlayerAt(club);
-    EXPECT_EQ(store().wetin.caption(), "No clasificado");
-    EXPECT_EQ(store().chpu.caption(), "0");
-    EXPECT_FALSE(store().chpu.visible());
-    EXPECT_FALSE(store().chpul.visible());
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(g.career.runs.championsPoints, 0);
+    EXPECT_FALSE(g.career.runs.championsPointsShown);
 }
 
 TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
@@ -272,8 +271,8 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     EXPECT_EQ(g.Form6->staver.caption(), before);
     EXPECT_EQ(std::to_string(g.career.record.fans), "1");  // the new club's start stays
     EXPECT_EQ(std::to_string(g.career.record.coach), "2");
-    EXPECT_EQ(store().wetin.caption(), "Copa UEFA");
-    EXPECT_FALSE(store().chpu.visible());
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);
+    EXPECT_FALSE(g.career.runs.championsPointsShown);
     // Titles booked and tables turned once.
     EXPECT_EQ(g.Form6->konig[1].caption(), "1");
     EXPECT_EQ(g.Form6->pok[1].caption(), "1");
@@ -300,7 +299,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(up);
     EXPECT_EQ(g.Form6->staver.caption(), before + up + " * ");
-    EXPECT_EQ(store().wetin.caption(), "No clasificado");
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(g.saison->veralt, "");
 }
 

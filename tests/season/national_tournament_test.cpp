@@ -9,7 +9,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -22,7 +21,10 @@
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
+#include "life/health_countdown.h"
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 namespace {
 
@@ -241,14 +243,14 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         {"9", "399", 1, 8},
         {"20", "0", 0, 10},
         {"-20", "1000", 3, 3},
-        {"5.9", "299.9", -1, 3},
+        {"5.9", "299", -1, 3},
     };
     for (const auto& c : scores) {
         testing_support::GameRig rig;
         rig.loadTraining();
         auto& g = rig.g();
-        g.Form1->nT[6].setCaption(c.total);
-        g.Form1->dif = static_cast<std::int16_t>(c.dif);
+        testing_support::PlantTrained(g, 6, std::stoi(c.total));
+        quindaro::Training(g).gain = static_cast<std::int16_t>(c.dif);
         EXPECT_EQ(TournamentSelectionScore(g, platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
     const struct {
@@ -270,11 +272,11 @@ struct RunningTournament : SeasonEnd {
     RunningTournament()
     {
         g.career.record.nationalCoach = 16;  // 8 + total/100 + dif: plays
-        g.Form1->nT[6].setCaption("250");
-        g.Form1->dif = 0;
+        testing_support::PlantTrained(g, 6, 250);
+        quindaro::Training(g).gain = 0;
         testing_support::PlantSkill(g, 5, 60);
         testing_support::PlantSkill(g, 6, 400);
-        g.Form1->nT[5].setCaption("60");
+        testing_support::PlantTrained(g, 5, 60);
         lowestDraws();
         SetupNationalTournament(g);
     }
@@ -305,17 +307,17 @@ TEST(TournamentMatch, LineupAndWeeksOut)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        auto& health = t.g.Form5->verletzt;
-        health[0].setCaption(c.health);
-        health[1].setCaption(c.weeks);
-        t.m.ausf = static_cast<std::int16_t>(c.ausf);
+        auto& life = t.g.career.life;
+        life.health = HealthOfWord(c.health).value();
+        life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
+        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
         t.g.career.record.games[3] = 0;
         t.g.career.record.careerGames[3] = 0;
         t.wm.Command1.click();
         EXPECT_EQ(t.m.aufg.caption(), c.status) << c.what;
-        EXPECT_EQ(health[0].caption(), c.healthAfter) << c.what;
-        EXPECT_EQ(health[1].caption(), c.weeksAfter) << c.what;
-        EXPECT_EQ(t.m.ausf, c.ausfAfter) << c.what;
+        EXPECT_EQ(HealthWord(life.health), c.healthAfter) << c.what;
+        EXPECT_EQ(std::to_string(life.weeksOut), c.weeksAfter) << c.what;
+        EXPECT_EQ(t.g.career.cycle.weeksOut, c.ausfAfter) << c.what;
         EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.games) << c.what;
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.games) << c.what;
     }
@@ -338,20 +340,19 @@ TEST(TournamentMatch, TrainingCost)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        auto& skills = t.g.Form1->Label3;
-        auto& trained = t.g.Form1->nT;
+        const auto& trained = quindaro::Training(t.g).trained;
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
-        trained[5].setCaption(c.fitness);
-        trained[6].setCaption("400");
+        testing_support::PlantTrained(t.g, 5, std::stoi(c.fitness));
+        testing_support::PlantTrained(t.g, 6, 400);
         if (!c.full) t.wm.ein.setValue(true);
         EXPECT_NE(t.wm.eins[0].value(), t.wm.ein.value());
         t.wm.Command1.click();
-        EXPECT_EQ(skills[5].caption(), c.fitnessAfter) << c.what;
-        EXPECT_EQ(skills[6].caption(), c.totalAfter) << c.what;
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitnessAfter) << c.what;
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totalAfter) << c.what;
         // The week's commit of the trained skills keeps the cost.
-        EXPECT_EQ(trained[5].caption(), c.fitnessAfter) << c.what;
-        EXPECT_EQ(trained[6].caption(), c.totalAfter) << c.what;
+        EXPECT_EQ(std::to_string(trained[5]), c.fitnessAfter) << c.what;
+        EXPECT_EQ(std::to_string(trained[6]), c.totalAfter) << c.what;
         if (c.fitness != std::string(c.fitnessAfter)) {
             EXPECT_EQ(t.wm.fit.caption(), c.fitnessAfter) << c.what;
             EXPECT_EQ(t.wm.tot.caption(), c.totalAfter) << c.what;
@@ -362,16 +363,15 @@ TEST(TournamentMatch, TrainingCost)
 TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
 {
     RunningTournament t;
-    auto& skills = t.g.Form1->Label3;
     t.wm.Command1.click();  // 60 / 400 -> 55 / 395
-    EXPECT_EQ(skills[6].caption(), "395");
+    EXPECT_EQ(testing_support::SkillText(t.g, 6), "395");
     // A chance in the match raised a skill: the total follows.
-    testing_support::PlantSkill(t.g, 2, std::stoi(skills[2].caption()) + 3);
+    testing_support::PlantSkill(t.g, 2, std::stoi(testing_support::SkillText(t.g, 2)) + 3);
     testing_support::PlantSkill(t.g, 6, 398);
     t.wm.show();
     t.wm.Command1.click();
-    EXPECT_EQ(skills[5].caption(), "50");
-    EXPECT_EQ(skills[6].caption(), "393");
+    EXPECT_EQ(testing_support::SkillText(t.g, 5), "50");
+    EXPECT_EQ(testing_support::SkillText(t.g, 6), "393");
     EXPECT_EQ(t.wm.fit.caption(), "50");
     EXPECT_EQ(t.wm.tot.caption(), "393");
 }
@@ -409,7 +409,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
             EXPECT_EQ(wm.spnr.caption(), std::to_string(n + 1));
         }
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
-        EXPECT_EQ(t.m.halbzeit, 45);
+        EXPECT_EQ(t.g.career.match.periodEnd, 45);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_TRUE(t.m.isVisible());
@@ -442,8 +442,8 @@ struct FinishedTournament : RunningTournament {
         m.Label2[1].setCaption("7");
         m.Label2[4].setCaption("Estadio del Mundial");
         g.saison->starke = "58";
-        g.Form3->Label1[2].setCaption("Patria");
-        g.Form3->Label1[3].setCaption("71");
+        g.career.nextMatch.ownSide = "Patria";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         g.national->nagegner[0].setCaption("Rival");
         g.national->nagegner[1].setCaption("60");
         g.career.record.goals[3] = 4;
@@ -522,8 +522,8 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.national->nagegner[0].caption(), "-");
     EXPECT_EQ(g.national->nagegner[1].caption(), "-");
     EXPECT_EQ(g.national->qual.caption(), "*");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
+    EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
     EXPECT_EQ(t.m.Label2[0].caption(), "Partido");
@@ -572,7 +572,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.national->qual.setCaption("conseguida");
     g.career.record.season = 3;
     g.career.record.nationalCoach = 16;
-    g.Form1->nT[6].setCaption("250");
+    testing_support::PlantTrained(g, 6, 250);
     testing_support::PlantSkill(g, 5, 60);
     g.saison->starke = "58";
     g.career.nationalTeam.squadLevel = 3;
@@ -605,7 +605,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_EQ(g.Form6->euro[1].caption(), "1");
     EXPECT_EQ(g.Form6->euro[0].caption(), "40");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_EQ(g.national->qual.caption(), "*");
     EXPECT_TRUE(m.Command1.visible());
 }

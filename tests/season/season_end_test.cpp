@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -12,7 +13,6 @@
 #include "career/league.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "life/private_life_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
@@ -23,6 +23,8 @@
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
+
+using quindaro::Health;
 
 namespace {
 
@@ -70,8 +72,8 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         auto& g = t.g;
         for (int k = 0; k <= 3; ++k) g.career.record.goals[k] = static_cast<int>(platform::val(c.goals[k]));
         t.skillTotal(c.total);
-        g.Form3->wetin.setCaption("Liga de Campeones");
-        g.Form3->wetpo.setCaption("Sigue en competición");
+        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+        g.career.runs.cup = quindaro::CupRun::StillIn;
         g.titel->tue.setCaption("Ganador");
         if (c.draw >= 0) t.rig.platform.random.push({c.draw});
         quindaro::DecideSeasonTitles(g);
@@ -98,8 +100,8 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wetin);
-        g.Form3->wetin.setCaption(c.wetin);
-        g.Form3->wetpo.setCaption(c.wetpo);
+        g.career.runs.european = quindaro::EuropeanRunOf(c.wetin);
+        g.career.runs.cup = quindaro::CupRunOf(c.wetpo);
         // winners of finals the club lost stay; the club's own win overrides
         titles.tch.setCaption("Finalista CL");
         titles.tue.setCaption("Finalista UEFA");
@@ -133,8 +135,8 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         auto& g = t.g;
         t.goals(40);
         t.skillTotal(450);
-        g.Form3->wetin.setCaption("No clasificado");
-        g.Form3->wetpo.setCaption("Eliminado");
+        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
+        g.career.runs.cup = quindaro::CupRun::Out;
         t.clubOutOfCupDraw();
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
@@ -152,8 +154,8 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     auto& g = t.g;
     t.goals(40);
     t.skillTotal(450);
-    g.Form3->wetin.setCaption("Liga de Campeones");
-    g.Form3->wetpo.setCaption("Eliminado");
+    g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+    g.career.runs.cup = quindaro::CupRun::Out;
     g.titel->tue.setCaption("Ganador");
     auto& cup = g.Form3->pokal;
     t.clubOutOfCupDraw();
@@ -183,7 +185,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     }
     const std::vector<std::string> table = store.tabver.items();
     const std::vector<std::string> ranking = g.career.record.rankedNames;
-    store.Label1[7].setCaption("35");
+    g.career.nextMatch.matchday = 35;
     g.career.cups.cupRound = 4;
     g.career.cups.europeanRound = 7;
     g.career.cups.inCup = 0;
@@ -192,7 +194,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
 
     quindaro::ResetSeasonCounters(g);
 
-    EXPECT_EQ(store.Label1[7].caption(), "0");
+    EXPECT_EQ(g.career.nextMatch.matchday, 0);
     EXPECT_EQ(g.career.cups.cupRound, 0);
     EXPECT_EQ(g.career.cups.europeanRound, 0);
     EXPECT_EQ(g.career.cups.inCup, 1);
@@ -217,11 +219,11 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     auto& m = *g.Form2;
     g.career.week.matchday = 37;
     m.Label2[3].setCaption("Rival");
-    g.Form3->Label1[4].setCaption("Rival");
-    g.Form5->verletzt[0].setCaption("sancionado");
+    g.career.nextMatch.opponent = "Rival";
+    g.career.life.health = Health::Suspended;
     g.titel->Command1.setEnabled(false);  // as the last season start left it
     season_testing::OpenBreak(g, false);
-    g.Form3->Label1[3].setCaption("66");
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(66);
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);
 
@@ -231,9 +233,9 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(m.Label2[3].caption(), "-");
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
-    EXPECT_EQ(g.Form3->Label1[7].caption(), "0");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.nextMatch.opponent, "-");
+    EXPECT_EQ(g.career.nextMatch.matchday, 0);
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.saison->starke, "66");
     EXPECT_FALSE(g.saison.object().isVisible());
     EXPECT_FALSE(g.saison->tabver.visible());

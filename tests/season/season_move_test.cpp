@@ -8,6 +8,7 @@
 
 #include "career/league.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "match/match_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
@@ -35,7 +36,7 @@ struct SeasonMove : ::testing::Test {
         season_testing::OpenBreak(g, false);
         quindaro::ShowSeasonEndTables(g);
         auto& s = *g.saison;
-        g.Form2->swe = 5;
+        g.career.cycle.offerRow = 5;
         s.we[0].setCaption(" Un club te ofrece un contrato.");
         s.we[1].setCaption(g.Form3->List1.list(5));
         s.we[2].setCaption(g.Form3->List2.list(5));
@@ -81,10 +82,10 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_EQ(g.ver.lastTeamIndex, 19);
     EXPECT_EQ(g.career.profile.club, club);
     EXPECT_EQ(playersClubInStore(), club);
-    EXPECT_EQ(g.Form3->Label1[2].caption(), club);
-    EXPECT_EQ(g.Form3->Label1[3].caption(), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
+    EXPECT_EQ(g.career.nextMatch.ownSide, club);
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
     EXPECT_EQ(g.Form6->staver.caption(), "* " + own + " * " + club + " * ");
-    EXPECT_EQ(g.Form3->wetin.caption(), "Copa UEFA");  // fifth where the league is loaded
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
     EXPECT_TRUE(s.veralt.empty());
     EXPECT_EQ(s.wechsleja, 0);
@@ -114,7 +115,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(g.Formstart->land, "Alemania");
-    EXPECT_EQ(g.Form3->wetin.caption(), "Liga de Campeones");
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
     // Titles booked once, the other leagues turned once.
     EXPECT_EQ(g.Form6->meis[1].caption(), "1");
     EXPECT_EQ(g.Form6->meis[0].caption(), "30");

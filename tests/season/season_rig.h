@@ -14,7 +14,8 @@
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/skills.h"
+#include "training/training.h"
 
 namespace season_testing {
 
@@ -55,13 +56,13 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     const std::string& club = g.career.profile.club;
     long long goals = 0;
     for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record.goals[k])));
-    if (goals <= 30 || platform::floorInt(platform::val(g.Form1->Label3[6].caption())) <= 410) {
+    if (goals <= 30 || quindaro::SkillOf(g, quindaro::Skill::Total) <= 410) {
         rig.platform.random.push({scorer / 4.0});
     }
-    const std::string& wetin = g.Form3->wetin.caption();
-    if (wetin != "Liga de Campeones" && titles.tch.caption().empty()) rig.platform.random.push({0.0});
-    if (wetin != "Copa UEFA" && titles.tue.caption().empty()) rig.platform.random.push({0.0});
-    if (g.Form3->wetpo.caption() != "Sigue en competición" && titles.tpo.caption().empty()) {
+    const quindaro::EuropeanRun european = g.career.runs.european;
+    if (european != quindaro::EuropeanRun::ChampionsLeague && titles.tch.caption().empty()) rig.platform.random.push({0.0});
+    if (european != quindaro::EuropeanRun::UefaCup && titles.tue.caption().empty()) rig.platform.random.push({0.0});
+    if (g.career.runs.cup != quindaro::CupRun::StillIn && titles.tpo.caption().empty()) {
         int k = 0;
         while (g.Form3->pokal.list(k) == club) ++k;
         rig.platform.random.push({k / 16.0});

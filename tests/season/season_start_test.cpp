@@ -10,7 +10,6 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "life/private_life_screen.h"
 #include "season/awards_screen.h"
 #include "season/national_cycle.h"
 #include "season/season_break.h"
@@ -19,6 +18,8 @@
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
+
+using quindaro::Health;
 
 namespace {
 
@@ -113,35 +114,35 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     const int n = g.ver.lastTeamIndex;
     const int own = n - g.Formstart->nr;
     store.List4.setList(own, "77");
-    store.Label1[3].setCaption("55");  // the national team's strength
-    g.Form5->karten.setCaption("4");
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("3");
+    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
+    g.career.life.yellowCards = 4;
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 3;
     breakScreen.Steig.setCaption("1");
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("oferta");
     breakScreen.veralt = "";
     g.career.week.matchday = 3;
     g.career.cups.nextEuropeanMatchday = 5;
-    store.chpu.setCaption("9");
-    for (int k = 0; k <= 6; ++k) store.intgegner[k].setCaption("Rival europeo");
-    for (int k = 0; k <= 5; ++k) store.pogegner[k].setCaption("Rival de copa");
+    g.career.runs.championsPoints = 9;
+    for (int k = 0; k <= 6; ++k) g.career.runs.europeanRivals[static_cast<std::size_t>(k)] = "Rival europeo";
+    for (int k = 0; k <= 5; ++k) g.career.runs.cupRivals[static_cast<std::size_t>(k)] = "Rival de copa";
     g.titel->welt.show();
     g.titel->weltu.show();
 
     t.press();
 
-    EXPECT_EQ(g.Form5->karten.caption(), "0");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
+    EXPECT_EQ(g.career.life.yellowCards, 0);
+    EXPECT_EQ(g.career.life.health, Health::Fit);
+    EXPECT_EQ(g.career.life.weeksOut, 0);
     EXPECT_EQ(breakScreen.Steig.caption(), "0");
     EXPECT_EQ(breakScreen.starke, "77");
-    EXPECT_EQ(store.Label1[3].caption(), "77");
+    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 77);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.we[k].caption(), "") << k;
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(g.career.cups.nextEuropeanMatchday, 0);
-    EXPECT_EQ(store.chpu.caption(), "0");
-    for (int k = 0; k <= 6; ++k) EXPECT_EQ(store.intgegner[k].caption(), "-") << k;
-    for (int k = 0; k <= 5; ++k) EXPECT_EQ(store.pogegner[k].caption(), "-") << k;
+    EXPECT_EQ(g.career.runs.championsPoints, 0);
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(k)], "-") << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(k)], "-") << k;
     EXPECT_FALSE(g.titel->welt.visible());
     EXPECT_FALSE(g.titel->weltu.visible());
     // the new season's titles are not won yet; last season's stay to read
@@ -190,10 +191,10 @@ TEST(SeasonStart, ASecondPressDoesNothing)
     auto& g = t.g;
     t.press();
     g.Form6->hide();
-    g.Form5->karten.setCaption("2");
+    g.career.life.yellowCards = 2;
     g.career.week.matchday = 1;
     t.press();
-    EXPECT_EQ(g.Form5->karten.caption(), "2");
+    EXPECT_EQ(g.career.life.yellowCards, 2);
     EXPECT_EQ(g.career.week.matchday, 1);
     EXPECT_FALSE(g.Form6.object().isVisible());
 }

@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
@@ -81,7 +81,7 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
     g.titel->tfu.setCaption(" " + player);
     g.titel->tme.setCaption(lower);
     g.titel->tpo.setCaption("");
-    g.Form3->wetin.setCaption("No clasificado");
+    g.career.runs.european = quindaro::EuropeanRun::NotQualified;
 
     quindaro::CountSeasonTitles(g);
 
@@ -89,7 +89,7 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
         EXPECT_EQ((*pair)[1].caption(), "0") << pair->name();
         EXPECT_EQ((*pair)[0].caption(), "0") << pair->name();
     }
-    EXPECT_EQ(g.Form3->wetin.caption(), "No clasificado");
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
 }
 
 TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
@@ -119,23 +119,20 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         fresh.startCareer();
         auto& game = fresh.g();
         auto& titles = *game.titel;
-        auto& store = *game.Form3;
         const std::string own = game.career.profile.club;
         const std::string cup = c.cup;
         (cup == "tpo" ? titles.tpo : cup == "tue" ? titles.tue : titles.tch).setCaption(own);
-        store.wetin.setCaption(c.before);
-        store.chpu.setCaption("7");
-        store.chpu.show();
-        store.chpul.show();
+        game.career.runs.european = quindaro::EuropeanRunOf(c.before);
+        game.career.runs.championsPoints = 7;
+        game.career.runs.championsPointsShown = true;
         game.saison->veralt = c.pending;
 
         quindaro::CountSeasonTitles(game);
 
         SCOPED_TRACE(cup + " with " + c.before + (*c.pending ? " and a move pending" : ""));
-        EXPECT_EQ(store.wetin.caption(), c.after);
-        EXPECT_EQ(store.chpu.caption(), c.pointsAfter);
-        EXPECT_FALSE(store.chpu.visible());
-        EXPECT_FALSE(store.chpul.visible());
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.after);
+        EXPECT_EQ(std::to_string(game.career.runs.championsPoints), c.pointsAfter);
+        EXPECT_FALSE(game.career.runs.championsPointsShown);
         auto& score = *game.Form6;
         auto& pair = cup == "tpo" ? score.pok : cup == "tue" ? score.uefa : score.champ;
         EXPECT_EQ(pair[1].caption(), "1");

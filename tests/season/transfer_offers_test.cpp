@@ -27,7 +27,7 @@ struct Offer : ::testing::Test {
     {
         auto& s = *g.saison;
         auto& store = *g.Form3;
-        g.Form2->swe = static_cast<std::int16_t>(swe);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[0].setCaption(" Una oferta llegó.");
         s.we[1].setCaption(store.List1.list(swe));
         s.we[2].setCaption(store.List2.list(swe));
@@ -72,7 +72,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         auto& game = fresh.g();
         game.Formstart->land = c.land;
         auto& s = *game.saison;
-        game.Form2->swe = static_cast<std::int16_t>(c.swe);
+        game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         s.we[0].setCaption(" Una oferta llegó.");
         s.Steig.setCaption("1");
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -85,7 +85,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         EXPECT_EQ(s.we[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
         EXPECT_EQ(s.we[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
         EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
-        EXPECT_EQ(game.Form2->swe, c.sweAfter);
+        EXPECT_EQ(game.career.cycle.offerRow, c.sweAfter);
         EXPECT_EQ(s.offerCountry, league.name);
         EXPECT_EQ(s.we[0].caption(), " Una oferta llegó.");
         EXPECT_EQ(s.Steig.caption(), "1");
@@ -134,7 +134,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         ASSERT_EQ(store.List1.listCount(), c.clubs);
         game.career.profile.club = store.List1.list(c.ownRow);
         auto& s = *game.saison;
-        game.Form2->swe = static_cast<std::int16_t>(c.swe);
+        game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         s.Steig.setCaption("1");
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -215,7 +215,7 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         auto& game = fresh.g();
         auto& money = game.Form5->Label1;
         testing_support::PlantMoney(game, {.salary = 3000, .bank = 1500.9, .fortune = 90000});
-        game.Form2->gesu = static_cast<std::int16_t>(c.level);
+        game.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         auto& s = *game.saison;
         s.gehalt.setCaption("30.000");
         s.Steig.setCaption(c.step);
@@ -226,7 +226,7 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         s.wechsel.click();
 
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " step " + c.step);
-        EXPECT_EQ(game.Form2->gesu, c.levelAfter);
+        EXPECT_EQ(game.career.cycle.salaryLevel, c.levelAfter);
         EXPECT_EQ(money[6].caption(), c.salary);
         EXPECT_EQ(s.gehalt.caption(), c.shown);
         EXPECT_EQ(money[7].caption(), c.bank);

@@ -5,9 +5,9 @@
 #include "life/money.h"
 #include "platform/text.h"
 #include "training/skills.h"
+#include "training/training.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
-#include "training/training_screen.h"
 
 namespace testing_support {
 
@@ -71,7 +71,7 @@ void GameRig::loadTraining()
     const auto sounds = platform.sound.played.size();
     const int reseeds = platform.random.randomizeCalls;
     platform.random.push({0, 0, 0, 0, 0, 0});
-    game_->Form1.object().ensureLoaded();
+    quindaro::Training(*game_);
     platform.sound.played.resize(sounds);
     platform.random.randomizeCalls = reseeds;
 }
@@ -141,6 +141,23 @@ void PlantSkill(quindaro::Game& g, int index, double value)
 }
 
 void PlantSkill(quindaro::Game& g, int index, const std::string& value) { PlantSkill(g, index, platform::val(value)); }
+
+std::string SkillText(quindaro::Game& g, int index)
+{
+    return platform::numText(quindaro::SkillOf(g, quindaro::SkillAt(index)));
+}
+
+void PlantTrained(quindaro::Game& g, int index, int value)
+{
+    quindaro::Training(g).trained.at(static_cast<std::size_t>(index)) = value;
+    quindaro::ShowTraining(g);
+}
+
+void PlantTrainingOpen(quindaro::Game& g, bool open)
+{
+    quindaro::Training(g).open = open;
+    quindaro::ShowTraining(g);
+}
 
 void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
 {

@@ -94,6 +94,14 @@ void PlantMoney(quindaro::Game& g, const PlantedMoney& m);
 // rounded down as a saved game reads it, and shown.
 void PlantSkill(quindaro::Game& g, int index, double value);
 void PlantSkill(quindaro::Game& g, int index, const std::string& value);
+// A skill as the training screen's column shows it.
+std::string SkillText(quindaro::Game& g, int index);
+
+// The week's training a case starts from: a trained value (index as the
+// training screen lists them), or the training open or closed; the training
+// screen shows it.
+void PlantTrained(quindaro::Game& g, int index, int value);
+void PlantTrainingOpen(quindaro::Game& g, bool open);
 
 // The main window's "Guardar partida" and "Cargar partida", clicked.
 void ClickSave(quindaro::Game& g);

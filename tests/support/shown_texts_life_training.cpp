@@ -9,14 +9,14 @@
 #include "life/money.h"
 #include "life/paid_actions_screen.h"
 #include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "life/shop.h"
 #include "life/tv_studio_screen.h"
 #include "life/weekly_events.h"
 #include "platform/field_count.h"
 #include "support/shown_texts.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace shown_texts {
 
@@ -53,7 +53,7 @@ void AddLifeTexts(List& out)
     AddRows(out, "sport_news.cpp kSportNewsTable", SportNewsTexts(), "before", "after");
     AddRows(out, "finance_news.cpp kFinanceNewsTable", FinanceNewsTexts(), "before", "after");
     for (std::size_t i = 0; i < std::size(kPartnerMoods); ++i) {
-        Add(out, Row("private_life_screen.cpp kPartnerMoods", i), kPartnerMoods[i].mood);
+        Add(out, Row("private_life.cpp kPartnerMoods", i), kPartnerMoods[i].mood);
     }
     for (int i = 1; i <= 10; ++i) {
         Add(out, "shop.cpp kItems[" + std::to_string(i - 1) + "]", ShopCaption(i));
@@ -114,9 +114,9 @@ void AddTrainingTexts(List& out)
     Add(out, "casino_screen.h kOneSpinAWeek", kOneSpinAWeek);
     Add(out, "casino_screen.h kOneSpinAWeekTitle", kOneSpinAWeekTitle);
     for (std::size_t i = 0; i < std::size(TrainingVerdictTable); ++i) {
-        Add(out, Row("training_screen.h TrainingVerdictTable", i), TrainingVerdictTable[i].comment);
+        Add(out, Row("training.h TrainingVerdictTable", i), TrainingVerdictTable[i].comment);
     }
-    Add(out, "training_screen.h kAwaitingTraining", kAwaitingTraining);
+    Add(out, "training.h kAwaitingTraining", kAwaitingTraining);
     // One score inside each band of the verdicts, the last one open-ended.
     for (const long long score : {0, 100, 220, 300, 400, 500, 600, 700, 800, 900, 1000}) {
         Add(out, "career_score_screen.cpp CareerClass(" + std::to_string(score) + ")", CareerClass(score));

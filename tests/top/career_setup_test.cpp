@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -229,8 +230,8 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(s.nr, 9);
     EXPECT_EQ(s.setupTeamName, season.List1.list(9));
     EXPECT_EQ(g.career.profile.club, s.setupTeamName);
-    EXPECT_EQ(season.wetin.caption(), "No clasificado");
-    EXPECT_FALSE(season.chpu.visible());
+    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_FALSE(g.career.runs.championsPointsShown);
     EXPECT_EQ(g.career.profile.age, 19);
     EXPECT_EQ(g.career.profile.name, "Rubén Alcázar");
     EXPECT_EQ(g.career.profile.nation, "Alemania");
@@ -309,7 +310,7 @@ TEST(CareerStart, NationTable)
         EXPECT_EQ(g.national->nation.caption(), c.text);
         EXPECT_EQ(g.national->nast.caption(), c.strength);
         EXPECT_EQ(g.national->wmem.caption(), c.competition);
-        EXPECT_EQ(g.Form3->wetin.caption(), "Liga de Campeones");
-        EXPECT_EQ(g.Form3->chpu.caption(), "0");
+        EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
+        EXPECT_EQ(g.career.runs.championsPoints, 0);
     }
 }

@@ -16,6 +16,10 @@
 #include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
+
+using quindaro::Health;
+using quindaro::HealthWord;
 
 using testing_support::GameRig;
 
@@ -99,9 +103,9 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
     for (int index : {10, -1}) {
         Career career;
         auto& g = career.g;
-        g.Form5->verletzt[1].setCaption("2.5");
+        g.career.life.weeksOut = 2;
         g.Form10->Image2000_Click(index);
-        EXPECT_EQ(g.Form2.object().ausf, 2);  // rounded half to even
+        EXPECT_EQ(g.career.cycle.weeksOut, 2);
         EXPECT_FALSE(g.Formstart.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
         EXPECT_FALSE(g.Form2.object().isVisible());
@@ -159,14 +163,14 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         Career career;
         auto& g = career.g;
         auto& life = *g.Form5;
-        life.Label1[11].setCaption("Casado con");
+        g.career.life.married = true;
         testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
-        life.zufrieden = c.satisfaction;
+        g.career.life.satisfaction = c.satisfaction;
         g.Form1->show();
         g.Form4->show();
         testing_support::NavIcon(*g.Form4, 3).click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
-        EXPECT_EQ(life.zufrieden, c.clamped);
+        EXPECT_EQ(g.career.life.satisfaction, c.clamped);
         EXPECT_EQ(life.zuf.caption(), c.mood);
         EXPECT_FALSE(g.Form1.object().isVisible());
         EXPECT_FALSE(g.Form4.object().isVisible());
@@ -236,7 +240,7 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
         for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
         testing_support::NavIcon(*g.Form10, 7).click();
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), c.after[i]) << c.draw << " " << i;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), c.after[i]) << c.draw << " " << i;
     }
 }
 
@@ -252,9 +256,11 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         auto& g = career.g;
         auto& training = *g.Form1;
         testing_support::PlantSkill(g, 5, c.fitness);
-        training.punkte[7].setCaption("6");
-        training.bonus[0].setCaption("2");
-        training.Label5[5].setCaption("5");
+        auto& state = quindaro::Training(g);
+        state.conditionPoints = 6;
+        state.bonusPoints = 2;
+        state.freePoints = 5;
+        quindaro::ShowTraining(g);
         career.rig.platform.random.push({0.9});
         testing_support::NavIcon(*g.Form10, 7).click();
         EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;
@@ -265,16 +271,16 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
 TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
 {
     const struct {
-        const char* health;
+        Health health;
         bool open;
-    } cases[] = {{"lesionado", false}, {"sano", true}, {"sancionado", true}, {"Lastimado", true}};
+    } cases[] = {{Health::Injured, false}, {Health::Fit, true}, {Health::Suspended, true}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        g.Form1->Command1.setEnabled(true);
-        g.Form5->verletzt[0].setCaption(c.health);
+        testing_support::PlantTrainingOpen(g, true);
+        g.career.life.health = c.health;
         career.rig.platform.random.push({0.9});
         testing_support::NavIcon(*g.Form10, 7).click();
-        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << c.health;
+        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << HealthWord(c.health);
     }
 }

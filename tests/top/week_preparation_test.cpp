@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
-#include "career/season_screen.h"
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
@@ -11,6 +11,11 @@
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
+#include "life/health_countdown.h"
+
+using quindaro::Health;
+using quindaro::HealthWord;
+using quindaro::HealthOfWord;
 
 using testing_support::GameRig;
 
@@ -32,26 +37,26 @@ struct Week {
         const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
         for (int i = 0; i < 7; ++i) {
             testing_support::PlantSkill(g, i, skills[i]);
-            g.Form1->nT[i].setCaption(trained[i]);
+            testing_support::PlantTrained(g, i, std::stoi(trained[i]));
         }
-        g.Form1->dif = 2;
-        g.Form1->Command1.setEnabled(false);
+        quindaro::Training(g).gain = 2;
+        testing_support::PlantTrainingOpen(g, false);
         g.career.record.coach = 0;
         g.career.record.nationalCoach = 0;
         for (int c = 0; c < 4; ++c) {
             g.career.record.games[c] = 0;
             g.career.record.careerGames[c] = 0;
         }
-        auto& next = g.Form3->Label1;
-        next[2].setCaption("Club A");
-        next[3].setCaption("70");
-        next[4].setCaption("Club B");
-        next[8].setCaption("65");
-        next[9].setCaption("Partido en casa");
+        auto& next = g.career.nextMatch;
+        next.ownSide = "Club A";
+        next.ownStrength = quindaro::RecordStrength::Of(70);
+        next.opponent = "Club B";
+        next.opponentStrength = quindaro::RecordStrength::Of(65);
+        next.venue = quindaro::Venue::Home;
         g.mainWindow().show();
     }
     // A skill total that gives the rating r with dif 2 and coach 0.
-    void rate(int r) { g.Form1->nT[6].setCaption(std::to_string((r - 2) * 60)); }
+    void rate(int r) { testing_support::PlantTrained(g, 6, (r - 2) * 60); }
     void play()
     {
         rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
@@ -116,11 +121,11 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[5].caption(), "70");
     EXPECT_EQ(match.Label2[6].caption(), "65");
     EXPECT_EQ(match.aufg.caption(), "alineado");
-    EXPECT_EQ(match.halbzeit, 45);
+    EXPECT_EQ(g.career.match.periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
-    EXPECT_EQ(g.Form1->Label3[0].caption(), "62");
+    EXPECT_EQ(testing_support::SkillText(g, 0), "62");
     EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->nT[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
@@ -136,22 +141,22 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
     Week w;
     auto& g = w.g;
     testing_support::PlantMoney(g, {.salary = 1000, .bank = -200, .fortune = 5000});
-    g.Form5->fitge = -700;
-    g.Form5->Command1[0].setEnabled(false);
-    g.Form5->Command3.setEnabled(false);
+    g.career.life.coachCharge = -700;
+    g.career.life.casinoOpen = false;
+    g.career.life.paidActionsOpen = false;
     w.play();
     EXPECT_EQ(g.Form5->Label1[7].caption(), "100");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "5300");
     EXPECT_EQ(g.Form6->scve.caption(), "1");  // the fortune's score follows
-    EXPECT_TRUE(g.Form5->Command1[0].enabled());
-    EXPECT_TRUE(g.Form5->Command3.enabled());
+    EXPECT_TRUE(g.career.life.casinoOpen);
+    EXPECT_TRUE(g.career.life.paidActionsOpen);
 }
 
 TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
 {
     Week w;
     auto& g = w.g;
-    g.Form1->Command1.setEnabled(true);
+    testing_support::PlantTrainingOpen(g, true);
     testing_support::PlantSkill(g, 5, 45);
     testing_support::PlantSkill(g, 6, 245);
     w.press();  // no share draws: the week does not start
@@ -161,18 +166,18 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(w.rig.messages[0].picture, 8);
     EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());
     EXPECT_EQ(g.Form1->screenFrame().Label41.caption(), "Ana");
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
-    EXPECT_EQ(g.Form1->Label3[6].caption(), "250");
-    EXPECT_EQ(g.Form1->Label3[0].caption(), "60");  // nothing committed
+    EXPECT_EQ(testing_support::SkillText(g, 5), "50");
+    EXPECT_EQ(testing_support::SkillText(g, 6), "250");
+    EXPECT_EQ(testing_support::SkillText(g, 0), "60");  // nothing committed
     EXPECT_EQ(g.Form5->Label1[7].caption(), "750");  // nothing paid
     EXPECT_EQ(w.games(0), 0);
 
     w.press();  // 50: no more gain
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "50");
+    EXPECT_EQ(testing_support::SkillText(g, 5), "50");
 
     // an injured player skips the reminder
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("2");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 2;
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 2u);
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
@@ -186,7 +191,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     Week w;
     auto& g = w.g;
     auto& training = *g.Form1;
-    training.Command1.setEnabled(true);
+    testing_support::PlantTrainingOpen(g, true);
     testing_support::PlantSkill(g, 5, 17);
     testing_support::PlantSkill(g, 6, 217);
     for (int press = 1; press <= 3; ++press) {
@@ -220,16 +225,16 @@ TEST(WeekPreparation, InjuryWeek)
     Week w;
     auto& g = w.g;
     const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
-    for (int i = 0; i < 7; ++i) g.Form1->nT[i].setCaption(trained[i]);
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("1");
+    for (int i = 0; i < 7; ++i) testing_support::PlantTrained(g, i, std::stoi(trained[i]));
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 1;
     w.play();
     EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
-    EXPECT_EQ(g.Form2->ausf, 0);
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "0");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.cycle.weeksOut, 0);
+    EXPECT_EQ(g.career.life.weeksOut, 0);
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.Form1->Label3[i].caption(), after[i]) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), after[i]) << i;
     EXPECT_EQ(w.games(0), 0);  // not in the match
 }
 
@@ -237,13 +242,13 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
 {
     Week w;
     auto& g = w.g;
-    g.Form1->nT[5].setCaption("90");
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("3");
+    testing_support::PlantTrained(g, 5, std::stoi("90"));
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 3;
     w.play();
-    EXPECT_EQ(g.Form1->Label3[5].caption(), "90");
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
+    EXPECT_EQ(testing_support::SkillText(g, 5), "90");
+    EXPECT_EQ(g.career.life.weeksOut, 2);
+    EXPECT_EQ(g.career.life.health, Health::Injured);
 }
 
 // A time out whose weeks are already used up ends with this week's match.
@@ -252,14 +257,14 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
     for (const char* status : {"lesionado", "sancionado"}) {
         Week w;
         auto& g = w.g;
-        g.Form5->verletzt[0].setCaption(status);
-        g.Form5->verletzt[1].setCaption("0");
-        g.Form2->ausf = 0;
+        g.career.life.health = HealthOfWord(status).value();
+        g.career.life.weeksOut = 0;
+        g.career.cycle.weeksOut = 0;
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), status);
-        EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano") << status;
-        EXPECT_EQ(g.Form5->verletzt[1].caption(), "0") << status;
-        EXPECT_EQ(g.Form2->ausf, 0) << status;
+        EXPECT_EQ(g.career.life.health, Health::Fit) << status;
+        EXPECT_EQ(g.career.life.weeksOut, 0) << status;
+        EXPECT_EQ(g.career.cycle.weeksOut, 0) << status;
     }
 }
 
@@ -278,13 +283,13 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         Week w;
         auto& g = w.g;
         g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        g.Form5->verletzt[0].setCaption("sancionado");
-        g.Form5->verletzt[1].setCaption("1");
+        g.career.life.health = Health::Suspended;
+        g.career.life.weeksOut = 1;
         w.rate(20);
         w.play();
         EXPECT_EQ(g.Form2->aufg.caption(), c.status) << c.kind;
-        EXPECT_EQ(g.Form5->verletzt[0].caption(), c.health) << c.kind;
-        EXPECT_EQ(g.Form5->verletzt[1].caption(), c.weeks) << c.kind;
+        EXPECT_EQ(HealthWord(g.career.life.health), c.health) << c.kind;
+        EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeks) << c.kind;
         EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
     }
 }
@@ -364,7 +369,7 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
     g.Form2->Command1_Click();
     EXPECT_TRUE(g.Form1->Command1.enabled());
-    g.Form1->Command1.setEnabled(false);
+    testing_support::PlantTrainingOpen(g, false);
     w.play();
     EXPECT_EQ(w.games(0), 2);
     EXPECT_EQ(g.Form5->Label1[7].caption(), "2250");
@@ -374,14 +379,14 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
 {
     Week w;
     auto& g = w.g;
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form5->verletzt[1].setCaption("3");
+    g.career.life.health = Health::Injured;
+    g.career.life.weeksOut = 3;
     w.play();
-    const std::string fitness = g.Form1->Label3[5].caption();
+    const std::string fitness = testing_support::SkillText(g, 5);
     w.press();
-    EXPECT_EQ(g.Form5->verletzt[1].caption(), "2");
-    EXPECT_EQ(g.Form2->ausf, 2);
-    EXPECT_EQ(g.Form1->Label3[5].caption(), fitness);
+    EXPECT_EQ(g.career.life.weeksOut, 2);
+    EXPECT_EQ(g.career.cycle.weeksOut, 2);
+    EXPECT_EQ(testing_support::SkillText(g, 5), fitness);
 }
 
 TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
@@ -400,6 +405,6 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     EXPECT_EQ(std::to_string(record.nationalCoach), "20");
     EXPECT_EQ(std::to_string(record.press), "-20");
     EXPECT_EQ(g.career.week.matchday, 4);
-    EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
-    EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
+    EXPECT_EQ(g.career.nextMatch.matchday, 4);
+    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
 }

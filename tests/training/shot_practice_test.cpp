@@ -8,7 +8,7 @@
 #include "support/interrupted_hold.h"
 #include "top/main_window.h"
 #include "training/shot_practice_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 using testing_support::GameRig;
 
@@ -88,7 +88,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     Practice t;
     auto& tor = t.screen();
     auto& g = t.rig.g();
-    const auto skills = g.Form1->Label3[6].caption();
+    const auto skills = testing_support::SkillText(g, 6);
     const auto coach = std::to_string(g.career.record.coach);
     t.shoot(0, 0.25);
     t.shoot(1, 0.4);
@@ -101,7 +101,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_EQ(tor.bar.widthTwips(), 0);
     EXPECT_FALSE(tor.Image8.visible());
     EXPECT_EQ(tor.ere.caption(), "¡Pasó de largo!");
-    EXPECT_EQ(g.Form1->Label3[6].caption(), skills);
+    EXPECT_EQ(testing_support::SkillText(g, 6), skills);
     EXPECT_EQ(std::to_string(g.career.record.coach), coach);
 }
 

@@ -54,7 +54,7 @@ struct Training {
         }
         testing_support::PlantSkill(g, 6, total);
         quindaro::PrepareTrainingWeek(g);
-        t->Command1.setEnabled(true);
+        testing_support::PlantTrainingOpen(g, true);
     }
     void up(int skill, int steps = 1)
     {
@@ -69,6 +69,7 @@ struct Training {
         t->Command1.click();
     }
     std::string allotted(int i) { return t->Label5[i].caption(); }
+    quindaro::TrainingState& state() { return quindaro::Training(g); }
     std::array<int, 5> maxima()
     {
         std::array<int, 5> m{};
@@ -121,7 +122,7 @@ TEST(Training, TheFirstWeekIsClosedAndCostsTheCoachsFavour)
         const char* unchanged[5] = {"50", "40", "30", "20", "10"};
         for (int i = 0; i < 5; ++i) EXPECT_EQ(t.nT[i].caption(), unchanged[i]);
         EXPECT_EQ(t.nT[5].caption(), c.fitnessAfter);
-        EXPECT_EQ(t.dif, 0);
+        EXPECT_EQ(first.state().gain, 0);
         EXPECT_EQ(t.Picture1.picture(), coachPicture(1));
         EXPECT_TRUE(t.Picture1.visible());
         EXPECT_TRUE(t.nTb.visible());
@@ -138,8 +139,9 @@ TEST(Training, TheFirstWeekIsClosedAndCostsTheCoachsFavour)
 TEST(Training, TheNextWeekButtonOpensAFreshWeek)
 {
     Training week(60);
-    week.t->Label4.setCaption("x");
-    week.g.Form2->ausf = 0;
+    week.state().coachComment = "x";
+    quindaro::ShowTraining(week.g);
+    week.g.career.cycle.weeksOut = 0;
     // The next-week press's two steps for the training week.
     quindaro::ResetWeekFlags(week.g);
     quindaro::PrepareTrainingWeek(week.g);
@@ -170,7 +172,7 @@ TEST(Training, AllotmentFreezesWhenEveryPointIsSpent)
     week.up(0);
     EXPECT_EQ(week.allotted(2), "0");
     EXPECT_EQ(week.allotted(0), "3");
-    EXPECT_EQ(week.t->tfit, 4);
+    EXPECT_EQ(week.state().spentCounted, 4);
     // Lowering one allotment frees every button.
     week.down(1);
     EXPECT_EQ(week.allotted(1), "0");
@@ -178,8 +180,8 @@ TEST(Training, AllotmentFreezesWhenEveryPointIsSpent)
     EXPECT_EQ(week.maxima(), (std::array<int, 5>{5, 5, 5, 5, 5}));
     week.up(2);
     EXPECT_EQ(week.allotted(2), "1");
-    EXPECT_EQ(week.t->tschuss, 3);
-    EXPECT_EQ(week.t->ttor, 1);
+    EXPECT_EQ(week.state().allotmentCounted[0], 3);
+    EXPECT_EQ(week.state().allotmentCounted[2], 1);
 
     // No skill takes more than 5 points, however many are free.
     Training rich;
@@ -212,7 +214,7 @@ TEST(Training, GainsDrawnPerSkill)
         const int reseeds = week.rig.platform.random.randomizeCalls;
         week.run({c.draw, 0, 0, 0, 0}, 0);
         EXPECT_EQ(week.t->nT[0].caption(), std::to_string(c.after)) << c.skill << " " << c.points << " " << c.draw;
-        EXPECT_EQ(week.t->dif, c.after - c.skill) << c.skill << " " << c.points << " " << c.draw;
+        EXPECT_EQ(week.state().gain, c.after - c.skill) << c.skill << " " << c.points << " " << c.draw;
         // A capped skill reseeds once more before the next draw.
         EXPECT_EQ(week.rig.platform.random.randomizeCalls - reseeds, c.after == 100 ? 2 : 1);
         EXPECT_EQ(week.t->nT[6].caption(), std::to_string(c.after + 40 + 30 + 20 + 10 + 50));
@@ -244,9 +246,10 @@ TEST(Training, FitnessFollowsThePointsSpent)
         week.openWeek({50, 40, 30, 20, 10, c.fitness});
         int spent = 0;
         for (int v : c.allot) spent += v;
-        week.t->train.setCaption(std::to_string(spent + c.free));
+        week.state().weekPoints = spent + c.free;
+        quindaro::ShowTraining(week.g);
         for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
-        ASSERT_EQ(week.t->tfit, spent);
+        ASSERT_EQ(week.state().spentCounted, spent);
         week.run({0, 0, 0, 0, 0}, c.draw);
         EXPECT_EQ(week.t->nT[5].caption(), std::to_string(c.after)) << spent << " " << c.draw;
     }
@@ -277,7 +280,7 @@ TEST(Training, TheCoachJudgesTheGain)
         week.run({c.draw, 0, 0, 0, 0}, 0);
         auto& t = *week.t;
         SCOPED_TRACE(c.gain);
-        EXPECT_EQ(t.dif, c.gain);
+        EXPECT_EQ(week.state().gain, c.gain);
         EXPECT_EQ(t.Picture1.picture(), coachPicture(c.picture));
         EXPECT_EQ(t.Label4.caption(), c.comment);
         EXPECT_EQ(std::to_string(week.g.career.record.coach), c.coach);
@@ -308,7 +311,8 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
     for (const auto& c : cases) {
         Training week;
         week.openWeek({50, 40, 30, 20, 10, 80});
-        week.t->bonus[0].setCaption(c.bonus);
+        week.state().bonusPoints = std::stoi(c.bonus);
+        quindaro::ShowTraining(week.g);
         for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
         // A hard week drains him; the screen is opened again from the bar.
         testing_support::PlantSkill(week.g, 5, 10);
@@ -322,8 +326,8 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
         for (int i = 0; i < 5; ++i) EXPECT_EQ(week.allotted(i), c.after[static_cast<std::size_t>(i)]);
         EXPECT_EQ(t.Label5[5].caption(), c.free);
         week.run({0.99, 0.99, 0.99, 0.99, 0.99}, 0);
-        EXPECT_LE(t.tfit, std::stoi(t.train.caption()));
-        EXPECT_LE(t.dif, std::stoi(t.train.caption()));
+        EXPECT_LE(week.state().spentCounted, std::stoi(t.train.caption()));
+        EXPECT_LE(week.state().gain, std::stoi(t.train.caption()));
     }
 }
 
@@ -334,9 +338,9 @@ TEST(Training, PointsAddedAfterEverythingWasSpentWaitForALoweredAllotment)
     week.up(0, 4);
     ASSERT_EQ(week.maxima(), (std::array<int, 5>{4, 0, 0, 0, 0}));
     // Advice adds points to the week and to the free points.
-    for (auto* points : {&week.t->train, &week.t->Label5[5]}) {
-        points->setCaption(std::to_string(std::stoi(points->caption()) + 2));
-    }
+    week.state().weekPoints += 2;
+    week.state().freePoints += 2;
+    quindaro::ShowTraining(week.g);
     EXPECT_EQ(week.t->Label5[5].caption(), "2");
     week.up(1);
     EXPECT_EQ(week.allotted(1), "0");

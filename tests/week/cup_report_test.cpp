@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season_screen.h"
+#include "career/season_words.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "season/title_screen.h"
@@ -28,9 +28,9 @@ void SetTie(Career& t, const char* own, const char* other)
     m.tb.setCaption(own);
     m.ta.setCaption(other);
     m.aufg.setCaption("alineado");
-    m.chance = 3;
+    g.career.match.chances = 3;
     g.career.week.playerGoals = 0;
-    m.drawnOpponentIndex = 4;
+    g.career.cycle.drawnOpponentIndex = 4;
     g.career.profile.name = "Nico";
     g.erg->spa.setCaption("");
     g.erg->spaz.setCaption("");
@@ -61,21 +61,20 @@ TEST(CupReport, HeadlineAndRecordByResult)
         SCOPED_TRACE(std::string(c.own) + ":" + c.other + " round " + std::to_string(c.round));
         Career t(6, 2);
         auto& g = t.g;
-        auto& store = *g.Form3;
         SetTie(t, c.own, c.other);
         t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.g.career.cups.cupRound = static_cast<std::int16_t>(c.round);
         t.g.career.cups.cupTiesWon = static_cast<std::int16_t>(c.round - 1);
         g.titel->tpo.setCaption("");
-        store.wetpo.setCaption("Sigue en competición");
+        g.career.runs.cup = quindaro::CupRun::StillIn;
 
         quindaro::ReportCupMatch(g);
 
         EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Noticias de la Copa");
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
-        EXPECT_EQ(store.pogegner[c.round - 1].caption(), "Real Almadrén");
+        EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.cupTiesWon, c.won ? c.round : c.round - 1);
-        EXPECT_EQ(store.wetpo.caption(), c.won ? "Sigue en competición" : "Eliminado");
+        EXPECT_EQ(std::string(quindaro::CupRunWord(g.career.runs.cup)), c.won ? "Sigue en competición" : "Eliminado");
         EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Real Almadrén" : "");
         EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
         EXPECT_EQ(g.erg->spaz.caption(), "");
@@ -127,14 +126,13 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         Career t(6, 2);
         auto& g = t.g;
         auto& m = t.match();
-        auto& store = *g.Form3;
         SetTie(t, c.own, c.other);
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        store.wetin.setCaption(c.competition);
+        g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tie);
         m.Label2[1].setCaption(std::to_string(c.tie));
         t.g.career.cups.europeanTies = static_cast<std::int16_t>(c.tie - 1);
-        store.chpu.setCaption("9");
+        g.career.runs.championsPoints = 9;
         g.titel->tch.setCaption("");
         g.titel->tue.setCaption("");
 
@@ -142,14 +140,14 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
 
         EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Continental");
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
-        EXPECT_EQ(store.intgegner[c.tie - 1].caption(), "Real Almadrén");
+        EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.europeanTies, c.tie);
         EXPECT_EQ(g.titel->tch.caption(), c.champions);
         EXPECT_EQ(g.titel->tue.caption(), c.uefa);
         // Knock-out ties book no group points and give no verdict.
-        EXPECT_EQ(store.chpu.caption(), "9");
+        EXPECT_EQ(g.career.runs.championsPoints, 9);
         EXPECT_TRUE(t.rig.messages.empty());
-        EXPECT_EQ(store.wetin.caption(), c.competition);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.competition);
         EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
     }
 }
@@ -189,7 +187,7 @@ TEST(CupReport, TieDecidedOnPenalties)
             quindaro::ReportCupMatch(g, true);
             EXPECT_EQ(t.g.career.cups.cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
-            g.Form3->wetin.setCaption("Copa UEFA");
+            g.career.runs.european = quindaro::EuropeanRun::UefaCup;
             t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.round);
             m.Label2[1].setCaption(std::to_string(c.round));
             quindaro::ReportEuropeanMatch(g, true);
@@ -230,15 +228,14 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         Career t(6, 2);
         auto& g = t.g;
         auto& m = t.match();
-        auto& store = *g.Form3;
-        store.wetin.setCaption("Liga de Campeones");
-        store.chpu.setCaption("0");
+        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+        g.career.runs.championsPoints = 0;
         g.HZ->champpunkt = 0;
         t.g.career.cups.europeanTies = 0;
         for (int tie = 1; tie <= 3; ++tie) {
             const Leg& leg = c.ties[tie - 1];
             g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + leg.firstLegPoints);
-            store.chpu.setCaption(std::to_string(std::stoi(store.chpu.caption()) + leg.firstLegPoints));
+            g.career.runs.championsPoints += leg.firstLegPoints;
             SetTie(t, leg.own, leg.other);
             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
             t.g.career.cups.europeanRound = static_cast<std::int16_t>(tie);
@@ -253,8 +250,8 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         EXPECT_EQ(t.rig.messages[0].text, c.message);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(g.HZ->champpunkt, 0);
-        EXPECT_EQ(store.chpu.caption(), std::to_string(c.points));
-        EXPECT_EQ(store.wetin.caption(), c.through ? "Liga de Campeones" : "No clasificado");
+        EXPECT_EQ(g.career.runs.championsPoints, c.points);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.through ? "Liga de Campeones" : "No clasificado");
         EXPECT_EQ(t.g.career.cups.europeanTies, 3);
     }
 }
@@ -268,12 +265,12 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
     auto& m = t.match();
     SetTie(t, "2", "0");
     t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-    g.Form3->wetin.setCaption("Copa UEFA");
-    g.Form3->chpu.setCaption("0");
+    g.career.runs.european = quindaro::EuropeanRun::UefaCup;
+    g.career.runs.championsPoints = 0;
     t.g.career.cups.europeanRound = 3;
     m.Label2[1].setCaption("3");
     quindaro::ReportEuropeanMatch(g);
-    EXPECT_EQ(g.Form3->chpu.caption(), "0");
+    EXPECT_EQ(g.career.runs.championsPoints, 0);
     EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_TRUE(t.rig.messages.empty());
 }

@@ -14,6 +14,7 @@
 
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "match/match_screen.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
@@ -193,13 +194,13 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
         r.g.career.cups.inCup = 1;
         r.g.career.cups.inEurope = 1;
         r.g.career.cups.europeanRound = static_cast<std::int16_t>(c.rundeue);
-        r.store.wetin.setCaption(c.wetin);
+        r.g.career.runs.european = quindaro::EuropeanRunOf(c.wetin);
         r.play(c.own, c.other, 0);  // the league does not play: no draws
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.own << ":" << c.other << ", " << c.wetin
                                         << " round " << c.rundeue);
         EXPECT_EQ(r.g.career.cups.inCup, c.gewp);
         EXPECT_EQ(r.g.career.cups.inEurope, c.gewue);
-        EXPECT_EQ(r.store.wetin.caption(), c.wetinAfter);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(r.g.career.runs.european)), c.wetinAfter);
     }
 }
 

@@ -45,11 +45,14 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         t.rig.platform.sound.played.clear();
         g.erg->Command1.click();
         auto& life = *g.Form5;
+        life.show();
         EXPECT_EQ(life.Label1[16].caption(), name);
         EXPECT_EQ(life.Label1[11].caption(), "Casado con");
+        EXPECT_EQ(g.career.life.partner, name);
+        EXPECT_TRUE(g.career.life.married);
         EXPECT_EQ(g.Form2->Label1.caption(), "Casado con");
         EXPECT_EQ(life.zuf.caption(), c.mood) << name;
-        EXPECT_EQ(life.zufrieden, c.satisfaction) << name;
+        EXPECT_EQ(g.career.life.satisfaction, c.satisfaction) << name;
         EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;
         EXPECT_EQ(g.Form6->scfr.caption(), c.points) << name;
         EXPECT_FALSE(g.erg->Command1.visible()) << name;
@@ -73,11 +76,11 @@ TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
         auto& g = t.g;
         g.settings.soundsOff = c.soundaus != 0;
         g.Form6->scfr.setCaption("10");
-        const std::string status = g.Form5->Label1[11].caption();
+        const bool married = g.career.life.married;
         Propose(t, c.frau);
         t.rig.platform.sound.played.clear();
         g.erg->Command1.click();
-        EXPECT_EQ(g.Form5->Label1[11].caption(), status) << c.frau;
+        EXPECT_EQ(g.career.life.married, married) << c.frau;
         EXPECT_EQ(g.Form6->scfr.caption(), "10") << c.frau;
         EXPECT_TRUE(g.erg->Command1.visible()) << c.frau;
         EXPECT_EQ(t.rig.platform.sound.played, c.played) << c.frau;
@@ -92,7 +95,7 @@ TEST(Marriage, SoundsOffMarriesSilently)
     Propose(t, std::string(quindaro::PartnerCandidateTable[2].name));
     t.rig.platform.sound.played.clear();
     g.erg->Command1.click();
-    EXPECT_EQ(g.Form5->Label1[11].caption(), "Casado con");
+    EXPECT_TRUE(g.career.life.married);
     EXPECT_TRUE(t.rig.platform.sound.played.empty());
 }
 

@@ -8,7 +8,7 @@
 #include "career/national_team_screen.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -55,7 +55,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         t.g.career.nationalTeam.resigned = static_cast<std::int16_t>(c.resigned);
         t.g.career.nationalTeam.squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
-        EXPECT_DOUBLE_EQ(t.match().nat, c.standing) << c.rating << " " << c.total;
+        EXPECT_DOUBLE_EQ(t.g.career.cycle.nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
         EXPECT_EQ(g.national->team.caption(), c.team) << c.total << " at " << c.age;
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.kader) << c.total << " at " << c.age;
     }
@@ -67,7 +67,7 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
     auto& g = t.g;
     g.national->team.setCaption("Fijo en la selección");
     t.g.career.nationalTeam.squadLevel = 3;
-    t.match().nat = 100000.0;
+    t.g.career.cycle.nationalStanding = 100000.0;
     quindaro::NationalTeamLevel(g);
     EXPECT_EQ(g.national->team.caption(), "Fijo en la selección");
     EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 3);
@@ -102,14 +102,14 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         m.aufg.setCaption(c.status);
         testing_support::PlantSkill(g, 5, c.fitness);
         testing_support::PlantSkill(g, 6, 300);
-        g.Form5->fit = static_cast<std::int16_t>(c.coach);
+        g.career.life.coachHired = static_cast<std::int16_t>(c.coach);
         g.erg->spa.setCaption("old");
         g.erg->spaz.setCaption("old");
         m.weiter.show();
         m.cok.show();
         quindaro::ApplyMatchFatigue(g);
-        EXPECT_EQ(g.Form1->Label3[5].caption(), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
-        EXPECT_EQ(g.Form1->Label3[6].caption(), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(g.erg->spa.caption(), "");
         EXPECT_EQ(g.erg->spaz.caption(), "");
         EXPECT_FALSE(m.weiter.visible());
@@ -143,7 +143,7 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         auto& g = t.g;
         auto& record = g.career.record;
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) *r = 20;
-        t.match().chance = static_cast<std::int16_t>(c.chances);
+        t.g.career.match.chances = static_cast<std::int16_t>(c.chances);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);

@@ -7,11 +7,12 @@
 #include "platform/text.h"
 
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "platform/names.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+
+using quindaro::Health;
 
 using week_testing::Career;
 
@@ -37,10 +38,10 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     match.tb.setCaption(m.own);
     match.ta.setCaption(m.other);
     match.aufg.setCaption(m.status);
-    match.chance = static_cast<std::int16_t>(m.chances);
+    g.career.match.chances = static_cast<std::int16_t>(m.chances);
     g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);
     g.career.profile.name = "Nico";
-    g.Form5->verletzt[1].setCaption(m.weeks);
+    g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
     g.career.record.scorerGoals.at(12) = 7;
     g.erg->spa.setCaption("");
     g.erg->spaz.setCaption("");
@@ -176,14 +177,14 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.erg->spa.caption(), c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.erg->spaz.caption(), c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.match().chance, 0) << "the league report reads the chances once";
+        EXPECT_EQ(t.g.career.match.chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
         t.g.erg->spa.setCaption("stale");  // the national paper empties it without a goals line
         quindaro::ReportNationalMatch(t.g);
         EXPECT_EQ(t.g.erg->spa.caption(), c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.erg->spaz.caption(), c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.match().chance, c.m.chances) << "the national report leaves the chances";
+        EXPECT_EQ(t.g.career.match.chances, c.m.chances) << "the national report leaves the chances";
     }
 }
 
@@ -207,9 +208,9 @@ TEST(MatchReports, ARedCardsWeekTold)
     PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
     m.aufg.setCaption("recién sancionado");
-    g.Form5->verletzt[0].setCaption("sancionado");
-    g.Form5->verletzt[1].setCaption("1");
-    m.ausf = 1;
+    g.career.life.health = Health::Suspended;
+    g.career.life.weeksOut = 1;
+    g.career.cycle.weeksOut = 1;
     t.finishWeek(1, 0);
     const std::string& name = g.career.profile.name;
     EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido sancionado por 1 semana. ", 0), 0u)
@@ -217,7 +218,7 @@ TEST(MatchReports, ARedCardsWeekTold)
 
     t.playWeek();
     EXPECT_EQ(m.aufg.caption(), "sancionado");
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
+    EXPECT_EQ(g.career.life.health, Health::Fit);
     t.finishWeek(0, 0);
     EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su sanción. ");
     EXPECT_EQ(g.erg->spa.caption(), "");

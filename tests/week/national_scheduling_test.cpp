@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
@@ -23,10 +24,9 @@ constexpr const char* kNoQualification = "Eurocopa";
 // A career whose club stands in the next-match record with strength 80.
 void SetClubRecord(Career& t)
 {
-    auto& store = *t.g.Form3;
-    store.Label1[2].setCaption(t.g.career.profile.club);
-    store.Label1[3].setCaption("80");
-    store.Label1[9].setCaption("Partido en casa");
+    t.g.career.nextMatch.ownSide = t.g.career.profile.club;
+    t.g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(80);
+    t.g.career.nextMatch.venue = quindaro::Venue::Home;
     t.g.national->punktena.setCaption("7");
 }
 
@@ -44,7 +44,6 @@ TEST(NationalScheduling, CallUpByLevel)
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " r " + std::to_string(c.r));
         Career t(6, 2);
-        auto& m = t.match();
         SetClubRecord(t);
         t.g.national->wmem.setCaption(kNoQualification);
         t.g.career.week.matchday = 7;
@@ -55,7 +54,7 @@ TEST(NationalScheduling, CallUpByLevel)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.levelAfter);
         EXPECT_EQ(t.g.career.week.kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
-        EXPECT_EQ(m.specialMatchThisWeek, c.calledUp ? 1 : 0);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, c.calledUp ? 1 : 0);
         EXPECT_EQ(t.g.national->punktena.caption(), "7");
     }
 }
@@ -96,7 +95,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         national.nast.setCaption("120");
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 3;
-        m.uefavar = 0.0;
+        g.career.match.secondLegsDue = 0.0;
         t.rig.platform.random.push({0.0, c.rowDraw});
 
         quindaro::ScheduleNationalMatch(g);
@@ -104,24 +103,24 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         auto& names = c.world ? store.na : c.american == 1 ? store.naa : store.nae;
         auto& strengths = c.world ? store.nast : c.american == 1 ? store.naast : store.naest;
-        EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
-        EXPECT_EQ(store.Label1[8].caption(), strengths.list(c.row));
+        EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), strengths.list(c.row));
         EXPECT_EQ(national.nagegner[0].caption(), names.list(c.row));
         EXPECT_EQ(national.nagegner[1].caption(), strengths.list(c.row));
-        EXPECT_EQ(store.Label1[2].caption(), "Nación");
-        EXPECT_EQ(store.Label1[3].caption(), "120");
-        EXPECT_DOUBLE_EQ(m.altst.value(), 80);
+        EXPECT_EQ(g.career.nextMatch.ownSide, "Nación");
+        EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 120);
+        EXPECT_DOUBLE_EQ(g.career.match.clubStrength.value(), 80);
         const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
         EXPECT_EQ(m.Label2[0].caption(), title);
-        EXPECT_EQ(store.Label1[6].caption(), title);
+        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), title);
         EXPECT_EQ(m.Label2[1].caption(), c.number);
-        EXPECT_EQ(store.Label1[7].caption(), c.number);
+        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), c.number);
         EXPECT_EQ(national.freund.caption(), c.qualifier ? "Partido de clasificación" : "Partido amistoso");
         // A friendly takes the other venue; a qualifier keeps it.
-        EXPECT_EQ(store.Label1[9].caption(), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
-        EXPECT_DOUBLE_EQ(m.uefavar.value(), c.qualifier ? 1.0 : 0.0);
+        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
+        EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), c.qualifier ? 1.0 : 0.0);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
-        EXPECT_EQ(m.specialMatchThisWeek, 1);
+        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
         EXPECT_EQ(m.ta.caption(), "0");
@@ -162,9 +161,9 @@ TEST(NationalScheduling, OwnNationDrawn)
         t.g.career.nationalTeam.squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
         quindaro::ScheduleNationalMatch(g);
-        EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
+        EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
         EXPECT_EQ(g.national->nagegner[0].caption(), names.list(c.row));
-        EXPECT_NE(store.Label1[4].caption(), store.Label1[2].caption());
+        EXPECT_NE(g.career.nextMatch.opponent, g.career.nextMatch.ownSide);
     }
 }
 
@@ -186,7 +185,6 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.matchday) + " " + std::to_string(c.r));
         Career t(6, 2);
-        auto& m = t.match();
         SetClubRecord(t);
         t.g.national->wmem.setCaption(kQualification);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
@@ -196,8 +194,8 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.national->punktena.caption(), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(m.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.career.profile.club);
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch.ownSide, t.g.career.profile.club);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include "career/fixture_list.h"
@@ -67,22 +68,22 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         auto& setup = *g.Formstart;
         const int nr = setup.nr;
         const std::string club = g.career.profile.club;
-        store.Label1[6].setCaption(c.kind);
-        store.Label1[7].setCaption(c.matchday);
-        store.Label1[9].setCaption("Estadio");
-        store.Label1[2].setCaption("otro");
-        store.Label1[3].setCaption("1");
+        g.career.nextMatch.kind = quindaro::NextMatchKindOf(c.kind);
+        g.career.nextMatch.matchday = quindaro::MatchdayOf(c.matchday);
+        g.career.nextMatch.venue = quindaro::Venue::WorldCupStadium;  // no fixture gives it
+        g.career.nextMatch.ownSide = "otro";
+        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(1);
         setup.nr = 0;
         g.career.week.matchday = static_cast<std::int16_t>(c.counter);
         g.career.profile.strength = 77;
 
         g.erg->erg_Form_Activate();
 
-        EXPECT_EQ(store.Label1[9].caption(), c.venue ? c.venue : "Estadio");
+        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
         EXPECT_EQ(setup.nr, c.indexSet ? nr : 0);
         const bool league = std::string(c.kind) == "Partido";
-        EXPECT_EQ(store.Label1[2].caption(), league ? club : "otro");
-        EXPECT_EQ(store.Label1[3].caption(), league ? store.List4.list(t.last() - setup.nr) : "1");
+        EXPECT_EQ(g.career.nextMatch.ownSide, league ? club : "otro");
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), league ? store.List4.list(t.last() - setup.nr) : "1");
         EXPECT_EQ(g.erg->screenFrame().Label61.caption(), "77");
         EXPECT_EQ(g.erg->screenFrame().Label101.caption(), club);
         EXPECT_FALSE(g.Form11.object().isVisible());
@@ -93,10 +94,10 @@ TEST(NewsPage, ClubIndexOutOfStepGivesNoStrength)
 {
     Career t(6, 2);
     auto& g = t.g;
-    g.Form3->Label1[6].setCaption("Partido");
+    g.career.nextMatch.kind = quindaro::NextMatchKind::League;
     g.Formstart->nr = 12;  // past the league
     g.erg->erg_Form_Activate();
-    EXPECT_EQ(g.Form3->Label1[3].caption(), "");
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "");
 }
 
 TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
@@ -109,10 +110,10 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     ASSERT_TRUE(news.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &news);
     EXPECT_TRUE(g.Form2.object().isVisible());  // the page opens over the match screen
-    EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
-    EXPECT_EQ(g.Form3->Label1[7].caption(), "1");
-    EXPECT_EQ(g.Form3->Label1[9].caption(), "Partido fuera de casa");
-    EXPECT_EQ(g.Form3->Label1[2].caption(), g.career.profile.club);
+    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
+    EXPECT_EQ(g.career.nextMatch.matchday, 1);
+    EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
+    EXPECT_EQ(g.career.nextMatch.ownSide, g.career.profile.club);
     EXPECT_EQ(news.screenFrame().Label41.caption(), "Nico");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
 

@@ -73,9 +73,9 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
 {
     auto& g = t.g;
     auto& screen = *g.saison;
-    EXPECT_EQ(g.Form2->gesu, c.levelAfter);
+    EXPECT_EQ(g.career.cycle.salaryLevel, c.levelAfter);
     EXPECT_EQ(screen.fin.caption(), *c.verdict ? std::string(c.verdict) : std::string("antes"));
-    EXPECT_EQ(g.Form2->seasonGoalsRating, c.rating);
+    EXPECT_EQ(g.career.cycle.seasonGoalsRating, c.rating);
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
     EXPECT_EQ(g.Form5->Label1[6].caption(), std::to_string(salary));
@@ -114,7 +114,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         auto& g = t.g;
         SetGoals(t, c.rating);
         SetMoney(t);
-        g.Form2->gesu = static_cast<std::int16_t>(c.level);
+        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         g.saison->fin.setCaption("antes");
         g.career.week.matchday = 19;
         quindaro::StartWinterBreak(g);
@@ -148,7 +148,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         auto& g = t.g;
         SetGoals(t, c.rating);
         SetMoney(t);
-        g.Form2->gesu = static_cast<std::int16_t>(c.level);
+        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         g.saison->fin.setCaption("antes");
         // An offer, when one comes, from the strongest club but one.
         g.career.profile.club = "Club Propio";
@@ -226,8 +226,8 @@ TEST(SeasonBreaks, InterestLine)
         screen.wechsel.show();
         for (int i = 1; i <= 3; ++i) screen.we[i].show();
         screen.gehalt.setCaption("123");
-        g.Form2->gesu = static_cast<std::int16_t>(c.level);
-        g.Form2->seasonGoalsRating = static_cast<std::int16_t>(c.rating);
+        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
+        g.career.cycle.seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
         g.career.week.matchday = 12;
         quindaro::StartWinterBreak(g);
@@ -236,8 +236,8 @@ TEST(SeasonBreaks, InterestLine)
         EXPECT_EQ(screen.wechsel.visible(), nobody);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen.we[i].visible(), !nobody) << i;
         EXPECT_FALSE(screen.isVisible());
-        EXPECT_EQ(g.Form2->seasonGoalsRating, c.rating);
-        EXPECT_EQ(g.Form2->gesu, c.level);
+        EXPECT_EQ(g.career.cycle.seasonGoalsRating, c.rating);
+        EXPECT_EQ(g.career.cycle.salaryLevel, c.level);
         EXPECT_EQ(screen.gehalt.caption(), "123");
     }
 }
@@ -278,7 +278,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     auto& screen = *g.saison;
                     const std::string own = g.career.profile.club;
                     SetGoals(t, band.rating);
-                    g.Form2->gesu = static_cast<std::int16_t>(band.levelBefore);
+                    g.career.cycle.salaryLevel = static_cast<std::int16_t>(band.levelBefore);
                     screen.Steig.setCaption("0");
                     // A draw on the own club is drawn again: the next row.
                     const int drawn = j + offset;
@@ -292,7 +292,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                         quindaro::EndSeasonLargeLeague(g);
                     }
                     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-                    EXPECT_EQ(g.Form2->swe, ownDrawn ? again + offset : drawn);
+                    EXPECT_EQ(g.career.cycle.offerRow, ownDrawn ? again + offset : drawn);
                     const std::string& offered = screen.we[1].caption();
                     EXPECT_NE(offered, "");
                     EXPECT_NE(offered, own);
@@ -357,8 +357,8 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         auto& screen = *g.saison;
         g.career.profile.club = "Club Propio";
         SetGoals(t, c.rating);
-        g.Form2->gesu = static_cast<std::int16_t>(c.level);
-        g.Form2->swe = 77;
+        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
+        g.career.cycle.offerRow = 77;
         screen.Steig.setCaption("0");
         screen.we[1].setCaption("antes");
         if (c.offer) t.rig.platform.random.push({0.5});
@@ -366,7 +366,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(screen.we[0].caption(), c.line);
         EXPECT_EQ(screen.Steig.caption(), c.step);
-        EXPECT_EQ(g.Form2->swe, c.row);
+        EXPECT_EQ(g.career.cycle.offerRow, c.row);
         EXPECT_EQ(screen.we[1].caption() != "antes", c.offer);
         EXPECT_EQ(screen.Image1[0].visible(), c.offer);
     }

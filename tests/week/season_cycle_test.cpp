@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <iterator>
@@ -88,8 +89,8 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
         EXPECT_TRUE(m.start.visible());
         EXPECT_FALSE(m.Command1.visible());
-        EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(m.leagueOpponentIndex));
-        EXPECT_EQ(g.Form3->List3.list(m.leagueOpponentIndex), m.Label2[3].caption());
+        EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(g.career.cycle.leagueOpponentIndex));
+        EXPECT_EQ(g.Form3->List3.list(g.career.cycle.leagueOpponentIndex), m.Label2[3].caption());
         t.finishWeek(1, 0);
         EXPECT_EQ(t.g.career.week.matchday, matchday + 1);
         // The winter break opens over the news page in the week it is due;
@@ -111,7 +112,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     // opens over the news page with the final table.
     EXPECT_EQ(t.g.career.week.matchday, c.seasonEnd);
     EXPECT_EQ(m.Label2[3].caption(), others.back());
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "");
+    EXPECT_EQ(g.career.nextMatch.opponent, "");
     auto& breakScreen = g.saison.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
@@ -128,7 +129,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
-    EXPECT_EQ(g.Form3->Label1[4].caption(), "-");
+    EXPECT_EQ(g.career.nextMatch.opponent, "-");
     EXPECT_TRUE(g.erg.object().isVisible());
     g.titel->Command1.click();
     testing_support::NavIcon(*g.Form6, 4).click();
@@ -164,7 +165,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     auto& store = *g.Form3;
     t.g.career.cups.inCup = 1;
     t.g.career.cups.inEurope = 1;
-    store.wetin.setCaption("Copa UEFA");
+    g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     g.national->wmem.setCaption("Clasificación para la Eurocopa");
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
@@ -215,14 +216,14 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             ++cupWeeks;
             EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
             EXPECT_EQ(t.g.career.week.matchday, c + 1);
-            EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
         } else if (t.g.career.week.kind == quindaro::MatchKind::EuropeanCup) {
             europeanWeekCounters.push_back(c);
             ++europeanWeeks;
-            EXPECT_EQ(store.Label1[6].caption(), "Copa UEFA");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::UefaCup);
         } else {
             ++leagueWeeks;
-            EXPECT_EQ(store.Label1[6].caption(), "Partido");
+            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
         }
         if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
             EXPECT_EQ(t.g.career.week.matchday, 19);
@@ -246,8 +247,8 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(t.g.career.cups.europeanRound, 7);
     EXPECT_EQ(t.g.career.cups.europeanTies, 7);
     EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
-    EXPECT_EQ(store.pogegner[5].caption(), store.pokal.list(5));
-    EXPECT_EQ(store.intgegner[6].caption(), store.int_.list(21));
+    EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], store.pokal.list(5));
+    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], store.int_.list(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
@@ -293,7 +294,6 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         SCOPED_TRACE(c.name);
         Career t(c.country, c.club);
         auto& g = t.g;
-        auto& m = t.match();
         g.national->wmem.setCaption(quindaro::words::kWorldCupQualifying);
         const int end = calendar::LastMatchday(t.last());
         t.playWeek();
@@ -306,7 +306,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
             t.playWeek();
             if (counter == end - 1) {
                 // A good season at a level that draws offers.
-                m.gesu = 5;
+                g.career.cycle.salaryLevel = 5;
                 g.career.record.goals[0] = 20;
                 g.career.record.goals[1] = 0;
                 g.career.record.goals[2] = 0;
@@ -325,7 +325,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         EXPECT_EQ(endCounter, end - 1);
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
         EXPECT_EQ(g.national->qual.caption(), "no conseguida");
-        EXPECT_EQ(m.swe, c.offeredRow);
+        EXPECT_EQ(g.career.cycle.offerRow, c.offeredRow);
         EXPECT_TRUE(g.saison->wechsel.visible());
     }
 }

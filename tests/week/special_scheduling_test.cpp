@@ -6,6 +6,7 @@
 
 #include <string>
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -46,14 +47,14 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         auto& m = t.match();
         auto& store = *g.Form3;
         ASSERT_EQ(store.pokal.listCount(), 45);
-        ASSERT_EQ(store.pokal.list(c.ownEntry), store.Label1[2].caption());
+        ASSERT_EQ(store.pokal.list(c.ownEntry), g.career.nextMatch.ownSide);
         t.g.career.cups.inCup = 1;
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.cupRound = static_cast<std::int16_t>(c.beaten.size());
         for (std::size_t k = 0; k < c.beaten.size(); ++k) {
-            store.pogegner[static_cast<int>(k)].setCaption(store.pokal.list(c.beaten[k]));
+            g.career.runs.cupRivals[k] = store.pokal.list(c.beaten[k]);
         }
-        store.Label1[9].setCaption("Partido en casa");
+        g.career.nextMatch.venue = quindaro::Venue::Home;
         m.start.hide();
         m.tb.setCaption("2");
         for (double r : c.draws) t.rig.platform.random.push({r});
@@ -61,18 +62,18 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         quindaro::ScheduleCupMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(m.drawnOpponentIndex, c.entry);
-        EXPECT_EQ(store.Label1[4].caption(), store.pokal.list(c.entry));
-        EXPECT_EQ(store.Label1[8].caption(), store.pokalst.list(c.entry));
+        EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
+        EXPECT_EQ(g.career.nextMatch.opponent, store.pokal.list(c.entry));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), store.pokalst.list(c.entry));
         const std::string round = std::to_string(c.beaten.size() + 1);
         EXPECT_EQ(t.g.career.cups.cupRound, static_cast<int>(c.beaten.size()) + 1);
         EXPECT_EQ(m.Label2[1].caption(), round);
-        EXPECT_EQ(store.Label1[7].caption(), round);
+        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), round);
         EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
-        EXPECT_EQ(store.Label1[6].caption(), "Partido de Copa");
-        EXPECT_EQ(store.Label1[9].caption(), "Partido fuera de casa");
+        EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
+        EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::Cup);
-        EXPECT_EQ(m.specialMatchThisWeek, 1);
+        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
         EXPECT_EQ(m.ta.caption(), "0");
@@ -95,15 +96,14 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             SCOPED_TRACE("round " + std::to_string(k + 1) + (beatenLast ? ", drawn club beaten last" : ", drawn club next"));
             Career t(kAustria, 2);
             auto& g = t.g;
-            auto& m = t.match();
             auto& store = *g.Form3;
             t.g.career.cups.inCup = 1;
             t.g.career.week.matchday = static_cast<std::int16_t>(round.matchday);
             t.g.career.cups.cupRound = static_cast<std::int16_t>(k);
             // earlier rounds' clubs from the end of the field, never drawn here
-            for (int e = 0; e < k; ++e) store.pogegner[e].setCaption(store.pokal.list(40 + e));
+            for (int e = 0; e < k; ++e) g.career.runs.cupRivals[static_cast<std::size_t>(e)] = store.pokal.list(40 + e);
             const std::string drawn = store.pokal.list(round.firstEntry);
-            store.pogegner[beatenLast ? k - 1 : k].setCaption(drawn);
+            g.career.runs.cupRivals[static_cast<std::size_t>(beatenLast ? k - 1 : k)] = drawn;
             t.rig.platform.random.push({0.0});
             if (beatenLast) t.rig.platform.random.push({0.5});
 
@@ -111,10 +111,10 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
 
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             if (beatenLast) {
-                EXPECT_NE(store.Label1[4].caption(), drawn);
+                EXPECT_NE(g.career.nextMatch.opponent, drawn);
             } else {
-                EXPECT_EQ(m.drawnOpponentIndex, round.firstEntry);
-                EXPECT_EQ(store.Label1[4].caption(), drawn);
+                EXPECT_EQ(g.career.cycle.drawnOpponentIndex, round.firstEntry);
+                EXPECT_EQ(g.career.nextMatch.opponent, drawn);
             }
         }
     }
@@ -131,20 +131,19 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         SCOPED_TRACE(c.matchday);
         Career t(kAustria, 2);
         auto& m = t.match();
-        auto& store = *t.g.Form3;
         t.g.career.cups.inCup = static_cast<std::int16_t>(c.stillIn);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.g.career.cups.cupRound = 2;
-        store.Label1[4].setCaption("Rival");
-        store.Label1[9].setCaption("Partido en casa");
+        t.g.career.nextMatch.opponent = "Rival";
+        t.g.career.nextMatch.venue = quindaro::Venue::Home;
         m.tb.setCaption("3");
         quindaro::ScheduleCupMatch(t.g);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cups.cupRound, 2);
-        EXPECT_EQ(m.specialMatchThisWeek, 0);
-        EXPECT_EQ(store.Label1[4].caption(), "Rival");
-        EXPECT_EQ(store.Label1[9].caption(), "Partido en casa");
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
+        EXPECT_EQ(t.g.career.nextMatch.venue, quindaro::Venue::Home);
         EXPECT_EQ(m.tb.caption(), "3");
     }
 }
@@ -152,14 +151,14 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
 // The venue of the cup tie is the other one than the record holds.
 TEST(CupScheduling, VenueFlips)
 {
-    for (const char* venue : {"Partido en casa", "Partido fuera de casa", "Estadio"}) {
+    for (const char* venue : {"Partido en casa", "Partido fuera de casa", "Estadio del Mundial"}) {
         Career t(kAustria, 2);
         t.g.career.cups.inCup = 1;
         t.g.career.week.matchday = 1;
-        t.g.Form3->Label1[9].setCaption(venue);
+        t.g.career.nextMatch.venue = quindaro::VenueOf(venue);
         t.rig.platform.random.push({0.0});
         quindaro::ScheduleCupMatch(t.g);
-        EXPECT_EQ(t.g.Form3->Label1[9].caption(),
+        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch.venue)),
                   std::string(venue) == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
     }
 }
@@ -196,37 +195,37 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         auto& store = *g.Form3;
         ASSERT_EQ(store.int_.listCount(), 30);
         t.g.career.cups.inEurope = 1;
-        store.wetin.setCaption(c.competition);
+        g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tiesBefore);
-        if (c.ownEntry >= 0) store.Label1[2].setCaption(store.int_.list(c.ownEntry));
+        if (c.ownEntry >= 0) g.career.nextMatch.ownSide = store.int_.list(c.ownEntry);
         for (std::size_t k = 0; k < c.met.size(); ++k) {
-            store.intgegner[static_cast<int>(k)].setCaption(store.int_.list(c.met[k]));
+            g.career.runs.europeanRivals[k] = store.int_.list(c.met[k]);
         }
-        store.Label1[9].setCaption("Partido en casa");
-        m.uefavar = 0.0;
+        g.career.nextMatch.venue = quindaro::Venue::Home;
+        g.career.match.secondLegsDue = 0.0;
         for (double r : c.draws) t.rig.platform.random.push({r});
 
         quindaro::ScheduleEuropeanMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(m.drawnOpponentIndex, c.entry);
-        EXPECT_EQ(store.Label1[4].caption(), store.int_.list(c.entry));
-        EXPECT_EQ(store.Label1[8].caption(), store.intst.list(c.entry));
+        EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
+        EXPECT_EQ(g.career.nextMatch.opponent, store.int_.list(c.entry));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), store.intst.list(c.entry));
         const std::string tie = std::to_string(c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups.europeanRound, c.tiesBefore + 1);
         EXPECT_EQ(m.Label2[1].caption(), tie);
-        EXPECT_EQ(store.Label1[7].caption(), tie);
+        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), tie);
         EXPECT_EQ(m.Label2[0].caption(), c.competition);
-        EXPECT_EQ(store.Label1[6].caption(), c.competition);
+        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), c.competition);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
-        EXPECT_EQ(m.specialMatchThisWeek, 1);
-        EXPECT_DOUBLE_EQ(m.uefavar.value(), 1.0);
+        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
+        EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), 1.0);
         EXPECT_TRUE(m.start.visible());
         // The venue is left to the week's alternation.
-        EXPECT_EQ(store.Label1[9].caption(), "Partido en casa");
+        EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Home);
     }
 }
 
@@ -250,20 +249,19 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         SCOPED_TRACE(c.name);
         Career t(kAustria, 2);
         auto& m = t.match();
-        auto& store = *t.g.Form3;
         t.g.career.cups.inEurope = static_cast<std::int16_t>(c.inEurope);
-        store.wetin.setCaption(c.competition);
+        t.g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.cu);
-        store.Label1[4].setCaption("Rival");
+        t.g.career.nextMatch.opponent = "Rival";
         m.tb.setCaption("3");
         quindaro::ScheduleEuropeanMatch(t.g);
         EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.cu);
         EXPECT_EQ(t.g.career.cups.europeanRound, c.cu);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(m.specialMatchThisWeek, 0);
-        EXPECT_EQ(store.Label1[4].caption(), "Rival");
+        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
         EXPECT_EQ(m.tb.caption(), c.goalsReset ? "0" : "3");
     }
 }

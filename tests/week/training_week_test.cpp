@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -21,18 +24,18 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& tr = *t.g.Form1;
+        auto& state = quindaro::Training(t.g);
         testing_support::PlantSkill(t.g, 5, c.fitness);
-        tr.bonus[0].setCaption("4");
-        tr.train.setCaption("12");
-        for (int i = 0; i <= 4; ++i) {
-            tr.UpDown1[i].setMax(2);
-            tr.UpDown1[i].setEnabled(false);
-        }
-        tr.Label5[1].setCaption("2");
-        tr.tschnell = 2;
-        tr.tfit = 2;
-        tr.Picture1.show();
-        tr.Label4.setCaption("Bien hecho");
+        state.bonusPoints = 4;
+        state.weekPoints = 12;
+        state.allotmentOpen = {};
+        state.allotted[1] = 2;
+        state.allotmentCounted[1] = 2;
+        state.spentCounted = 2;
+        state.coachShown = true;
+        state.coachComment = "Bien hecho";
+        quindaro::ShowTraining(t.g);
+        for (int i = 0; i <= 4; ++i) tr.UpDown1[i].setMax(2);
         quindaro::PrepareTrainingWeek(t.g);
         EXPECT_EQ(tr.punkte[7].caption(), c.points) << c.fitness;
         EXPECT_EQ(tr.bonus[0].caption(), "0");
@@ -43,8 +46,8 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
             EXPECT_EQ(tr.UpDown1[i].max(), 5) << i;
             EXPECT_TRUE(tr.UpDown1[i].enabled()) << i;
         }
-        EXPECT_EQ(tr.tschuss + tr.tschnell + tr.ttor + tr.tclever + tr.tstandart, 0);
-        EXPECT_EQ(tr.tfit, 0);
+        EXPECT_EQ(state.allotmentCounted, (std::array<std::int16_t, 5>{}));
+        EXPECT_EQ(state.spentCounted, 0);
         EXPECT_FALSE(tr.Picture1.visible());
         EXPECT_EQ(tr.Label4.caption(), "¡A ver qué tal rindes en el entrenamiento!");
     }
@@ -65,11 +68,11 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         t.finishWeek();
         t.playWeek();
         t.match().aufg.setCaption("alineado");
-        t.match().ausf = static_cast<std::int16_t>(c.out);
+        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
-        g.Form1->bonus[0].setCaption("3");
+        quindaro::Training(g).bonusPoints = 3;
         t.finishWeek(1, 1);
-        EXPECT_EQ(g.Form1->Label3[5].caption(), "20");
+        EXPECT_EQ(testing_support::SkillText(g, 5), "20");
         EXPECT_EQ(g.Form1->punkte[7].caption(), "2");
         EXPECT_EQ(g.Form1->train.caption(), "2");
         EXPECT_EQ(g.Form1->bonus[0].caption(), "0");

@@ -14,7 +14,7 @@
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/weekly_cycle.h"
 
 namespace week_testing {
@@ -53,7 +53,7 @@ struct Career {
     // the match screen shows the week's match.
     void playWeek()
     {
-        g.Form1->Command1.setEnabled(false);
+        testing_support::PlantTrainingOpen(g, false);
         rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
         auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
         ASSERT_NE(top, nullptr) << "no navigation bar on top";

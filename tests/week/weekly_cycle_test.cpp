@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/season_words.h"
 #include "platform/text.h"
 
 #include <string>
@@ -12,14 +13,15 @@
 #include "career/season_screen.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
 #include "training/career_score_screen.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+
+using quindaro::Health;
 
 using week_testing::Career;
 
@@ -57,12 +59,12 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         Career t(6, 2);
         auto& m = t.match();
         m.Label2[4].setCaption(c.venue);
-        m.chance = 2;
+        t.g.career.match.chances = 2;
         m.toran.setCaption("gol");
         t.g.career.week.playerGoals = 2;
         quindaro::ResetMatchCounters(t.g);
-        EXPECT_EQ(t.g.Form3->Label1[9].caption(), c.next) << c.venue;
-        EXPECT_EQ(m.chance, 0);
+        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch.venue)), c.next) << c.venue;
+        EXPECT_EQ(t.g.career.match.chances, 0);
         EXPECT_EQ(m.toran.caption(), "");
         EXPECT_EQ(t.g.career.week.playerGoals, 0);
     }
@@ -76,42 +78,42 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     t.playWeek();
     t.finishWeek();
     t.playWeek();
-    EXPECT_TRUE(m.weekPrepared);
+    EXPECT_TRUE(g.career.cycle.prepared);
     m.MoodImage(6).show();
     m.Image1.hide();
-    m.kickoffDone = 1;
+    g.career.match.kickoffDone = 1;
     m.Image8.setWidthTwips(11070);
-    m.abc = 90;
+    g.career.match.nextMinute = 90;
     m.cf.setCaption("Club");
-    m.matchYellowCards = 1;
+    g.career.match.yellowCards = 1;
     m.Label2[11].setCaption("120");
     g.HZ->Label5.setCaption("Prórroga");
     g.career.week.wentToPenalties = true;
-    g.Form5->verletzt[0].setCaption("sancionado");
+    g.career.life.health = Health::Suspended;
     t.finishWeek(2, 0);
-    EXPECT_EQ(m.kickoffDone, 0);
+    EXPECT_EQ(g.career.match.kickoffDone, 0);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
     EXPECT_EQ(m.Image8.widthTwips(), 15);
-    EXPECT_EQ(m.abc, 0);
+    EXPECT_EQ(g.career.match.nextMinute, 0);
     EXPECT_EQ(m.cf.caption(), "");
-    EXPECT_EQ(m.matchYellowCards, 0);
+    EXPECT_EQ(g.career.match.yellowCards, 0);
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");
     EXPECT_EQ(g.HZ->Label5.caption(), "Descanso");
     EXPECT_FALSE(g.career.week.wentToPenalties);
-    EXPECT_FALSE(m.weekPrepared);
-    EXPECT_TRUE(g.Form1->Command1.enabled());
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "sano");
-    EXPECT_EQ(m.specialMatchThisWeek, 0);
+    EXPECT_FALSE(g.career.cycle.prepared);
+    EXPECT_TRUE(quindaro::Training(g).open);
+    EXPECT_EQ(g.career.life.health, Health::Fit);
+    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
 
     // A player still out keeps his status and the training stays shut.
     t.playWeek();
-    m.ausf = 2;
-    g.Form5->verletzt[0].setCaption("lesionado");
-    g.Form1->Command1.setEnabled(false);
+    g.career.cycle.weeksOut = 2;
+    g.career.life.health = Health::Injured;
+    testing_support::PlantTrainingOpen(g, false);
     t.finishWeek();
-    EXPECT_EQ(g.Form5->verletzt[0].caption(), "lesionado");
-    EXPECT_FALSE(g.Form1->Command1.enabled());
+    EXPECT_EQ(g.career.life.health, Health::Injured);
+    EXPECT_FALSE(quindaro::Training(g).open);
 }
 
 // Matchday 0 with a club-cup place: the press goes into the club cup and
@@ -127,15 +129,15 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     t.g.career.cups.europeanTies = 1;
     g.career.record.coach = 25;
     const std::string headline = g.erg->ueber.caption();
-    g.Form1->Command1.setEnabled(false);
+    testing_support::PlantTrainingOpen(g, false);
     t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
     m.Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_EQ(t.g.career.cups.cupTiesWon, 0);
     EXPECT_EQ(t.g.career.cups.europeanTies, 0);
     EXPECT_EQ(std::to_string(g.career.record.coach), "20");
-    EXPECT_TRUE(g.Form1->Command1.enabled());
-    EXPECT_FALSE(m.weekPrepared);
+    EXPECT_TRUE(quindaro::Training(g).open);
+    EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_FALSE(g.erg.object().isVisible());
     EXPECT_EQ(g.erg->ueber.caption(), headline);
     auto& cup = *g.uicup;
@@ -176,39 +178,38 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
         t.finishWeek(1, 1);
     }
     ASSERT_EQ(t.g.career.week.matchday, 6);
-    const std::string opponent = store.Label1[4].caption();
+    const std::string opponent = g.career.nextMatch.opponent;
 
     // After league matchday 6 a scheduling phase sets the week's cup match.
     t.playWeek();
-    m.specialMatchThisWeek = 1;
+    g.career.cycle.specialMatchThisWeek = 1;
     t.finishWeek(1, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
-    EXPECT_EQ(store.Label1[7].caption(), "6");
-    EXPECT_EQ(store.Label1[4].caption(), opponent);
-    EXPECT_EQ(m.specialMatchThisWeek, 0);
+    EXPECT_EQ(g.career.nextMatch.matchday, 6);
+    EXPECT_EQ(g.career.nextMatch.opponent, opponent);
+    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
 
     // The cup match is played; the next press brings the next league
     // matchday, 7, which the cup week did not use.
-    store.Label1[6].setCaption("Partido de Copa");
+    g.career.nextMatch.kind = quindaro::NextMatchKind::Cup;
     t.playWeek();
     t.g.career.week.kind = quindaro::MatchKind::Cup;
     m.Label2[0].setCaption("Partido de Copa");
     t.finishWeek(2, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-    EXPECT_EQ(store.Label1[6].caption(), "Partido");
-    EXPECT_EQ(store.Label1[7].caption(), "7");
+    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
+    EXPECT_EQ(g.career.nextMatch.matchday, 7);
     EXPECT_EQ(m.Label2[0].caption(), "Partido");
     EXPECT_EQ(m.Label2[1].caption(), "7");
-    EXPECT_EQ(store.Label1[4].caption(), store.List3.list(m.leagueOpponentIndex));
-    EXPECT_NE(store.Label1[4].caption(), opponent);
+    EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(g.career.cycle.leagueOpponentIndex));
+    EXPECT_NE(g.career.nextMatch.opponent, opponent);
 }
 
 TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
     t.playWeek();
     t.finishWeek();
     while (t.g.career.week.matchday < 18) {
@@ -216,7 +217,7 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
         t.finishWeek();
     }
     t.playWeek();
-    m.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
+    g.career.cycle.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
     g.saison->Command1.setCaption("sin receso");
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 19);

@@ -1,0 +1,117 @@
+#include "career/season_words.h"
+
+#include "game/stored_words.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+const char* EuropeanRunWord(EuropeanRun run)
+{
+    switch (run) {
+    case EuropeanRun::NotQualified: return words::kNoEuropeanCup;
+    case EuropeanRun::ChampionsLeague: return words::kChampionsLeague;
+    case EuropeanRun::UefaCup: break;
+    }
+    return words::kUefaCup;
+}
+
+EuropeanRun EuropeanRunOf(const std::string& word)
+{
+    if (word == words::kNoEuropeanCup) return EuropeanRun::NotQualified;
+    if (word == words::kChampionsLeague) return EuropeanRun::ChampionsLeague;
+    return EuropeanRun::UefaCup;
+}
+
+const char* CupRunWord(CupRun run) { return run == CupRun::StillIn ? words::kStillInCup : words::kOutOfCup; }
+
+CupRun CupRunOf(const std::string& word) { return word == words::kStillInCup ? CupRun::StillIn : CupRun::Out; }
+
+namespace {
+
+struct KindWord {
+    NextMatchKind kind;
+    const char* word;
+};
+constexpr KindWord kKindWords[] = {
+    {NextMatchKind::League, "Partido"},
+    {NextMatchKind::Cup, "Partido de Copa"},
+    {NextMatchKind::ChampionsLeague, words::kChampionsLeague},
+    {NextMatchKind::UefaCup, words::kUefaCup},
+    {NextMatchKind::Qualifier, words::kQualifierMatch},
+    {NextMatchKind::International, words::kInternationalMatch},
+    {NextMatchKind::EuroCup, words::kEuroCupMatch},
+    {NextMatchKind::WorldCup, words::kWorldCupMatch},
+    {NextMatchKind::InterCup, words::kInterCup},
+};
+
+struct VenueWordOf {
+    Venue venue;
+    const char* word;
+};
+constexpr VenueWordOf kVenueWords[] = {
+    {Venue::Home, words::kHomeMatch},
+    {Venue::Away, words::kAwayMatch},
+    {Venue::EuroCupStadium, words::kEuroCupStadium},
+    {Venue::WorldCupStadium, words::kWorldCupStadium},
+};
+
+template <class Table, class Value>
+const char* WordIn(const Table& table, Value v, const char* otherwise)
+{
+    for (const auto& [value, word] : table) {
+        if (value == v) return word;
+    }
+    return otherwise;
+}
+
+template <class Table, class Value>
+Value ValueIn(const Table& table, const std::string& word, Value otherwise)
+{
+    for (const auto& [value, w] : table) {
+        if (word == w) return value;
+    }
+    return otherwise;
+}
+
+}  // namespace
+
+const char* NextMatchKindWord(NextMatchKind kind) { return WordIn(kKindWords, kind, words::kInternationalMatch); }
+
+NextMatchKind NextMatchKindOf(const std::string& word)
+{
+    return ValueIn(kKindWords, word, NextMatchKind::International);
+}
+
+const char* VenueWord(Venue venue) { return WordIn(kVenueWords, venue, words::kAwayMatch); }
+
+Venue VenueOf(const std::string& word) { return ValueIn(kVenueWords, word, Venue::Away); }
+
+std::string StrengthText(const RecordStrength& s)
+{
+    switch (s.known) {
+    case RecordStrength::Known::Number: return platform::numText(s.value);
+    case RecordStrength::Known::Blank: return "";
+    case RecordStrength::Known::NotYet: break;
+    }
+    return words::kNoValue;
+}
+
+RecordStrength StrengthOf(const std::string& text)
+{
+    if (text.empty()) return {RecordStrength::Known::Blank, 0};
+    if (!platform::readsAsNumber(text)) return {};
+    return RecordStrength::Of(static_cast<int>(platform::floorInt(platform::val(text))));
+}
+
+std::string MatchdayText(const std::optional<int>& matchday)
+{
+    return matchday ? platform::numText(*matchday) : std::string(words::kNoMatchday);
+}
+
+std::optional<int> MatchdayOf(const std::string& text)
+{
+    if (text == words::kNoMatchday) return std::nullopt;
+    return static_cast<int>(platform::floorInt(platform::val(text)));
+}
+
+}  // namespace quindaro

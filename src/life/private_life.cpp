@@ -1,0 +1,56 @@
+#include "life/private_life.h"
+
+#include <iterator>
+
+#include "game/game.h"
+#include "platform/text.h"
+#include "training/career_score_screen.h"
+
+namespace quindaro {
+
+// The partner's mood by her satisfaction 0..7, with its picture.
+const PartnerMood kPartnerMoods[8] = {
+    {"enfadada", 10},      {"insatisfecha", 11}, {"normal", 11},     {"contenta", 12},
+    {"muy contenta", 13}, {"feliz", 14},        {"muy feliz", 15},  {"absolutamente feliz", 16},
+};
+
+const std::string_view kMoodWords[9] = {
+    words::kNoValue,     kPartnerMoods[0].mood, kPartnerMoods[1].mood, kPartnerMoods[2].mood, kPartnerMoods[3].mood,
+    kPartnerMoods[4].mood, kPartnerMoods[5].mood, kPartnerMoods[6].mood, kPartnerMoods[7].mood,
+};
+
+std::optional<std::int16_t> MoodOfWord(std::string_view word)
+{
+    for (std::size_t i = 0; i < std::size(kMoodWords); ++i) {
+        if (kMoodWords[i] == word) return static_cast<std::int16_t>(static_cast<int>(i) - 1);
+    }
+    return std::nullopt;
+}
+
+std::string_view MoodWord(std::int16_t mood)
+{
+    return mood >= 0 && mood <= 7 ? kMoodWords[static_cast<std::size_t>(mood) + 1] : kMoodWords[0];
+}
+
+void SetPartnerMood(PrivateLifeState& life)
+{
+    if (!life.married || life.satisfaction < 0) return;
+    life.mood = life.satisfaction > 7 ? std::int16_t{7} : life.satisfaction;
+}
+
+void TickPrivateCoach(PrivateLifeState& life, bool ticked)
+{
+    // Hiring costs nothing at once: each pay day books the charge.
+    life.coachTicked = ticked;
+    life.coachHired = ticked ? 1 : 0;
+    life.coachCharge = ticked ? -static_cast<double>(kPrivateCoachFee) : 0;
+}
+
+void ScoreTheFortune(Game& g)
+{
+    auto& score = *g.Form6;
+    score.scve.setCaption(platform::numText(platform::roundHalfEven(g.career.money.fortune / 10000)));
+    score.totalscore();
+}
+
+}  // namespace quindaro

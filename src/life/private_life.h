@@ -1,0 +1,48 @@
+#pragma once
+// The private life's rules: the partner's mood, the private coach and the
+// score points the family and the fortune bring.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "game/stored_words.h"
+#include "state/career.h"
+
+namespace quindaro {
+
+class Game;
+
+struct PartnerMood {
+    const char* mood;
+    int image;  // in the private-life screen's image list
+};
+// The partner's mood by her satisfaction 0..7 (more counts as 7).
+extern const PartnerMood kPartnerMoods[8];
+
+// What the private coach costs a week while he is hired.
+inline constexpr long long kPrivateCoachFee = 700;
+
+// The words saved games hold for the marital status, single first, and
+// for the partner's mood: kNoValue while single, then the moods in order.
+inline constexpr std::string_view kSingle = "soltero";
+inline constexpr std::string_view kMaritalWords[] = {kSingle, words::kMarriedTo};
+extern const std::string_view kMoodWords[9];
+
+// The mood row a saved word names (kNoMood for kNoValue), if any.
+std::optional<std::int16_t> MoodOfWord(std::string_view word);
+// The word a mood row is saved as.
+std::string_view MoodWord(std::int16_t mood);
+
+// A married player's partner takes the mood of her satisfaction (from 0;
+// a single player's mood stays as it is).
+void SetPartnerMood(PrivateLifeState& life);
+
+// Ticking or unticking the private coach's box.
+void TickPrivateCoach(PrivateLifeState& life, bool ticked);
+
+// The fortune's score points (a tenth of a thousandth of the fortune) and
+// the verdict, as each change of the private life brings them.
+void ScoreTheFortune(Game& g);
+
+}  // namespace quindaro
