@@ -258,8 +258,8 @@ private:
             g_.stage().dispatch([stuck] { stuck->hide(); });
         }
         auto* bar = dynamic_cast<quindaro::FramedScreen*>(top());
-        if (!bar || !bar->Image2000.exists(icon) || !shown(bar->Image2000[icon])) return false;
-        auto& image = bar->Image2000[icon];
+        if (!bar || !bar->screenFrame().Image2000.exists(icon) || !shown(bar->screenFrame().Image2000[icon])) return false;
+        auto& image = bar->screenFrame().Image2000[icon];
         if (timed) {
             measure(image.fullName(), [&] { image.click(); });
         } else {

@@ -3,7 +3,7 @@
 // number, games and goals per competition, and the league's scorer table,
 // as the career's record holds them.
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 
 namespace quindaro {
 

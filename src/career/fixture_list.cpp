@@ -6,7 +6,7 @@
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"

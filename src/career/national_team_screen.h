@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 
 namespace quindaro {
 

@@ -3,7 +3,7 @@
 // international status. Its lists and labels are also the season store that
 // the whole game reads and writes.
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 
 namespace quindaro {
 

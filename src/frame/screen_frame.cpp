@@ -16,21 +16,17 @@ constexpr int kHeaderTop = 20;
 constexpr int kValueTop = 44;
 }  // namespace
 
-FramedScreen::FramedScreen(Game& g, std::string name)
-    : Form(g.stage(), std::move(name)), Label26(*this, "Label26"), Label27(*this, "Label27"),
-      Label25(*this, "Label25"), Label28(*this, "Label28"), Label29(*this, "Label29"), Label41(*this, "Label41"),
-      Label81(*this, "Label81"), Label51(*this, "Label51"), Label101(*this, "Label101"), Label61(*this, "Label61"),
-      Picture3(*this, "Picture3"), Image2000(*this, "Image2000", 10), g_(g)
+ScreenFrame::ScreenFrame(platform::Form& screen, Game& g)
+    : Label26(screen, "Label26"), Label27(screen, "Label27"), Label25(screen, "Label25"), Label28(screen, "Label28"),
+      Label29(screen, "Label29"), Label41(screen, "Label41"), Label81(screen, "Label81"), Label51(screen, "Label51"),
+      Label101(screen, "Label101"), Label61(screen, "Label61"), Picture3(screen, "Picture3"),
+      Image2000(screen, "Image2000", 10)
 {
-    Image2000.onClick = [this](int i) { Image2000_Click(i); };
+    Image2000.onClick = [&g](int i) { g.navigate(i); };
 }
 
-void FramedScreen::designFrame(const std::string& background)
+void ScreenFrame::design()
 {
-    move(0, 0, 1024, 768);
-    setPicture(background);
-    setKeyPreview(true);
-
     auto caption = [](platform::Label& l, int x, int w, const char* text) {
         layout::text(l, x, kHeaderTop, w, 18, text, 9, colors::kMuted);
     };
@@ -54,18 +50,33 @@ void FramedScreen::designFrame(const std::string& background)
     });
 }
 
-void FramedScreen::ShowHeader()
+void ScreenFrame::show(Game& g)
 {
-    const ProfileState& player = g_.career.profile;
+    const ProfileState& player = g.career.profile;
     Label41.setCaption(player.name);
     Label81.setCaption(player.nation);
     Label51.setCaption(platform::numText(player.age));
     Label101.setCaption(player.club);
     Label61.setCaption(platform::numText(player.strength));
-    Picture3.setPicture(g_.nationFlag());
+    Picture3.setPicture(g.nationFlag());
 }
 
-void FramedScreen::Image2000_Click(int index) { g_.mainWindow().Image2000_Click(index); }
+FramedScreen::FramedScreen(Game& g, std::string name)
+    : Form(g.stage(), std::move(name)), g_(g), frame_(std::make_unique<ScreenFrame>(*this, g))
+{
+}
+
+FramedScreen::~FramedScreen() = default;
+
+void FramedScreen::designFrame(const std::string& background)
+{
+    move(0, 0, 1024, 768);
+    setPicture(background);
+    setKeyPreview(true);
+    frame_->design();
+}
+
+void FramedScreen::ShowHeader() { frame_->show(g_); }
 
 void FramedScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 

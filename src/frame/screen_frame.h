@@ -1,14 +1,11 @@
 #pragma once
-// What the game screens share: the player header along the top, the
-// navigation bar of ten icons, and the quit question on Esc.
+// The frame of the game screens: the player header along the top and the
+// navigation bar of ten icons.
 
-#include <string>
-
+#include "frame/framed_screen.h"
 #include "platform/form.h"
 
 namespace quindaro {
-
-class Game;
 
 // Where the navigation bar's ten click areas lie, by icon index; the same on
 // every screen that carries the bar, over the painted icons.
@@ -22,10 +19,11 @@ inline constexpr Rect kNavigationAreas[10] = {
     {517, 98, 64, 50}, {591, 98, 82, 50}, {796, 98, 113, 50}, {919, 98, 67, 50}, {683, 98, 103, 50},
 };
 
-// A screen with the player header and the navigation bar.
-class FramedScreen : public platform::Form {
+// The header and the bar of one framed screen, among its controls.
+class ScreenFrame {
 public:
-    FramedScreen(Game& g, std::string name);
+    // A click on the bar leads to the game's navigation.
+    ScreenFrame(platform::Form& screen, Game& g);
 
     // Header captions and values.
     platform::Label Label26, Label27, Label25, Label28, Label29;   // "Jugador:" "País:" "Edad:" "Equipo:" "Fuerza:"
@@ -34,24 +32,10 @@ public:
     // The navigation bar's click areas.
     platform::ControlArray<platform::Image> Image2000;
 
-    // Shows the career's player and his nation's flag.
-    void ShowHeader();
-    // A click on the bar: the main window's navigation does the rest.
-    virtual void Image2000_Click(int index);
-
-protected:
-    // Header, bar and background into their design state; every framed
-    // screen's design() starts with it.
-    void designFrame(const std::string& background);
-    // The quit question on Esc.
-    void Form_KeyPress(int keyAscii) override;
-
-    Game& g_;
+    // Header and bar into their design state.
+    void design();
+    // The career's player and his nation's flag.
+    void show(Game& g);
 };
-
-// The quit question: Esc asks whether to end the game.
-void ConfirmQuitOnEscape(Game& g, int keyAscii);
-// The question itself, also asked by the window's close button.
-void AskToQuit(Game& g);
 
 }  // namespace quindaro

@@ -45,6 +45,13 @@ class FramedScreen;
 class CareerChoice;
 class TournamentScreen;
 
+// The main window's two settings: they hold for the whole run of the
+// program, through new and loaded games.
+struct Settings {
+    bool soundsOff = false;      // the numbered sounds are off
+    double waitAfterChance = 1;  // seconds the game waits after a chance; 1 again whenever the main window loads
+};
+
 class Game {
 public:
     explicit Game(const platform::Services& services);
@@ -59,17 +66,19 @@ public:
     // Shows the first screen.
     void begin();
     // The main window's sound switch, and its waiting time after a chance.
-    bool soundOn() const;
-    double waitingTime() const;
+    bool soundOn() const { return !settings.soundsOff; }
+    double waitingTime() const { return settings.waitAfterChance; }
 
     // What the screens above the subsystems do for them: the chosen nation's
     // flag (the set-up screen), a new game (the main window's "Nueva
-    // partida"), the way out of the program (the start screen's), and the
-    // week the match screen's button plays (the weekly cycle).
+    // partida"), the way out of the program (the start screen's), the week
+    // the match screen's button plays (the weekly cycle), and where a click
+    // on the navigation bar's icon 0..9 leads (the main window's).
     std::string nationFlag();
     void newGame();
     void endProgram();
     void playWeek();
+    void navigate(int icon);
 
     // The top screens as the parts the folders below read, each loaded
     // first: the main window's frame and header, the set-up's choice (also
@@ -93,6 +102,7 @@ public:
     // What the career is; the screens below show it.
     Career career;
     Ver ver;
+    Settings settings;
 
     // start-up, set-up, main window and message box
     platform::Screen<StartScreen> start;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/counts.h"

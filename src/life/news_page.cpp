@@ -7,7 +7,7 @@
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "platform/names.h"
 #include "platform/text.h"

@@ -2,7 +2,7 @@
 // The weekly news page: the week's report and the private, sport and
 // finance news.
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "game/news_lines.h"
 
 namespace quindaro {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 
 namespace quindaro {
 

@@ -2,7 +2,7 @@
 // Private life and finances: money, health, family, the shop of possessions
 // and the doors to the casino, the share depot and the paid actions.
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 
 namespace quindaro {
 

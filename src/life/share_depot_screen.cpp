@@ -6,7 +6,7 @@
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"

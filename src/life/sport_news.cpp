@@ -4,7 +4,6 @@
 
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"

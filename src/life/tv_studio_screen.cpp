@@ -2,7 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"

@@ -2,7 +2,6 @@
 
 #include "life/weekly_events.h"
 
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"

@@ -4,7 +4,6 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"

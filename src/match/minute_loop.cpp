@@ -1,7 +1,6 @@
 // The match engine: kick-off, the minute loop with its incident and chance
 // rolls, and the steps tried after the loop.
 
-#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"

@@ -2,7 +2,6 @@
 
 #include <span>
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"

@@ -16,7 +16,7 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
@@ -171,7 +171,7 @@ void Store::rebuild(Rebuild step)
     }
     case Rebuild::Flags: {
         const std::string flag = g.careerChoice().flagPicture();
-        g.mainWindow().Picture3.setPicture(flag);
+        g.mainWindow().ShowHeader();
         g.national->Picture1.setPicture(flag);
         break;
     }

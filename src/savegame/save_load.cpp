@@ -14,7 +14,7 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"

@@ -2,7 +2,6 @@
 // who goes on loses strength in his trained skills.
 
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/private_life_screen.h"

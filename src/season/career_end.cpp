@@ -6,6 +6,7 @@
 
 #include "career/career_choice.h"
 #include "career/league_files.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
@@ -25,7 +26,7 @@ void MarkCareerEnd(Game& g, std::string_view message)
     score.endb.setCaption(std::string(message));
     score.endb.show();
     score.Label10.show();
-    for (int i = 0; i <= 9; ++i) score.Image2000[i].setEnabled(false);
+    for (int i = 0; i <= 9; ++i) score.screenFrame().Image2000[i].setEnabled(false);
     auto& title = *g.titel;
     title.Command1.setCaption(kCareerEndCaption);
     title.Command1.setEnabled(true);

@@ -6,7 +6,6 @@
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"

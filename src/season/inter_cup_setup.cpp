@@ -8,7 +8,6 @@
 #include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/tournament_screen.h"

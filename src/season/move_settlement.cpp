@@ -6,7 +6,6 @@
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/names.h"

@@ -3,7 +3,6 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"

@@ -5,7 +5,6 @@
 
 #include "career/career_choice.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/career_end.h"
 #include "season/season_break.h"

@@ -94,7 +94,7 @@ void ResetSeasonStart(Game& g)
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
     if (g.titel->Command1.caption() == kCareerEndCaption) {
         // After a career end only the restart link leads on.
-        for (int k = 0; k <= 9; ++k) g.Form6->Image2000[k].setEnabled(false);
+        for (int k = 0; k <= 9; ++k) g.Form6->screenFrame().Image2000[k].setEnabled(false);
     }
     auto& runs = g.career.runs;
     for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;

@@ -6,7 +6,6 @@
 
 #include "career/list_rows.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"

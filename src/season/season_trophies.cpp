@@ -1,7 +1,6 @@
 // The season's titles on the score page at the season start, and the
 // European place a cup title earns the club.
 
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/european_places.h"
 #include "season/season_break.h"

@@ -3,7 +3,6 @@
 
 #include "career/career_choice.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"

@@ -2,7 +2,7 @@
 
 #include "career/league_files.h"
 #include "frame/field_layout.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 

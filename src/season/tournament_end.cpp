@@ -5,7 +5,6 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"

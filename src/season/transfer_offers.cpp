@@ -9,7 +9,6 @@
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/money.h"
 #include "platform/error.h"

@@ -7,7 +7,7 @@
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "platform/counts.h"

@@ -1,12 +1,12 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
+#include "frame/framed_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -81,7 +81,7 @@ void StartCareer(Game& g)
     s.etotal = static_cast<std::int16_t>(s.eschuss + s.eschnell + s.etor + s.eclever + s.estandart + s.efit);
     player.strength = s.etotal;
 
-    g.Form10->ShowHeader();
+    g.mainWindow().ShowHeader();
     season.ShowHeader();
     season.show();
 

@@ -9,7 +9,7 @@
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "frame/sound_service.h"
 #include "life/casino_screen.h"
 #include "life/news_page.h"
@@ -52,10 +52,6 @@ Game::Game(const platform::Services& services)
 
 void Game::begin() { start->show(); }
 
-bool Game::soundOn() const { return Form10.object().soundaus == 0; }
-
-double Game::waitingTime() const { return Form10.object().verzog; }
-
 std::string Game::nationFlag() { return Formstart->flagPicture(); }
 
 void Game::newGame() { Form10->Label9_Click(); }
@@ -63,6 +59,8 @@ void Game::newGame() { Form10->Label9_Click(); }
 void Game::endProgram() { start->Label5_Click(); }
 
 void Game::playWeek() { PlayWeek(*this); }
+
+void Game::navigate(int icon) { Form10->Image2000_Click(icon); }
 
 FramedScreen& Game::mainWindow() { return *Form10; }
 

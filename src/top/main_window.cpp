@@ -96,7 +96,7 @@ void MainWindow::design()
     }
 }
 
-void MainWindow::Form_Load() { verzog = 1; }
+void MainWindow::Form_Load() { g_.settings.waitAfterChance = 1; }
 
 void MainWindow::Form_Activate()
 {
@@ -106,19 +106,20 @@ void MainWindow::Form_Activate()
 
 std::string MainWindow::waitText() const
 {
-    return platform::numText(verzog, g_.services().decimalSeparator);
+    return platform::numText(g_.settings.waitAfterChance, g_.services().decimalSeparator);
 }
 
 void MainWindow::Image1_Click(int index)
 {
+    double& wait = g_.settings.waitAfterChance;
     std::size_t at = 0;
-    while (at + 1 < kWaitSteps.size() && kWaitSteps[at] < verzog) ++at;
+    while (at + 1 < kWaitSteps.size() && kWaitSteps[at] < wait) ++at;
     if (index == 1) {
         if (at + 1 >= kWaitSteps.size()) return;
-        verzog = kWaitSteps[at + 1];
+        wait = kWaitSteps[at + 1];
     } else {
         if (at == 0) return;
-        verzog = kWaitSteps[at - 1];
+        wait = kWaitSteps[at - 1];
     }
     Label4.setCaption(waitText());
 }
@@ -154,12 +155,12 @@ void MainWindow::Label24_Click() { g_.Tor->show(); }
 void MainWindow::Label13_Click()
 {
     PlaySoundAlways(g_, 7);
-    soundaus = 1;
+    g_.settings.soundsOff = true;
 }
 
 void MainWindow::Label15_Click()
 {
-    soundaus = 0;
+    g_.settings.soundsOff = false;
     PlaySoundAlways(g_, 6);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 
 namespace quindaro {
 
@@ -24,16 +24,12 @@ class MainWindow : public FramedScreen {
 public:
     explicit MainWindow(Game& g);
 
-    // Sound switch: 1 = numbered sounds off. Waiting time after a chance, s.
-    std::int16_t soundaus = 0;
-    double verzog = 1;
-
     platform::Label Label30, Label10, Label17, Label9, Label3, Label4, Label1, Label15, Label13;
     platform::Label Label31, Label6, Label32, Label24, Label33;
     platform::Label Label5, Label14, Label12, Label23, Label11, Label7, Label19, Label20, Label16, Label18, Label22;
     platform::ControlArray<platform::Image> Image1;  // 1 up, 0 down
 
-    void Image2000_Click(int index) override;  // the navigation of every screen
+    void Image2000_Click(int index);           // the navigation of every screen
     void Image1_Click(int index);              // waiting time stepper
     void Label1_Click();                       // "Salir del juego"
     void Label6_Click();                       // version

@@ -17,7 +17,6 @@
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 #include "training/skills.h"
 #include "training/training_screen.h"
 

@@ -7,7 +7,6 @@
 #include <cctype>
 
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"

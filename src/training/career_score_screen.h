@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 
 namespace quindaro {
 

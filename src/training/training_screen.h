@@ -3,7 +3,7 @@
 // allotment, the training run and the coach's verdict. It shows
 // Career::training and sends what the player did.
 
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "training/training.h"
 
 namespace quindaro {

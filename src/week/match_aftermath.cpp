@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "career/national_team_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"

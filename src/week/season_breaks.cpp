@@ -15,7 +15,6 @@
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"

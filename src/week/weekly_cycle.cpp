@@ -7,7 +7,6 @@
 
 #include "career/popularity.h"
 #include "career/season_calendar.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"

@@ -116,9 +116,9 @@ TEST(CareerRecord, ActivationCopiesHeader)
     g.career.profile.age = 19;
     g.career.profile.strength = 30;
     g.Form4->show();
-    EXPECT_EQ(g.Form4->Label51.caption(), "19");
-    EXPECT_EQ(g.Form4->Label61.caption(), "30");
-    EXPECT_EQ(g.Form4->Picture3.picture(), "flag01.png");
+    EXPECT_EQ(g.Form4->screenFrame().Label51.caption(), "19");
+    EXPECT_EQ(g.Form4->screenFrame().Label61.caption(), "30");
+    EXPECT_EQ(g.Form4->screenFrame().Picture3.picture(), "flag01.png");
 }
 
 TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)

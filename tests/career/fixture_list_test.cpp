@@ -5,7 +5,7 @@
 #include "career/fixture_list.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "top/main_window.h"
+#include "frame/screen_frame.h"
 
 using career_testing::LeagueRig;
 using quindaro::FixtureListScreen;
@@ -109,12 +109,12 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
     }
 }
 
-TEST(FixtureList, ClubNameComesFromTheMainWindow)
+TEST(FixtureList, ClubNameComesFromTheCareer)
 {
     LeagueRig r;
     auto& g = r.g();
     arrange(g, 9, 3);
-    g.Form3->Label101.setCaption(club(5));  // a stale copy
+    g.Form3->screenFrame().Label101.setCaption(club(5));  // a stale copy
     auto& f = *g.Form11;
     f.Form_Activate();
     for (int i = 0; i < 9; ++i) EXPECT_NE(f.geg[i].caption(), club(3)) << i;

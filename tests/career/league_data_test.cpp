@@ -4,7 +4,6 @@
 #include "career/league_files.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
 

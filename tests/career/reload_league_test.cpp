@@ -6,7 +6,6 @@
 #include "career/league_files.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "top/career_setup.h"
 
 using career_testing::LeagueRig;

@@ -6,7 +6,6 @@
 
 #include "chance/chance_screen.h"
 #include "match/match_fixture.h"
-#include "top/main_window.h"
 
 namespace chance_testing {
 
@@ -37,7 +36,7 @@ struct Chance : match_testing::Match {
         ownChance();
         draws({kToTheScreen, Row(r)});
         if (m.start.visible()) m.start.click();
-        advance(2.2 + g.Form10.object().verzog);
+        advance(2.2 + g.settings.waitAfterChance);
     }
     // Holds zone `zone` for `seconds` and releases it; `outcome` is the draw
     // of the shot, none when the situation resolves nothing.

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "chance_fixture.h"
-#include "top/main_window.h"
 
 using namespace chance_testing;
 
@@ -79,7 +78,7 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
 {
     Chance t;
     t.open(5);
-    t.g.Form10.object().verzog = 4;
+    t.g.settings.waitAfterChance = 4;
     const int minute = t.g.career.match.nextMinute;
     t.shoot(6, 0.25, {0.1, 0.9});  // past the keeper, instinct doubled
     t.advance(10);  // the screen waits for the user

@@ -10,7 +10,6 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
 
@@ -89,7 +88,7 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
 {
     Chance t;
     Records records(t.g);
-    t.g.Form10.object().soundaus = 1;
+    t.g.settings.soundsOff = true;
     t.g.career.week.kind = quindaro::MatchKind::ClubCup;
     t.open(7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);

@@ -14,7 +14,6 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
-#include "top/main_window.h"
 #include "training/training.h"
 
 using namespace chance_testing;
@@ -279,7 +278,7 @@ TEST(ShotResolution, TheMisKickSoundFollowsTheSoundSwitch)
 {
     for (int off : {0, 1}) {
         Chance t;
-        t.g.Form10.object().soundaus = static_cast<std::int16_t>(off);
+        t.g.settings.soundsOff = off != 0;
         t.open(7);
         const std::vector<std::string> before = t.sounds();
         t.shoot(0, 0.40, {0.9});

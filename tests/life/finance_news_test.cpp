@@ -14,7 +14,6 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 
 using life_testing::nearest;
 using life_testing::WeekEnd;
@@ -164,7 +163,7 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
 TEST(FinanceNews, WifeEventsWithTheSoundsOff)
 {
     WeekEnd w("Casado con");
-    w.g.Form10->soundaus = 1;
+    w.g.settings.soundsOff = true;
     auto& life = *w.g.Form5;
     testing_support::PlantMoney(w.g, {.bank = 9000});
     w.g.career.life.satisfaction = 4;

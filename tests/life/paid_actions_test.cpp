@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "frame/screen_frame.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"

@@ -11,7 +11,6 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
 
@@ -168,7 +167,7 @@ TEST(MarriedEvents, SoundsOffStillChangeEverythingElse)
     for (int x : {14, 15, 16}) {
         SCOPED_TRACE(x);
         WeekEnd w("Casado con");
-        w.g.Form10->soundaus = 1;
+        w.g.settings.soundsOff = true;
         auto& state = w.g.career.life;
         state.satisfaction = 3;
         w.draws({below(x, 22)});

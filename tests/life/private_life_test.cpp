@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/navigation.h"
+#include "frame/screen_frame.h"
 #include "life/casino_screen.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life.h"
@@ -12,7 +13,6 @@
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 using testing_support::GameRig;
@@ -169,7 +169,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
         EXPECT_EQ(life.Picture1[2].visible(), married);
         EXPECT_EQ(life.Picture1[3].visible(), married);
         EXPECT_EQ(life.Picture1[3].picture(), "");  // no child yet
-        EXPECT_EQ(life.Label41.caption(), "Ana");
+        EXPECT_EQ(life.screenFrame().Label41.caption(), "Ana");
     }
 }
 
@@ -222,7 +222,7 @@ TEST(PrivateLife, Doors)
     EXPECT_TRUE(life.Command1[0].enabled());  // no spin: the week's visit stays open
 
     // sounds off: the casino opens silently
-    g.Form10->soundaus = 1;
+    g.settings.soundsOff = true;
     rig.platform.sound.played.clear();
     life.Command1[0].click();
     EXPECT_TRUE(rig.platform.sound.played.empty());

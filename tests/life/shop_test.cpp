@@ -12,7 +12,6 @@
 #include "life/shop.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
-#include "top/main_window.h"
 
 using testing_support::GameRig;
 
@@ -182,7 +181,7 @@ TEST(Shop, RefusalsAndBalances)
 TEST(Shop, SoundsOffNoSound)
 {
     Shop s("20000000");
-    s.g.Form10->soundaus = 1;
+    s.g.settings.soundsOff = true;
     for (int i = 1; i <= 10; ++i) s.life.Command1[i].click();
     EXPECT_TRUE(s.rig.platform.sound.played.empty());
     EXPECT_EQ(s.life.Label1[8].caption(), "17080000");

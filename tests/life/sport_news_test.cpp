@@ -7,7 +7,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "frame/screen_frame.h"
 #include "platform/text.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"

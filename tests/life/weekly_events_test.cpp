@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "frame/screen_frame.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"

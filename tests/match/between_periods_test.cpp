@@ -12,7 +12,6 @@
 #include "frame/pictures.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
-#include "top/main_window.h"
 
 using match_testing::Match;
 
@@ -162,7 +161,7 @@ TEST(BetweenPeriods, AtHalfTimeTheMessageBoxSaysWhatComesNext)
 TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
 {
     Break t("Descanso", 45, 45);
-    t.g.Form10.object().soundaus = 1;
+    t.g.settings.soundsOff = true;
     t.ownChance();
     t.g.HZ->Command1.click();
     EXPECT_EQ(t.g.career.match.periodEnd, 70);

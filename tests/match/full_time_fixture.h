@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "frame/screen_frame.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
 #include "season/inter_cup_screen.h"

@@ -12,9 +12,8 @@
 #include "frame/message_box.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
-#include "top/main_window.h"
-#include "training/training.h"
 #include "life/health_countdown.h"
+#include "training/training.h"
 using quindaro::Health;
 using quindaro::HealthWord;
 
@@ -297,7 +296,7 @@ TEST(Incidents, RatingsStepWithoutBoundsAndTheLostBallMovesTheMood)
 TEST(Incidents, WithSoundsOffTheBoxComesAlone)
 {
     OneMinute t(kOn, 0, false);
-    t.g.Form10.object().soundaus = 1;
+    t.g.settings.soundsOff = true;
     t.play(2990);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Pérdida de balón");

@@ -5,7 +5,6 @@
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
-#include "top/main_window.h"
 
 using match_testing::Match;
 
@@ -113,7 +112,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
 TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffStepRepeats)
 {
     Match t;
-    t.g.Form10.object().soundaus = 1;
+    t.g.settings.soundsOff = true;
     t.ownChance();
     t.m.start.click();
     EXPECT_EQ(t.g.career.match.kickoffDone, 0);

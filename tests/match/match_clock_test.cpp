@@ -7,7 +7,6 @@
 #include "frame/message_box.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
-#include "top/main_window.h"
 
 using match_testing::Match;
 
@@ -22,7 +21,7 @@ constexpr double kNoGoal = 0.1;
 TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
 {
     Match t;
-    t.g.Form10.object().verzog = 2;
+    t.g.settings.waitAfterChance = 2;
     t.quiet(5);
     t.ownChance();
     t.m.start.click();
@@ -101,7 +100,7 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
     const Case cases[] = {{0.1, 0.45, 0.55}, {0.5, 0.45, 0.55}, {1, 0.45, 0.55}, {2, 1.45, 1.55}, {3, 2.45, 2.55}};
     for (const auto& c : cases) {
         Match t;
-        t.g.Form10.object().verzog = c.wait;
+        t.g.settings.waitAfterChance = c.wait;
         // A call that has nothing left to play: the period is over.
         t.g.career.match.nextMinute = 50;
         t.m.Image8.setWidthTwips(20);
@@ -123,7 +122,7 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
 TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingTime)
 {
     Match t;
-    t.g.Form10.object().verzog = 3;
+    t.g.settings.waitAfterChance = 3;
     t.ownChance();
     t.m.start.click();
     t.draws({kScene, 0.0});  // scene 0

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"

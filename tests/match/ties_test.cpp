@@ -8,7 +8,6 @@
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "frame/screen_frame.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"

@@ -11,7 +11,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_words.h"
 #include "full_time_fixture.h"
-#include "top/main_window.h"
 
 using match_testing::Ending;
 
@@ -115,7 +114,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         for (const bool soundsOn : {true, false}) {
             SCOPED_TRACE(std::string(moment.name) + (soundsOn ? ", sounds on" : ", sounds off"));
             Ending t;
-            t.g.Form10.object().soundaus = soundsOn ? 0 : 1;
+            t.g.settings.soundsOff = !soundsOn;
             moment.before(t);
             t.rig.platform.sound.played.clear();
             moment.at(t);
@@ -133,7 +132,7 @@ TEST(Whistles, AWholeTieInOneWeek)
     for (const bool soundsOn : {true, false}) {
         SCOPED_TRACE(soundsOn ? "sounds on" : "sounds off");
         Ending t;
-        t.g.Form10.object().soundaus = soundsOn ? 0 : 1;
+        t.g.settings.soundsOff = !soundsOn;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         t.g.career.match.secondLegsDue = 1.0;
         t.g.career.runs.european = quindaro::EuropeanRun::UefaCup;

@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
@@ -51,9 +51,9 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     SaveShot(page, "Form6_fin.png");
     EXPECT_TRUE(widget(score.endb)->isVisible());
     EXPECT_TRUE(widget(score.Label10)->isVisible());
-    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(widget(score.Image2000[i])->isEnabled()) << "icon " << i;
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(widget(testing_support::NavIcon(score, i))->isEnabled()) << "icon " << i;
 
-    click(score.Image2000[0]);  // the main window no more
+    click(testing_support::NavIcon(score, 0));  // the main window no more
     EXPECT_EQ(g.stage().activeForm(), &score);
     click(score.Label10);
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

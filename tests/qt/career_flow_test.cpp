@@ -10,6 +10,7 @@
 #include "platform/qt/qt_services.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
+#include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 
@@ -18,7 +19,7 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
     startCareer("Nico");
     expectFullTable();
     for (const char* name : {"Teo", "Ugo"}) {
-        click(g.Form3.object().Image2000[0]);  // the main window
+        click(testing_support::NavIcon(g.Form3.object(), 0));  // the main window
         ASSERT_TRUE(g.Form10.object().isVisible());
         click(g.Form10.object().Label9);  // "Nueva partida"
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
@@ -32,9 +33,9 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
 TEST_F(QtGame, ANewGameFromTheNewsPageStartsAFreshCareer)
 {
     startCareer("Nico");
-    click(g.Form3.object().Image2000[4]);  // the news page
+    click(testing_support::NavIcon(g.Form3.object(), 4));  // the news page
     ASSERT_TRUE(g.erg.object().isVisible());
-    click(g.erg.object().Image2000[0]);
+    click(testing_support::NavIcon(g.erg.object(), 0));
     click(g.Form10.object().Label9);
     startCareer("Teo");
     expectFullTable();
@@ -44,7 +45,7 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
 {
     startCareer("Nico");
     // The match screen's next-week button at matchday 0, then the news page.
-    click(g.Form3.object().Image2000[8]);
+    click(testing_support::NavIcon(g.Form3.object(), 8));
     ASSERT_TRUE(g.Form2.object().isVisible()) << HostProbe::lastError(host);
     ASSERT_TRUE(g.Form2.object().Command1.visible());
     click(g.Form2.object().Command1);
@@ -56,11 +57,11 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
     EXPECT_EQ(g.stage().activeForm(), top);
 
     // The press screen's button, then the season screen: Space changes nothing.
-    click(g.erg.object().Image2000[5]);
+    click(testing_support::NavIcon(g.erg.object(), 5));
     ASSERT_TRUE(g.Form7.object().isVisible());
     click(g.Form7.object().Command1[0]);
     const auto resigned = g.career.nationalTeam.resigned;
-    click(g.Form7.object().Image2000[9]);
+    click(testing_support::NavIcon(g.Form7.object(), 9));
     ASSERT_TRUE(g.Form3.object().isVisible());
     for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_X, Qt::Key_Space}) key(k);
     EXPECT_EQ(g.career.week.matchday, matchday);

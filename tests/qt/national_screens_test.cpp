@@ -27,6 +27,7 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "support/game_rig.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
     startCareerDirectly();
     host.dispatch([&] {
         g.career.record.nationalCoach = 7;
-        g.Form3->Image2000[6].click();
+        testing_support::NavIcon(*g.Form3, 6).click();
         g.national->Command1[2].click();
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "career/league_files.h"
-#include "frame/screen_frame.h"
 #include "platform/names.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"

@@ -22,7 +22,6 @@
 #include "career/national_team_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"

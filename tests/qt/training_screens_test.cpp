@@ -43,7 +43,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
 
     // A week with its points allotted, trained.
     host.dispatch([&] {
-        g.Form3->Image2000[7].click();
+        testing_support::NavIcon(*g.Form3, 7).click();
         auto& t = *g.Form1;
         quindaro::PrepareTrainingWeek(g);
         testing_support::PlantTrainingOpen(g, true);
@@ -63,7 +63,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
     // The paid help with the longest of its texts.
     host.dispatch([&] {
         testing_support::PlantMoney(g, {.bank = 100000});
-        g.Form1->Image2000[3].click();
+        testing_support::NavIcon(*g.Form1, 3).click();
         g.Form5->Command3.click();
         g.geldpunkt->Label2.setCaption(std::string(quindaro::PopularityActionTable[4].outcomes[1].text));
     });

@@ -23,7 +23,6 @@
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
 
@@ -112,7 +111,7 @@ public:
     void save(const std::optional<std::filesystem::path>& file)
     {
         platform.fileDialog.answers.push_back(file);
-        g().Form10->Label17.click();
+        testing_support::ClickSave(g());
     }
     // "Cargar partida" from the main window; the training screen's own
     // first run draws six times.
@@ -120,7 +119,7 @@ public:
     {
         platform.random.push({0, 0, 0, 0, 0, 0});
         platform.fileDialog.answers.push_back(file);
-        g().Form10->Label10.click();
+        testing_support::ClickLoad(g());
     }
     // The same from the set-up screen, right after the program started.
     void loadAtSetup(const std::filesystem::path& file)

@@ -51,7 +51,7 @@ public:
     {
         for (int icon = 0; icon <= 9; ++icon) {
             game_.Form10->show();
-            game_.Form10->Image2000[icon].click();
+            testing_support::NavIcon(*game_.Form10, icon).click();
         }
     }
 

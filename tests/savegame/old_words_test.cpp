@@ -12,7 +12,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "match/match_screen.h"

@@ -12,7 +12,6 @@
 
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"

@@ -11,6 +11,7 @@
 
 #include "career/season_screen.h"
 #include "career/season_words.h"
+#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -324,7 +325,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     const std::string own = g.Form3->List4.list(17 - g.Formstart->nr);
     EXPECT_EQ(g.saison->starke, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
-    EXPECT_EQ(g.Form10->Picture3.picture(), g.Formstart->flagPicture());
+    EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flagPicture());
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were
     EXPECT_EQ(g.career.cycle.nationalStanding.value(), 412);
@@ -352,8 +353,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     g.saison->veralt = "Club X";
     g.career.cycle.prepared = true;
     g.career.record.scorerNames.push_back("extra");
-    g.Form10->verzog = 3;
-    g.Form10->soundaus = 1;
+    g.settings.waitAfterChance = 3;
+    g.settings.soundsOff = true;
     g.uicup->Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
     rig.messages.clear();
     rig.load(saved);
@@ -370,8 +371,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
     EXPECT_EQ(g.Form3->na.listCount(), 54);
     EXPECT_NE(g.uicup->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
-    EXPECT_EQ(g.Form10->verzog, 3);
-    EXPECT_EQ(g.Form10->soundaus, 1);
+    EXPECT_EQ(g.settings.waitAfterChance, 3);
+    EXPECT_TRUE(g.settings.soundsOff);
 
     rig.save(rig.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(saved));
@@ -568,7 +569,7 @@ TEST(LoadingAGame, TheLoadedWeekIsPlayed)
     auto& g = rig.g();
     rig.platform.random.push(std::initializer_list<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                                            0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-    g.Form10->Image2000[8].click();
+    testing_support::NavIcon(*g.Form10, 8).click();
     EXPECT_TRUE(g.career.cycle.prepared);
     EXPECT_TRUE(g.matchScreen().isVisible());
 }

@@ -92,7 +92,7 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         auto& match = *g.Form2;
         const auto games = GamesCounted(g);
         testing_support::PlantTrainingOpen(g, false);  // the week's training done
-        g.Form10->Image2000[8].click();
+        testing_support::NavIcon(*g.Form10, 8).click();
         ASSERT_TRUE(match.isVisible());
         EXPECT_FALSE(match.start.visible());
         EXPECT_TRUE(match.Command1.visible());

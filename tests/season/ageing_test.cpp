@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"

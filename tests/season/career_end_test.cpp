@@ -7,7 +7,6 @@
 #include "platform/text.h"
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
 #include "season/season_break.h"
@@ -263,7 +262,7 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
 
     auto& score = *g.Form6;
     score.show();
-    score.Image2000[8].click();  // "JUEGO" leads nowhere now
+    testing_support::NavIcon(score, 8).click();  // "JUEGO" leads nowhere now
     EXPECT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_FALSE(g.matchScreenObject().isVisible());
     score.Label10.click();

@@ -5,7 +5,6 @@
 
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "match/full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
@@ -32,7 +31,6 @@ struct CupRun : match_testing::Ending {
         g.Formstart->land = "Alemania";
         g.career.nextMatch.ownSide = "Club A";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
-        store.Label41.setCaption("Nico");
         g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.career.profile.name = "Nico";
         g.career.record.coach = 10;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
@@ -46,7 +45,6 @@ struct Cup {
         g.Formstart->land = land;
         g.career.nextMatch.ownSide = club;
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
-        store.Label41.setCaption("Nico");
         g.career.profile.name = "Nico";
         g.career.profile.club = club;
         testing_support::PlantSkill(g, 5, 80.7);

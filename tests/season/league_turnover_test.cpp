@@ -12,7 +12,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "match/between_periods_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"

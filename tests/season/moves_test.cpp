@@ -16,7 +16,6 @@
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 namespace {

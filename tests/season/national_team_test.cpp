@@ -159,9 +159,9 @@ TEST(NationalTeamScreen, ReachedFromTheNavigationBar)
     testing_support::GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    g.mainWindow().Image2000[6].click();
+    testing_support::NavIcon(g.mainWindow(), 6).click();
     EXPECT_TRUE(g.national.object().isVisible());
-    EXPECT_EQ(g.national.object().Label41.caption(), "Nico");
+    EXPECT_EQ(g.national.object().screenFrame().Label41.caption(), "Nico");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
 #include "match/match_screen.h"

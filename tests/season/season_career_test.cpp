@@ -8,7 +8,6 @@
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
@@ -55,10 +54,10 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_EQ(g.national->wmem.caption(), "Eurocopa");
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
-    EXPECT_TRUE(score.Image2000[4].enabled());
+    EXPECT_TRUE(testing_support::NavIcon(score, 4).enabled());
 
     // On to the news page, and the new season's first weeks.
-    score.Image2000[4].click();
+    testing_support::NavIcon(score, 4).click();
     ASSERT_EQ(g.stage().zOrder().back(), &g.erg.object());
     t.playWeek();
     EXPECT_EQ(t.g.career.week.matchday, 0);

@@ -28,7 +28,7 @@ inline void ExpectCareerEnded(quindaro::Game& g, const std::string& message)
     EXPECT_EQ(score.endb.caption(), message);
     EXPECT_TRUE(score.endb.visible());
     EXPECT_TRUE(score.Label10.visible());
-    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(score.Image2000[i].enabled()) << "icon " << i;
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
     EXPECT_EQ(g.titel->Command1.caption(), "Terminar");
     EXPECT_TRUE(g.titel->Command1.enabled());
     EXPECT_TRUE(g.titel.object().isVisible());
@@ -39,7 +39,7 @@ inline void ExpectCareerGoesOn(quindaro::Game& g)
     auto& score = *g.Form6;
     EXPECT_FALSE(score.endb.visible());
     EXPECT_FALSE(score.Label10.visible());
-    for (int i = 0; i <= 9; ++i) EXPECT_TRUE(score.Image2000[i].enabled()) << "icon " << i;
+    for (int i = 0; i <= 9; ++i) EXPECT_TRUE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
     EXPECT_NE(g.titel->Command1.caption(), "Terminar");
 }
 

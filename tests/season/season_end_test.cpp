@@ -13,7 +13,6 @@
 #include "career/league.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
@@ -296,7 +295,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_EQ(score.endb.caption(), quindaro::kRelegationEndMessage);
-    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(score.Image2000[k].enabled()) << k;
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(score, k).enabled()) << k;
     ASSERT_TRUE(score.Label10.visible());
     score.Label10.click();
     EXPECT_EQ(g.stage().zOrder().back(), &g.Formstart.object());

@@ -9,7 +9,6 @@
 #include "career/league.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"

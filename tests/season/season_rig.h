@@ -6,7 +6,6 @@
 #include <string>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "platform/text.h"

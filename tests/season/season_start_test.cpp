@@ -151,7 +151,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.titel->tpo.caption(), "");
     EXPECT_EQ(g.titel->tme.caption(), "Campeón FC");
     EXPECT_EQ(g.titel->tfu.caption(), "Otro Goleador");
-    for (int k = 0; k <= 9; ++k) EXPECT_TRUE(g.Form6->Image2000[k].enabled()) << k;
+    for (int k = 0; k <= 9; ++k) EXPECT_TRUE(testing_support::NavIcon(*g.Form6, k).enabled()) << k;
 }
 
 TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
@@ -212,7 +212,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     t.press();
     EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
     EXPECT_FALSE(g.Form8.object().isVisible());
-    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(g.Form6->Image2000[k].enabled()) << k;
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(*g.Form6, k).enabled()) << k;
     EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.titel->tpo.caption(), "");
     EXPECT_EQ(g.national->wmem.caption(), "Clasificación para la Eurocopa");

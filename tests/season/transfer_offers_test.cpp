@@ -11,7 +11,6 @@
 #include "season/season_break.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 
 namespace {
 

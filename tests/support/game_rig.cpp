@@ -1,6 +1,7 @@
 #include "support/game_rig.h"
 
 #include "frame/message_box.h"
+#include "frame/screen_frame.h"
 #include "life/money.h"
 #include "platform/text.h"
 #include "training/skills.h"
@@ -118,6 +119,12 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
         run([&] { form->hide(); });
     }
 }
+
+void ClickSave(quindaro::Game& g) { g.Form10->Label17.click(); }
+
+void ClickLoad(quindaro::Game& g) { g.Form10->Label10.click(); }
+
+platform::Image& NavIcon(quindaro::FramedScreen& screen, int index) { return screen.screenFrame().Image2000[index]; }
 
 void GoOn(quindaro::MessageBox& box)
 {

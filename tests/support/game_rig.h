@@ -103,6 +103,13 @@ std::string SkillText(quindaro::Game& g, int index);
 void PlantTrained(quindaro::Game& g, int index, int value);
 void PlantTrainingOpen(quindaro::Game& g, bool open);
 
+// The main window's "Guardar partida" and "Cargar partida", clicked.
+void ClickSave(quindaro::Game& g);
+void ClickLoad(quindaro::Game& g);
+
+// Icon 0..9 of a framed screen's navigation bar, as the player clicks it.
+platform::Image& NavIcon(quindaro::FramedScreen& screen, int index);
+
 // The message box's way on, never the end: its lone "Continuar", or "Continuar" on
 // the quit question.
 void GoOn(quindaro::MessageBox& box);

@@ -163,7 +163,8 @@ std::string SoakPlayer::lastActions() const
     if (auto* top = dynamic_cast<quindaro::FramedScreen*>(game_->stage().zOrder().back())) {
         out += "\n  icons enabled:";
         for (int k = 0; k <= 9; ++k) {
-            if (top->Image2000.exists(k) && top->Image2000[k].enabled()) out += " " + std::to_string(k);
+            const auto& bar = top->screenFrame().Image2000;
+            if (bar.exists(k) && bar[k].enabled()) out += " " + std::to_string(k);
         }
     }
     out += "\n  score page: " + game_->Form6->endb.caption() + "; title button: " + game_->titel->Command1.caption();
@@ -221,7 +222,8 @@ void SoakPlayer::navigate(int icon)
     auto& g = *game_;
     auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
     if (top) {
-        timed(top->Image2000[icon], "icon " + std::to_string(icon), [&] { top->Image2000[icon].click(); }, "on " + top->name());
+        auto& image = top->screenFrame().Image2000[icon];
+        timed(image, "icon " + std::to_string(icon), [&] { image.click(); }, "on " + top->name());
     } else {
         // no navigation bar in reach: let the time pass
         timed("wait", [&] { platform_->clock.advance(1.0); }, "on " + g.stage().zOrder().back()->name());

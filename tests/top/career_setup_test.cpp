@@ -8,9 +8,9 @@
 
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 
 using testing_support::GameRig;
@@ -55,7 +55,7 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
     // The start jingle plays as the screen loads, even with sounds off.
     quindaro::Game fresh(rig.platform.services());
-    fresh.Form10.object().soundaus = 1;
+    fresh.settings.soundsOff = true;
     rig.platform.sound.played.clear();
     fresh.Formstart.object().ensureLoaded();
     EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});
@@ -245,7 +245,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.career.record.rankedNames.at(12), "Rubén Alcázar");
     EXPECT_EQ(g.Form6->staver.caption(), "* " + s.setupTeamName + " * ");
-    EXPECT_EQ(season.Label41.caption(), "Rubén Alcázar");
+    EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
 }
 
 TEST_F(Setup, SkillsBecomeStartValues)

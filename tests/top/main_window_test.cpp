@@ -6,6 +6,7 @@
 #include <string>
 
 #include "career/season_screen.h"
+#include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
@@ -39,7 +40,7 @@ TEST(MainWindow, WaitTimeStepper)
         seen.push_back(m.Label4.caption());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"2", "1", "0.5", "0.1", "0.1", "0.1"}));
-    EXPECT_DOUBLE_EQ(m.verzog, 0.1);
+    EXPECT_DOUBLE_EQ(rig.g().settings.waitAfterChance, 0.1);
 }
 
 TEST(MainWindow, WaitTimeUsesTheSystemDecimalSeparator)
@@ -65,7 +66,7 @@ TEST(MainWindow, SoundSwitch)
     g.Form10->Label13.click();
     quindaro::RequestSound(g, 24);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav"}));
-    EXPECT_EQ(g.Form10->soundaus, 1);
+    EXPECT_TRUE(g.settings.soundsOff);
 
     g.Form10->Label15.click();  // "Encender música": sounds on, then its jingle
     quindaro::RequestSound(g, 24);
@@ -173,11 +174,11 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     g.Form10->Label9.click();  // "Nueva partida"
     EXPECT_FALSE(g.Form10.object().isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
-    EXPECT_EQ(g.Form10->soundaus, 1);
+    EXPECT_TRUE(g.settings.soundsOff);
     g.Form10->show();
     EXPECT_EQ(g.Form10->Label4.caption(), "1");
     EXPECT_EQ(g.career.profile.name, "");
-    EXPECT_EQ(g.Form10->Label41.caption(), "");
+    EXPECT_EQ(g.Form10->screenFrame().Label41.caption(), "");
 }
 
 // Every way the game offers to a new career leads to its set-up, fresh: the

@@ -7,6 +7,7 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "frame/screen_frame.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "support/game_rig.h"
@@ -61,7 +62,7 @@ TEST(Navigation, EveryIconShowsItsScreen)
         Career career;
         auto& g = career.g;
         career.rig.platform.random.push({0.1, 0.5, 0.5, 0.5, 0.5});
-        g.Form10->Image2000[c.index].click();
+        testing_support::NavIcon(*g.Form10, c.index).click();
         auto* active = g.stage().activeForm();
         ASSERT_NE(active, nullptr) << c.index;
         EXPECT_EQ(active->name(), c.screen) << c.index;
@@ -76,13 +77,13 @@ TEST(Navigation, EveryIconShowsItsScreen)
         if (c.header) {
             auto* framed = dynamic_cast<quindaro::FramedScreen*>(active);
             ASSERT_NE(framed, nullptr) << c.index;
-            EXPECT_EQ(framed->Label41.caption(), "Ana") << c.index;
-            EXPECT_EQ(framed->Label101.caption(), "Club A") << c.index;
-            EXPECT_EQ(framed->Label61.caption(), "300") << c.index;
+            EXPECT_EQ(framed->screenFrame().Label41.caption(), "Ana") << c.index;
+            EXPECT_EQ(framed->screenFrame().Label101.caption(), "Club A") << c.index;
+            EXPECT_EQ(framed->screenFrame().Label61.caption(), "300") << c.index;
         }
         // and back to the main window from the target's own bar
         if (auto* framed = dynamic_cast<quindaro::FramedScreen*>(active)) {
-            framed->Image2000[0].click();
+            testing_support::NavIcon(*framed, 0).click();
             EXPECT_EQ(g.stage().activeForm(), &g.Form10.object()) << c.index;
         }
     }
@@ -91,7 +92,7 @@ TEST(Navigation, EveryIconShowsItsScreen)
 TEST(Navigation, SoundsOffPlaysNothing)
 {
     Career career;
-    career.g.Form10->soundaus = 1;
+    career.g.settings.soundsOff = true;
     for (int index : {1, 2, 4, 5, 6, 9}) career.g.Form10->Image2000_Click(index);
     EXPECT_TRUE(career.rig.platform.sound.played.empty());
 }
@@ -123,7 +124,7 @@ TEST(Navigation, StatisticsClampTheRatings)
         auto& record = g.career.record;
         const std::array<int*, 4> ratings = {&record.nationalCoach, &record.coach, &record.press, &record.fans};
         for (std::size_t k = 0; k < 4; ++k) *ratings[k] = static_cast<int>(platform::val(before[k]));
-        g.Form10->Image2000[1].click();
+        testing_support::NavIcon(*g.Form10, 1).click();
         auto& shown = *g.Form4;
         const std::array<platform::Label*, 4> captions = {&shown.nabo, &shown.trbo, &shown.prbo, &shown.fabo};
         for (std::size_t k = 0; k < 4; ++k) {
@@ -145,7 +146,7 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
     page.fuja[0].setCaption("100");
     page.fuja[1].setCaption("3");    // the number of titles never counts
     page.score.setCaption("999");    // the old score is not a part
-    g.Form10->Image2000[2].click();
+    testing_support::NavIcon(*g.Form10, 2).click();
     // the fortune part follows the fortune of 750: 0
     EXPECT_EQ(page.score.caption(), "182");
     EXPECT_EQ(page.Label1[20].caption(), "Paquete");
@@ -166,7 +167,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         g.career.life.satisfaction = c.satisfaction;
         g.Form1->show();
         g.Form4->show();
-        g.Form4->Image2000[3].click();
+        testing_support::NavIcon(*g.Form4, 3).click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
         EXPECT_EQ(g.career.life.satisfaction, c.clamped);
         EXPECT_EQ(life.zuf.caption(), c.mood);
@@ -199,7 +200,7 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         Career career;
         auto& g = career.g;
         g.career.record.nationalCoach = static_cast<int>(platform::val(c.nabo));
-        g.Form10->Image2000[6].click();
+        testing_support::NavIcon(*g.Form10, 6).click();
         auto& national = g.national.object();
         EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
         EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nabo;
@@ -211,7 +212,7 @@ TEST(Navigation, NationalPageLabelsTheResignationButton)
     Career career;
     auto& g = career.g;
     g.career.nationalTeam.resigned = 1;
-    g.Form10->Image2000[6].click();
+    testing_support::NavIcon(*g.Form10, 6).click();
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(g.Form7.object().isVisible());
     g.career.nationalTeam.resigned = 0;
@@ -237,7 +238,7 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
         auto& g = career.g;
         for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
-        g.Form10->Image2000[7].click();
+        testing_support::NavIcon(*g.Form10, 7).click();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), c.after[i]) << c.draw << " " << i;
     }
 }
@@ -260,7 +261,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         state.freePoints = 5;
         quindaro::ShowTraining(g);
         career.rig.platform.random.push({0.9});
-        g.Form10->Image2000[7].click();
+        testing_support::NavIcon(*g.Form10, 7).click();
         EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;
         EXPECT_EQ(training.Label5[5].caption(), c.free) << c.fitness;
     }
@@ -278,7 +279,7 @@ TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
         testing_support::PlantTrainingOpen(g, true);
         g.career.life.health = c.health;
         career.rig.platform.random.push({0.9});
-        g.Form10->Image2000[7].click();
+        testing_support::NavIcon(*g.Form10, 7).click();
         EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << HealthWord(c.health);
     }
 }

@@ -66,7 +66,7 @@ struct Week {
     void press()
     {
         g.mainWindow().show();
-        g.mainWindow().Image2000[8].click();
+        testing_support::NavIcon(g.mainWindow(), 8).click();
     }
     int games(int row) { return std::stoi(std::to_string(g.career.record.games[row])); }
     int careerGames(int row) { return std::stoi(std::to_string(g.career.record.careerGames[row])); }
@@ -165,7 +165,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(w.rig.messages[0].title, "Sin entrenamiento");
     EXPECT_EQ(w.rig.messages[0].picture, 8);
     EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());
-    EXPECT_EQ(g.Form1->Label41.caption(), "Ana");
+    EXPECT_EQ(g.Form1->screenFrame().Label41.caption(), "Ana");
     EXPECT_EQ(testing_support::SkillText(g, 5), "50");
     EXPECT_EQ(testing_support::SkillText(g, 6), "250");
     EXPECT_EQ(testing_support::SkillText(g, 0), "60");  // nothing committed

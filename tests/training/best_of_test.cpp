@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/screen_frame.h"
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"

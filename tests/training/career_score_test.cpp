@@ -3,7 +3,6 @@
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "frame/screen_frame.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
 #include "platform/names.h"

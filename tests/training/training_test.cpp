@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/training_screen.h"
@@ -318,7 +318,7 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
         week.t->hide();
         week.rig.platform.random.push({0.9});  // the decline of high skills
         week.g.mainWindow().show();
-        week.g.mainWindow().Image2000[7].click();
+        testing_support::NavIcon(week.g.mainWindow(), 7).click();
         auto& t = *week.t;
         SCOPED_TRACE(c.bonus);
         EXPECT_EQ(t.punkte[7].caption(), "1");

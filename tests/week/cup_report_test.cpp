@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"

@@ -18,7 +18,6 @@
 #include "match/match_screen.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
-#include "top/main_window.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -435,7 +434,7 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
     t.rig.platform.random.push({0, 0, 0, 0, 0, 0});  // the training screen's first run
     t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(testing_support::FixturesDir()) / "saves" /
                                                 "clubs20-unpaired-round4.kvq");
-    g.Form10->Label10.click();
+    testing_support::ClickLoad(g);
     ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
     ASSERT_EQ(t.g.career.week.matchday, 5);
     ASSERT_EQ(t.last(), 19);

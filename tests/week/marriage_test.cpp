@@ -6,7 +6,6 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "week_rig.h"
 
@@ -74,7 +73,7 @@ TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
-        g.Form10->soundaus = static_cast<std::int16_t>(c.soundaus);
+        g.settings.soundsOff = c.soundaus != 0;
         g.Form6->scfr.setCaption("10");
         const bool married = g.career.life.married;
         Propose(t, c.frau);
@@ -91,7 +90,7 @@ TEST(Marriage, SoundsOffMarriesSilently)
 {
     Career t(6, 2);
     auto& g = t.g;
-    g.Form10->soundaus = 1;
+    g.settings.soundsOff = true;
     Propose(t, std::string(quindaro::PartnerCandidateTable[2].name));
     t.rig.platform.sound.played.clear();
     g.erg->Command1.click();

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "training/training.h"

@@ -7,7 +7,6 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 
-#include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "platform/names.h"
 #include "week/match_sentences.h"

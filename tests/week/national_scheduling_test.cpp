@@ -11,7 +11,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

@@ -83,8 +83,8 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         const bool league = std::string(c.kind) == "Partido";
         EXPECT_EQ(g.career.nextMatch.ownSide, league ? club : "otro");
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), league ? store.List4.list(t.last() - setup.nr) : "1");
-        EXPECT_EQ(g.erg->Label61.caption(), "77");
-        EXPECT_EQ(g.erg->Label101.caption(), club);
+        EXPECT_EQ(g.erg->screenFrame().Label61.caption(), "77");
+        EXPECT_EQ(g.erg->screenFrame().Label101.caption(), club);
         EXPECT_FALSE(g.Form11.object().isVisible());
     }
 }
@@ -113,7 +113,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(g.career.nextMatch.matchday, 1);
     EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
     EXPECT_EQ(g.career.nextMatch.ownSide, g.career.profile.club);
-    EXPECT_EQ(news.Label41.caption(), "Nico");
+    EXPECT_EQ(news.screenFrame().Label41.caption(), "Nico");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"

@@ -15,7 +15,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
-#include "frame/screen_frame.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "platform/names.h"
@@ -134,7 +133,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(g.career.nextMatch.opponent, "-");
     EXPECT_TRUE(g.erg.object().isVisible());
     g.titel->Command1.click();
-    g.Form6->Image2000[4].click();
+    testing_support::NavIcon(*g.Form6, 4).click();
     t.playWeek();
     EXPECT_TRUE(m.Command1.visible());
     t.finishWeek();
@@ -262,7 +261,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     g.saison->Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
     g.titel->Command1.click();
-    g.Form6->Image2000[4].click();
+    testing_support::NavIcon(*g.Form6, 4).click();
     t.playWeek();
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 1);

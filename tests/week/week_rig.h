@@ -10,7 +10,7 @@
 
 #include "career/league_files.h"
 #include "career/season_calendar.h"
-#include "frame/screen_frame.h"
+#include "frame/framed_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/training.h"
@@ -60,7 +60,7 @@ struct Career {
         rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
         auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
         ASSERT_NE(top, nullptr) << "no navigation bar on top";
-        top->Image2000[8].click();
+        testing_support::NavIcon(*top, 8).click();
         ASSERT_TRUE(g.matchScreen().isVisible());
     }
 
