@@ -8,6 +8,7 @@
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/names.h"
 
 namespace quindaro {
@@ -73,7 +74,8 @@ void NewsPage::erg_Form_Load()
     auto& main = g_.mainWindow();
     const std::string club[] = {main.Label101.caption()};
     ueber.setCaption(platform::filledNames(kSigningHeadline, club));
-    spa.setCaption(main.Label41.caption() + " (" + main.Label51.caption() + ")" + " firma el contrato");
+    const std::string player[] = {main.Label41.caption(), main.Label51.caption()};
+    spa.setCaption(platform::filledNames(kSigningLead, player));
 }
 
 void NewsPage::erg_Form_Activate()
@@ -81,7 +83,7 @@ void NewsPage::erg_Form_Activate()
     auto& store = *g_.Form3;
     auto& setup = g_.careerChoice();
     const int last = g_.ver.lastTeamIndex;
-    if (store.Label1[6].caption() == "Partido") {
+    if (store.Label1[6].caption() == words::kLeagueMatch) {
         const std::string& club = g_.mainWindow().Label101.caption();
         store.Label1[2].setCaption(club);
         g_.Form11->Form_Activate();

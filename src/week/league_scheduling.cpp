@@ -5,6 +5,7 @@
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
@@ -75,14 +76,14 @@ bool ScheduleLeagueMatch(Game& g)
     if (match.specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
     // unused comes now.
-    if (store.Label1[6].caption() != "Partido") g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
+    if (store.Label1[6].caption() != words::kLeagueMatch) g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
 
     const int m = g.career.week.matchday;
     match.start.show();
     match.Label2[1].setCaption(numText(m));
     store.Label1[7].setCaption(numText(m));
-    match.Label2[0].setCaption("Partido");
-    store.Label1[6].setCaption("Partido");
+    match.Label2[0].setCaption(words::kLeagueMatch);
+    store.Label1[6].setCaption(words::kLeagueMatch);
     match.tb.setCaption("0");
     match.ta.setCaption("0");
 

@@ -401,5 +401,5 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     EXPECT_EQ(std::to_string(record.press), "-20");
     EXPECT_EQ(g.career.week.matchday, 4);
     EXPECT_EQ(g.Form3->Label1[7].caption(), "4");
-    EXPECT_EQ(g.Form3->Label1[6].caption(), "Partido");
+    EXPECT_EQ(g.Form3->Label1[6].caption(), "Jornada");
 }

@@ -77,12 +77,12 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     t.finishWeek();
     EXPECT_TRUE(g.erg.object().isVisible());
 
-    const std::string winterCaption = "Empezar la segunda parte de la temporada";
+    const std::string winterCaption = "Empezar la segunda vuelta";
     for (int matchday = 1; matchday < c.seasonEnd; ++matchday) {
         SCOPED_TRACE("matchday " + std::to_string(matchday));
         EXPECT_EQ(t.g.career.week.matchday, matchday);
         t.playWeek();
-        EXPECT_EQ(m.Label2[0].caption(), "Partido");
+        EXPECT_EQ(m.Label2[0].caption(), "Jornada");
         EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
         EXPECT_EQ(m.Label2[2].caption(), g.mainWindow().Label101.caption());
         EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
@@ -223,7 +223,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             EXPECT_EQ(store.Label1[6].caption(), "Copa UEFA");
         } else {
             ++leagueWeeks;
-            EXPECT_EQ(store.Label1[6].caption(), "Partido");
+            EXPECT_EQ(store.Label1[6].caption(), "Jornada");
         }
         if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
             EXPECT_EQ(t.g.career.week.matchday, 19);
@@ -265,7 +265,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 1);
     t.playWeek();
-    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_TRUE(m.start.visible());
 }
 

@@ -196,9 +196,9 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     t.finishWeek(2, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-    EXPECT_EQ(store.Label1[6].caption(), "Partido");
+    EXPECT_EQ(store.Label1[6].caption(), "Jornada");
     EXPECT_EQ(store.Label1[7].caption(), "7");
-    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[1].caption(), "7");
     EXPECT_EQ(store.Label1[4].caption(), store.List3.list(m.leagueOpponentIndex));
     EXPECT_NE(store.Label1[4].caption(), opponent);
