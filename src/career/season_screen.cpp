@@ -29,10 +29,13 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
-void ShowMatchday(platform::Label& heading)
+void ShowMatchday(platform::Label& heading, platform::Label& number)
 {
-    const bool league = heading.caption() == "Partido";
-    heading.setShownInstead(league ? std::optional<std::string>("Jornada") : std::nullopt);
+    const bool none = heading.caption() == words::kLeagueMatch &&
+                      (number.caption() == "0" || number.caption() == words::kNoMatchday);
+    const auto blank = none ? std::optional<std::string>("") : std::nullopt;
+    heading.setShownInstead(blank);
+    number.setShownInstead(blank);
 }
 
 SeasonScreen::SeasonScreen(Game& g)
@@ -49,7 +52,7 @@ SeasonScreen::SeasonScreen(Game& g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Label1[4].onChange = [this] { ShowVenueWithRivalOnly(); };
-    Label1[6].onChange = [this] { ShowMatchday(Label1[6]); };
+    for (const int k : {6, 7}) Label1[k].onChange = [this] { ShowMatchday(Label1[6], Label1[7]); };
     for (auto* rivals : {&pogegner, &intgegner}) {
         rivals->forEach([this](int, platform::Label& l) { l.onChange = [this] { ShowRivalHeadings(); }; });
     }
@@ -80,12 +83,12 @@ void SeasonScreen::design()
 
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
-    text(Label1[6], 24, 176, 200, 26, "Partido", 14.25, kCaption);
-    ShowMatchday(Label1[6]);
+    text(Label1[6], 24, 176, 200, 26, words::kLeagueMatch, 14.25, kCaption);
     text(Label1[7], 230, 176, 84, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
     // Before the season's first week there is no matchday: the kept word
     // shows as nothing.
     Label1[7].setBlankFor(words::kNoMatchday);
+    ShowMatchday(Label1[6], Label1[7]);
     text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
     text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
     text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);

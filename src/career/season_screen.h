@@ -53,9 +53,10 @@ protected:
     void Form_Activate() override;
 };
 
-// A league match is kept as «Partido» (Form3.Label1(6), Form2.Label2(0):
-// the rules and saved games read it so); the heading shows it as Spain
-// counts it, «Jornada», beside its number. Any other match shows its name.
-void ShowMatchday(platform::Label& heading);
+// A league match is kept as «Jornada» beside its number (Form3.Label1(6)
+// and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
+// the season's first matchday, or in a week off, a league week has no
+// matchday to name: heading and number show nothing.
+void ShowMatchday(platform::Label& heading, platform::Label& number);
 
 }  // namespace quindaro

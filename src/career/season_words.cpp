@@ -33,7 +33,7 @@ struct KindWord {
     const char* word;
 };
 constexpr KindWord kKindWords[] = {
-    {NextMatchKind::League, "Partido"},
+    {NextMatchKind::League, words::kLeagueMatch},
     {NextMatchKind::Cup, "Partido de Copa"},
     {NextMatchKind::ChampionsLeague, words::kChampionsLeague},
     {NextMatchKind::UefaCup, words::kUefaCup},

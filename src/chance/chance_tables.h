@@ -54,7 +54,7 @@ namespace chance_tables {
 inline constexpr int kShotPowerSkill = SkillIndex(Skill::ShotPower), kClevernessSkill = SkillIndex(Skill::Cleverness);
 
 inline constexpr const char* kSkillCaptions[7] = {"Potencia de disparo", "Velocidad",        "Instinto de gol",
-                                                  "Astucia",             "Tiro libre/penalti", "Condición física",
+                                                  "Astucia",             "Tiro libre/penalti", "Estado físico",
                                                   "Total"};
 
 // The answer pairs: captions and the top of their buttons. Both buttons

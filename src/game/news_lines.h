@@ -5,12 +5,13 @@
 namespace quindaro {
 
 // The headline of a season's first week and the words after the player's
-// name under it, a signing's headline with the club (platform::filledNames),
-// and the private news
-// of a week where nothing happened.
+// name under it, a signing's headline with the club (platform::filledNames)
+// and the player's name and age under it, and the private
+// news of a week where nothing happened.
 inline constexpr const char* kSeasonStartHeadline = "¡Comienza la nueva temporada!";
-inline constexpr const char* kAwaitsTheSeason = " espera con ansias la nueva temporada.";
+inline constexpr const char* kAwaitsTheSeason = " afronta con ilusión la nueva temporada.";
 inline constexpr const char* kSigningHeadline = "Nuevo fichaje {del}";
+inline constexpr const char* kSigningLead = "{} ({}) firma su primer contrato profesional";
 inline constexpr const char* kQuietPrivateWeek = "Semana tranquila en lo personal.";
 
 }  // namespace quindaro

@@ -62,9 +62,9 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Nuestros aficionados son los mejores de toda la liga; saben que soy uno de ellos.",
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
-        return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los salarios son justos?",
+        return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los sueldos son justos?",
                 "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno coge lo que puede.",
-                "Los salarios son extremadamente altos. Yo cedería una parte de mi salario inmediatamente, para así "
+                "Los sueldos son extremadamente altos. Yo cedería una parte de mi sueldo inmediatamente, para así "
                 "bajar el precio de las entradas. Pero solo si la directiva quiere."};
     case 9:
         return {"Hoy en día muchos partidos se retransmiten por televisión. ¿Cree que esto es bueno para la liga?",

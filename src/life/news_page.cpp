@@ -9,6 +9,7 @@
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/names.h"
 #include "platform/text.h"
 
@@ -75,7 +76,8 @@ void NewsPage::erg_Form_Load()
     const ProfileState& player = g_.career.profile;
     const std::string club[] = {player.club};
     ueber.setCaption(platform::filledNames(kSigningHeadline, club));
-    spa.setCaption(player.name + " (" + platform::numText(player.age) + ")" + " firma el contrato");
+    const std::string lead[] = {player.name, platform::numText(player.age)};
+    spa.setCaption(platform::filledNames(kSigningLead, lead));
 }
 
 void NewsPage::erg_Form_Activate()

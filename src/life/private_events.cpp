@@ -68,7 +68,7 @@ struct MarriedRow {
 constexpr MarriedRow kMarriedEventTable[] = {
     {13, false, "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, 0, {Skill::Cleverness, -5, Test::Above, 10}},
     {14, false, "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1, 26, {}},
-    {16, false, "Haces muy feliz a tu esposa,", "¡pero tu condición física disminuye!", 1, 25,
+    {16, false, "Haces muy feliz a tu esposa,", "¡pero tu estado físico se resiente!", 1, 25,
      {Skill::Fitness, -5, Test::Above, 6}},
     {17, true, "Juegas al fútbol con tu hijo ", "y tienes una idea fantástica para lanzar un tiro libre.", 0, 0,
      {Skill::SetPieces, 5, Test::Below, 90}},
@@ -112,7 +112,7 @@ struct SingleRow {
 };
 
 constexpr SingleRow kSingleEventTable[] = {
-    {15, "Tus aficionados te ven de bares todas las noches ",
+    {15, "Tus aficionados te ven de copas todas las noches ",
      "y piensan que deberías centrarte más en el fútbol.", &CareerRecordState::fans, {}},
     {16, "Al seleccionador no le gustan los solteros en la selección:",
      "¡tienes menos opciones de ser convocado!", &CareerRecordState::nationalCoach, {}},
@@ -120,10 +120,10 @@ constexpr SingleRow kSingleEventTable[] = {
      "y te haces daño. ¡Ahora te duele al chutar!", nullptr, {Skill::ShotPower, -5, Test::Above, 10}},
     {18, "Ves la televisión todas las noches ", "y tu astucia disminuye.", nullptr, {Skill::Cleverness, -5, Test::Above, 10}},
     {19, "Te metes en una pelea ",
-     "y, claro, ganas tú, pero sales magullado y pierdes forma física.", nullptr,
+     "y, claro, ganas tú, pero sales magullado y tu estado físico se resiente.", nullptr,
      {Skill::Fitness, -10, Test::Above, 20}},
     {20, "No te cansas del fútbol: ",
-     "juegas en otro equipo solo por diversión, y eso mejora tu condición física.", nullptr,
+     "juegas en otro equipo solo por diversión, y eso mejora tu estado físico.", nullptr,
      {Skill::Fitness, 5, Test::Below, 95}},
     {21, "Eres un bailarín de discoteca nato, ",
      "brillas en la pista, pero te vuelves lento en los entrenamientos.", nullptr,

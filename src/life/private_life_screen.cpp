@@ -90,7 +90,7 @@ void PrivateLifeScreen::designMoney()
     layout::heading(Label1[0], 40, 168, 240, "Finanzas");
     layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);
     Label1[10].setAlignment(platform::Align::Right);
-    row(2, "Salario por semana", Label1[6], "750", 230);
+    row(2, "Sueldo por semana", Label1[6], "750", 230);
     row(17, "Entrenador personal: precio por semana (" + platform::amountText(kPrivateCoachFee) + ")", Label1[18], "0",
         258, 34);
     row(23, "Valor de las acciones", vakt, "0", 298);

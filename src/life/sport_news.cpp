@@ -96,7 +96,7 @@ constexpr SportRow kSportNewsTable[] = {
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {4, When::AgeFrom23,
-     "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
+     "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {5, When::AvailablePlayed, kInjured, Insert::Weeks, ")", Effect::ShortInjury},
@@ -108,8 +108,8 @@ constexpr SportRow kSportNewsTable[] = {
     {7, When::PlayedManyGames, "Te sientes muy cansado. Ojalá llegue pronto el parón.",
      Insert::None, "", Effect::FitnessDown},
     {7, When::Played,
-     "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
-     "disminuye.",
+     "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu estado físico se "
+     "resiente.",
      Insert::None, "", Effect::FitnessDown},
     {8, When::Played,
      "Lo has dado todo. Notarás este partido en las piernas durante los próximos días.",

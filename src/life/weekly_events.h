@@ -49,7 +49,7 @@ struct NewsRowTexts {
 inline constexpr struct {
     const char* frau;
     const char* priv;
-} kBirthNews{"¡Serás papá!", "Tu esposa está más contenta."};
+} kBirthNews{"¡Vas a ser padre!", "Tu esposa está más contenta."};
 inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
 inline constexpr const char* kYellowCardsOut =
     "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";

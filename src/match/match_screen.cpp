@@ -107,7 +107,7 @@ MatchScreen::MatchScreen(Game& g)
     cf.onChange = [this] { ShowChanceLine(); };
     toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
-    Label2[0].onChange = [this] { ShowMatchday(Label2[0]); };
+    for (const int k : {0, 1}) Label2[k].onChange = [this] { ShowMatchday(Label2[0], Label2[1]); };
     // The home side on the left, as the papers print a result: away, the
     // own side, its goals and its strength change places with the opponent's.
     Label2[4].onChange = [this] {
@@ -169,9 +169,9 @@ void MatchScreen::design()
     // The background follows whether the week has a match: ShowWhatIsKnown.
 
     // The header band: title and round; the scoreboard below it.
-    text(Label2[0], 70, 12, 630, 34, "Partido", 20, true, Align::Center);
-    ShowMatchday(Label2[0]);
+    text(Label2[0], 70, 12, 630, 34, words::kLeagueMatch, 20, true, Align::Center);
     text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
+    ShowMatchday(Label2[0], Label2[1]);
     // The clubs in a size that holds the longest name of the ten leagues.
     text(Label2[2], kBoardLeft.name, 92, 328, 40, "-", 17, true, kBoardLeft.align);
     text(tb, kBoardLeft.goals, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);

@@ -125,6 +125,9 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} cumplió su suspensión.", Weeks(words::kSuspended, kNone));
     WeekSentence(rows, "{} seguirá suspendido durante la próxima semana.", Weeks(words::kSuspended, kOne));
     WeekSentence(rows, "{} seguirá suspendido durante las próximas {} semanas.", Weeks(words::kSuspended, kMany));
+    WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por 1 semana.", Weeks(words::kNewlySuspended, kOne));
+    WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por {} semanas.",
+                 Weeks(words::kNewlySuspended, kMany));
     return rows;
 }
 
@@ -683,6 +686,30 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(SportNewsTexts(), 15)},
     {News, "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante {}.",
      Around(SportNewsTexts(), 1, kHole)},
+
+    // One name for each thing, as the style sheet says: «estado físico»,
+    // «vuelta», «Primera División», «selección», «Jornada»; and Spain's
+    // words for a birth, a night out and a season awaited.
+    {News, "¡pero tu condición física disminuye!", Second(MarriedEventTexts(), 2)},
+    {News, "y, claro, ganas tú, pero sales magullado y pierdes forma física.", Second(SingleEventTexts(), 4)},
+    {News, "juegas en otro equipo solo por diversión, y eso mejora tu condición física.",
+     Second(SingleEventTexts(), 5)},
+    {News, "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
+     "disminuye.",
+     First(SportNewsTexts(), 11)},
+    {News, "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
+     "entrenamiento +1)",
+     First(SportNewsTexts(), 6)},
+    {News, "¡Serás papá!", kBirthNews.frau},
+    {News, "Tus aficionados te ven de bares todas las noches ", First(SingleEventTexts(), 0)},
+    {News, "{} espera con ansias la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
+    {News, "{} ({}) firma el contrato", kSigningLead},
+    {NationalTeam, "Ningún equipo nacional", words::kNoNationalTeam},
+    {NationalTeam, "Sin selección nacional", std::string(NationalStandingNames().at(0))},
+    {NationalTeam, "Selección nacional sub-21", std::string(NationalStandingNames().at(1))},
+    {NationalTeam, "Selección nacional B", std::string(NationalStandingNames().at(3))},
+    {NationalTeam, "En el equipo nacional", std::string(NationalStandingNames().at(6))},
+    {MatchKind, "Partido", words::kLeagueMatch},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

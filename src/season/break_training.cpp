@@ -97,7 +97,7 @@ void ApplyBreakTraining(Game& g)
 
 bool ResumeAfterWinterBreak(Game& g)
 {
-    if (g.saison->Command1.caption() != "Empezar la segunda parte de la temporada") return false;
+    if (g.saison->Command1.caption() != kStartSecondHalf) return false;
     g.erg->show();
     return true;
 }

@@ -101,7 +101,7 @@ void InterCupScreen::design()
     }
     eins[0].setValue(true);
     layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kText);
-    layout::label(Label1[0], 456, kTrainingTop + 38, 150, "Condición física:", 11, false, kInk);
+    layout::label(Label1[0], 456, kTrainingTop + 38, 150, "Estado físico:", 11, false, kInk);
     layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
     layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);
     layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kInk);
@@ -208,7 +208,7 @@ void InterCupScreen::CloseInterCup()
             field->hide();
         }
     }
-    match.Label2[0].setCaption("Partido");
+    match.Label2[0].setCaption(words::kLeagueMatch);
     welt.setCaption("");
     tore.setCaption("0");
     g_.career.nextMatch.ownStrength = StrengthOf(nast.caption());

@@ -106,8 +106,8 @@ void SeasonBreakScreen::design()
     Option1.forEach([](int, platform::OptionButton& o) { o.setBackColor(colors::kPanel); });
     // finances
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
-    note(fin, 32, 450, 500, 40, "Tu salario no cambia.");
-    note(gehaltab, 32, 496, 330, 22, "Salario durante el parón");
+    note(fin, 32, 450, 500, 40, "Tu sueldo no cambia.");
+    note(gehaltab, 32, 496, 330, 22, "Sueldo durante el parón");
     layout::text(gehalt, 370, 494, 140, 24, "7.500", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Ofertas de fichaje");
@@ -126,7 +126,7 @@ void SeasonBreakScreen::design()
     layout::button(wechsel, 480, 624, 112, 36, "Cambiar");
     wechsel.hide();
 
-    layout::button(Command1, 60, 696, 520, 40, "Empezar la segunda parte de la temporada");
+    layout::button(Command1, 60, 696, 520, 40, kStartSecondHalf);
 }
 
 void SeasonBreakScreen::Form_Load()

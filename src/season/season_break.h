@@ -14,6 +14,9 @@ namespace quindaro {
 
 class Game;
 
+// The winter break's button, which the rules read to resume the season.
+inline constexpr const char* kStartSecondHalf = "Empezar la segunda vuelta";
+
 class SeasonBreakScreen : public platform::Form {
 public:
     explicit SeasonBreakScreen(Game& g);

@@ -74,7 +74,7 @@ void NationalTournamentScreen::CloseNationalTournament()
         put[r].hide();
     }
 
-    match.Label2[0].setCaption("Partido");
+    match.Label2[0].setCaption(words::kLeagueMatch);
     national.qual.setCaption(words::kNoVerdictYet);
     match.Label2[1].setCaption("0");
     match.Label2[4].setCaption("-");

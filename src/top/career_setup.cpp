@@ -31,7 +31,7 @@ constexpr SliderSpec kSliders[8] = {
     {"Instinto de gol", 100, 5, 286, 539, "100"},
     {"Astucia", 100, 5, 75, 642, "100"},
     {"Tiro libre/penalti", 100, 5, 490, 542, "100"},
-    {"Condición física", 90, 5, 284, 644, "90"},
+    {"Estado físico", 90, 5, 284, 644, "90"},
     {"Total", 600, 0, 490, 644, "600"},
     {"Por repartir", 151, 0, 686, 644, "150"},
 };

@@ -21,10 +21,10 @@ constexpr HelpTopic kHelpTopics[] = {
      "entras en la lista; después de usarlo queda bloqueado durante algunas jornadas.",
      8},
     {"Vida privada",
-     "Aquí están tu salario, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
+     "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
      "rojo o negro. En la «Bolsa» compras acciones de cuatro empresas de sectores distintos, cuyos "
      "precios cambian cada semana. Con «Imagen y consejos» pagas actos que aumentan tu popularidad o "
-     "consejos de figuras del fútbol. Un entrenador personal mejora tu condición física. Los coches, las "
+     "consejos de figuras del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
      "casas y el avión alegran a tu esposa y conservan su valor mejor que otras inversiones.",
      9},
     {"Periódico",
@@ -49,7 +49,7 @@ constexpr HelpTopic kHelpTopics[] = {
      9},
     {"Entrenamiento",
      "Tus habilidades crecen con el entrenamiento, los partidos y lo que te pasa fuera del campo. Los "
-     "puntos de entrenamiento salen de tu condición física y de alguna bonificación ocasional; tú los repartes "
+     "puntos de entrenamiento salen de tu estado físico y de alguna bonificación ocasional; tú los repartes "
      "entre las habilidades y entrenas con el botón «Empezar el entrenamiento semanal». El entrenador "
      "ve tu esfuerzo, y eso te ayuda a entrar en la alineación. Las habilidades deciden tus ocasiones "
      "de gol. Si te tiras en el área, puedes conseguir un penalti o ver una tarjeta amarilla o roja.",
@@ -66,7 +66,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "de la barra. En el menú principal lo practicas con «Tirar contra la pared».",
      8},
     {"Fin de la temporada",
-     "Entre temporadas llegan las ofertas de fichaje y los cambios de salario. En el parón de invierno "
+     "Entre temporadas llegan las ofertas de fichaje y los cambios de sueldo. En el parón de invierno "
      "eliges entre mantenerte en forma y descansar. Al final de la temporada puedes cambiar de club o "
      "de país: haz clic en una bandera y después en «Cambiar».",
      9},

@@ -86,7 +86,7 @@ void TrainingScreen::design()
     // Skill rows top to bottom; the caption labels do not follow the rows.
     const int captionOf[7] = {0, 3, 1, 4, 2, 5, 6};
     const char* rowText[7] = {"Potencia de disparo", "Velocidad",         "Instinto de gol", "Astucia",
-                              "Tiro libre/penalti",    "Condición física", "Total"};
+                              "Tiro libre/penalti",    "Estado físico", "Total"};
     for (int row = 0; row < 7; ++row) {
         const int y = 220 + 32 * row;
         layout::label(Label2[captionOf[row]], 60, y, 220, rowText[row], 12, row == 6);
@@ -108,7 +108,7 @@ void TrainingScreen::design()
 
     layout::heading(Label1[5], 660, 178, 320, "Puntos de la semana");
     Label1[5].setFont(platform::Font{"Arial", 16, true});
-    layout::label(Label1[1], 660, 220, 220, "Por condición física");
+    layout::label(Label1[1], 660, 220, 220, "Por estado físico");
     layout::label(punkte[7], 890, 220, 60, "0", 12, true);
     layout::label(Label1[2], 660, 252, 220, "Bonificaciones");
     layout::label(bonus[0], 890, 252, 60, "0", 12, true);

@@ -51,7 +51,7 @@ constexpr ResultHeadline kEuropeanHeadlines[] = {
     {3, LLONG_MAX, "Victoria contundente {del} ante {el} por {-}"},
     {2, 2, "Clara victoria {del} ante {el} por {-}"},
     {1, 1, "{el} vence {al} por {-}"},
-    {0, 0, "{el} y {el} empatan {-}"},
+    {0, 0, "{el} y {el} empatan {-}", true},
     {LLONG_MIN, -3, "{el} hace el ridículo en Europa y cae ante {el} por {-}"},
     {-2, -1, "{el} atraviesa una mala racha y cae ante {el} por {-}"},
 };

@@ -6,6 +6,7 @@
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
@@ -82,7 +83,7 @@ bool ScheduleLeagueMatch(Game& g)
     match.start.show();
     match.Label2[1].setCaption(numText(m));
     next.matchday = m;
-    match.Label2[0].setCaption("Partido");
+    match.Label2[0].setCaption(words::kLeagueMatch);
     next.kind = NextMatchKind::League;
     match.tb.setCaption("0");
     match.ta.setCaption("0");

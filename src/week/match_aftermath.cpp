@@ -29,13 +29,13 @@ struct LevelRow {
 };
 
 constexpr LevelRow kLevels[] = {
-    {300, AgeTest::None, "Sin selección nacional", 0},
-    {350, AgeTest::AtMost21, "Selección nacional sub-21", 0},
+    {300, AgeTest::None, words::kNoNationalTeam, 0},
+    {350, AgeTest::AtMost21, "Selección sub-21", 0},
     {350, AgeTest::Over21, "Fuera de la selección", 0},
-    {400, AgeTest::AtMost30, "Selección nacional B", 0},
+    {400, AgeTest::AtMost30, "Selección B", 0},
     {400, AgeTest::Over30, "Fuera de la selección", 0},
     {500, AgeTest::None, "En las reservas de la selección", 1},
-    {600, AgeTest::None, "En el equipo nacional", 2},
+    {600, AgeTest::None, "En la selección", 2},
     {700, AgeTest::None, "Fijo en la selección", 3},
     {100000, AgeTest::None, "Estrella de la selección", 4},
 };

@@ -15,7 +15,7 @@ constexpr ResultHeadline kLeagueHeadlines[] = {
     {3, LLONG_MAX, "Gran victoria {del} ante {el} por {-}"},
     {2, 2, "Clara victoria {del} ante {el} por {-}"},
     {1, 1, "Victoria ajustada {del} ante {el} por {-}"},
-    {0, 0, "{el} y {el} empatan {-}"},
+    {0, 0, "{el} y {el} empatan {-}", true},
     {LLONG_MIN, -3, "Derrota humillante {del} ante {el} por {-}"},
     {-2, -1, "{el} pierde ante {el} por {-}"},
 };
@@ -25,7 +25,7 @@ constexpr ResultHeadline kNationalHeadlines[] = {
     {3, LLONG_MAX, "Gran partido y gran victoria de {} ante {} por {-}"},
     {2, 2, "Clara victoria de {} ante {} por {-}"},
     {1, 1, "{} vence a {} por {-}"},
-    {0, 0, "{} y {} empatan {-}"},
+    {0, 0, "{} y {} empatan {-}", true},
     {LLONG_MIN, -3, "{} hace el ridículo y cae ante {} por {-}"},
     {-2, -1, "{} no tiene suerte y cae ante {} por {-}"},
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "career/list_rows.h"
 #include "game/game.h"
@@ -22,7 +23,7 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
     {words::kInTheStand, " no fue convocado para el equipo. ", " no fue convocado para el equipo.", {}, false},
     {words::kInjured, " desafortunadamente sigue lesionado. ", " desafortunadamente sigue lesionado.", {}, false},
     {words::kNewlyInjured, "", "", {"", "", " está lesionado. Se recuperará aproximadamente en #."}, true},
-    {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Ha sido sancionado por #."},
+    {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Estará sancionado durante #."},
      true},
     {words::kSuspended, "", "",
      {" cumplió su sanción.", " seguirá sancionado durante la próxima semana.",
@@ -108,11 +109,14 @@ void WriteSharedPlayerLines(Game& g)
     news.spa.setCaption(status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string());
 }
 
-std::string HeadlineOf(Game& g, std::string_view text)
+std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
 {
     auto& match = *g.Form2;
-    const std::string names[] = {match.Label2[2].caption(), match.Label2[3].caption(),
-                                 match.tb.caption() + " : " + match.ta.caption()};
+    const bool away = match.Label2[4].caption() == words::kAwayMatch;
+    std::string names[] = {match.Label2[2].caption(), match.Label2[3].caption(),
+                           away ? match.ta.caption() + "-" + match.tb.caption()
+                                : match.tb.caption() + "-" + match.ta.caption()};
+    if (away && sidesAlike) std::swap(names[0], names[1]);
     return platform::filledNames(text, names);
 }
 
@@ -121,7 +125,7 @@ std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows)
     auto& match = *g.Form2;
     const long long d = floorOf(match.tb) - floorOf(match.ta);
     for (const ResultHeadline& row : rows) {
-        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text);
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike);
     }
     return {};
 }

@@ -66,16 +66,20 @@ void WriteSharedPlayerLines(Game& g);
 // A result headline by the goal difference. Its text names the own side
 // first, the other side second and the score last: «{el}», «{del}», «{al}»
 // for a club with its article, «{}» for a country as it stands, «{-}» for
-// the score (platform::filledNames). Headlines end without a stop.
+// the score (platform::filledNames), which gives the home side's goals
+// first, as the papers print a result. A headline that names both sides
+// alike («{el} y {el} empatan») names the home side first. Headlines end
+// without a stop.
 struct ResultHeadline {
     long long lowest, highest;  // goal difference own minus opponent
     const char* text;
+    bool sidesAlike = false;
 };
 
 // The first headline whose range holds the match's goal difference.
 std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows);
 // A headline's text filled with the match's sides and score.
-std::string HeadlineOf(Game& g, std::string_view text);
+std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike = false);
 
 // Each paper's headlines: the league and national papers (match_reports.cpp),
 // the cup and European papers with their finals (cup_reports.cpp).

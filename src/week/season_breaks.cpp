@@ -35,12 +35,12 @@ namespace {
 constexpr BoardVerdictTexts kWinterVerdict{
     {5, 9, 15, 100},
     "La directiva no está satisfecha con tu rendimiento.",
-    "La directiva no está satisfecha con tu rendimiento y te baja el salario: ",
-    "La directiva considera flojo tu rendimiento. Tu salario no cambia.",
-    "La directiva está muy contenta con tu rendimiento. Te sube el salario: ",
+    "La directiva no está satisfecha con tu rendimiento y te baja el sueldo: ",
+    "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.",
+    "La directiva está muy contenta con tu rendimiento. Te sube el sueldo: ",
     "La directiva está muy contenta con tu rendimiento.",
-    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el salario: ",
-    "La directiva está entusiasmada con tu rendimiento. Te sube el salario: ",
+    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo: ",
+    "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo: ",
     "La directiva está entusiasmada con tu rendimiento.",
 };
 
@@ -78,9 +78,9 @@ struct OfferBand {
     int largeScale, largeOffset;
 };
 
-constexpr const char* kOfferSameSalary = "Tienes una oferta de otro club. Tu salario no cambia.";
+constexpr const char* kOfferSameSalary = "Tienes una oferta de otro club. Tu sueldo no cambia.";
 constexpr const char* kOffer = "Tienes una oferta de otro club.";
-constexpr const char* kSalaryStep = " Tu salario sube.";
+constexpr const char* kSalaryStep = " Tu sueldo sube.";
 
 constexpr OfferBand kTransferOfferBands[] = {
     {15, kOfferSameSalary, false, 5, 10, 5, 10},
@@ -103,7 +103,7 @@ long long SalaryAt(int level)
 {
     const auto& table = kSalaryByLevel;
     if (level < 0 || level >= static_cast<int>(table.size())) {
-        throw platform::GameError("Nivel de salario fuera de rango: " + std::to_string(level));
+        throw platform::GameError("Nivel de sueldo fuera de rango: " + std::to_string(level));
     }
     return platform::floorInt(table[static_cast<std::size_t>(level)]);
 }
@@ -295,7 +295,7 @@ void StartWinterBreak(Game& g)
         auto& screen = *g.saison;
         screen.Label2[4].setCaption("Parón de invierno");
         screen.show();
-        screen.Command1.setCaption("Empezar la segunda parte de la temporada");
+        screen.Command1.setCaption(kStartSecondHalf);
         screen.ueber.setCaption("El campeón de invierno es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
         const std::string scorer = RowOrEmpty(g.career.record.rankedNames, 0) + " lidera la clasificación de goleadores. ";
         screen.spa.setCaption(scorer);

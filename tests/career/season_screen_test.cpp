@@ -129,7 +129,7 @@ TEST(SeasonScreen, DesignState)
     EXPECT_FALSE(s.Label1.exists(12));
     const std::pair<int, const char*> captions[] = {
         {0, "Próximo rival"}, {1, "Clasificación"}, {2, "Equipo"}, {3, "-"}, {4, "-"},
-        {5, "-"}, {6, "Partido"}, {7, "libre"}, {8, "-"}, {9, "Partido en casa"}, {10, "Fuerza"}, {11, "Copa"},
+        {5, "-"}, {6, "Jornada"}, {7, "libre"}, {8, "-"}, {9, "Partido en casa"}, {10, "Fuerza"}, {11, "Copa"},
         {13, "Internacional"}};
     for (const auto& [i, text] : captions) EXPECT_EQ(s.Label1[i].caption(), text) << i;
     EXPECT_EQ(s.Label1[7].shownText(), "");  // no matchday yet: the kept word shows as nothing
@@ -150,22 +150,31 @@ TEST(SeasonScreen, DesignState)
     EXPECT_TRUE(s.tabver.visible());
 }
 
-// The league's match is kept as «Partido», as the rules and saved games read
-// it; the screen counts it as Spain does, «Jornada 36». Every other match
-// shows its own name.
+// The league's match is kept and shown as Spain counts it, «Jornada 36»;
+// every other match shows its own name. Before the season's first matchday
+// or in a week off there is no matchday to name: nothing shows.
 TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     LeagueRig r;
     auto& heading = r.g().Form3->Label1[6];
+    auto& number = r.g().Form3->Label1[7];
     const struct {
-        const char* kept;
-        const char* shown;
-    } cases[] = {{"Partido", "Jornada"}, {"Partido de Copa", "Partido de Copa"}, {"Liga de Campeones", "Liga de Campeones"},
-                 {"Partido", "Jornada"}};
+        const char* kind;
+        const char* matchday;
+        const char* heading;
+        const char* number;
+    } cases[] = {{"Jornada", "36", "Jornada", "36"},
+                 {"Jornada", "0", "", ""},
+                 {"Jornada", "libre", "", ""},
+                 {"Partido de Copa", "0", "Partido de Copa", "0"},
+                 {"Liga de Campeones", "3", "Liga de Campeones", "3"},
+                 {"Jornada", "1", "Jornada", "1"}};
     for (const auto& c : cases) {
-        heading.setCaption(c.kept);
-        EXPECT_EQ(heading.caption(), c.kept);
-        EXPECT_EQ(heading.shownText(), c.shown);
+        heading.setCaption(c.kind);
+        number.setCaption(c.matchday);
+        EXPECT_EQ(heading.caption(), c.kind);
+        EXPECT_EQ(heading.shownText(), c.heading) << c.kind << " " << c.matchday;
+        EXPECT_EQ(number.shownText(), c.number) << c.kind << " " << c.matchday;
     }
 }
 

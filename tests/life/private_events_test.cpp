@@ -41,8 +41,8 @@ TEST(MarriedEvents, EachRowByItsDraw)
         {13, "0", 3, "10", "10", "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, ""},
         {14, "0", -1, "", "", "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1,
          "26.wav"},
-        {16, "0", 5, "7", "2", "Haces muy feliz a tu esposa,", "¡pero tu condición física disminuye!", 1, "25.wav"},
-        {16, "0", 5, "6", "6", "Haces muy feliz a tu esposa,", "¡pero tu condición física disminuye!", 1, "25.wav"},
+        {16, "0", 5, "7", "2", "Haces muy feliz a tu esposa,", "¡pero tu estado físico se resiente!", 1, "25.wav"},
+        {16, "0", 5, "6", "6", "Haces muy feliz a tu esposa,", "¡pero tu estado físico se resiente!", 1, "25.wav"},
         {17, "1", 4, "89", "94", "Juegas al fútbol con tu hijo ",
          "y tienes una idea fantástica para lanzar un tiro libre.", 0, ""},
         {17, "1", 4, "90", "90", "Juegas al fútbol con tu hijo ",
@@ -142,7 +142,7 @@ TEST(MarriedEvents, Births)
         quindaro::RollMarriedEvent(w.g);
         EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
         if (c.born) {
-            EXPECT_EQ(w.frau(), "¡Serás papá!");
+            EXPECT_EQ(w.frau(), "¡Vas a ser padre!");
             EXPECT_EQ(w.priv(), "Tu esposa está más contenta.");
             EXPECT_EQ(state.children, std::stoi(c.children) + 1);
             life.show();
@@ -192,7 +192,7 @@ TEST(SingleEvents, EachRowByItsDraw)
     } cases[] = {
         {0, -1, "", "", "Semana tranquila en lo personal.", ""},
         {14, -1, "", "", "Semana tranquila en lo personal.", ""},
-        {15, 10, "-20", "-21", "Tus aficionados te ven de bares todas las noches ",
+        {15, 10, "-20", "-21", "Tus aficionados te ven de copas todas las noches ",
          "y piensan que deberías centrarte más en el fútbol."},
         {16, 11, "3", "2", "Al seleccionador no le gustan los solteros en la selección:",
          "¡tienes menos opciones de ser convocado!"},
@@ -202,13 +202,13 @@ TEST(SingleEvents, EachRowByItsDraw)
          "y te haces daño. ¡Ahora te duele al chutar!"},
         {18, 3, "11", "6", "Ves la televisión todas las noches ", "y tu astucia disminuye."},
         {19, 5, "21", "11", "Te metes en una pelea ",
-         "y, claro, ganas tú, pero sales magullado y pierdes forma física."},
+         "y, claro, ganas tú, pero sales magullado y tu estado físico se resiente."},
         {19, 5, "20", "20", "Te metes en una pelea ",
-         "y, claro, ganas tú, pero sales magullado y pierdes forma física."},
+         "y, claro, ganas tú, pero sales magullado y tu estado físico se resiente."},
         {20, 5, "94", "99", "No te cansas del fútbol: ",
-         "juegas en otro equipo solo por diversión, y eso mejora tu condición física."},
+         "juegas en otro equipo solo por diversión, y eso mejora tu estado físico."},
         {20, 5, "95", "95", "No te cansas del fútbol: ",
-         "juegas en otro equipo solo por diversión, y eso mejora tu condición física."},
+         "juegas en otro equipo solo por diversión, y eso mejora tu estado físico."},
         {21, 1, "11", "6", "Eres un bailarín de discoteca nato, ",
          "brillas en la pista, pero te vuelves lento en los entrenamientos."},
         {22, 3, "21", "16", "Todas las noches sales de copas ", "y el alcohol repercute negativamente en tu intelecto."},

@@ -29,7 +29,7 @@ struct Match {
         g.Formstart->hide();
         rig.platform.sound.played.clear();
         g.career.profile.club = "Club A";
-        m.Label2[0].setCaption("Partido");
+        m.Label2[0].setCaption("Jornada");
         m.Label2[1].setCaption("3");
         m.Label2[2].setCaption("Club A");
         m.Label2[3].setCaption("Club B");

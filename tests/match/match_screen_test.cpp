@@ -47,7 +47,7 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(m.Image9.width(), 11055 / 15);
     EXPECT_EQ(m.Timer1.interval(), 1);
     EXPECT_TRUE(m.Timer1.active());
-    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[7].caption(), "Tu situación:");
     EXPECT_EQ(m.start.caption(), "Jugar");
     EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
@@ -265,17 +265,32 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
     }
 }
 
-// The title of a league match shows the matchday, «Jornada», while the
-// screen keeps «Partido» for the rules; other matches show their name.
+// The title of a league match shows its matchday, «Jornada 12»; other
+// matches show their name and number. Before the season's first matchday
+// the header shows nothing, not «Jornada 0».
 TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     GameRig rig;
     auto& title = rig.g().Form2->Label2[0];
-    EXPECT_EQ(title.shownText(), "Jornada");
-    for (const char* kind : {"Copa Inter", "Partido", "Partido de Copa"}) {
-        title.setCaption(kind);
-        EXPECT_EQ(title.caption(), kind);
-        EXPECT_EQ(title.shownText(), std::string(kind) == "Partido" ? "Jornada" : kind);
+    auto& number = rig.g().Form2->Label2[1];
+    EXPECT_EQ(title.shownText(), "");
+    EXPECT_EQ(number.shownText(), "");
+    const struct {
+        const char* kind;
+        const char* number;
+        const char* shownKind;
+        const char* shownNumber;
+    } cases[] = {{"Copa Inter", "2", "Copa Inter", "2"},
+                 {"Jornada", "12", "Jornada", "12"},
+                 {"Jornada", "0", "", ""},
+                 {"Partido de Copa", "1", "Partido de Copa", "1"},
+                 {"Jornada", "1", "Jornada", "1"}};
+    for (const auto& c : cases) {
+        title.setCaption(c.kind);
+        number.setCaption(c.number);
+        EXPECT_EQ(title.caption(), c.kind);
+        EXPECT_EQ(title.shownText(), c.shownKind) << c.kind << " " << c.number;
+        EXPECT_EQ(number.shownText(), c.shownNumber) << c.kind << " " << c.number;
     }
 }
 

@@ -130,7 +130,7 @@ TEST(CountCheck, FindsANounOfTheWrongNumberAfterACount)
         {"Precio: 1.000 euros. Ganáis 3 : 1 contra el Sporting.", ""},
         {"La 1.ª ocasión de gol, el 1 de mayo, pierdes 1/4 de tu dinero.", ""},
         {"Tu gol número 2", ""},
-        {"Te sube el salario: 1.500 cada semana.", ""},
+        {"Te sube el sueldo: 1.500 cada semana.", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(WrongNumber(c.text), c.wrong) << c.text;
 }

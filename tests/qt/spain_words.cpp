@@ -106,6 +106,9 @@ Sheet ReadSheet(const std::string& markdown)
         const auto cells = Cells(line);
         if (head.empty()) {
             head = cells;
+            // A table is there by its heading row, with rows or none.
+            const std::vector<std::string>* heads[] = {&kVarietyHead, &kGlossaryHead, &kCompetitionsHead, &kPendingHead};
+            for (int i = 0; i < 4; ++i) seen[i] = seen[i] || head == *heads[i];
             continue;
         }
         if (!cells.empty() && cells[0].starts_with("---")) continue;
@@ -115,16 +118,12 @@ Sheet ReadSheet(const std::string& markdown)
             continue;
         }
         if (head == kVarietyHead) {
-            seen[0] = true;
             sheet.variety.push_back({Quoted(cells[0]), cells[1]});
         } else if (head == kGlossaryHead) {
-            seen[1] = true;
             if (auto forms = Quoted(cells[2]); !forms.empty()) sheet.glossary.push_back({std::move(forms), cells[1]});
         } else if (head == kCompetitionsHead) {
-            seen[2] = true;
             for (auto& name : Quoted(cells[0])) sheet.competitions.push_back(std::move(name));
         } else if (head == kPendingHead) {
-            seen[3] = true;
             for (auto& piece : Quoted(cells[0])) sheet.pending.push_back(std::move(piece));
         }
     }

@@ -129,6 +129,32 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kHeadline, "UD Marisal queda fuera de la copa. Derrota ajustada ante Real Almadrén por 0 : 2.",
          "La UD Marisal queda fuera de la copa tras perder ante el Real Almadrén por 0-2"},
         {"clubs18.kvq", 18, kPrivate, "Juegas fútbol con tu hijo ", "Juegas al fútbol con tu hijo "},
+        // one name for each thing: «estado físico», «Primera División», «selección», «Jornada»
+        {"clubs18.kvq", 18, kPrivate, "Tus aficionados te ven de bares todas las noches ",
+         "Tus aficionados te ven de copas todas las noches "},
+        {"clubs10.kvq", 10, kPrivate, "¡Serás papá!", "¡Vas a ser padre!"},
+        {"clubs18.kvq", 18, kPrivateEnd, "¡pero tu condición física disminuye!", "¡pero tu estado físico se resiente!"},
+        {"clubs20.kvq", 20, kPrivateEnd, "y, claro, ganas tú, pero sales magullado y pierdes forma física.",
+         "y, claro, ganas tú, pero sales magullado y tu estado físico se resiente."},
+        {"clubs18.kvq", 18, kPrivateEnd, "juegas en otro equipo solo por diversión, y eso mejora tu condición física.",
+         "juegas en otro equipo solo por diversión, y eso mejora tu estado físico."},
+        {"clubs18.kvq", 18, kSports,
+         "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
+         "disminuye.",
+         "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu estado físico se "
+         "resiente."},
+        {"clubs10.kvq", 10, kSports,
+         "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1)",
+         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1)"},
+        {"clubs18.kvq", 18, kTeam, "Ningún equipo nacional", "Sin selección"},
+        {"clubs20.kvq", 20, kTeam, "Sin selección nacional", "Sin selección"},
+        {"clubs10.kvq", 10, kTeam, "Selección nacional sub-21", "Selección sub-21"},
+        {"clubs18.kvq", 18, kTeam, "Selección nacional B", "Selección B"},
+        {"clubs18.kvq", 18, kTeam, "En el equipo nacional", "En la selección"},
+        {"clubs18.kvq", 18, kNextKind, "Partido", "Jornada"},
+        {"clubs20.kvq", 20, kHeaderKind, "Partido", "Jornada"},
         {"clubs18.kvq", 18, kPrivateEnd, " ellos piensan que te deberías concentrarte más en tu juego.",
          "y piensan que deberías centrarte más en el fútbol."},
         {"clubs18.kvq", 18, kFinance, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
@@ -138,7 +164,7 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         // the week's lines as the game wrote them before they were read in Spain's Spanish
         {"clubs18.kvq", 18, kPrivate, "Haces muy feliz a tu esposa", "Haces muy feliz a tu esposa,"},
         {"clubs10.kvq", 10, kPrivate, "Tus seguidores ven que vas a bares todas las noches,",
-         "Tus aficionados te ven de bares todas las noches "},
+         "Tus aficionados te ven de copas todas las noches "},
         {"clubs18.kvq", 18, kPrivateEnd, " y piensan que deberías concentrarte más en tu juego.",
          "y piensan que deberías centrarte más en el fútbol."},
         {"clubs20.kvq", 20, kPrivateEnd, " ¡tus oportunidades en la selección nacional disminuyen!",
@@ -150,8 +176,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000."},
         {"clubs18.kvq", 18, kSports,
          "Tú estuviste demasiado motivado hoy. Necesitas un suero después del partido. Tu condición disminuye.",
-         "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
-         "disminuye."},
+         "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu estado físico se "
+         "resiente."},
         {"clubs10.kvq", 10, kSports, "Te sientes muy cansado. Esperemos que pronto llegue el receso.",
          "Te sientes muy cansado. Ojalá llegue pronto el parón."},
         {"clubs18.kvq", 18, kPress, "El entrenador nacional acepta tu renuncia!", "¡El seleccionador acepta tu renuncia!"},
@@ -235,10 +261,13 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 // Whether a text is an old wording of the older-saves table, and none the
 // game says today there. The league of the United States keeps its letters
 // as its key (fussball.usa), the nation is named in full; the break's card
-// is headed «Descanso», no rival.
+// is headed «Descanso», no rival; «Partido» heads the match's help and the
+// tournaments' match column, no league match.
 bool HoldsOldWords(const std::string& text, const std::string& control = "")
 {
-    static const std::set<std::pair<std::string, std::string>> kToday = {{"USA", ""}, {"Descanso", "HZ.Label5"}};
+    static const std::set<std::pair<std::string, std::string>> kToday = {
+        {"USA", ""}, {"Descanso", "HZ.Label5"}, {"Partido", "Form10.Label16"}, {"Partido", "wm.Label2(30)"},
+        {"Partido", "uicup.Label2(30)"}};
     const auto rows = quindaro::OldSavedWords();
     if (kToday.count({text, control})) return false;
     if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return false;
@@ -306,7 +335,16 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
         {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
-         "Nico Alcázar vio la tarjeta roja. Ha sido sancionado por 2 semanas."},
+         "Nico Alcázar vio la tarjeta roja. Estará sancionado durante 2 semanas."},
+        {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta "
+         "sigue en 3.",
+         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la lista de goleadores, su cuenta sigue "
+         "en 3."},
+        {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
+         "Nico vio la tarjeta roja. Estará sancionado durante 3 semanas."},
+        {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
+         "Nico Alcázar afronta con ilusión la nueva temporada."},
+        {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional"},
         // a club whose name holds the words between the holes: the first
         // «y» parts the names, as the older line cannot tell
         {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "El Fe y el Esperanza y Rayo empatan 1-1"},
@@ -360,7 +398,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
          "anotado con 3 .",
-         "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
          "Nico seguirá sancionado durante las próximas 2 semanas."},

@@ -90,7 +90,7 @@ inline quindaro::SavedGame SampleGame(int clubs = 18)
     s.Label5 = {"0", "0", "0", "0", "0", "6"};
     s.train = "6";
     s.nT = {"25", "25", "25", "25", "25", "25", "150"};
-    s.matchHeader = {"Partido", "0", "-", "-", "-", "0", "0"};
+    s.matchHeader = {"Jornada", "0", "-", "-", "-", "0", "0"};
     for (auto* t : {&s.punktena, &s.scfr, &s.scki, &s.scve, &s.nabo, &s.trbo, &s.fabo, &s.chpu, &s.punkte7, &s.bonus0}) {
         *t = "0";
     }

@@ -103,7 +103,7 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         EXPECT_EQ(g.erg->spaz.caption(), "");
         EXPECT_EQ(g.career.record.scorerGoals, goals);
         EXPECT_TRUE(g.saison->isVisible());
-        EXPECT_NE(g.saison->Command1.caption(), "Empezar la segunda parte de la temporada");
+        EXPECT_NE(g.saison->Command1.caption(), "Empezar la segunda vuelta");
         EXPECT_EQ(GamesCounted(g), games);
     }
 }

@@ -185,7 +185,7 @@ TEST(BreakTraining, AnyOtherCaptionRunsTheSeasonEnd)
     BreakRig t;
     auto& g = t.g;
     OpenBreak(g, true);
-    g.saison->Command1.setCaption("Empezar la segunda parte de la temporada ");
+    g.saison->Command1.setCaption("Empezar la segunda vuelta ");
     season_testing::PushSeasonEndDraws(t.rig);
     t.press();
     EXPECT_EQ(std::to_string(g.career.record.season), "2");

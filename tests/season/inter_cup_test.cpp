@@ -269,7 +269,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
     t.cup.tur.setCaption("Copa Interamericana");
-    t.m.Label2[0].setCaption("Partido");
+    t.m.Label2[0].setCaption("Jornada");
     t.m.start.hide();
     t.m.hide();
     t.next();
@@ -348,13 +348,13 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     auto& news = *g.erg;
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
+    EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
     EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 71);
     auto& m = t.m;
     EXPECT_EQ(g.career.week.matchday, 0);
-    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(g.career.nationalTeam.goesOn, 1);  // the next tournament starts with the club in it
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());

@@ -517,7 +517,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
-    EXPECT_EQ(g.erg->spa.caption(), "Nico espera con ansias la nueva temporada.");
+    EXPECT_EQ(g.erg->spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(g.erg->spaz.caption(), "");
     EXPECT_EQ(g.national->nagegner[0].caption(), "-");
     EXPECT_EQ(g.national->nagegner[1].caption(), "-");
@@ -526,7 +526,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
-    EXPECT_EQ(t.m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(t.m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(t.m.Label2[1].caption(), "0");
     EXPECT_EQ(t.m.Label2[4].caption(), "-");
     EXPECT_EQ(wm.tur.caption(), "");

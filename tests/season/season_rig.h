@@ -19,7 +19,7 @@
 
 namespace season_testing {
 
-inline constexpr const char* kWinterCaption = "Empezar la segunda parte de la temporada";
+inline constexpr const char* kWinterCaption = "Empezar la segunda vuelta";
 inline constexpr const char* kSeasonEndCaption = "Empezar la nueva temporada";
 
 // The break screen over the news page, as the weekly cycle shows it.

@@ -29,7 +29,8 @@ std::string at(std::string_view table, std::size_t row)
 void addHeadlines(List& out, std::string_view table, std::span<const quindaro::ResultHeadline> rows)
 {
     // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<quindaro::ResultHeadline> == 3);
+    // (Its fourth field is no text: whether the sides are named alike.)
+    static_assert(platform::kFieldCount<quindaro::ResultHeadline> == 4);
     for (std::size_t i = 0; i < rows.size(); ++i) add(out, at(table, i), rows[i].text);
 }
 

@@ -333,7 +333,7 @@ void SoakPlayer::advance()
     if (name == "action") return onChance();
     if (name == "HZ") return timed(g.HZ->Command1, "half time: continuar", [&] { g.HZ->Command1.click(); });
     if (name == "saison") {
-        if (onSeasonEnd && g.saison->Command1.caption() != "Empezar la segunda parte de la temporada") onSeasonEnd();
+        if (onSeasonEnd && g.saison->Command1.caption() != "Empezar la segunda vuelta") onSeasonEnd();
         // an offer is taken now and then
         auto& change = g.saison->wechsel;
         if (shown(change) && rng_() % 3 == 0) timed(change, "Cambiar", [&] { change.click(); }, g.saison->we[1].caption());

@@ -29,20 +29,20 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         const char* team;
         int kader;
     } cases[] = {
-        {"5", "300", {"3", "1", "0"}, 0, 25, 374, "Selección nacional B", 0},
+        {"5", "300", {"3", "1", "0"}, 0, 25, 374, "Selección B", 0},
         {"5", "300", {"3", "1", "0"}, 0, 31, 374, "Fuera de la selección", 0},
-        {"5", "300", {"3", "1", "0"}, 0, 30, 374, "Selección nacional B", 0},
-        {"0", "299", {"0", "0", "0"}, 0, 19, 299, "Sin selección nacional", 0},
-        {"0", "300", {"0", "0", "0"}, 0, 21, 300, "Selección nacional sub-21", 0},
+        {"5", "300", {"3", "1", "0"}, 0, 30, 374, "Selección B", 0},
+        {"0", "299", {"0", "0", "0"}, 0, 19, 299, "Sin selección", 0},
+        {"0", "300", {"0", "0", "0"}, 0, 21, 300, "Selección sub-21", 0},
         {"0", "300", {"0", "0", "0"}, 0, 22, 300, "Fuera de la selección", 0},
         {"0", "400", {"0", "0", "0"}, 0, 25, 400, "En las reservas de la selección", 1},
-        {"0", "500", {"0", "0", "0"}, 0, 25, 500, "En el equipo nacional", 2},
+        {"0", "500", {"0", "0", "0"}, 0, 25, 500, "En la selección", 2},
         {"0", "600", {"0", "0", "0"}, 0, 25, 600, "Fijo en la selección", 3},
         {"0", "700", {"0", "0", "0"}, 0, 25, 700, "Estrella de la selección", 4},
         // a negative rating lowers the standing; the national goals of
         // Tor(3) never count
         {"-3", "431", {"0", "0", "0"}, 0, 25, 401, "En las reservas de la selección", 1},
-        {"20", "400", {"10", "10", "10"}, 1, 25, 0, "Sin selección nacional", 0},
+        {"20", "400", {"10", "10", "10"}, 1, 25, 0, "Sin selección", 0},
     };
     for (const Case& c : cases) {
         Career t(6, 2);

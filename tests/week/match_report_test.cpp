@@ -50,7 +50,8 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
 }
 
 // The clubs with their article, masculine and feminine, the score with its
-// dash, no stop at the end.
+// dash, the home side's goals first, no stop at the end; a draw names the
+// home side first.
 TEST(MatchReports, LeagueHeadlineByScore)
 {
     struct Case {
@@ -59,7 +60,13 @@ TEST(MatchReports, LeagueHeadlineByScore)
         const char* ownSide;
         const char* otherSide;
         const char* headline;
+        const char* venue = "Partido en casa";
     } cases[] = {
+        {"4", "1", "Real Almadrén", "UD Marisal", "Gran victoria del Real Almadrén ante la UD Marisal por 1-4",
+         "Partido fuera de casa"},
+        {"0", "0", "Real Almadrén", "UD Marisal", "La UD Marisal y el Real Almadrén empatan 0-0", "Partido fuera de casa"},
+        {"2", "4", "Real Almadrén", "UD Marisal", "El Real Almadrén pierde ante la UD Marisal por 4-2",
+         "Partido fuera de casa"},
         {"4", "1", "Real Almadrén", "UD Marisal", "Gran victoria del Real Almadrén ante la UD Marisal por 4-1"},
         {"3", "0", "UD Marisal", "Real Almadrén", "Gran victoria de la UD Marisal ante el Real Almadrén por 3-0"},
         {"2", "0", "Real Almadrén", "UD Marisal", "Clara victoria del Real Almadrén ante la UD Marisal por 2-0"},
@@ -74,9 +81,10 @@ TEST(MatchReports, LeagueHeadlineByScore)
     Career t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
+        t.match().Label2[4].setCaption(c.venue);
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
-        EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
+        EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
 }
 
@@ -139,9 +147,9 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
-         "Nico vio la tarjeta roja. Ha sido sancionado por 2 semanas. "
+         "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas. "
          "En la lista de goleadores, su cuenta sube a 7.",
-         "Nico marcó un gol.", "Nico vio la tarjeta roja. Ha sido sancionado por 2 semanas."},
+         "Nico marcó un gol.", "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
         {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
@@ -157,9 +165,9 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. "
+         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
-         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana."},
+         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja. Estará sancionado durante 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico vio la tarjeta roja. En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
@@ -214,7 +222,7 @@ TEST(MatchReports, ARedCardsWeekTold)
     g.career.cycle.weeksOut = 1;
     t.finishWeek(1, 0);
     const std::string& name = g.career.profile.name;
-    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Ha sido sancionado por 1 semana. ", 0), 0u)
+    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Estará sancionado durante 1 semana. ", 0), 0u)
         << g.erg->spaz.caption();
 
     t.playWeek();
@@ -238,8 +246,10 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     m.aufg.setCaption("en el banquillo");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+    // This week the own side plays away: the home side's goals come first.
+    ASSERT_EQ(m.Label2[4].caption(), "Partido fuera de casa");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
-                                          platform::clubNamed(other) + " por 3-0");
+                                          platform::clubNamed(other) + " por 0-3");
     EXPECT_EQ(g.erg->spaz.caption(), g.career.profile.name + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.erg->spa.caption(), "");
 }

@@ -27,7 +27,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     auto& news = *g.erg;
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
-    EXPECT_EQ(news.spa.caption(), "Nico (19) firma el contrato");
+    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional");
     EXPECT_EQ(news.spaz.caption(), "");
     EXPECT_EQ(news.frau.caption(), "Semana tranquila en lo personal.");
     EXPECT_EQ(news.priv.caption(), "");
@@ -49,14 +49,14 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         const char* venue;  // nullptr: left as it was
         bool indexSet;      // Formstart.nr corrected from the season order
     } cases[] = {
-        {"ten clubs, 5: away", 6, 2, "Partido", "5", 5, "Partido fuera de casa", true},
-        {"ten clubs, 6: home", 6, 2, "Partido", "6", 6, "Partido en casa", true},
-        {"ten clubs, 19: home", 6, 2, "Partido", "19", 19, "Partido en casa", true},
-        {"ten clubs, 20: away", 6, 2, "Partido", "20", 20, "Partido fuera de casa", true},
-        {"eighteen clubs, 18: home", 0, 14, "Partido", "18", 18, "Partido en casa", true},
-        {"twenty clubs, 21: away", 1, 7, "Partido", "21", 21, "Partido fuera de casa", true},
-        {"counter 0", 6, 2, "Partido", "1", 0, nullptr, false},
-        {"no slot carries it", 6, 2, "Partido", "37", 37, nullptr, true},
+        {"ten clubs, 5: away", 6, 2, "Jornada", "5", 5, "Partido fuera de casa", true},
+        {"ten clubs, 6: home", 6, 2, "Jornada", "6", 6, "Partido en casa", true},
+        {"ten clubs, 19: home", 6, 2, "Jornada", "19", 19, "Partido en casa", true},
+        {"ten clubs, 20: away", 6, 2, "Jornada", "20", 20, "Partido fuera de casa", true},
+        {"eighteen clubs, 18: home", 0, 14, "Jornada", "18", 18, "Partido en casa", true},
+        {"twenty clubs, 21: away", 1, 7, "Jornada", "21", 21, "Partido fuera de casa", true},
+        {"counter 0", 6, 2, "Jornada", "1", 0, nullptr, false},
+        {"no slot carries it", 6, 2, "Jornada", "37", 37, nullptr, true},
         {"cup match", 6, 2, "Partido de Copa", "5", 5, nullptr, false},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
 
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
         EXPECT_EQ(setup.nr, c.indexSet ? nr : 0);
-        const bool league = std::string(c.kind) == "Partido";
+        const bool league = std::string(c.kind) == "Jornada";
         EXPECT_EQ(g.career.nextMatch.ownSide, league ? club : "otro");
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), league ? store.List4.list(t.last() - setup.nr) : "1");
         EXPECT_EQ(g.erg->screenFrame().Label61.caption(), "77");
@@ -125,7 +125,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     t.finishWeek();
     EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
-    EXPECT_EQ(news.spa.caption(), "Nico espera con ansias la nueva temporada.");
+    EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
 }
 

@@ -56,12 +56,12 @@ struct VerdictCase {
     const char* verdict;  // empty: the board says nothing
 };
 
-constexpr const char* kCut = "La directiva no está satisfecha con tu rendimiento y te baja el salario: ";
+constexpr const char* kCut = "La directiva no está satisfecha con tu rendimiento y te baja el sueldo: ";
 constexpr const char* kNotSatisfied = "La directiva no está satisfecha con tu rendimiento.";
 constexpr const char* kContent = "La directiva está muy contenta con tu rendimiento.";
 constexpr const char* kRaiseTwo =
-    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el salario: ";
-constexpr const char* kRaiseToNine = "La directiva está entusiasmada con tu rendimiento. Te sube el salario: ";
+    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo: ";
+constexpr const char* kRaiseToNine = "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo: ";
 constexpr const char* kThrilled = "La directiva está entusiasmada con tu rendimiento.";
 
 std::string WithSalary(const char* text, long long salary) { return std::string(text) + platform::amountText(salary); }
@@ -85,8 +85,8 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
 
 TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
 {
-    const std::string weak = "La directiva considera flojo tu rendimiento. Tu salario no cambia.";
-    const std::string raise = "La directiva está muy contenta con tu rendimiento. Te sube el salario: ";
+    const std::string weak = "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.";
+    const std::string raise = "La directiva está muy contenta con tu rendimiento. Te sube el sueldo: ";
     const VerdictCase cases[] = {
         {5, 3, 2, nullptr},  {6, 3, 3, nullptr},  {9, 3, 3, nullptr},   {10, 3, 4, nullptr},
         {15, 3, 4, nullptr}, {16, 3, 5, nullptr}, {100, 3, 5, nullptr}, {101, 3, 3, ""},
@@ -119,15 +119,15 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         quindaro::StartWinterBreak(g);
         EXPECT_TRUE(g.saison.object().isVisible());
         EXPECT_EQ(g.saison->Label2[4].caption(), "Parón de invierno");
-        EXPECT_EQ(g.saison->Command1.caption(), "Empezar la segunda parte de la temporada");
+        EXPECT_EQ(g.saison->Command1.caption(), "Empezar la segunda vuelta");
         CheckVerdictAndSalary(t, c);
     }
 }
 
 TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
 {
-    const char* weak = "La directiva considera flojo tu rendimiento. Tu salario no cambia.";
-    const char* raise = "La directiva está muy contenta con tu rendimiento. Te sube el salario: ";
+    const char* weak = "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.";
+    const char* raise = "La directiva está muy contenta con tu rendimiento. Te sube el sueldo: ";
     const std::string cutToZero = WithSalary(kCut, 700);
     const std::string raiseToThree = WithSalary(raise, 1500);
     const std::string raiseToNine = WithSalary(raise, 20000);
@@ -254,10 +254,10 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
         const char* line;
     } bands[] = {
         {11, 5, 5, 10, 5, 10,
-         "Tienes una oferta de otro club. Tu salario no cambia."},
-        {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club. Tu salario no cambia."},
-        {23, 5, 4, 3, 4, 3, "Tienes una oferta de otro club. Tu salario sube."},
-        {28, 5, 4, 1, 4, 0, "Tienes una oferta de otro club. Tu salario sube."},
+         "Tienes una oferta de otro club. Tu sueldo no cambia."},
+        {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club. Tu sueldo no cambia."},
+        {23, 5, 4, 3, 4, 3, "Tienes una oferta de otro club. Tu sueldo sube."},
+        {28, 5, 4, 1, 4, 0, "Tienes una oferta de otro club. Tu sueldo sube."},
     };
     for (int country : {kAustria, kAlemania, kInglaterra}) {
         for (double ownAt : {0.0, 0.5, 1.0}) {
@@ -328,8 +328,8 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
 TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
 {
     constexpr const char* kNone = "Ningún club se interesa por ti.";
-    constexpr const char* kSame = "Tienes una oferta de otro club. Tu salario no cambia.";
-    constexpr const char* kRaise = "Tienes una oferta de otro club. Tu salario sube.";
+    constexpr const char* kSame = "Tienes una oferta de otro club. Tu sueldo no cambia.";
+    constexpr const char* kRaise = "Tienes una oferta de otro club. Tu sueldo sube.";
     struct Case {
         int rating;
         int level;

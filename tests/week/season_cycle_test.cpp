@@ -78,12 +78,12 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     t.finishWeek();
     EXPECT_TRUE(g.erg.object().isVisible());
 
-    const std::string winterCaption = "Empezar la segunda parte de la temporada";
+    const std::string winterCaption = "Empezar la segunda vuelta";
     for (int matchday = 1; matchday < c.seasonEnd; ++matchday) {
         SCOPED_TRACE("matchday " + std::to_string(matchday));
         EXPECT_EQ(t.g.career.week.matchday, matchday);
         t.playWeek();
-        EXPECT_EQ(m.Label2[0].caption(), "Partido");
+        EXPECT_EQ(m.Label2[0].caption(), "Jornada");
         EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
         EXPECT_EQ(m.Label2[2].caption(), g.career.profile.club);
         EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
@@ -266,7 +266,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 1);
     t.playWeek();
-    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_TRUE(m.start.visible());
 }
 

@@ -201,7 +201,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
     EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
     EXPECT_EQ(g.career.nextMatch.matchday, 7);
-    EXPECT_EQ(m.Label2[0].caption(), "Partido");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[1].caption(), "7");
     EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(g.career.cycle.leagueOpponentIndex));
     EXPECT_NE(g.career.nextMatch.opponent, opponent);
