@@ -238,10 +238,10 @@ TEST(SeasonScreen, ShowsTheCareersNextMatch)
         {{"España", {RecordStrength::Known::Blank, 0}, "Italia", {}, NextMatchKind::WorldCup, std::nullopt,
           Venue::WorldCupStadium},
          "Partido del Mundial", "", "Estadio del Mundial", "", ""},
-        {{}, "Jornada", "", "No hay partido esta semana", "", ""},
+        {{}, "", "", "No hay partido esta semana", "", ""},  // no matchday: neither heading nor number
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.venue);
         LeagueRig r;
         auto& g = r.g();
         g.career.nextMatch = c.next;
