@@ -308,8 +308,11 @@ struct PrivateLifeState {
 };
 
 // The whole career. Still kept by their screens, not yet here: the
-// league's table and fixture, the national-tournament captions and the
-// career score page.
+// league's clubs, table and cup draws (season screen lists), the league
+// chosen at the set-up, the match screen's header, score and line-up
+// status, the national team screen's captions, the tournaments' rows and
+// the season's titles, the week's news and the press, the shares held and
+// the career score page.
 struct Career {
     PlayerState player;
     MoneyState money;
