@@ -15,7 +15,6 @@
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/text.h"
-#include "top/main_window.h"
 #include "training/career_score_screen.h"
 #include "value_mutator.h"
 
@@ -119,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (std::stoll(before[2 * r + 1]) < v) beaten = r;
         }
         const std::string name = "Entrada " + std::to_string(k + 1);
-        g.Form10->Label41.setCaption(name);
+        g.career.profile.name = name;
         page.score.setCaption(std::to_string(v));
         page.Command1_Click();
         const std::vector<std::string> after = Table(page);
