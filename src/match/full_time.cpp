@@ -2,11 +2,11 @@
 // league, international club cup, national team (tournament, friendly,
 // qualifier), European tie and national cup.
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/national_words.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
@@ -79,20 +79,18 @@ void MatchScreen::RestoreClubAfterNationalMatch()
 
 void MatchScreen::BookQualifierPoints()
 {
-    auto& points = g_.national->punktena;
     const long long d = ScoreDifference();
-    points.setCaption(numText(floorInt(val(points.caption())) + (d > 0 ? 3 : d == 0 ? 1 : 0)));
+    g_.career.nationalTeam.qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
 }
 
 // Every leg of a qualifier counts by itself; the first leg is followed at
 // once by the second, from 0 : 0.
 void MatchScreen::FriendlyOrQualifierFullTime()
 {
-    auto& national = *g_.national;
-    if (national.freund.caption() == "Partido amistoso") {
+    auto& national = g_.career.nationalTeam;
+    if (national.match == NationalMatch::Friendly) {
         ShowEndOfMatch();
-        national.nagegner[0].setCaption("-");
-        national.nagegner[1].setCaption("-");
+        ForgetNationalOpponent(national);
         RestoreClubAfterNationalMatch();
         return;
     }
@@ -106,8 +104,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
     }
     BookQualifierPoints();
     ShowEndOfMatch();
-    national.nagegner[0].setCaption("-");
-    national.nagegner[1].setCaption("-");
+    ForgetNationalOpponent(national);
     RestoreClubAfterNationalMatch();
 }
 

@@ -11,10 +11,12 @@
 
 #include "career/career_choice.h"
 #include "career/list_rows.h"
-#include "career/national_team_screen.h"
+#include "career/national_team.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/national_words.h"
+#include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -39,7 +41,7 @@ enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, Possessio
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
-    void text(std::string& r, const std::string& v) { r = v; }
+    void text(std::string& r, const std::string& v, Stored = Stored::Anywhere) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
@@ -59,6 +61,15 @@ struct Capture {
     {
         r = i < static_cast<int>(l.size()) ? platform::numText(l[static_cast<std::size_t>(i)]) : "";
     }
+    template <class E, std::size_t N>
+    void word(std::string& r, const KeptWord<E> (&words)[N], E v, Stored = Stored::Anywhere)
+    {
+        r = WordOf(words, v);
+    }
+    void text(std::string& r, const std::optional<std::string>& v, const char* unset, Stored = Stored::Anywhere)
+    {
+        r = v.value_or(unset);
+    }
     void rebuild(Rebuild) {}
 };
 
@@ -68,7 +79,7 @@ struct Store {
     // A caption an older version of the game wrote comes back in the words
     // it uses now, and so does the next save.
     void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
-    void text(const std::string& r, std::string& v) { v = NowSaid(r); }
+    void text(const std::string& r, std::string& v, Stored at = Stored::Anywhere) { v = NowSaid(r, at); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
@@ -104,6 +115,22 @@ struct Store {
             l.push_back(v);
         }
     }
+    // A word the reader has taken as one of the table's, or an older
+    // save's wording of one.
+    template <class E, std::size_t N>
+    void word(const std::string& r, const KeptWord<E> (&words)[N], E& v, Stored at = Stored::Anywhere)
+    {
+        if (const auto value = ValueOf(words, NowSaid(r, at))) v = *value;
+    }
+    void text(const std::string& r, std::optional<std::string>& v, const char* unset, Stored at = Stored::Anywhere)
+    {
+        std::string now = NowSaid(r, at);
+        if (now == unset) {
+            v.reset();
+        } else {
+            v = std::move(now);
+        }
+    }
     void rebuild(Rebuild step);
 };
 
@@ -133,7 +160,6 @@ void Store::rebuild(Rebuild step)
     case Rebuild::Flags: {
         const std::string flag = g.careerChoice().flagPicture();
         g.mainWindow().Picture3.setPicture(flag);
-        g.national->Picture1.setPicture(flag);
         break;
     }
     case Rebuild::ChampionsPoints:
@@ -201,7 +227,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& setup = g.careerChoice();
     auto& store = *g.Form3;
     auto& main = g.mainWindow();
-    auto& national = *g.national;
+    auto& nationalTeam = g.career.nationalTeam;
     auto& news = *g.erg;
     auto& press = *g.Form7;
     auto& score = *g.Form6;
@@ -227,7 +253,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     s.List3.resize(static_cast<std::size_t>(n));
     s.List4.resize(static_cast<std::size_t>(n));
     s.table.resize(static_cast<std::size_t>(n));
-    b.text(s.nast, national.nast);
+    b.number(s.nast, nationalTeam.strength);
     b.whole(s.americanNation, g.ver.americanNation);
     for (int i = 0; i < n; ++i) {
         b.entry(s.List3[static_cast<std::size_t>(i)], store.List3, i);
@@ -244,17 +270,17 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.whole(s.landnr, setup.landnr);
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);
-    b.text(s.nation, national.nation, Stored::Nation);
-    b.text(s.team, national.team, Stored::NationalTeam);
-    b.text(s.qual, national.qual, Stored::Qualification);
-    b.text(s.wmem, national.wmem, Stored::NationalCompetition);
-    b.text(s.freund, national.freund);
-    b.text(s.tel, national.tel, Stored::NationalCoachAnswer);
-    b.text(s.nagegner[0], national.nagegner[0]);
-    b.text(s.nagegner[1], national.nagegner[1]);
-    b.text(s.punktena, national.punktena);
-    b.text(s.butrainer, national.butrainer, Stored::NationalCoach);
-    for (int i = 0; i < 3; ++i) b.enabled(s.nationalCommand1Enabled[static_cast<std::size_t>(i)], national.Command1[i]);
+    b.text(s.nation, nationalTeam.nation, Stored::Nation);
+    b.text(s.team, nationalTeam.standing, words::kNoYoungTalents, Stored::NationalTeam);
+    b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);
+    b.word(s.wmem, kCompetitionWords, nationalTeam.competition, Stored::NationalCompetition);
+    b.word(s.freund, kNationalMatchWords, nationalTeam.match);
+    b.text(s.tel, nationalTeam.coachAnswer, Stored::NationalCoachAnswer);
+    b.text(s.nagegner[0], nationalTeam.opponent, kNoNationalMatch);
+    b.text(s.nagegner[1], nationalTeam.opponentStrength, Stored::OpponentStrength);
+    b.number(s.punktena, nationalTeam.qualifierPoints);
+    b.text(s.butrainer, nationalTeam.coachOpinion, kFirstNationalCoachOpinion, Stored::NationalCoach);
+    for (std::size_t i = 0; i < 3; ++i) b.flag(s.nationalCommand1Enabled[i], nationalTeam.contactsOpen[i]);
 
     b.text(s.ergTitle, news.Label2[0], Stored::News);
     b.text(s.ueber, news.ueber, Stored::News);

@@ -1,7 +1,6 @@
 // The national team's qualification points and coach contacts, the
 // Champions-league points and the cup status start a new season afresh.
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -12,9 +11,9 @@ namespace quindaro {
 
 void ResetCompetitions(Game& g)
 {
-    auto& national = *g.national;
-    national.punktena.setCaption("0");
-    for (int k = 0; k <= 2; ++k) national.Command1[k].setEnabled(true);
+    auto& national = g.career.nationalTeam;
+    national.qualifierPoints = 0;
+    national.contactsOpen.fill(true);
     g.HZ->champpunkt = 0;
     g.Form3->chpu.setCaption("0");
     g.Form3->wetpo.setCaption(words::kStillInCup);

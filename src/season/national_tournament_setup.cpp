@@ -1,7 +1,7 @@
 // The season turnover's last step: after a qualified season the nation
 // plays its summer tournament, which opens in front of the title screen.
 
-#include "career/national_team_screen.h"
+#include "game/national_words.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
@@ -25,10 +25,9 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
                      const TournamentDrawPots& pots)
 {
     auto& wm = *g.wm;
-    auto& national = *g.national;
-    wm.Picture1.setPicture(national.Picture1.picture());
-    wm.nast.setCaption(national.nast.caption());
-    wm.nation.setCaption(national.nation.caption());
+    wm.Picture1.setPicture(g.nationFlag());
+    wm.nast.setCaption(platform::numText(g.career.nationalTeam.strength));
+    wm.nation.setCaption(g.career.nationalTeam.nation);
     wm.tur.setCaption(name);
     for (int r = 0; r < 7; ++r) wm.bo[r].setCaption(wm.nation.caption());
     DrawTournamentOpponents(g, names, strengths, pots);
@@ -67,7 +66,7 @@ void SetupNationalTournament(Game& g)
 {
     // The tournament closes the season just ended, one before the new season's number.
     const auto ended = NationalStageOf(g.career.record.season - 1);
-    if (g.national->qual.caption() == words::kQualified) {
+    if (g.career.nationalTeam.qualification == Qualification::Qualified) {
         if (ended == NationalStage::Championship) {
             if (g.ver.americanNation != 0) {
                 DrawCopaAmerica(g);

@@ -3,10 +3,10 @@
 // new season's news, the club back in the next match, the screen ready for
 // the next tournament, and the title screen in front.
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/national_words.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
@@ -43,9 +43,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     news.spa.setCaption(g.mainWindow().Label41.caption() + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    auto& national = *g.national;
-    national.nagegner[0].setCaption("-");
-    national.nagegner[1].setCaption("-");
+    ForgetNationalOpponent(g.career.nationalTeam);
     auto& season = *g.Form3;
     season.Label1[3].setCaption(g.saison->starke);
     season.Label1[2].setCaption(g.mainWindow().Label101.caption());
@@ -77,7 +75,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     }
 
     match.Label2[0].setCaption("Partido");
-    national.qual.setCaption(words::kNoVerdictYet);
+    g.career.nationalTeam.qualification = Qualification::Pending;
     match.Label2[1].setCaption("0");
     match.Label2[4].setCaption("-");
     welt.setCaption("");

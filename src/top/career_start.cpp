@@ -1,4 +1,3 @@
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
@@ -49,13 +48,13 @@ void StartCareer(Game& g)
     main.Label41.setCaption(s.setupPlayerName);
 
     main.Picture3.setPicture(s.flagPicture());
-    g.national->Picture1.setPicture(s.flagPicture());
     if (const Nation* n = NationByNumber(s.landnr)) {
         main.Label81.setCaption(n->text);
-        g.national->nast.setCaption(platform::numText(n->strength));
+        g.career.nationalTeam.strength = n->strength;
     }
-    g.national->nation.setCaption(main.Label81.caption());
-    g.national->wmem.setCaption(g.ver.americanNation == 1 ? words::kCopaAmericaQualifying : words::kEuroQualifying);
+    g.career.nationalTeam.nation = main.Label81.caption();
+    g.career.nationalTeam.competition =
+        g.ver.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();

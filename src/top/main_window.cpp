@@ -132,6 +132,7 @@ void MainWindow::Label9_Click()
     // The new career starts from nothing, as its screens do.
     g_.career.money = MoneyState{};
     g_.career.record = CareerRecordState{};
+    ForgetNationalTeamScreen(g_.career.nationalTeam);
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "career/national_team_screen.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -81,7 +80,7 @@ void NationalTeamLevel(Game& g)
     const double age = valueOf(g.mainWindow().Label51);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
-        g.national->team.setCaption(std::string(row.team));
+        g.career.nationalTeam.standing = std::string(row.team);
         g.career.nationalTeam.squadLevel = row.kader;
         return;
     }

@@ -7,12 +7,12 @@
 #include <array>
 
 #include "career/list_rows.h"
-#include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/national_words.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
@@ -98,12 +98,12 @@ PoolLists PoolOf(Game& g, Pool pool)
 void TakeNationalOpponent(Game& g, PoolLists pool, int row)
 {
     auto& store = *g.Form3;
-    auto& national = *g.national;
+    auto& national = g.career.nationalTeam;
     g.Form2->drawnOpponentIndex = static_cast<std::int16_t>(row);
     store.Label1[4].setCaption(RowOrEmpty(pool.names, row));
     store.Label1[8].setCaption(RowOrEmpty(pool.strengths, row));
-    national.nagegner[0].setCaption(store.Label1[4].caption());
-    national.nagegner[1].setCaption(store.Label1[8].caption());
+    national.opponent = store.Label1[4].caption();
+    national.opponentStrength = store.Label1[8].caption();
 }
 
 // The national match is set as the week's match: texts, opponent, the
@@ -112,7 +112,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
 {
     auto& match = *g.Form2;
     auto& store = *g.Form3;
-    auto& national = *g.national;
+    auto& national = g.career.nationalTeam;
     if (!day.qualifier) {
         auto& venue = store.Label1[9];
         venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
@@ -125,15 +125,15 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     match.Label2[1].setCaption(numText(day.number));
     store.Label1[6].setCaption(title);
     match.Label2[0].setCaption(title);
-    national.freund.setCaption(day.qualifier ? "Partido de clasificación" : "Partido amistoso");
+    national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     store.Label1[7].setCaption(numText(day.number));
 
     const PoolLists pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
     match.altst = valueOf(store.Label1[3]);
-    store.Label1[2].setCaption(national.nation.caption());
-    store.Label1[3].setCaption(national.nast.caption());
+    store.Label1[2].setCaption(national.nation);
+    store.Label1[3].setCaption(numText(national.strength));
 
     // The own nation drawn: the next row plays. The step stays inside the
     // pool, going round to its first row past the last.
@@ -151,18 +151,15 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
 // A qualifier day without the player: the nation's points are drawn.
 void SimulateQualifier(Game& g, const NationalMatchDay& day)
 {
-    auto& points = g.national->punktena;
     const auto q = static_cast<std::size_t>(roundHalfEven(Draw(g) * day.pointsScale) + day.pointsOffset);
-    points.setCaption(numText(floorOf(points) + kSimulatedQualifierPoints.at(q)));
+    g.career.nationalTeam.qualifierPoints += kSimulatedQualifierPoints.at(q);
 }
 
 }  // namespace
 
 bool IsQualificationSeason(Game& g)
 {
-    const std::string& competition = g.national->wmem.caption();
-    return competition == words::kWorldCupQualifying || competition == words::kEuroQualifying ||
-           competition == words::kCopaAmericaQualifying;
+    return IsQualification(g.career.nationalTeam.competition);
 }
 
 void ScheduleNationalMatch(Game& g)
@@ -181,19 +178,19 @@ void ScheduleNationalMatch(Game& g)
 
 void JudgeNationalQualification(Game& g)
 {
-    auto& national = *g.national;
-    const std::string points = platform::counted(national.punktena.caption(), platform::nouns::kPoint);
-    if (floorOf(national.punktena) >= 9) {
+    auto& national = g.career.nationalTeam;
+    const std::string points = platform::counted(national.qualifierPoints, platform::nouns::kPoint);
+    if (national.qualifierPoints >= 9) {
         ShowMessage(g,
                     "La selección suma " + points + " en la fase de clasificación y se clasifica.",
                     "Clasificación", 6);
-        national.qual.setCaption(words::kQualified);
+        national.qualification = Qualification::Qualified;
     } else {
         ShowMessage(g,
                     "La selección suma " + points +
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Clasificación", 6);
-        national.qual.setCaption(words::kNotQualified);
+        national.qualification = Qualification::NotQualified;
         g.career.record.nationalCoach = 1;
     }
 }

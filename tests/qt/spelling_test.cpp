@@ -476,7 +476,7 @@ TEST(SpellingTourOf, CountsAtOne)
         out("recién lesionado", "lesionado", 1);
         t.finishWeek();
         walk.look(*drawn, "an injury of a week");
-        t.g.national->punktena.setCaption("1");
+        t.g.career.nationalTeam.qualifierPoints = 1;
         quindaro::JudgeNationalQualification(t.g);
     }
     {

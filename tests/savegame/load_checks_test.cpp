@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -382,7 +381,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {g.Form1->train, "-5", 928 + 126, "0"},
         {g.Form1->Label5[5], "-40000", 928 + 140, "-32768"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
-        {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
         {g.Form3->Label1[7], "frei", 670 + 147, "frei"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
@@ -395,11 +393,13 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                 {928 + 172, "1000000000000"},
                 {928 + 170, "-1000000000000"},
                 {928 + 128, "32767"},
-                {670 + 86, "32767"}};
+                {670 + 86, "32767"},
+                {670 + 17, "32767"}};
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
     g.career.record.coach = 40000;
+    g.career.nationalTeam.opponentStrength = "1e+30";
     g.Form5->fitge = -5e15;
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);

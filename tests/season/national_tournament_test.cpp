@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
@@ -21,6 +20,7 @@
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 #include "training/training_screen.h"
@@ -43,10 +43,10 @@ struct SeasonEnd {
         g.Formstart->hide();
         g.mainWindow().Label41.setCaption("Nico");
         g.mainWindow().Label101.setCaption("Club A");
-        g.national->nation.setCaption("Patria");
-        g.national->nast.setCaption("71");
-        g.national->Picture1.setPicture("flag05.png");
-        g.national->qual.setCaption("conseguida");
+        g.career.nationalTeam.nation = "Patria";
+        g.career.nationalTeam.strength = 71;
+        g.Formstart->landnr = 5;  // the nation's flag
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
         g.career.record.season = 3;
         g.career.nationalTeam.squadLevel = 3;
         g.titel->show();
@@ -76,13 +76,12 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         {"conseguida", "1", 0, ""},
         {"no conseguida", "3", 0, ""},
         {"*", "5", 0, ""},
-        {"Conseguido", "3", 0, ""},
     };
     for (const auto& c : cases) {
         SeasonEnd t;
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
-        g.national->qual.setCaption(c.qual);
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qual);
         g.career.record.season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();  // no tournament draws nothing
@@ -92,7 +91,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
         EXPECT_TRUE(g.titel.object().isVisible()) << at;
         EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titel.object())) << at;
-        EXPECT_EQ(g.national->qual.caption(), c.qual) << at;
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qual) << at;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
         if (!plays) continue;
         // Row 0 from its pool's first position of the group's first pot.
@@ -118,7 +117,8 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         t.lowestDraws();
         SetupNationalTournament(g);
         auto& wm = t.wm;
-        EXPECT_EQ(wm.Picture1.picture(), "flag05.png");
+        EXPECT_EQ(wm.Picture1.picture(), g.Formstart->flag(5));
+        EXPECT_FALSE(wm.Picture1.picture().empty());
         EXPECT_EQ(wm.nation.caption(), "Patria");
         EXPECT_EQ(wm.nast.caption(), "71");
         for (int r = 0; r < 7; ++r) EXPECT_EQ(wm.bo[r].caption(), "Patria");
@@ -445,8 +445,8 @@ struct FinishedTournament : RunningTournament {
         g.saison->starke = "58";
         g.Form3->Label1[2].setCaption("Patria");
         g.Form3->Label1[3].setCaption("71");
-        g.national->nagegner[0].setCaption("Rival");
-        g.national->nagegner[1].setCaption("60");
+        g.career.nationalTeam.opponent = "Rival";
+        g.career.nationalTeam.opponentStrength = "60";
         g.career.record.goals[3] = 4;
         g.career.record.careerGoals[3] = 9;
         g.career.record.games[3] = 7;
@@ -520,9 +520,9 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->spa.caption(), "Nico espera con ansias la nueva temporada.");
     EXPECT_EQ(g.erg->spaz.caption(), "");
-    EXPECT_EQ(g.national->nagegner[0].caption(), "-");
-    EXPECT_EQ(g.national->nagegner[1].caption(), "-");
-    EXPECT_EQ(g.national->qual.caption(), "*");
+    EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), "-");
+    EXPECT_EQ(g.career.nationalTeam.opponentStrength, "-");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");
     EXPECT_EQ(g.Form3->Label1[2].caption(), "Club A");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
     EXPECT_TRUE(t.m.Command1.visible());
@@ -541,7 +541,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_TRUE(t.inFront(g.titel.object()));
 
     // The next tournament starts clean.
-    g.national->qual.setCaption("conseguida");
+    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
     g.career.record.season = 5;
     t.lowestDraws();
     SetupNationalTournament(g);
@@ -568,9 +568,9 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     m.hide();
     g.career.week.matchday = 0;
     g.mainWindow().Label41.setCaption("Nico");
-    g.national->nation.setCaption("Patria");
-    g.national->nast.setCaption("71");
-    g.national->qual.setCaption("conseguida");
+    g.career.nationalTeam.nation = "Patria";
+    g.career.nationalTeam.strength = 71;
+    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
     g.career.record.season = 3;
     g.career.record.nationalCoach = 16;
     g.Form1->nT[6].setCaption("250");
@@ -607,7 +607,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_EQ(g.Form6->euro[0].caption(), "40");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
     EXPECT_EQ(g.Form3->Label1[3].caption(), "58");
-    EXPECT_EQ(g.national->qual.caption(), "*");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");
     EXPECT_TRUE(m.Command1.visible());
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/text.h"
 
-#include "career/national_team_screen.h"
+#include "support/national_words.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "season/season_break.h"
@@ -51,7 +51,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(t.g.career.week.matchday, 0);
     titles.Command1.click();
-    EXPECT_EQ(g.national->wmem.caption(), "Eurocopa");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Eurocopa");
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_TRUE(score.Image2000[4].enabled());

@@ -6,7 +6,7 @@
 
 #include "platform/text.h"
 
-#include "career/national_team_screen.h"
+#include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
@@ -28,7 +28,7 @@ void SetClubRecord(Career& t)
     store.Label1[2].setCaption(t.g.mainWindow().Label101.caption());
     store.Label1[3].setCaption("80");
     store.Label1[9].setCaption("Partido en casa");
-    t.g.national->punktena.setCaption("7");
+    t.g.career.nationalTeam.qualifierPoints = 7;
 }
 
 TEST(NationalScheduling, CallUpByLevel)
@@ -47,7 +47,7 @@ TEST(NationalScheduling, CallUpByLevel)
         Career t(6, 2);
         auto& m = t.match();
         SetClubRecord(t);
-        t.g.national->wmem.setCaption(kNoQualification);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(kNoQualification);
         t.g.career.week.matchday = 7;
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.level);
         t.rig.platform.random.push({c.r});
@@ -57,7 +57,7 @@ TEST(NationalScheduling, CallUpByLevel)
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.levelAfter);
         EXPECT_EQ(t.g.career.week.kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
         EXPECT_EQ(m.specialMatchThisWeek, c.calledUp ? 1 : 0);
-        EXPECT_EQ(t.g.national->punktena.caption(), "7");
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "7");
     }
 }
 
@@ -89,12 +89,12 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         auto& g = t.g;
         auto& m = t.match();
         auto& store = *g.Form3;
-        auto& national = *g.national;
+        auto& national = g.career.nationalTeam;
         SetClubRecord(t);
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
-        national.wmem.setCaption(c.competition);
-        national.nation.setCaption("Nación");
-        national.nast.setCaption("120");
+        national.competition = testing_support::CompetitionNamed(c.competition);
+        national.nation = "Nación";
+        national.strength = 120;
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 3;
         m.uefavar = 0.0;
@@ -107,8 +107,8 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         auto& strengths = c.world ? store.nast : c.american == 1 ? store.naast : store.naest;
         EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
         EXPECT_EQ(store.Label1[8].caption(), strengths.list(c.row));
-        EXPECT_EQ(national.nagegner[0].caption(), names.list(c.row));
-        EXPECT_EQ(national.nagegner[1].caption(), strengths.list(c.row));
+        EXPECT_EQ(national.opponent, names.list(c.row));
+        EXPECT_EQ(national.opponentStrength, strengths.list(c.row));
         EXPECT_EQ(store.Label1[2].caption(), "Nación");
         EXPECT_EQ(store.Label1[3].caption(), "120");
         EXPECT_DOUBLE_EQ(m.altst.value(), 80);
@@ -117,7 +117,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(store.Label1[6].caption(), title);
         EXPECT_EQ(m.Label2[1].caption(), c.number);
         EXPECT_EQ(store.Label1[7].caption(), c.number);
-        EXPECT_EQ(national.freund.caption(), c.qualifier ? "Partido de clasificación" : "Partido amistoso");
+        EXPECT_EQ(national.match, c.qualifier ? quindaro::NationalMatch::Qualifier : quindaro::NationalMatch::Friendly);
         // A friendly takes the other venue; a qualifier keeps it.
         EXPECT_EQ(store.Label1[9].caption(), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
         EXPECT_DOUBLE_EQ(m.uefavar.value(), c.qualifier ? 1.0 : 0.0);
@@ -126,7 +126,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
         EXPECT_EQ(m.ta.caption(), "0");
-        EXPECT_EQ(national.punktena.caption(), "7");
+        EXPECT_EQ(national.qualifierPoints, 7);
     }
 }
 
@@ -154,17 +154,17 @@ TEST(NationalScheduling, OwnNationDrawn)
         auto& store = *g.Form3;
         SetClubRecord(t);
         g.ver.americanNation = 0;
-        g.national->wmem.setCaption(c.competition);
+        g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         const bool world = c.matchday != 11;
         auto& names = world ? store.na : store.nae;
         ASSERT_EQ(store.na.listCount(), 54);
-        g.national->nation.setCaption(names.list(c.ownRow));
+        g.career.nationalTeam.nation = names.list(c.ownRow);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
         quindaro::ScheduleNationalMatch(g);
         EXPECT_EQ(store.Label1[4].caption(), names.list(c.row));
-        EXPECT_EQ(g.national->nagegner[0].caption(), names.list(c.row));
+        EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), names.list(c.row));
         EXPECT_NE(store.Label1[4].caption(), store.Label1[2].caption());
     }
 }
@@ -189,13 +189,13 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         Career t(6, 2);
         auto& m = t.match();
         SetClubRecord(t);
-        t.g.national->wmem.setCaption(kQualification);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(kQualification);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 0;
         t.rig.platform.random.push({0.9, c.r});
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(t.g.national->punktena.caption(), c.points);
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(m.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.Form3->Label1[2].caption(), t.g.mainWindow().Label101.caption());
@@ -212,12 +212,12 @@ TEST(NationalScheduling, NoMatchDays)
     for (const auto& c : cases) {
         Career t(6, 2);
         SetClubRecord(t);
-        t.g.national->wmem.setCaption(c.competition);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 1;
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 1) << c.matchday;
-        EXPECT_EQ(t.g.national->punktena.caption(), "7");
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "7");
     }
 }
 
@@ -234,7 +234,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
             Career t(6, 2);
             auto& m = t.match();
             SetClubRecord(t);
-            t.g.national->wmem.setCaption(qualification ? kQualification : kNoQualification);
+            t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
             t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
             t.g.career.nationalTeam.squadLevel = 4;
             t.rig.platform.random.push({0.0, 0.5});
@@ -243,7 +243,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
                 EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 4) << matchday;
                 continue;
             }
-            auto& played = t.g.national->freund.caption() == "Partido de clasificación" ? qualifiers : friendlies;
+            auto& played = testing_support::Said(t.g.career.nationalTeam.match) == "Partido de clasificación" ? qualifiers : friendlies;
             played.push_back(matchday);
             EXPECT_EQ(m.Label2[1].caption(), std::to_string(played.size())) << matchday;
         }
@@ -286,17 +286,17 @@ TEST(QualificationVerdict, NinePointsQualify)
         SCOPED_TRACE(c.points);
         Career t(6, 2);
         auto& g = t.g;
-        g.national->punktena.setCaption(c.points);
-        g.national->qual.setCaption("*");
+        g.career.nationalTeam.qualifierPoints = std::stoi(c.points);
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed("*");
         g.career.record.nationalCoach = -4;
         quindaro::JudgeNationalQualification(g);
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(g.national->qual.caption(), c.state);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.state);
         EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.coach);
-        EXPECT_EQ(g.national->punktena.caption(), c.points);
+        EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), c.points);
     }
 }
 
