@@ -49,9 +49,8 @@ void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 // The club cup: results count only while a cup runs.
 void MatchScreen::ClubCupFullTime()
 {
-    auto& cup = g_.interCup();
-    const bool cupRunning = !cup.tur.caption().empty();
-    if (!BookTournamentMatch(g_, cup, InterCupRules(), MatchEnd::FullTime, cupRunning)) {
+    const bool cupRunning = !g_.career.interCup.name.empty();
+    if (!BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::FullTime, cupRunning)) {
         StartExtraTime(false, bar::kFreshMatch);
     }
 }
@@ -60,12 +59,11 @@ void MatchScreen::ClubCupFullTime()
 // otherwise it is a friendly or a qualifier.
 void MatchScreen::NationalTeamFullTime()
 {
-    auto& tournament = g_.nationalTournament();
-    if (tournament.tur.caption().empty()) {
+    if (g_.career.nationalTournament.name.empty()) {
         FriendlyOrQualifierFullTime();
         return;
     }
-    if (!BookTournamentMatch(g_, tournament, NationalTournamentRules(), MatchEnd::FullTime)) {
+    if (!BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::FullTime)) {
         StartExtraTime(false, bar::kFreshMatch);
     }
 }

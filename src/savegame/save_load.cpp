@@ -58,6 +58,9 @@ void DiscardCareerScreens(Game& g)
         }
     }
     ForgetWeekMarks(g.career);
+    // Saved games hold no tournament: the screens start without one.
+    g.career.nationalTournament = TournamentState{};
+    g.career.interCup = TournamentState{};
 }
 
 // Each screen the load writes into runs its own initialisation now, so

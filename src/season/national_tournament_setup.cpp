@@ -26,17 +26,19 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
 {
     auto& wm = *g.wm;
     wm.Picture1.setPicture(g.nationFlag());
-    wm.nast.setCaption(platform::numText(g.career.nationalTeam.strength));
-    wm.nation.setCaption(g.career.nationalTeam.nation);
-    wm.tur.setCaption(name);
-    for (int r = 0; r < 7; ++r) wm.bo[r].setCaption(wm.nation.caption());
+    TournamentState& kept = g.career.nationalTournament;
+    kept.sideStrength = platform::numText(g.career.nationalTeam.strength);
+    kept.side = g.career.nationalTeam.nation;
+    kept.name = name;
+    for (int r = 0; r < 7; ++r) wm.bo[r].setCaption(kept.side);
     DrawTournamentOpponents(g, names, strengths, pots);
-    wm.spnr.setCaption("1");
+    kept.nextMatch = 1;
+    wm.ShowStanding();
     wm.nsp.setCaption(wm.geg[0].caption());
     wm.nspst.setCaption(wm.gegst[0].caption());
     wm.fit.setCaption(platform::numText(SkillOf(g, Skill::Fitness)));
     wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
-    const std::string own[] = {wm.nation.caption()};
+    const std::string own[] = {kept.side};
     wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
     const std::string& player = g.mainWindow().Label41.caption();
     wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria."));

@@ -32,8 +32,9 @@ void NationalTournamentScreen::CloseNationalTournament()
     Command1.setCaption("Siguiente partido");
 
     auto& title = *g.titel;
-    title.welt.setCaption(welt.caption());
-    title.weltu.setCaption(tur.caption());
+    TournamentState& tournament = kept();
+    title.welt.setCaption(tournament.winner);
+    title.weltu.setCaption(tournament.name);
     title.welt.show();
     title.weltu.show();
 
@@ -48,9 +49,9 @@ void NationalTournamentScreen::CloseNationalTournament()
     season.Label1[3].setCaption(g.saison->starke);
     season.Label1[2].setCaption(g.mainWindow().Label101.caption());
 
-    if (g.career.nationalTeam.squadLevel >= 2 && welt.caption() == nation.caption()) {
+    if (g.career.nationalTeam.squadLevel >= 2 && tournament.winner == tournament.side) {
         auto& score = *g.Form6;
-        if (tur.caption() == words::kEuroCup) {
+        if (tournament.name == words::kEuroCup) {
             BookTrophy(score.euro, 40);
         } else {
             BookTrophy(score.wm, 60);
@@ -60,8 +61,6 @@ void NationalTournamentScreen::CloseNationalTournament()
     match.Command1.show();
     g.career.nationalTeam.goesOn = 1;
 
-    tur.setCaption("");
-    spnr.setCaption("1");
     we[7].hide();
     welt.hide();
     for (int r = kFirstKnockOutRow; r <= finalRow(); ++r) {
@@ -78,9 +77,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     g.career.nationalTeam.qualification = Qualification::Pending;
     match.Label2[1].setCaption("0");
     match.Label2[4].setCaption("-");
-    welt.setCaption("");
-    tore.setCaption("0");
-    wmp.setCaption("0");
+    CloseStanding();
     title.show();
 }
 

@@ -162,10 +162,25 @@ struct CareerRecordState {
     std::vector<std::string> rankedNames;
 };
 
+// A tournament the own side plays: the summer's national tournament or the
+// international club cup. Saved games do not hold it: a load or a new
+// career starts without one.
+struct TournamentState {
+    std::string name;          // the running tournament; empty when none runs
+    std::string side = "-";         // the own side: the nation, or the club; "-" before the first
+    std::string sideStrength = "0";  // its strength, as the next-match record gives it
+    int nextMatch = 1;         // the own side's next match, from 1
+    int points = 0;            // first-round points, 0..9
+    int playerGoals = 0;       // the player's goals in the tournament, >= 0
+    // The winner once the tournament is over for the own side: the own side
+    // or the final's opponent; "-" before, empty once it has been closed.
+    std::string winner = "-";
+};
+
 // The whole career. Still kept by their screens, not yet here: the player
 // header (name, age, nation, club, strength), private life, the league's
-// table and fixture, the European and national-tournament captions and the
-// career score page.
+// table and fixture, the European cups' captions, the tournaments' rows and
+// newspaper lines, the title screen and the career score page.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -173,6 +188,7 @@ struct Career {
     CupsState cups;
     NationalTeamState nationalTeam;
     CareerRecordState record;
+    TournamentState nationalTournament, interCup;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -133,6 +133,7 @@ void MainWindow::Label9_Click()
     g_.career.money = MoneyState{};
     g_.career.record = CareerRecordState{};
     ForgetNationalTeamScreen(g_.career.nationalTeam);
+    g_.career.nationalTournament = TournamentState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -400,8 +400,8 @@ TEST(NationalMatch, QualifierBooksEachLeg)
 TEST(NationalMatch, DuringATournamentItIsBookedThere)
 {
     NationalMatch t;
-    t.g.wm->tur.setCaption("Mundial");
-    t.g.wm->spnr.setCaption("2");
+    t.g.wm->kept().name = "Mundial";
+    t.g.wm->kept().nextMatch = 2;
     t.m.Label2[1].setCaption("1");
     t.playLastMinute("1", "0");
     EXPECT_EQ(t.g.wm->wmp.caption(), "3");

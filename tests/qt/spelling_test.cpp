@@ -499,7 +499,7 @@ TEST(SpellingTourOf, CountsAtOne)
         auto drawn = DrawWithBoxes(walk, t.rig, "the tournament's first round");
         t.nationalTournament();
         t.atMatch(*t.g.wm, 3, 3);
-        t.g.wm->wmp.setCaption("0");
+        t.g.wm->kept().points = 0;
         t.playLastMinute("1", "1");
         ASSERT_EQ(t.rig.messages.size(), 1u);
     }

@@ -148,7 +148,7 @@ struct CupMatch : Cup {
     explicit CupMatch(int number = 1)
     {
         setUp({0, 0, 0, 0, 0, 0});
-        cup.spnr.setCaption(std::to_string(number));
+        cup.kept().nextMatch = number;
         g.career.record.coach = 10;
         g.Form1->nT[6].setCaption("300");
         g.Form1->dif = 0;
@@ -266,7 +266,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
-    t.cup.tur.setCaption("Copa Interamericana");
+    t.cup.kept().name = "Copa Interamericana";
     t.m.Label2[0].setCaption("Partido");
     t.m.start.hide();
     t.m.hide();
@@ -297,11 +297,11 @@ struct CupEnd : CupMatch {
         cup.tb[0].setCaption("2");
         cup.ta[0].setCaption("1");
         cup.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
-        cup.welt.setCaption("Club A");
+        cup.kept().winner = "Club A";
         cup.welt.show();
         cup.we[7].show();
-        cup.wmp.setCaption("7");
-        cup.tore.setCaption("3");
+        cup.kept().points = 7;
+        cup.kept().playerGoals = 3;
         g.Form3->Label1[3].setCaption("99");  // a national match's strength
         g.Form3->Label1[2].setCaption("Selección");
         g.career.week.matchday = 0;

@@ -180,7 +180,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
             strengths.addItem(std::to_string(100 + k));
         }
         for (const auto& r : c.renames) names.setList(r.at, r.name);
-        g.wm->nation.setCaption(c.nation);
+        g.wm->kept().side = c.nation;
         for (int r = 0; r < 7; ++r) {
             const auto& pot = quindaro::kContinentalPots[static_cast<std::size_t>(r)];
             rig.platform.random.push({static_cast<double>(c.drawn[static_cast<std::size_t>(r)] - pot.offset) /
@@ -222,7 +222,7 @@ TEST(TournamentDraw, UpperEndOfThePots)
             names.addItem("N" + std::to_string(k));
             strengths.addItem(std::to_string(k));
         }
-        g.wm->nation.setCaption("N" + std::to_string(c.last));
+        g.wm->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
         quindaro::DrawTournamentOpponents(g, names, strengths, c.pots);
         EXPECT_EQ(g.wm->geg[0].caption(), "N" + std::to_string(c.last + 1));
@@ -391,7 +391,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
     for (const auto& c : cases) {
         RunningTournament t;
         auto& wm = t.wm;
-        wm.tur.setCaption(c.tournament);
+        wm.kept().name = c.tournament;
         t.g.erg->show();
         for (int r = 0; r < 7; ++r) {
             wm.geg[r].setCaption("Rival" + std::to_string(r));
@@ -424,16 +424,16 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
 struct FinishedTournament : RunningTournament {
     void finish(const std::string& tournament, const std::string& winner)
     {
-        wm.tur.setCaption(tournament);
+        wm.kept().name = tournament;
         for (int r = 0; r < 7; ++r) {
             wm.tb[r].setCaption("1");
             wm.ta[r].setCaption("0");
             wm.ShowRow(r);
         }
-        wm.wmp.setCaption("7");
-        wm.tore.setCaption("4");
-        wm.spnr.setCaption("8");
-        wm.welt.setCaption(winner);
+        wm.kept().points = 7;
+        wm.kept().playerGoals = 4;
+        wm.kept().nextMatch = 8;
+        wm.kept().winner = winner;
         wm.welt.show();
         wm.we[7].show();
         wm.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
