@@ -17,6 +17,7 @@
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
+#include "match/tournament_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/source_paths.h"
@@ -410,6 +411,31 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     rig.messages.clear();
     rig.load(file);
     EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
+}
+
+// Saved games hold no tournament: a game loaded while one runs goes on
+// without it, on either tournament's screen.
+TEST(LoadChecks, ALoadedCareerHasNoTournamentRunning)
+{
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs18.kvq");
+    auto& g = rig.g();
+    for (quindaro::TournamentScreen* t : {&g.nationalTournament(), &g.interCup()}) {
+        t->kept() = {.name = "Mundial", .side = "Patria", .sideStrength = "71", .nextMatch = 4, .points = 7,
+                     .playerGoals = 2, .winner = "Patria"};
+        t->ShowStanding();
+    }
+    rig.load(kSaves / "clubs18.kvq");
+    for (quindaro::TournamentScreen* t : {&g.nationalTournament(), &g.interCup()}) {
+        const quindaro::TournamentState& kept = t->kept();
+        EXPECT_EQ(kept.name, "") << t->name();
+        EXPECT_EQ(kept.nextMatch, 1) << t->name();
+        EXPECT_EQ(kept.points, 0) << t->name();
+        EXPECT_EQ(kept.playerGoals, 0) << t->name();
+        EXPECT_EQ(kept.winner, "-") << t->name();
+        EXPECT_EQ(t->tur.caption(), "") << t->name();
+        EXPECT_EQ(t->wmp.caption(), "0") << t->name();
+    }
 }
 
 // After a career the player starts a new game: at its set-up no career
