@@ -11,7 +11,6 @@
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
@@ -70,7 +69,7 @@ void InitialiseScreens(Game& g)
 {
     platform::Form* screens[] = {&g.Form1.object(), &g.Form2.object(), &g.Form3.object(), &g.Form4.object(),
                                  &g.Form5.object(), &g.Form6.object(), &g.Form7.object(), &g.erg.object(),
-                                 &g.saison.object(), &g.national.object(), &g.depot.object(), &g.HZ.object()};
+                                 &g.saison.object(), &g.depot.object(), &g.HZ.object()};
     for (platform::Form* form : screens) form->ensureLoaded();
 }
 

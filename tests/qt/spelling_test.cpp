@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
