@@ -79,6 +79,10 @@ inline constexpr const char* kEuroQualifying = "Clasificación para la Eurocopa"
 inline constexpr const char* kCopaAmericaQualifying = "Clasificación para la Copa América";
 inline constexpr const char* kWorldCupQualifying = "Clasificación para el Mundial";
 
+// This week's national match (national.freund); empty before the first.
+inline constexpr const char* kFriendly = "Partido amistoso";
+inline constexpr const char* kQualifier = "Partido de clasificación";
+
 // A match of the summer's tournament, and where it is played
 // (Form3.Label1(6) and (9), Form2.Label2(0) and (4)).
 inline constexpr const char* kEuroCupMatch = "Partido de la Eurocopa";

@@ -1,6 +1,5 @@
 #include "life/press_screen.h"
 
-#include "career/national_team_screen.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
@@ -129,7 +128,7 @@ void PressScreen::Resignation()
     } else {
         g_.career.nationalTeam.resigned = 1;
         Command1[0].setCaption(ResignationCaption(1));
-        g_.national->team.setCaption(words::kNoNationalTeam);
+        g_.career.nationalTeam.standing = words::kNoNationalTeam;
         Command1[0].setEnabled(false);
         record.nationalCoach -= 5;
         Label1.setCaption(kResignationAcceptedReport);

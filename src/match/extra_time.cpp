@@ -5,7 +5,6 @@
 #include "game/game.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
-#include "match/tournament_screen.h"
 
 namespace quindaro {
 

@@ -2,15 +2,14 @@
 // league, international club cup, national team (tournament, friendly,
 // qualifier), European tie and national cup.
 
-#include "career/national_team_screen.h"
 #include "career/season_words.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/national_words.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
-#include "match/tournament_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -48,9 +47,8 @@ void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 // The club cup: results count only while a cup runs.
 void MatchScreen::ClubCupFullTime()
 {
-    auto& cup = g_.interCup();
-    const bool cupRunning = !cup.tur.caption().empty();
-    if (!BookTournamentMatch(g_, cup, InterCupRules(), MatchEnd::FullTime, cupRunning)) {
+    const bool cupRunning = !g_.career.interCup.name.empty();
+    if (!BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::FullTime, cupRunning)) {
         StartExtraTime(false, bar::kFreshMatch);
     }
 }
@@ -59,12 +57,11 @@ void MatchScreen::ClubCupFullTime()
 // otherwise it is a friendly or a qualifier.
 void MatchScreen::NationalTeamFullTime()
 {
-    auto& tournament = g_.nationalTournament();
-    if (tournament.tur.caption().empty()) {
+    if (g_.career.nationalTournament.name.empty()) {
         FriendlyOrQualifierFullTime();
         return;
     }
-    if (!BookTournamentMatch(g_, tournament, NationalTournamentRules(), MatchEnd::FullTime)) {
+    if (!BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::FullTime)) {
         StartExtraTime(false, bar::kFreshMatch);
     }
 }
@@ -78,20 +75,18 @@ void MatchScreen::RestoreClubAfterNationalMatch()
 
 void MatchScreen::BookQualifierPoints()
 {
-    auto& points = g_.national->punktena;
     const long long d = ScoreDifference();
-    points.setCaption(numText(floorInt(val(points.caption())) + (d > 0 ? 3 : d == 0 ? 1 : 0)));
+    g_.career.nationalTeam.qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
 }
 
 // Every leg of a qualifier counts by itself; the first leg is followed at
 // once by the second, from 0 : 0.
 void MatchScreen::FriendlyOrQualifierFullTime()
 {
-    auto& national = *g_.national;
-    if (national.freund.caption() == "Partido amistoso") {
+    auto& national = g_.career.nationalTeam;
+    if (national.match == NationalMatch::Friendly) {
         ShowEndOfMatch();
-        national.nagegner[0].setCaption("-");
-        national.nagegner[1].setCaption("-");
+        ForgetNationalOpponent(national);
         RestoreClubAfterNationalMatch();
         return;
     }
@@ -105,8 +100,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
     }
     BookQualifierPoints();
     ShowEndOfMatch();
-    national.nagegner[0].setCaption("-");
-    national.nagegner[1].setCaption("-");
+    ForgetNationalOpponent(national);
     RestoreClubAfterNationalMatch();
 }
 

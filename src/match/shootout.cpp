@@ -7,7 +7,6 @@
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
-#include "match/tournament_screen.h"
 #include "platform/text.h"
 
 namespace quindaro {

@@ -52,8 +52,7 @@ const TournamentRules kInterCup{
 void BookFirstRound(TournamentScreen& t, const TournamentRules& rules, long long difference,
                     std::span<const std::string> sides)
 {
-    const long long points = difference > 0 ? 3 : difference == 0 ? 1 : 0;
-    t.wmp.setCaption(numText(floorInt(val(t.wmp.caption())) + points));
+    t.kept().points += difference > 0 ? 3 : difference == 0 ? 1 : 0;
     const char* line = difference > 0 ? kFirstRound.won : difference == 0 ? kFirstRound.drawn : kFirstRound.lost;
     t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
 }
@@ -65,7 +64,7 @@ void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, Ma
     const EndPhrases& phrases = rules.phrases(end);
     const char* line = difference < 0 ? phrases.out : isFinal ? phrases.title : phrases.nextRound;
     t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
-    if (difference >= 0 && isFinal) t.welt.setCaption(t.nation.caption());
+    if (difference >= 0 && isFinal) t.kept().winner = t.kept().side;
     g.career.nationalTeam.goesOn = difference >= 0 && !isFinal ? 1 : 0;
 }
 
@@ -73,8 +72,8 @@ void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, Ma
 void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rules)
 {
     g.random().randomize();
-    const std::string& points = t.wmp.caption();
-    if (floorInt(val(points)) >= 5) {
+    const int points = t.kept().points;
+    if (points >= 5) {
         ShowMessage(g, "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
                            ". Con eso pasas a los octavos de final.",
                     rules.verdictTitle, 6);
@@ -120,7 +119,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
 {
     auto& match = *g.Form2;
     const long long number = floorInt(val(match.Label2[1].caption()));  // of the match in the tournament
-    const long long next = floorInt(val(t.spnr.caption()));
+    TournamentState& kept = t.kept();
+    const long long next = kept.nextMatch;
     const int row = static_cast<int>(next) - 2;
     const int nextRow = static_cast<int>(next) - 1;
     const bool isFinal = nextRow > t.finalRow();
@@ -157,7 +157,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // The row, the player's tournament goals, and the match cleared.
     t.tb[row].setCaption(own);
     t.ta[row].setCaption(opponent);
-    t.tore.setCaption(numText(floorInt(val(t.tore.caption())) + goals));
+    kept.playerGoals += goals;
+    t.ShowStanding();
     g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     match.tb.setCaption("0");
@@ -174,7 +175,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     } else {
         g.career.nationalTeam.goesOn = 0;
         t.Command1.setCaption(std::string(kTournamentOverCaption));
-        if (t.welt.caption() != t.nation.caption()) t.welt.setCaption(t.geg[t.finalRow()].caption());
+        if (kept.winner != kept.side) kept.winner = t.geg[t.finalRow()].caption();
+        t.ShowStanding();
         t.welt.show();
         t.we[7].show();
     }

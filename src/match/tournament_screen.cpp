@@ -5,6 +5,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
@@ -45,8 +46,8 @@ std::vector<int> TournamentScreen::KnockOutRows(std::size_t knockOutRounds)
     return rows;
 }
 
-TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds,
-                                   std::vector<int> moreCaptions)
+TournamentScreen::TournamentScreen(Game& g, std::string name, TournamentState& kept,
+                                   std::vector<std::string> knockOutRounds, std::vector<int> moreCaptions)
     : Form(g.stage(), std::move(name)), tur(*this, "tur"), nation(*this, "nation"), nast(*this, "nast"),
       spnr(*this, "spnr"), nsp(*this, "nsp"), nspst(*this, "nspst"), wmp(*this, "wmp"), tore(*this, "tore"),
       ueber(*this, "ueber"), spa(*this, "spa"), welt(*this, "welt"), we(*this, "we", {7}),
@@ -55,7 +56,7 @@ TournamentScreen::TournamentScreen(Game& g, std::string name, std::vector<std::s
       ta(*this, "ta", Rows(knockOutRounds.size())), ru(*this, "ru", KnockOutRows(knockOutRounds.size())),
       st(*this, "st", KnockOutRows(knockOutRounds.size())), put(*this, "put", KnockOutRows(knockOutRounds.size())),
       Label2(*this, "Label2", Captions(std::move(moreCaptions))), Label3(*this, "Label3"),
-      Command1(*this, "Command1"), g_(g),
+      Command1(*this, "Command1"), g_(g), kept_(kept),
       knockOutRounds_(std::move(knockOutRounds))
 {
     tb.onChange = [this](int i) {
@@ -78,16 +79,16 @@ void TournamentScreen::design()
     // Left column: the match number, the own side, the next opponent, the
     // points and the player's goals.
     layout::label(Label2[30], 30, 70, 90, "Partido", 12, true, kText);
-    layout::label(spnr, 130, 70, 60, "1", 12, true, kInk);
-    layout::text(nation, 30, 104, 340, 34, "-", 18, kCaption);
-    layout::label(nast, 30, 142, 120, "0", 12, false, kText);
+    layout::label(spnr, 130, 70, 60, "", 12, true, kInk);
+    layout::text(nation, 30, 104, 340, 34, "", 18, kCaption);
+    layout::label(nast, 30, 142, 120, "", 12, false, kText);
     layout::label(Label3, 30, 190, 340, "Próximo partido:", 12, true, kText);
     layout::label(nsp, 30, 216, 340, "", 12, true, kInk);
     layout::label(nspst, 30, 240, 120, "", 12, false, kInk);
     layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kText);
-    layout::label(wmp, 210, 290, 60, "0", 12, true, kInk);
+    layout::label(wmp, 210, 290, 60, "", 12, true, kInk);
     layout::label(Label2[16], 30, 318, 170, "Tus goles:", 12, true, kText);
-    layout::label(tore, 210, 318, 60, "0", 12, true, kInk);
+    layout::label(tore, 210, 318, 60, "", 12, true, kInk);
 
     // Right half: the rows; a knock-out row shows once it is reached.
     layout::label(Label2[32], kRowsLeft, 64, 300, "Fase de grupos", 12, true, kText);
@@ -123,7 +124,7 @@ void TournamentScreen::design()
     const int winnerTop = RowTop(finalRow()) + 40;
     layout::label(we[7], kRowsLeft, winnerTop, 100, "Ganador:", 12, true, kText);
     we[7].hide();
-    layout::label(welt, kRowsLeft + 110, winnerTop, 360, "-", 12, true, kCaption);
+    layout::label(welt, kRowsLeft + 110, winnerTop, 360, "", 12, true, kCaption);
     welt.hide();
     // A side or a winner not drawn yet is kept as "-" and shown as nothing.
     for (platform::ControlArray<platform::Label>* sides : {&bo, &geg}) {
@@ -139,6 +140,28 @@ void TournamentScreen::design()
     spa.setWordWrap(true);
 
     layout::button(Command1, 744, 690, 260, 40, "Siguiente partido");
+    ShowStanding();
+}
+
+void TournamentScreen::ShowStanding()
+{
+    tur.setCaption(kept_.name);
+    nation.setCaption(kept_.side);
+    nast.setCaption(kept_.sideStrength);
+    spnr.setCaption(platform::numText(kept_.nextMatch));
+    wmp.setCaption(platform::numText(kept_.points));
+    tore.setCaption(platform::numText(kept_.playerGoals));
+    welt.setCaption(kept_.winner);
+}
+
+void TournamentScreen::CloseStanding()
+{
+    kept_.name.clear();
+    kept_.nextMatch = 1;
+    kept_.points = 0;
+    kept_.playerGoals = 0;
+    kept_.winner.clear();
+    ShowStanding();
 }
 
 void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -28,16 +29,24 @@ public:
     // Rows 0 to 2 are the first round; rows 3 and up the knock-out rounds,
     // captioned in order by knockOutRounds; the last row is the final.
     // moreCaptions: elements of Label2 that only one screen has.
-    TournamentScreen(Game& g, std::string name, std::vector<std::string> knockOutRounds,
+    TournamentScreen(Game& g, std::string name, TournamentState& kept, std::vector<std::string> knockOutRounds,
                      std::vector<int> moreCaptions = {});
+
+    // The tournament as the career holds it.
+    TournamentState& kept() { return kept_; }
+    // Its name, the own side, the next match's number, the points, the
+    // player's goals and the winner, as the career holds them.
+    void ShowStanding();
+    // The tournament over: none runs, its counts start again.
+    void CloseStanding();
 
     int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
     static constexpr int kFirstKnockOutRow = 3;
 
-    platform::Label tur;     // name of the running tournament; empty when none runs
+    platform::Label tur;     // name of the running tournament
     platform::Label nation;  // the own side: the nation on wm, the club on uicup
     platform::Label nast;    // its strength
-    platform::Label spnr;    // number of the next match, "1" at the start
+    platform::Label spnr;    // number of the next match
     platform::Label nsp, nspst;  // next opponent and its strength
     platform::Label wmp;     // first-round points
     platform::Label tore;    // the player's goals in the tournament
@@ -73,6 +82,7 @@ protected:
     Game& g_;
 
 private:
+    TournamentState& kept_;
     std::vector<std::string> knockOutRounds_;
 };
 

@@ -13,13 +13,14 @@
 
 #include "career/career_choice.h"
 #include "career/list_rows.h"
-#include "career/national_team_screen.h"
+#include "career/national_team.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
+#include "game/national_words.h"
 #include "life/money.h"
 #include "life/private_life.h"
 #include "life/news_page.h"
@@ -81,6 +82,15 @@ struct Capture {
     void strength(std::string& r, const RecordStrength& v, Stored) { r = StrengthText(v); }
     void matchday(std::string& r, const std::optional<int>& v) { r = MatchdayText(v); }
     void fixed(std::string& r, const char* word) { r = word; }
+    template <class E, std::size_t N>
+    void word(std::string& r, const KeptWord<E> (&words)[N], E v, Stored = Stored::Anywhere)
+    {
+        r = WordOf(words, v);
+    }
+    void text(std::string& r, const std::optional<std::string>& v, const char* unset, Stored = Stored::Anywhere)
+    {
+        r = v.value_or(unset);
+    }
     void rebuild(Rebuild) {}
 };
 
@@ -151,6 +161,22 @@ struct Store {
     void matchday(const std::string& r, std::optional<int>& v) { v = MatchdayOf(NowSaid(r, Stored::NextMatchday)); }
     // A heading the game writes as it is: the file's is not read back.
     void fixed(const std::string&, const char*) {}
+    // A word the reader has taken as one of the table's, or an older
+    // save's wording of one.
+    template <class E, std::size_t N>
+    void word(const std::string& r, const KeptWord<E> (&words)[N], E& v, Stored at = Stored::Anywhere)
+    {
+        if (const auto value = ValueOf(words, NowSaid(r, at))) v = *value;
+    }
+    void text(const std::string& r, std::optional<std::string>& v, const char* unset, Stored at = Stored::Anywhere)
+    {
+        std::string now = NowSaid(r, at);
+        if (now == unset) {
+            v.reset();
+        } else {
+            v = std::move(now);
+        }
+    }
     void rebuild(Rebuild step);
 };
 
@@ -172,7 +198,6 @@ void Store::rebuild(Rebuild step)
     case Rebuild::Flags: {
         const std::string flag = g.careerChoice().flagPicture();
         g.mainWindow().ShowHeader();
-        g.national->Picture1.setPicture(flag);
         break;
     }
     case Rebuild::ChampionsPoints:
@@ -232,7 +257,7 @@ void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& setup = g.careerChoice();
     auto& store = *g.Form3;
-    auto& national = *g.national;
+    auto& nationalTeam = g.career.nationalTeam;
     auto& news = *g.erg;
     auto& press = *g.Form7;
     auto& score = *g.Form6;
@@ -257,7 +282,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     s.List3.resize(static_cast<std::size_t>(n));
     s.List4.resize(static_cast<std::size_t>(n));
     s.table.resize(static_cast<std::size_t>(n));
-    b.text(s.nast, national.nast);
+    b.number(s.nast, nationalTeam.strength);
     b.whole(s.americanNation, g.ver.americanNation);
     for (int i = 0; i < n; ++i) {
         b.entry(s.List3[static_cast<std::size_t>(i)], store.List3, i);
@@ -275,17 +300,17 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.whole(s.landnr, setup.landnr);
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);
-    b.text(s.nation, national.nation, Stored::Nation);
-    b.text(s.team, national.team, Stored::NationalTeam);
-    b.text(s.qual, national.qual, Stored::Qualification);
-    b.text(s.wmem, national.wmem, Stored::NationalCompetition);
-    b.text(s.freund, national.freund);
-    b.text(s.tel, national.tel, Stored::NationalCoachAnswer);
-    b.text(s.nagegner[0], national.nagegner[0]);
-    b.text(s.nagegner[1], national.nagegner[1]);
-    b.text(s.punktena, national.punktena);
-    b.text(s.butrainer, national.butrainer, Stored::NationalCoach);
-    for (int i = 0; i < 3; ++i) b.enabled(s.nationalCommand1Enabled[static_cast<std::size_t>(i)], national.Command1[i]);
+    b.text(s.nation, nationalTeam.nation, Stored::Nation);
+    b.text(s.team, nationalTeam.standing, words::kNoYoungTalents, Stored::NationalTeam);
+    b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);
+    b.word(s.wmem, kCompetitionWords, nationalTeam.competition, Stored::NationalCompetition);
+    b.word(s.freund, kNationalMatchWords, nationalTeam.match);
+    b.text(s.tel, nationalTeam.coachAnswer, Stored::NationalCoachAnswer);
+    b.text(s.nagegner[0], nationalTeam.opponent, kNoNationalMatch);
+    b.text(s.nagegner[1], nationalTeam.opponentStrength, Stored::OpponentStrength);
+    b.number(s.punktena, nationalTeam.qualifierPoints);
+    b.text(s.butrainer, nationalTeam.coachOpinion, kFirstNationalCoachOpinion, Stored::NationalCoach);
+    for (std::size_t i = 0; i < 3; ++i) b.flag(s.nationalCommand1Enabled[i], nationalTeam.contactsOpen[i]);
 
     b.text(s.ergTitle, news.Label2[0], Stored::News);
     b.text(s.ueber, news.ueber, Stored::News);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "career/national_team_screen.h"
+#include "career/national_team.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"

@@ -11,7 +11,6 @@
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
@@ -57,6 +56,9 @@ void DiscardCareerScreens(Game& g)
         }
     }
     ForgetWeekMarks(g.career);
+    // Saved games hold no tournament: the screens start without one.
+    g.career.nationalTournament = TournamentState{};
+    g.career.interCup = TournamentState{};
 }
 
 // Each screen the load writes into runs its own initialisation now, so
@@ -67,7 +69,7 @@ void InitialiseScreens(Game& g)
     Training(g);  // the training screen first
     platform::Form* screens[] = {&g.matchScreenObject(), &g.Form3.object(), &g.Form4.object(),
                                  &g.Form5.object(), &g.Form6.object(), &g.Form7.object(), &g.erg.object(),
-                                 &g.saison.object(), &g.national.object(), &g.depot.object(), &g.HZ.object()};
+                                 &g.saison.object(), &g.depot.object(), &g.HZ.object()};
     for (platform::Form* form : screens) form->ensureLoaded();
 }
 

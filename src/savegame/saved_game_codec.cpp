@@ -9,6 +9,7 @@
 
 #include "career/league_files.h"
 #include "career/season_calendar.h"
+#include "game/national_words.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/money.h"
@@ -18,7 +19,6 @@
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 #include "state/career.h"
-#include "season/national_cycle.h"
 
 namespace quindaro {
 
@@ -146,7 +146,13 @@ void Visit(S& s, V& v, int generation)
     v.counted(s.Label61, kStrength);
     v.whole(s.landnr, Range{1, 13});
     v.whole(s.nr, Range{0, static_cast<int>(n) - 1});
-    for (auto* t : {&s.nation, &s.team, &s.qual, &s.wmem, &s.freund, &s.tel, &s.nagegner[0]}) v.text(*t);
+    v.text(s.nation);
+    v.text(s.team);
+    v.word(s.qual, kQualificationWords, Stored::Qualification);
+    v.word(s.wmem, kCompetitionWords, Stored::NationalCompetition);
+    v.word(s.freund, kNationalMatchWords, Stored::Anywhere);
+    v.text(s.tel);
+    v.text(s.nagegner[0]);
     v.wordOrCounted(s.nagegner[1], kWhole, kNoOpponentWords, Stored::OpponentStrength);
     v.counted(s.punktena, kCount);
     v.text(s.butrainer);
@@ -341,6 +347,25 @@ std::string WordsNamed(const std::string_view (&words)[N])
     return out;
 }
 
+// A kept word of the table, today's or an older save's.
+template <class E, std::size_t N>
+bool IsKept(const std::string& line, const KeptWord<E> (&words)[N], Stored at)
+{
+    return ValueOf(words, NowSaid(line, at)).has_value();
+}
+
+// "«*», «conseguida» ni «no conseguida»": the words a line may hold.
+template <class E, std::size_t N>
+std::string WordsListed(const KeptWord<E> (&words)[N])
+{
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) out += i + 1 == N ? " ni " : ", ";
+        out += *words[i].word == '\0' ? std::string("una línea vacía") : "«" + std::string(words[i].word) + "»";
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- writing
 
 std::string framed(const std::string& number) { return (number[0] == '-' ? number : " " + number) + " "; }
@@ -384,6 +409,14 @@ public:
         double value = platform::val(t);
         if (b.whole) value = std::floor(value);
         lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
+    }
+    // A kept word stays; any other text becomes the table's first word.
+    template <class E, std::size_t N>
+    void word(const std::string& t, const KeptWord<E> (&words)[N], Stored at)
+    {
+        if (IsKept(t, words, at)) return text(t);
+        ++guarded;
+        text(words[0].word);
     }
     // A word the reader takes stays; any other text becomes the first word.
     template <std::size_t N>
@@ -500,6 +533,14 @@ public:
         if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
         t = *line;
     }
+    template <class E, std::size_t N>
+    void word(std::string& t, const KeptWord<E> (&words)[N], Stored at)
+    {
+        const std::string* line = next();
+        if (!line) return;
+        if (!IsKept(*line, words, at)) return refuse(quoted(*line) + " no es " + WordsListed(words));
+        t = *line;
+    }
     template <std::size_t N>
     void wordOrCounted(std::string& t, Bounds b, const std::string_view (&words)[N], Stored at)
     {
@@ -559,19 +600,6 @@ SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, con
                                  std::to_string(most) + " " + why};
 }
 
-// Whether the national competition `name` is a qualification, in any
-// season of the cycle.
-bool IsQualification(std::string_view name)
-{
-    for (const char* season : {"2", "3", "4", "5"}) {
-        for (const bool american : {false, true}) {
-            const auto competition = NationalCompetitionCycle(season, american);
-            if (competition && competition->qualification && competition->name == name) return true;
-        }
-    }
-    return false;
-}
-
 // At the season's last matchday every competition of the season has been
 // played out: a club still in the cup or in a European cup has won its
 // final, and a qualification has its verdict. After the titles of a
@@ -597,7 +625,8 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
         return refuse(p + 150, wins(q + 164, s.bue, kEuropeanTieMet), "ya no queda ninguna eliminatoria europea por jugar");
     }
-    if (s.qual == words::kNoVerdictYet && IsQualification(NowSaid(s.wmem, Stored::NationalCompetition))) {
+    const auto competition = ValueOf(kCompetitionWords, NowSaid(s.wmem, Stored::NationalCompetition));
+    if (s.qual == words::kNoVerdictYet && competition && IsQualification(*competition)) {
         return refuse(p + 12, "", "la clasificación de la selección ya está decidida");
     }
     return std::nullopt;

@@ -54,7 +54,7 @@ constexpr CupWinnerPlace kCupWinnerPlaces[] = {
 }  // namespace
 
 InterCupScreen::InterCupScreen(Game& g)
-    : TournamentScreen(g, "uicup", {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 3, 6, 9, 35, 36}),
+    : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 3, 6, 9, 35, 36}),
       Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), eins(*this, "eins", {0}), ein(*this, "ein", {1}),
       fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2")
 {
@@ -156,17 +156,19 @@ void InterCupScreen::PrepareCupMatch()
         ChargeTraining(g_, tot, Skill::Total, cost);
     }
 
-    const int row = static_cast<int>(floorInt(val(spnr.caption()))) - 1;
+    TournamentState& cup = kept();
+    const int row = cup.nextMatch - 1;
     match.Label2[0].setCaption(words::kInterCup);
     match.Label2[4].setCaption("Estadio");
-    match.Label2[1].setCaption(spnr.caption());
+    match.Label2[1].setCaption(numText(cup.nextMatch));
     match.Label2[2].setCaption(bo[row].caption());
     match.Label2[3].setCaption(geg[row].caption());
-    match.Label2[5].setCaption(nast.caption());
+    match.Label2[5].setCaption(cup.sideStrength);
     match.Label2[6].setCaption(gegst[row].caption());
     g_.career.week.kind = MatchKind::ClubCup;
     match.show();
-    spnr.setCaption(numText(floorInt(val(spnr.caption())) + 1));
+    ++cup.nextMatch;
+    ShowStanding();
 }
 
 // The cup is over: the winner's place, the new season's news, the club's
@@ -199,8 +201,6 @@ void InterCupScreen::CloseInterCup()
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
     match.ShowSeasonStart();
 
-    tur.setCaption("");
-    spnr.setCaption("1");
     we[7].hide();
     welt.hide();
     for (int row = kFirstKnockOutRow; row <= last; ++row) {
@@ -208,14 +208,12 @@ void InterCupScreen::CloseInterCup()
             field->hide();
         }
     }
-    match.Label2[0].setCaption(words::kLeagueMatch);
-    welt.setCaption("");
-    tore.setCaption("0");
-    g_.career.nextMatch.ownStrength = StrengthOf(nast.caption());
-    wmp.setCaption("0");
+    g_.career.nextMatch.ownStrength = StrengthOf(kept().sideStrength);
     // The next tournament starts with the own side in it.
     g_.career.nationalTeam.goesOn = 1;
 
+    // The screen starts afresh with the next cup, and so does the cup.
+    kept() = TournamentState{};
     unload();
     match.show();
 }

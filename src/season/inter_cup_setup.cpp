@@ -54,14 +54,15 @@ void SetupInterCup(Game& g)
 {
     auto& cup = *g.uicup;
     auto& store = *g.Form3;
-    cup.nast.setCaption(StrengthText(g.career.nextMatch.ownStrength));
-    cup.nation.setCaption(g.career.nextMatch.ownSide);
-    cup.tur.setCaption(words::kInterCup);
-    for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(cup.nation.caption());
+    TournamentState& kept = g.career.interCup;
+    kept.sideStrength = StrengthText(g.career.nextMatch.ownStrength);
+    kept.side = g.career.nextMatch.ownSide;
+    kept.name = words::kInterCup;
+    for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(kept.side);
 
     const std::string& land = g.careerChoiceObject().land;
     const bool americas = land == "USA" || land == "Argentina";
-    if (americas) cup.tur.setCaption("Copa Interamericana");
+    if (americas) kept.name = "Copa Interamericana";
     const Pool pool = americas ? Pool{store.acu, store.acust} : Pool{store.ui, store.uist};
     const auto& table = InterCupDrawTable(americas);
 
@@ -71,7 +72,7 @@ void SetupInterCup(Game& g)
         int x = static_cast<int>(roundHalfEven(g.random().next() * draw.spread)) + draw.first;
         TakeEntry(cup, pool, row, x);
         // never the own club
-        if (cup.geg[row].caption() == cup.nation.caption()) TakeEntry(cup, pool, row, NextEntry(x));
+        if (cup.geg[row].caption() == kept.side) TakeEntry(cup, pool, row, NextEntry(x));
         // the third first-round match against another club than the second
         if (row == 2 && cup.geg[2].caption() == cup.geg[1].caption()) TakeEntry(cup, pool, row, NextEntry(x));
         // a knock-out opponent not met before: on through the pool
@@ -88,14 +89,15 @@ void SetupInterCup(Game& g)
         }
     }
 
-    cup.spnr.setCaption("1");
+    kept.nextMatch = 1;
+    cup.ShowStanding();
     cup.nsp.setCaption(cup.geg[0].caption());
     cup.nspst.setCaption(cup.gegst[0].caption());
 
     cup.fit.setCaption(numText(SkillOf(g, Skill::Fitness)));
     cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));
 
-    const std::string own[] = {cup.nation.caption()};
+    const std::string own[] = {kept.side};
     cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
     // The player's name from the career, whichever screen was shown last.
     cup.spa.setCaption(g.career.profile.name + " está listo para el estreno.");

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/career.h"
+
 namespace quindaro {
 
 // The cycle runs from season 2 to season 24, in this order from season 2.
@@ -32,11 +34,6 @@ inline std::optional<int> SeasonNumbered(std::string_view text)
     }
     return std::nullopt;
 }
-
-struct NationalCompetition {
-    std::string_view name;  // the national screen's competition of the season
-    bool qualification;     // a qualification season starts from no verdict
-};
 
 // The competition of the season numbered `season`, or by the text `season`;
 // nothing changes in any season outside the cycle.

@@ -6,7 +6,7 @@
 namespace quindaro {
 
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
-    : TournamentScreen(g, "wm", {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
+    : TournamentScreen(g, "wm", g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
       Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fit(*this, "fit"), tot(*this, "tot"), eins(*this, "eins", {0}), ein(*this, "ein"),
       Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3),
       Label6(*this, "Label6", 3)

@@ -1,7 +1,7 @@
 // The season turnover's last step: after a qualified season the nation
 // plays its summer tournament, which opens in front of the title screen.
 
-#include "career/national_team_screen.h"
+#include "game/national_words.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -24,19 +24,20 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
                      const TournamentDrawPots& pots)
 {
     auto& wm = *g.wm;
-    auto& national = *g.national;
-    wm.Picture1.setPicture(national.Picture1.picture());
-    wm.nast.setCaption(national.nast.caption());
-    wm.nation.setCaption(national.nation.caption());
-    wm.tur.setCaption(name);
-    for (int r = 0; r < 7; ++r) wm.bo[r].setCaption(wm.nation.caption());
+    wm.Picture1.setPicture(g.nationFlag());
+    TournamentState& kept = g.career.nationalTournament;
+    kept.sideStrength = platform::numText(g.career.nationalTeam.strength);
+    kept.side = g.career.nationalTeam.nation;
+    kept.name = name;
+    for (int r = 0; r < 7; ++r) wm.bo[r].setCaption(kept.side);
     DrawTournamentOpponents(g, names, strengths, pots);
-    wm.spnr.setCaption("1");
+    kept.nextMatch = 1;
+    wm.ShowStanding();
     wm.nsp.setCaption(wm.geg[0].caption());
     wm.nspst.setCaption(wm.gegst[0].caption());
     wm.fit.setCaption(platform::numText(SkillOf(g, Skill::Fitness)));
     wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
-    const std::string own[] = {wm.nation.caption()};
+    const std::string own[] = {kept.side};
     wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
     const std::string& player = g.career.profile.name;
     wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria."));
@@ -66,7 +67,7 @@ void SetupNationalTournament(Game& g)
 {
     // The tournament closes the season just ended, one before the new season's number.
     const auto ended = NationalStageOf(g.career.record.season - 1);
-    if (g.national->qual.caption() == words::kQualified) {
+    if (g.career.nationalTeam.qualification == Qualification::Qualified) {
         if (ended == NationalStage::Championship) {
             if (g.ver.americanNation != 0) {
                 DrawCopaAmerica(g);

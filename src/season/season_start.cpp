@@ -6,11 +6,11 @@
 #include <string>
 
 #include "career/career_choice.h"
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "game/national_words.h"
 #include "game/stored_words.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
@@ -59,11 +59,11 @@ std::optional<NationalCompetition> NationalCompetitionCycle(int season, bool ame
     if (!stage) return std::nullopt;
     switch (*stage) {
     case NationalStage::Championship:
-        return NationalCompetition{americanNation ? words::kCopaAmerica : words::kEuroCup, false};
-    case NationalStage::WorldCupQualification: return NationalCompetition{words::kWorldCupQualifying, true};
-    case NationalStage::WorldCup: return NationalCompetition{words::kWorldCup, false};
+        return americanNation ? NationalCompetition::CopaAmerica : NationalCompetition::EuroCup;
+    case NationalStage::WorldCupQualification: return NationalCompetition::WorldCupQualifying;
+    case NationalStage::WorldCup: return NationalCompetition::WorldCup;
     case NationalStage::ContinentalQualification:
-        return NationalCompetition{americanNation ? words::kCopaAmericaQualifying : words::kEuroQualifying, true};
+        return americanNation ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
     }
     return std::nullopt;
 }
@@ -72,9 +72,9 @@ void ApplySeasonCompetition(Game& g)
 {
     const auto competition = NationalCompetitionCycle(g.career.record.season, g.ver.americanNation != 0);
     if (!competition) return;
-    auto& national = *g.national;
-    national.wmem.setCaption(std::string(competition->name));
-    if (competition->qualification) national.qual.setCaption(words::kNoVerdictYet);
+    auto& national = g.career.nationalTeam;
+    national.competition = *competition;
+    if (IsQualification(*competition)) national.qualification = Qualification::Pending;
 }
 
 void ResetSeasonStart(Game& g)

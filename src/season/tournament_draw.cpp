@@ -14,7 +14,7 @@ void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const plat
                              const TournamentDrawPots& pots)
 {
     auto& wm = *g.wm;
-    const std::string own = wm.nation.caption();
+    const std::string own = g.career.nationalTournament.side;
     auto take = [&](int row, long long k) {
         const int at = static_cast<int>(k);
         wm.geg[row].setCaption(names.list(at));

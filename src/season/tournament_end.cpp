@@ -3,9 +3,9 @@
 // new season's news, the club back in the next match, the screen ready for
 // the next tournament, and the title screen in front.
 
-#include "career/national_team_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"
+#include "game/national_words.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
@@ -31,8 +31,9 @@ void NationalTournamentScreen::CloseNationalTournament()
     Command1.setCaption("Siguiente partido");
 
     auto& title = *g.titel;
-    title.welt.setCaption(welt.caption());
-    title.weltu.setCaption(tur.caption());
+    TournamentState& tournament = kept();
+    title.welt.setCaption(tournament.winner);
+    title.weltu.setCaption(tournament.name);
     title.welt.show();
     title.weltu.show();
 
@@ -42,15 +43,13 @@ void NationalTournamentScreen::CloseNationalTournament()
     news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
     news.spaz.setCaption("");
 
-    auto& national = *g.national;
-    national.nagegner[0].setCaption("-");
-    national.nagegner[1].setCaption("-");
+    ForgetNationalOpponent(g.career.nationalTeam);
     g.career.nextMatch.ownStrength = StrengthOf(g.saison->starke);
     g.career.nextMatch.ownSide = g.career.profile.club;
 
-    if (g.career.nationalTeam.squadLevel >= 2 && welt.caption() == nation.caption()) {
+    if (g.career.nationalTeam.squadLevel >= 2 && tournament.winner == tournament.side) {
         auto& score = *g.Form6;
-        if (tur.caption() == words::kEuroCup) {
+        if (tournament.name == words::kEuroCup) {
             BookTrophy(score.euro, 40);
         } else {
             BookTrophy(score.wm, 60);
@@ -60,8 +59,6 @@ void NationalTournamentScreen::CloseNationalTournament()
     match.Command1.show();
     g.career.nationalTeam.goesOn = 1;
 
-    tur.setCaption("");
-    spnr.setCaption("1");
     we[7].hide();
     welt.hide();
     for (int r = kFirstKnockOutRow; r <= finalRow(); ++r) {
@@ -75,12 +72,10 @@ void NationalTournamentScreen::CloseNationalTournament()
     }
 
     match.Label2[0].setCaption(words::kLeagueMatch);
-    national.qual.setCaption(words::kNoVerdictYet);
+    g.career.nationalTeam.qualification = Qualification::Pending;
     match.Label2[1].setCaption("0");
     match.Label2[4].setCaption("-");
-    welt.setCaption("");
-    tore.setCaption("0");
-    wmp.setCaption("0");
+    CloseStanding();
     title.show();
 }
 

@@ -62,21 +62,23 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     }
 
     // The match header, from this match's row.
-    const bool european = tur.caption() == words::kEuroCup;
-    const int row = static_cast<int>(floorOf(spnr)) - 1;
+    TournamentState& tournament = kept();
+    const bool european = tournament.name == words::kEuroCup;
+    const int row = tournament.nextMatch - 1;
     match.Label2[0].setCaption(european ? words::kEuroCupMatch : words::kWorldCupMatch);
     match.Label2[4].setCaption(european ? words::kEuroCupStadium : words::kWorldCupStadium);
-    match.Label2[1].setCaption(spnr.caption());
+    match.Label2[1].setCaption(numText(tournament.nextMatch));
     match.Label2[2].setCaption(bo[row].caption());
     match.Label2[3].setCaption(geg[row].caption());
-    match.Label2[5].setCaption(nast.caption());
+    match.Label2[5].setCaption(tournament.sideStrength);
     match.Label2[6].setCaption(gegst[row].caption());
 
     hide();
     g.erg->hide();
     g.career.week.kind = MatchKind::NationalTeam;
     match.show();
-    AddTo(spnr, 1);
+    ++tournament.nextMatch;
+    ShowStanding();
 }
 
 }  // namespace quindaro

@@ -70,12 +70,62 @@ struct CupsState {
     Start seasonStart = Start::NextWeek;
 };
 
+// The national team's competition of the season; saved games hold its name.
+enum class NationalCompetition : std::uint8_t {
+    EuroQualifying,
+    CopaAmericaQualifying,
+    WorldCupQualifying,
+    EuroCup,
+    CopaAmerica,
+    WorldCup,
+};
+
+// The verdict of the qualification; saved games hold it as a word.
+enum class Qualification : std::uint8_t { Pending, Qualified, NotQualified };
+
+// This week's national match; saved games hold its name, or nothing
+// before the first.
+enum class NationalMatch : std::uint8_t { None, Friendly, Qualifier };
+
 // The national team and its tournaments.
 struct NationalTeamState {
     std::int16_t squadLevel = 0;  // 0..4; a call-up draw lowers it to -1 until the next press
     std::int16_t resigned = 0;    // 1: the player resigned from the national team
     std::int16_t goesOn = 1;      // 1: the own side goes on in the running tournament
+
+    std::string nation;           // the player's nation, as his header names it
+    int strength = 68;            // the national team's strength, from the league file
+    // The player's standing in the national team, as the match rating
+    // names it; none before the first judgement of a new career.
+    std::optional<std::string> standing;
+    NationalCompetition competition = NationalCompetition::EuroQualifying;
+    Qualification qualification = Qualification::Pending;
+    int qualifierPoints = 0;      // the qualification's points, >= 0
+    NationalMatch match = NationalMatch::None;  // this week's, or the last one's
+    // The next opponent's name and strength as the next-match record holds
+    // them, "-" (words::kNoValue) between national matches; a new career
+    // has no name until its first.
+    std::optional<std::string> opponent;
+    std::string opponentStrength = "-";
+    // The national coach's opinion of the player, none before he has one,
+    // and his answer to the last contact (empty before the first).
+    std::optional<std::string> coachOpinion;
+    std::string coachAnswer;
+    // The three contacts with the national coach, each open once a season:
+    // a call, demands in the open, the club coach speaking for the player.
+    std::array<bool, 3> contactsOpen{true, true, true};
 };
+
+// What the national team's screen kept in its captions: a new career
+// starts from it afresh; the standing in the squad stays as it was.
+inline void ForgetNationalTeamScreen(NationalTeamState& n)
+{
+    NationalTeamState fresh;
+    fresh.squadLevel = n.squadLevel;
+    fresh.resigned = n.resigned;
+    fresh.goesOn = n.goesOn;
+    n = fresh;
+}
 
 // Column of the game and goal counters: 0 league, 1 national cup,
 // 2 European club cups and the international club cup, 3 national team.
@@ -307,11 +357,26 @@ struct PrivateLifeState {
     bool paidActionsOpen = true;  // once a week
 };
 
+// A tournament the own side plays: the summer's national tournament or the
+// international club cup. Saved games do not hold it: a load or a new
+// career starts without one.
+struct TournamentState {
+    std::string name;          // the running tournament; empty when none runs
+    std::string side = "-";         // the own side: the nation, or the club; "-" before the first
+    std::string sideStrength = "0";  // its strength, as the next-match record gives it
+    int nextMatch = 1;         // the own side's next match, from 1
+    int points = 0;            // first-round points, 0..9
+    int playerGoals = 0;       // the player's goals in the tournament, >= 0
+    // The winner once the tournament is over for the own side: the own side
+    // or the final's opponent; "-" before, empty once it has been closed.
+    std::string winner = "-";
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
 // chosen at the set-up, the match screen's header, score and line-up
-// status, the national team screen's captions, the tournaments' rows and
-// the season's titles, the week's news and the press, the shares held and
+// status, the tournaments' rows and the
+// season's titles, the week's news and the press, the shares held and
 // the career score page.
 struct Career {
     PlayerState player;
@@ -327,6 +392,7 @@ struct Career {
     SeasonRunsState runs;
     NextMatchState nextMatch;
     PrivateLifeState life;
+    TournamentState nationalTournament, interCup;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

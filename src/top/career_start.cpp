@@ -1,4 +1,3 @@
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/framed_screen.h"
@@ -49,13 +48,13 @@ void StartCareer(Game& g)
     s.setupPlayerName = s.Text1.text();
     player.name = s.setupPlayerName;
 
-    g.national->Picture1.setPicture(s.flagPicture());
     if (const Nation* n = NationByNumber(s.landnr)) {
         player.nation = n->text;
-        g.national->nast.setCaption(platform::numText(n->strength));
+        g.career.nationalTeam.strength = n->strength;
     }
-    g.national->nation.setCaption(player.nation);
-    g.national->wmem.setCaption(g.ver.americanNation == 1 ? words::kCopaAmericaQualifying : words::kEuroQualifying);
+    g.career.nationalTeam.nation = player.nation;
+    g.career.nationalTeam.competition =
+        g.ver.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();

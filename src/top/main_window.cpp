@@ -137,6 +137,8 @@ void MainWindow::Label9_Click()
     g_.career.runs = SeasonRunsState{};
     g_.career.nextMatch = NextMatchState{};
     g_.career.life = PrivateLifeState{};
+    ForgetNationalTeamScreen(g_.career.nationalTeam);
+    g_.career.nationalTournament = TournamentState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "career/career_record.h"
+#include "career/national_team.h"
 #include "career/national_team_screen.h"
 #include "career/popularity.h"
 #include "career/season_screen.h"
@@ -118,7 +119,7 @@ void PrepareNationalScreen(Game& g)
     RequestSound(g, 17);
     g.Form7->Command1[0].setCaption(ResignationCaption(g.career.nationalTeam.resigned));
     auto& national = *g.national;
-    NationalCoachOpinion(national, g.career.record.nationalCoach);
+    NationalCoachOpinion(g.career.nationalTeam, g.career.record.nationalCoach);
     national.ShowHeader();
     national.show();
 }

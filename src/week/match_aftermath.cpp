@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "career/national_team_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -78,7 +77,7 @@ void NationalTeamLevel(Game& g)
     const double age = g.career.profile.age.value_or(0);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
-        g.national->team.setCaption(std::string(row.team));
+        g.career.nationalTeam.standing = std::string(row.team);
         g.career.nationalTeam.squadLevel = row.kader;
         return;
     }

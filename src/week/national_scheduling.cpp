@@ -7,13 +7,13 @@
 #include <array>
 
 #include "career/list_rows.h"
-#include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/national_words.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
@@ -99,12 +99,12 @@ PoolLists PoolOf(Game& g, Pool pool)
 void TakeNationalOpponent(Game& g, PoolLists pool, int row)
 {
     auto& next = g.career.nextMatch;
-    auto& national = *g.national;
+    auto& national = g.career.nationalTeam;
     g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(row);
     next.opponent = RowOrEmpty(pool.names, row);
     next.opponentStrength = StrengthOf(RowOrEmpty(pool.strengths, row));
-    national.nagegner[0].setCaption(next.opponent);
-    national.nagegner[1].setCaption(StrengthText(next.opponentStrength));
+    national.opponent = next.opponent;
+    national.opponentStrength = StrengthText(next.opponentStrength);
 }
 
 // The national match is set as the week's match: texts, opponent, the
@@ -113,7 +113,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
 {
     auto& match = *g.Form2;
     auto& next = g.career.nextMatch;
-    auto& national = *g.national;
+    auto& national = g.career.nationalTeam;
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
     g.career.week.kind = MatchKind::NationalTeam;
     g.career.cycle.specialMatchThisWeek = 1;
@@ -123,15 +123,15 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     match.Label2[1].setCaption(numText(day.number));
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
     match.Label2[0].setCaption(title);
-    national.freund.setCaption(day.qualifier ? "Partido de clasificación" : "Partido amistoso");
+    national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 
     const PoolLists pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
     g.career.match.clubStrength = static_cast<double>(next.ownStrength.reckoned());
-    next.ownSide = national.nation.caption();
-    next.ownStrength = StrengthOf(national.nast.caption());
+    next.ownSide = national.nation;
+    next.ownStrength = StrengthOf(numText(national.strength));
 
     // The own nation drawn: the next row plays. The step stays inside the
     // pool, going round to its first row past the last.
@@ -149,18 +149,15 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
 // A qualifier day without the player: the nation's points are drawn.
 void SimulateQualifier(Game& g, const NationalMatchDay& day)
 {
-    auto& points = g.national->punktena;
     const auto q = static_cast<std::size_t>(roundHalfEven(Draw(g) * day.pointsScale) + day.pointsOffset);
-    points.setCaption(numText(floorOf(points) + kSimulatedQualifierPoints.at(q)));
+    g.career.nationalTeam.qualifierPoints += kSimulatedQualifierPoints.at(q);
 }
 
 }  // namespace
 
 bool IsQualificationSeason(Game& g)
 {
-    const std::string& competition = g.national->wmem.caption();
-    return competition == words::kWorldCupQualifying || competition == words::kEuroQualifying ||
-           competition == words::kCopaAmericaQualifying;
+    return IsQualification(g.career.nationalTeam.competition);
 }
 
 void ScheduleNationalMatch(Game& g)
@@ -179,19 +176,19 @@ void ScheduleNationalMatch(Game& g)
 
 void JudgeNationalQualification(Game& g)
 {
-    auto& national = *g.national;
-    const std::string points = platform::counted(national.punktena.caption(), platform::nouns::kPoint);
-    if (floorOf(national.punktena) >= 9) {
+    auto& national = g.career.nationalTeam;
+    const std::string points = platform::counted(national.qualifierPoints, platform::nouns::kPoint);
+    if (national.qualifierPoints >= 9) {
         ShowMessage(g,
                     "La selección suma " + points + " en la fase de clasificación y se clasifica.",
                     "Clasificación", 6);
-        national.qual.setCaption(words::kQualified);
+        national.qualification = Qualification::Qualified;
     } else {
         ShowMessage(g,
                     "La selección suma " + points +
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Clasificación", 6);
-        national.qual.setCaption(words::kNotQualified);
+        national.qualification = Qualification::NotQualified;
         g.career.record.nationalCoach = 1;
     }
 }

@@ -66,14 +66,15 @@ struct TournamentEnding : Ending {
                const std::string& prefix)
     {
         g.career.profile.name = kPlayer;
-        t.tur.setCaption(title);
-        t.nation.setCaption(own);
+        t.kept().name = title;
+        t.kept().side = own;
         for (int i = 0; i <= t.finalRow(); ++i) {
             t.bo[i].setCaption(own);
             t.geg[i].setCaption(prefix + std::to_string(i));
             t.gegst[i].setCaption(std::to_string(60 + i));
         }
-        t.spnr.setCaption("1");
+        t.kept().nextMatch = 1;
+        t.ShowStanding();
         t.show();
     }
     void nationalTournament() { setUp(*g.wm, "Mundial", "Patria", "Rival"); }
@@ -82,10 +83,10 @@ struct TournamentEnding : Ending {
     // Match number n of the tournament (1 for the first) is being played.
     void atMatch(quindaro::TournamentScreen& t, int kind, int n)
     {
-        t.spnr.setCaption(std::to_string(n + 1));
+        t.kept().nextMatch = n + 1;
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         m.Label2[1].setCaption(std::to_string(n));
-        m.Label2[2].setCaption(t.nation.caption());
+        m.Label2[2].setCaption(t.kept().side);
         m.Label2[3].setCaption(t.geg[n - 1].caption());
     }
 };

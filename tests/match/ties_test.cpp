@@ -7,7 +7,7 @@
 #include "career/season_words.h"
 #include "platform/text.h"
 
-#include "career/national_team_screen.h"
+#include "support/national_words.h"
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"
@@ -226,7 +226,7 @@ TEST(SecondLeg, LineUpAndGamesCounted)
     for (const auto& c : cases) {
         Tie t;
         t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
-        t.g.national->freund.setCaption("Partido de clasificación");
+        t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("Partido de clasificación");
         t.g.career.record.games[3] = 4;
         t.g.career.record.careerGames[3] = 20;
         t.playLastMinute("0", "0");
@@ -329,9 +329,9 @@ struct NationalMatch : Ending {
         g.career.nextMatch.ownSide = "Patria";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         g.career.match.clubStrength = 55.0;
-        g.national->nagegner[0].setCaption("Vecino");
-        g.national->nagegner[1].setCaption("66");
-        g.national->punktena.setCaption("2");
+        g.career.nationalTeam.opponent = "Vecino";
+        g.career.nationalTeam.opponentStrength = "66";
+        g.career.nationalTeam.qualifierPoints = 2;
     }
     void clubRestored()
     {
@@ -343,12 +343,12 @@ struct NationalMatch : Ending {
 TEST(NationalMatch, FriendlyBooksNoPoints)
 {
     NationalMatch t;
-    t.g.national->freund.setCaption("Partido amistoso");
+    t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("Partido amistoso");
     t.g.career.match.secondLegsDue = 1.0;
     t.playLastMinute("3", "0");
-    EXPECT_EQ(t.g.national->punktena.caption(), "2");
-    EXPECT_EQ(t.g.national->nagegner[0].caption(), "-");
-    EXPECT_EQ(t.g.national->nagegner[1].caption(), "-");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
+    EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "-");
+    EXPECT_EQ(t.g.career.nationalTeam.opponentStrength, "-");
     t.clubRestored();
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.tb.caption(), "3");
@@ -369,7 +369,7 @@ TEST(NationalMatch, QualifierBooksEachLeg)
     };
     for (const auto& c : cases) {
         NationalMatch t;
-        t.g.national->freund.setCaption("");  // any caption but a friendly's is a qualifier
+        t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("");  // any caption but a friendly's is a qualifier
         t.g.career.match.secondLegsDue = 1.0;
         t.playLastMinute(c.first[0], c.first[1]);
         EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
@@ -378,14 +378,14 @@ TEST(NationalMatch, QualifierBooksEachLeg)
         EXPECT_EQ(t.m.ta.caption(), "0");
         EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
         EXPECT_FALSE(t.m.Command1.visible());
-        EXPECT_EQ(t.g.national->nagegner[0].caption(), "Vecino");
+        EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "Vecino");
         t.clubRestored();
 
         t.playSecondLegFirstHalf(false);
         EXPECT_EQ(t.m.tb.caption(), "0");
         t.playLastMinute(c.second[0], c.second[1]);
-        EXPECT_EQ(t.g.national->punktena.caption(), c.points) << c.first[0] << ":" << c.first[1];
-        EXPECT_EQ(t.g.national->nagegner[0].caption(), "-");
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), c.points) << c.first[0] << ":" << c.first[1];
+        EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "-");
         EXPECT_TRUE(t.m.Command1.visible());
         EXPECT_EQ(t.m.tb.caption(), c.second[0]);
         t.clubRestored();
@@ -396,13 +396,13 @@ TEST(NationalMatch, QualifierBooksEachLeg)
 TEST(NationalMatch, DuringATournamentItIsBookedThere)
 {
     NationalMatch t;
-    t.g.wm->tur.setCaption("Mundial");
-    t.g.wm->spnr.setCaption("2");
+    t.g.wm->kept().name = "Mundial";
+    t.g.wm->kept().nextMatch = 2;
     t.m.Label2[1].setCaption("1");
     t.playLastMinute("1", "0");
     EXPECT_EQ(t.g.wm->wmp.caption(), "3");
-    EXPECT_EQ(t.g.national->punktena.caption(), "2");
-    EXPECT_EQ(t.g.national->nagegner[0].caption(), "Vecino");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
+    EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "Vecino");
     EXPECT_TRUE(t.g.wm->isVisible());
 }
 

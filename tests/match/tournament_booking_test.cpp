@@ -214,7 +214,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         c.national ? t.nationalTournament() : t.interCup();
         auto& screen = c.national ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
         t.atMatch(screen, c.national ? 3 : 4, 3);
-        screen.wmp.setCaption(c.pointsBefore);
+        screen.kept().points = std::stoi(c.pointsBefore);
         t.playLastMinute(c.own, c.opponent);
         ASSERT_EQ(t.rig.messages.size(), 1u) << c.text;
         EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa");
@@ -259,7 +259,7 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         auto& cup = *t.g.uicup;
         t.atMatch(cup, 4, 2);
         cup.spa.setCaption("antes");
-        cup.tore.setCaption("3");
+        cup.kept().playerGoals = 3;
         t.m.aufg.setCaption(c.status);
         t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.g.career.match.chances = 2;
@@ -278,7 +278,7 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     TournamentEnding t;
     t.interCup();
     auto& cup = *t.g.uicup;
-    cup.tur.setCaption("");
+    cup.kept().name = "";
     cup.ueber.setCaption("antes");
 
     t.atMatch(cup, 4, 2);
@@ -306,7 +306,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     TournamentEnding t;
     t.interCup();
     auto& cup = *t.g.uicup;
-    cup.nast.setCaption("55");
+    cup.kept().sideStrength = "55";
     const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
     for (int n = 1; n <= 6; ++n) {
         cup.Command1.click();

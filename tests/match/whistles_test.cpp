@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "career/national_team_screen.h"
 #include "career/season_words.h"
+#include "support/national_words.h"
 #include "full_time_fixture.h"
 
 using match_testing::Ending;
@@ -206,8 +206,8 @@ TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
 {
     Ending t;
     t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a qualifier's second leg books its points at full time
-    t.g.national->freund.setCaption("Partido de clasificación");
-    t.g.national->punktena.setCaption("2");
+    t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("Partido de clasificación");
+    t.g.career.nationalTeam.qualifierPoints = 2;
     t.g.career.match.secondLegsDue = 0.0;
     t.score("1", "0");
     t.g.career.match.kickoffDone = 1;
@@ -225,17 +225,17 @@ TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
     t.advance(1.1);  // the waiting time of the chance
     EXPECT_TRUE(t.sounds().empty());
     EXPECT_FALSE(t.m.Command1.visible());
-    EXPECT_EQ(t.g.national->punktena.caption(), "2");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
 
     t.advance(0.6);  // play goes on
     EXPECT_EQ(t.barTwips(), 90 * 123);
     EXPECT_EQ(t.sounds(), Sounds{kFinalWhistle});
-    EXPECT_EQ(t.g.national->punktena.caption(), "5");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "5");
     EXPECT_TRUE(t.m.Command1.visible());
 
     t.advance(10);
     EXPECT_EQ(t.sounds(), Sounds{kFinalWhistle});
-    EXPECT_EQ(t.g.national->punktena.caption(), "5");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "5");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_FALSE(t.m.Label2[12].visible());
     EXPECT_EQ(t.g.career.match.nextMinute, 90);

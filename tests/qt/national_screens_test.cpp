@@ -88,7 +88,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     });
     closer.start(50);
     host.dispatch([&] {
-        g.national->qual.setCaption("conseguida");
+        g.career.nationalTeam.qualification = quindaro::Qualification::Qualified;
         g.career.record.season = 5;
         g.career.nationalTeam.squadLevel = 3;
         g.titel->show();

@@ -84,10 +84,11 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
             cup.tb[row].setCaption(scores[row][0]);
             cup.ta[row].setCaption(scores[row][1]);
         }
-        cup.wmp.setCaption("7");
-        cup.tore.setCaption("2");
+        cup.kept().points = 7;
+        cup.kept().playerGoals = 2;
         cup.ShowRow(3);
-        cup.spnr.setCaption("4");
+        cup.kept().nextMatch = 4;
+        cup.ShowStanding();
         cup.nsp.setCaption(cup.geg[3].caption());
         cup.nspst.setCaption(cup.gegst[3].caption());
         const std::string sides[] = {cup.nation.caption(), cup.geg[2].caption(), "3 : 0"};

@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "career/national_team_screen.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
 #include "life/news_page.h"
@@ -482,7 +481,7 @@ TEST(SpellingTourOf, CountsAtOne)
         out("recién lesionado", "lesionado", 1);
         t.finishWeek();
         walk.look(*drawn, "an injury of a week");
-        t.g.national->punktena.setCaption("1");
+        t.g.career.nationalTeam.qualifierPoints = 1;
         quindaro::JudgeNationalQualification(t.g);
     }
     {
@@ -505,7 +504,7 @@ TEST(SpellingTourOf, CountsAtOne)
         auto drawn = DrawWithBoxes(walk, t.rig, "the tournament's first round");
         t.nationalTournament();
         t.atMatch(*t.g.wm, 3, 3);
-        t.g.wm->wmp.setCaption("0");
+        t.g.wm->kept().points = 0;
         t.playLastMinute("1", "1");
         ASSERT_EQ(t.rig.messages.size(), 1u);
     }

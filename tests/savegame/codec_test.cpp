@@ -127,6 +127,7 @@ TEST(SavedGameLayout, TheWriterBringsAValueIntoRangeAndCountsIt)
         {"a matchday past the season", [](SavedGame& s) { s.Spieltag = 40; s.wetin = "No está dentro"; }, a.q + 153,
          " 35 "},
         {"a word where the own strength stands", [](SavedGame& s) { s.nextMatch[3] = "abc"; }, a.p + 143, "-"},
+        {"a qualification the game never keeps", [](SavedGame& s) { s.qual = "Conseguido"; }, a.p + 12, "*"},
         {"a bank past the money's ceiling", [](SavedGame& s) { s.bank = 5e12; }, a.q + 183, " 1000000000000 "},
     };
     for (const auto& r : rows) {
@@ -296,6 +297,10 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {a.q + 183, "-2000000000000", a.q + 183, "demasiado grande"},
         {a.q + 167, "abc", a.q + 167, "no es un número"},
         {a.p + 20, "Si", a.p + 20, "True"},
+        // the national team's kept words: only the game's own, today's or older
+        {a.p + 12, "Conseguido", a.p + 12, "no es «*», «conseguida» ni «no conseguida»"},
+        {a.p + 13, "clasificación para el Mundial", a.p + 13, "«Clasificación para el Mundial»"},
+        {a.p + 14, "Partido", a.p + 14, "no es una línea vacía, «Partido amistoso» ni «Partido de clasificación»"},
         {a.q + 200, "neue version", a.q + 200, "neue Version"},
         {a.q + 223, "", a.q + 223, "neue Version"},
     };

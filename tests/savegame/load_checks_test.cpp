@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/national_team_screen.h"
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -18,6 +17,7 @@
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
+#include "match/tournament_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/source_paths.h"
@@ -380,7 +380,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
         {g.Form5->Label1[12], "nan", 928 + 174, "17"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
-        {g.national->nagegner[1], "1e+30", 670 + 17, "32767"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
     // What the career holds, beyond its lines' range: children, yellow cards,
@@ -395,7 +394,8 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                 {928 + 170, "-1000000000000"},
                 {928 + 128, "32767"},
                 {670 + 86, "32767"},
-                {670 + 4, "39"}};
+                {670 + 4, "39"},
+                {670 + 17, "32767"}};
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
@@ -414,6 +414,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     g.career.life.yellowCards = -1;
     g.career.life.children = -1;
     g.career.life.coachCharge = -5e15;
+    g.career.nationalTeam.opponentStrength = "1e+30";
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
@@ -425,6 +426,31 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     rig.messages.clear();
     rig.load(file);
     EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
+}
+
+// Saved games hold no tournament: a game loaded while one runs goes on
+// without it, on either tournament's screen.
+TEST(LoadChecks, ALoadedCareerHasNoTournamentRunning)
+{
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs18.kvq");
+    auto& g = rig.g();
+    for (quindaro::TournamentScreen* t : {&g.nationalTournament(), &g.interCup()}) {
+        t->kept() = {.name = "Mundial", .side = "Patria", .sideStrength = "71", .nextMatch = 4, .points = 7,
+                     .playerGoals = 2, .winner = "Patria"};
+        t->ShowStanding();
+    }
+    rig.load(kSaves / "clubs18.kvq");
+    for (quindaro::TournamentScreen* t : {&g.nationalTournament(), &g.interCup()}) {
+        const quindaro::TournamentState& kept = t->kept();
+        EXPECT_EQ(kept.name, "") << t->name();
+        EXPECT_EQ(kept.nextMatch, 1) << t->name();
+        EXPECT_EQ(kept.points, 0) << t->name();
+        EXPECT_EQ(kept.playerGoals, 0) << t->name();
+        EXPECT_EQ(kept.winner, "-") << t->name();
+        EXPECT_EQ(t->tur.caption(), "") << t->name();
+        EXPECT_EQ(t->wmp.caption(), "0") << t->name();
+    }
 }
 
 // After a career the player starts a new game: at its set-up no career

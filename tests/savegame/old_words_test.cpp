@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "career/national_team_screen.h"
+#include "career/national_team.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "life/news_page.h"
@@ -21,6 +21,7 @@
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 #include "support/control_texts.h"
+#include "support/national_words.h"
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
@@ -60,13 +61,15 @@ const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
 const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
 const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life.mood)); }};
-const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.national->team.caption(); }};
+const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.standing.value_or(quindaro::words::kNoYoungTalents); }};
 const Place kCompetition{"national competition", 13, Place::P,
-                         [](quindaro::Game& g) { return g.national->wmem.caption(); }};
+                         [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam.competition); }};
 const Place kNationalAnswer{"national coach's answer", 15, Place::P,
-                            [](quindaro::Game& g) { return g.national->tel.caption(); }};
+                            [](quindaro::Game& g) { return g.career.nationalTeam.coachAnswer; }};
 const Place kNationalCoach{"national coach's opinion", 19, Place::P,
-                           [](quindaro::Game& g) { return g.national->butrainer.caption(); }};
+                           [](quindaro::Game& g) {
+                               return g.career.nationalTeam.coachOpinion.value_or(quindaro::kFirstNationalCoachOpinion);
+                           }};
 const Place kPaper{"paper's name", 23, Place::P, [](quindaro::Game& g) { return g.erg->Label2[0].caption(); }};
 const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g.erg->ueber.caption(); }};
 const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.erg->frau.caption(); }};
@@ -83,8 +86,8 @@ const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g
 const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.career.nextMatch.opponent; }};
 const Place kHeaderRival{"match header's rival", 144, Place::Q,
                          [](quindaro::Game& g) { return g.Form2->Label2[3].caption(); }};
-const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return g.national->qual.caption(); }};
-const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.national->nation.caption(); }};
+const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam.qualification); }};
+const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.nation; }};
 const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.career.profile.nation; }};
 const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::HealthWord(g.career.life.health)); }};
 

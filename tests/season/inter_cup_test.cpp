@@ -150,7 +150,7 @@ struct CupMatch : Cup {
     explicit CupMatch(int number = 1)
     {
         setUp({0, 0, 0, 0, 0, 0});
-        cup.spnr.setCaption(std::to_string(number));
+        cup.kept().nextMatch = number;
         g.career.record.coach = 10;
         testing_support::PlantTrained(g, 6, 300);
         quindaro::Training(g).gain = 0;
@@ -268,7 +268,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
-    t.cup.tur.setCaption("Copa Interamericana");
+    t.cup.kept().name = "Copa Interamericana";
     t.m.Label2[0].setCaption("Jornada");
     t.m.start.hide();
     t.m.hide();
@@ -299,11 +299,11 @@ struct CupEnd : CupMatch {
         cup.tb[0].setCaption("2");
         cup.ta[0].setCaption("1");
         cup.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
-        cup.welt.setCaption("Club A");
+        cup.kept().winner = "Club A";
         cup.welt.show();
         cup.we[7].show();
-        cup.wmp.setCaption("7");
-        cup.tore.setCaption("3");
+        cup.kept().points = 7;
+        cup.kept().playerGoals = 3;
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength
         g.career.nextMatch.ownSide = "Selección";
         g.career.week.matchday = 0;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
@@ -235,16 +234,16 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     testing_support::GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    g.national->punktena.setCaption("7");
-    for (int k = 0; k <= 2; ++k) g.national->Command1[k].setEnabled(false);
+    g.career.nationalTeam.qualifierPoints = 7;
+    for (int k = 0; k <= 2; ++k) g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)] = false;
     g.HZ->champpunkt = 9;
     g.career.runs.championsPoints = 9;
     g.career.runs.cup = quindaro::CupRun::Out;
 
     inOnePress(g, [&] { quindaro::ResetCompetitions(g); });
 
-    EXPECT_EQ(g.national->punktena.caption(), "0");
-    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.national->Command1[k].enabled()) << "contact " << k;
+    EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), "0");
+    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
     EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_EQ(g.career.runs.championsPoints, 0);
     EXPECT_EQ(g.career.runs.cup, quindaro::CupRun::StillIn);

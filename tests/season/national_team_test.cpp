@@ -8,6 +8,7 @@
 #include "career/national_team_screen.h"
 #include "frame/screen_frame.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
 
 namespace {
 
@@ -55,19 +56,23 @@ TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opponent);
         testing_support::GameRig rig;
-        auto& national = *rig.g().national;
-        national.nagegner[0].setCaption(c.opponent);
-        national.nagegner[1].setCaption(c.match ? "71" : "-");
-        national.freund.setCaption(c.kind);
+        auto& g = rig.g();
+        auto& national = *g.national;
+        auto& kept = g.career.nationalTeam;
+        if (std::string(c.opponent) != "No hay partido esta semana") kept.opponent = c.opponent;
+        kept.opponentStrength = c.match ? "71" : "-";
+        kept.match = testing_support::NationalMatchNamed(c.kind);
         national.show();
-        rig.g().stage().settle();
+        g.stage().settle();
         EXPECT_EQ(national.Label1[3].caption(), c.match ? "Próximo partido:" : "No hay partido esta semana");
         EXPECT_EQ(national.freund.visible(), c.match);
         EXPECT_EQ(national.nagegner[0].visible(), c.match);
         EXPECT_EQ(national.nagegner[1].visible(), c.match);
-        // what the game keeps is left as it was
-        EXPECT_EQ(national.freund.caption(), c.kind);
-        EXPECT_EQ(national.nagegner[0].caption(), c.opponent);
+        if (c.match) {
+            EXPECT_EQ(national.freund.caption(), c.kind);
+            EXPECT_EQ(national.nagegner[0].caption(), c.opponent);
+            EXPECT_EQ(national.nagegner[1].caption(), "71");
+        }
     }
 }
 

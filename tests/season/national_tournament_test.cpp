@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
@@ -19,6 +18,7 @@
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
@@ -44,10 +44,10 @@ struct SeasonEnd {
         g.Formstart->hide();
         g.career.profile.name = "Nico";
         g.career.profile.club = "Club A";
-        g.national->nation.setCaption("Patria");
-        g.national->nast.setCaption("71");
-        g.national->Picture1.setPicture("flag05.png");
-        g.national->qual.setCaption("conseguida");
+        g.career.nationalTeam.nation = "Patria";
+        g.career.nationalTeam.strength = 71;
+        g.Formstart->landnr = 5;  // the nation's flag
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
         g.career.record.season = 3;
         g.career.nationalTeam.squadLevel = 3;
         g.titel->show();
@@ -77,13 +77,12 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         {"conseguida", "1", 0, ""},
         {"no conseguida", "3", 0, ""},
         {"*", "5", 0, ""},
-        {"Conseguido", "3", 0, ""},
     };
     for (const auto& c : cases) {
         SeasonEnd t;
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
-        g.national->qual.setCaption(c.qual);
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qual);
         g.career.record.season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();  // no tournament draws nothing
@@ -93,7 +92,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
         EXPECT_TRUE(g.titel.object().isVisible()) << at;
         EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titel.object())) << at;
-        EXPECT_EQ(g.national->qual.caption(), c.qual) << at;
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qual) << at;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
         if (!plays) continue;
         // Row 0 from its pool's first position of the group's first pot.
@@ -119,7 +118,8 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         t.lowestDraws();
         SetupNationalTournament(g);
         auto& wm = t.wm;
-        EXPECT_EQ(wm.Picture1.picture(), "flag05.png");
+        EXPECT_EQ(wm.Picture1.picture(), g.Formstart->flag(5));
+        EXPECT_FALSE(wm.Picture1.picture().empty());
         EXPECT_EQ(wm.nation.caption(), "Patria");
         EXPECT_EQ(wm.nast.caption(), "71");
         for (int r = 0; r < 7; ++r) EXPECT_EQ(wm.bo[r].caption(), "Patria");
@@ -181,7 +181,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
             strengths.addItem(std::to_string(100 + k));
         }
         for (const auto& r : c.renames) names.setList(r.at, r.name);
-        g.wm->nation.setCaption(c.nation);
+        g.wm->kept().side = c.nation;
         for (int r = 0; r < 7; ++r) {
             const auto& pot = quindaro::kContinentalPots[static_cast<std::size_t>(r)];
             rig.platform.random.push({static_cast<double>(c.drawn[static_cast<std::size_t>(r)] - pot.offset) /
@@ -223,7 +223,7 @@ TEST(TournamentDraw, UpperEndOfThePots)
             names.addItem("N" + std::to_string(k));
             strengths.addItem(std::to_string(k));
         }
-        g.wm->nation.setCaption("N" + std::to_string(c.last));
+        g.wm->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
         quindaro::DrawTournamentOpponents(g, names, strengths, c.pots);
         EXPECT_EQ(g.wm->geg[0].caption(), "N" + std::to_string(c.last + 1));
@@ -390,7 +390,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
     for (const auto& c : cases) {
         RunningTournament t;
         auto& wm = t.wm;
-        wm.tur.setCaption(c.tournament);
+        wm.kept().name = c.tournament;
         t.g.erg->show();
         for (int r = 0; r < 7; ++r) {
             wm.geg[r].setCaption("Rival" + std::to_string(r));
@@ -423,16 +423,16 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
 struct FinishedTournament : RunningTournament {
     void finish(const std::string& tournament, const std::string& winner)
     {
-        wm.tur.setCaption(tournament);
+        wm.kept().name = tournament;
         for (int r = 0; r < 7; ++r) {
             wm.tb[r].setCaption("1");
             wm.ta[r].setCaption("0");
             wm.ShowRow(r);
         }
-        wm.wmp.setCaption("7");
-        wm.tore.setCaption("4");
-        wm.spnr.setCaption("8");
-        wm.welt.setCaption(winner);
+        wm.kept().points = 7;
+        wm.kept().playerGoals = 4;
+        wm.kept().nextMatch = 8;
+        wm.kept().winner = winner;
         wm.welt.show();
         wm.we[7].show();
         wm.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
@@ -444,8 +444,8 @@ struct FinishedTournament : RunningTournament {
         g.saison->starke = "58";
         g.career.nextMatch.ownSide = "Patria";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
-        g.national->nagegner[0].setCaption("Rival");
-        g.national->nagegner[1].setCaption("60");
+        g.career.nationalTeam.opponent = "Rival";
+        g.career.nationalTeam.opponentStrength = "60";
         g.career.record.goals[3] = 4;
         g.career.record.careerGoals[3] = 9;
         g.career.record.games[3] = 7;
@@ -519,9 +519,9 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     EXPECT_EQ(g.erg->spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(g.erg->spaz.caption(), "");
-    EXPECT_EQ(g.national->nagegner[0].caption(), "-");
-    EXPECT_EQ(g.national->nagegner[1].caption(), "-");
-    EXPECT_EQ(g.national->qual.caption(), "*");
+    EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), "-");
+    EXPECT_EQ(g.career.nationalTeam.opponentStrength, "-");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");
     EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_TRUE(t.m.Command1.visible());
@@ -540,7 +540,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_TRUE(t.inFront(g.titel.object()));
 
     // The next tournament starts clean.
-    g.national->qual.setCaption("conseguida");
+    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
     g.career.record.season = 5;
     t.lowestDraws();
     SetupNationalTournament(g);
@@ -567,9 +567,9 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     m.hide();
     g.career.week.matchday = 0;
     g.career.profile.name = "Nico";
-    g.national->nation.setCaption("Patria");
-    g.national->nast.setCaption("71");
-    g.national->qual.setCaption("conseguida");
+    g.career.nationalTeam.nation = "Patria";
+    g.career.nationalTeam.strength = 71;
+    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
     g.career.record.season = 3;
     g.career.record.nationalCoach = 16;
     testing_support::PlantTrained(g, 6, 250);
@@ -606,7 +606,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_EQ(g.Form6->euro[0].caption(), "40");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
-    EXPECT_EQ(g.national->qual.caption(), "*");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");
     EXPECT_TRUE(m.Command1.visible());
 }
 

@@ -7,7 +7,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 
-#include "career/national_team_screen.h"
+#include "support/national_words.h"
 #include "life/news_page.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
@@ -51,7 +51,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(t.g.career.week.matchday, 0);
     titles.Command1.click();
-    EXPECT_EQ(g.national->wmem.caption(), "Eurocopa");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Eurocopa");
     auto& score = g.Form6.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_TRUE(testing_support::NavIcon(score, 4).enabled());

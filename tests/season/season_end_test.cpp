@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "career/league.h"
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "match/match_screen.h"
 #include "season/career_end.h"
@@ -21,6 +20,7 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
@@ -312,7 +312,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
     SeasonEndRig t;
     auto& g = t.g;
     g.career.record.season = 2;
-    g.national->qual.setCaption("conseguida");
+    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
     season_testing::OpenBreak(g, false);
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);

@@ -8,14 +8,15 @@
 
 #include <string>
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
+#include "game/national_words.h"
 #include "season/awards_screen.h"
 #include "season/national_cycle.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
@@ -46,8 +47,8 @@ TEST(NationalCompetitionCycle, FourSeasonsAroundAndNothingOutsideTwoToTwentyFour
             }
             ASSERT_TRUE(got.has_value());
             const Row& want = cycle[(s - 2) % 4];
-            EXPECT_EQ(got->name, american ? want.america : want.europe);
-            EXPECT_EQ(got->qualification, want.qualification);
+            EXPECT_STREQ(quindaro::KeptWordOf(*got), american ? want.america : want.europe);
+            EXPECT_EQ(quindaro::IsQualification(*got), want.qualification);
         }
     }
     // The season number is matched as text.
@@ -97,11 +98,11 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
         g.career.record.season = static_cast<int>(platform::val(c.season));
-        g.national->wmem.setCaption("Mundial");
-        g.national->qual.setCaption("conseguida");
+        g.career.nationalTeam.competition = testing_support::CompetitionNamed("Mundial");
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
         t.press();
-        EXPECT_EQ(g.national->wmem.caption(), c.wmem);
-        EXPECT_EQ(g.national->qual.caption(), c.qual);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), c.wmem);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qual);
     }
 }
 
@@ -215,7 +216,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(*g.Form6, k).enabled()) << k;
     EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.titel->tpo.caption(), "");
-    EXPECT_EQ(g.national->wmem.caption(), "Clasificación para la Eurocopa");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "career/national_team_screen.h"
+#include "career/national_team.h"
 #include "life/partner_candidates.h"
 #include "platform/field_count.h"
 #include "season/break_texts.h"
@@ -121,11 +121,11 @@ void AddSeasonAndWeekTexts(List& out)
 
     const auto opinions = NationalCoachOpinions();
     for (std::size_t i = 0; i < opinions.size(); ++i) {
-        add(out, at("national_team_screen.cpp kOpinions", i), opinions[i].text);
+        add(out, at("national_team.cpp kOpinions", i), opinions[i].text);
     }
     const auto contacts = NationalCoachContacts();
     for (std::size_t i = 0; i < contacts.size(); ++i) {
-        const std::string where = at("national_team_screen.cpp kContacts", i);
+        const std::string where = at("national_team.cpp kContacts", i);
         add(out, where + " caption", contacts[i].caption);
         add(out, where + " likely", contacts[i].likely.text);
         add(out, where + " other", contacts[i].other.text);

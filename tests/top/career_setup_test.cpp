@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
@@ -236,8 +236,8 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.profile.name, "Rubén Alcázar");
     EXPECT_EQ(g.career.profile.nation, "Alemania");
     EXPECT_EQ(g.career.profile.strength, 30);
-    EXPECT_EQ(g.national->nast.caption(), "68");
-    EXPECT_EQ(g.national->wmem.caption(), "Clasificación para la Eurocopa");
+    EXPECT_EQ(std::to_string(g.career.nationalTeam.strength), "68");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
     EXPECT_EQ(s.etotal, 30);
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
@@ -307,9 +307,9 @@ TEST(CareerStart, NationTable)
         s.Label1.click();
         EXPECT_EQ(s.landnr, c.number);
         EXPECT_EQ(g.career.profile.nation, c.text);
-        EXPECT_EQ(g.national->nation.caption(), c.text);
-        EXPECT_EQ(g.national->nast.caption(), c.strength);
-        EXPECT_EQ(g.national->wmem.caption(), c.competition);
+        EXPECT_EQ(g.career.nationalTeam.nation, c.text);
+        EXPECT_EQ(std::to_string(g.career.nationalTeam.strength), c.strength);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), c.competition);
         EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
         EXPECT_EQ(g.career.runs.championsPoints, 0);
     }

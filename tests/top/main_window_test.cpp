@@ -217,7 +217,17 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         GameRig rig;
         rig.platform.random.cycleAfterScript = true;  // the season start's draws, not followed here
         auto& g = rig.g();
-        if (way.career) rig.startCareer("Rubén");
+        auto& national = g.career.nationalTeam;
+        if (way.career) {
+            rig.startCareer("Rubén");
+            // what the national team's screen kept of that career
+            national.qualification = quindaro::Qualification::Qualified;
+            national.qualifierPoints = 7;
+            national.standing = "Fijo en la selección";
+            national.opponent = "Vecino";
+            national.coachAnswer = "El seleccionador te apoya.";
+            national.contactsOpen[1] = false;
+        }
         way.before(g);
         way.press(g);
 
@@ -233,5 +243,11 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_FALSE(g.Form10.object().isLoaded());
         EXPECT_FALSE(g.Form6.object().isLoaded());  // no end message, the bar enabled again
         EXPECT_NE(g.titel->Command1.caption(), quindaro::kCareerEndCaption);
+        EXPECT_EQ(national.qualification, quindaro::Qualification::Pending);
+        EXPECT_EQ(national.qualifierPoints, 0);
+        EXPECT_FALSE(national.standing.has_value());
+        EXPECT_FALSE(national.opponent.has_value());
+        EXPECT_EQ(national.coachAnswer, "");
+        EXPECT_TRUE(national.contactsOpen[1]);
     }
 }

@@ -2,11 +2,11 @@
 
 #include "platform/text.h"
 
-#include "career/national_team_screen.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
 #include "platform/names.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
@@ -152,7 +152,7 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     EXPECT_EQ(g.career.nationalTeam.resigned, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(press.Command1[0].enabled());
-    EXPECT_EQ(g.national->team.caption(), "Sin selección");
+    EXPECT_EQ(g.career.nationalTeam.standing.value_or(""), "Sin selección");
     EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "-3");
     EXPECT_EQ(press.Label1.caption(), "¡El seleccionador acepta tu renuncia!");
     press.Command1[0].setEnabled(true);  // the next half season

@@ -6,7 +6,6 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 
-#include "career/national_team_screen.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "training/training.h"
@@ -57,7 +56,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         t.g.career.nationalTeam.squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
         EXPECT_DOUBLE_EQ(t.g.career.cycle.nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
-        EXPECT_EQ(g.national->team.caption(), c.team) << c.total << " at " << c.age;
+        EXPECT_EQ(g.career.nationalTeam.standing.value_or(""), c.team) << c.total << " at " << c.age;
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.kader) << c.total << " at " << c.age;
     }
 }
@@ -66,11 +65,11 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
 {
     Career t(6, 2);
     auto& g = t.g;
-    g.national->team.setCaption("Fijo en la selección");
+    g.career.nationalTeam.standing = "Fijo en la selección";
     t.g.career.nationalTeam.squadLevel = 3;
     t.g.career.cycle.nationalStanding = 100000.0;
     quindaro::NationalTeamLevel(g);
-    EXPECT_EQ(g.national->team.caption(), "Fijo en la selección");
+    EXPECT_EQ(g.career.nationalTeam.standing.value_or(""), "Fijo en la selección");
     EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 3);
 }
 

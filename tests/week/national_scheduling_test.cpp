@@ -8,7 +8,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 
-#include "career/national_team_screen.h"
+#include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "week/weekly_cycle.h"
@@ -28,7 +28,7 @@ void SetClubRecord(Career& t)
     t.g.career.nextMatch.ownSide = t.g.career.profile.club;
     t.g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(80);
     t.g.career.nextMatch.venue = quindaro::Venue::Home;
-    t.g.national->punktena.setCaption("7");
+    t.g.career.nationalTeam.qualifierPoints = 7;
 }
 
 TEST(NationalScheduling, CallUpByLevel)
@@ -46,7 +46,7 @@ TEST(NationalScheduling, CallUpByLevel)
         SCOPED_TRACE("level " + std::to_string(c.level) + " r " + std::to_string(c.r));
         Career t(6, 2);
         SetClubRecord(t);
-        t.g.national->wmem.setCaption(kNoQualification);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(kNoQualification);
         t.g.career.week.matchday = 7;
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.level);
         t.rig.platform.random.push({c.r});
@@ -56,7 +56,7 @@ TEST(NationalScheduling, CallUpByLevel)
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.levelAfter);
         EXPECT_EQ(t.g.career.week.kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, c.calledUp ? 1 : 0);
-        EXPECT_EQ(t.g.national->punktena.caption(), "7");
+        EXPECT_EQ(t.g.career.nationalTeam.qualifierPoints, 7);
     }
 }
 
@@ -88,12 +88,12 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         auto& g = t.g;
         auto& m = t.match();
         auto& store = *g.Form3;
-        auto& national = *g.national;
+        auto& national = g.career.nationalTeam;
         SetClubRecord(t);
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
-        national.wmem.setCaption(c.competition);
-        national.nation.setCaption("Nación");
-        national.nast.setCaption("120");
+        national.competition = testing_support::CompetitionNamed(c.competition);
+        national.nation = "Nación";
+        national.strength = 120;
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 3;
         g.career.match.secondLegsDue = 0.0;
@@ -106,8 +106,8 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         auto& strengths = c.world ? store.nast : c.american == 1 ? store.naast : store.naest;
         EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), strengths.list(c.row));
-        EXPECT_EQ(national.nagegner[0].caption(), names.list(c.row));
-        EXPECT_EQ(national.nagegner[1].caption(), strengths.list(c.row));
+        EXPECT_EQ(national.opponent, names.list(c.row));
+        EXPECT_EQ(national.opponentStrength, strengths.list(c.row));
         EXPECT_EQ(g.career.nextMatch.ownSide, "Nación");
         EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 120);
         EXPECT_DOUBLE_EQ(g.career.match.clubStrength.value(), 80);
@@ -116,7 +116,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), title);
         EXPECT_EQ(m.Label2[1].caption(), c.number);
         EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), c.number);
-        EXPECT_EQ(national.freund.caption(), c.qualifier ? "Partido de clasificación" : "Partido amistoso");
+        EXPECT_EQ(national.match, c.qualifier ? quindaro::NationalMatch::Qualifier : quindaro::NationalMatch::Friendly);
         // A friendly takes the other venue; a qualifier keeps it.
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
         EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), c.qualifier ? 1.0 : 0.0);
@@ -125,7 +125,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.tb.caption(), "0");
         EXPECT_EQ(m.ta.caption(), "0");
-        EXPECT_EQ(national.punktena.caption(), "7");
+        EXPECT_EQ(national.qualifierPoints, 7);
     }
 }
 
@@ -153,17 +153,17 @@ TEST(NationalScheduling, OwnNationDrawn)
         auto& store = *g.Form3;
         SetClubRecord(t);
         g.ver.americanNation = 0;
-        g.national->wmem.setCaption(c.competition);
+        g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         const bool world = c.matchday != 11;
         auto& names = world ? store.na : store.nae;
         ASSERT_EQ(store.na.listCount(), 54);
-        g.national->nation.setCaption(names.list(c.ownRow));
+        g.career.nationalTeam.nation = names.list(c.ownRow);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
         quindaro::ScheduleNationalMatch(g);
         EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
-        EXPECT_EQ(g.national->nagegner[0].caption(), names.list(c.row));
+        EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), names.list(c.row));
         EXPECT_NE(g.career.nextMatch.opponent, g.career.nextMatch.ownSide);
     }
 }
@@ -187,13 +187,13 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         SCOPED_TRACE(std::to_string(c.matchday) + " " + std::to_string(c.r));
         Career t(6, 2);
         SetClubRecord(t);
-        t.g.national->wmem.setCaption(kQualification);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(kQualification);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 0;
         t.rig.platform.random.push({0.9, c.r});
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(t.g.national->punktena.caption(), c.points);
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), c.points);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.ownSide, t.g.career.profile.club);
@@ -210,12 +210,12 @@ TEST(NationalScheduling, NoMatchDays)
     for (const auto& c : cases) {
         Career t(6, 2);
         SetClubRecord(t);
-        t.g.national->wmem.setCaption(c.competition);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 1;
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 1) << c.matchday;
-        EXPECT_EQ(t.g.national->punktena.caption(), "7");
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "7");
     }
 }
 
@@ -232,7 +232,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
             Career t(6, 2);
             auto& m = t.match();
             SetClubRecord(t);
-            t.g.national->wmem.setCaption(qualification ? kQualification : kNoQualification);
+            t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
             t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
             t.g.career.nationalTeam.squadLevel = 4;
             t.rig.platform.random.push({0.0, 0.5});
@@ -241,7 +241,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
                 EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 4) << matchday;
                 continue;
             }
-            auto& played = t.g.national->freund.caption() == "Partido de clasificación" ? qualifiers : friendlies;
+            auto& played = testing_support::Said(t.g.career.nationalTeam.match) == "Partido de clasificación" ? qualifiers : friendlies;
             played.push_back(matchday);
             EXPECT_EQ(m.Label2[1].caption(), std::to_string(played.size())) << matchday;
         }
@@ -284,17 +284,17 @@ TEST(QualificationVerdict, NinePointsQualify)
         SCOPED_TRACE(c.points);
         Career t(6, 2);
         auto& g = t.g;
-        g.national->punktena.setCaption(c.points);
-        g.national->qual.setCaption("*");
+        g.career.nationalTeam.qualifierPoints = std::stoi(c.points);
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed("*");
         g.career.record.nationalCoach = -4;
         quindaro::JudgeNationalQualification(g);
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(g.national->qual.caption(), c.state);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.state);
         EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.coach);
-        EXPECT_EQ(g.national->punktena.caption(), c.points);
+        EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), c.points);
     }
 }
 

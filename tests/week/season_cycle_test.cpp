@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "career/national_team_screen.h"
+#include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "game/stored_words.h"
@@ -167,7 +167,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     t.g.career.cups.inCup = 1;
     t.g.career.cups.inEurope = 1;
     g.career.runs.european = quindaro::EuropeanRun::UefaCup;
-    g.national->wmem.setCaption("Clasificación para la Eurocopa");
+    g.career.nationalTeam.competition = testing_support::CompetitionNamed("Clasificación para la Eurocopa");
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
     const double cupDraws[] = {0.0, 0.0, 0.0, 0.0, 0.2, 0.5};
@@ -253,8 +253,8 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
-    EXPECT_EQ(g.national->qual.caption(), "no conseguida");
-    EXPECT_EQ(g.national->punktena.caption(), "2");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "no conseguida");
+    EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), "2");
 
     // The next season's first week.
     season_testing::PushSeasonEndDraws(t.rig);
@@ -295,7 +295,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         SCOPED_TRACE(c.name);
         Career t(c.country, c.club);
         auto& g = t.g;
-        g.national->wmem.setCaption(quindaro::words::kWorldCupQualifying);
+        g.career.nationalTeam.competition = testing_support::CompetitionNamed(quindaro::words::kWorldCupQualifying);
         const int end = calendar::LastMatchday(t.last());
         t.playWeek();
         t.finishWeek();
@@ -325,7 +325,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         }
         EXPECT_EQ(endCounter, end - 1);
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
-        EXPECT_EQ(g.national->qual.caption(), "no conseguida");
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "no conseguida");
         EXPECT_EQ(g.career.cycle.offerRow, c.offeredRow);
         EXPECT_TRUE(g.saison->wechsel.visible());
     }

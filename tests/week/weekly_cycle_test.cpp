@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "career/national_team_screen.h"
+#include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "game/stored_words.h"
@@ -295,7 +295,7 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
         SCOPED_TRACE(c.name);
         Career t(1, 4);  // 20 clubs: the matchday after the verdict's is a league matchday
         auto& m = t.match();
-        t.g.national->wmem.setCaption(c.competition);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         t.playWeek();
         t.finishWeek();
         t.playWeek();
@@ -318,10 +318,9 @@ TEST(WeeklyCycle, QualificationSeasons)
         bool qualification;
     } cases[] = {{"Clasificación para el Mundial", true},  {"Clasificación para la Eurocopa", true},
                  {"Clasificación para la Copa América", true},           {"Mundial", false},
-                 {"Eurocopa", false},          {"Copa América", false},
-                 {"clasificación para el Mundial", false}};
+                 {"Eurocopa", false},          {"Copa América", false}};
     for (const Case& c : cases) {
-        t.g.national->wmem.setCaption(c.competition);
+        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         EXPECT_EQ(quindaro::IsQualificationSeason(t.g), c.qualification) << c.competition;
     }
 }

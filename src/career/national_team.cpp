@@ -1,0 +1,65 @@
+#include "career/national_team.h"
+
+#include "game/game.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+namespace {
+// The coach's opinion, tested from the top.
+constexpr OpinionBand kOpinions[] = {
+    {9, "Al seleccionador le gustan los jugadores de tu clase.", 5},
+    {7, "Al seleccionador le gusta cómo juegas al fútbol.", 4},
+    {5, "El seleccionador te apoya.", 3},
+    {3, "El seleccionador apenas te tiene en cuenta.", 2},
+    {1, "Al seleccionador no le gusta cómo juegas al fútbol.", 1},
+};
+
+// A contact's two answers: the likely one (seven times in ten) and the
+// other, each with its change of the national coach's rating.
+constexpr CoachContact kContacts[3] = {
+    {"Llamar al seleccionador",
+     {"El seleccionador agradece que quieras jugar con la selección.", +1},
+     {"El seleccionador está enfadado porque todo el mundo lo llama.", -1}},
+    {"Plantear exigencias abiertamente / reclamar privilegios",
+     {"Al seleccionador le disgusta que uses la prensa para decir esas cosas.", -1},
+     {"El seleccionador está contento de que quieras jugar con tu país.", +1}},
+    {"Dejar que tu entrenador hable con el seleccionador",
+     {"El seleccionador no deja que otros entrenadores se metan en su trabajo.", -1},
+     {"El seleccionador escucha el consejo de tu entrenador y te sigue de cerca.",
+      +2}},
+};
+}  // namespace
+
+std::span<const OpinionBand> NationalCoachOpinions() { return kOpinions; }
+
+std::span<const CoachContact> NationalCoachContacts() { return kContacts; }
+
+void NationalCoachOpinion(NationalTeamState& national, long long n)
+{
+    for (const auto& band : kOpinions) {
+        if (n >= band.from) {
+            national.coachOpinion = band.text;
+            return;
+        }
+    }
+}
+
+void ContactNationalCoach(Game& g, int index)
+{
+    auto& national = g.career.nationalTeam;
+    const auto k = static_cast<std::size_t>(index);
+    if (index < 0 || k >= national.contactsOpen.size() || !national.contactsOpen[k]) return;
+    auto& random = g.random();
+    random.randomize();
+    const double u = random.next();
+    const CoachContact& contact = kContacts[k];
+    const CoachAnswer& answer = platform::roundHalfEven(u + 0.2) >= 1 ? contact.likely : contact.other;
+    national.coachAnswer = answer.text;
+    int& rating = g.career.record.nationalCoach;
+    rating += answer.change;
+    national.contactsOpen[k] = false;
+    NationalCoachOpinion(national, rating);
+}
+
+}  // namespace quindaro

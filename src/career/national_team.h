@@ -1,0 +1,51 @@
+#pragma once
+// The national coach: his opinion of the player by his rating, and the
+// three contacts the player may seek with him, each once a season. The
+// words the national team's screen shows where a new career has none yet.
+
+#include <span>
+
+#include "state/career.h"
+
+namespace quindaro {
+
+class Game;
+
+// The national coach's opinion before he has one, and the next match's
+// heading in a week with a national match and in one without (also what a
+// new career's saved game holds as the next opponent).
+inline constexpr const char* kFirstNationalCoachOpinion =
+    "El seleccionador te considera un jugador medio dentro de la liga nacional.";
+inline constexpr const char* kNextNationalMatch = "Próximo partido:";
+inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
+
+// The coach's opinions by rating, from the top; image 1..5 of the screen's
+// pictures, 5 the best.
+struct OpinionBand {
+    long long from;
+    const char* text;
+    int image;
+};
+std::span<const OpinionBand> NationalCoachOpinions();
+
+// The national coach's opinion for the rating n (floor of the national
+// coach's popularity); at 0 or below it stays as it was.
+void NationalCoachOpinion(NationalTeamState& national, long long n);
+
+// A contact: the button's caption and the coach's two answers, each with
+// its change of his rating.
+struct CoachAnswer {
+    const char* text;
+    int change;
+};
+struct CoachContact {
+    const char* caption;
+    CoachAnswer likely, other;
+};
+std::span<const CoachContact> NationalCoachContacts();
+
+// Contact `index` (0..2) while it is open this season: the coach's
+// answer, his rating and opinion, the contact closed for the season.
+void ContactNationalCoach(Game& g, int index);
+
+}  // namespace quindaro

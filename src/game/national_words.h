@@ -1,0 +1,76 @@
+#pragma once
+// The national team's kept words: the names saved games hold for the
+// season's competition, the qualification's verdict and the week's
+// national match, and back.
+
+#include <optional>
+#include <cstddef>
+#include <string_view>
+
+#include "game/stored_words.h"
+#include "state/career.h"
+
+namespace quindaro {
+
+template <class E>
+struct KeptWord {
+    E value;
+    const char* word;
+};
+
+inline constexpr KeptWord<NationalCompetition> kCompetitionWords[] = {
+    {NationalCompetition::EuroQualifying, words::kEuroQualifying},
+    {NationalCompetition::CopaAmericaQualifying, words::kCopaAmericaQualifying},
+    {NationalCompetition::WorldCupQualifying, words::kWorldCupQualifying},
+    {NationalCompetition::EuroCup, words::kEuroCup},
+    {NationalCompetition::CopaAmerica, words::kCopaAmerica},
+    {NationalCompetition::WorldCup, words::kWorldCup},
+};
+inline constexpr KeptWord<Qualification> kQualificationWords[] = {
+    {Qualification::Pending, words::kNoVerdictYet},
+    {Qualification::Qualified, words::kQualified},
+    {Qualification::NotQualified, words::kNotQualified},
+};
+inline constexpr KeptWord<NationalMatch> kNationalMatchWords[] = {
+    {NationalMatch::None, ""},
+    {NationalMatch::Friendly, words::kFriendly},
+    {NationalMatch::Qualifier, words::kQualifier},
+};
+
+template <class E, std::size_t N>
+constexpr const char* WordOf(const KeptWord<E> (&table)[N], E value)
+{
+    for (const auto& k : table) {
+        if (k.value == value) return k.word;
+    }
+    return table[0].word;
+}
+
+template <class E, std::size_t N>
+constexpr std::optional<E> ValueOf(const KeptWord<E> (&table)[N], std::string_view word)
+{
+    for (const auto& k : table) {
+        if (word == k.word) return k.value;
+    }
+    return std::nullopt;
+}
+
+inline const char* KeptWordOf(NationalCompetition c) { return WordOf(kCompetitionWords, c); }
+inline const char* KeptWordOf(Qualification q) { return WordOf(kQualificationWords, q); }
+inline const char* KeptWordOf(NationalMatch m) { return WordOf(kNationalMatchWords, m); }
+
+// Whether the season's competition is a qualification.
+constexpr bool IsQualification(NationalCompetition c)
+{
+    return c == NationalCompetition::EuroQualifying || c == NationalCompetition::CopaAmericaQualifying ||
+           c == NationalCompetition::WorldCupQualifying;
+}
+
+// Between national matches the next opponent and his strength are "-".
+inline void ForgetNationalOpponent(NationalTeamState& n)
+{
+    n.opponent = words::kNoValue;
+    n.opponentStrength = words::kNoValue;
+}
+
+}  // namespace quindaro
