@@ -208,6 +208,7 @@ void InterCupScreen::CloseInterCup()
             field->hide();
         }
     }
+    match.Label2[0].setCaption(words::kLeagueMatch);
     g_.career.nextMatch.ownStrength = StrengthOf(kept().sideStrength);
     // The next tournament starts with the own side in it.
     g_.career.nationalTeam.goesOn = 1;

@@ -17,10 +17,6 @@ namespace quindaro {
 
 using platform::numText;
 
-namespace {
-void AddTo(platform::Label& l, long long by) { l.setCaption(numText(floorOf(l) + by)); }
-}  // namespace
-
 std::string NationalTournamentStatus(double score, int kader)
 {
     if (kader < 2) return "Espectadores";
