@@ -127,7 +127,7 @@ TEST(ShotResolution, RoundTheKeeperAndGoalKick)
 {
     constexpr const char* kGoal4 = "¡Claro que es gol! ¡Goooool!";
     constexpr const char* kWide4 = "El balón pasa junto al poste. ¿Cómo has podido fallar esa ocasión?";
-    constexpr const char* kTaken = "El portero corrige su error y te quita el balón del pie.";
+    constexpr const char* kTaken = "El portero corrige su error y te quita el balón de los pies.";
     constexpr const char* kChipGoal = "El balón entra en la portería y la afición grita: ¡Gooooool!";
     constexpr const char* kOver = "El balón vuela sobre el portero.";
     constexpr const char* kShotGoal =
