@@ -79,9 +79,9 @@ void CareerRecordScreen::design()
     text(Torlto[15], 410, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
     text(Torl[15], 840, 482, 70, 22, "Actual", 9.75, kCaption, Align::Center);
     text(Torlto[0], 920, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
-    const char* games[4] = {"Partidos de liga", "Partidos de copa", "Partidos internacionales",
+    const char* games[4] = {"Partidos de liga", "Partidos de copa", "Partidos en copas internacionales",
                             "Partidos con la selección"};
-    const char* goals[4] = {"Goles de liga", "Goles de copa", "Goles internacionales", "Goles con la selección"};
+    const char* goals[4] = {"Goles de liga", "Goles de copa", "Goles en copas internacionales", "Goles con la selección"};
     for (int c = 0; c < 4; ++c) {
         const int y = 522 + 50 * c;
         text(Torl[1 + c], 26, y, 296, 22, games[c], 9.75, kText);

@@ -226,13 +226,13 @@ void ChanceScreen::Form_Load()
 }
 
 // Runs once per entry: a box closing above the screen activates it again,
-// and must not put "Ningún gol" back over a goal of this chance.
+// and must not put "Sin gol" back over a goal of this chance.
 void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
     for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
-    g_.Form2->toran.setCaption("Ningún gol");
+    g_.Form2->toran.setCaption(kNoGoal);
     if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 

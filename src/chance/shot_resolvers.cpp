@@ -178,7 +178,7 @@ void ChanceScreen::JudgeDive()
     wasi = situation::kPenalty;
     HighlightSkill(Skill::SetPieces);
     SetSkillColour(Skill::Instinct, colors::kMuted);
-    was.setCaption("Penalti (aunque fue simulado)");
+    was.setCaption("Penalti (aunque ha sido simulado)");
     erg.setCaption("Todo el estadio espera el penalti.");
     Check1.show();
     Check2.hide();

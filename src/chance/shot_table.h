@@ -159,7 +159,7 @@ inline constexpr std::array<Row, 10> kRows{{
     // The score is drawn before the keeper's recovery.
     {situation::kRoundTheKeeper, false, Opening::Plain, Skill::Cleverness, nullptr, true,
      {Skill::Cleverness, 1.0, kNoSkill, 0, 3, 45},
-     {{Step{Test::Round, Line::C, false, nullptr, "El portero corrige su error y te quita el balón del pie.",
+     {{Step{Test::Round, Line::C, false, nullptr, "El portero corrige su error y te quita el balón de los pies.",
             Loss{Skill::Cleverness, kNoSkill, detail::F::AtLeast10, Picture::Taken}, 0.2, true},
        detail::Aim(nullptr, "El balón pasa junto al poste. ¿Cómo has podido fallar esa ocasión?", Skill::Cleverness,
                    kNoSkill, detail::F::AtLeast10)}},

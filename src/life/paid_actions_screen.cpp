@@ -24,9 +24,10 @@ const PopularityAction PopularityActionTable[5] = {
      20000,
      Rating::Press,
      {{0.7, 2,
-       "La recepción para la prensa fue un éxito rotundo. Tu popularidad con la prensa aumenta considerablemente."},
-      {0.3, 1, "La recepción para la prensa fue un éxito. Tu popularidad con la prensa aumenta."},
-      {0.0, 0, "La recepción para la prensa fue un fracaso. Tu popularidad no cambia."}},
+       "La recepción para la prensa ha sido un éxito rotundo. Tu popularidad con la prensa aumenta "
+       "considerablemente."},
+      {0.3, 1, "La recepción para la prensa ha sido un éxito. Tu popularidad con la prensa aumenta."},
+      {0.0, 0, "La recepción para la prensa ha sido un fracaso. Tu popularidad no cambia."}},
      3},
     {"Hacer un pequeño regalo al entrenador",
      5000,
@@ -40,7 +41,7 @@ const PopularityAction PopularityActionTable[5] = {
      10000,
      Rating::Coach,
      {{0.3, 1,
-       "Al entrenador le gustó tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
+       "Al entrenador le ha gustado tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
        "aumenta."},
       {0.0, 0,
        "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
@@ -49,15 +50,15 @@ const PopularityAction PopularityActionTable[5] = {
     {"Organizar un evento para la peña",
      10000,
      Rating::Fans,
-     {{0.7, 2, "El evento de la peña fue un éxito rotundo. Tu popularidad aumenta considerablemente."},
-      {0.4, 1, "A la peña le gustó el evento. Tu popularidad aumenta."},
+     {{0.7, 2, "El evento de la peña ha sido un éxito rotundo. Tu popularidad aumenta considerablemente."},
+      {0.4, 1, "A la peña le ha gustado el evento. Tu popularidad aumenta."},
       {0.0, -1, "La peña está decepcionada con tu comportamiento en el evento."}},
      3},
     {"Hacer regalos al seleccionador",
      30000,
      Rating::NationalCoach,
      {{0.6, 1,
-       "Al seleccionador le gustó tu regalo exclusivo. Por supuesto, no se deja "
+       "Al seleccionador le ha gustado tu regalo exclusivo. Por supuesto, no se deja "
        "sobornar, pero tu popularidad aumenta."},
       {0.0, -1,
        "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu "

@@ -145,7 +145,7 @@ void TvStudioScreen::Image1_MouseUp(int index)
         RequestSound(g_, 29);
         treffer.setCaption(std::to_string(floorOf(treffer) + 1));
     } else {
-        ere.setCaption("¡Pasó de largo!");
+        ere.setCaption("¡Fuera!");
     }
     const long long shots = floorOf(Versuche);
     if (shots == 3) {

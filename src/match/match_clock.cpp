@@ -100,7 +100,7 @@ void MatchScreen::QuickResolution()
             RequestSound(g_, 2);
         }
     } else {
-        toran.setCaption("Ningún gol");
+        toran.setCaption(kNoGoal);
     }
     clockMark = Now();
     autoResume = 1.0;

@@ -233,7 +233,7 @@ void MatchScreen::design()
     Command1.setCaption(kNextWeek);
     Command1.setFont(Font{"Arial", 12, true});
     cok.move(0, 0, 60, 24);
-    cok.setCaption("O.K.");
+    cok.setCaption("Aceptar");
     cok.hide();
     weiter.move(0, 0, 60, 24);
     weiter.setCaption("Continuar");

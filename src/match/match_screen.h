@@ -31,6 +31,8 @@ using MinuteBar = TwipsBar<TwipsRounding::HalfEven>;
 // The week's button when the Copa Inter comes next; the weekly cycle reads
 // it to open that cup.
 inline constexpr const char* kStartInterCup = "Empezar la Copa Inter";
+// The chance line when the chance brings no goal.
+inline constexpr const char* kNoGoal = "Sin gol";
 
 // Values of the match clock's state zeitgeht.
 namespace clock_state {

@@ -77,7 +77,7 @@ void NothingChosen(Game& g) { ShowMessage(g, "No se ha cargado ninguna partida."
 
 void Unread(Game& g, const std::string& path)
 {
-    ShowMessage(g, "No se pudo leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle, kPlainPicture);
+    ShowMessage(g, "No se ha podido leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle, kPlainPicture);
 }
 
 void NoSavedGame(Game& g, const std::string& path)
@@ -106,7 +106,7 @@ std::string WhyNotSaved(platform::WriteOutcome outcome)
     case WriteOutcome::Written:
     case WriteOutcome::Failed: break;
     }
-    return "El sistema no permitió escribir el archivo.";
+    return "El sistema no ha permitido escribir el archivo.";
 }
 
 platform::FileDialogRequest Request(Game& g, const char* title, std::string fileName)
@@ -144,7 +144,7 @@ void SaveCareer(Game& g)
     if (outcome == platform::WriteOutcome::Written) {
         return ShowMessage(g, "Partida guardada: " + shown, kSaveTitle, kThreePlayers);
     }
-    ShowMessage(g, "No se pudo guardar la partida en " + shown + ". " + WhyNotSaved(outcome), kSaveTitle,
+    ShowMessage(g, "No se ha podido guardar la partida en " + shown + ". " + WhyNotSaved(outcome), kSaveTitle,
                 kPlainPicture);
 }
 

@@ -52,10 +52,10 @@ void TitleScreen::design()
         platform::Label& value;
         const char* text;
     } titles[] = {
-        {Label2[1], tme, "Campeón"},
-        {Label2[2], tpo, "Ganador de la copa"},
-        {Label2[6], tch, "Ganador de la Liga de Campeones"},
-        {Label2[4], tue, "Ganador de la Copa UEFA"},
+        {Label2[1], tme, "Campeón de liga"},
+        {Label2[2], tpo, "Campeón de copa"},
+        {Label2[6], tch, "Campeón de la Liga de Campeones"},
+        {Label2[4], tue, "Campeón de la Copa UEFA"},
         {Label2[8], tfu, "Jugador del año"},
         {Label2[10], ttor, "Máximo goleador"},
     };
@@ -88,9 +88,9 @@ void TitleScreen::design()
         flag.setPicture(std::string(picture.file));
         flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
     }
-    layout::text(Label2[0], 530, 84, 466, 22, "Campeón", 11, colors::kCaption);
+    layout::text(Label2[0], 530, 84, 466, 22, "Campeón de liga", 11, colors::kCaption);
     layout::text(Label1[0], 530, 106, 466, 24, "", 12, colors::kValueRed);
-    layout::text(Label2[3], 530, 140, 466, 22, "Ganador de la copa", 11, colors::kCaption);
+    layout::text(Label2[3], 530, 140, 466, 22, "Campeón de copa", 11, colors::kCaption);
     layout::text(Label1[1], 530, 162, 466, 24, "", 12, colors::kValueRed);
     layout::text(Label2[5], 530, 194, 466, 22, "Equipos ascendidos / Equipos descendidos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {

@@ -24,7 +24,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
      "rojo o negro. En la «Bolsa» compras acciones de cuatro empresas de sectores distintos, cuyos "
      "precios cambian cada semana. Con «Imagen y consejos» pagas actos que aumentan tu popularidad o "
-     "consejos de figuras del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
+     "consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
      "casas y el avión alegran a tu esposa y conservan su valor mejor que otras inversiones.",
      9},
     {"Periódico",

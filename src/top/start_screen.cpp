@@ -62,7 +62,7 @@ void StartScreen::Form_Click()
     g_.ver.startupDone = 2;
     MeasureScreen();
     if (!DesktopFits(g_.ver.startScreenWidth, g_.ver.startScreenHeight)) {
-        ShowMessage(g_, "La resolución óptima para jugar es de 1024 x 768 píxeles.", "Resolución óptima", 8);
+        ShowMessage(g_, "La resolución óptima para jugar es de 1024 × 768 píxeles.", "Resolución óptima", 8);
         Command1_Click();
     } else {
         Command3_Click();
@@ -138,7 +138,7 @@ void OpenExitDialog(Game& g)
     s.Label5.show();
     if (!DesktopFits(g.ver.startScreenWidth, g.ver.startScreenHeight)) {
         s.Label5.setCaption("Salir del juego y volver a la resolución de " + platform::numText(g.ver.startScreenWidth) +
-                            " x " + platform::numText(g.ver.startScreenHeight) + " píxeles");
+                            " × " + platform::numText(g.ver.startScreenHeight) + " píxeles");
     }
     s.show();
 }

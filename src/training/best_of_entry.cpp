@@ -78,7 +78,7 @@ void CareerScoreScreen::Form_Load()
     if (!bestOfReadable) Command1.setEnabled(false);
     if (!bestOfReadable && !bestOfUnreadableTold_) {
         bestOfUnreadableTold_ = true;
-        ShowMessage(g_, "No se pudo leer la lista de los mejores en " + BestOfFile(g_).string() +
+        ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFile(g_).string() +
                             ". El juego sigue sin entradas en la lista y el archivo se deja como está.",
                     kBestOfTitle, 9);
     }
@@ -109,7 +109,7 @@ void CareerScoreScreen::Command1_Click()
     std::error_code ec;
     std::filesystem::create_directories(BestOfFile(g_).parent_path(), ec);
     if (!platform::writeTextLinesAtomic(BestOfFile(g_), lines, g_.services().files)) {
-        ShowMessage(g_, "No se pudo guardar la lista de los mejores en " + BestOfFile(g_).string() +
+        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en " + BestOfFile(g_).string() +
                             ". La lista de esta pantalla sí cuenta la entrada.",
                     kBestOfTitle, 9);
     }

@@ -73,7 +73,7 @@ void CareerScoreScreen::design()
     layout::label(Label1[5], 60, 292, 260, "Deporte", 12, true, colors::kText);
     row(6, "Goles de liga", scbu[0], 314);
     row(8, "Goles de copa", scbu[1], 336);
-    row(9, "Goles internacionales", scbu[2], 358);
+    row(9, "Goles en copas internacionales", scbu[2], 358);
     row(7, "Goles con la selección", scbu[3], 380);
     layout::label(Label1[10], 60, 406, 260, "Títulos", 12, true, colors::kText);
     const struct {

@@ -79,7 +79,7 @@ void ShotPracticeScreen::Image1_MouseUp(int index)
         RequestSound(g_, 29);
         Count(treffer);
     } else {
-        ere.setCaption("¡Pasó de largo!");
+        ere.setCaption("¡Fuera!");
     }
     held_[index == 0 ? 0 : 1] = false;
 }

@@ -127,7 +127,7 @@ TEST(ShotResolution, RoundTheKeeperAndGoalKick)
 {
     constexpr const char* kGoal4 = "¡Claro que es gol! ¡Goooool!";
     constexpr const char* kWide4 = "El balón pasa junto al poste. ¿Cómo has podido fallar esa ocasión?";
-    constexpr const char* kTaken = "El portero corrige su error y te quita el balón del pie.";
+    constexpr const char* kTaken = "El portero corrige su error y te quita el balón de los pies.";
     constexpr const char* kChipGoal = "El balón entra en la portería y la afición grita: ¡Gooooool!";
     constexpr const char* kOver = "El balón vuela sobre el portero.";
     constexpr const char* kShotGoal =
@@ -317,7 +317,7 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.shoot(4, 0.40, {0.5});  // exactly 0.5: a penalty
         EXPECT_EQ(t.cs.erga.caption(), "El árbitro pita penalti.");
         EXPECT_EQ(t.cs.wasi, 1);
-        EXPECT_EQ(t.cs.was.caption(), "Penalti (aunque fue simulado)");
+        EXPECT_EQ(t.cs.was.caption(), "Penalti (aunque ha sido simulado)");
         EXPECT_EQ(t.cs.erg.caption(), "Todo el estadio espera el penalti.");
         EXPECT_TRUE(t.cs.Check1.visible());
         EXPECT_FALSE(t.cs.Check2.visible());

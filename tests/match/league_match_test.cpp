@@ -41,7 +41,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.barTwips(), 30 * 123);
     t.draws({0.1});
     t.advance(1.1);
-    EXPECT_EQ(m.toran.caption(), "Ningún gol");
+    EXPECT_EQ(m.toran.caption(), "Sin gol");
     EXPECT_EQ(m.ta.caption(), "0");
 
     // On to half-time; the side ahead draws for a substitution.

@@ -86,7 +86,7 @@ TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
         t.m.start.click();
         t.draws({kNoGoal});
         t.advance(1.1);
-        EXPECT_EQ(t.m.toran.caption(), "Ningún gol") << status;
+        EXPECT_EQ(t.m.toran.caption(), "Sin gol") << status;
         EXPECT_EQ(t.g.career.match.chances, 0) << status;
         EXPECT_EQ(t.m.autoResume, 1) << status;
     }
@@ -104,13 +104,13 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
         // A call that has nothing left to play: the period is over.
         t.g.career.match.nextMinute = 50;
         t.m.Image8.setWidthTwips(20);
-        t.m.toran.setCaption("Ningún gol");
+        t.m.toran.setCaption("Sin gol");
         t.m.cf.setCaption("Club A");
         t.m.autoResume = 1.0;
         t.m.clockMark = t.now();
         t.advance(c.notYet);
         EXPECT_EQ(t.m.autoResume, 1) << c.wait;
-        EXPECT_EQ(t.m.toran.caption(), "Ningún gol") << c.wait;
+        EXPECT_EQ(t.m.toran.caption(), "Sin gol") << c.wait;
         t.advance(c.resumed - c.notYet);
         EXPECT_EQ(t.m.autoResume, 0) << c.wait;
         EXPECT_EQ(t.m.toran.caption(), "") << c.wait;
@@ -138,7 +138,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     EXPECT_EQ(t.g.career.match.nextMinute, 1);
     EXPECT_FALSE(t.m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm()->name(), "action");
-    EXPECT_EQ(t.m.toran.caption(), "Ningún gol");
+    EXPECT_EQ(t.m.toran.caption(), "Sin gol");
     // The chance screen stays up as long as the user likes.
     t.advance(30);
     EXPECT_EQ(t.m.zeitgeht, 0);
@@ -155,7 +155,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
 
     t.advance(0.95);
     EXPECT_EQ(t.m.zeitgeht, 4);
-    EXPECT_EQ(t.m.toran.caption(), "Ningún gol");
+    EXPECT_EQ(t.m.toran.caption(), "Sin gol");
     t.opponentChance();  // minute 1, the first of the next call
     t.advance(0.1);
     EXPECT_EQ(t.m.toran.caption(), "");
@@ -174,8 +174,8 @@ TEST(ChanceDispatch, TheDrawsDecideSceneOrQuickResolutionAndGoal)
     };
     const Case cases[] = {
         {0.39, 0.7, false, "¡Gol!", "1"},          // below 0.4: decided at once
-        {0.39, 0.69, false, "Ningún gol", "0"},  // 30 % goal: from 0.7 on
-        {0.4, 0.0, true, "Ningún gol", "0"},     // from 0.4 on: the chance screen
+        {0.39, 0.69, false, "Sin gol", "0"},  // 30 % goal: from 0.7 on
+        {0.4, 0.0, true, "Sin gol", "0"},     // from 0.4 on: the chance screen
     };
     for (const auto& c : cases) {
         Match t;
@@ -203,7 +203,7 @@ TEST(MatchClock, AWaitAcrossMidnightEnds)
     t.m.start.click();
     t.draws({kQuick, kNoGoal});
     t.advance(1.2);
-    EXPECT_EQ(t.m.toran.caption(), "Ningún gol");
+    EXPECT_EQ(t.m.toran.caption(), "Sin gol");
     EXPECT_EQ(t.m.autoResume, 1);
 }
 

@@ -77,7 +77,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     EXPECT_FALSE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());
     m.Image8.setWidthTwips(quindaro::bar::kFullTime);
-    m.toran.setCaption("Ningún gol");
+    m.toran.setCaption("Sin gol");
     m.toran.setCaption("");
     EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
     m.ShowEndOfMatch();
@@ -141,7 +141,7 @@ TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
     EXPECT_TRUE(none.visible());
     t.m.cf.setCaption("Real Oviedo");
     EXPECT_FALSE(none.visible());
-    t.m.toran.setCaption("Ningún gol");
+    t.m.toran.setCaption("Sin gol");
     t.m.cf.setCaption("");
     EXPECT_FALSE(none.visible());
     t.m.toran.setCaption("");

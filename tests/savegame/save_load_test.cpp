@@ -120,7 +120,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     WriteBytes(full, oldBytes);
     struct Row {
         fs::path target;
-        std::string why;  // after "No se pudo guardar la partida en <path>. "
+        std::string why;  // after "No se ha podido guardar la partida en <path>. "
         ssize_t (*write)(int fd, const void* data, std::size_t size) = nullptr;
     } rows[] = {
         {locked, "El archivo es de solo lectura; se ha conservado sin cambios."},
@@ -137,7 +137,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
         rig.save(r.target);
         rig.platform.files.onWrite = nullptr;
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar la partida en " + r.target.string() + ". " + r.why);
+        EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en " + r.target.string() + ". " + r.why);
         EXPECT_EQ(rig.messages[0].title, "Guardar partida");
         EXPECT_EQ(rig.messages[0].picture, 9);
     }
@@ -199,7 +199,7 @@ TEST(SavingAGame, AFolderWithoutWriteRightsIsNamedAsSuch)
         rig.messages.clear();
         rig.save(target);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se pudo guardar la partida en " + target.string() +
+        EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en " + target.string() +
                                             ". No tienes permiso para escribir en esa carpeta.");
     }
     fs::permissions(closed, fs::perms::owner_all);
@@ -413,7 +413,7 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
         std::string text;  // the message, or a part of it
     } rows[] = {
         {std::nullopt, "Cargar partida", "No se ha cargado ninguna partida."},
-        {dir / "missing.kvq", "Error", "No se pudo leer el archivo"},
+        {dir / "missing.kvq", "Error", "No se ha podido leer el archivo"},
         {variant("blank.kvq", changed(1, "KWP ")), "Archivo no válido", "no es una partida guardada"},
         {variant("lower.kvq", changed(1, "kwp")), "Archivo no válido", "no es una partida guardada"},
         {dir / "huge.kvq", "Archivo no válido", "es demasiado grande para una partida"},

@@ -38,7 +38,7 @@ TEST(StartUp, SmallDesktopExplainsAndSwitches)
     g.start->Label2.click();  // a credit line starts it too
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Resolución óptima");
-    EXPECT_EQ(rig.messages[0].text, "La resolución óptima para jugar es de 1024 x 768 píxeles.");
+    EXPECT_EQ(rig.messages[0].text, "La resolución óptima para jugar es de 1024 × 768 píxeles.");
     EXPECT_EQ(rig.messages[0].picture, 8);
 
     ASSERT_EQ(rig.platform.display.requests.size(), 1u);
@@ -74,7 +74,7 @@ TEST(ExitDialog, TextsAndRestore)
     EXPECT_TRUE(s.Label7.visible());
     EXPECT_EQ(s.Label7.caption(), "¿Quieres salir del juego?");
     EXPECT_FALSE(s.Label4.visible());
-    EXPECT_EQ(s.Label5.caption(), "Salir del juego y volver a la resolución de 800 x 600 píxeles");
+    EXPECT_EQ(s.Label5.caption(), "Salir del juego y volver a la resolución de 800 × 600 píxeles");
     const int modeIndex = s.enumModeIndex;
 
     s.Label6.click();  // "Seguir jugando"

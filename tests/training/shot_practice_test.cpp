@@ -55,7 +55,7 @@ TEST(ShotPractice, PowersHitsAndMisses)
         hits += c.hit ? 1 : 0;
         EXPECT_EQ(tor.schu.value(), c.power) << c.seconds;
         EXPECT_EQ(tor.bar.widthTwips(), c.power * 125) << c.seconds;
-        EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Gol!" : "¡Pasó de largo!") << c.seconds;
+        EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Gol!" : "¡Fuera!") << c.seconds;
         EXPECT_EQ(tor.Versuche.caption(), std::to_string(shots));
         EXPECT_EQ(tor.treffer.caption(), std::to_string(hits));
     }
@@ -100,7 +100,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_EQ(tor.schu.value(), 0);
     EXPECT_EQ(tor.bar.widthTwips(), 0);
     EXPECT_FALSE(tor.Image8.visible());
-    EXPECT_EQ(tor.ere.caption(), "¡Pasó de largo!");
+    EXPECT_EQ(tor.ere.caption(), "¡Fuera!");
     EXPECT_EQ(testing_support::SkillText(g, 6), skills);
     EXPECT_EQ(std::to_string(g.career.record.coach), coach);
 }
