@@ -1,5 +1,6 @@
 #include "career/season_words.h"
 
+#include "game/kept_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 
@@ -28,11 +29,7 @@ CupRun CupRunOf(const std::string& word) { return word == words::kStillInCup ? C
 
 namespace {
 
-struct KindWord {
-    NextMatchKind kind;
-    const char* word;
-};
-constexpr KindWord kKindWords[] = {
+constexpr KeptWord<NextMatchKind> kKindWords[] = {
     {NextMatchKind::League, words::kLeagueMatch},
     {NextMatchKind::Cup, "Partido de Copa"},
     {NextMatchKind::ChampionsLeague, words::kChampionsLeague},
@@ -44,47 +41,25 @@ constexpr KindWord kKindWords[] = {
     {NextMatchKind::InterCup, words::kInterCup},
 };
 
-struct VenueWordOf {
-    Venue venue;
-    const char* word;
-};
-constexpr VenueWordOf kVenueWords[] = {
+constexpr KeptWord<Venue> kVenueWords[] = {
     {Venue::Home, words::kHomeMatch},
     {Venue::Away, words::kAwayMatch},
     {Venue::EuroCupStadium, words::kEuroCupStadium},
     {Venue::WorldCupStadium, words::kWorldCupStadium},
 };
 
-template <class Table, class Value>
-const char* WordIn(const Table& table, Value v, const char* otherwise)
-{
-    for (const auto& [value, word] : table) {
-        if (value == v) return word;
-    }
-    return otherwise;
-}
-
-template <class Table, class Value>
-Value ValueIn(const Table& table, const std::string& word, Value otherwise)
-{
-    for (const auto& [value, w] : table) {
-        if (word == w) return value;
-    }
-    return otherwise;
-}
-
 }  // namespace
 
-const char* NextMatchKindWord(NextMatchKind kind) { return WordIn(kKindWords, kind, words::kInternationalMatch); }
+const char* NextMatchKindWord(NextMatchKind kind) { return WordOf(kKindWords, kind); }
 
 NextMatchKind NextMatchKindOf(const std::string& word)
 {
-    return ValueIn(kKindWords, word, NextMatchKind::International);
+    return ValueOf(kKindWords, word).value_or(NextMatchKind::International);
 }
 
-const char* VenueWord(Venue venue) { return WordIn(kVenueWords, venue, words::kAwayMatch); }
+const char* VenueWord(Venue venue) { return WordOf(kVenueWords, venue); }
 
-Venue VenueOf(const std::string& word) { return ValueIn(kVenueWords, word, Venue::Away); }
+Venue VenueOf(const std::string& word) { return ValueOf(kVenueWords, word).value_or(Venue::Away); }
 
 std::string StrengthText(const RecordStrength& s)
 {

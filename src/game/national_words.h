@@ -3,20 +3,11 @@
 // season's competition, the qualification's verdict and the week's
 // national match, and back.
 
-#include <optional>
-#include <cstddef>
-#include <string_view>
-
+#include "game/kept_words.h"
 #include "game/stored_words.h"
 #include "state/career.h"
 
 namespace quindaro {
-
-template <class E>
-struct KeptWord {
-    E value;
-    const char* word;
-};
 
 inline constexpr KeptWord<NationalCompetition> kCompetitionWords[] = {
     {NationalCompetition::EuroQualifying, words::kEuroQualifying},
@@ -36,24 +27,6 @@ inline constexpr KeptWord<NationalMatch> kNationalMatchWords[] = {
     {NationalMatch::Friendly, words::kFriendly},
     {NationalMatch::Qualifier, words::kQualifier},
 };
-
-template <class E, std::size_t N>
-constexpr const char* WordOf(const KeptWord<E> (&table)[N], E value)
-{
-    for (const auto& k : table) {
-        if (k.value == value) return k.word;
-    }
-    return table[0].word;
-}
-
-template <class E, std::size_t N>
-constexpr std::optional<E> ValueOf(const KeptWord<E> (&table)[N], std::string_view word)
-{
-    for (const auto& k : table) {
-        if (word == k.word) return k.value;
-    }
-    return std::nullopt;
-}
 
 inline const char* KeptWordOf(NationalCompetition c) { return WordOf(kCompetitionWords, c); }
 inline const char* KeptWordOf(Qualification q) { return WordOf(kQualificationWords, q); }
