@@ -469,7 +469,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.mixed(s.fitge, life.coachCharge);
     b.flag(s.shopEnabled[0], life.casinoOpen);
     for (std::size_t i = 1; i < 9; ++i) b.flag(s.shopEnabled[i], life.shopOpen[i - 1]);
-    b.text(s.staver, score.staver);
+    b.text(s.staver, c.score.clubs);
     b.rebuild(Rebuild::FortunePoints);
     b.rebuild(Rebuild::Possessions);
 
@@ -530,6 +530,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     // The record starts as a new career's; the file fills it.
     g.career.record = CareerRecordState{};
     g.career.life = PrivateLifeState{};
+    g.career.score = CareerScoreState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

@@ -91,8 +91,7 @@ void joinClub(Game& g, const std::string& club)
     if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
     g.career.nextMatch.ownSide = club;
-    auto& career = g.Form6->staver;
-    career.setCaption(career.caption() + club + " * ");
+    g.career.score.clubs += club + " * ";
     settleNewClubPlaces(g, club);
 }
 

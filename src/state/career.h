@@ -372,12 +372,17 @@ struct TournamentState {
     std::string winner = "-";
 };
 
+// The career score page: so far the clubs of the career.
+struct CareerScoreState {
+    std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
 // chosen at the set-up, the match screen's header, score and line-up
 // status, the tournaments' rows and the
 // season's titles, the week's news and the press, the shares held and
-// the career score page.
+// the career score page but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -393,6 +398,7 @@ struct Career {
     NextMatchState nextMatch;
     PrivateLifeState life;
     TournamentState nationalTournament, interCup;
+    CareerScoreState score;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

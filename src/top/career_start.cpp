@@ -69,7 +69,7 @@ void StartCareer(Game& g)
     g.career.record.scorerNames.push_back(s.setupPlayerName);
     g.career.record.rankedNames.push_back(s.setupPlayerName);
     player.club = s.setupTeamName;
-    g.Form6->staver.setCaption("* " + s.setupTeamName + " * ");
+    g.career.score.clubs = "* " + s.setupTeamName + " * ";
 
     s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
     s.eschnell = static_cast<std::int16_t>(s.Slider1[0].value());

@@ -46,7 +46,7 @@ CareerScoreScreen::CareerScoreScreen(Game& g)
     : FramedScreen(g, "Form6"), scfr(*this, "scfr"), scki(*this, "scki"), scve(*this, "scve"),
       scbu(*this, "scbu", 4), wm(*this, "wm", 2), euro(*this, "euro", 2), champ(*this, "champ", 2),
       uefa(*this, "uefa", 2), meis(*this, "meis", 2), pok(*this, "pok", 2), konig(*this, "konig", 2),
-      fuja(*this, "fuja", 2), score(*this, "score"), staver(*this, "staver"), clubs(*this, "clubs"), Label10(*this, "Label10"),
+      fuja(*this, "fuja", 2), score(*this, "score"), clubs(*this, "clubs"), Label10(*this, "Label10"),
       Label1(*this, "Label1", 23), endb(*this, "endb"), Label2(*this, "Label2", 22), Command1(*this, "Command1")
 {
     Label10.onClick = [this] { Label10_Click(); };
@@ -107,8 +107,6 @@ void CareerScoreScreen::design()
     endb.setWordWrap(true);
     endb.hide();
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
-    layout::label(staver, 560, 584, 420, "", 11, false, colors::kInk, 60);
-    staver.hide();
     layout::label(clubs, 560, 584, 420, "", 11, false, colors::kInk, 60);
     clubs.setWordWrap(true);
     layout::label(Label10, 560, 660, 420, "Fin del juego: haz clic aquí para empezar de nuevo", 12, true);
@@ -120,7 +118,7 @@ void CareerScoreScreen::Form_Activate()
     ShowHeader();
     // However the page came up, it shows the score of the current parts.
     RecomputeScore();
-    clubs.setCaption(ClubsSaid(staver.caption()));
+    clubs.setCaption(ClubsSaid(g_.career.score.clubs));
 }
 
 void CareerScoreScreen::RecomputeScore()

@@ -19,8 +19,7 @@ public:
     // Titles: element 0 the points, element 1 the number of titles.
     platform::ControlArray<platform::Label> wm, euro, champ, uefa, meis, pok, konig, fuja;
     platform::Label score;   // the career score
-    platform::Label staver;  // the clubs of the career, kept as "* A * B * " (never shown)
-    platform::Label clubs;   // the same as the player reads them: "A, B y C"
+    platform::Label clubs;   // the clubs of the career as the player reads them: "A, B y C"
     platform::Label Label10; // restart link after a career end
     // Fixed captions; (20) the verdict.
     platform::ControlArray<platform::Label> Label1;

@@ -130,7 +130,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         auto& game = fresh.g();
         auto& st = *game.Form3;
         const std::string club = st.tabver.list(c.place);
-        const std::string before = game.Form6->staver.caption();
+        const std::string before = game.career.score.clubs;
         game.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;  // the old club's place
         const std::string title = c.title;
         if (!title.empty()) (title == "tch" ? game.titel->tch : title == "tue" ? game.titel->tue : game.titel->tpo).setCaption(club);
@@ -154,7 +154,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         EXPECT_EQ(game.saison->starke, st.List4.list(last - game.Formstart->nr));
         EXPECT_EQ(game.career.nextMatch.ownSide, club);
         EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.saison->starke);
-        EXPECT_EQ(game.Form6->staver.caption(), before + club + " * ");
+        EXPECT_EQ(game.career.score.clubs, before + club + " * ");
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.europe);
         EXPECT_EQ(game.career.runs.championsPointsShown, c.pointsShown);
         EXPECT_EQ(std::to_string(game.career.record.fans), "1");
@@ -257,7 +257,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     g.titel->ttor.setCaption(g.career.profile.name);
     g.titel->championRow[5] = 3;
     const std::string dutchChampion = g.ver.worldLeagues[5].teams[3];
-    const std::string before = g.Form6->staver.caption();
+    const std::string before = g.career.score.clubs;
 
     startSeason();
 
@@ -267,7 +267,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(own);
     EXPECT_EQ(g.saison->veralt, "");
-    EXPECT_EQ(g.Form6->staver.caption(), before);
+    EXPECT_EQ(g.career.score.clubs, before);
     EXPECT_EQ(std::to_string(g.career.record.fans), "1");  // the new club's start stays
     EXPECT_EQ(std::to_string(g.career.record.coach), "2");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);
@@ -286,7 +286,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     const std::string up = g.ver.worldLeagues[0].teams[18];
     relegate(0, own, g.ver.worldLeagues[0].teams[19]);
     relegate(1, club, up);
-    const std::string before = g.Form6->staver.caption();
+    const std::string before = g.career.score.clubs;
 
     startSeason();
 
@@ -297,7 +297,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
                                          ", que ha ascendido a Primera División.");
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(up);
-    EXPECT_EQ(g.Form6->staver.caption(), before + up + " * ");
+    EXPECT_EQ(g.career.score.clubs, before + up + " * ");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(g.saison->veralt, "");
 }

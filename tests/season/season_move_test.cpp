@@ -83,7 +83,7 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_EQ(playersClubInStore(), club);
     EXPECT_EQ(g.career.nextMatch.ownSide, club);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
-    EXPECT_EQ(g.Form6->staver.caption(), "* " + own + " * " + club + " * ");
+    EXPECT_EQ(g.career.score.clubs, "* " + own + " * " + club + " * ");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
     EXPECT_TRUE(s.veralt.empty());

@@ -244,7 +244,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(season.List5.list(17), "18");
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.career.record.rankedNames.at(12), "Rubén Alcázar");
-    EXPECT_EQ(g.Form6->staver.caption(), "* " + s.setupTeamName + " * ");
+    EXPECT_EQ(g.career.score.clubs, "* " + s.setupTeamName + " * ");
     EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
 }
 

@@ -32,10 +32,9 @@ TEST(CareerScore, ClubsAreListedAsASentenceListsThem)
     GameRig rig;
     rig.startCareer();
     auto& page = *rig.g().Form6;
-    page.staver.setCaption("* Kingsmoor City * Real Almadrén * ");
+    rig.g().career.score.clubs = "* Kingsmoor City * Real Almadrén * ";
     page.show();
     EXPECT_EQ(page.clubs.caption(), "Kingsmoor City y Real Almadrén");
-    EXPECT_FALSE(page.staver.visible());
 }
 
 TEST(CareerScore, VerdictBands)
