@@ -373,7 +373,8 @@ void ChanceScreen::Substitute()
                    ". ¡Dios del fútbol!";
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
-    g_.Form2->aufg.setCaption(words::kSubstituted);
+    g_.career.sheet.lineUp = LineUpStatus::Substituted;
+    g_.Form2->ShowLineUp();
     for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating -= 1;
 }
 

@@ -21,7 +21,7 @@ void PrepareMatchWeek(Game& g);          // 8: play the week
 // the last training's gain, and the coach's (or for a national match the
 // national coach's) popularity.
 int LineupRating(double skillTotal, int trainingGain, MatchKind kind, double coach, double nationalCoach);
-// "alineado" from 8, "en el banquillo" from 3, else "en la tribuna".
-std::string LineupStatus(int rating);
+// Lined up from 8, on the bench from 3, else in the stand.
+LineUpStatus LineupStatus(int rating);
 
 }  // namespace quindaro

@@ -93,6 +93,8 @@ public:
     // load it: loaded first, or as it is.
     platform::Form& matchScreen();
     platform::Form& matchScreenObject();
+    // The match screen shows the sheet of the week's match (loaded first).
+    void showMatchSheet();
 
 private:
     const platform::Services services_;

@@ -52,6 +52,8 @@ inline constexpr const char* kInTheStand = "en la tribuna";
 inline constexpr const char* kSubstituted = "sustituido";
 inline constexpr const char* kNewlyInjured = "recién lesionado";
 inline constexpr const char* kNewlySuspended = "recién sancionado";
+// Outside the national tournament's squad.
+inline constexpr const char* kSpectators = "Espectadores";
 
 // The player's marital status (Form2.Label1), also shown before the
 // partner's name (Form5.Label1(11)); a single player's is kNoValue.

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "game/game.h"
-#include "match/match_screen.h"
 
 namespace quindaro {
 
 bool CountDownHealth(Game& g, Health status)
 {
     auto& life = g.career.life;
-    auto& match = *g.Form2;
+    g.matchScreen();  // loaded first: its load starts the week afresh
     if (life.health != status) return false;
-    match.aufg.setCaption(std::string(HealthWord(status)));
+    g.career.sheet.lineUp = status == Health::Injured ? LineUpStatus::Injured : LineUpStatus::Suspended;
+    g.showMatchSheet();
     g.career.cycle.weeksOut = static_cast<std::int16_t>(g.career.cycle.weeksOut - 1);
     life.weeksOut = static_cast<std::int16_t>(life.weeksOut - 1);
     if (life.weeksOut <= 0) {

@@ -10,7 +10,6 @@
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/weekly_events.h"
-#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
@@ -185,7 +184,7 @@ public:
     }
 
 private:
-    bool played() { return g_.Form2->aufg.caption() == words::kLinedUp; }
+    bool played() { return g_.career.sheet.lineUp == LineUpStatus::LinedUp; }
     bool available() { return g_.career.cycle.weeksOut < 1; }
     double age() { return g_.career.profile.age.value_or(0); }
     double seasonGames()
@@ -320,10 +319,10 @@ void RollSportNews(Game& g)
 void ApplyYellowCardSuspension(Game& g)
 {
     auto& life = g.career.life;
-    auto& m = *g.Form2;
+    g.matchScreen();  // loaded first: its load starts the week afresh
     if (life.yellowCards != 5) return;
     if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
-    if (m.aufg.caption() == words::kNewlySuspended) return;
+    if (g.career.sheet.lineUp == LineUpStatus::NewlySuspended) return;
     auto& line = g.erg->sportl;
     if (line.caption() == kNoNews) {
         line.setCaption(kYellowCardsOut);
@@ -332,7 +331,8 @@ void ApplyYellowCardSuspension(Game& g)
     }
     life.yellowCards = 0;
     if (g.career.cycle.weeksOut == 0) {
-        m.aufg.setCaption(words::kSuspended);
+        g.career.sheet.lineUp = LineUpStatus::Suspended;
+        g.showMatchSheet();
         life.health = Health::Suspended;
         g.career.cycle.weeksOut = 1;
         life.weeksOut = 1;

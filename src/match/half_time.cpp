@@ -20,12 +20,11 @@ using platform::val;
 using namespace half_time;
 
 namespace {
-constexpr const char* kBench = words::kOnTheBench;
 
 // The statuses with which minute 70 has nothing to decide.
-constexpr std::string_view kNotOnTheBench[] = {
-    words::kInTheStand, words::kSuspended, words::kNewlySuspended, words::kNewlyInjured,
-    words::kInjured,     words::kSubstituted, "Espectadores",      words::kLinedUp,
+constexpr LineUpStatus kNotOnTheBench[] = {
+    LineUpStatus::InTheStand, LineUpStatus::Suspended,   LineUpStatus::NewlySuspended, LineUpStatus::NewlyInjured,
+    LineUpStatus::Injured,    LineUpStatus::Substituted, LineUpStatus::Spectator,      LineUpStatus::LinedUp,
 };
 
 // The fans may demand a benched player from this rating on.
@@ -34,7 +33,8 @@ constexpr int kDemandingFans = 5;
 
 void MatchScreen::ComeOn(const char* message)
 {
-    aufg.setCaption(words::kLinedUp);
+    g_.career.sheet.lineUp = LineUpStatus::LinedUp;
+    ShowLineUp();
     if (message != nullptr) g_.HZ->Label1.setCaption(message);
     const auto row = static_cast<std::size_t>(CounterRow(g_.career.week.kind));
     auto& record = g_.career.record;
@@ -59,14 +59,14 @@ void MatchScreen::SpectatorsDemand()
 void MatchScreen::HalfTimeStep()
 {
     if (ScoreDifference() <= 0) {
-        if (aufg.caption() == kBench) ComeOn(kComingOn);
+        if (g_.career.sheet.lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
     } else {
         auto& random = g_.random();
         random.randomize();
         const long long x = roundHalfEven(random.next() * 100);
-        if (x <= 20 && aufg.caption() == kBench) ComeOn(kComingOn);
+        if (x <= 20 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
     }
-    if (ScoreDifference() > 0 && aufg.caption() == kBench && g_.career.record.fans >= kDemandingFans) {
+    if (ScoreDifference() > 0 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
     }
     ShowBetweenPeriods(phase::kHalfTime);
@@ -75,7 +75,7 @@ void MatchScreen::HalfTimeStep()
 void MatchScreen::Minute70Step()
 {
     g_.career.match.periodEnd = 90;
-    const std::string status = aufg.caption();
+    const LineUpStatus status = g_.career.sheet.lineUp;
     for (auto other : kNotOnTheBench) {
         if (status == other) {
             start_Click();

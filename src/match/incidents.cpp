@@ -77,7 +77,7 @@ bool MatchScreen::RunIncident(int x)
         }
     }
     if (row == nullptr) return false;
-    if (g_.career.cycle.weeksOut >= 1 || aufg.caption() != words::kLinedUp) return false;
+    if (g_.career.cycle.weeksOut >= 1 || g_.career.sheet.lineUp != LineUpStatus::LinedUp) return false;
     if (row->need == Need::LeagueMatch && g_.career.week.kind != MatchKind::League) return false;
     if (row->need == Need::DiveOption && Training(g_).dive != TrainingState::Dive::Yes) return false;
 
@@ -101,7 +101,8 @@ void MatchScreen::Injury()
 {
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
-    aufg.setCaption(words::kNewlyInjured);
+    g_.career.sheet.lineUp = LineUpStatus::NewlyInjured;
+    ShowLineUp();
     auto& life = g_.career.life;
     life.health = Health::Injured;
     g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
@@ -118,7 +119,8 @@ void MatchScreen::RedCardForDiving(int x)
     } else {
         ShowMessage(g_, kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
-    aufg.setCaption(words::kNewlySuspended);
+    g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
+    ShowLineUp();
     if (g_.career.week.kind != MatchKind::League) return;
     auto& life = g_.career.life;
     life.health = Health::Suspended;
@@ -161,7 +163,8 @@ void MatchScreen::Card(int x)
     if (g_.career.match.yellowCards == 1) {
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
-        aufg.setCaption(words::kNewlySuspended);
+        g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
+        ShowLineUp();
         life.health = Health::Suspended;
         g_.career.cycle.weeksOut = 1;
         life.weeksOut = g_.career.cycle.weeksOut;

@@ -71,7 +71,7 @@ void MatchScreen::cok_Click()
     }
 
     bool scene = false;
-    if (opponentChance != 1 && aufg.caption() == words::kLinedUp) {
+    if (opponentChance != 1 && g_.career.sheet.lineUp == LineUpStatus::LinedUp) {
         auto& random = g_.random();
         random.randomize();
         scene = floorInt(random.next() + 0.6) == 1;

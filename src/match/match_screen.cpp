@@ -14,6 +14,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/match_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 
@@ -148,7 +149,8 @@ void MatchScreen::ShowWhatIsKnown()
     // match to stand in.
     const auto blankWithoutMatch = noRival ? std::optional<std::string>("") : std::nullopt;
     for (platform::Label* mark : {&aufg, &Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
-    Label2[7].setShownInstead(noRival || aufg.caption() == words::kNoValue ? std::optional<std::string>("")
+    const bool noStatus = g_.career.sheet.lineUp == LineUpStatus::NotYet;
+    Label2[7].setShownInstead(noRival || noStatus ? std::optional<std::string>("")
                                                                            : std::nullopt);
     Image8.setVisible(!noRival);
     Image9.setVisible(!noRival);
@@ -183,7 +185,7 @@ void MatchScreen::design()
     // Its change places the sides (the constructor's Label2(4).onChange).
     text(Label2[4], 312, kVenueTop, 400, 26, "-", 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
-    text(aufg, 272, 258, 240, 26, "-", 13, true, Align::Left, colors::kCaption);
+    text(aufg, 272, 258, 240, 26, KeptWordOf(g_.career.sheet.lineUp), 13, true, Align::Left, colors::kCaption);
     // The clubs, the competition, a strength and the player's situation
     // before they are set are kept as "-" and shown as nothing.
     for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &aufg}) {
@@ -305,6 +307,8 @@ void MatchScreen::Form_Activate()
     }
     if (Label2[0].caption() == words::kInterCup) g_.career.week.kind = MatchKind::ClubCup;
 }
+
+void MatchScreen::ShowLineUp() { aufg.setCaption(KeptWordOf(g_.career.sheet.lineUp)); }
 
 void MatchScreen::ShowSeasonStart()
 {

@@ -73,7 +73,7 @@ public:
     // minute scale "0" "45" "90", 12 "Ocasión:". There is no 10.
     platform::ControlArray<platform::Label> Label2;
     platform::Label tb, ta, minus;  // own goals, opponent goals, the dash between
-    platform::Label aufg;           // the player's line-up status
+    platform::Label aufg;           // the player's line-up status (the sheet's)
     platform::Label cf;             // the side that has the current chance
     platform::Label toran;          // outcome of the last chance
     MinuteBar Image8;               // the minute bar
@@ -98,6 +98,8 @@ public:
     void weiter_Click();    // play goes on after the chance screen
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
+    // The player's line-up status, from the sheet (MatchSheetState).
+    void ShowLineUp();
     // The next-week button's caption, from the season's start (CupsState).
     void ShowSeasonStart();
     void ta_Change();

@@ -24,12 +24,14 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     auto& venue = match.Label2[4];
     venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
 
-    if (match.aufg.caption() == words::kSubstituted) {
+    auto& lineUp = g_.career.sheet.lineUp;
+    if (lineUp == LineUpStatus::Substituted) {
         auto& random = g_.random();
         random.randomize();
-        match.aufg.setCaption(roundHalfEven(random.next()) == 1 ? words::kLinedUp : words::kOnTheBench);
+        lineUp = roundHalfEven(random.next()) == 1 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
+        match.ShowLineUp();
     }
-    if (match.aufg.caption() == words::kLinedUp) {
+    if (lineUp == LineUpStatus::LinedUp) {
         const int kind = static_cast<int>(g_.career.week.kind);
         if (kind < kLeagueColumn || kind > kNationalColumn) {
             throw platform::GameError("Tipo de partido no válido para una vuelta: " + std::to_string(kind));

@@ -3,6 +3,7 @@
 #include <span>
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "game/match_words.h"
 #include "game/stored_words.h"
 #include "match/match_screen.h"
 #include "match/tournament_screen.h"
@@ -144,7 +145,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // The player's line with his goals; a status with no line of its own
     // adds the goals to the line before.
     const int goals = g.career.week.playerGoals;
-    const std::string& status = match.aufg.caption();
+    const std::string status = KeptWordOf(g.career.sheet.lineUp);
     const std::string line = PlayerLine(g.career.profile.name, status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = t.spa.caption();

@@ -18,6 +18,7 @@
 #include "career/season_words.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
+#include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "game/national_words.h"
@@ -42,7 +43,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, FortunePoints, Possessions, Jewels, Money };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -228,6 +229,7 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Money: ShowMoney(g); break;
+    case Rebuild::MatchSheet: g.showMatchSheet(); break;
     case Rebuild::Jewels: {
         auto& screen = *g.Form5;
         const auto& life = g.career.life;
@@ -422,13 +424,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.number(s.Label5[5], training.freePoints);
     b.rebuild(Rebuild::Training);
 
+    Career& c = g.career;
     for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
     b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, g.career.cycle.maritalStatus);
-    b.text(s.aufg, match.aufg, Stored::LineUp);
+    b.word(s.aufg, kLineUpWords, c.sheet.lineUp, Stored::LineUp);
+    b.rebuild(Rebuild::MatchSheet);
     b.text(s.tb, match.tb);
     b.flag(s.vera, g.career.cycle.kept);
-    Career& c = g.career;
     b.whole(s.Spieltag, c.week.matchday);
     b.whole(s.a, g.career.cycle.fixtureShift);
     b.whole(s.kader, c.nationalTeam.squadLevel);

@@ -9,6 +9,7 @@
 
 #include "career/league_files.h"
 #include "career/season_calendar.h"
+#include "game/match_words.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
@@ -255,7 +256,7 @@ void Visit(S& s, V& v, int generation)
     }
     v.mixed(s.altst, kNoLimit);
     v.text(s.maritalMarker);
-    v.text(s.aufg);
+    v.word(s.aufg, kLineUpWords, Stored::LineUp);
     v.counted(s.tb, kCount);
     v.truth(s.vera);
     v.whole(s.Spieltag, Range{0, calendar::LastMatchday(s.lastTeamIndex)});

@@ -134,13 +134,15 @@ void InterCupScreen::PrepareCupMatch()
 
     // the player's place from the club coach's opinion
     const double score = TournamentSelectionScore(g_, g_.career.record.coach);
-    match.aufg.setCaption(score >= 5 ? words::kLinedUp : words::kOnTheBench);
-    if (score < 1) match.aufg.setCaption(words::kInTheStand);
+    auto& lineUp = g_.career.sheet.lineUp;
+    lineUp = score >= 5 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
+    if (score < 1) lineUp = LineUpStatus::InTheStand;
+    g_.showMatchSheet();
     CountDownHealth(g_, Health::Injured);
     CountDownHealth(g_, Health::Suspended);
     // A game counts when the player is still in the team after his injury
     // or suspension.
-    if (match.aufg.caption() == words::kLinedUp) {
+    if (lineUp == LineUpStatus::LinedUp) {
         auto& record = g_.career.record;
         ++record.games[kEuropeColumn];
         ++record.careerGames[kEuropeColumn];

@@ -49,6 +49,6 @@ protected:
 
 // The player's line-up status in a tournament match by his selection score
 // and his national-team level (2 or more: in the squad).
-std::string NationalTournamentStatus(double score, int kader);
+LineUpStatus NationalTournamentStatus(double score, int kader);
 
 }  // namespace quindaro

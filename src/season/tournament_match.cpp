@@ -17,12 +17,12 @@ namespace quindaro {
 
 using platform::numText;
 
-std::string NationalTournamentStatus(double score, int kader)
+LineUpStatus NationalTournamentStatus(double score, int kader)
 {
-    if (kader < 2) return "Espectadores";
-    if (score >= 8) return words::kLinedUp;
-    if (score >= 3) return words::kOnTheBench;
-    return words::kInTheStand;
+    if (kader < 2) return LineUpStatus::Spectator;
+    if (score >= 8) return LineUpStatus::LinedUp;
+    if (score >= 3) return LineUpStatus::OnTheBench;
+    return LineUpStatus::InTheStand;
 }
 
 void NationalTournamentScreen::PrepareTournamentMatch()
@@ -33,13 +33,14 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     match.Command1.hide();
     const double score = TournamentSelectionScore(g, record.nationalCoach);
     g.career.match.periodEnd = 45;
-    match.aufg.setCaption(NationalTournamentStatus(score, g.career.nationalTeam.squadLevel));
+    g.career.sheet.lineUp = NationalTournamentStatus(score, g.career.nationalTeam.squadLevel);
+    g.showMatchSheet();
 
     // An injury or a suspension keeps him out and counts down.
     CountDownHealth(g, Health::Injured);
     CountDownHealth(g, Health::Suspended);
     // A game counts only when he is still in the team.
-    if (match.aufg.caption() == words::kLinedUp) {
+    if (g.career.sheet.lineUp == LineUpStatus::LinedUp) {
         ++record.games[kNationalColumn];
         ++record.careerGames[kNationalColumn];
     }

@@ -377,10 +377,30 @@ struct CareerScoreState {
     std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
 };
 
+// The player's part in the week's match, as «Tu situación» on the match
+// screen shows it; saved games keep its word (Form2.aufg).
+enum class LineUpStatus : std::uint8_t {
+    NotYet,          // before the career's first match week
+    LinedUp,
+    OnTheBench,
+    InTheStand,
+    Spectator,       // not in the squad of the national tournament
+    Substituted,
+    NewlyInjured,    // injured in this match
+    NewlySuspended,  // sent off in this match
+    Injured,         // out this week, as his health says
+    Suspended,
+};
+
+// The sheet of the week's match, as the match screen shows it.
+struct MatchSheetState {
+    LineUpStatus lineUp = LineUpStatus::NotYet;
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
-// chosen at the set-up, the match screen's header, score and line-up
-// status, the tournaments' rows and the
+// chosen at the set-up, the match screen's header and score,
+// the tournaments' rows and the
 // season's titles, the week's news and the press, the shares held and
 // the career score page but its clubs.
 struct Career {
@@ -399,6 +419,7 @@ struct Career {
     PrivateLifeState life;
     TournamentState nationalTournament, interCup;
     CareerScoreState score;
+    MatchSheetState sheet;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded
@@ -407,6 +428,7 @@ inline void ForgetWeekMarks(Career& c)
 {
     c.week.wentToPenalties = false;
     c.cups.seasonStart = CupsState::Start::NextWeek;
+    c.sheet = MatchSheetState{};
 }
 
 }  // namespace quindaro

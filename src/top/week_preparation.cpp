@@ -33,11 +33,11 @@ int LineupRating(double skillTotal, int trainingGain, MatchKind kind, double coa
     return static_cast<int>(floorInt(skillTotal / 60) + trainingGain + coachPart);
 }
 
-std::string LineupStatus(int rating)
+LineUpStatus LineupStatus(int rating)
 {
-    if (rating < 3) return words::kInTheStand;
-    if (rating < 8) return words::kOnTheBench;
-    return words::kLinedUp;
+    if (rating < 3) return LineUpStatus::InTheStand;
+    if (rating < 8) return LineUpStatus::OnTheBench;
+    return LineUpStatus::LinedUp;
 }
 
 void PrepareMatchWeek(Game& g)
@@ -102,7 +102,8 @@ void PrepareMatchWeek(Game& g)
     auto& record = g.career.record;
     const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,
                                     record.nationalCoach);
-    match.aufg.setCaption(LineupStatus(rating));
+    g.career.sheet.lineUp = LineupStatus(rating);
+    match.ShowLineUp();
 
     if (CountDownHealth(g, Health::Injured)) {
         if (SkillOf(g, Skill::Fitness) < 90) {
@@ -119,7 +120,7 @@ void PrepareMatchWeek(Game& g)
     if (g.career.week.kind == MatchKind::League || g.career.week.kind == MatchKind::Cup) CountDownHealth(g, Health::Suspended);
 
     // A game counts only when a match is played and the player is in it.
-    if (matchToPlay && match.aufg.caption() == words::kLinedUp) {
+    if (matchToPlay && g.career.sheet.lineUp == LineUpStatus::LinedUp) {
         const auto row = static_cast<std::size_t>(CounterRow(g.career.week.kind));
         ++record.games[row];
         ++record.careerGames[row];

@@ -106,7 +106,7 @@ void ApplyMatchFatigue(Game& g)
     match.weiter.hide();
     match.cok.hide();
     const int f = SkillOf(g, Skill::Fitness);
-    if (match.aufg.caption() != words::kInTheStand) {
+    if (g.career.sheet.lineUp != LineUpStatus::InTheStand) {
         if (f >= kTiredLimit) AddFitness(g, -2);
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);

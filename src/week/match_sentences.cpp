@@ -7,6 +7,7 @@
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "match/match_screen.h"
@@ -65,7 +66,7 @@ std::span<const GoalsRow> GoalsSentenceRows() { return kGoalsRows; }
 
 PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 {
-    const std::string& status = g.Form2->aufg.caption();
+    const std::string status = KeptWordOf(g.career.sheet.lineUp);
     const bool league = wording == ReportWording::League;
     for (const StatusRow& row : kStatusRows) {
         if (status != row.key) continue;

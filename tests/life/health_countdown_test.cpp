@@ -5,6 +5,7 @@
 #include "life/health_countdown.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
+#include "support/match_words.h"
 
 using quindaro::HealthWord;
 using quindaro::HealthOfWord;
@@ -40,7 +41,7 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
         g.career.life.health = HealthOfWord(c.health).value();
         g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
-        g.Form2->aufg.setCaption("alineado");
+        testing_support::SetLineUp(g, "alineado");
         const std::string label = std::string(c.health) + " " + c.weeks + " asked " + c.asked;
         EXPECT_EQ(quindaro::CountDownHealth(g, HealthOfWord(c.asked).value()), c.counted) << label;
         EXPECT_EQ(g.Form2->aufg.caption(), c.counted ? c.asked : "alineado") << label;

@@ -13,6 +13,7 @@
 #include "match/match_screen.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
+#include "support/match_words.h"
 using quindaro::Health;
 using quindaro::HealthWord;
 
@@ -34,8 +35,7 @@ struct SportWeek : WeekEnd {
     SportWeek()
     {
         g.ver.lastTeamIndex = 17;
-        auto& m = *g.Form2;
-        m.aufg.setCaption("alineado");
+        testing_support::SetLineUp(g, "alineado");
         g.career.cycle.weeksOut = 0;
         g.career.week.matchday = 10;
         g.career.week.kind = quindaro::MatchKind::League;
@@ -112,8 +112,7 @@ TEST(SportNews, WeeksOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        auto& m = *w.g.Form2;
-        m.aufg.setCaption(c.played);
+        testing_support::SetLineUp(w.g, c.played);
         w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::PlantSkill(w.g, 6, c.total);
@@ -205,12 +204,12 @@ TEST(SportNews, SkillRows)
          "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
         {8, -1, "alineado", {0, 0, 0}, 5, "15", "15",
          "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
-        {8, -1, "Alineado", {0, 0, 0}, 5, "50", "50", "No hay noticias"},
+        {8, -1, "-", {0, 0, 0}, 5, "50", "50", "No hay noticias"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " skill " << c.before);
         SportWeek w;
-        w.g.Form2->aufg.setCaption(c.played);
+        testing_support::SetLineUp(w.g, c.played);
         for (int k = 0; k < 3; ++k) w.g.career.record.games[k] = static_cast<int>(c.games[k]);
         w.g.career.record.games[3] = 9;  // national-team games do not count
         testing_support::PlantSkill(w.g, c.skill, c.before);
@@ -269,7 +268,7 @@ TEST(SportNews, ClubsCoachAndPress)
         clubs.clear();
         for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        w.g.Form2->aufg.setCaption(c.played);
+        testing_support::SetLineUp(w.g, c.played);
         w.g.career.profile.club = c.ownClub;
         auto& press = *w.g.Form7;
         for (int k = 0; k <= 5; ++k) {
@@ -332,7 +331,7 @@ TEST(YellowCards, FiveCardsSuspend)
         auto& life = w.g.career.life;
         life.yellowCards = static_cast<std::int16_t>(std::stoi(c.cards));
         w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        m.aufg.setCaption(c.played);
+        testing_support::SetLineUp(w.g, c.played);
         w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         life.weeksOut = static_cast<std::int16_t>(c.out);
         w.g.erg->sportl.setCaption(c.before);

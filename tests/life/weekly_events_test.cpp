@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "training/training.h"
 #include "week/week_rig.h"
+#include "support/match_words.h"
 
 using quindaro::Health;
 
@@ -73,7 +74,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     WeekEnd w("-");
     w.g.ver.lastTeamIndex = 17;
     w.g.career.week.matchday = 10;
-    w.g.Form2->aufg.setCaption("alineado");
+    testing_support::SetLineUp(w.g, "alineado");
     w.g.career.cycle.weeksOut = 0;
     w.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);

@@ -12,6 +12,7 @@
 #include "frame/pictures.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "support/match_words.h"
 
 using match_testing::Match;
 
@@ -175,7 +176,7 @@ TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
 {
     for (const char* phase : {"Descanso", "Recta final", "Prórroga"}) {
         Break t(phase, phase[0] == 'F' ? 70 : 45, phase[0] == 'F' ? 90 : 45);
-        t.m.aufg.setCaption("alineado");
+        testing_support::SetLineUp(t.g, "alineado");
         int bar = 0;
         std::string message = "-";
         t.rig.platform.host.pushResponder([&](platform::Form& box) {
@@ -195,7 +196,7 @@ TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
 TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
 {
     Match t;
-    t.m.aufg.setCaption("en el banquillo");
+    testing_support::SetLineUp(t.g, "en el banquillo");
     t.g.career.record.games[0] = 0;
     t.quiet(46);
     t.m.start.click();

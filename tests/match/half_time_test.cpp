@@ -9,6 +9,7 @@
 
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "support/match_words.h"
 
 using match_testing::Match;
 
@@ -29,7 +30,7 @@ struct PeriodEnd : Match {
         m.Image8.setWidthTwips(20);
         m.tb.setCaption(tbScore);
         m.ta.setCaption(taScore);
-        m.aufg.setCaption(status);
+        testing_support::SetLineUp(g, status);
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         auto& record = g.career.record;
         record.fans = static_cast<int>(platform::val(fans));

@@ -14,6 +14,7 @@
 #include "match_fixture.h"
 #include "life/health_countdown.h"
 #include "training/training.h"
+#include "support/match_words.h"
 using quindaro::Health;
 using quindaro::HealthWord;
 
@@ -39,7 +40,7 @@ double Roll(int x) { return x == 0 ? 0.0 : (x - 0.25) / 3000.0; }
 struct OneMinute : Match {
     OneMinute(const std::string& status, int kind, bool dives)
     {
-        m.aufg.setCaption(status);
+        testing_support::SetLineUp(g, status);
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         g.career.match.kickoffDone = 1;
         g.career.match.nextMinute = 10;
@@ -169,7 +170,7 @@ const Row kRows[] = {
     {2993, "recién lesionado", 0, false, 0, "", "", 0, "", "recién lesionado", 0, "sano", "0", "2", "3", "-1", "0", 0,
      true},
     {2994, "sustituido", 0, true, 0, "", "", 0, "", "sustituido", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
-    {0, "Alineado", 0, false, 0, "", "", 0, "", "Alineado", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
+    {0, "-", 0, false, 0, "", "", 0, "", "-", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
 };
 
 TEST(Incidents, EveryRollValueWithItsConditions)

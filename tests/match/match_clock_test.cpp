@@ -7,6 +7,7 @@
 #include "frame/message_box.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "support/match_words.h"
 
 using match_testing::Match;
 
@@ -65,7 +66,7 @@ TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
 {
     for (const char* status : {"alineado", "en el banquillo"}) {
         Match t;
-        t.m.aufg.setCaption(status);
+        testing_support::SetLineUp(t.g, status);
         t.opponentChance();
         t.m.start.click();
         t.draws({kGoal});  // no draw for the way of the chance
@@ -81,7 +82,7 @@ TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
 {
     for (const char* status : {"en el banquillo", "sustituido", "recién lesionado", "en la tribuna"}) {
         Match t;
-        t.m.aufg.setCaption(status);
+        testing_support::SetLineUp(t.g, status);
         t.ownChance();
         t.m.start.click();
         t.draws({kNoGoal});

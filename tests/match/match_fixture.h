@@ -8,6 +8,7 @@
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
+#include "support/match_words.h"
 
 namespace match_testing {
 
@@ -36,7 +37,7 @@ struct Match {
         m.Label2[4].setCaption("Partido en casa");
         m.Label2[5].setCaption("50");
         m.Label2[6].setCaption("50");
-        m.aufg.setCaption("alineado");
+        testing_support::SetLineUp(g, "alineado");
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;
         g.career.match.periodEnd = 45;

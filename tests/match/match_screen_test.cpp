@@ -13,6 +13,7 @@
 #include "game/stored_words.h"
 #include "match_fixture.h"
 #include "top/career_setup.h"
+#include "support/match_words.h"
 
 using match_testing::Match;
 using testing_support::GameRig;
@@ -158,7 +159,7 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
     GameRig rig;
     auto& m = *rig.g().Form2;
     m.show();
-    m.aufg.setCaption("en la tribuna");
+    testing_support::SetLineUp(rig.g(), "en la tribuna");
     m.Label2[2].setCaption("Club A");
     m.Label2[5].setCaption("64");
     m.Label2[6].setCaption("58");
@@ -213,7 +214,7 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     m.Label2[5].setCaption("64");
     m.Label2[6].setCaption("58");
     m.Label2[4].setCaption("Partido en casa");
-    m.aufg.setCaption("alineado");
+    testing_support::SetLineUp(rig.g(), "alineado");
     const struct {
         const char* rival;
         Box band;
@@ -427,8 +428,8 @@ TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
     EXPECT_TRUE(m.buttonPanel.drawn());  // the next week's button
     EXPECT_TRUE(m.chancePanel.drawn());  // "Final del partido"
 
-    m.aufg.setCaption(quindaro::words::kNoValue);  // no line-up known
+    testing_support::SetLineUp(t.g, quindaro::words::kNoValue);  // no line-up known
     EXPECT_FALSE(m.statusPanel.drawn());
-    m.aufg.setCaption("en el banquillo");
+    testing_support::SetLineUp(t.g, "en el banquillo");
     EXPECT_TRUE(m.statusPanel.drawn());
 }

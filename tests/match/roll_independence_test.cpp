@@ -9,6 +9,7 @@
 
 #include "match/match_screen.h"
 #include "support/game_rig.h"
+#include "support/match_words.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
     auto& m = *g.Form2;
     m.Label2[5].setCaption("50");
     m.Label2[6].setCaption("50");
-    m.aufg.setCaption("en el banquillo");
+    testing_support::SetLineUp(g, "en el banquillo");
     // One long period; each chance ends a call and the next call goes on.
     m.Image8.setWidthTwips(20);
     g.career.match.periodEnd = 30000;

@@ -11,6 +11,7 @@
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"
+#include "support/match_words.h"
 
 using match_testing::Ending;
 
@@ -230,7 +231,7 @@ TEST(SecondLeg, LineUpAndGamesCounted)
         t.g.career.record.games[3] = 4;
         t.g.career.record.careerGames[3] = 20;
         t.playLastMinute("0", "0");
-        t.m.aufg.setCaption(c.before);
+        testing_support::SetLineUp(t.g, c.before);
         if (c.draw >= 0) t.draws({c.draw});
         t.ownChance();  // the second leg stops at its first minute
         t.hz.Command1.click();

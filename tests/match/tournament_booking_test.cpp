@@ -7,6 +7,7 @@
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
+#include "support/match_words.h"
 
 using match_testing::TournamentEnding;
 using quindaro::TournamentScreen;
@@ -260,7 +261,7 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         t.atMatch(cup, 4, 2);
         cup.spa.setCaption("antes");
         cup.kept().playerGoals = 3;
-        t.m.aufg.setCaption(c.status);
+        testing_support::SetLineUp(t.g, c.status);
         t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.g.career.match.chances = 2;
         t.playLastMinute("1", "0");

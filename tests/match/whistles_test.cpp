@@ -11,6 +11,7 @@
 #include "career/season_words.h"
 #include "support/national_words.h"
 #include "full_time_fixture.h"
+#include "support/match_words.h"
 
 using match_testing::Ending;
 
@@ -51,7 +52,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          "whistleshort.wav"},
         {"last twenty minutes after a substitution",
          [](Ending& t) {
-             t.m.aufg.setCaption("en el banquillo");
+             testing_support::SetLineUp(t.g, "en el banquillo");
              t.g.career.match.kickoffDone = 1;
              t.g.career.match.nextMinute = 70;
              t.g.career.match.periodEnd = 70;

@@ -19,6 +19,7 @@
 #include "qt_game.h"
 #include "shots.h"
 #include "stage_mouse.h"
+#include "support/match_words.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
     t.host.dispatch([&] {
         auto& m = *t.g.Form2;
         m.Label2[2].setCaption("FC Hollerau 1905");
-        m.aufg.setCaption("alineado");
+        testing_support::SetLineUp(t.g, "alineado");
         m.show();
         m.hide();
         cs.Label1[1].setCaption("1");
@@ -143,7 +144,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
         host.dispatch([&] {
             auto& m = *g.Form2;
             m.Label2[2].setCaption("FC Hollerau 1905");
-            m.aufg.setCaption("alineado");
+            testing_support::SetLineUp(g, "alineado");
             m.show();
             m.hide();
             cs.Label1[1].setCaption("1");

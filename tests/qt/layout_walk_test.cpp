@@ -35,6 +35,7 @@
 #include "top/main_window.h"
 #include "training/shot_practice_screen.h"
 #include "week/match_sentences.h"
+#include "support/match_words.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ void BreakCards(Walk& walk)
         t.g.career.match.periodEnd = static_cast<std::int16_t>(b.minute);
         t.m.Image8.setWidthTwips(20);
         t.score(b.own, "0");
-        t.m.aufg.setCaption("en el banquillo");
+        testing_support::SetLineUp(t.g, "en el banquillo");
         t.g.career.record.fans = 9;
         t.quiet(1);
         t.draws(b.draws);

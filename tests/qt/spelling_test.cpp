@@ -41,6 +41,7 @@
 #include "week/week_rig.h"
 #include "week/weekly_cycle.h"
 #include "life/health_countdown.h"
+#include "support/match_words.h"
 
 namespace {
 
@@ -459,7 +460,7 @@ TEST(SpellingTourOf, CountsAtOne)
         auto drawn = DrawWithBoxes(walk, t.rig, "the weeks");
         // The player out as a red card, a foul seen on TV or an injury leave him.
         auto out = [&t](const char* status, const char* health, int weeks) {
-            t.match().aufg.setCaption(status);
+            testing_support::SetLineUp(t.g, status);
             t.g.career.life.health = quindaro::HealthOfWord(health).value();
             t.g.career.life.weeksOut = static_cast<std::int16_t>(weeks);
             t.g.career.cycle.weeksOut = static_cast<std::int16_t>(weeks);

@@ -223,6 +223,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
          "«divorciado» no es «soltero» ni «Casado con»"},
         {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "«eufórica» no es «-» ni «enfadada» ni"},
+        {"a line-up status in another case", {{q + 150, "Alineado"}}, q + 150,
+         "«Alineado» no es «-», «alineado», «en el banquillo», «en la tribuna», «Espectadores», «sustituido», "
+         "«recién lesionado», «recién sancionado», «lesionado» ni «sancionado»"},
+        {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "«sano» no es «-», «alineado»"},
+        {"an empty line-up status", {{q + 150, ""}}, q + 150, "«» no es «-», «alineado»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},

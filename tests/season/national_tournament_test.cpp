@@ -17,6 +17,7 @@
 #include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"
+#include "support/match_words.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
@@ -263,7 +264,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         {3, 1, "Espectadores"},   {2, 0, "Espectadores"},
     };
     for (const auto& b : bands) {
-        EXPECT_EQ(NationalTournamentStatus(b.score, b.kader), b.status) << b.score << " kader " << b.kader;
+        EXPECT_EQ(NationalTournamentStatus(b.score, b.kader), testing_support::LineUpNamed(b.status)) << b.score << " kader " << b.kader;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include "frame/navigation.h"
+#include "game/match_words.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
@@ -98,7 +99,7 @@ TEST(WeekPreparation, LineupRating)
         const char* status;
     } statuses[] = {{8, "alineado"}, {12, "alineado"}, {7, "en el banquillo"}, {3, "en el banquillo"},
                     {2, "en la tribuna"}, {-4, "en la tribuna"}};
-    for (const auto& s : statuses) EXPECT_EQ(quindaro::LineupStatus(s.rating), s.status) << s.rating;
+    for (const auto& s : statuses) EXPECT_EQ(quindaro::KeptWordOf(quindaro::LineupStatus(s.rating)), std::string(s.status)) << s.rating;
 }
 
 TEST(WeekPreparation, PreparesTheMatchScreen)

@@ -11,6 +11,7 @@
 #include "season/title_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+#include "support/match_words.h"
 
 using week_testing::Career;
 
@@ -28,7 +29,7 @@ void SetTie(Career& t, const char* own, const char* other)
     m.Label2[3].setCaption("Real Almadrén");
     m.tb.setCaption(own);
     m.ta.setCaption(other);
-    m.aufg.setCaption("alineado");
+    testing_support::SetLineUp(g, "alineado");
     g.career.match.chances = 3;
     g.career.week.playerGoals = 0;
     g.career.cycle.drawnOpponentIndex = 4;
@@ -88,7 +89,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     SetTie(t, "2", "1");
     t.g.career.week.kind = quindaro::MatchKind::Cup;
     t.g.career.cups.cupRound = 1;
-    t.match().aufg.setCaption("en el banquillo");
+    testing_support::SetLineUp(t.g, "en el banquillo");
     t.g.career.week.playerGoals = 2;
     quindaro::ReportCupMatch(t.g);
     EXPECT_EQ(t.g.erg->spaz.caption(), "Nico no tuvo la oportunidad de jugar.");

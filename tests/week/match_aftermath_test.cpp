@@ -11,6 +11,7 @@
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+#include "support/match_words.h"
 
 using week_testing::Career;
 
@@ -99,7 +100,7 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         auto& g = t.g;
         auto& m = t.match();
         t.g.career.week.matchday = 3;
-        m.aufg.setCaption(c.status);
+        testing_support::SetLineUp(g, c.status);
         testing_support::PlantSkill(g, 5, c.fitness);
         testing_support::PlantSkill(g, 6, 300);
         g.career.life.coachHired = static_cast<std::int16_t>(c.coach);

@@ -12,6 +12,7 @@
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+#include "support/match_words.h"
 
 using quindaro::Health;
 
@@ -38,7 +39,7 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     match.Label2[3].setCaption(otherSide);
     match.tb.setCaption(m.own);
     match.ta.setCaption(m.other);
-    match.aufg.setCaption(m.status);
+    testing_support::SetLineUp(g, m.status);
     g.career.match.chances = static_cast<std::int16_t>(m.chances);
     g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);
     g.career.profile.name = "Nico";
@@ -176,8 +177,8 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico seguirá sancionado durante la próxima semana. ", "",
          "Nico seguirá sancionado durante la próxima semana."},
         {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
-        // Letter case counts: no status sentence, the goals line follows.
-        {{"1", "0", "En la banca", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
+        // A status without a sentence of its own: the goals line follows.
+        {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
          "Nico marcó un gol.", ""},
     };
     for (const Case& c : cases) {
@@ -216,7 +217,7 @@ TEST(MatchReports, ARedCardsWeekTold)
     auto& m = t.match();
     PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
-    m.aufg.setCaption("recién sancionado");
+    testing_support::SetLineUp(g, "recién sancionado");
     g.career.life.health = Health::Suspended;
     g.career.life.weeksOut = 1;
     g.career.cycle.weeksOut = 1;
@@ -243,7 +244,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     PlaySecondLeagueWeek(t);
     const std::string own = m.Label2[2].caption();
     const std::string other = m.Label2[3].caption();
-    m.aufg.setCaption("en el banquillo");
+    testing_support::SetLineUp(g, "en el banquillo");
     t.finishWeek(3, 0);
     EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
     // This week the own side plays away: the home side's goals come first.

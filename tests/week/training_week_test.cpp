@@ -10,6 +10,7 @@
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+#include "support/match_words.h"
 
 using week_testing::Career;
 
@@ -68,7 +69,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         t.playWeek();
         t.finishWeek();
         t.playWeek();
-        t.match().aufg.setCaption("alineado");
+        testing_support::SetLineUp(t.g, "alineado");
         t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
         quindaro::Training(g).bonusPoints = 3;
