@@ -59,6 +59,7 @@ void DiscardCareerScreens(Game& g)
     // Saved games hold no tournament: the screens start without one.
     g.career.nationalTournament = TournamentState{};
     g.career.interCup = TournamentState{};
+    g.career.league.winterBreak = true;  // as the fresh break screen stands
 }
 
 // Each screen the load writes into runs its own initialisation now, so

@@ -97,7 +97,7 @@ void ApplyBreakTraining(Game& g)
 
 bool ResumeAfterWinterBreak(Game& g)
 {
-    if (g.saison->Command1.caption() != kStartSecondHalf) return false;
+    if (!g.career.league.winterBreak) return false;
     g.erg->show();
     return true;
 }

@@ -14,7 +14,7 @@ namespace quindaro {
 
 class Game;
 
-// The winter break's button, which the rules read to resume the season.
+// The winter break's button.
 inline constexpr const char* kStartSecondHalf = "Empezar la segunda vuelta";
 
 class SeasonBreakScreen : public platform::Form {

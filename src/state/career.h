@@ -397,6 +397,15 @@ struct MatchSheetState {
     LineUpStatus lineUp = LineUpStatus::NotYet;
 };
 
+// The league the career plays in: what the set-up chose, the clubs, the
+// table and the cup draws, and the season's break.
+struct LeagueState {
+    // The running break is the winter's: its button starts the second
+    // half; otherwise it is the season's end. A fresh break screen (a new
+    // career, a loaded game) stands at the winter's.
+    bool winterBreak = true;
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
 // chosen at the set-up, the match screen's header and score,
@@ -420,6 +429,7 @@ struct Career {
     TournamentState nationalTournament, interCup;
     CareerScoreState score;
     MatchSheetState sheet;
+    LeagueState league;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -258,6 +258,7 @@ void EndSeason(Game& g, bool smallLeague)
     ShowSeasonEndTables(g);
     screen.show();
     screen.Label2[4].setCaption("Fin de la temporada");
+    g.career.league.winterBreak = false;
     screen.Command1.setCaption("Empezar la nueva temporada");
     screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
     screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ");
@@ -295,6 +296,7 @@ void StartWinterBreak(Game& g)
         auto& screen = *g.saison;
         screen.Label2[4].setCaption("Parón de invierno");
         screen.show();
+        g.career.league.winterBreak = true;
         screen.Command1.setCaption(kStartSecondHalf);
         screen.ueber.setCaption("El campeón de invierno es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
         const std::string scorer = RowOrEmpty(g.career.record.rankedNames, 0) + " lidera la clasificación de goleadores. ";

@@ -27,6 +27,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
         g.erg->show();
         auto& screen = *g.saison;
         screen.Label2[4].setCaption("Fin de la temporada");
+        g.career.league.winterBreak = false;
         screen.Command1.setCaption("Empezar la nueva temporada");
         quindaro::ShowSeasonEndTables(g);
         screen.show();

@@ -179,13 +179,14 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_EQ(g.titel->ttor.caption(), "");
 }
 
-// Only the exact winter caption is the winter break.
-TEST(BreakTraining, AnyOtherCaptionRunsTheSeasonEnd)
+// The break's kind decides, not what its button reads: a season end whose
+// button shows the winter's words still closes the season.
+TEST(BreakTraining, TheSeasonEndRunsWhateverItsButtonReads)
 {
     BreakRig t;
     auto& g = t.g;
-    OpenBreak(g, true);
-    g.saison->Command1.setCaption("Empezar la segunda vuelta ");
+    OpenBreak(g, false);
+    g.saison->Command1.setCaption(season_testing::kWinterCaption);
     season_testing::PushSeasonEndDraws(t.rig);
     t.press();
     EXPECT_EQ(std::to_string(g.career.record.season), "2");

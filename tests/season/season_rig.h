@@ -28,6 +28,7 @@ inline void OpenBreak(quindaro::Game& g, bool winter)
     g.erg->show();
     auto& screen = *g.saison;
     screen.Label2[4].setCaption(winter ? "Parón de invierno" : "Fin de la temporada");
+    g.career.league.winterBreak = winter;
     screen.Command1.setCaption(winter ? kWinterCaption : kSeasonEndCaption);
     screen.show();
 }
