@@ -59,6 +59,8 @@ void DiscardCareerScreens(Game& g)
     // Saved games hold no tournament: the screens start without one.
     g.career.nationalTournament = TournamentState{};
     g.career.interCup = TournamentState{};
+    // Nor the season's titles: the title screen starts without them.
+    g.career.titles = SeasonTitlesState{};
 }
 
 // Each screen the load writes into runs its own initialisation now, so

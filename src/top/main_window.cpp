@@ -139,6 +139,7 @@ void MainWindow::Label9_Click()
     g_.career.life = PrivateLifeState{};
     ForgetNationalTeamScreen(g_.career.nationalTeam);
     g_.career.nationalTournament = TournamentState{};
+    g_.career.titles = SeasonTitlesState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

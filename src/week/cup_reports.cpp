@@ -15,7 +15,6 @@
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
-#include "season/title_screen.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 
@@ -146,7 +145,7 @@ void ReportCupMatch(Game& g, bool onPenalties)
     } else {
         // A level score counts as a tie lost.
         g.career.runs.cup = CupRun::Out;
-        if (g.career.cups.cupRound == kCupFinal) g.titel->tpo.setCaption(opponent);
+        if (g.career.cups.cupRound == kCupFinal) g.career.titles.cupWinner = opponent;
     }
     WriteSharedPlayerLines(g);
 }
@@ -173,8 +172,8 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     RowAt(g.career.runs.europeanRivals, g.career.cups.europeanTies, "intgegner") = opponent;
     g.career.cups.europeanTies = static_cast<std::int16_t>(g.career.cups.europeanTies + 1);
     if (final && d <= -1) {
-        auto& winner = g.career.runs.european == EuropeanRun::ChampionsLeague ? g.titel->tch : g.titel->tue;
-        winner.setCaption(opponent);
+        auto& titles = g.career.titles;
+        (g.career.runs.european == EuropeanRun::ChampionsLeague ? titles.championsLeague : titles.uefaCup) = opponent;
     }
     WriteSharedPlayerLines(g);
 }
