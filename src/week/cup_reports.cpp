@@ -11,7 +11,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -74,7 +73,6 @@ long long GoalDifference(Game& g) { return floorOf(g.Form2->tb) - floorOf(g.Form
 
 void AddGroupPoints(Game& g, int points)
 {
-    g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + points);
     g.career.runs.championsPoints += points;
 }
 
@@ -96,7 +94,7 @@ void BookGroupLeg(Game& g)
 // After the third group tie: through with nine points or more.
 void JudgeGroup(Game& g)
 {
-    const int points = g.HZ->champpunkt;
+    const int points = g.career.runs.championsPoints;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
                     "Sumas " + platform::counted(points, platform::nouns::kPoint) +
@@ -109,7 +107,6 @@ void JudgeGroup(Game& g)
                     words::kChampionsLeague, 6);
         g.career.runs.european = EuropeanRun::NotQualified;
     }
-    g.HZ->champpunkt = 0;
 }
 
 }  // namespace

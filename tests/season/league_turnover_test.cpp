@@ -236,7 +236,6 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     auto& g = rig.g();
     g.career.nationalTeam.qualifierPoints = 7;
     for (int k = 0; k <= 2; ++k) g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)] = false;
-    g.HZ->champpunkt = 9;
     g.career.runs.championsPoints = 9;
     g.career.runs.cup = quindaro::CupRun::Out;
 
@@ -244,7 +243,6 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
 
     EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), "0");
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
-    EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_EQ(g.career.runs.championsPoints, 0);
     EXPECT_EQ(g.career.runs.cup, quindaro::CupRun::StillIn);
 }

@@ -231,11 +231,9 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         auto& m = t.match();
         g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         g.career.runs.championsPoints = 0;
-        g.HZ->champpunkt = 0;
         t.g.career.cups.europeanTies = 0;
         for (int tie = 1; tie <= 3; ++tie) {
             const Leg& leg = c.ties[tie - 1];
-            g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + leg.firstLegPoints);
             g.career.runs.championsPoints += leg.firstLegPoints;
             SetTie(t, leg.own, leg.other);
             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
@@ -250,7 +248,6 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         EXPECT_EQ(t.rig.messages[0].title, "Liga de Campeones");
         EXPECT_EQ(t.rig.messages[0].text, c.message);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(g.HZ->champpunkt, 0);
         EXPECT_EQ(g.career.runs.championsPoints, c.points);
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.through ? "Liga de Campeones" : "No clasificado");
         EXPECT_EQ(t.g.career.cups.europeanTies, 3);
@@ -272,7 +269,6 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
     m.Label2[1].setCaption("3");
     quindaro::ReportEuropeanMatch(g);
     EXPECT_EQ(g.career.runs.championsPoints, 0);
-    EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_TRUE(t.rig.messages.empty());
 }
 
