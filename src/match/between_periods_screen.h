@@ -25,9 +25,6 @@ class BetweenPeriodsScreen : public platform::Form {
 public:
     explicit BetweenPeriodsScreen(Game& g);
 
-    // Champions-league group points of the club this season.
-    std::int16_t champpunkt = 0;
-
     platform::Label Label5;                          // the phase (phase::k...)
     platform::ControlArray<platform::Label> hb;      // 0 home side, 1 away side
     platform::Label ab, aa;                          // goals of hb(0), of hb(1)

@@ -48,7 +48,6 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         if (val(match.Label2[1].caption()) <= 3) {
             const long long d = match.ScoreDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
-            champpunkt = static_cast<std::int16_t>(champpunkt + points);
             runs.championsPoints += points;
             match.ta.setCaption("0");
             match.tb.setCaption("0");

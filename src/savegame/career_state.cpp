@@ -28,7 +28,6 @@
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
-#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "platform/variant.h"
@@ -43,7 +42,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, Training, FortunePoints, Possessions, Jewels, Money, MatchSheet };
+enum class Rebuild { TablePositions, Flags, Training, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -201,9 +200,6 @@ void Store::rebuild(Rebuild step)
         g.mainWindow().ShowHeader();
         break;
     }
-    case Rebuild::ChampionsPoints:
-        g.HZ->champpunkt = platform::clampTo<std::int16_t>(g.career.runs.championsPoints);
-        break;
     case Rebuild::Training:
         // The spin buttons stand as the same clicks in play leave them.
         ShowTraining(g, SpinRange::Counted);
@@ -380,7 +376,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.flag(s.chpulVisible, runs.championsPointsShown);
     b.flag(s.chpuVisible, runs.championsPointsShown);
     b.number(s.chpu, runs.championsPoints);
-    b.rebuild(Rebuild::ChampionsPoints);
     for (int i = 0; i < SeasonRunsState::kRivals; ++i) {
         b.entry(s.pogegner[static_cast<std::size_t>(i)], runs.cupRivals, i);
         b.entry(s.intgegner[static_cast<std::size_t>(i)], runs.europeanRivals, i);

@@ -60,6 +60,8 @@ void DiscardCareerScreens(Game& g)
     g.career.nationalTournament = TournamentState{};
     g.career.interCup = TournamentState{};
     g.career.league.winterBreak = true;  // as the fresh break screen stands
+    // Nor the season's titles: the title screen starts without them.
+    g.career.titles = SeasonTitlesState{};
 }
 
 // Each screen the load writes into runs its own initialisation now, so

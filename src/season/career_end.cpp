@@ -9,7 +9,6 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -27,10 +26,9 @@ void MarkCareerEnd(Game& g, std::string_view message)
     score.endb.show();
     score.Label10.show();
     for (int i = 0; i <= 9; ++i) score.screenFrame().Image2000[i].setEnabled(false);
-    auto& title = *g.titel;
-    title.Command1.setCaption(kCareerEndCaption);
-    title.Command1.setEnabled(true);
-    title.show();
+    g.career.titles.careerEnded = true;
+    g.career.titles.startOpen = true;
+    OpenTitleScreen(g);
 }
 
 void FinishAfterCareerEnd(Game& g)
@@ -39,8 +37,7 @@ void FinishAfterCareerEnd(Game& g)
     DriftClubStrengths(g);
     // The title screen came up before the exchange: show the player's league
     // with the clubs just promoted and relegated.
-    const int country = LeagueCountryIndex(g.careerChoice().land);
-    if (country >= 0) g.titel->Image1_Click(country);
+    if (LeagueCountryIndex(g.careerChoice().land) >= 0) ShowSeasonTitles(g);
 }
 
 }  // namespace quindaro

@@ -27,7 +27,9 @@ inline constexpr BoardMessage kSecondChanceBox = {
     "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra oportunidad en el "
     "equipo. Tienes todo para volver a triunfar."};
 
-// The title screen's button once the career has ended.
+// The title screen's button: it starts the season, or once the career has
+// ended, ends it (SeasonTitlesState::careerEnded).
+inline constexpr const char* kSeasonStartCaption = "Empezar la temporada";
 inline constexpr const char* kCareerEndCaption = "Terminar";
 
 // The season's goals and games of the four competitions back to "0".

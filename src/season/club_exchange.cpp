@@ -12,7 +12,6 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 
 namespace quindaro {
 
@@ -52,11 +51,9 @@ void swapInCupField(platform::ListBox& cup, int last, int d, const std::string& 
 
 void ExchangeRelegatedClubs(Game& g)
 {
-    auto& title = *g.titel;
-    for (int m = 0; m <= 2; ++m) {
-        title.tauf[m].setCaption(TitleScreen::kNonePromoted);
-        title.tab[m].setCaption(TitleScreen::kNoneRelegated);
-    }
+    auto& title = g.career.titles;
+    title.promoted.fill(kNonePromoted);
+    title.relegated.fill(kNoneRelegated);
     const std::optional<int> offset = RelegationSlots(g.careerChoice().land);
     if (!offset) return;
     auto& store = *g.Form3;
@@ -65,14 +62,14 @@ void ExchangeRelegatedClubs(Game& g)
     for (int i = last - *offset; i <= last; ++i) {
         const int m = i - (last - *offset);
         const std::string relegated = store.tabver.list(i);
-        title.tab[m].setCaption(relegated);
+        title.relegated[static_cast<std::size_t>(m)] = relegated;
         for (int j = 0; j <= last; ++j) {
             if (store.List1.list(j) != relegated) continue;
             const int d = drawPromoted(g, last, m, drawn);
             const std::string promoted = store.pokal.list(d);
             store.List1.setList(j, promoted);
             store.tabver.setList(i, promoted);
-            title.tauf[m].setCaption(promoted);
+            title.promoted[static_cast<std::size_t>(m)] = promoted;
             swapInCupField(store.pokal, last, d, relegated, promoted);
         }
     }

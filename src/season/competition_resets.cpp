@@ -3,7 +3,6 @@
 
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/between_periods_screen.h"
 #include "season/season_turnover.h"
 
 namespace quindaro {
@@ -13,7 +12,6 @@ void ResetCompetitions(Game& g)
     auto& national = g.career.nationalTeam;
     national.qualifierPoints = 0;
     national.contactsOpen.fill(true);
-    g.HZ->champpunkt = 0;
     g.career.runs.championsPoints = 0;
     g.career.runs.cup = CupRun::StillIn;
 }

@@ -10,7 +10,6 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 
 namespace quindaro {
 
@@ -44,11 +43,11 @@ bool OutsideEurope(std::string_view land) { return land == "USA" || land == "Arg
 void GrantTitlePlaces(Game& g, const std::string& club)
 {
     auto& runs = g.career.runs;
-    auto& titles = *g.titel;
-    for (const platform::Label* cup : {&titles.tpo, &titles.tue}) {
-        if (cup->caption() == club && runs.european == EuropeanRun::NotQualified) runs.european = EuropeanRun::UefaCup;
+    const auto& titles = g.career.titles;
+    for (const std::string* cup : {&titles.cupWinner, &titles.uefaCup}) {
+        if (*cup == club && runs.european == EuropeanRun::NotQualified) runs.european = EuropeanRun::UefaCup;
     }
-    if (titles.tch.caption() == club && runs.european != EuropeanRun::ChampionsLeague) {
+    if (titles.championsLeague == club && runs.european != EuropeanRun::ChampionsLeague) {
         runs.european = EuropeanRun::ChampionsLeague;
         runs.championsPoints = 0;
     }

@@ -2,6 +2,8 @@
 // club (in a new country if need be) with its European competition, or, when
 // the new club has just gone down, stays where he can play.
 
+#include <algorithm>
+
 #include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
@@ -12,7 +14,6 @@
 #include "season/european_places.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -65,7 +66,7 @@ void leaveEurope(SeasonRunsState& runs)
 void settleNewClubPlaces(Game& g, const std::string& club)
 {
     auto& store = *g.Form3;
-    auto& titles = *g.titel;
+    const auto& titles = g.career.titles;
     auto& runs = g.career.runs;
     runs.european = EuropeanRun::NotQualified;
     if (const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land)) {
@@ -78,9 +79,9 @@ void settleNewClubPlaces(Game& g, const std::string& club)
             }
         }
     }
-    if (titles.tch.caption() == club) enterChampions(runs);
-    if (titles.tue.caption() == club) runs.european = EuropeanRun::UefaCup;
-    if (titles.tpo.caption() == club) runs.european = EuropeanRun::UefaCup;
+    if (titles.championsLeague == club) enterChampions(runs);
+    if (titles.uefaCup == club) runs.european = EuropeanRun::UefaCup;
+    if (titles.cupWinner == club) runs.european = EuropeanRun::UefaCup;
 }
 
 // The player plays for `club` from now on.
@@ -99,11 +100,11 @@ void joinClub(Game& g, const std::string& club)
 // went down in another league; empty when neither went down here.
 std::string promotedInPlaceOf(Game& g, const std::string& club, const std::string& old)
 {
-    auto& titles = *g.titel;
+    const auto& relegated = g.career.titles.relegated;
     auto& move = *g.saison;
     for (const std::string* gone : {&club, &old}) {
-        for (int k = 0; k < 3; ++k) {
-            if (titles.tab[k].caption() == *gone) return move.promotedInPlace[static_cast<std::size_t>(k)];
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (relegated[k] == *gone) return move.promotedInPlace[k];
         }
     }
     return {};
@@ -156,7 +157,7 @@ void ShowPlayerLeagueOutcome(Game& g)
     const std::string& land = g.careerChoice().land;
     const EuropeanPlace* place = EuropeanPlaces(land);
     if (!place) return;
-    g.titel->Image1_Click(place->country);
+    ShowSeasonTitles(g);
     if (OutsideEurope(land)) leaveEurope(g.career.runs);
 }
 
@@ -165,8 +166,8 @@ void SettlePendingMove(Game& g)
     auto& move = *g.saison;
     if (!move.veralt.empty()) {
         const std::string club = move.veralt;
-        bool wentDown = false;
-        for (int k = 0; k < 3; ++k) wentDown = wentDown || g.titel->tab[k].caption() == club;
+        const auto& relegated = g.career.titles.relegated;
+        const bool wentDown = std::ranges::find(relegated, club) != relegated.end();
         // A club that plays in no first division the player could join
         // (gone down abroad, so no league was loaded) is off as well.
         if (wentDown || seasonEntry(g, club) < 0) {

@@ -12,7 +12,6 @@
 #include "season/national_cycle.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "training/skills.h"
 
@@ -81,7 +80,7 @@ void SetupNationalTournament(Game& g)
             return;
         }
     }
-    g.titel->show();
+    OpenTitleScreen(g);
 }
 
 }  // namespace quindaro

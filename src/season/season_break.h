@@ -43,8 +43,9 @@ public:
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none
     std::string offerCountry;  // the league country of the flag clicked for the offer; empty = none
     int offerTierOffset = 0;
-    // The clubs promoted in place of titel.tab(0..2), kept by the season
-    // start for a move that falls through.
+    // The clubs promoted in place of the season's relegated ones
+    // (g.career.titles.relegated), kept by the season start for a move that
+    // falls through.
     std::array<std::string, 3> promotedInPlace{};
 
     // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Ofertas de fichaje"

@@ -8,7 +8,6 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 
 namespace quindaro {
 
@@ -22,9 +21,8 @@ void AdvanceSeasonNumber(Game& g)
     g.career.cups.nextEuropeanMatchday = 0;
     ++g.career.record.season;
     // The title screen's button starts this one season, once.
-    auto& titles = *g.titel;
-    titles.Command1.setEnabled(true);
-    titles.show();
+    g.career.titles.startOpen = true;
+    OpenTitleScreen(g);
 }
 
 }  // namespace quindaro

@@ -24,24 +24,22 @@ namespace quindaro {
 
 namespace {
 
-constexpr const char* kStartCaption = "Empezar la temporada";
-
 // The player of the year sees his award; anyone else, and a career that
 // has ended, the career score page.
 void ShowSeasonAwards(Game& g, bool careerEnded)
 {
-    auto& titles = *g.titel;
-    if (!careerEnded && titles.tfu.caption() == g.career.profile.name) {
+    auto& titles = g.career.titles;
+    if (!careerEnded && titles.playerOfTheYear == g.career.profile.name) {
         auto& awards = *g.Form8;
-        awards.Label5.setCaption(titles.Label2[8].caption());
-        awards.Label1.setCaption(titles.tfu.caption());
-        awards.Label2.setCaption(titles.tme.caption());
-        awards.Label3.setCaption(titles.tpo.caption());
-        titles.tpo.setCaption("");
+        awards.Label5.setCaption(g.titel->Label2[8].caption());
+        awards.Label1.setCaption(titles.playerOfTheYear);
+        awards.Label2.setCaption(titles.champion);
+        awards.Label3.setCaption(titles.cupWinner);
+        titles.cupWinner.clear();
         awards.show();
         return;
     }
-    titles.tpo.setCaption("");
+    titles.cupWinner.clear();
     g.Form6->show();
 }
 
@@ -92,7 +90,7 @@ void ResetSeasonStart(Game& g)
     g.career.cups.nextEuropeanMatchday = 0;
     g.career.runs.championsPoints = 0;
     for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
-    if (g.titel->Command1.caption() == kCareerEndCaption) {
+    if (g.career.titles.careerEnded) {
         // After a career end only the restart link leads on.
         for (int k = 0; k <= 9; ++k) g.Form6->screenFrame().Image2000[k].setEnabled(false);
     }
@@ -103,23 +101,23 @@ void ResetSeasonStart(Game& g)
 
 void FinishSeasonStart(Game& g)
 {
-    auto& titles = *g.titel;
+    auto& titles = g.career.titles;
     g.saison->veralt.clear();
-    titles.Command1.setCaption(kStartCaption);
-    titles.tch.setCaption("");
-    titles.tue.setCaption("");
+    titles.careerEnded = false;
+    titles.championsLeague.clear();
+    titles.uefaCup.clear();
 }
 
 void TitleScreen::Command1_Click()
 {
     Game& g = g_;
     // One season start per season end: the next season end enables it.
-    Command1.setEnabled(false);
-    const bool careerEnded = Command1.caption() == kCareerEndCaption;
+    auto& titles = g.career.titles;
+    titles.startOpen = false;
+    const bool careerEnded = titles.careerEnded;
     ApplySeasonCompetition(g);
     ResetSeasonStart(g);
-    welt.hide();
-    weltu.hide();
+    titles.tournamentShown = false;
     CountSeasonTitles(g);
     TurnOverOtherLeagues(g);
     ApplyAcceptedMove(g);
@@ -127,6 +125,7 @@ void TitleScreen::Command1_Click()
     SettlePendingMove(g);
     FinishSeasonStart(g);
     ShowSeasonAwards(g, careerEnded);
+    ShowTitles();
 }
 
 }  // namespace quindaro

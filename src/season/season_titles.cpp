@@ -12,7 +12,6 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -43,27 +42,27 @@ std::string PlayerOfTheYear(Game& g)
 
 // A European winner: the player's club when it is still in that cup,
 // else the winner of a final it lost, else a club of the pool drawn.
-void EuropeanWinner(Game& g, platform::Label& winner, EuropeanRun run, int firstEntry)
+void EuropeanWinner(Game& g, std::string& winner, EuropeanRun run, int firstEntry)
 {
     if (g.career.runs.european == run) {
-        winner.setCaption(g.career.profile.club);
-    } else if (winner.caption().empty()) {
-        winner.setCaption(g.Form3->int_.list(draw(g, 6, true) + firstEntry));
+        winner = g.career.profile.club;
+    } else if (winner.empty()) {
+        winner = g.Form3->int_.list(draw(g, 6, true) + firstEntry);
     }
 }
 
-void CupWinner(Game& g, platform::Label& winner)
+void CupWinner(Game& g, std::string& winner)
 {
     const std::string& club = g.career.profile.club;
     if (g.career.runs.cup == CupRun::StillIn) {
-        winner.setCaption(club);
+        winner = club;
         return;
     }
-    if (!winner.caption().empty()) return;
+    if (!winner.empty()) return;
     // Never the player's own club: it is out of the cup.
     do {
-        winner.setCaption(g.Form3->pokal.list(draw(g, 16, true)));
-    } while (winner.caption() == club);
+        winner = g.Form3->pokal.list(draw(g, 16, true));
+    } while (winner == club);
 }
 
 }  // namespace
@@ -88,13 +87,13 @@ void ResetSeasonCounters(Game& g)
 
 void DecideSeasonTitles(Game& g)
 {
-    auto& titles = *g.titel;
-    titles.ttor.setCaption(RowAt(g.career.record.rankedNames, 0, "Máximos goleadores"));
-    titles.tfu.setCaption(PlayerOfTheYear(g));
-    titles.tme.setCaption(g.Form3->tabver.list(0));
-    EuropeanWinner(g, titles.tch, EuropeanRun::ChampionsLeague, 0);
-    EuropeanWinner(g, titles.tue, EuropeanRun::UefaCup, 6);
-    CupWinner(g, titles.tpo);
+    auto& titles = g.career.titles;
+    titles.topScorer = RowAt(g.career.record.rankedNames, 0, "Máximos goleadores");
+    titles.playerOfTheYear = PlayerOfTheYear(g);
+    titles.champion = g.Form3->tabver.list(0);
+    EuropeanWinner(g, titles.championsLeague, EuropeanRun::ChampionsLeague, 0);
+    EuropeanWinner(g, titles.uefaCup, EuropeanRun::UefaCup, 6);
+    CupWinner(g, titles.cupWinner);
 }
 
 }  // namespace quindaro

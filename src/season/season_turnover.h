@@ -11,6 +11,15 @@ namespace quindaro {
 
 class Game;
 
+// The promotion and relegation lines that name no club (they carry no mark).
+inline constexpr const char* kNonePromoted = "ningún equipo ascendido";
+inline constexpr const char* kNoneRelegated = "ningún equipo descendido";
+
+// The title screen shows the career's titles (g.career.titles) again; the
+// second also brings it in front.
+void ShowSeasonTitles(Game& g);
+void OpenTitleScreen(Game& g);
+
 // --- the break screen's button ---------------------------------------------
 
 // What the private coach of a break costs, whatever the bank holds.

@@ -10,6 +10,7 @@
 #include "career/league_files.h"
 #include "game/game.h"
 #include "platform/error.h"
+#include "season/season_turnover.h"
 #include "season/title_screen.h"
 
 namespace quindaro {
@@ -97,17 +98,18 @@ double TitleScreen::Draw()
 
 void TitleScreen::ShowOwnLeague()
 {
-    for (int k = 0; k < 3; ++k) {
-        Label1[2 + k].setCaption(tauf[k].caption());
-        Label1[5 + k].setCaption(tab[k].caption());
+    const SeasonTitlesState& titles = g_.career.titles;
+    for (std::size_t k = 0; k < 3; ++k) {
+        Label1[2 + static_cast<int>(k)].setCaption(titles.promoted[k]);
+        Label1[5 + static_cast<int>(k)].setCaption(titles.relegated[k]);
     }
-    Label1[0].setCaption(tme.caption());
-    Label1[1].setCaption(tpo.caption());
+    Label1[0].setCaption(titles.champion);
+    Label1[1].setCaption(titles.cupWinner);
 }
 
 void TitleScreen::Form_Activate()
 {
-    ShowOwnLeague();
+    ShowTitles();
 
     constexpr int kCountries = kLeagueCountryCount;
     std::array<double, kCountries> a{}, b{};

@@ -5,6 +5,8 @@
 #include "frame/framed_screen.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "season/career_end.h"
+#include "season/season_turnover.h"
 
 namespace quindaro {
 
@@ -44,7 +46,7 @@ void TitleScreen::design()
     setPicture(std::string(pic::kTitleBack.file));
     setBackColor(colors::kPaper);
     setKeyPreview(true);
-    layout::button(Command1, 744, 690, 260, 40, "Empezar la temporada");
+    layout::button(Command1, 744, 690, 260, 40, kSeasonStartCaption);
 
     // The player's league and the cups, on the left panel.
     const struct {
@@ -102,6 +104,39 @@ void TitleScreen::design()
         Image1[16 + k].hide();
         Image1[19 + k].hide();
     }
+    ShowTitles();
+}
+
+void TitleScreen::ShowTitles()
+{
+    const SeasonTitlesState& titles = g_.career.titles;
+    tme.setCaption(titles.champion);
+    tpo.setCaption(titles.cupWinner);
+    tch.setCaption(titles.championsLeague);
+    tue.setCaption(titles.uefaCup);
+    tfu.setCaption(titles.playerOfTheYear);
+    ttor.setCaption(titles.topScorer);
+    for (int k = 0; k < 3; ++k) {
+        tauf[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
+        tab[k].setCaption(titles.relegated[static_cast<std::size_t>(k)]);
+    }
+    if (titles.tournamentShown) {
+        weltu.setCaption(titles.tournament);
+        welt.setCaption(titles.tournamentWinner);
+    }
+    weltu.setVisible(titles.tournamentShown);
+    welt.setVisible(titles.tournamentShown);
+    Command1.setCaption(titles.careerEnded ? kCareerEndCaption : kSeasonStartCaption);
+    Command1.setEnabled(titles.startOpen);
+    ShowOwnLeague();
+}
+
+void ShowSeasonTitles(Game& g) { g.titel->ShowTitles(); }
+
+void OpenTitleScreen(Game& g)
+{
+    g.titel->ShowTitles();
+    g.titel->show();
 }
 
 void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }

@@ -20,7 +20,8 @@ public:
     // panel's Label1(2..4) and Label1(5..7))
     platform::ControlArray<platform::Image> Image1;
 
-    // The season's titles of the player's league and the cups.
+    // The season's titles of the player's league and the cups, as the
+    // career holds them (g.career.titles).
     platform::Label tme, tpo, tch, tue, tfu, ttor;
     platform::ControlArray<platform::Label> tauf, tab;  // promoted, relegated (0..2)
     // The national tournament's name and winner, hidden until one ends.
@@ -31,14 +32,13 @@ public:
     // The other leagues' outcome, drawn at each activation: per country (in
     // league-country order) a row of its world-league clubs, 100 = none.
     static constexpr int kNoClub = 100;
-    // The promotion and relegation lines that name no club carry no mark.
-    static constexpr const char* kNonePromoted = "ningún equipo ascendido";
-    static constexpr const char* kNoneRelegated = "ningún equipo descendido";
     std::array<int, 10> championRow{}, cupWinnerRow{};
     std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
     std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
 
     void Command1_Click();
+    // The career's titles, the button and the player's league in the panel.
+    void ShowTitles();
     // Shows country `index`'s outcome in the panel; the player's league
     // shows its own titles. Any other element changes nothing.
     void Image1_Click(int index);

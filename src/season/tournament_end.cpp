@@ -13,7 +13,6 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -30,12 +29,11 @@ void NationalTournamentScreen::CloseNationalTournament()
     g.career.record.games[kNationalColumn] = 0;
     Command1.setCaption("Siguiente partido");
 
-    auto& title = *g.titel;
     TournamentState& tournament = kept();
-    title.welt.setCaption(tournament.winner);
-    title.weltu.setCaption(tournament.name);
-    title.welt.show();
-    title.weltu.show();
+    auto& title = g.career.titles;
+    title.tournamentWinner = tournament.winner;
+    title.tournament = tournament.name;
+    title.tournamentShown = true;
 
     auto& news = *g.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
@@ -76,7 +74,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     match.Label2[1].setCaption("0");
     match.Label2[4].setCaption("-");
     CloseStanding();
-    title.show();
+    OpenTitleScreen(g);
 }
 
 }  // namespace quindaro

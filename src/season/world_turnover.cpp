@@ -40,12 +40,12 @@ void turnOverOther(LeagueRecord& league, const TitleScreen& titles, std::size_t 
     }
 }
 
-void turnOverOwn(LeagueRecord& league, TitleScreen& titles, int last)
+void turnOverOwn(LeagueRecord& league, const SeasonTitlesState& titles, int last)
 {
     last = std::min(last, kWorldEntries - 1);
-    for (int k = 0; k < 3; ++k) {
-        const std::string down = titles.tab[k].caption();
-        const std::string up = titles.tauf[k].caption();
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::string down = titles.relegated[k];
+        const std::string up = titles.promoted[k];
         bool found = false;
         for (int j = 0; j <= last; ++j) {
             auto& name = league.teams[static_cast<std::size_t>(j)];
@@ -73,14 +73,14 @@ void TurnOverOtherLeagues(Game& g)
         if (league.name != land) {
             turnOverOther(league, titles, c);
         } else {
-            turnOverOwn(league, titles, g.ver.lastTeamIndex);
+            turnOverOwn(league, g.career.titles, g.ver.lastTeamIndex);
         }
     }
     // The move at this season start still needs to know who took whose place.
     auto& move = *g.saison;
-    for (int k = 0; k < 3; ++k) {
-        move.promotedInPlace[static_cast<std::size_t>(k)] = titles.tauf[k].caption();
-        titles.tauf[k].setCaption("");
+    for (std::size_t k = 0; k < 3; ++k) {
+        move.promotedInPlace[k] = g.career.titles.promoted[k];
+        g.career.titles.promoted[k].clear();
     }
 }
 

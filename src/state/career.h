@@ -406,11 +406,32 @@ struct LeagueState {
     bool winterBreak = true;
 };
 
+// The season's titles as the title screen shows them: the player's league
+// and the cups, the clubs promoted and relegated, and the summer's national
+// tournament. Saved games do not hold them: a load or a new career starts
+// without any. A title not decided yet is empty.
+struct SeasonTitlesState {
+    std::string champion;         // the league's champion (tme)
+    std::string cupWinner;        // the national cup's winner (tpo)
+    std::string championsLeague;  // the Champions League's winner (tch)
+    std::string uefaCup;          // the UEFA Cup's winner (tue)
+    std::string playerOfTheYear;  // (tfu)
+    std::string topScorer;        // the league's top scorer (ttor)
+    // The clubs promoted and relegated in the player's league (tauf, tab),
+    // or the words for none («ningún equipo ascendido/descendido»).
+    std::array<std::string, 3> promoted, relegated;
+    // The national tournament closed this summer: its name and winner,
+    // shown from its end to the season start (weltu, welt).
+    std::string tournament, tournamentWinner;
+    bool tournamentShown = false;
+    bool startOpen = true;     // the button may start the season: once per season end
+    bool careerEnded = false;  // the button ends the career instead of starting a season
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
-// chosen at the set-up, the match screen's header and score,
-// the tournaments' rows and the
-// season's titles, the week's news and the press, the shares held and
+// chosen at the set-up, the match screen's header and score, the
+// tournaments' rows, the week's news and the press, the shares held and
 // the career score page but its clubs.
 struct Career {
     PlayerState player;
@@ -430,6 +451,7 @@ struct Career {
     CareerScoreState score;
     MatchSheetState sheet;
     LeagueState league;
+    SeasonTitlesState titles;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -11,11 +11,9 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
-#include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
-#include "season/title_screen.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 
@@ -75,7 +73,6 @@ long long GoalDifference(Game& g) { return floorOf(g.Form2->tb) - floorOf(g.Form
 
 void AddGroupPoints(Game& g, int points)
 {
-    g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + points);
     g.career.runs.championsPoints += points;
 }
 
@@ -97,7 +94,7 @@ void BookGroupLeg(Game& g)
 // After the third group tie: through with nine points or more.
 void JudgeGroup(Game& g)
 {
-    const int points = g.HZ->champpunkt;
+    const int points = g.career.runs.championsPoints;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
                     "Sumas " + platform::counted(points, platform::nouns::kPoint) +
@@ -110,7 +107,6 @@ void JudgeGroup(Game& g)
                     words::kChampionsLeague, 6);
         g.career.runs.european = EuropeanRun::NotQualified;
     }
-    g.HZ->champpunkt = 0;
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ void ReportCupMatch(Game& g, bool onPenalties)
     } else {
         // A level score counts as a tie lost.
         g.career.runs.cup = CupRun::Out;
-        if (g.career.cups.cupRound == kCupFinal) g.titel->tpo.setCaption(opponent);
+        if (g.career.cups.cupRound == kCupFinal) g.career.titles.cupWinner = opponent;
     }
     WriteSharedPlayerLines(g);
 }
@@ -173,8 +169,8 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     RowAt(g.career.runs.europeanRivals, g.career.cups.europeanTies, "intgegner") = opponent;
     g.career.cups.europeanTies = static_cast<std::int16_t>(g.career.cups.europeanTies + 1);
     if (final && d <= -1) {
-        auto& winner = g.career.runs.european == EuropeanRun::ChampionsLeague ? g.titel->tch : g.titel->tue;
-        winner.setCaption(opponent);
+        auto& titles = g.career.titles;
+        (g.career.runs.european == EuropeanRun::ChampionsLeague ? titles.championsLeague : titles.uefaCup) = opponent;
     }
     WriteSharedPlayerLines(g);
 }

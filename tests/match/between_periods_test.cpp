@@ -69,7 +69,6 @@ TEST(BetweenPeriods, LooksAsDesigned)
     EXPECT_EQ(hz.Command1.top(), 608);
     EXPECT_EQ(hz.Command1.font().size, 9.75);
     EXPECT_TRUE(hz.Command1.font().bold);
-    EXPECT_EQ(hz.champpunkt, 0);
 }
 
 // A break: the match stands at the end of a period and the screen shows the

@@ -180,14 +180,12 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
         t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         t.g.career.runs.championsPoints = 4;
         t.g.career.runs.championsPointsShown = false;
-        t.hz.champpunkt = 4;
         t.m.Label2[0].setCaption("Liga de Campeones");
         t.m.Label2[1].setCaption(c.round);
         const bool group = c.extraTimeWhenLevel == false;
         t.playLastMinute(c.own, c.opponent);
         t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
-        EXPECT_EQ(t.hz.champpunkt, 4 + c.points) << c.round << " " << c.own;
-        EXPECT_EQ(t.g.career.runs.championsPoints, 4 + c.points) << c.round;
+        EXPECT_EQ(t.g.career.runs.championsPoints, 4 + c.points) << c.round << " " << c.own;
         EXPECT_TRUE(t.g.career.runs.championsPointsShown);
         EXPECT_EQ(t.m.tb.caption(), group ? "0" : c.own) << c.round;
 
@@ -205,7 +203,6 @@ TEST(EuropeanTie, NoGroupPointsOutsideTheChampionsLeague)
     t.g.career.runs.championsPoints = 4;
     t.playLastMinute("3", "0");
     t.playSecondLegFirstHalf(true);
-    EXPECT_EQ(t.hz.champpunkt, 0);
     EXPECT_EQ(t.g.career.runs.championsPoints, 4);
     EXPECT_EQ(t.m.tb.caption(), "3");
 }

@@ -150,12 +150,10 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
 
 void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
 {
-    auto& t = *rig.g().titel;
-    t.show();
-    for (int k = 0; k < 3; ++k) {
-        t.tab[k].setCaption("ningún equipo descendido");
-        t.tauf[k].setCaption("ningún equipo ascendido");
-    }
+    auto& titles = rig.g().career.titles;
+    titles.relegated.fill("ningún equipo descendido");
+    titles.promoted.fill("ningún equipo ascendido");
+    rig.g().titel->show();
     look("no moves");
 }
 

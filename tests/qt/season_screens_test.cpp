@@ -37,18 +37,18 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 
     // The title screen at a season's end, then one country behind its flag.
     host.dispatch([&] {
-        auto& t = *g.titel;
-        t.tme.setCaption(own.teams[2]);
-        t.tpo.setCaption(own.teams[5]);
-        t.tch.setCaption(g.ver.worldLeagues[3].teams[0]);
-        t.tue.setCaption(g.ver.worldLeagues[4].teams[1]);
-        t.tfu.setCaption(player);
-        t.ttor.setCaption(player);
-        for (int k = 0; k < 3; ++k) {
-            t.tauf[k].setCaption(own.teams[static_cast<std::size_t>(18 + k)]);
-            t.tab[k].setCaption(own.teams[static_cast<std::size_t>(15 + k)]);
+        auto& t = g.career.titles;
+        t.champion = own.teams[2];
+        t.cupWinner = own.teams[5];
+        t.championsLeague = g.ver.worldLeagues[3].teams[0];
+        t.uefaCup = g.ver.worldLeagues[4].teams[1];
+        t.playerOfTheYear = player;
+        t.topScorer = player;
+        for (std::size_t k = 0; k < 3; ++k) {
+            t.promoted[k] = own.teams[18 + k];
+            t.relegated[k] = own.teams[15 + k];
         }
-        t.show();
+        g.titel->show();
     });
     shoot("titel");
     auto& titel = g.titel.object();

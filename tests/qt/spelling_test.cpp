@@ -490,7 +490,7 @@ TEST(SpellingTourOf, CountsAtOne)
         auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
         auto& m = t.match();
         t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
-        t.g.HZ->champpunkt = 1;
+        t.g.career.runs.championsPoints = 1;
         t.g.career.cups.europeanTies = 2;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         t.g.career.cups.europeanRound = 3;

@@ -318,7 +318,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(life.Picture2[0].picture(), life.ImageList1.picture(19)); // jewels
     EXPECT_EQ(life.Picture2[1].picture(), life.ImageList1.picture(17)); // no watch
     EXPECT_EQ(g.Form1->Picture1.picture(), g.Form1->ImageList1.picture(2));  // gain 4
-    EXPECT_EQ(g.HZ->champpunkt, 7);
+    EXPECT_EQ(g.career.runs.championsPoints, 7);
     ASSERT_EQ(g.Form3->List5.listCount(), 18);
     EXPECT_EQ(g.Form3->List5.list(0), "1");
     EXPECT_EQ(g.Form3->List5.list(17), "18");

@@ -125,7 +125,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const int relegated = c.country == 6 ? 1 : 3;
     EXPECT_EQ(t.rig.platform.random.remaining(), before - static_cast<std::size_t>(relegated + t.last() + 1));
     bool listed = false;
-    for (int m = 0; m < relegated; ++m) listed = listed || g.titel->tab[m].caption() == club;
+    for (int m = 0; m < relegated; ++m) listed = listed || g.career.titles.relegated[m] == club;
     EXPECT_TRUE(listed);
     EXPECT_NE(g.Form3->tabver.list(c.position), club);
 }
@@ -223,7 +223,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         expectSeasonCounters(g, "0", "0");
         ExpectCareerEnded(g, std::string(quindaro::kBoardEndMessage));
         // The league still turned over.
-        EXPECT_NE(g.titel->tab[0].caption(), "ningún equipo descendido");
+        EXPECT_NE(g.career.titles.relegated[0], "ningún equipo descendido");
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         break;
     }

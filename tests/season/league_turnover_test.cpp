@@ -85,8 +85,8 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
     for (int m = 0; m < 3; ++m) {
         const std::string down = club(relegated[m]);
         const std::string up = lower(promotedEntry[m]);
-        EXPECT_EQ(t.g.titel->tab[m].caption(), down);
-        EXPECT_EQ(t.g.titel->tauf[m].caption(), up);
+        EXPECT_EQ(t.g.career.titles.relegated[m], down);
+        EXPECT_EQ(t.g.career.titles.promoted[m], up);
         EXPECT_EQ(s.tabver.list(15 + m), up);
         EXPECT_EQ(s.List1.list(relegated[m]), up);  // at the relegated club's entry
         EXPECT_EQ(s.pokal.list(promotedEntry[m]), down);
@@ -113,13 +113,13 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         t.rig.platform.random.push({offset(3)});
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(t.g.titel->tab[0].caption(), club(0));
-        EXPECT_EQ(t.g.titel->tauf[0].caption(), lower(13));
+        EXPECT_EQ(t.g.career.titles.relegated[0], club(0));
+        EXPECT_EQ(t.g.career.titles.promoted[0], lower(13));
         EXPECT_EQ(s.tabver.list(9), lower(13));
         EXPECT_EQ(s.tabver.list(8), club(1));
         for (int m = 1; m <= 2; ++m) {
-            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún equipo descendido");
-            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún equipo ascendido");
+            EXPECT_EQ(t.g.career.titles.relegated[m], "ningún equipo descendido");
+            EXPECT_EQ(t.g.career.titles.promoted[m], "ningún equipo ascendido");
         }
     }
     {
@@ -127,8 +127,8 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         SmallLeague t("USA", 9);
         auto& s = *t.g.Form3;
         for (int m = 0; m <= 2; ++m) {
-            t.g.titel->tab[m].setCaption("old");
-            t.g.titel->tauf[m].setCaption("old");
+            t.g.career.titles.relegated[m] = "old";
+            t.g.career.titles.promoted[m] = "old";
         }
         const auto table = t.items(s.tabver), clubs = t.items(s.List1), cup = t.items(s.pokal);
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });  // no draw scripted
@@ -136,8 +136,8 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         EXPECT_EQ(t.items(s.List1), clubs);
         EXPECT_EQ(t.items(s.pokal), cup);
         for (int m = 0; m <= 2; ++m) {
-            EXPECT_EQ(t.g.titel->tab[m].caption(), "ningún equipo descendido");
-            EXPECT_EQ(t.g.titel->tauf[m].caption(), "ningún equipo ascendido");
+            EXPECT_EQ(t.g.career.titles.relegated[m], "ningún equipo descendido");
+            EXPECT_EQ(t.g.career.titles.promoted[m], "ningún equipo ascendido");
         }
     }
 }
@@ -150,11 +150,11 @@ TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
     t.rig.platform.random.push({offset(0), offset(0)});  // places 0 and 2 only
     inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(t.g.titel->tab[1].caption(), "Stranger");
-    EXPECT_EQ(t.g.titel->tauf[1].caption(), "ningún equipo ascendido");
+    EXPECT_EQ(t.g.career.titles.relegated[1], "Stranger");
+    EXPECT_EQ(t.g.career.titles.promoted[1], "ningún equipo ascendido");
     EXPECT_EQ(s.tabver.list(16), "Stranger");
-    EXPECT_EQ(t.g.titel->tauf[0].caption(), lower(18));
-    EXPECT_EQ(t.g.titel->tauf[2].caption(), lower(20));
+    EXPECT_EQ(t.g.career.titles.promoted[0], lower(18));
+    EXPECT_EQ(t.g.career.titles.promoted[2], lower(20));
 }
 
 TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
@@ -236,7 +236,6 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     auto& g = rig.g();
     g.career.nationalTeam.qualifierPoints = 7;
     for (int k = 0; k <= 2; ++k) g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)] = false;
-    g.HZ->champpunkt = 9;
     g.career.runs.championsPoints = 9;
     g.career.runs.cup = quindaro::CupRun::Out;
 
@@ -244,7 +243,6 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
 
     EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), "0");
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
-    EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_EQ(g.career.runs.championsPoints, 0);
     EXPECT_EQ(g.career.runs.cup, quindaro::CupRun::StillIn);
 }

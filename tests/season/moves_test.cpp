@@ -41,10 +41,8 @@ struct Move : ::testing::Test {
                            &t.promotedRow2, &t.promotedRow3}) {
             rows->fill(kNone);
         }
-        for (int k = 0; k < 3; ++k) {
-            t.tab[k].setCaption("ningún equipo descendido");
-            t.tauf[k].setCaption("ningún equipo ascendido");
-        }
+        g.career.titles.relegated.fill("ningún equipo descendido");
+        g.career.titles.promoted.fill("ningún equipo ascendido");
         g.career.runs.european = quindaro::EuropeanRun::NotQualified;
         g.career.record.fans = 9;
         g.career.record.coach = 9;
@@ -85,8 +83,8 @@ struct Move : ::testing::Test {
                 if (list->list(j) == down) list->setList(j, up);
             }
         }
-        g.titel->tab[k].setCaption(down);
-        g.titel->tauf[k].setCaption(up);
+        g.career.titles.relegated[k] = down;
+        g.career.titles.promoted[k] = up;
     }
     // The season start's steps from the titles to the move.
     void startSeason()
@@ -133,7 +131,8 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         const std::string before = game.career.score.clubs;
         game.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;  // the old club's place
         const std::string title = c.title;
-        if (!title.empty()) (title == "tch" ? game.titel->tch : title == "tue" ? game.titel->tue : game.titel->tpo).setCaption(club);
+        auto& titles = game.career.titles;
+        if (!title.empty()) (title == "tch" ? titles.championsLeague : title == "tue" ? titles.uefaCup : titles.cupWinner) = club;
         auto& s = *game.saison;
         s.we[1].setCaption(club);
         s.wechsel.show();
@@ -253,8 +252,8 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     accept();
     relegate(0, club, g.ver.worldLeagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
-    g.titel->tpo.setCaption(own);
-    g.titel->ttor.setCaption(g.career.profile.name);
+    g.career.titles.cupWinner = own;
+    g.career.titles.topScorer = g.career.profile.name;
     g.titel->championRow[5] = 3;
     const std::string dutchChampion = g.ver.worldLeagues[5].teams[3];
     const std::string before = g.career.score.clubs;

@@ -74,10 +74,10 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         t.skillTotal(c.total);
         g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         g.career.runs.cup = quindaro::CupRun::StillIn;
-        g.titel->tue.setCaption("Ganador");
+        g.career.titles.uefaCup = "Ganador";
         if (c.draw >= 0) t.rig.platform.random.push({c.draw});
         quindaro::DecideSeasonTitles(g);
-        EXPECT_EQ(g.titel->tfu.caption(), c.drawnScorer < 0 ? "Nico" : t.scorer(c.drawnScorer));
+        EXPECT_EQ(g.career.titles.playerOfTheYear, c.drawnScorer < 0 ? "Nico" : t.scorer(c.drawnScorer));
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }
@@ -86,7 +86,7 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    auto& titles = *g.titel;
+    auto& titles = g.career.titles;
     t.goals(40);
     t.skillTotal(450);
     g.Form3->tabver.setList(0, "Campeón FC");
@@ -103,16 +103,16 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
         g.career.runs.european = quindaro::EuropeanRunOf(c.wetin);
         g.career.runs.cup = quindaro::CupRunOf(c.wetpo);
         // winners of finals the club lost stay; the club's own win overrides
-        titles.tch.setCaption("Finalista CL");
-        titles.tue.setCaption("Finalista UEFA");
-        titles.tpo.setCaption("Finalista Copa");
+        titles.championsLeague = "Finalista CL";
+        titles.uefaCup = "Finalista UEFA";
+        titles.cupWinner = "Finalista Copa";
         quindaro::DecideSeasonTitles(g);
-        EXPECT_EQ(titles.ttor.caption(), t.scorer(0));
-        EXPECT_EQ(titles.tfu.caption(), "Nico");
-        EXPECT_EQ(titles.tme.caption(), "Campeón FC");
-        EXPECT_EQ(titles.tch.caption(), c.champions ? t.club : "Finalista CL");
-        EXPECT_EQ(titles.tue.caption(), c.uefa ? t.club : "Finalista UEFA");
-        EXPECT_EQ(titles.tpo.caption(), c.cup ? t.club : "Finalista Copa");
+        EXPECT_EQ(titles.topScorer, t.scorer(0));
+        EXPECT_EQ(titles.playerOfTheYear, "Nico");
+        EXPECT_EQ(titles.champion, "Campeón FC");
+        EXPECT_EQ(titles.championsLeague, c.champions ? t.club : "Finalista CL");
+        EXPECT_EQ(titles.uefaCup, c.uefa ? t.club : "Finalista UEFA");
+        EXPECT_EQ(titles.cupWinner, c.cup ? t.club : "Finalista Copa");
     }
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
@@ -141,9 +141,9 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
         quindaro::DecideSeasonTitles(g);
-        EXPECT_EQ(g.titel->tch.caption(), g.Form3->int_.list(c.champions));
-        EXPECT_EQ(g.titel->tue.caption(), g.Form3->int_.list(c.uefa));
-        EXPECT_EQ(g.titel->tpo.caption(), g.Form3->pokal.list(c.cup));
+        EXPECT_EQ(g.career.titles.championsLeague, g.Form3->int_.list(c.champions));
+        EXPECT_EQ(g.career.titles.uefaCup, g.Form3->int_.list(c.uefa));
+        EXPECT_EQ(g.career.titles.cupWinner, g.Form3->pokal.list(c.cup));
         EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 3);
     }
 }
@@ -156,7 +156,7 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     t.skillTotal(450);
     g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
     g.career.runs.cup = quindaro::CupRun::Out;
-    g.titel->tue.setCaption("Ganador");
+    g.career.titles.uefaCup = "Ganador";
     auto& cup = g.Form3->pokal;
     t.clubOutOfCupDraw();
     cup.setList(8, t.club);
@@ -164,7 +164,7 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     // entry 8 and entry 16 are the club: drawn twice, then entry 3
     t.rig.platform.random.push({0.5, 0.99, 0.1875});
     quindaro::DecideSeasonTitles(g);
-    EXPECT_EQ(g.titel->tpo.caption(), cup.list(3));
+    EXPECT_EQ(g.career.titles.cupWinner, cup.list(3));
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
@@ -221,7 +221,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     m.Label2[3].setCaption("Rival");
     g.career.nextMatch.opponent = "Rival";
     g.career.life.health = Health::Suspended;
-    g.titel->Command1.setEnabled(false);  // as the last season start left it
+    g.career.titles.startOpen = false;  // as the last season start left it
     season_testing::OpenBreak(g, false);
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(66);
     quindaro::ShowSeasonEndTables(g);

@@ -104,8 +104,8 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     const std::string club = table.list(16);
     s.we[1].setCaption(club);
     s.wechsel.click();
-    g.titel->tab[1].setCaption(club);
-    g.titel->tauf[1].setCaption(g.ver.worldLeagues[0].teams[18]);
+    g.career.titles.relegated[1] = club;
+    g.career.titles.promoted[1] = g.ver.worldLeagues[0].teams[18];
 
     closeAndStartSeason();
 
@@ -122,8 +122,8 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     // The rest of the season start ran in the same press.
     EXPECT_TRUE(s.veralt.empty());
     EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
-    EXPECT_TRUE(g.titel->tch.caption().empty());
-    EXPECT_TRUE(g.titel->tpo.caption().empty());
+    EXPECT_TRUE(g.career.titles.championsLeague.empty());
+    EXPECT_TRUE(g.career.titles.cupWinner.empty());
     EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
 }
 

@@ -53,7 +53,7 @@ inline void PushLeagueTurnoverDraws(testing_support::GameRig& rig)
 inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
 {
     auto& g = rig.g();
-    auto& titles = *g.titel;
+    const auto& titles = g.career.titles;
     const std::string& club = g.career.profile.club;
     long long goals = 0;
     for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record.goals[k])));
@@ -61,9 +61,9 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
         rig.platform.random.push({scorer / 4.0});
     }
     const quindaro::EuropeanRun european = g.career.runs.european;
-    if (european != quindaro::EuropeanRun::ChampionsLeague && titles.tch.caption().empty()) rig.platform.random.push({0.0});
-    if (european != quindaro::EuropeanRun::UefaCup && titles.tue.caption().empty()) rig.platform.random.push({0.0});
-    if (g.career.runs.cup != quindaro::CupRun::StillIn && titles.tpo.caption().empty()) {
+    if (european != quindaro::EuropeanRun::ChampionsLeague && titles.championsLeague.empty()) rig.platform.random.push({0.0});
+    if (european != quindaro::EuropeanRun::UefaCup && titles.uefaCup.empty()) rig.platform.random.push({0.0});
+    if (g.career.runs.cup != quindaro::CupRun::StillIn && titles.cupWinner.empty()) {
         int k = 0;
         while (g.Form3->pokal.list(k) == club) ++k;
         rig.platform.random.push({k / 16.0});

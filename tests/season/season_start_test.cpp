@@ -64,15 +64,15 @@ struct StartRig {
     {
         rig.startCareer("Nico");
         rig.loadTraining();
-        auto& titles = *g.titel;
-        titles.Command1.setCaption("Empezar la temporada");
-        titles.Command1.setEnabled(true);
-        titles.tfu.setCaption("Otro Goleador");
-        titles.tme.setCaption("Campeón FC");
-        titles.tpo.setCaption("Copa FC");
-        titles.tch.setCaption("Campeón de Europa");
-        titles.tue.setCaption("Ganador UEFA");
-        titles.show();
+        auto& titles = g.career.titles;
+        titles.careerEnded = false;
+        titles.startOpen = true;
+        titles.playerOfTheYear = "Otro Goleador";
+        titles.champion = "Campeón FC";
+        titles.cupWinner = "Copa FC";
+        titles.championsLeague = "Campeón de Europa";
+        titles.uefaCup = "Ganador UEFA";
+        g.titel->show();
     }
     void press() { g.titel->Command1.click(); }
 };
@@ -127,8 +127,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     g.career.runs.championsPoints = 9;
     for (int k = 0; k <= 6; ++k) g.career.runs.europeanRivals[static_cast<std::size_t>(k)] = "Rival europeo";
     for (int k = 0; k <= 5; ++k) g.career.runs.cupRivals[static_cast<std::size_t>(k)] = "Rival de copa";
-    g.titel->welt.show();
-    g.titel->weltu.show();
+    g.career.titles.tournamentShown = true;
 
     t.press();
 
@@ -147,11 +146,11 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_FALSE(g.titel->welt.visible());
     EXPECT_FALSE(g.titel->weltu.visible());
     // the new season's titles are not won yet; last season's stay to read
-    EXPECT_EQ(g.titel->tch.caption(), "");
-    EXPECT_EQ(g.titel->tue.caption(), "");
-    EXPECT_EQ(g.titel->tpo.caption(), "");
-    EXPECT_EQ(g.titel->tme.caption(), "Campeón FC");
-    EXPECT_EQ(g.titel->tfu.caption(), "Otro Goleador");
+    EXPECT_EQ(g.career.titles.championsLeague, "");
+    EXPECT_EQ(g.career.titles.uefaCup, "");
+    EXPECT_EQ(g.career.titles.cupWinner, "");
+    EXPECT_EQ(g.career.titles.champion, "Campeón FC");
+    EXPECT_EQ(g.career.titles.playerOfTheYear, "Otro Goleador");
     for (int k = 0; k <= 9; ++k) EXPECT_TRUE(testing_support::NavIcon(*g.Form6, k).enabled()) << k;
 }
 
@@ -162,7 +161,7 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         StartRig t;
         auto& g = t.g;
         g.saison->veralt = "Club Nuevo";
-        if (playerOfTheYear) g.titel->tfu.setCaption("Nico");
+        if (playerOfTheYear) g.career.titles.playerOfTheYear = "Nico";
         t.press();
         auto& awards = g.Form8.object();
         auto& score = g.Form6.object();
@@ -181,7 +180,7 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         EXPECT_TRUE(g.titel.object().isVisible());
         EXPECT_FALSE(g.titel->Command1.enabled());
         EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
-        EXPECT_EQ(g.titel->tpo.caption(), "");
+        EXPECT_EQ(g.career.titles.cupWinner, "");
         EXPECT_EQ(g.saison->veralt, "");
     }
 }
@@ -206,8 +205,8 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
 {
     StartRig t;
     auto& g = t.g;
-    g.titel->Command1.setCaption("Terminar");
-    g.titel->tfu.setCaption("Nico");
+    g.career.titles.careerEnded = true;
+    g.career.titles.playerOfTheYear = "Nico";
     g.career.record.season = 5;  // not advanced by the ending season
     g.ver.americanNation = 0;
     t.press();
@@ -215,7 +214,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     EXPECT_FALSE(g.Form8.object().isVisible());
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(*g.Form6, k).enabled()) << k;
     EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
-    EXPECT_EQ(g.titel->tpo.caption(), "");
+    EXPECT_EQ(g.career.titles.cupWinner, "");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
 }
 

@@ -32,9 +32,9 @@ struct TitleTrophies : ::testing::Test {
 TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 {
     auto& score = *g.Form6;
-    g.titel->ttor.setCaption(player);
-    g.titel->tfu.setCaption(player);
-    g.titel->tme.setCaption("FC Otro");
+    g.career.titles.topScorer = player;
+    g.career.titles.playerOfTheYear = player;
+    g.career.titles.champion = "FC Otro";
 
     quindaro::CountSeasonTitles(g);
 
@@ -49,24 +49,25 @@ TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 TEST_F(TitleTrophies, EachClubTitleIsBookedWithItsPoints)
 {
     auto& score = *g.Form6;
-    auto& titles = *g.titel;
+    auto& titles = g.career.titles;
     const struct {
-        platform::Label& title;
+        std::string& title;
+        const char* name;
         platform::ControlArray<platform::Label>& pair;
         const char* points;
     } cases[] = {
-        {titles.tme, score.meis, "30"},
-        {titles.tpo, score.pok, "20"},
-        {titles.tue, score.uefa, "25"},
-        {titles.tch, score.champ, "35"},
+        {titles.champion, "champion", score.meis, "30"},
+        {titles.cupWinner, "cupWinner", score.pok, "20"},
+        {titles.uefaCup, "uefaCup", score.uefa, "25"},
+        {titles.championsLeague, "championsLeague", score.champ, "35"},
     };
-    for (const auto& c : cases) c.title.setCaption(club);
+    for (const auto& c : cases) c.title = club;
 
     quindaro::CountSeasonTitles(g);
 
     for (const auto& c : cases) {
-        EXPECT_EQ(c.pair[1].caption(), "1") << c.title.name();
-        EXPECT_EQ(c.pair[0].caption(), c.points) << c.title.name();
+        EXPECT_EQ(c.pair[1].caption(), "1") << c.name;
+        EXPECT_EQ(c.pair[0].caption(), c.points) << c.name;
     }
     EXPECT_EQ(count(score.konig), "0");
 }
@@ -77,10 +78,10 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
     std::string lower = club;
     for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     ASSERT_NE(lower, club);
-    g.titel->ttor.setCaption(player + " ");
-    g.titel->tfu.setCaption(" " + player);
-    g.titel->tme.setCaption(lower);
-    g.titel->tpo.setCaption("");
+    g.career.titles.topScorer = player + " ";
+    g.career.titles.playerOfTheYear = " " + player;
+    g.career.titles.champion = lower;
+    g.career.titles.cupWinner = "";
     g.career.runs.european = quindaro::EuropeanRun::NotQualified;
 
     quindaro::CountSeasonTitles(g);
@@ -118,10 +119,10 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        auto& titles = *game.titel;
+        auto& titles = game.career.titles;
         const std::string own = game.career.profile.club;
         const std::string cup = c.cup;
-        (cup == "tpo" ? titles.tpo : cup == "tue" ? titles.tue : titles.tch).setCaption(own);
+        (cup == "tpo" ? titles.cupWinner : cup == "tue" ? titles.uefaCup : titles.championsLeague) = own;
         game.career.runs.european = quindaro::EuropeanRunOf(c.before);
         game.career.runs.championsPoints = 7;
         game.career.runs.championsPointsShown = true;

@@ -60,11 +60,12 @@ struct Titles {
                 league.teams[row] = league.name + " " + std::to_string(row);
             }
         }
-        t.tme.setCaption("Campeón propio");
-        t.tpo.setCaption("Copa propia");
-        for (int k = 0; k < 3; ++k) {
-            t.tauf[k].setCaption("Sube " + std::to_string(k));
-            t.tab[k].setCaption("Baja " + std::to_string(k));
+        auto& titles = g.career.titles;
+        titles.champion = "Campeón propio";
+        titles.cupWinner = "Copa propia";
+        for (std::size_t k = 0; k < 3; ++k) {
+            titles.promoted[k] = "Sube " + std::to_string(k);
+            titles.relegated[k] = "Baja " + std::to_string(k);
         }
     }
     void push(const std::array<CountryDraws, 10>& c)
@@ -207,8 +208,9 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
     }
     for (int i = 10; i <= 21; ++i) EXPECT_FALSE(w.t.Image1[i].picture().empty()) << i;
     // the player's league: a mark beside each club, none beside a line naming none
-    w.t.tauf[1].setCaption("ningún equipo ascendido");
-    w.t.tab[2].setCaption("ningún equipo descendido");
+    w.g.career.titles.promoted[1] = "ningún equipo ascendido";
+    w.g.career.titles.relegated[2] = "ningún equipo descendido";
+    w.t.ShowTitles();
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(w.t.Image1[10 + k].visible(), k != 1) << k;
         EXPECT_EQ(w.t.Image1[13 + k].visible(), k != 2) << k;

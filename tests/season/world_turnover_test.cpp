@@ -39,10 +39,8 @@ struct WorldTurnover : ::testing::Test {
             rows->fill(kNone);
         }
         t.championRow.fill(0);
-        for (int k = 0; k < 3; ++k) {
-            t.tab[k].setCaption("ningún equipo descendido");
-            t.tauf[k].setCaption("ningún equipo ascendido");
-        }
+        g.career.titles.relegated.fill("ningún equipo descendido");
+        g.career.titles.promoted.fill("ningún equipo ascendido");
     }
     static std::string name(int c, int j) { return std::to_string(c) + "-" + std::to_string(j); }
     std::string team(int c, int j) { return g.ver.worldLeagues[static_cast<std::size_t>(c)].teams[static_cast<std::size_t>(j)]; }
@@ -108,13 +106,10 @@ TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
     t.championRow[0] = 5;
     t.relegatedRow1[0] = 17;
     t.promotedRow1[0] = 18;
-    t.tab[0].setCaption(name(0, 16));
-    t.tauf[0].setCaption(name(0, 21));
-    t.tab[1].setCaption(name(0, 17));
-    t.tauf[1].setCaption(name(0, 25));
-    // A relegated club that is not in the first division writes nothing.
-    t.tab[2].setCaption(name(0, 22));
-    t.tauf[2].setCaption(name(0, 27));
+    auto& titles = g.career.titles;
+    titles.relegated = {name(0, 16), name(0, 17), name(0, 22)};
+    // A relegated club that is not in the first division (the third) writes nothing.
+    titles.promoted = {name(0, 21), name(0, 25), name(0, 27)};
 
     quindaro::TurnOverOtherLeagues(g);
 
@@ -127,8 +122,8 @@ TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
     for (int j = 0; j < 30; ++j) EXPECT_EQ(strength(0, j), 100 - j);
     EXPECT_EQ(team(0, 0), name(0, 0));
     EXPECT_EQ(team(0, 18), name(0, 18));
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(t.tauf[k].caption(), "") << k;
-    EXPECT_EQ(t.tab[0].caption(), name(0, 16));  // the relegated stay listed
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(titles.promoted[k], "") << k;
+    EXPECT_EQ(titles.relegated[0], name(0, 16));  // the relegated stay listed
 }
 
 // The club promoted from the entry right after the first division changes
@@ -138,9 +133,8 @@ TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
 {
     const int last = g.ver.lastTeamIndex;
     ASSERT_EQ(last, 17);
-    auto& t = *g.titel;
-    t.tab[0].setCaption(name(0, last));
-    t.tauf[0].setCaption(name(0, last + 1));
+    g.career.titles.relegated[0] = name(0, last);
+    g.career.titles.promoted[0] = name(0, last + 1);
 
     quindaro::TurnOverOtherLeagues(g);
 

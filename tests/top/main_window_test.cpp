@@ -243,6 +243,8 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_FALSE(g.Form10.object().isLoaded());
         EXPECT_FALSE(g.Form6.object().isLoaded());  // no end message, the bar enabled again
         EXPECT_NE(g.titel->Command1.caption(), quindaro::kCareerEndCaption);
+        EXPECT_FALSE(g.career.titles.careerEnded);
+        EXPECT_TRUE(g.career.titles.startOpen);
         EXPECT_EQ(national.qualification, quindaro::Qualification::Pending);
         EXPECT_EQ(national.qualifierPoints, 0);
         EXPECT_FALSE(national.standing.has_value());

@@ -67,7 +67,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         t.g.career.week.kind = quindaro::MatchKind::Cup;
         t.g.career.cups.cupRound = static_cast<std::int16_t>(c.round);
         t.g.career.cups.cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-        g.titel->tpo.setCaption("");
+        g.career.titles.cupWinner = "";
         g.career.runs.cup = quindaro::CupRun::StillIn;
 
         quindaro::ReportCupMatch(g);
@@ -77,7 +77,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.cupTiesWon, c.won ? c.round : c.round - 1);
         EXPECT_EQ(std::string(quindaro::CupRunWord(g.career.runs.cup)), c.won ? "Sigue en competición" : "Eliminado");
-        EXPECT_EQ(g.titel->tpo.caption(), !c.won && c.round == 6 ? "Real Almadrén" : "");
+        EXPECT_EQ(g.career.titles.cupWinner, !c.won && c.round == 6 ? "Real Almadrén" : "");
         EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
         EXPECT_EQ(g.erg->spaz.caption(), "");
     }
@@ -104,8 +104,8 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         const char* own;
         const char* other;
         const char* headline;
-        const char* champions;  // titel.tch after the report
-        const char* uefa;       // titel.tue
+        const char* champions;  // the Champions League's winner after the report
+        const char* uefa;       // the UEFA Cup's
     } cases[] = {
         {"Copa UEFA", 2, "4", "1", "Victoria contundente de la UD Marisal ante el Real Almadrén por 4-1", "", ""},
         {"Copa UEFA", 2, "3", "1", "Clara victoria de la UD Marisal ante el Real Almadrén por 3-1", "", ""},
@@ -135,8 +135,8 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         m.Label2[1].setCaption(std::to_string(c.tie));
         t.g.career.cups.europeanTies = static_cast<std::int16_t>(c.tie - 1);
         g.career.runs.championsPoints = 9;
-        g.titel->tch.setCaption("");
-        g.titel->tue.setCaption("");
+        g.career.titles.championsLeague = "";
+        g.career.titles.uefaCup = "";
 
         quindaro::ReportEuropeanMatch(g);
 
@@ -144,8 +144,8 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
         EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.europeanTies, c.tie);
-        EXPECT_EQ(g.titel->tch.caption(), c.champions);
-        EXPECT_EQ(g.titel->tue.caption(), c.uefa);
+        EXPECT_EQ(g.career.titles.championsLeague, c.champions);
+        EXPECT_EQ(g.career.titles.uefaCup, c.uefa);
         // Knock-out ties book no group points and give no verdict.
         EXPECT_EQ(g.career.runs.championsPoints, 9);
         EXPECT_TRUE(t.rig.messages.empty());
@@ -232,11 +232,9 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         auto& m = t.match();
         g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         g.career.runs.championsPoints = 0;
-        g.HZ->champpunkt = 0;
         t.g.career.cups.europeanTies = 0;
         for (int tie = 1; tie <= 3; ++tie) {
             const Leg& leg = c.ties[tie - 1];
-            g.HZ->champpunkt = static_cast<std::int16_t>(g.HZ->champpunkt + leg.firstLegPoints);
             g.career.runs.championsPoints += leg.firstLegPoints;
             SetTie(t, leg.own, leg.other);
             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
@@ -251,7 +249,6 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         EXPECT_EQ(t.rig.messages[0].title, "Liga de Campeones");
         EXPECT_EQ(t.rig.messages[0].text, c.message);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(g.HZ->champpunkt, 0);
         EXPECT_EQ(g.career.runs.championsPoints, c.points);
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.through ? "Liga de Campeones" : "No clasificado");
         EXPECT_EQ(t.g.career.cups.europeanTies, 3);
@@ -273,7 +270,6 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
     m.Label2[1].setCaption("3");
     quindaro::ReportEuropeanMatch(g);
     EXPECT_EQ(g.career.runs.championsPoints, 0);
-    EXPECT_EQ(g.HZ->champpunkt, 0);
     EXPECT_TRUE(t.rig.messages.empty());
 }
 
