@@ -67,7 +67,7 @@ void TitleScreen::design()
         layout::text(t.value, 40, y + 22, 440, 24, "", 13, colors::kValueRed);
         y += 54;
     }
-    layout::text(Label2[14], 40, 356, 440, 22, "Equipos ascendidos / Equipos descendidos", 11, colors::kCaption);
+    layout::text(Label2[14], 40, 356, 440, 22, "Ascensos y descensos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 382 + 24 * k;
         layout::text(tauf[k], 56, rowTop, 192, 22, "", 10, colors::kValueRed);
@@ -94,7 +94,7 @@ void TitleScreen::design()
     layout::text(Label1[0], 530, 106, 466, 24, "", 12, colors::kValueRed);
     layout::text(Label2[3], 530, 140, 466, 22, "Campeón de copa", 11, colors::kCaption);
     layout::text(Label1[1], 530, 162, 466, 24, "", 12, colors::kValueRed);
-    layout::text(Label2[5], 530, 194, 466, 22, "Equipos ascendidos / Equipos descendidos", 11, colors::kCaption);
+    layout::text(Label2[5], 530, 194, 466, 22, "Ascensos y descensos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 220 + 24 * k;
         layout::text(Label1[2 + k], 550, rowTop, 206, 22, "", 10, colors::kValueRed);

@@ -81,9 +81,14 @@ void CareerScoreScreen::design()
         const char* text;
         platform::ControlArray<platform::Label>* title;
     } titles[] = {
-        {12, "Campeón del mundo", &wm},   {13, "Campeón de Europa", &euro}, {16, words::kChampionsLeague, &champ},
-        {15, "Copa UEFA", &uefa},         {11, "Campeón de liga", &meis},   {14, "Campeón de copa", &pok},
-        {17, "Máximo goleador", &konig},  {18, "Jugador del año", &fuja},
+        {12, "Campeón del mundo", &wm},
+        {13, "Campeón de Europa", &euro},
+        {16, "Campeón de la Liga de Campeones", &champ},
+        {15, "Campeón de la Copa UEFA", &uefa},
+        {11, "Campeón de liga", &meis},
+        {14, "Campeón de copa", &pok},
+        {17, "Máximo goleador", &konig},
+        {18, "Jugador del año", &fuja},
     };
     int y = 428;
     for (const auto& t : titles) {

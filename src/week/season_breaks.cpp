@@ -35,12 +35,12 @@ namespace {
 constexpr BoardVerdictTexts kWinterVerdict{
     {5, 9, 15, 100},
     "La directiva no está satisfecha con tu rendimiento.",
-    "La directiva no está satisfecha con tu rendimiento y te baja el sueldo: ",
+    "La directiva no está satisfecha con tu rendimiento y te baja el sueldo a ",
     "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.",
-    "La directiva está muy contenta con tu rendimiento. Te sube el sueldo: ",
+    "La directiva está muy contenta con tu rendimiento. Te sube el sueldo a ",
     "La directiva está muy contenta con tu rendimiento.",
-    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo: ",
-    "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo: ",
+    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo a ",
+    "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo a ",
     "La directiva está entusiasmada con tu rendimiento.",
 };
 
@@ -133,7 +133,7 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
     auto change = [&](const char* text, int newLevel) {
         fin.setCaption(text);
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(newLevel);
-        fin.setCaption(fin.caption() + platform::amountText(SalaryAt(newLevel)));
+        fin.setCaption(fin.caption() + platform::amountText(SalaryAt(newLevel)) + " por semana.");
     };
     if (r <= texts.upperBounds[0]) {
         if (level == 0) {

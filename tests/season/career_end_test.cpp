@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Countries, Relegation, ::testing::ValuesIn(kRelegations
 
 // --- the board ---------------------------------------------------------------
 
-constexpr const char* kUnhappyCut = "La directiva no está satisfecha con tu rendimiento y te baja el sueldo: 700";
+constexpr const char* kUnhappyCut = "La directiva no está satisfecha con tu rendimiento y te baja el sueldo a 700 por semana.";
 constexpr const char* kUnhappyAtBottom = "La directiva no está satisfecha con tu rendimiento.";
 constexpr const char* kWeak = "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.";
 

@@ -56,15 +56,18 @@ struct VerdictCase {
     const char* verdict;  // empty: the board says nothing
 };
 
-constexpr const char* kCut = "La directiva no está satisfecha con tu rendimiento y te baja el sueldo: ";
+constexpr const char* kCut = "La directiva no está satisfecha con tu rendimiento y te baja el sueldo a ";
 constexpr const char* kNotSatisfied = "La directiva no está satisfecha con tu rendimiento.";
 constexpr const char* kContent = "La directiva está muy contenta con tu rendimiento.";
 constexpr const char* kRaiseTwo =
-    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo: ";
-constexpr const char* kRaiseToNine = "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo: ";
+    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo a ";
+constexpr const char* kRaiseToNine = "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo a ";
 constexpr const char* kThrilled = "La directiva está entusiasmada con tu rendimiento.";
 
-std::string WithSalary(const char* text, long long salary) { return std::string(text) + platform::amountText(salary); }
+std::string WithSalary(const std::string& text, long long salary)
+{
+    return text + platform::amountText(salary) + " por semana.";
+}
 
 const std::vector<long long> kSalaries = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
 
@@ -86,7 +89,7 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
 TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
 {
     const std::string weak = "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.";
-    const std::string raise = "La directiva está muy contenta con tu rendimiento. Te sube el sueldo: ";
+    const std::string raise = "La directiva está muy contenta con tu rendimiento. Te sube el sueldo a ";
     const VerdictCase cases[] = {
         {5, 3, 2, nullptr},  {6, 3, 3, nullptr},  {9, 3, 3, nullptr},   {10, 3, 4, nullptr},
         {15, 3, 4, nullptr}, {16, 3, 5, nullptr}, {100, 3, 5, nullptr}, {101, 3, 3, ""},
@@ -97,15 +100,15 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
         std::string expected;
         if (c.verdict == nullptr) {
-            const std::string salary = platform::amountText(kSalaries[static_cast<std::size_t>(c.levelAfter)]);
+            const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
             if (c.rating <= 5) {
-                expected = kCut + salary;
+                expected = WithSalary(kCut, salary);
             } else if (c.rating <= 9) {
                 expected = weak;
             } else if (c.rating <= 15) {
-                expected = raise + salary;
+                expected = WithSalary(raise, salary);
             } else {
-                expected = (c.levelAfter - c.level == 2 ? kRaiseTwo : kRaiseToNine) + salary;
+                expected = WithSalary(c.levelAfter - c.level == 2 ? kRaiseTwo : kRaiseToNine, salary);
             }
             c.verdict = expected.c_str();
         }
@@ -127,7 +130,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
 TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
 {
     const char* weak = "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.";
-    const char* raise = "La directiva está muy contenta con tu rendimiento. Te sube el sueldo: ";
+    const char* raise = "La directiva está muy contenta con tu rendimiento. Te sube el sueldo a ";
     const std::string cutToZero = WithSalary(kCut, 700);
     const std::string raiseToThree = WithSalary(raise, 1500);
     const std::string raiseToNine = WithSalary(raise, 20000);
