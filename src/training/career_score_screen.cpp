@@ -116,7 +116,7 @@ void CareerScoreScreen::design()
     staver.hide();
     layout::label(clubs, 560, 584, 420, "", 11, false, colors::kInk, 60);
     clubs.setWordWrap(true);
-    layout::label(Label10, 560, 660, 420, "Empezar una nueva carrera", 12, true);
+    layout::label(Label10, 560, 660, 420, "Empezar una nueva partida", 12, true);
     Label10.hide();
 }
 
