@@ -21,7 +21,7 @@ constexpr CoachContact kContacts[3] = {
     {"Llamar al seleccionador",
      {"El seleccionador agradece que quieras jugar con la selección.", +1},
      {"El seleccionador está enfadado porque todo el mundo lo llama.", -1}},
-    {"Plantear exigencias abiertamente / reclamar privilegios",
+    {"Reclamar en público un sitio en la selección",
      {"Al seleccionador le disgusta que uses la prensa para decir esas cosas.", -1},
      {"El seleccionador está contento de que quieras jugar con tu país.", +1}},
     {"Dejar que tu entrenador hable con el seleccionador",

@@ -54,7 +54,7 @@ inline constexpr Notice kDiveSentOff{"Te dejas caer en el área y el árbitro te
                                      "Simulación"};
 inline constexpr Notice kDivePenalty{"Te dejas caer en el área y el árbitro pita penalti.", "Simulación"};
 inline constexpr const char* kSecondYellow =
-    "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
+    "Ves la segunda amarilla y te expulsan. No podrás jugar el siguiente partido.";
 inline constexpr const char* kYellowForProtest = "Te sacan la tarjeta amarilla por protestar.";
 inline constexpr const char* kYellowForFoul = "Te sacan la tarjeta amarilla por cometer una falta.";
 inline constexpr const char* kProtestTitle = "Protesta";

@@ -75,14 +75,15 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
     g.random().randomize();
     const int points = t.kept().points;
     if (points >= 5) {
-        ShowMessage(g, "Has logrado " + platform::counted(points, platform::nouns::kPoint) +
-                           ". Con eso pasas a los octavos de final.",
+        ShowMessage(g,
+                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos y pasas a los octavos de final.",
                     rules.verdictTitle, 6);
         g.career.nationalTeam.goesOn = 1;
     } else {
         ShowMessage(g,
-                    "Solo has logrado " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos. Estás fuera.",
+                    "Solo sumas " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos y quedas eliminado.",
                     rules.verdictTitle, 6);
         g.career.nationalTeam.goesOn = 0;
     }

@@ -57,13 +57,13 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Partido",
      "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu situación y dónde "
      "se juega. El botón «Jugar» pone en marcha el partido, que se sigue en la parte inferior de "
-     "la pantalla. En el menú principal ajustas el «Tiempo de espera después de cada ocasión».",
+     "la pantalla. En «Opciones» ajustas el «Tiempo de espera después de cada ocasión».",
      8},
     {"Ocasión de gol",
      "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
      "de las habilidades que nombra la descripción de la ocasión, del tipo de disparo, de la suerte y "
      "de la fuerza del disparo, que marcas manteniendo pulsado el botón del ratón: lo mejor es la mitad "
-     "de la barra. En el menú principal lo practicas con «Tirar contra la pared».",
+     "de la barra. En «Opciones» lo practicas con «Tirar contra la pared».",
      8},
     {"Fin de la temporada",
      "Entre temporadas llegan las ofertas de fichaje y los cambios de sueldo. En el parón de invierno "

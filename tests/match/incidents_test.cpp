@@ -28,7 +28,7 @@ constexpr const char* kLostBall =
     "Regateas a tres rivales en tu propio campo y luego pierdes el balón. El rival marca; el entrenador y la "
     "afición se enfadan.";
 constexpr const char* kSecondYellow =
-    "Te sacan la tarjeta roja después de dos amarillas. No podrás jugar el siguiente partido.";
+    "Ves la segunda amarilla y te expulsan. No podrás jugar el siguiente partido.";
 constexpr const char* kDiveRed =
     "Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.";
 

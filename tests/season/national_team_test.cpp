@@ -26,7 +26,7 @@ TEST(NationalTeamScreen, DesignState)
     EXPECT_FALSE(national.nagegner.exists(2));
     EXPECT_EQ(national.tel.caption(), "");
     const char* contacts[] = {"Llamar al seleccionador",
-                              "Plantear exigencias abiertamente / reclamar privilegios",
+                              "Reclamar en público un sitio en la selección",
                               "Dejar que tu entrenador hable con el seleccionador"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(national.Command1[i].caption(), contacts[i]);
