@@ -361,6 +361,10 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "{} no fué llamado para el equipo.", Cat(kHole, Status(words::kInTheStand).shared)},
     {News, "{} desafortunadamente está lesionado todavía. ", Cat(kHole, Status(words::kInjured).league)},
     {News, "{} desafortunadamente está lesionado todavía.", Cat(kHole, Status(words::kInjured).shared)},
+    {News, "{} no fue convocado para el equipo. ", Cat(kHole, Status(words::kInTheStand).league)},
+    {News, "{} no fue convocado para el equipo.", Cat(kHole, Status(words::kInTheStand).shared)},
+    {News, "{} desafortunadamente sigue lesionado. ", Cat(kHole, Status(words::kInjured).league)},
+    {News, "{} desafortunadamente sigue lesionado.", Cat(kHole, Status(words::kInjured).shared)},
     // A red card's weeks and a suspension's: one week and none are said
     // otherwise. The league's paper ends them with a blank and may go on
     // with the scorer list; the other papers end them with the stop.
@@ -686,6 +690,10 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(SportNewsTexts(), 15)},
     {News, "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante {}.",
      Around(SportNewsTexts(), 1, kHole)},
+    {News, "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante {}.",
+     Around(SportNewsTexts(), 1, kHole)},
+    {News, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
+     First(SportNewsTexts(), 13)},
 
     // One name for each thing, as the style sheet says: «estado físico»,
     // «vuelta», «Primera División», «selección», «Jornada»; and Spain's

@@ -348,6 +348,23 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional"},
+        // the player's week in a sports paper's words: a squad left out of, an injury
+        {Stored::News, "Nico no fue convocado para el equipo. ", "Nico no entró en la convocatoria. "},
+        {Stored::News, "Nico Alcázar no fue convocado para el equipo.", "Nico Alcázar no entró en la convocatoria."},
+        {Stored::News, "Nico desafortunadamente sigue lesionado. ", "Nico sigue de baja por lesión. "},
+        {Stored::News, "Nico desafortunadamente sigue lesionado.", "Nico sigue de baja por lesión."},
+        {Stored::News, "Nico no fué llamado para el equipo.", "Nico no entró en la convocatoria."},
+        {Stored::News,
+         "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
+         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
+         "siguientes 2 semanas."},
+        {Stored::News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
+         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante 1 "
+         "semana."},
+        {Stored::News, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
+         "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)"},
+        {Stored::News, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).",
+         "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)"},
         // a club whose name holds the words between the holes: the first
         // «y» parts the names, as the older line cannot tell
         {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "El Fe y el Esperanza y Rayo empatan 1-1"},

@@ -152,10 +152,10 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico marcó un gol.", "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
         {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
-        {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
-         "Nico no fue convocado para el equipo."},
-        {{"1", "0", "lesionado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
-         "Nico desafortunadamente sigue lesionado."},
+        {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no entró en la convocatoria. ", "",
+         "Nico no entró en la convocatoria."},
+        {{"1", "0", "lesionado", 0, 0}, "", "Nico sigue de baja por lesión. ", "",
+         "Nico sigue de baja por lesión."},
         {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá sancionado durante las próximas 4 semanas. ", "",
          "Nico seguirá sancionado durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
