@@ -218,6 +218,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     // The news page: the paper's name, the headline of a season start, and
     // the week's private, finance and sports lines that are whole sentences.
     {News, "World Football", kNationalPaper},
+    {News, "Gol - Revista Deportiva", kPaperName},
+    {News, "Gol - Noticias de la Copa", kCupPaperName},
     {News, "La nueva temporada comienza!", kSeasonStartHeadline},
     {News, "tu astucia disminuye.", Second(MarriedEventTexts(), 0)},
     {News, "tu esposa está cada vez más insatisfechar.", Second(MarriedEventTexts(), 1)},

@@ -125,6 +125,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kNationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
          "El seleccionador te considera un jugador medio dentro de la liga nacional."},
         {"clubs18.kvq", 18, kPaper, "World Football", "Fútbol Mundial"},
+        {"clubs10.kvq", 10, kPaper, "Gol - Revista Deportiva", "Diario Gol"},
+        {"clubs20.kvq", 20, kPaper, "Gol - Noticias de la Copa", "Diario Gol — Copa"},
         {"clubs18.kvq", 18, kHeadline, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
         // a headline before clubs took their article and scores their dash
         {"clubs18.kvq", 18, kHeadline, "Gran victoria de Real Almadrén contra UD Marisal por 3 : 0",

@@ -83,7 +83,7 @@ TEST(MatchReports, LeagueHeadlineByScore)
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         t.match().Label2[4].setCaption(c.venue);
         quindaro::ReportLeagueMatch(t.g);
-        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Diario Gol");
         EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
 }
@@ -245,7 +245,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     const std::string other = m.Label2[3].caption();
     m.aufg.setCaption("en el banquillo");
     t.finishWeek(3, 0);
-    EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Gol");
     // This week the own side plays away: the home side's goals come first.
     ASSERT_EQ(m.Label2[4].caption(), "Partido fuera de casa");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +

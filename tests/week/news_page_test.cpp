@@ -25,7 +25,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     const std::string club = g.career.profile.club;
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.erg;
-    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
     EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional");
     EXPECT_EQ(news.spaz.caption(), "");
@@ -123,7 +123,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     g.career.record.season = 2;
     t.playWeek();
     t.finishWeek();
-    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
