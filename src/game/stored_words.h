@@ -33,6 +33,7 @@ inline constexpr const char* kTableHeading = "Clasificación";
 // The competition of the next match (Form3.Label1(6), Form2.Label2(0)):
 // a league match is kept as its matchday, «Jornada» beside its number.
 inline constexpr const char* kLeagueMatch = "Jornada";
+inline constexpr const char* kCupMatch = "Partido de copa";
 inline constexpr const char* kHomeMatch = "Partido en casa";  // and the venue (Form3.Label1(9))
 inline constexpr const char* kAwayMatch = "Partido fuera de casa";
 inline constexpr const char* kChampionsLeague = "Liga de Campeones";

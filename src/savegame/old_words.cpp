@@ -720,6 +720,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {NationalTeam, "Selección nacional B", std::string(NationalStandingNames().at(3))},
     {NationalTeam, "En el equipo nacional", std::string(NationalStandingNames().at(6))},
     {MatchKind, "Partido", words::kLeagueMatch},
+    // The national cup is a common noun, as in «Partidos de copa».
+    {MatchKind, "Partido de Copa", words::kCupMatch},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

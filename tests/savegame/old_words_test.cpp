@@ -160,6 +160,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kTeam, "En el equipo nacional", "En la selección"},
         {"clubs18.kvq", 18, kNextKind, "Partido", "Jornada"},
         {"clubs20.kvq", 20, kHeaderKind, "Partido", "Jornada"},
+        {"clubs18.kvq", 18, kNextKind, "Partido de Copa", "Partido de copa"},
+        {"clubs10.kvq", 10, kHeaderKind, "Partido de Copa", "Partido de copa"},
         {"clubs18.kvq", 18, kPrivateEnd, " ellos piensan que te deberías concentrarte más en tu juego.",
          "y piensan que deberías centrarte más en el fútbol."},
         {"clubs18.kvq", 18, kFinance, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",

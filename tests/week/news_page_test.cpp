@@ -57,7 +57,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         {"twenty clubs, 21: away", 1, 7, "Jornada", "21", 21, "Partido fuera de casa", true},
         {"counter 0", 6, 2, "Jornada", "1", 0, nullptr, false},
         {"no slot carries it", 6, 2, "Jornada", "37", 37, nullptr, true},
-        {"cup match", 6, 2, "Partido de Copa", "5", 5, nullptr, false},
+        {"cup match", 6, 2, "Partido de copa", "5", 5, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
