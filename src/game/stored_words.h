@@ -43,7 +43,7 @@ inline constexpr const char* kInterCup = "Copa Inter";  // and the summer cup's 
 
 // The player's standing in the national team (national.team) before the
 // first judgement, and far from it: the lowest level, or after he resigned.
-inline constexpr const char* kNoYoungTalents = "No hay jóvenes valores";
+inline constexpr const char* kNotYetJudged = "Aún sin valorar";
 inline constexpr const char* kNoNationalTeam = "Sin selección";
 
 // The player's part in the match just played (Form2.aufg).

@@ -163,7 +163,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {PartnerMood, "muy felíz", kPartnerMoods[6].mood},
     {PartnerMood, "absolutamente felíz", kPartnerMoods[7].mood},
 
-    {NationalTeam, "No hay jovenes valores", words::kNoYoungTalents},
+    {NationalTeam, "No hay jovenes valores", words::kNotYetJudged},
+    {NationalTeam, "No hay jóvenes valores", words::kNotYetJudged},
     {NationalTeam, "Ningún equipo Nacional", words::kNoNationalTeam},
     {NationalTeam, "jugador no nacional", std::string(NationalStandingNames().at(2))},
     {NationalTeam, "en las reservas de la selección", std::string(NationalStandingNames().at(5))},

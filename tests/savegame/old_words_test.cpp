@@ -61,7 +61,7 @@ const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
 const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
 const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life.mood)); }};
-const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.standing.value_or(quindaro::words::kNoYoungTalents); }};
+const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.standing.value_or(quindaro::words::kNotYetJudged); }};
 const Place kCompetition{"national competition", 13, Place::P,
                          [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam.competition); }};
 const Place kNationalAnswer{"national coach's answer", 15, Place::P,
@@ -117,6 +117,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kMood, "absolutamente felíz", "absolutamente feliz"},
         {"clubs10.kvq", 10, kMood, "Contento", "contenta"},
         {"clubs18.kvq", 18, kTeam, "jugador no nacional", "Fuera de la selección"},
+        {"clubs10.kvq", 10, kTeam, "No hay jóvenes valores", "Aún sin valorar"},
+        {"clubs20.kvq", 20, kTeam, "No hay jovenes valores", "Aún sin valorar"},
         {"clubs18.kvq", 18, kCompetition, "Copa America", "Copa América"},
         {"clubs18.kvq", 18, kNationalAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
          "El seleccionador no deja que otros entrenadores se metan en su trabajo."},
