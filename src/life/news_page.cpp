@@ -71,7 +71,7 @@ void NewsPage::design()
     Command1.hide();
 }
 
-void NewsPage::erg_Form_Load()
+void NewsPage::ShowSigning()
 {
     const ProfileState& player = g_.career.profile;
     const std::string club[] = {player.club};

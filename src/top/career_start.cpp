@@ -4,6 +4,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
@@ -69,6 +70,7 @@ void StartCareer(Game& g)
     g.career.record.scorerNames.push_back(s.setupPlayerName);
     g.career.record.rankedNames.push_back(s.setupPlayerName);
     player.club = s.setupTeamName;
+    g.erg->ShowSigning();
     g.Form6->staver.setCaption("* " + s.setupTeamName + " * ");
 
     s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());

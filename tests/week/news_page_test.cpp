@@ -12,6 +12,7 @@
 #include "life/news_page.h"
 #include "platform/names.h"
 #include "top/career_setup.h"
+#include "top/main_window.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -34,6 +35,21 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     EXPECT_EQ(news.fin.caption(), "No hay noticias");
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_FALSE(news.Command1.visible());
+}
+
+// A new career after another: the page, opened while no player is set up
+// yet (as a save's reading of it does), still shows the new signing.
+TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
+{
+    testing_support::GameRig rig;
+    auto& g = rig.g();
+    rig.startCareer("Rubén");
+    g.Form10->Label9.click();  // «Nueva partida»
+    auto& news = g.erg.object();
+    news.ensureLoaded();
+    rig.startCareer("Nico");
+    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
+    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional");
 }
 
 // The record of the next match as the page's activation leaves it, by the
