@@ -125,6 +125,9 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} cumplió su suspensión.", Weeks(words::kSuspended, kNone));
     WeekSentence(rows, "{} seguirá suspendido durante la próxima semana.", Weeks(words::kSuspended, kOne));
     WeekSentence(rows, "{} seguirá suspendido durante las próximas {} semanas.", Weeks(words::kSuspended, kMany));
+    WeekSentence(rows, "{} está lesionado. Se recuperará aproximadamente en 1 semana.", Weeks(words::kNewlyInjured, kOne));
+    WeekSentence(rows, "{} está lesionado. Se recuperará aproximadamente en {} semanas.",
+                 Weeks(words::kNewlyInjured, kMany));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por 1 semana.", Weeks(words::kNewlySuspended, kOne));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por {} semanas.",
                  Weeks(words::kNewlySuspended, kMany));

@@ -22,7 +22,7 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
     {words::kSubstituted, " fue sustituido. ", " fue sustituido.", {}, true},
     {words::kInTheStand, " no entró en la convocatoria. ", " no entró en la convocatoria.", {}, false},
     {words::kInjured, " sigue de baja por lesión. ", " sigue de baja por lesión.", {}, false},
-    {words::kNewlyInjured, "", "", {"", "", " está lesionado. Se recuperará aproximadamente en #."}, true},
+    {words::kNewlyInjured, "", "", {"", "", " está lesionado y estará de baja alrededor de #."}, true},
     {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Estará sancionado durante #."},
      true},
     {words::kSuspended, "", "",

@@ -360,6 +360,14 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico desafortunadamente sigue lesionado. ", "Nico sigue de baja por lesión. "},
         {Stored::News, "Nico desafortunadamente sigue lesionado.", "Nico sigue de baja por lesión."},
         {Stored::News, "Nico no fué llamado para el equipo.", "Nico no entró en la convocatoria."},
+        {Stored::News, "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. ",
+         "Nico está lesionado y estará de baja alrededor de 3 semanas. "},
+        {Stored::News,
+         "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
+         "en 3.",
+         "Nico está lesionado y estará de baja alrededor de 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+        {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
+         "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
          "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "

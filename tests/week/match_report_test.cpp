@@ -142,10 +142,10 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
          "Nico firmó una actuación espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. "
+         "Nico está lesionado y estará de baja alrededor de 3 semanas. "
          "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
+         "Nico está lesionado y estará de baja alrededor de 3 semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
          "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas. "
          "En la lista de goleadores, su cuenta sube a 7.",
@@ -160,10 +160,10 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico seguirá sancionado durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico está lesionado. Se recuperará aproximadamente en 1 semana. "
+         "Nico está lesionado y estará de baja alrededor de 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
+         "Nico está lesionado y estará de baja alrededor de 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
