@@ -95,7 +95,7 @@ void NationalTeamScreen::ShowNationalTeam()
     Picture1.setPicture(g_.nationFlag());
     nation.setCaption(n.nation);
     nast.setCaption(numText(n.strength));
-    team.setCaption(n.standing.value_or(words::kNoYoungTalents));
+    team.setCaption(n.standing.value_or(words::kNotYetJudged));
     wmem.setCaption(KeptWordOf(n.competition));
     qual.setCaption(KeptWordOf(n.qualification));
     // The coach's picture goes with his opinion; neutral before he has one.

@@ -31,7 +31,7 @@ namespace {
 
 constexpr KeptWord<NextMatchKind> kKindWords[] = {
     {NextMatchKind::League, words::kLeagueMatch},
-    {NextMatchKind::Cup, "Partido de Copa"},
+    {NextMatchKind::Cup, words::kCupMatch},
     {NextMatchKind::ChampionsLeague, words::kChampionsLeague},
     {NextMatchKind::UefaCup, words::kUefaCup},
     {NextMatchKind::Qualifier, words::kQualifierMatch},

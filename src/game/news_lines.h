@@ -4,6 +4,10 @@
 
 namespace quindaro {
 
+// The paper's masthead over the week's news, and over a cup week's.
+inline constexpr const char* kPaperName = "Diario Gol";
+inline constexpr const char* kCupPaperName = "Diario Gol — Copa";
+
 // The headline of a season's first week and the words after the player's
 // name under it, a signing's headline with the club (platform::filledNames)
 // and the player's name and age under it, and the private

@@ -33,6 +33,7 @@ inline constexpr const char* kTableHeading = "Clasificación";
 // The competition of the next match (Form3.Label1(6), Form2.Label2(0)):
 // a league match is kept as its matchday, «Jornada» beside its number.
 inline constexpr const char* kLeagueMatch = "Jornada";
+inline constexpr const char* kCupMatch = "Partido de copa";
 inline constexpr const char* kHomeMatch = "Partido en casa";  // and the venue (Form3.Label1(9))
 inline constexpr const char* kAwayMatch = "Partido fuera de casa";
 inline constexpr const char* kChampionsLeague = "Liga de Campeones";
@@ -42,7 +43,7 @@ inline constexpr const char* kInterCup = "Copa Inter";  // and the summer cup's 
 
 // The player's standing in the national team (national.team) before the
 // first judgement, and far from it: the lowest level, or after he resigned.
-inline constexpr const char* kNoYoungTalents = "No hay jóvenes valores";
+inline constexpr const char* kNotYetJudged = "Aún sin valorar";
 inline constexpr const char* kNoNationalTeam = "Sin selección";
 
 // The player's part in the match just played (Form2.aufg).

@@ -45,7 +45,7 @@ void NewsPage::design()
         s.setFilled(false);
     });
 
-    textTwips(Label2[0], 945, 2955, 10995, 1095, "Gol - Revista Deportiva", Font{"Verdana", 36, true}, colors::kNewsTitle);
+    textTwips(Label2[0], 945, 2955, 10995, 1095, kPaperName, Font{"Verdana", 36, true}, colors::kNewsTitle);
     Image2.move(11025 / kTw, 3225 / kTw, 480 / kTw, 480 / kTw);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
@@ -71,7 +71,7 @@ void NewsPage::design()
     Command1.hide();
 }
 
-void NewsPage::erg_Form_Load()
+void NewsPage::ShowSigning()
 {
     const ProfileState& player = g_.career.profile;
     const std::string club[] = {player.club};

@@ -23,8 +23,10 @@ public:
     platform::Image Image2;            // the paper's icon beside the title
     platform::ControlArray<platform::Shape> Shape3;  // boxes: finance, sports, private
 
-    // The page's creation: the signing news of a new career.
-    void erg_Form_Load();
+    // The signing news of a career just set up, from the player's profile.
+    // The set-up writes it: the page may have been opened before, with no
+    // player yet (a new career after another).
+    void ShowSigning();
     // Each time the page becomes active: a coming league match gets the
     // club, its venue from the fixture list and its strength; the header
     // is copied.
@@ -34,7 +36,6 @@ public:
 
 protected:
     void design() override;
-    void Form_Load() override { erg_Form_Load(); }
     void Form_Activate() override { erg_Form_Activate(); }
 };
 

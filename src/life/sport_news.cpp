@@ -80,7 +80,8 @@ constexpr const char* kInjured =
 constexpr SportRow kSportNewsTable[] = {
     {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, ")", Effect::LongInjury},
     {1, When::MidSeasonPlayed,
-     "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante ", Insert::FollowingWeeks, ".",
+     "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante ",
+     Insert::FollowingWeeks, ".",
      Effect::Suspension},
     {2, When::SecondDrawOne,
      "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bonificación de entrenamiento +1)",
@@ -113,7 +114,7 @@ constexpr SportRow kSportNewsTable[] = {
     {8, When::Played,
      "Lo has dado todo. Notarás este partido en las piernas durante los próximos días.",
      Insert::None, "", Effect::FitnessDown},
-    {9, When::AgeUpTo22, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
+    {9, When::AgeUpTo22, "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {9, When::AgeFrom26, "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1)", Insert::None,
      "", Effect::TrainingBonus},

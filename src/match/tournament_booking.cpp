@@ -19,7 +19,7 @@ using platform::val;
 namespace {
 constexpr FirstRoundPhrases kFirstRound{
     "{el} vence {al} por {-}",
-    "{el} solo empata con {el} ({-})",
+    "{el} solo empata {-} con {el}",
     "{el} pierde ante {el} por {-}",
 };
 
@@ -54,7 +54,12 @@ void BookFirstRound(TournamentScreen& t, const TournamentRules& rules, long long
                     std::span<const std::string> sides)
 {
     t.kept().points += difference > 0 ? 3 : difference == 0 ? 1 : 0;
-    const char* line = difference > 0 ? kFirstRound.won : difference == 0 ? kFirstRound.drawn : kFirstRound.lost;
+    if (difference == 0) {
+        const std::string scoreFirst[] = {sides[0], sides[2], sides[1]};
+        t.ueber.setCaption(platform::filledNames(kFirstRound.drawn, scoreFirst, rules.sides));
+        return;
+    }
+    const char* line = difference > 0 ? kFirstRound.won : kFirstRound.lost;
     t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
 }
 

@@ -35,10 +35,11 @@ struct TournamentRules {
     const EndPhrases& phrases(MatchEnd end) const;
 };
 
-// The first round's lines, as the knock-out ones.
+// The first round's lines, as the knock-out ones; a draw gives its score
+// before the other side, as Spain's papers do («solo empata 1-1 con»).
 struct FirstRoundPhrases {
     const char* won;
-    const char* drawn;
+    const char* drawn;  // the own side, the score, the other side
     const char* lost;
 };
 const FirstRoundPhrases& TournamentFirstRoundPhrases();

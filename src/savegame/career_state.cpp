@@ -299,7 +299,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Flags);
     b.whole(s.nr, setup.nr);
     b.text(s.nation, nationalTeam.nation, Stored::Nation);
-    b.text(s.team, nationalTeam.standing, words::kNoYoungTalents, Stored::NationalTeam);
+    b.text(s.team, nationalTeam.standing, words::kNotYetJudged, Stored::NationalTeam);
     b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);
     b.word(s.wmem, kCompetitionWords, nationalTeam.competition, Stored::NationalCompetition);
     b.word(s.freund, kNationalMatchWords, nationalTeam.match);

@@ -125,6 +125,9 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} cumplió su suspensión.", Weeks(words::kSuspended, kNone));
     WeekSentence(rows, "{} seguirá suspendido durante la próxima semana.", Weeks(words::kSuspended, kOne));
     WeekSentence(rows, "{} seguirá suspendido durante las próximas {} semanas.", Weeks(words::kSuspended, kMany));
+    WeekSentence(rows, "{} está lesionado. Se recuperará aproximadamente en 1 semana.", Weeks(words::kNewlyInjured, kOne));
+    WeekSentence(rows, "{} está lesionado. Se recuperará aproximadamente en {} semanas.",
+                 Weeks(words::kNewlyInjured, kMany));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por 1 semana.", Weeks(words::kNewlySuspended, kOne));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por {} semanas.",
                  Weeks(words::kNewlySuspended, kMany));
@@ -163,7 +166,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {PartnerMood, "muy felíz", kPartnerMoods[6].mood},
     {PartnerMood, "absolutamente felíz", kPartnerMoods[7].mood},
 
-    {NationalTeam, "No hay jovenes valores", words::kNoYoungTalents},
+    {NationalTeam, "No hay jovenes valores", words::kNotYetJudged},
+    {NationalTeam, "No hay jóvenes valores", words::kNotYetJudged},
     {NationalTeam, "Ningún equipo Nacional", words::kNoNationalTeam},
     {NationalTeam, "jugador no nacional", std::string(NationalStandingNames().at(2))},
     {NationalTeam, "en las reservas de la selección", std::string(NationalStandingNames().at(5))},
@@ -218,6 +222,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     // The news page: the paper's name, the headline of a season start, and
     // the week's private, finance and sports lines that are whole sentences.
     {News, "World Football", kNationalPaper},
+    {News, "Gol - Revista Deportiva", kPaperName},
+    {News, "Gol - Noticias de la Copa", kCupPaperName},
     {News, "La nueva temporada comienza!", kSeasonStartHeadline},
     {News, "tu astucia disminuye.", Second(MarriedEventTexts(), 0)},
     {News, "tu esposa está cada vez más insatisfechar.", Second(MarriedEventTexts(), 1)},
@@ -361,6 +367,10 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "{} no fué llamado para el equipo.", Cat(kHole, Status(words::kInTheStand).shared)},
     {News, "{} desafortunadamente está lesionado todavía. ", Cat(kHole, Status(words::kInjured).league)},
     {News, "{} desafortunadamente está lesionado todavía.", Cat(kHole, Status(words::kInjured).shared)},
+    {News, "{} no fue convocado para el equipo. ", Cat(kHole, Status(words::kInTheStand).league)},
+    {News, "{} no fue convocado para el equipo.", Cat(kHole, Status(words::kInTheStand).shared)},
+    {News, "{} desafortunadamente sigue lesionado. ", Cat(kHole, Status(words::kInjured).league)},
+    {News, "{} desafortunadamente sigue lesionado.", Cat(kHole, Status(words::kInjured).shared)},
     // A red card's weeks and a suspension's: one week and none are said
     // otherwise. The league's paper ends them with a blank and may go on
     // with the scorer list; the other papers end them with the stop.
@@ -686,6 +696,10 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(SportNewsTexts(), 15)},
     {News, "Jugaste muy sucio en el último partido. Tras verlo en la TV, te suspenden durante {}.",
      Around(SportNewsTexts(), 1, kHole)},
+    {News, "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante {}.",
+     Around(SportNewsTexts(), 1, kHole)},
+    {News, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
+     First(SportNewsTexts(), 13)},
 
     // One name for each thing, as the style sheet says: «estado físico»,
     // «vuelta», «Primera División», «selección», «Jornada»; and Spain's
@@ -710,6 +724,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {NationalTeam, "Selección nacional B", std::string(NationalStandingNames().at(3))},
     {NationalTeam, "En el equipo nacional", std::string(NationalStandingNames().at(6))},
     {MatchKind, "Partido", words::kLeagueMatch},
+    // The national cup is a common noun, as in «Partidos de copa».
+    {MatchKind, "Partido de Copa", words::kCupMatch},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

@@ -193,7 +193,7 @@ void InterCupScreen::CloseInterCup()
 
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
-    news.Label2[0].setCaption("Gol - Revista Deportiva");
+    news.Label2[0].setCaption(kPaperName);
     news.spa.setCaption(g_.career.profile.name + kAwaitsTheSeason);
     news.spaz.setCaption("");
 

@@ -5,6 +5,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/news_lines.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 
@@ -86,7 +87,7 @@ void SeasonBreakScreen::design()
     layout::frame(Shape3, 16, 120, 588, 156);
     Shape3.setBorderColor(colors::kPanelEdge);
     Shape3.setBorderWidth(1);
-    layout::text(Label2[0], 30, 126, 500, 26, "Gol - Revista Deportiva", 16, colors::kInk);
+    layout::text(Label2[0], 30, 126, 500, 26, kPaperName, 16, colors::kInk);
     layout::text(ueber, 30, 164, 560, 26, "Termina la primera vuelta", 13, colors::kValueRed);
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer

@@ -37,7 +37,7 @@ void NationalTournamentScreen::CloseNationalTournament()
 
     auto& news = *g.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
-    news.Label2[0].setCaption("Gol - Revista Deportiva");
+    news.Label2[0].setCaption(kPaperName);
     news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
     news.spaz.setCaption("");
 

@@ -4,6 +4,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/news_page.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
@@ -70,6 +71,7 @@ void StartCareer(Game& g)
     g.career.record.rankedNames.push_back(s.setupPlayerName);
     player.club = s.setupTeamName;
     g.career.score.clubs = "* " + s.setupTeamName + " * ";
+    g.erg->ShowSigning();
 
     s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
     s.eschnell = static_cast<std::int16_t>(s.Slider1[0].value());

@@ -127,7 +127,7 @@ void ReportCupMatch(Game& g, bool onPenalties)
 {
     auto& match = *g.Form2;
     auto& news = *g.erg;
-    news.Label2[0].setCaption("Gol - Noticias de la Copa");
+    news.Label2[0].setCaption(kCupPaperName);
     const std::string opponent = match.Label2[3].caption();
     const bool won = GoalDifference(g) >= 1;
     const bool final = g.career.cups.cupRound == kCupFinal;

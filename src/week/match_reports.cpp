@@ -39,7 +39,7 @@ std::span<const ResultHeadline> NationalHeadlines() { return kNationalHeadlines;
 void ReportLeagueMatch(Game& g)
 {
     auto& news = *g.erg;
-    news.Label2[0].setCaption("Gol - Revista Deportiva");
+    news.Label2[0].setCaption(kPaperName);
     news.ueber.setCaption(MatchHeadline(g, kLeagueHeadlines));
     const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::League);
     if (status.found) news.spaz.setCaption(status.text);

@@ -21,9 +21,9 @@ namespace {
 // counted down before the match may have ended with it.
 constexpr std::array<StatusRow, 7> kStatusRows = {{
     {words::kSubstituted, " fue sustituido. ", " fue sustituido.", {}, true},
-    {words::kInTheStand, " no fue convocado para el equipo. ", " no fue convocado para el equipo.", {}, false},
-    {words::kInjured, " desafortunadamente sigue lesionado. ", " desafortunadamente sigue lesionado.", {}, false},
-    {words::kNewlyInjured, "", "", {"", "", " está lesionado. Se recuperará aproximadamente en #."}, true},
+    {words::kInTheStand, " no entró en la convocatoria. ", " no entró en la convocatoria.", {}, false},
+    {words::kInjured, " sigue de baja por lesión. ", " sigue de baja por lesión.", {}, false},
+    {words::kNewlyInjured, "", "", {"", "", " está lesionado y estará de baja alrededor de #."}, true},
     {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Estará sancionado durante #."},
      true},
     {words::kSuspended, "", "",

@@ -98,7 +98,7 @@ void ScheduleCupMatch(Game& g)
     match.Label2[1].setCaption(numText(g.career.cups.cupRound));
     auto& next = g.career.nextMatch;
     next.kind = NextMatchKind::Cup;
-    match.Label2[0].setCaption("Partido de Copa");
+    match.Label2[0].setCaption(words::kCupMatch);
     next.matchday = g.career.cups.cupRound;
 
     const std::string own = next.ownSide;

@@ -134,7 +134,7 @@ void ShowWeeklyNews(Game& g)
     auto& news = *g.erg;
     if (g.career.week.matchday == 0 && g.career.record.season > 1) {
         news.ueber.setCaption(kSeasonStartHeadline);
-        news.Label2[0].setCaption("Gol - Revista Deportiva");
+        news.Label2[0].setCaption(kPaperName);
         news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
         news.spaz.setCaption("");
     }

@@ -166,7 +166,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
     } cases[] = {{"Jornada", "36", "Jornada", "36"},
                  {"Jornada", "0", "", ""},
                  {"Jornada", "libre", "", ""},
-                 {"Partido de Copa", "0", "Partido de Copa", "0"},
+                 {"Partido de copa", "0", "Partido de copa", "0"},
                  {"Liga de Campeones", "3", "Liga de Campeones", "3"},
                  {"Jornada", "1", "Jornada", "1"}};
     for (const auto& c : cases) {

@@ -25,7 +25,8 @@ namespace {
 const std::string kInjured =
     "Después del partido notas que estás lesionado. (De baja: ";
 const std::string kFoul =
-    "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes ";
+    "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
+    "siguientes ";
 const std::string kCold = "Un fuerte resfriado te manda a la cama. (De baja: ";
 const std::string kCards = "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";
 
@@ -155,7 +156,7 @@ TEST(SportNews, TrainingBonus)
         {4, -1, 23,
          "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
-        {9, -1, 22, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)", true},
+        {9, -1, 22, "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)", true},
         {9, -1, 23, "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
         {9, -1, 25, "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
         {9, -1, 26, "El vestuario te reconoce como un líder. (Bonificación de entrenamiento +1)", true},

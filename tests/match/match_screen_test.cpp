@@ -284,7 +284,7 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
     } cases[] = {{"Copa Inter", "2", "Copa Inter", "2"},
                  {"Jornada", "12", "Jornada", "12"},
                  {"Jornada", "0", "", ""},
-                 {"Partido de Copa", "1", "Partido de Copa", "1"},
+                 {"Partido de copa", "1", "Partido de copa", "1"},
                  {"Jornada", "1", "Jornada", "1"}};
     for (const auto& c : cases) {
         title.setCaption(c.kind);

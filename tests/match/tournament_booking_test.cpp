@@ -42,7 +42,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         // national tournament: group, last sixteen (row 3) ... final (row 6)
         {Screen::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria vence a Rival0 por 2-0", "2", "0", 1,
          nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empata con Rival1 (1-1)", "1",
+        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empata 1-1 con Rival1", "1",
          "1", 2, nullptr},
         {Screen::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria vence a Rival1 por 10-9", "10", "9",
          2, nullptr},
@@ -70,6 +70,8 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
          "Patria gana el título en los penaltis ante Rival6", "10", "9", -1, "Patria"},
         // international club cup: first round, quarter-final (row 3), semi-final, final (row 5)
         {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "El Club A pierde ante el Equipo0 por 0-3", "0", "3", 1,
+         nullptr},
+        {Screen::Cup, 2, Path::NinetyMinutes, "2", "2", 0, 0, "El Club A solo empata 2-2 con el Equipo1", "2", "2", 2,
          nullptr},
         {Screen::Cup, 4, Path::NinetyMinutes, "2", "0", 0, 0,
          "El Club A vence al Equipo3 por 2-0 y pasa a la siguiente ronda", "2", "0", 4, nullptr},

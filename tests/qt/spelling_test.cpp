@@ -331,6 +331,10 @@ TEST(SpainWords, FindWholeWordsStemsAndPhrasesAndNameThePlaceAndSpainsWord)
         {"Un equipo de mitad de tabla", {}, {}},
         {"La banca gana", {}, {}},
         {"El seleccionador te sanciona; consulta la clasificación", {}, {}},
+        {"Partido de Copa", {}, {"Partido de Copa"}},
+        {"Partido de copa; Copa Inter", {}, {}},
+        {"Gol - Revista Deportiva", {}, {"revista deportiva"}},
+        {"Diario Gol — Copa", {}, {}},
     };
     auto forms = [](std::span<const spain_words::Rule> rules, const std::string& text) {
         std::vector<std::string> out;

@@ -61,7 +61,7 @@ const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
 const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
 const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life.mood)); }};
-const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.standing.value_or(quindaro::words::kNoYoungTalents); }};
+const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.standing.value_or(quindaro::words::kNotYetJudged); }};
 const Place kCompetition{"national competition", 13, Place::P,
                          [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam.competition); }};
 const Place kNationalAnswer{"national coach's answer", 15, Place::P,
@@ -117,6 +117,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kMood, "absolutamente felíz", "absolutamente feliz"},
         {"clubs10.kvq", 10, kMood, "Contento", "contenta"},
         {"clubs18.kvq", 18, kTeam, "jugador no nacional", "Fuera de la selección"},
+        {"clubs10.kvq", 10, kTeam, "No hay jóvenes valores", "Aún sin valorar"},
+        {"clubs20.kvq", 20, kTeam, "No hay jovenes valores", "Aún sin valorar"},
         {"clubs18.kvq", 18, kCompetition, "Copa America", "Copa América"},
         {"clubs18.kvq", 18, kNationalAnswer, "El entrandor nacional no se deja meter las mano de parte de entrenadores advenedizos.",
          "El seleccionador no deja que otros entrenadores se metan en su trabajo."},
@@ -125,6 +127,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kNationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
          "El seleccionador te considera un jugador medio dentro de la liga nacional."},
         {"clubs18.kvq", 18, kPaper, "World Football", "Fútbol Mundial"},
+        {"clubs10.kvq", 10, kPaper, "Gol - Revista Deportiva", "Diario Gol"},
+        {"clubs20.kvq", 20, kPaper, "Gol - Noticias de la Copa", "Diario Gol — Copa"},
         {"clubs18.kvq", 18, kHeadline, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
         // a headline before clubs took their article and scores their dash
         {"clubs18.kvq", 18, kHeadline, "Gran victoria de Real Almadrén contra UD Marisal por 3 : 0",
@@ -158,6 +162,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kTeam, "En el equipo nacional", "En la selección"},
         {"clubs18.kvq", 18, kNextKind, "Partido", "Jornada"},
         {"clubs20.kvq", 20, kHeaderKind, "Partido", "Jornada"},
+        {"clubs18.kvq", 18, kNextKind, "Partido de Copa", "Partido de copa"},
+        {"clubs10.kvq", 10, kHeaderKind, "Partido de Copa", "Partido de copa"},
         {"clubs18.kvq", 18, kPrivateEnd, " ellos piensan que te deberías concentrarte más en tu juego.",
          "y piensan que deberías centrarte más en el fútbol."},
         {"clubs18.kvq", 18, kFinance, "Un amigo te ayudo con tu delcaración fiscal. Te costó 10.000.",
@@ -348,6 +354,31 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional"},
+        // the player's week in a sports paper's words: a squad left out of, an injury
+        {Stored::News, "Nico no fue convocado para el equipo. ", "Nico no entró en la convocatoria. "},
+        {Stored::News, "Nico Alcázar no fue convocado para el equipo.", "Nico Alcázar no entró en la convocatoria."},
+        {Stored::News, "Nico desafortunadamente sigue lesionado. ", "Nico sigue de baja por lesión. "},
+        {Stored::News, "Nico desafortunadamente sigue lesionado.", "Nico sigue de baja por lesión."},
+        {Stored::News, "Nico no fué llamado para el equipo.", "Nico no entró en la convocatoria."},
+        {Stored::News, "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. ",
+         "Nico está lesionado y estará de baja alrededor de 3 semanas. "},
+        {Stored::News,
+         "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
+         "en 3.",
+         "Nico está lesionado y estará de baja alrededor de 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+        {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
+         "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana."},
+        {Stored::News,
+         "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
+         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
+         "siguientes 2 semanas."},
+        {Stored::News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
+         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante 1 "
+         "semana."},
+        {Stored::News, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
+         "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)"},
+        {Stored::News, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).",
+         "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)"},
         // a club whose name holds the words between the holes: the first
         // «y» parts the names, as the older line cannot tell
         {Stored::News, "Fe y Esperanza y Rayo Termina empatado  1 : 1.", "El Fe y el Esperanza y Rayo empatan 1-1"},

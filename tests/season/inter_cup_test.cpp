@@ -347,7 +347,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     auto& g = t.g;
     auto& news = *g.erg;
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
-    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
     EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");

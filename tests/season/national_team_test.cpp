@@ -18,7 +18,7 @@ TEST(NationalTeamScreen, DesignState)
     auto& national = *rig.g().national;
     EXPECT_EQ(national.qual.caption(), "*");
     EXPECT_EQ(national.nast.caption(), "68");
-    EXPECT_EQ(national.team.caption(), "No hay jóvenes valores");
+    EXPECT_EQ(national.team.caption(), "Aún sin valorar");
     EXPECT_EQ(national.freund.caption(), "");
     EXPECT_EQ(national.punktena.caption(), "0");
     EXPECT_EQ(national.nagegner[0].caption(), "No hay partido esta semana");

@@ -72,7 +72,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
 
         quindaro::ReportCupMatch(g);
 
-        EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Noticias de la Copa");
+        EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Gol — Copa");
         EXPECT_EQ(g.erg->ueber.caption(), c.headline);
         EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.cupTiesWon, c.won ? c.round : c.round - 1);

@@ -84,7 +84,7 @@ TEST(MatchReports, LeagueHeadlineByScore)
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         t.match().Label2[4].setCaption(c.venue);
         quindaro::ReportLeagueMatch(t.g);
-        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Diario Gol");
         EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
 }
@@ -143,28 +143,28 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
          "Nico firmó una actuación espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. "
+         "Nico está lesionado y estará de baja alrededor de 3 semanas. "
          "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico está lesionado. Se recuperará aproximadamente en 3 semanas."},
+         "Nico está lesionado y estará de baja alrededor de 3 semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
          "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas. "
          "En la lista de goleadores, su cuenta sube a 7.",
          "Nico marcó un gol.", "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
         {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
-        {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no fue convocado para el equipo. ", "",
-         "Nico no fue convocado para el equipo."},
-        {{"1", "0", "lesionado", 0, 0}, "", "Nico desafortunadamente sigue lesionado. ", "",
-         "Nico desafortunadamente sigue lesionado."},
+        {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no entró en la convocatoria. ", "",
+         "Nico no entró en la convocatoria."},
+        {{"1", "0", "lesionado", 0, 0}, "", "Nico sigue de baja por lesión. ", "",
+         "Nico sigue de baja por lesión."},
         {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá sancionado durante las próximas 4 semanas. ", "",
          "Nico seguirá sancionado durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico está lesionado. Se recuperará aproximadamente en 1 semana. "
+         "Nico está lesionado y estará de baja alrededor de 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico está lesionado. Se recuperará aproximadamente en 1 semana."},
+         "Nico está lesionado y estará de baja alrededor de 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. "
          "En la lista de goleadores, su cuenta sigue en 7.",
@@ -246,7 +246,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     const std::string other = m.Label2[3].caption();
     testing_support::SetLineUp(g, "en el banquillo");
     t.finishWeek(3, 0);
-    EXPECT_EQ(g.erg->Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Gol");
     // This week the own side plays away: the home side's goals come first.
     ASSERT_EQ(m.Label2[4].caption(), "Partido fuera de casa");
     EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +

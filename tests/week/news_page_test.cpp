@@ -12,6 +12,7 @@
 #include "life/news_page.h"
 #include "platform/names.h"
 #include "top/career_setup.h"
+#include "top/main_window.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -25,7 +26,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     const std::string club = g.career.profile.club;
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.erg;
-    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
     EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional");
     EXPECT_EQ(news.spaz.caption(), "");
@@ -34,6 +35,21 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     EXPECT_EQ(news.fin.caption(), "No hay noticias");
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_FALSE(news.Command1.visible());
+}
+
+// A new career after another: the page, opened while no player is set up
+// yet (as a save's reading of it does), still shows the new signing.
+TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
+{
+    testing_support::GameRig rig;
+    auto& g = rig.g();
+    rig.startCareer("Rubén");
+    g.Form10->Label9.click();  // «Nueva partida»
+    auto& news = g.erg.object();
+    news.ensureLoaded();
+    rig.startCareer("Nico");
+    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
+    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional");
 }
 
 // The record of the next match as the page's activation leaves it, by the
@@ -57,7 +73,7 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         {"twenty clubs, 21: away", 1, 7, "Jornada", "21", 21, "Partido fuera de casa", true},
         {"counter 0", 6, 2, "Jornada", "1", 0, nullptr, false},
         {"no slot carries it", 6, 2, "Jornada", "37", 37, nullptr, true},
-        {"cup match", 6, 2, "Partido de Copa", "5", 5, nullptr, false},
+        {"cup match", 6, 2, "Partido de copa", "5", 5, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +139,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     g.career.record.season = 2;
     t.playWeek();
     t.finishWeek();
-    EXPECT_EQ(news.Label2[0].caption(), "Gol - Revista Deportiva");
+    EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");

@@ -215,7 +215,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
         if (t.g.career.week.kind == quindaro::MatchKind::Cup) {
             cupWeekCounters.push_back(c);
             ++cupWeeks;
-            EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
+            EXPECT_EQ(m.Label2[0].caption(), "Partido de copa");
             EXPECT_EQ(t.g.career.week.matchday, c + 1);
             EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
         } else if (t.g.career.week.kind == quindaro::MatchKind::EuropeanCup) {

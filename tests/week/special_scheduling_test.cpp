@@ -70,7 +70,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(t.g.career.cups.cupRound, static_cast<int>(c.beaten.size()) + 1);
         EXPECT_EQ(m.Label2[1].caption(), round);
         EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), round);
-        EXPECT_EQ(m.Label2[0].caption(), "Partido de Copa");
+        EXPECT_EQ(m.Label2[0].caption(), "Partido de copa");
         EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
         EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::Cup);

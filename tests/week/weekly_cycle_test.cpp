@@ -195,7 +195,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     g.career.nextMatch.kind = quindaro::NextMatchKind::Cup;
     t.playWeek();
     t.g.career.week.kind = quindaro::MatchKind::Cup;
-    m.Label2[0].setCaption("Partido de Copa");
+    m.Label2[0].setCaption("Partido de copa");
     t.finishWeek(2, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
