@@ -91,7 +91,7 @@ constexpr FinanceRow kFinanceNewsTable[] = {
      "familiar.",
      false, "", Amount::Fixed, 10000, -1, 26, false},
     {8, When::MarriedLateSeason,
-     "Tu esposa está celosa de tu fama. Se consuela yéndose de compras: 3.000.", false, "",
+     "Tu esposa está celosa de tu fama. Se consuela yéndose de compras. Te cuesta 3.000.", false, "",
      Amount::Fixed, -3000, -1, 26, true},
     {9, When::SingleBankFrom5000,
      "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han desaparecido. "

@@ -726,6 +726,12 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {MatchKind, "Partido", words::kLeagueMatch},
     // The national cup is a common noun, as in «Partidos de copa».
     {MatchKind, "Partido de Copa", words::kCupMatch},
+    // Spain's words for a bottle of cologne, a dancer's two sentences and
+    // a price said as the other rows say it.
+    {News, "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie",
+     First(SingleEventTexts(), 2)},
+    {News, "Eres un bailarín de discoteca nato, ", First(SingleEventTexts(), 6)},
+    {News, "Tu esposa está celosa de tu fama. Se consuela yéndose de compras: 3.000.", First(FinanceNewsTexts(), 10)},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

@@ -134,7 +134,7 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
          .line = "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000, pero ella está triste por la muerte de su familiar.",
          .bankAfter = "10000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "jealous, season 3", .x = 8, .bank = "0", .married = true, .season = "3",
-         .line = "Tu esposa está celosa de tu fama. Se consuela yéndose de compras: 3.000.",
+         .line = "Tu esposa está celosa de tu fama. Se consuela yéndose de compras. Te cuesta 3.000.",
          .bankAfter = "-3000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "row 8, single", .x = 8, .bank = "0", .line = kNone, .bankAfter = "0"},
         {.name = "night out", .x = 9, .bank = "5000",
