@@ -107,8 +107,9 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
     auto& hz = *g_.HZ;
     hz.Label5.setCaption(phase);
     g_.career.week.wentToPenalties = false;
-    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), tb.caption(), ta.caption(),
-                 Label2[4].caption() == words::kAwayMatch);
+    const MatchSheetState& sheet = g_.career.sheet;
+    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), platform::numText(sheet.ownGoals),
+                 platform::numText(sheet.opponentGoals), Label2[4].caption() == words::kAwayMatch);
     hz.show();
 }
 

@@ -390,11 +390,18 @@ enum class LineUpStatus : std::uint8_t {
 // The sheet of the week's match, as the match screen shows it.
 struct MatchSheetState {
     LineUpStatus lineUp = LineUpStatus::NotYet;
+    // The running match's goals, >= 0: the own side's (saved games keep
+    // them) and the opponent's; a shoot-out adds its penalties.
+    int ownGoals = 0;
+    int opponentGoals = 0;
+    // Own goals minus the opponent's: every step that decides by the score.
+    int goalDifference() const { return ownGoals - opponentGoals; }
+    void clearScore() { ownGoals = opponentGoals = 0; }
 };
 
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
-// chosen at the set-up, the match screen's header and score,
+// chosen at the set-up, the match screen's header,
 // the tournaments' rows and the
 // season's titles, the week's news and the press, the shares held and
 // the career score page.
