@@ -203,7 +203,7 @@ void MatchScreen::design()
     constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
     text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, colors::kCaption);
     text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, colors::kCaption);
-    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "90", 11, true, Align::Center, colors::kCaption);
+    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, ScaleEnd(), 11, true, Align::Center, colors::kCaption);
     // Extra time keeps "-" at the scale's end: no mark is shown there.
     Label2[11].setBlankFor(words::kNoValue);
 
@@ -314,7 +314,10 @@ void MatchScreen::ShowSheet()
     aufg.setCaption(KeptWordOf(sheet.lineUp));
     tb.setCaption(platform::numText(sheet.ownGoals));
     ta.setCaption(platform::numText(sheet.opponentGoals));
+    Label2[11].setCaption(ScaleEnd());
 }
+
+std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }
 
 void MatchScreen::ShowSeasonStart()
 {

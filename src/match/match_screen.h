@@ -98,8 +98,8 @@ public:
     void weiter_Click();    // play goes on after the chance screen
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
-    // The sheet of the week's match (MatchSheetState): the line-up status
-    // and the score.
+    // The sheet of the week's match (MatchSheetState): the line-up status,
+    // the score and the minute scale's end.
     void ShowSheet();
     // The next-week button's caption, from the season's start (CupsState).
     void ShowSeasonStart();
@@ -133,6 +133,8 @@ private:
     // and that the match is over after the final whistle.
     void ShowChanceLine();
     bool chanceInThisMatch_ = false;
+    // The mark at the minute scale's end.
+    std::string ScaleEnd() const;
     // Steps of start_Click.
     void KickOffStep(int& homeBonus);
     // The incident roll of a minute; true when it ended the call (the dive

@@ -89,7 +89,7 @@ void MatchScreen::MarkChance(int homeBonus)
 
 void MatchScreen::DispatchAfterLoop()
 {
-    const bool extraTimeOver = g_.career.match.periodEnd == 30 && Label2[11].caption() == "-";
+    const bool extraTimeOver = g_.career.match.periodEnd == 30 && g_.career.sheet.extraTime;
     if (Image8.widthTwips() == bar::kHalfTime) {
         HalfTimeStep();
     } else if (g_.career.match.periodEnd == 70) {

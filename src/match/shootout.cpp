@@ -74,7 +74,8 @@ void BetweenPeriodsScreen::ApplyShootOut()
         Label3.hide();
         match.Command1.show();
         match.Label2[9].setCaption("45");
-        match.Label2[11].setCaption("90");
+        g_.career.sheet.extraTime = false;
+        match.ShowSheet();
         match.show();
     }
 }

@@ -189,7 +189,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     match.weiter.hide();
     match.cok.hide();
     match.Label2[9].setCaption("45");
-    match.Label2[11].setCaption("90");
+    g.career.sheet.extraTime = false;
+    match.ShowSheet();
     t.show();
     match.cf.setCaption("");
     match.Image8.setWidthTwips(end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch);

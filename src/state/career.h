@@ -397,6 +397,8 @@ struct MatchSheetState {
     // Own goals minus the opponent's: every step that decides by the score.
     int goalDifference() const { return ownGoals - opponentGoals; }
     void clearScore() { ownGoals = opponentGoals = 0; }
+    // Extra time is played: the minute scale ends without its «90».
+    bool extraTime = false;
 };
 
 // The whole career. Still kept by their screens, not yet here: the

@@ -41,7 +41,8 @@ struct Ending : Match {
         g.career.match.kickoffDone = 1;
         g.career.match.nextMinute = 30;
         g.career.match.periodEnd = 30;
-        m.Label2[11].setCaption("-");
+        g.career.sheet.extraTime = true;
+        g.showMatchSheet();
         m.Image8.setWidthTwips(29 * 123);
         quiet(1);
         draws(shootOut);

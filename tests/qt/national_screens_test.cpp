@@ -18,7 +18,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
-#include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"

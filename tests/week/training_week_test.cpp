@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include "match/match_screen.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
