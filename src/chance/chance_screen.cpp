@@ -374,7 +374,7 @@ void ChanceScreen::Substitute()
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
     g_.career.sheet.lineUp = LineUpStatus::Substituted;
-    g_.Form2->ShowLineUp();
+    g_.Form2->ShowSheet();
     for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating -= 1;
 }
 

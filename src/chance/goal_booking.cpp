@@ -20,8 +20,6 @@ using platform::numText;
 namespace {
 constexpr int kGoalSound = 9;
 
-// Adds a whole amount to a caption's whole value.
-void Add(platform::Label& l, long long amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 
 // The counters' row of the running match, whether or not the screen's
 // activation has already turned the club cup's kind into the European one.
@@ -52,7 +50,8 @@ void ChanceScreen::BookPlayerGoal()
     match.toran.setCaption("Tu gol número " + numText(g_.career.week.playerGoals));
     Image13.hide();
     Image2.show();
-    Add(match.tb, 1);
+    ++g_.career.sheet.ownGoals;
+    match.ShowSheet();
     RequestSound(g_, kGoalSound);
 
     auto& score = *g_.Form6;

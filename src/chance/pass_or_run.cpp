@@ -19,8 +19,6 @@ using namespace chance_tables;
 
 namespace {
 constexpr int kTeammateGoalSound = 2;
-
-void AddTo(platform::Label& l, int amount) { l.setCaption(numText(fix(valueOf(l)) + amount)); }
 }  // namespace
 
 
@@ -147,7 +145,8 @@ void ChanceScreen::BookTeammateGoal(const std::string& outcome)
     match.toran.setCaption(outcome);
     Image13.hide();
     Image2.show();
-    AddTo(match.tb, 1);
+    ++g_.career.sheet.ownGoals;
+    match.ShowSheet();
     RequestSound(g_, kTeammateGoalSound);
 }
 

@@ -134,7 +134,8 @@ void BetweenPeriodsScreen::StartExtraTime()
     Whistle();
     auto& match = *g_.Form2;
     g_.career.match.periodEnd = 30;
-    match.Label2[11].setCaption("-");
+    g_.career.sheet.extraTime = true;
+    match.ShowSheet();
     g_.career.match.nextMinute = 1;
     match.show();
     match.start_Click();

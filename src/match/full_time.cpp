@@ -94,8 +94,8 @@ void MatchScreen::FriendlyOrQualifierFullTime()
         BreakForSecondLeg();
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
-        tb.setCaption("0");
-        ta.setCaption("0");
+        g_.career.sheet.clearScore();
+        ShowSheet();
         return;
     }
     BookQualifierPoints();

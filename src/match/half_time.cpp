@@ -34,7 +34,7 @@ constexpr int kDemandingFans = 5;
 void MatchScreen::ComeOn(const char* message)
 {
     g_.career.sheet.lineUp = LineUpStatus::LinedUp;
-    ShowLineUp();
+    ShowSheet();
     if (message != nullptr) g_.HZ->Label1.setCaption(message);
     const auto row = static_cast<std::size_t>(CounterRow(g_.career.week.kind));
     auto& record = g_.career.record;

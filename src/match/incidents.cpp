@@ -51,12 +51,6 @@ constexpr RollRow kRollRows[] = {
     {2940, 2943, Need::LeagueMatch, Incident::Card},
 };
 
-// A count: rounded down, then the step.
-void Step(platform::Label& caption, int step)
-{
-    caption.setCaption(numText(floorInt(val(caption.caption())) + step));
-}
-
 }  // namespace
 
 bool MatchScreen::RollIncident()
@@ -102,7 +96,7 @@ void MatchScreen::Injury()
     RequestSound(g_, 5);
     ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
     g_.career.sheet.lineUp = LineUpStatus::NewlyInjured;
-    ShowLineUp();
+    ShowSheet();
     auto& life = g_.career.life;
     life.health = Health::Injured;
     g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
@@ -120,7 +114,7 @@ void MatchScreen::RedCardForDiving(int x)
         ShowMessage(g_, kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
     g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
-    ShowLineUp();
+    ShowSheet();
     if (g_.career.week.kind != MatchKind::League) return;
     auto& life = g_.career.life;
     life.health = Health::Suspended;
@@ -148,7 +142,10 @@ void MatchScreen::PopularityEvent(int x)
         auto& record = g_.career.record;
         record.coach += row.coach;
         record.fans += row.fans;
-        if (row.opponentScores) Step(ta, 1);
+        if (row.opponentScores) {
+            ++g_.career.sheet.opponentGoals;
+            ShowSheet();
+        }
         return;
     }
 }
@@ -164,7 +161,7 @@ void MatchScreen::Card(int x)
         g_.random().randomize();
         ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
-        ShowLineUp();
+        ShowSheet();
         life.health = Health::Suspended;
         g_.career.cycle.weeksOut = 1;
         life.weeksOut = g_.career.cycle.weeksOut;

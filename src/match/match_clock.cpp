@@ -15,10 +15,6 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-namespace {
-void AddGoal(platform::Label& score) { score.setCaption(numText(floorInt(val(score.caption())) + 1)); }
-}  // namespace
-
 double MatchScreen::Now() const { return g_.clock().monotonic(); }
 
 void MatchScreen::Timer1_Timer()
@@ -94,9 +90,11 @@ void MatchScreen::QuickResolution()
     if (floorInt(random.next() + 0.3) == 1) {
         toran.setCaption("¡Gol!");
         if (opponentChance == 1) {
-            AddGoal(ta);
+            ++g_.career.sheet.opponentGoals;
+            ShowSheet();
         } else {
-            AddGoal(tb);
+            ++g_.career.sheet.ownGoals;
+            ShowSheet();
             RequestSound(g_, 2);
         }
     } else {

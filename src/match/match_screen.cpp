@@ -176,9 +176,9 @@ void MatchScreen::design()
     ShowMatchday(Label2[0], Label2[1]);
     // The clubs in a size that holds the longest name of the ten leagues.
     text(Label2[2], kBoardLeft.name, 92, 328, 40, "-", 17, true, kBoardLeft.align);
-    text(tb, kBoardLeft.goals, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
+    text(tb, kBoardLeft.goals, 88, 56, 50, platform::numText(g_.career.sheet.ownGoals), 28, true, Align::Center, colors::kCaption);
     text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
-    text(ta, kBoardRight.goals, 88, 56, 50, "0", 28, true, Align::Center, colors::kCaption);
+    text(ta, kBoardRight.goals, 88, 56, 50, platform::numText(g_.career.sheet.opponentGoals), 28, true, Align::Center, colors::kCaption);
     text(Label2[3], kBoardRight.name, 92, 328, 40, "-", 17, true, kBoardRight.align);
     text(Label2[5], kBoardLeft.strength, 148, 120, 24, "0", 13, false, kBoardLeft.align);
     text(Label2[6], kBoardRight.strength, 148, 120, 24, "0", 13, false, kBoardRight.align);
@@ -203,7 +203,7 @@ void MatchScreen::design()
     constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
     text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, colors::kCaption);
     text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, colors::kCaption);
-    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "90", 11, true, Align::Center, colors::kCaption);
+    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, ScaleEnd(), 11, true, Align::Center, colors::kCaption);
     // Extra time keeps "-" at the scale's end: no mark is shown there.
     Label2[11].setBlankFor(words::kNoValue);
 
@@ -308,7 +308,16 @@ void MatchScreen::Form_Activate()
     if (Label2[0].caption() == words::kInterCup) g_.career.week.kind = MatchKind::ClubCup;
 }
 
-void MatchScreen::ShowLineUp() { aufg.setCaption(KeptWordOf(g_.career.sheet.lineUp)); }
+void MatchScreen::ShowSheet()
+{
+    const MatchSheetState& sheet = g_.career.sheet;
+    aufg.setCaption(KeptWordOf(sheet.lineUp));
+    tb.setCaption(platform::numText(sheet.ownGoals));
+    ta.setCaption(platform::numText(sheet.opponentGoals));
+    Label2[11].setCaption(ScaleEnd());
+}
+
+std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }
 
 void MatchScreen::ShowSeasonStart()
 {
@@ -328,7 +337,7 @@ int MoodPictureFor(long long d)
 
 long long MatchScreen::ScoreDifference()
 {
-    return platform::floorInt(val(tb.caption())) - platform::floorInt(val(ta.caption()));
+    return g_.career.sheet.goalDifference();
 }
 
 void MatchScreen::tb_Change()

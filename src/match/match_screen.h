@@ -72,7 +72,7 @@ public:
     // 5 own strength, 6 opponent strength, 7 "Tu situación:", 8/9/11 the
     // minute scale "0" "45" "90", 12 "Ocasión:". There is no 10.
     platform::ControlArray<platform::Label> Label2;
-    platform::Label tb, ta, minus;  // own goals, opponent goals, the dash between
+    platform::Label tb, ta, minus;  // own goals, opponent goals (the sheet's), the dash between
     platform::Label aufg;           // the player's line-up status (the sheet's)
     platform::Label cf;             // the side that has the current chance
     platform::Label toran;          // outcome of the last chance
@@ -98,8 +98,9 @@ public:
     void weiter_Click();    // play goes on after the chance screen
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
-    // The player's line-up status, from the sheet (MatchSheetState).
-    void ShowLineUp();
+    // The sheet of the week's match (MatchSheetState): the line-up status,
+    // the score and the minute scale's end.
+    void ShowSheet();
     // The next-week button's caption, from the season's start (CupsState).
     void ShowSeasonStart();
     void ta_Change();
@@ -111,8 +112,7 @@ public:
     // The chance screen is up: this screen takes no input meanwhile.
     bool ChanceScreenUp();
 
-    // Own goals minus the opponent's, read as numbers: every step that
-    // decides by the score compares the scores this way ("10" beats "9").
+    // Own goals minus the opponent's (the sheet's).
     long long ScoreDifference();
 
     // End-of-match controls: the chance line gone, the next-week button shown.
@@ -133,6 +133,8 @@ private:
     // and that the match is over after the final whistle.
     void ShowChanceLine();
     bool chanceInThisMatch_ = false;
+    // The mark at the minute scale's end.
+    std::string ScaleEnd() const;
     // Steps of start_Click.
     void KickOffStep(int& homeBonus);
     // The incident roll of a minute; true when it ended the call (the dive

@@ -89,7 +89,7 @@ void MatchScreen::MarkChance(int homeBonus)
 
 void MatchScreen::DispatchAfterLoop()
 {
-    const bool extraTimeOver = g_.career.match.periodEnd == 30 && Label2[11].caption() == "-";
+    const bool extraTimeOver = g_.career.match.periodEnd == 30 && g_.career.sheet.extraTime;
     if (Image8.widthTwips() == bar::kHalfTime) {
         HalfTimeStep();
     } else if (g_.career.match.periodEnd == 70) {
@@ -107,8 +107,9 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
     auto& hz = *g_.HZ;
     hz.Label5.setCaption(phase);
     g_.career.week.wentToPenalties = false;
-    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), tb.caption(), ta.caption(),
-                 Label2[4].caption() == words::kAwayMatch);
+    const MatchSheetState& sheet = g_.career.sheet;
+    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), platform::numText(sheet.ownGoals),
+                 platform::numText(sheet.opponentGoals), Label2[4].caption() == words::kAwayMatch);
     hz.show();
 }
 

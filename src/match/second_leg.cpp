@@ -29,7 +29,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
         auto& random = g_.random();
         random.randomize();
         lineUp = roundHalfEven(random.next()) == 1 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
-        match.ShowLineUp();
+        match.ShowSheet();
     }
     if (lineUp == LineUpStatus::LinedUp) {
         const int kind = static_cast<int>(g_.career.week.kind);
@@ -49,8 +49,8 @@ void BetweenPeriodsScreen::PlaySecondLeg()
             const long long d = match.ScoreDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             runs.championsPoints += points;
-            match.ta.setCaption("0");
-            match.tb.setCaption("0");
+            g_.career.sheet.clearScore();
+            match.ShowSheet();
         }
     }
 

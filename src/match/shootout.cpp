@@ -29,8 +29,8 @@ void MatchScreen::PenaltyShootOutStep()
     hz.Label2[3].setCaption(Label2[3].caption());
     random.randomize();
     const bool ownSideWins = roundHalfEven(random.next()) == 0;
-    const long long own = floorInt(val(tb.caption()));
-    const long long opponent = floorInt(val(ta.caption()));
+    const long long own = g_.career.sheet.ownGoals;
+    const long long opponent = g_.career.sheet.opponentGoals;
     if (ownSideWins) {
         hz.tb.setCaption(numText(own + k + 1));
         hz.ta.setCaption(numText(opponent + k));
@@ -55,8 +55,10 @@ void BetweenPeriodsScreen::ApplyShootOut()
     auto& match = *g_.Form2;
     match.Label2[2].setCaption(Label2[2].caption());
     match.Label2[3].setCaption(Label2[3].caption());
-    match.tb.setCaption(tb.caption());
-    match.ta.setCaption(ta.caption());
+    // The match takes the score with the penalties, as the shoot-out showed it.
+    g_.career.sheet.ownGoals = static_cast<int>(floorInt(val(tb.caption())));
+    g_.career.sheet.opponentGoals = static_cast<int>(floorInt(val(ta.caption())));
+    match.ShowSheet();
     ab.setCaption(tb.caption());
     aa.setCaption(ta.caption());
     Label2[2].hide();
@@ -72,7 +74,8 @@ void BetweenPeriodsScreen::ApplyShootOut()
         Label3.hide();
         match.Command1.show();
         match.Label2[9].setCaption("45");
-        match.Label2[11].setCaption("90");
+        g_.career.sheet.extraTime = false;
+        match.ShowSheet();
         match.show();
     }
 }

@@ -137,8 +137,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // A level knock-out match goes to extra time; nothing is booked.
     if (bookResult && !firstRound && end == MatchEnd::FullTime && difference == 0) return false;
 
-    const std::string own = match.tb.caption();
-    const std::string opponent = match.ta.caption();
+    const std::string own = platform::numText(g.career.sheet.ownGoals);
+    const std::string opponent = platform::numText(g.career.sheet.opponentGoals);
     if (bookResult) {
         const std::string sides[] = {t.bo[row].caption(), t.geg[row].caption(), own + " : " + opponent};
         if (firstRound) {
@@ -168,8 +168,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     t.ShowStanding();
     g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
-    match.tb.setCaption("0");
-    match.ta.setCaption("0");
+    g.career.sheet.clearScore();
+    match.ShowSheet();
 
     if (end == MatchEnd::FullTime && number == 3) FirstRoundVerdict(g, t, rules);
 
@@ -195,7 +195,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     match.weiter.hide();
     match.cok.hide();
     match.Label2[9].setCaption("45");
-    match.Label2[11].setCaption("90");
+    g.career.sheet.extraTime = false;
+    match.ShowSheet();
     t.show();
     match.cf.setCaption("");
     match.Image8.setWidthTwips(end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch);

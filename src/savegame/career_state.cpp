@@ -424,8 +424,8 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, g.career.cycle.maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet.lineUp, Stored::LineUp);
+    b.number(s.tb, c.sheet.ownGoals);
     b.rebuild(Rebuild::MatchSheet);
-    b.text(s.tb, match.tb);
     b.flag(s.vera, g.career.cycle.kept);
     b.whole(s.Spieltag, c.week.matchday);
     b.whole(s.a, g.career.cycle.fixtureShift);

@@ -395,6 +395,15 @@ enum class LineUpStatus : std::uint8_t {
 // The sheet of the week's match, as the match screen shows it.
 struct MatchSheetState {
     LineUpStatus lineUp = LineUpStatus::NotYet;
+    // The running match's goals, >= 0: the own side's (saved games keep
+    // them) and the opponent's; a shoot-out adds its penalties.
+    int ownGoals = 0;
+    int opponentGoals = 0;
+    // Own goals minus the opponent's: every step that decides by the score.
+    int goalDifference() const { return ownGoals - opponentGoals; }
+    void clearScore() { ownGoals = opponentGoals = 0; }
+    // Extra time is played: the minute scale ends without its «90».
+    bool extraTime = false;
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the

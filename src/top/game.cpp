@@ -77,6 +77,6 @@ platform::Form& Game::matchScreen() { return *Form2; }
 
 platform::Form& Game::matchScreenObject() { return Form2.object(); }
 
-void Game::showMatchSheet() { Form2->ShowLineUp(); }
+void Game::showMatchSheet() { Form2->ShowSheet(); }
 
 }  // namespace quindaro

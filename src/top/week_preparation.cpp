@@ -103,7 +103,7 @@ void PrepareMatchWeek(Game& g)
     const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,
                                     record.nationalCoach);
     g.career.sheet.lineUp = LineupStatus(rating);
-    match.ShowLineUp();
+    match.ShowSheet();
 
     if (CountDownHealth(g, Health::Injured)) {
         if (SkillOf(g, Skill::Fitness) < 90) {

@@ -69,7 +69,7 @@ constexpr int kEuropeanFinal = 7;
 constexpr int kLastGroupTie = 3;
 constexpr long long kGroupPointsThrough = 9;
 
-long long GoalDifference(Game& g) { return floorOf(g.Form2->tb) - floorOf(g.Form2->ta); }
+long long GoalDifference(Game& g) { return g.career.sheet.goalDifference(); }
 
 void AddGroupPoints(Game& g, int points)
 {
@@ -79,12 +79,10 @@ void AddGroupPoints(Game& g, int points)
 // The second leg of a group tie: three points for a win, one for a draw.
 void BookGroupLeg(Game& g)
 {
-    auto& match = *g.Form2;
-    const long long own = floorOf(match.tb);
-    const double other = valueOf(match.ta);
-    if (other == static_cast<double>(own)) {
+    const long long d = GoalDifference(g);
+    if (d == 0) {
         AddGroupPoints(g, 1);
-    } else if (other > static_cast<double>(own)) {
+    } else if (d < 0) {
         AddGroupPoints(g, 0);
     } else {
         AddGroupPoints(g, 3);

@@ -144,8 +144,8 @@ void SimulateLeagueRound(Game& g)
     if (match.Label2[6].caption() != "-") {
         for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(store.List3, k);
 
-        const long long own = floorInt(val(match.tb.caption()));
-        const long long other = floorInt(val(match.ta.caption()));
+        const long long own = g.career.sheet.ownGoals;
+        const long long other = g.career.sheet.opponentGoals;
         // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
             if (g.career.week.kind == MatchKind::Cup) g.career.cups.inCup = 0;

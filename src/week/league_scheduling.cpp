@@ -85,8 +85,8 @@ bool ScheduleLeagueMatch(Game& g)
     next.matchday = m;
     match.Label2[0].setCaption(words::kLeagueMatch);
     next.kind = NextMatchKind::League;
-    match.tb.setCaption("0");
-    match.ta.setCaption("0");
+    g.career.sheet.clearScore();
+    match.ShowSheet();
 
     const int n = g.ver.lastTeamIndex;
     if (calendar::IsSmallLeague(n)) {

@@ -114,17 +114,17 @@ std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
 {
     auto& match = *g.Form2;
     const bool away = match.Label2[4].caption() == words::kAwayMatch;
+    const std::string own = platform::numText(g.career.sheet.ownGoals);
+    const std::string other = platform::numText(g.career.sheet.opponentGoals);
     std::string names[] = {match.Label2[2].caption(), match.Label2[3].caption(),
-                           away ? match.ta.caption() + "-" + match.tb.caption()
-                                : match.tb.caption() + "-" + match.ta.caption()};
+                           away ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
     return platform::filledNames(text, names);
 }
 
 std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows)
 {
-    auto& match = *g.Form2;
-    const long long d = floorOf(match.tb) - floorOf(match.ta);
+    const long long d = g.career.sheet.goalDifference();
     for (const ResultHeadline& row : rows) {
         if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike);
     }

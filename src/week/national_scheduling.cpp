@@ -142,8 +142,8 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
         TakeNationalOpponent(g, pool, row);
     } while (day.stepRepeats);
 
-    match.tb.setCaption("0");
-    match.ta.setCaption("0");
+    g.career.sheet.clearScore();
+    match.ShowSheet();
 }
 
 // A qualifier day without the player: the nation's points are drawn.

@@ -109,8 +109,8 @@ void ScheduleCupMatch(Game& g)
         if (next.opponent == own) TakeOpponent(g, store.pokal, store.pokalst, ++i);
         if (!AlreadyMet(g.career.runs.cupRivals, round->beatenChecked, next.opponent)) break;
     }
-    match.tb.setCaption("0");
-    match.ta.setCaption("0");
+    g.career.sheet.clearScore();
+    match.ShowSheet();
 }
 
 void ScheduleEuropeanMatch(Game& g)
@@ -148,8 +148,8 @@ void ScheduleEuropeanMatch(Game& g)
             break;
         }
     }
-    match.tb.setCaption("0");
-    match.ta.setCaption("0");
+    g.career.sheet.clearScore();
+    match.ShowSheet();
 }
 
 }  // namespace quindaro

@@ -139,7 +139,8 @@ void ShowWeeklyNews(Game& g)
         news.spaz.setCaption("");
     }
     match.Label2[9].setCaption("45");
-    match.Label2[11].setCaption("90");
+    g.career.sheet.extraTime = false;
+    match.ShowSheet();
     news.show();
 }
 

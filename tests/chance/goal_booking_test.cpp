@@ -12,6 +12,7 @@
 #include "chance_fixture.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
+#include "support/match_sheet.h"
 
 using namespace chance_testing;
 using Floor = quindaro::ChanceScreen::Floor;
@@ -50,7 +51,8 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         Chance t;
         Records records(t.g);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        t.m.tb.setCaption("2");
+        t.g.career.sheet.ownGoals = 2;
+        t.g.showMatchSheet();
         t.g.career.week.playerGoals = 1;
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
         t.cs.BookPlayerGoal();

@@ -12,6 +12,7 @@
 #include "chance_fixture.h"
 #include "real_draws.h"
 #include "training/training.h"
+#include "support/match_sheet.h"
 
 using namespace chance_testing;
 
@@ -28,7 +29,8 @@ struct Through {
     Through(int row, bool national, int skill, int value)
     {
         t.g.career.week.kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
-        t.m.tb.setCaption("2");
+        t.g.career.sheet.ownGoals = 2;
+        t.g.showMatchSheet();
         auto& record = t.g.career.record;
         record.coach = -20;  // no bound on the chance screen
         record.fans = 0;

@@ -5,7 +5,7 @@
 #include "life/health_countdown.h"
 #include "match/match_screen.h"
 #include "support/game_rig.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using quindaro::HealthWord;
 using quindaro::HealthOfWord;

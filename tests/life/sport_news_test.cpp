@@ -13,7 +13,7 @@
 #include "match/match_screen.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 using quindaro::Health;
 using quindaro::HealthWord;
 

@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "training/training.h"
 #include "week/week_rig.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using quindaro::Health;
 
@@ -99,8 +99,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     t.playWeek();
     auto& m = t.match();
     ASSERT_NE(m.Command1.caption(), quindaro::kStartInterCup);
-    m.tb.setCaption("1");
-    m.ta.setCaption("0");
+    testing_support::SetScore(g, 1, 0);
     m.ShowEndOfMatch();
     t.pushLeagueDraws();
     // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble

@@ -10,6 +10,7 @@
 #include "match_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
+#include "support/match_sheet.h"
 
 namespace match_testing {
 
@@ -18,8 +19,7 @@ struct Ending : Match {
 
     void score(const std::string& own, const std::string& opponent)
     {
-        m.tb.setCaption(own);
-        m.ta.setCaption(opponent);
+        testing_support::SetScore(g, std::stoi(own), std::stoi(opponent));
     }
     // The 90th minute is played (quietly) and full time follows.
     void playLastMinute(const std::string& own, const std::string& opponent)
@@ -41,7 +41,8 @@ struct Ending : Match {
         g.career.match.kickoffDone = 1;
         g.career.match.nextMinute = 30;
         g.career.match.periodEnd = 30;
-        m.Label2[11].setCaption("-");
+        g.career.sheet.extraTime = true;
+        g.showMatchSheet();
         m.Image8.setWidthTwips(29 * 123);
         quiet(1);
         draws(shootOut);

@@ -9,7 +9,7 @@
 
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using match_testing::Match;
 
@@ -28,8 +28,7 @@ struct PeriodEnd : Match {
         g.career.match.nextMinute = static_cast<std::int16_t>(minute);
         g.career.match.periodEnd = static_cast<std::int16_t>(minute);
         m.Image8.setWidthTwips(20);
-        m.tb.setCaption(tbScore);
-        m.ta.setCaption(taScore);
+        testing_support::SetScore(g, std::stoi(tbScore), std::stoi(taScore));
         testing_support::SetLineUp(g, status);
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         auto& record = g.career.record;

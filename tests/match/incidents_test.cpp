@@ -14,7 +14,7 @@
 #include "match_fixture.h"
 #include "life/health_countdown.h"
 #include "training/training.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 using quindaro::Health;
 using quindaro::HealthWord;
 

@@ -5,6 +5,7 @@
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "support/match_sheet.h"
 
 using match_testing::Match;
 
@@ -155,7 +156,8 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     t.quiet(26 + 21);  // minutes 45 to 70, then 70 to 90
     t.g.HZ->Command1.click();
     ASSERT_TRUE(t.m.Command1.visible());
-    t.m.tb.setCaption("3");
+    t.g.career.sheet.ownGoals = 3;
+    t.g.showMatchSheet();
     for (int i = 0; i < 40; ++i) t.draws({0.7});  // the league's week
     t.m.Command1.click();
     EXPECT_EQ(t.g.career.match.nextMinute, 0);

@@ -7,7 +7,7 @@
 #include "frame/message_box.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using match_testing::Match;
 

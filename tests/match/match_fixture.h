@@ -8,7 +8,7 @@
 #include "match/match_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 namespace match_testing {
 
@@ -41,8 +41,7 @@ struct Match {
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;
         g.career.match.periodEnd = 45;
-        m.tb.setCaption("0");
-        m.ta.setCaption("0");
+        testing_support::SetScore(g, 0, 0);
         m.Command1.hide();
         m.start.show();
         m.show();

@@ -13,7 +13,7 @@
 #include "game/stored_words.h"
 #include "match_fixture.h"
 #include "top/career_setup.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using match_testing::Match;
 using testing_support::GameRig;
@@ -118,8 +118,7 @@ TEST(MatchScreen, TheMoodPictureFollowsTheScore)
     };
     for (const auto& c : cases) {
         Match t;
-        t.m.tb.setCaption(c.own);
-        t.m.ta.setCaption(c.opponent);
+        testing_support::SetScore(t.g, std::stoi(c.own), std::stoi(c.opponent));
         EXPECT_EQ(t.visibleMood(), c.picture) << c.own << ":" << c.opponent;
     }
 }
@@ -127,9 +126,11 @@ TEST(MatchScreen, TheMoodPictureFollowsTheScore)
 TEST(MatchScreen, AnOpponentGoalFromALevelScoreShowsItAtOnce)
 {
     Match t;
-    t.m.ta.setCaption("1");
+    t.g.career.sheet.opponentGoals = 1;
+    t.g.showMatchSheet();
     EXPECT_EQ(t.visibleMood(), 3);
-    t.m.tb.setCaption("3");
+    t.g.career.sheet.ownGoals = 3;
+    t.g.showMatchSheet();
     EXPECT_EQ(t.visibleMood(), 6);
 }
 

@@ -9,7 +9,7 @@
 
 #include "match/match_screen.h"
 #include "support/game_rig.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "full_time_fixture.h"
 #include "life/news_page.h"
 #include "season/national_tournament_screen.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using match_testing::Ending;
 

@@ -7,7 +7,7 @@
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using match_testing::TournamentEnding;
 using quindaro::TournamentScreen;

@@ -11,7 +11,7 @@
 #include "career/season_words.h"
 #include "support/national_words.h"
 #include "full_time_fixture.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using match_testing::Ending;
 

@@ -19,7 +19,7 @@
 #include "qt_game.h"
 #include "shots.h"
 #include "stage_mouse.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "top/main_window.h"
 #include "training/shot_practice_screen.h"
 #include "week/match_sentences.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 namespace {
 

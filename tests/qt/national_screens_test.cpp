@@ -18,7 +18,6 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
-#include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
@@ -28,6 +27,7 @@
 #include "season/title_screen.h"
 #include "shots.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 
 namespace {
 
@@ -94,11 +94,10 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
         g.titel->show();
         quindaro::SetupNationalTournament(g);
         // Three group matches and the last sixteen played and booked.
-        const char* scores[4][2] = {{"2", "1"}, {"1", "1"}, {"3", "0"}, {"2", "1"}};
+        const int scores[4][2] = {{2, 1}, {1, 1}, {3, 0}, {2, 1}};
         for (const auto& s : scores) {
             g.wm->Command1.click();
-            g.Form2->tb.setCaption(s[0]);
-            g.Form2->ta.setCaption(s[1]);
+            testing_support::SetScore(g, s[0], s[1]);
             quindaro::BookTournamentMatch(g, g.wm.object(), quindaro::NationalTournamentRules(),
                                           quindaro::MatchEnd::FullTime);
         }

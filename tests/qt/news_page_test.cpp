@@ -20,6 +20,7 @@
 #include "qt_game.h"
 #include "shots.h"
 #include "week/weekly_cycle.h"
+#include "support/match_sheet.h"
 
 TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
 {
@@ -55,8 +56,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             auto& match = *g.Form2;
             match.Label2[2].setCaption(widest);
             match.Label2[3].setCaption(widest);
-            match.ta.setCaption("10");
-            match.tb.setCaption(std::to_string(10 + difference));
+            testing_support::SetScore(g, 10 + difference, 10);
             g.career.cups.cupRound = static_cast<std::int16_t>(report.cupRound);
             g.career.cups.europeanRound = static_cast<std::int16_t>(report.europeanRound);
             g.career.cups.cupTiesWon = 0;

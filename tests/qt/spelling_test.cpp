@@ -41,7 +41,7 @@
 #include "week/week_rig.h"
 #include "week/weekly_cycle.h"
 #include "life/health_countdown.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 namespace {
 
@@ -499,8 +499,7 @@ TEST(SpellingTourOf, CountsAtOne)
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         t.g.career.cups.europeanRound = 3;
         m.Label2[1].setCaption("3");
-        m.tb.setCaption("0");
-        m.ta.setCaption("1");
+        testing_support::SetScore(t.g, 0, 1);
         quindaro::ReportEuropeanMatch(t.g);
         ASSERT_EQ(t.rig.messages.size(), 1u);
     }

@@ -17,7 +17,7 @@
 #include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"

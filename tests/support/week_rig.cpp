@@ -2,6 +2,7 @@
 
 #include "match/match_screen.h"
 #include "week/week_rig.h"
+#include "support/match_sheet.h"
 
 namespace week_testing {
 
@@ -30,8 +31,7 @@ void Career::pushQuietLifeDraws()
 void Career::finishWeek(int own, int other, const std::vector<double>& pairDraws)
 {
     auto& m = match();
-    m.tb.setCaption(std::to_string(own));
-    m.ta.setCaption(std::to_string(other));
+    testing_support::SetScore(g, own, other);
     m.ShowEndOfMatch();
     pushLeagueDraws(pairDraws);
     pushSchedulingDraws();

@@ -11,7 +11,7 @@
 #include "season/title_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using week_testing::Career;
 
@@ -27,8 +27,7 @@ void SetTie(Career& t, const char* own, const char* other)
     t.g.career.week.matchday = 6;
     m.Label2[2].setCaption("UD Marisal");
     m.Label2[3].setCaption("Real Almadrén");
-    m.tb.setCaption(own);
-    m.ta.setCaption(other);
+    testing_support::SetScore(g, std::stoi(own), std::stoi(other));
     testing_support::SetLineUp(g, "alineado");
     g.career.match.chances = 3;
     g.career.week.playerGoals = 0;

@@ -21,6 +21,7 @@
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+#include "support/match_sheet.h"
 
 using testing_support::ClubPoints;
 using testing_support::Gains;
@@ -120,8 +121,7 @@ struct Round {
     // Plays the round with `draws` scripted draws of 0.
     void play(int own, int other, int draws)
     {
-        m.tb.setCaption(std::to_string(own));
-        m.ta.setCaption(std::to_string(other));
+        testing_support::SetScore(t.g, own, other);
         for (int i = 0; i < draws; ++i) t.rig.platform.random.push({0.0});
         quindaro::SimulateLeagueRound(g);
     }
@@ -210,8 +210,7 @@ TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
     r.g.career.cups.inCup = 1;
     r.m.Label2[6].setCaption("-");
     r.g.career.week.kind = quindaro::MatchKind::Cup;
-    r.m.tb.setCaption("0");
-    r.m.ta.setCaption("3");
+    testing_support::SetScore(r.g, 0, 3);
     const auto before = r.store.tabver.items();
     quindaro::SimulateLeagueRound(r.g);  // no draws scripted: none may be taken
     EXPECT_EQ(r.g.career.cups.inCup, 1);
@@ -238,8 +237,7 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     m.Label2[6].setCaption("50");
     t.g.career.week.matchday = 12;
     t.g.career.week.kind = quindaro::MatchKind::League;
-    m.tb.setCaption("0");
-    m.ta.setCaption("0");
+    testing_support::SetScore(t.g, 0, 0);
     for (int i = 0; i < 10; ++i) t.rig.platform.random.push({DrawFor(30)});
     quindaro::SimulateLeagueRound(g);
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -355,8 +353,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         m.Label2[2].setCaption(store.List3.list(own));
         m.Label2[3].setCaption(opponent);
         m.Label2[6].setCaption("50");
-        m.tb.setCaption(std::to_string(score[matchday % 3][0]));
-        m.ta.setCaption(std::to_string(score[matchday % 3][1]));
+        testing_support::SetScore(t.g, score[matchday % 3][0], score[matchday % 3][1]);
         t.g.career.week.kind = quindaro::MatchKind::League;
         t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
         for (int i = 0; i < c.clubs / 2 - 1; ++i) {

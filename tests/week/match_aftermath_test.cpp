@@ -11,7 +11,7 @@
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using week_testing::Career;
 

@@ -12,7 +12,7 @@
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using quindaro::Health;
 
@@ -37,8 +37,7 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     auto& match = t.match();
     match.Label2[2].setCaption(ownSide);
     match.Label2[3].setCaption(otherSide);
-    match.tb.setCaption(m.own);
-    match.ta.setCaption(m.other);
+    testing_support::SetScore(g, std::stoi(m.own), std::stoi(m.other));
     testing_support::SetLineUp(g, m.status);
     g.career.match.chances = static_cast<std::int16_t>(m.chances);
     g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);

@@ -10,6 +10,7 @@
 #include "match/match_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+#include "support/match_sheet.h"
 
 using week_testing::Career;
 
@@ -57,7 +58,8 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         }
         g.career.nextMatch.venue = quindaro::Venue::Home;
         m.start.hide();
-        m.tb.setCaption("2");
+        t.g.career.sheet.ownGoals = 2;
+        t.g.showMatchSheet();
         for (double r : c.draws) t.rig.platform.random.push({r});
 
         quindaro::ScheduleCupMatch(g);
@@ -138,7 +140,8 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         t.g.career.cups.cupRound = 2;
         t.g.career.nextMatch.opponent = "Rival";
         t.g.career.nextMatch.venue = quindaro::Venue::Home;
-        m.tb.setCaption("3");
+        t.g.career.sheet.ownGoals = 3;
+        t.g.showMatchSheet();
         quindaro::ScheduleCupMatch(t.g);
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cups.cupRound, 2);
@@ -256,7 +259,8 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.cu);
         t.g.career.nextMatch.opponent = "Rival";
-        m.tb.setCaption("3");
+        t.g.career.sheet.ownGoals = 3;
+        t.g.showMatchSheet();
         quindaro::ScheduleEuropeanMatch(t.g);
         EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.cu);
         EXPECT_EQ(t.g.career.cups.europeanRound, c.cu);

@@ -6,11 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "match/match_screen.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
-#include "support/match_words.h"
+#include "support/match_sheet.h"
 
 using week_testing::Career;
 

@@ -87,7 +87,8 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     g.career.match.nextMinute = 90;
     m.cf.setCaption("Club");
     g.career.match.yellowCards = 1;
-    m.Label2[11].setCaption("120");
+    g.career.sheet.extraTime = true;
+    g.showMatchSheet();
     g.HZ->Label5.setCaption("Prórroga");
     g.career.week.wentToPenalties = true;
     g.career.life.health = Health::Suspended;

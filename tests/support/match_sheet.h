@@ -1,7 +1,7 @@
 #pragma once
-// The match sheet's kept words in tests' tables: a line-up status arranged
-// by the word saved games hold for it (a word the game never keeps there
-// fails the test at once), and shown as the rules show it.
+// The week's match sheet arranged in tests, and shown as the rules show
+// it: the line-up status by the word saved games hold for it (a word the
+// game never keeps there fails the test at once), and the score.
 
 #include <string_view>
 
@@ -16,6 +16,13 @@ inline quindaro::LineUpStatus LineUpNamed(std::string_view w) { return KeptValue
 inline void SetLineUp(quindaro::Game& g, std::string_view w)
 {
     g.career.sheet.lineUp = LineUpNamed(w);
+    g.showMatchSheet();
+}
+
+inline void SetScore(quindaro::Game& g, int own, int opponent)
+{
+    g.career.sheet.ownGoals = own;
+    g.career.sheet.opponentGoals = opponent;
     g.showMatchSheet();
 }
 
