@@ -158,7 +158,7 @@ void SeasonScreen::Form_Activate()
     ShowHeader();
 
     auto& setup = g_.careerChoice();
-    const int country = LeagueCountryIndex(setup.land);
+    const int country = LeagueCountryIndex(g_.career.league.country);
     if (country >= 0) {
         const std::string flag = setup.flag(kLeagueCountries[static_cast<std::size_t>(country)].flag);
         Picture1.setPicture(flag);

@@ -83,7 +83,6 @@ void NewsPage::erg_Form_Load()
 void NewsPage::erg_Form_Activate()
 {
     auto& store = *g_.Form3;
-    auto& setup = g_.careerChoice();
     const int last = g_.ver.lastTeamIndex;
     auto& next = g_.career.nextMatch;
     if (next.kind == NextMatchKind::League) {
@@ -96,10 +95,10 @@ void NewsPage::erg_Form_Activate()
             // to a league of another size they still hold old numbers.
             if (auto venue = FixtureVenue(g_, MatchdayText(next.matchday))) next.venue = VenueOf(*venue);
             for (int i = 0; i <= last; ++i) {
-                if (RowOrEmpty(store.List3, i) == club) setup.nr = static_cast<std::int16_t>(last - i);
+                if (RowOrEmpty(store.List3, i) == club) g_.career.league.clubRow = static_cast<std::int16_t>(last - i);
             }
         }
-        next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - setup.nr));
+        next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - g_.career.league.clubRow));
     }
     ShowHeader();
 }

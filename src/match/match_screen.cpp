@@ -293,7 +293,7 @@ void MatchScreen::Form_Activate()
     if (!cupOver) {
         auto& season = *g_.Form3;
         if (g_.career.runs.european != EuropeanRun::NotQualified) return;
-        const std::string& land = g_.careerChoiceObject().land;
+        const std::string& land = g_.career.league.country;
         const std::string& club = g_.career.nextMatch.ownSide;
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;

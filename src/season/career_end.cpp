@@ -39,7 +39,7 @@ void FinishAfterCareerEnd(Game& g)
     DriftClubStrengths(g);
     // The title screen came up before the exchange: show the player's league
     // with the clubs just promoted and relegated.
-    const int country = LeagueCountryIndex(g.careerChoice().land);
+    const int country = LeagueCountryIndex(g.career.league.country);
     if (country >= 0) g.titel->Image1_Click(country);
 }
 

@@ -57,7 +57,7 @@ void ExchangeRelegatedClubs(Game& g)
         title.tauf[m].setCaption(TitleScreen::kNonePromoted);
         title.tab[m].setCaption(TitleScreen::kNoneRelegated);
     }
-    const std::optional<int> offset = RelegationSlots(g.careerChoice().land);
+    const std::optional<int> offset = RelegationSlots(g.career.league.country);
     if (!offset) return;
     auto& store = *g.Form3;
     const int last = g.ver.lastTeamIndex;

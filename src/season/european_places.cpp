@@ -56,7 +56,7 @@ void GrantTitlePlaces(Game& g, const std::string& club)
 
 void AssignEuropeanPlaces(Game& g)
 {
-    const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land);
+    const EuropeanPlace* place = EuropeanPlaces(g.career.league.country);
     if (!place) return;
     auto& store = *g.Form3;
     auto& runs = g.career.runs;

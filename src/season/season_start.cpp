@@ -86,7 +86,7 @@ void ResetSeasonStart(Game& g)
     breakScreen.Steig.setCaption("0");
     life.health = Health::Fit;
     life.weeksOut = 0;
-    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
+    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.career.league.clubRow);
     g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;

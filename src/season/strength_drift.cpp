@@ -30,7 +30,7 @@ void DriftClubStrengths(Game& g)
     for (int k = 0; k <= last; ++k) store.List4.setList(last - k, store.List2.list(k));
     const std::string& club = g.career.profile.club;
     for (int m = 0; m <= last; ++m) {
-        if (store.List3.list(m) == club) g.careerChoice().nr = static_cast<std::int16_t>(last - m);
+        if (store.List3.list(m) == club) g.career.league.clubRow = static_cast<std::int16_t>(last - m);
     }
 }
 

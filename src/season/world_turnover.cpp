@@ -67,7 +67,7 @@ void turnOverOwn(LeagueRecord& league, TitleScreen& titles, int last)
 void TurnOverOtherLeagues(Game& g)
 {
     auto& titles = *g.titel;
-    const std::string& land = g.careerChoice().land;
+    const std::string& land = g.career.league.country;
     for (std::size_t c = 0; c < g.ver.worldLeagues.size(); ++c) {
         LeagueRecord& league = g.ver.worldLeagues[c];
         if (league.name != land) {

@@ -63,8 +63,8 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "España");
-    g.Formstart->land = "España";
-    g.Formstart->landnr = 12;
+    g.career.league.country = "España";
+    g.career.league.nation = 12;
     g.career.profile.club = "Mi Club";
     g.career.profile.name = "Tomás Ferro";
     auto& s = *g.Form3;
@@ -86,7 +86,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     EXPECT_EQ(s.tabver.items(), table);
 
     // a country text outside the ten leaves the league flags alone
-    g.Formstart->land = "España";
+    g.career.league.country = "España";
     s.hide();
     s.show();
     EXPECT_EQ(s.Picture1.picture(), "flag02.png");

@@ -28,7 +28,7 @@ struct CupRun : match_testing::Ending {
             store.ui.addItem("U" + std::to_string(x));
             store.uist.addItem(std::to_string(40 + x));
         }
-        g.Formstart->land = "Alemania";
+        g.career.league.country = "Alemania";
         g.career.nextMatch.ownSide = "Club A";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         g.career.runs.european = quindaro::EuropeanRun::NotQualified;
