@@ -1,6 +1,5 @@
 #include "life/news_page.h"
 
-#include "career/career_choice.h"
 #include "career/fixture_list.h"
 #include "career/list_rows.h"
 #include "career/season_screen.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <system_error>
 
-#include "career/career_choice.h"
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"

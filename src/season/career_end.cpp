@@ -4,7 +4,6 @@
 
 #include "season/career_end.h"
 
-#include "career/career_choice.h"
 #include "career/league_files.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"

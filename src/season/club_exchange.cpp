@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "career/career_choice.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"

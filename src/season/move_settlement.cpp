@@ -2,7 +2,6 @@
 // club (in a new country if need be) with its European competition, or, when
 // the new club has just gone down, stays where he can play.
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"

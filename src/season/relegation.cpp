@@ -3,7 +3,6 @@
 
 #include "season/relegation.h"
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "season/career_end.h"

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"

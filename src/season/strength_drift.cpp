@@ -1,7 +1,6 @@
 // Every club of the player's league gains or loses up to two points of
 // strength, and next season's order is rebuilt: weakest club first.
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "career/career_choice.h"
 #include "career/league_files.h"
 #include "game/game.h"
 #include "platform/error.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "career/career_choice.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "career/career_choice.h"
 #include "game/game.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

@@ -7,7 +7,6 @@
 #include "career/season_words.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
-#include "top/career_setup.h"
 
 using career_testing::LeagueRig;
 

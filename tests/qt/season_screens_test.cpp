@@ -20,7 +20,6 @@
 #include "season/inter_cup_setup.h"
 #include "season/title_screen.h"
 #include "shots.h"
-#include "top/career_setup.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {

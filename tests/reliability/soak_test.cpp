@@ -18,7 +18,6 @@
 #include "season/season_turnover.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 #include "week/league_pairs.h"
 

@@ -7,7 +7,6 @@
 #include "career/season_words.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "match/full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
-#include "top/career_setup.h"
 #include "training/training.h"
 
 namespace {

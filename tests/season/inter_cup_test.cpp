@@ -15,7 +15,6 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::Health;

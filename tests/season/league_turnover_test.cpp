@@ -15,7 +15,6 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"
-#include "top/career_setup.h"
 
 using season_testing::inOnePress;
 

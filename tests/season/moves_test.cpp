@@ -15,7 +15,6 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 namespace {

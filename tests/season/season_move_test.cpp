@@ -13,7 +13,6 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/skills.h"
 #include "training/training.h"
 

@@ -17,7 +17,6 @@
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 using quindaro::Health;

@@ -13,7 +13,6 @@
 #include "season/awards_screen.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 
 namespace {
 

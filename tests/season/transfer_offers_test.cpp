@@ -10,7 +10,6 @@
 #include "life/private_life_screen.h"
 #include "season/season_break.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 
 namespace {
 
