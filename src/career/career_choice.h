@@ -1,7 +1,7 @@
 #pragma once
 // What the career set-up screen chose and the career goes on reading: the
-// league country, the nation, the start skills and the club, the league's
-// club list and the flags. The set-up screen itself sits above the
+// start skills, the league's club list and the flags (the league, the
+// nation and the club are the career's, in its league state). The set-up screen itself sits above the
 // subsystems; they read it as this.
 
 #include <cstdint>
@@ -15,19 +15,14 @@ class CareerChoice : public platform::Form {
 public:
     using Form::Form;
 
-    // The career's league country, nation, start skills and club index.
-    std::string land;
-    std::int16_t landnr = 0;
+    // The career's start skills.
     std::int16_t eschuss = 0, eschnell = 0, etor = 0, eclever = 0, estandart = 0, efit = 0, etotal = 0;
-    std::int16_t nr = 0;
 
     // The league's clubs, as the set-up screen lists them.
     virtual platform::ComboBox& clubList() = 0;
     // The flag picture of nation or league country `number`; none for a
     // number outside the list.
     virtual std::string flag(int number) = 0;
-    // The chosen nation's flag.
-    std::string flagPicture() { return flag(landnr); }
 };
 
 }  // namespace quindaro

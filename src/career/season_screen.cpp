@@ -33,6 +33,11 @@ void ShowMatchday(platform::Label& heading, platform::Label& number)
 {
     const bool none = heading.caption() == words::kLeagueMatch &&
                       (number.caption() == "0" || number.caption() == words::kNoMatchday);
+    ShowMatchday(heading, number, none);
+}
+
+void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
+{
     const auto blank = none ? std::optional<std::string>("") : std::nullopt;
     heading.setShownInstead(blank);
     number.setShownInstead(blank);
@@ -51,8 +56,6 @@ SeasonScreen::SeasonScreen(Game& g)
       Command1(*this, "Command1"), Shape1(*this, "Shape1", 5)
 {
     Command1.onClick = [this] { Command1_Click(); };
-    Label1[4].onChange = [this] { ShowVenueWithRivalOnly(); };
-    for (const int k : {6, 7}) Label1[k].onChange = [this] { ShowMatchday(Label1[6], Label1[7]); };
     for (auto* rivals : {&pogegner, &intgegner}) {
         rivals->forEach([this](int, platform::Label& l) { l.onChange = [this] { ShowRivalHeadings(); }; });
     }
@@ -70,11 +73,14 @@ void SeasonScreen::ShowRivalHeadings()
     heading(Label3, intgegner);
 }
 
-void SeasonScreen::ShowVenueWithRivalOnly()
+void SeasonScreen::ShowNoMatch(const NextMatchState& next)
 {
-    const bool none = Label1[4].shownText().empty();
-    Label1[9].setShownInstead(none ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
-    Label1[0].setShownInstead(none ? std::optional<std::string>("") : std::nullopt);
+    // A league week before the season's first matchday, or a week off.
+    ShowMatchday(Label1[6], Label1[7], next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0);
+    // A week without a rival shows that there is no match, not a venue.
+    const bool noRival = next.opponent.empty() || next.opponent == words::kNoValue;
+    Label1[9].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
+    Label1[0].setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
 }
 
 void SeasonScreen::design()
@@ -88,7 +94,6 @@ void SeasonScreen::design()
     // Before the season's first week there is no matchday: the kept word
     // shows as nothing.
     Label1[7].setBlankFor(words::kNoMatchday);
-    ShowMatchday(Label1[6], Label1[7]);
     text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
     text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
     text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);
@@ -129,7 +134,7 @@ void SeasonScreen::design()
     for (platform::Label* kept : {&Label1[3], &Label1[4], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
     pogegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     intgegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
-    ShowVenueWithRivalOnly();
+    ShowNoMatch(NextMatchState{});
     text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);
     text(wetin, 284, 586, 152, 18, words::kNoEuropeanCup, 9, kValueRed);
     text(chpul, 438, 586, 56, 18, "Puntos:", 9, kText);
@@ -158,7 +163,7 @@ void SeasonScreen::Form_Activate()
     ShowHeader();
 
     auto& setup = g_.careerChoice();
-    const int country = LeagueCountryIndex(setup.land);
+    const int country = LeagueCountryIndex(g_.career.league.country);
     if (country >= 0) {
         const std::string flag = setup.flag(kLeagueCountries[static_cast<std::size_t>(country)].flag);
         Picture1.setPicture(flag);
@@ -180,6 +185,7 @@ void SeasonScreen::ShowNextMatch()
     Label1[7].setCaption(MatchdayText(next.matchday));
     Label1[8].setCaption(StrengthText(next.opponentStrength));
     Label1[9].setCaption(VenueWord(next.venue));
+    ShowNoMatch(next);
 }
 
 void SeasonScreen::ShowRuns()

@@ -7,6 +7,8 @@
 
 namespace quindaro {
 
+struct NextMatchState;
+
 class SeasonScreen : public FramedScreen {
 public:
     explicit SeasonScreen(Game& g);
@@ -44,8 +46,8 @@ public:
     void ShowNextMatch();
 
 private:
-    // A week without a rival shows that there is no match, not a venue.
-    void ShowVenueWithRivalOnly();
+    // A week without a matchday or without a rival shows no match.
+    void ShowNoMatch(const NextMatchState& next);
     void ShowRivalHeadings();
 
 protected:
@@ -56,7 +58,9 @@ protected:
 // A league match is kept as «Jornada» beside its number (Form3.Label1(6)
 // and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
 // the season's first matchday, or in a week off, a league week has no
-// matchday to name: heading and number show nothing.
+// matchday to name: heading and number show nothing. The first form
+// reads the kept words of its captions; the second is told.
 void ShowMatchday(platform::Label& heading, platform::Label& number);
+void ShowMatchday(platform::Label& heading, platform::Label& number, bool none);
 
 }  // namespace quindaro

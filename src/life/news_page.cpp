@@ -1,6 +1,5 @@
 #include "life/news_page.h"
 
-#include "career/career_choice.h"
 #include "career/fixture_list.h"
 #include "career/list_rows.h"
 #include "career/season_screen.h"
@@ -83,7 +82,6 @@ void NewsPage::ShowSigning()
 void NewsPage::erg_Form_Activate()
 {
     auto& store = *g_.Form3;
-    auto& setup = g_.careerChoice();
     const int last = g_.ver.lastTeamIndex;
     auto& next = g_.career.nextMatch;
     if (next.kind == NextMatchKind::League) {
@@ -96,10 +94,10 @@ void NewsPage::erg_Form_Activate()
             // to a league of another size they still hold old numbers.
             if (auto venue = FixtureVenue(g_, MatchdayText(next.matchday))) next.venue = VenueOf(*venue);
             for (int i = 0; i <= last; ++i) {
-                if (RowOrEmpty(store.List3, i) == club) setup.nr = static_cast<std::int16_t>(last - i);
+                if (RowOrEmpty(store.List3, i) == club) g_.career.league.clubRow = static_cast<std::int16_t>(last - i);
             }
         }
-        next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - setup.nr));
+        next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - g_.career.league.clubRow));
     }
     ShowHeader();
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -295,7 +294,7 @@ void MatchScreen::Form_Activate()
     if (!cupOver) {
         auto& season = *g_.Form3;
         if (g_.career.runs.european != EuropeanRun::NotQualified) return;
-        const std::string& land = g_.careerChoiceObject().land;
+        const std::string& land = g_.career.league.country;
         const std::string& club = g_.career.nextMatch.ownSide;
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;

@@ -196,7 +196,6 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Flags: {
-        const std::string flag = g.careerChoice().flagPicture();
         g.mainWindow().ShowHeader();
         break;
     }
@@ -253,7 +252,6 @@ Stored MatchHeaderStored(int i)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& setup = g.careerChoice();
     auto& store = *g.Form3;
     auto& nationalTeam = g.career.nationalTeam;
     auto& news = *g.erg;
@@ -287,7 +285,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(s.List4[static_cast<std::size_t>(i)], store.List4, i);
     }
     b.rebuild(Rebuild::TablePositions);
-    b.text(s.land, setup.land);
+    b.text(s.land, g.career.league.country);
     b.whole(s.letztechance, g.saison->letztechance);
     auto& player = g.career.profile;
     b.text(s.Label41, player.name);
@@ -295,9 +293,9 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.Label81, player.nation, Stored::Nation);
     b.text(s.Label101, player.club);
     b.number(s.Label61, player.strength);
-    b.whole(s.landnr, setup.landnr);
+    b.whole(s.landnr, g.career.league.nation);
     b.rebuild(Rebuild::Flags);
-    b.whole(s.nr, setup.nr);
+    b.whole(s.nr, g.career.league.clubRow);
     b.text(s.nation, nationalTeam.nation, Stored::Nation);
     b.text(s.team, nationalTeam.standing, words::kNotYetJudged, Stored::NationalTeam);
     b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <system_error>
 
-#include "career/career_choice.h"
 #include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
@@ -188,7 +187,7 @@ void LoadCareer(Game& g)
 
     auto& season = *g.saison;
     auto& store = *g.Form3;
-    const int own = g.ver.lastTeamIndex - g.careerChoice().nr;
+    const int own = g.ver.lastTeamIndex - g.career.league.clubRow;
     if (own >= 0 && own < store.List4.listCount()) season.starke = store.List4.list(own);
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place

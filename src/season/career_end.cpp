@@ -4,7 +4,6 @@
 
 #include "season/career_end.h"
 
-#include "career/career_choice.h"
 #include "career/league_files.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
@@ -37,7 +36,7 @@ void FinishAfterCareerEnd(Game& g)
     DriftClubStrengths(g);
     // The title screen came up before the exchange: show the player's league
     // with the clubs just promoted and relegated.
-    if (LeagueCountryIndex(g.careerChoice().land) >= 0) ShowSeasonTitles(g);
+    if (LeagueCountryIndex(g.career.league.country) >= 0) ShowSeasonTitles(g);
 }
 
 }  // namespace quindaro

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
@@ -54,7 +53,7 @@ void ExchangeRelegatedClubs(Game& g)
     auto& title = g.career.titles;
     title.promoted.fill(kNonePromoted);
     title.relegated.fill(kNoneRelegated);
-    const std::optional<int> offset = RelegationSlots(g.careerChoice().land);
+    const std::optional<int> offset = RelegationSlots(g.career.league.country);
     if (!offset) return;
     auto& store = *g.Form3;
     const int last = g.ver.lastTeamIndex;

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -55,7 +54,7 @@ void GrantTitlePlaces(Game& g, const std::string& club)
 
 void AssignEuropeanPlaces(Game& g)
 {
-    const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land);
+    const EuropeanPlace* place = EuropeanPlaces(g.career.league.country);
     if (!place) return;
     auto& store = *g.Form3;
     auto& runs = g.career.runs;

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "career/career_choice.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -182,7 +181,7 @@ void InterCupScreen::CloseInterCup()
     // The final's goals compare as numbers: 10 : 9 is won.
     if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g_.careerChoiceObject().land == place.land) g_.career.runs.european = place.run;
+            if (g_.career.league.country == place.land) g_.career.runs.european = place.run;
         }
     }
     for (int row = 0; row <= last; ++row) {

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"
@@ -60,7 +59,7 @@ void SetupInterCup(Game& g)
     kept.name = words::kInterCup;
     for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(kept.side);
 
-    const std::string& land = g.careerChoiceObject().land;
+    const std::string& land = g.career.league.country;
     const bool americas = land == "USA" || land == "Argentina";
     if (americas) kept.name = "Copa Interamericana";
     const Pool pool = americas ? Pool{store.acu, store.acust} : Pool{store.ui, store.uist};

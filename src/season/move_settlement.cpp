@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
@@ -37,13 +36,13 @@ void takeClubStrength(Game& g)
 {
     auto& move = *g.saison;
     auto& store = *g.Form3;
-    move.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
+    move.starke = store.List4.list(g.ver.lastTeamIndex - g.career.league.clubRow);
     g.career.nextMatch.ownStrength = StrengthOf(move.starke);
 }
 
 void placeAt(Game& g, int entry)
 {
-    g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
 }
 
@@ -69,7 +68,7 @@ void settleNewClubPlaces(Game& g, const std::string& club)
     const auto& titles = g.career.titles;
     auto& runs = g.career.runs;
     runs.european = EuropeanRun::NotQualified;
-    if (const EuropeanPlace* place = EuropeanPlaces(g.careerChoice().land)) {
+    if (const EuropeanPlace* place = EuropeanPlaces(g.career.league.country)) {
         for (int k = 0; k <= place->uefaLast; ++k) {
             if (store.tabver.list(k) != club) continue;
             if (k <= place->championsLast) {
@@ -89,7 +88,7 @@ void joinClub(Game& g, const std::string& club)
 {
     g.career.profile.club = club;
     const int entry = seasonEntry(g, club);
-    if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
     takeClubStrength(g);
     g.career.nextMatch.ownSide = club;
     g.career.score.clubs += club + " * ";
@@ -149,12 +148,12 @@ void ApplyAcceptedMove(Game& g)
     move.wechsleja = 0;
     move.wechsela();
     const int entry = seasonEntry(g, move.veralt);
-    if (entry >= 0) g.careerChoice().nr = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
 }
 
 void ShowPlayerLeagueOutcome(Game& g)
 {
-    const std::string& land = g.careerChoice().land;
+    const std::string& land = g.career.league.country;
     const EuropeanPlace* place = EuropeanPlaces(land);
     if (!place) return;
     ShowSeasonTitles(g);
@@ -176,7 +175,7 @@ void SettlePendingMove(Game& g)
             joinClub(g, club);
         }
     }
-    if (OutsideEurope(g.careerChoice().land)) leaveEurope(g.career.runs);
+    if (OutsideEurope(g.career.league.country)) leaveEurope(g.career.runs);
 }
 
 }  // namespace quindaro

@@ -3,7 +3,6 @@
 
 #include "season/relegation.h"
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "season/career_end.h"
@@ -22,7 +21,7 @@ std::optional<int> RelegationSlots(std::string_view land)
 
 bool CheckRelegationEnd(Game& g)
 {
-    const std::optional<int> offset = RelegationSlots(g.careerChoice().land);
+    const std::optional<int> offset = RelegationSlots(g.career.league.country);
     if (!offset || g.saison->wechsleja == 1) return false;
     const int last = g.ver.lastTeamIndex;
     const std::string& club = g.career.profile.club;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
@@ -84,7 +83,7 @@ void ResetSeasonStart(Game& g)
     breakScreen.Steig.setCaption("0");
     life.health = Health::Fit;
     life.weeksOut = 0;
-    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.careerChoice().nr);
+    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.career.league.clubRow);
     g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;

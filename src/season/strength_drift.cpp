@@ -1,7 +1,6 @@
 // Every club of the player's league gains or loses up to two points of
 // strength, and next season's order is rebuilt: weakest club first.
 
-#include "career/career_choice.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
@@ -30,7 +29,7 @@ void DriftClubStrengths(Game& g)
     for (int k = 0; k <= last; ++k) store.List4.setList(last - k, store.List2.list(k));
     const std::string& club = g.career.profile.club;
     for (int m = 0; m <= last; ++m) {
-        if (store.List3.list(m) == club) g.careerChoice().nr = static_cast<std::int16_t>(last - m);
+        if (store.List3.list(m) == club) g.career.league.clubRow = static_cast<std::int16_t>(last - m);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 
-#include "career/career_choice.h"
 #include "career/league_files.h"
 #include "game/game.h"
 #include "platform/error.h"
@@ -162,7 +161,7 @@ void TitleScreen::Image1_Click(int index)
         Label1[3].setCaption(TeamOrNone(league, promotedRow2[i], kNonePromoted));
         Label1[4].setCaption(TeamOrNone(league, promotedRow3[i], kNonePromoted));
     }
-    if (land == g_.careerChoiceObject().land) ShowOwnLeague();
+    if (land == g_.career.league.country) ShowOwnLeague();
 }
 
 }  // namespace quindaro

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "career/career_choice.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
@@ -66,7 +65,7 @@ void SeasonBreakScreen::Image1_Click(int index)
     offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(g_.career.cycle.offerRow, 0, 10))];
     if (g_.career.cycle.offerRow == 0) g_.career.cycle.offerRow = 1;
     const int row = g_.career.cycle.offerRow - offerTierOffset;
-    if (g_.careerChoice().land == offerCountry) {
+    if (g_.career.league.country == offerCountry) {
         auto& store = *g_.Form3;
         const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.career.profile.club);
         if (home < 0) {
@@ -112,14 +111,13 @@ void SeasonBreakScreen::wechsela()
 {
     g_.career.record.fans = 1;
     g_.career.record.coach = 2;
-    auto& setup = g_.careerChoice();
     const int c = LeagueCountryIndex(offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.
-    if (c >= 0 && offerCountry != setup.land &&
+    if (c >= 0 && offerCountry != g_.career.league.country &&
         inFirstDivision(g_.ver.worldLeagues[static_cast<std::size_t>(c)], veralt)) {
         ReloadLeague(g_, offerCountry);
-        setup.land = offerCountry;
+        g_.career.league.country = offerCountry;
     }
     offerCountry.clear();
 }

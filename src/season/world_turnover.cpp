@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "career/career_choice.h"
 #include "game/game.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -67,7 +66,7 @@ void turnOverOwn(LeagueRecord& league, const SeasonTitlesState& titles, int last
 void TurnOverOtherLeagues(Game& g)
 {
     auto& titles = *g.titel;
-    const std::string& land = g.careerChoice().land;
+    const std::string& land = g.career.league.country;
     for (std::size_t c = 0; c < g.ver.worldLeagues.size(); ++c) {
         LeagueRecord& league = g.ver.worldLeagues[c];
         if (league.name != land) {

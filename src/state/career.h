@@ -409,6 +409,13 @@ struct MatchSheetState {
 // The league the career plays in: what the set-up chose, the clubs, the
 // table and the cup draws, and the season's break.
 struct LeagueState {
+    // What the set-up chose, and a move changes: the league's country as
+    // saved games name it («Alemania»; empty before the first set-up), the
+    // player's nation by its number (1..13; 0 before) and the club's row
+    // in the league file's order (0..the league's last row).
+    std::string country;
+    std::int16_t nation = 0;
+    std::int16_t clubRow = 0;
     // The running break is the winter's: its button starts the second
     // half; otherwise it is the season's end. A fresh break screen (a new
     // career, a loaded game) stands at the winter's.

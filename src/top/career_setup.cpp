@@ -167,15 +167,15 @@ void CareerSetupScreen::Form_Load()
     g_.ver.americanNation = 0;
     g_.ver.lastTeamIndex = 17;
     // No club chosen yet: the last career's may lie past this league's end.
-    nr = 0;
+    g_.career.league.clubRow = 0;
     PlaySoundAlways(g_, 2);
     show();
     g_.career.cups.cupRound = 0;
     showTotals();
     for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
     LoadDefaultLeague(g_);
-    landnr = 1;
-    land = "Alemania";
+    g_.career.league.nation = 1;
+    g_.career.league.country = "Alemania";
 }
 
 void CareerSetupScreen::Form_Activate()
@@ -196,8 +196,8 @@ void CareerSetupScreen::showTotals()
 
 void CareerSetupScreen::Image1_Click(int index)
 {
-    land = std::string(kLeagueCountries[static_cast<std::size_t>(index)].text);
-    LoadLeague(g_, land);
+    g_.career.league.country = std::string(kLeagueCountries[static_cast<std::size_t>(index)].text);
+    LoadLeague(g_, g_.career.league.country);
     Image1.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
     Image1[index].setBorderStyle(1);
 }
@@ -205,7 +205,7 @@ void CareerSetupScreen::Image1_Click(int index)
 void CareerSetupScreen::Image10_Click(int index)
 {
     const Nation& n = kNations[static_cast<std::size_t>(index)];
-    landnr = n.number;
+    g_.career.league.nation = n.number;
     g_.ver.americanNation = n.american;
     Image10.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
     Image10[index].setBorderStyle(1);

@@ -49,7 +49,7 @@ void StartCareer(Game& g)
     s.setupPlayerName = s.Text1.text();
     player.name = s.setupPlayerName;
 
-    if (const Nation* n = NationByNumber(s.landnr)) {
+    if (const Nation* n = NationByNumber(g.career.league.nation)) {
         player.nation = n->text;
         g.career.nationalTeam.strength = n->strength;
     }
@@ -59,13 +59,13 @@ void StartCareer(Game& g)
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();
-        s.nr = static_cast<std::int16_t>(s.Combo1.listIndex());
+        g.career.league.clubRow = static_cast<std::int16_t>(s.Combo1.listIndex());
     } else {
         s.setupTeamName = season.List1.list(9);
-        s.nr = 9;
+        g.career.league.clubRow = 9;
     }
     g.career.nextMatch.ownSide = s.setupTeamName;
-    g.career.nextMatch.ownStrength = StrengthOf(season.List4.list(last - s.nr));
+    g.career.nextMatch.ownStrength = StrengthOf(season.List4.list(last - g.career.league.clubRow));
 
     g.career.record.scorerNames.push_back(s.setupPlayerName);
     g.career.record.rankedNames.push_back(s.setupPlayerName);
@@ -87,7 +87,7 @@ void StartCareer(Game& g)
     season.show();
 
     auto& runs = g.career.runs;
-    switch (EuropeanCupEntry(s.land, s.nr)) {
+    switch (EuropeanCupEntry(g.career.league.country, g.career.league.clubRow)) {
     case EuropeanCup::Champions:
         runs.european = EuropeanRun::ChampionsLeague;
         runs.championsPoints = 0;

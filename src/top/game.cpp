@@ -52,7 +52,7 @@ Game::Game(const platform::Services& services)
 
 void Game::begin() { start->show(); }
 
-std::string Game::nationFlag() { return Formstart->flagPicture(); }
+std::string Game::nationFlag() { return Formstart->flag(career.league.nation); }
 
 void Game::newGame() { Form10->Label9_Click(); }
 

@@ -4,9 +4,9 @@
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
-#include "top/career_setup.h"
 
 using career_testing::LeagueRig;
 
@@ -63,8 +63,8 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "España");
-    g.Formstart->land = "España";
-    g.Formstart->landnr = 12;
+    g.career.league.country = "España";
+    g.career.league.nation = 12;
     g.career.profile.club = "Mi Club";
     g.career.profile.name = "Tomás Ferro";
     auto& s = *g.Form3;
@@ -86,7 +86,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     EXPECT_EQ(s.tabver.items(), table);
 
     // a country text outside the ten leaves the league flags alone
-    g.Formstart->land = "España";
+    g.career.league.country = "España";
     s.hide();
     s.show();
     EXPECT_EQ(s.Picture1.picture(), "flag02.png");
@@ -142,7 +142,8 @@ TEST(SeasonScreen, DesignState)
     s.pogegner[0].setCaption("-");
     EXPECT_EQ(s.Label2.shownText(), "");
     EXPECT_EQ(s.Label2.caption(), "Rivales:");
-    s.Label1[7].setCaption("12");
+    r.g().career.nextMatch.matchday = 12;
+    s.ShowNextMatch();
     EXPECT_EQ(s.Label1[7].shownText(), "12");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
     EXPECT_FALSE(s.List3.visible());
@@ -169,9 +170,11 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
                  {"Partido de copa", "0", "Partido de copa", "0"},
                  {"Liga de Campeones", "3", "Liga de Campeones", "3"},
                  {"Jornada", "1", "Jornada", "1"}};
+    auto& next = r.g().career.nextMatch;
     for (const auto& c : cases) {
-        heading.setCaption(c.kind);
-        number.setCaption(c.matchday);
+        next.kind = quindaro::NextMatchKindOf(c.kind);
+        next.matchday = quindaro::MatchdayOf(c.matchday);
+        r.g().Form3->ShowNextMatch();
         EXPECT_EQ(heading.caption(), c.kind);
         EXPECT_EQ(heading.shownText(), c.heading) << c.kind << " " << c.matchday;
         EXPECT_EQ(number.shownText(), c.number) << c.kind << " " << c.matchday;

@@ -321,7 +321,7 @@ struct Preseason {
         // The skills are loaded first, as in a running game; their first
         // use would load the set-up screen over the values set here.
         rig.loadTraining();
-        g.Formstart.object().land = land;
+        g.career.league.country = land;
         auto& season = *g.Form3;
         season.tabver.clear();
         for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));

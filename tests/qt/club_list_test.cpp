@@ -131,7 +131,7 @@ TEST_F(ClubList, OpensAtTheChosenClubOrTheFirst)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.league) + ", club " + std::to_string(c.chosen));
         host.dispatch([&] { setup.Image1[c.flag].click(); });
-        ASSERT_EQ(setup.land, c.league);
+        ASSERT_EQ(g.career.league.country, c.league);
         if (c.chosen >= 0) host.dispatch([&] { setup.Combo1.setListIndex(c.chosen); });
         ASSERT_EQ(combo->currentIndex(), c.chosen);
         combo->showPopup();

@@ -20,7 +20,6 @@
 #include "season/inter_cup_setup.h"
 #include "season/title_screen.h"
 #include "shots.h"
-#include "top/career_setup.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
@@ -32,7 +31,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";
         SaveShot(image, name + ".png");
     };
-    const auto& own = g.ver.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.Formstart.object().land))];
+    const auto& own = g.ver.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.career.league.country))];
     const std::string player = g.career.profile.name;
 
     // The title screen at a season's end, then one country behind its flag.

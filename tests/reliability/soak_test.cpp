@@ -18,7 +18,6 @@
 #include "season/season_turnover.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 #include "week/league_pairs.h"
 
@@ -82,7 +81,7 @@ TEST_P(Soak, ThreeSeasons)
         if (order != lastOrder || matchday <= 1) games.assign(now.size(), 0);  // a new season or another league
         if (matchday == lastMatchday + 1 && matchday >= 2 && order == lastOrder && now.size() == lastWeek.size()) {
             const int round = matchday - 1;
-            const int own = g.ver.lastTeamIndex - g.Formstart->nr;
+            const int own = g.ver.lastTeamIndex - g.career.league.clubRow;
             const auto pairs = quindaro::LeagueRoundPairs(static_cast<int>(now.size()), own, round);
             EXPECT_EQ(testing_support::UnpairedRound(testing_support::Gains(lastWeek, now), pairs), "")
                 << "matchday " << round << ", season " << player.season();

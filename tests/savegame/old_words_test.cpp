@@ -55,7 +55,7 @@ const Place kNextKind{"next match's competition", 146, Place::P,
 // The name of the fourth country of the world's leagues.
 const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
                    [](quindaro::Game& g) { return g.ver.worldLeagues[3].name; }};
-const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.Formstart->land; }};
+const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.career.league.country; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return g.Form2->Label2[5].caption(); }};
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};

@@ -322,10 +322,10 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     ASSERT_EQ(g.Form3->List5.listCount(), 18);
     EXPECT_EQ(g.Form3->List5.list(0), "1");
     EXPECT_EQ(g.Form3->List5.list(17), "18");
-    const std::string own = g.Form3->List4.list(17 - g.Formstart->nr);
+    const std::string own = g.Form3->List4.list(17 - g.career.league.clubRow);
     EXPECT_EQ(g.saison->starke, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
-    EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flagPicture());
+    EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flag(g.career.league.nation));
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
     // numbers held as they were
     EXPECT_EQ(g.career.cycle.nationalStanding.value(), 412);

@@ -7,7 +7,6 @@
 #include "career/season_words.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         rig.startCareer();
         auto& g = rig.g();
         auto& store = *g.Form3;
-        g.Formstart->land = c.land;
+        g.career.league.country = c.land;
         g.career.profile.club = store.tabver.list(c.place);
         g.career.runs.european = quindaro::EuropeanRunOf(c.before);
         g.career.runs.championsPoints = 5;

@@ -12,7 +12,6 @@
 #include "match/full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
-#include "top/career_setup.h"
 #include "training/training.h"
 
 namespace {
@@ -28,7 +27,7 @@ struct CupRun : match_testing::Ending {
             store.ui.addItem("U" + std::to_string(x));
             store.uist.addItem(std::to_string(40 + x));
         }
-        g.Formstart->land = "Alemania";
+        g.career.league.country = "Alemania";
         g.career.nextMatch.ownSide = "Club A";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
         g.career.runs.european = quindaro::EuropeanRun::NotQualified;

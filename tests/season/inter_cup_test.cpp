@@ -15,7 +15,6 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::Health;
@@ -42,7 +41,7 @@ struct Cup {
             store.acu.addItem("A" + std::to_string(x));
             store.acust.addItem(std::to_string(40 + x));
         }
-        g.Formstart->land = land;
+        g.career.league.country = land;
         g.career.nextMatch.ownSide = club;
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         g.career.profile.name = "Nico";
@@ -291,7 +290,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 struct CupEnd : CupMatch {
     CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
     {
-        g.Formstart->land = land;
+        g.career.league.country = land;
         g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         if (finalReached) cup.ShowRow(5);
         cup.tb[5].setCaption(own);

@@ -15,7 +15,6 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"
-#include "top/career_setup.h"
 
 using season_testing::inOnePress;
 
@@ -35,7 +34,7 @@ struct SmallLeague {
     SmallLeague(const char* land, int lastTeamIndex) : last(lastTeamIndex)
     {
         rig.startCareer();
-        g.Formstart->land = land;
+        g.career.league.country = land;
         g.ver.lastTeamIndex = static_cast<std::int16_t>(last);
         auto& s = *g.Form3;
         for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.pokal, &s.pokalst}) l->clear();
@@ -198,7 +197,7 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
         t.rig.platform.random.push({drifts[i].draw});
     }
     const int reseedsBefore = t.rig.platform.random.randomizeCalls;
-    t.g.Formstart->nr = 7;
+    t.g.career.league.clubRow = 7;
 
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
 
@@ -211,18 +210,18 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
         EXPECT_EQ(s.List4.list(9 - i), drifts[i].after);
     }
     // The player's club, fourth in the strength order.
-    EXPECT_EQ(t.g.Formstart->nr, 3);
-    EXPECT_EQ(s.List3.list(9 - t.g.Formstart->nr), club(3));
+    EXPECT_EQ(t.g.career.league.clubRow, 3);
+    EXPECT_EQ(s.List3.list(9 - t.g.career.league.clubRow), club(3));
 }
 
 TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
 {
     SmallLeague t("Alemania", 17);
     t.g.career.profile.club = "Relegated and signed elsewhere";
-    t.g.Formstart->nr = 11;
+    t.g.career.league.clubRow = 11;
     season_testing::pushDraws(t.rig, 18, 0.5);
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
-    EXPECT_EQ(t.g.Formstart->nr, 11);
+    EXPECT_EQ(t.g.career.league.clubRow, 11);
     EXPECT_EQ(t.g.Form3->List3.list(0), club(17));
     EXPECT_EQ(t.g.Form3->List4.list(0), std::to_string(90 - 3 * 17));
 }

@@ -15,7 +15,6 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 namespace {
@@ -52,7 +51,7 @@ struct Move : ::testing::Test {
 
     auto& store() { return *g.Form3; }
     int last() { return g.ver.lastTeamIndex; }
-    std::string playersClubInStore() { return store().List3.list(last() - g.Formstart->nr); }
+    std::string playersClubInStore() { return store().List3.list(last() - g.career.league.clubRow); }
 
     // The break screen with the offer of the club at strength row `swe`.
     quindaro::SeasonBreakScreen& open(int swe)
@@ -101,7 +100,7 @@ struct Move : ::testing::Test {
         EXPECT_EQ(g.career.profile.club, club);
         EXPECT_EQ(playersClubInStore(), club);
         EXPECT_EQ(g.career.nextMatch.ownSide, club);
-        EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.Formstart->nr));
+        EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.career.league.clubRow));
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.saison->starke);
     }
 };
@@ -149,8 +148,8 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
         EXPECT_EQ(game.career.profile.club, club);
         const int last = game.ver.lastTeamIndex;
-        EXPECT_EQ(st.List3.list(last - game.Formstart->nr), club);
-        EXPECT_EQ(game.saison->starke, st.List4.list(last - game.Formstart->nr));
+        EXPECT_EQ(st.List3.list(last - game.career.league.clubRow), club);
+        EXPECT_EQ(game.saison->starke, st.List4.list(last - game.career.league.clubRow));
         EXPECT_EQ(game.career.nextMatch.ownSide, club);
         EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.saison->starke);
         EXPECT_EQ(game.career.score.clubs, before + club + " * ");
@@ -173,7 +172,7 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
 
     startSeason();
 
-    EXPECT_EQ(g.Formstart->land, "Inglaterra");
+    EXPECT_EQ(g.career.league.country, "Inglaterra");
     EXPECT_EQ(last(), 19);
     EXPECT_EQ(store().tabver.list(2), club);
     expectPlayerAt(club);
@@ -193,7 +192,7 @@ TEST_F(Move, AbroadToAmericaLeavesEurope)
 
     startSeason();
 
-    EXPECT_EQ(g.Formstart->land, "USA");
+    EXPECT_EQ(g.career.league.country, "USA");
     expectPlayerAt(club);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(g.career.runs.championsPoints, 0);
@@ -208,7 +207,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     s.hide();
     startSeason();
     EXPECT_EQ(g.saison->offerCountry, "");
-    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(std::to_string(g.career.record.fans), "9");
 
@@ -217,7 +216,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     const std::string club = g.saison->we[1].caption();
     accept();
     startSeason();
-    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(store().pokal.list(40), "sin recargar");
     expectPlayerAt(club);
 
@@ -313,7 +312,7 @@ TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
     startSeason();
 
     EXPECT_EQ(g.ver.worldLeagues[1].teams[22], club);
-    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(last(), 17);
     EXPECT_EQ(store().pokal.list(40), "sin recargar");
     ASSERT_EQ(rig.messages.size(), 1u);
@@ -334,7 +333,7 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
 
     startSeason();
 
-    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(g.career.league.country, "Alemania");
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. "
                                      "Ahora juegas en " + platform::clubNamed(up) +

@@ -47,7 +47,7 @@ struct SeasonEnd {
         g.career.profile.club = "Club A";
         g.career.nationalTeam.nation = "Patria";
         g.career.nationalTeam.strength = 71;
-        g.Formstart->landnr = 5;  // the nation's flag
+        g.career.league.nation = 5;  // the nation's flag
         g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
         g.career.record.season = 3;
         g.career.nationalTeam.squadLevel = 3;

@@ -13,7 +13,6 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 namespace {
@@ -63,7 +62,7 @@ struct SeasonMove : ::testing::Test {
         rig.messages.clear();
         titles.Command1.click();
     }
-    std::string playersClubInStore() { return g.Form3->List3.list(g.ver.lastTeamIndex - g.Formstart->nr); }
+    std::string playersClubInStore() { return g.Form3->List3.list(g.ver.lastTeamIndex - g.career.league.clubRow); }
     std::string dutchChampion;
 };
 
@@ -77,12 +76,12 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 
     closeAndStartSeason();
 
-    EXPECT_EQ(g.Formstart->land, "Inglaterra");
+    EXPECT_EQ(g.career.league.country, "Inglaterra");
     EXPECT_EQ(g.ver.lastTeamIndex, 19);
     EXPECT_EQ(g.career.profile.club, club);
     EXPECT_EQ(playersClubInStore(), club);
     EXPECT_EQ(g.career.nextMatch.ownSide, club);
-    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.Form3->List4.list(g.ver.lastTeamIndex - g.Formstart->nr));
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.Form3->List4.list(g.ver.lastTeamIndex - g.career.league.clubRow));
     EXPECT_EQ(g.career.score.clubs, "* " + own + " * " + club + " * ");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
@@ -113,7 +112,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     EXPECT_EQ(rig.messages[0].title, "Segunda División");
     EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(playersClubInStore(), own);
-    EXPECT_EQ(g.Formstart->land, "Alemania");
+    EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
     // Titles booked once, the other leagues turned once.
     EXPECT_EQ(g.Form6->meis[1].caption(), "1");

@@ -13,7 +13,6 @@
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -39,7 +38,7 @@ inline void OpenBreak(quindaro::Game& g, bool winter)
 inline void PushLeagueTurnoverDraws(testing_support::GameRig& rig)
 {
     auto& g = rig.g();
-    if (const auto offset = quindaro::RelegationSlots(g.Formstart->land)) {
+    if (const auto offset = quindaro::RelegationSlots(g.career.league.country)) {
         for (int m = 0; m <= *offset; ++m) rig.platform.random.push({0.0});
     }
     for (int i = 0; i <= g.ver.lastTeamIndex; ++i) rig.platform.random.push({0.5});

@@ -17,7 +17,6 @@
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
-#include "top/career_setup.h"
 #include "training/career_score_screen.h"
 
 using quindaro::Health;
@@ -113,7 +112,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     auto& store = *g.Form3;
     auto& breakScreen = *g.saison;
     const int n = g.ver.lastTeamIndex;
-    const int own = n - g.Formstart->nr;
+    const int own = n - g.career.league.clubRow;
     store.List4.setList(own, "77");
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
     g.career.life.yellowCards = 4;

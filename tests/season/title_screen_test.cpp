@@ -13,7 +13,6 @@
 #include "season/awards_screen.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ struct Titles {
     explicit Titles(const char* land = "Alemania")
     {
         rig.titleRollsOnScript();
-        g.Formstart->land = land;
+        g.career.league.country = land;
         for (std::size_t i = 0; i < 10; ++i) {
             auto& league = g.ver.worldLeagues[i];
             league.name = std::string(quindaro::kLeagueCountries[i].text);

@@ -10,7 +10,6 @@
 #include "life/private_life_screen.h"
 #include "season/season_break.h"
 #include "support/game_rig.h"
-#include "top/career_setup.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        game.Formstart->land = c.land;
+        game.career.league.country = c.land;
         auto& s = *game.saison;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         s.we[0].setCaption(" Una oferta llegó.");
@@ -128,7 +127,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         fresh.startCareer();
         auto& game = fresh.g();
         quindaro::ReloadLeague(game, c.land);
-        game.Formstart->land = c.land;
+        game.career.league.country = c.land;
         auto& store = *game.Form3;
         ASSERT_EQ(store.List1.listCount(), c.clubs);
         game.career.profile.club = store.List1.list(c.ownRow);

@@ -40,8 +40,8 @@ struct Setup : ::testing::Test {
 TEST_F(Setup, UntouchedNewGame)
 {
     EXPECT_TRUE(s.isVisible());
-    EXPECT_EQ(s.land, "Alemania");
-    EXPECT_EQ(s.landnr, 1);
+    EXPECT_EQ(g.career.league.country, "Alemania");
+    EXPECT_EQ(g.career.league.nation, 1);
     EXPECT_EQ(g.ver.lastTeamIndex, 17);
     EXPECT_EQ(g.ver.americanNation, 0);
     EXPECT_EQ(s.Combo1.listCount(), 18);
@@ -166,15 +166,15 @@ TEST_F(Setup, AgeRule)
 TEST_F(Setup, NationAndLeagueChoice)
 {
     s.Image10[9].click();
-    EXPECT_EQ(s.landnr, 11);
+    EXPECT_EQ(g.career.league.nation, 11);
     EXPECT_EQ(g.ver.americanNation, 1);
     EXPECT_EQ(s.Image10[0].borderStyle(), 0);
     s.Image10[0].click();
-    EXPECT_EQ(s.landnr, 1);
+    EXPECT_EQ(g.career.league.nation, 1);
     EXPECT_EQ(g.ver.americanNation, 0);
 
     s.Image1[6].click();
-    EXPECT_EQ(s.land, "Austria");
+    EXPECT_EQ(g.career.league.country, "Austria");
     EXPECT_EQ(s.Combo1.listCount(), 10);
     s.Combo1.setListIndex(3);
     s.Image1[6].click();
@@ -186,7 +186,7 @@ TEST_F(Setup, NationAndLeagueChoice)
     s.Label1.click();
     EXPECT_EQ(s.Image1[0].borderStyle(), 1);
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
-    EXPECT_EQ(s.land, "Austria");
+    EXPECT_EQ(g.career.league.country, "Austria");
 }
 
 TEST_F(Setup, RefusedWithoutName)
@@ -227,7 +227,7 @@ TEST_F(Setup, StartWithOnlyAName)
     auto& season = *g.Form3;
     EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
-    EXPECT_EQ(s.nr, 9);
+    EXPECT_EQ(g.career.league.clubRow, 9);
     EXPECT_EQ(s.setupTeamName, season.List1.list(9));
     EXPECT_EQ(g.career.profile.club, s.setupTeamName);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
@@ -305,7 +305,7 @@ TEST(CareerStart, NationTable)
         s.Text1.setText("Nico");
         s.Combo1.setListIndex(1);
         s.Label1.click();
-        EXPECT_EQ(s.landnr, c.number);
+        EXPECT_EQ(g.career.league.nation, c.number);
         EXPECT_EQ(g.career.profile.nation, c.text);
         EXPECT_EQ(g.career.nationalTeam.nation, c.text);
         EXPECT_EQ(std::to_string(g.career.nationalTeam.strength), c.strength);

@@ -80,25 +80,24 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         Career t(c.country, c.club);
         auto& g = t.g;
         auto& store = *g.Form3;
-        auto& setup = *g.Formstart;
-        const int nr = setup.nr;
+        const int nr = g.career.league.clubRow;
         const std::string club = g.career.profile.club;
         g.career.nextMatch.kind = quindaro::NextMatchKindOf(c.kind);
         g.career.nextMatch.matchday = quindaro::MatchdayOf(c.matchday);
         g.career.nextMatch.venue = quindaro::Venue::WorldCupStadium;  // no fixture gives it
         g.career.nextMatch.ownSide = "otro";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(1);
-        setup.nr = 0;
+        g.career.league.clubRow = 0;
         g.career.week.matchday = static_cast<std::int16_t>(c.counter);
         g.career.profile.strength = 77;
 
         g.erg->erg_Form_Activate();
 
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
-        EXPECT_EQ(setup.nr, c.indexSet ? nr : 0);
+        EXPECT_EQ(g.career.league.clubRow, c.indexSet ? nr : 0);
         const bool league = std::string(c.kind) == "Jornada";
         EXPECT_EQ(g.career.nextMatch.ownSide, league ? club : "otro");
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), league ? store.List4.list(t.last() - setup.nr) : "1");
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), league ? store.List4.list(t.last() - g.career.league.clubRow) : "1");
         EXPECT_EQ(g.erg->screenFrame().Label61.caption(), "77");
         EXPECT_EQ(g.erg->screenFrame().Label101.caption(), club);
         EXPECT_FALSE(g.Form11.object().isVisible());
@@ -110,7 +109,7 @@ TEST(NewsPage, ClubIndexOutOfStepGivesNoStrength)
     Career t(6, 2);
     auto& g = t.g;
     g.career.nextMatch.kind = quindaro::NextMatchKind::League;
-    g.Formstart->nr = 12;  // past the league
+    g.career.league.clubRow = 12;  // past the league
     g.erg->erg_Form_Activate();
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "");
 }

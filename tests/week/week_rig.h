@@ -105,7 +105,7 @@ struct Career {
     void finishWeek(int own = 0, int other = 0, const std::vector<double>& pairDraws = {});
 
     // Season order row of the own club.
-    int ownRow() { return last() - g.Formstart->nr; }
+    int ownRow() { return last() - g.career.league.clubRow; }
 };
 
 }  // namespace week_testing
