@@ -62,7 +62,7 @@ void CupWinner(Game& g, platform::Label& winner)
     if (!winner.caption().empty()) return;
     // Never the player's own club: it is out of the cup.
     do {
-        winner.setCaption(g.Form3->pokal.list(draw(g, 16, true)));
+        winner.setCaption(RowAt(g.career.league.cupClubs, draw(g, 16, true), "pokal"));
     } while (winner.caption() == club);
 }
 

@@ -64,7 +64,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     if (european != quindaro::EuropeanRun::UefaCup && titles.tue.caption().empty()) rig.platform.random.push({0.0});
     if (g.career.runs.cup != quindaro::CupRun::StillIn && titles.tpo.caption().empty()) {
         int k = 0;
-        while (g.Form3->pokal.list(k) == club) ++k;
+        while (g.career.league.cupClubs.at(k) == club) ++k;
         rig.platform.random.push({k / 16.0});
     }
     PushLeagueTurnoverDraws(rig);
