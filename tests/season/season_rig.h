@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "platform/text.h"
