@@ -41,10 +41,12 @@ void fillStore(Game& g, const LeagueFileData& data)
     auto& store = *g.Form3;
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
-                                 &store.pokalst, &store.punkteso}) {
+    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.punkteso}) {
         l->clear();
     }
+    auto& league = g.career.league;
+    league.cupClubs.clear();
+    league.cupStrengths.clear();
     const std::size_t n = static_cast<std::size_t>(g.ver.lastTeamIndex);
     for (std::size_t i = 0; i <= n; ++i) {
         clubs.addItem(data.names[i]);
@@ -55,12 +57,12 @@ void fillStore(Game& g, const LeagueFileData& data)
         store.punkte.addItem("0");
         store.List3.addItem(data.names[n - i]);
         store.List4.addItem(data.strengths[n - i]);
-        store.pokal.addItem(data.names[i]);
-        store.pokalst.addItem(data.strengths[i]);
+        league.cupClubs.push_back(data.names[i]);
+        league.cupStrengths.push_back(data.strengths[i]);
     }
     for (std::size_t i = n + 1; i < static_cast<std::size_t>(kCupFieldClubs); ++i) {
-        store.pokal.addItem(data.names[i]);
-        store.pokalst.addItem(data.strengths[i]);
+        league.cupClubs.push_back(data.names[i]);
+        league.cupStrengths.push_back(data.strengths[i]);
     }
     if (g.career.record.season > 1) {
         store.List5.clear();
@@ -99,10 +101,7 @@ void LoadDefaultLeague(Game& g)
     auto& store = *g.Form3;
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
-                                 &store.pokalst}) {
-        l->clear();
-    }
+    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4}) l->clear();
     const std::size_t n = static_cast<std::size_t>(country.lastTeamIndex);
     for (std::size_t k = 0; k <= n; ++k) {
         clubs.addItem(data.names[k]);
@@ -112,10 +111,10 @@ void LoadDefaultLeague(Game& g)
         store.List3.addItem(data.names[n - k]);
         store.List4.addItem(data.strengths[n - k]);
     }
-    for (std::size_t k = 0; k < static_cast<std::size_t>(kCupFieldClubs); ++k) {
-        store.pokal.addItem(data.names[k]);
-        store.pokalst.addItem(data.strengths[k]);
-    }
+    auto& league = g.career.league;
+    const auto cupEnd = static_cast<std::ptrdiff_t>(kCupFieldClubs);
+    league.cupClubs.assign(data.names.begin(), data.names.begin() + cupEnd);
+    league.cupStrengths.assign(data.strengths.begin(), data.strengths.begin() + cupEnd);
     FillInternationalPools(g, data);
 }
 

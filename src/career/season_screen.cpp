@@ -46,7 +46,7 @@ void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
 SeasonScreen::SeasonScreen(Game& g)
     : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),
       List4(*this, "List4"), punkte(*this, "punkte"), List5(*this, "List5"), tabver(*this, "tabver"),
-      punkteso(*this, "punkteso"), pokal(*this, "pokal"), pokalst(*this, "pokalst"), int_(*this, "int"),
+      punkteso(*this, "punkteso"), int_(*this, "int"),
       intst(*this, "intst"), na(*this, "na"), nast(*this, "nast"), nae(*this, "nae"), naest(*this, "naest"),
       naa(*this, "naa"), naast(*this, "naast"), ui(*this, "ui"), uist(*this, "uist"), acu(*this, "acu"),
       acust(*this, "acust"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}),
@@ -152,7 +152,7 @@ void SeasonScreen::design()
     Command1.setFont(Font{"Arial", 9.75, true});
 
     // the rest of the store is data only
-    for (platform::ListBox* hidden : {&List3, &List4, &punkte, &pokal, &pokalst, &int_, &intst, &na, &nast, &nae,
+    for (platform::ListBox* hidden : {&List3, &List4, &punkte, &int_, &intst, &na, &nast, &nae,
                                       &naest, &naa, &naast, &ui, &uist, &acu, &acust}) {
         hidden->hide();
     }

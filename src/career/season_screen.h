@@ -19,8 +19,6 @@ public:
     platform::ListBox List3, List4, punkte;
     // Table order: positions, clubs and points.
     platform::ListBox List5, tabver, punkteso;
-    // National-cup field: the league's clubs, then lower-division clubs (45).
-    platform::ListBox pokal, pokalst;
     // International pools, names and strengths ("int" is the game's name).
     platform::ListBox int_, intst, na, nast, nae, naest, naa, naast, ui, uist, acu, acust;
 

@@ -387,8 +387,8 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row.List2, store.List2, i);
     }
     for (int i = 0; i < 45; ++i) {
-        b.entry(s.pokal[static_cast<std::size_t>(i)], store.pokal, i);
-        b.entry(s.pokalst[static_cast<std::size_t>(i)], store.pokalst, i);
+        b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league.cupClubs, i);
+        b.entry(s.pokalst[static_cast<std::size_t>(i)], g.career.league.cupStrengths, i);
     }
 
     b.whole(s.efit, training.startFitness);
@@ -516,12 +516,13 @@ SavedGame CaptureCareer(Game& g)
 
 void StoreCareer(Game& g, const SavedGame& saved)
 {
-    // The nine lists the file fills from empty; the set-up's club box stays empty.
+    // The lists the file fills from empty; the set-up's club box stays empty.
     auto& store = *g.Form3;
-    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.pokal,
-                                 &store.pokalst, &store.punkteso}) {
+    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.punkteso}) {
         l->clear();
     }
+    g.career.league.cupClubs.clear();
+    g.career.league.cupStrengths.clear();
     g.careerChoice().clubList().clear();
     // The record starts as a new career's; the file fills it.
     g.career.record = CareerRecordState{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
@@ -36,12 +37,12 @@ int drawPromoted(Game& g, int last, int m, std::vector<int>& drawn)
 // The relegated club R goes down to the promoted club's entry d of the cup
 // field, and the promoted club P takes R's entry among the league's clubs.
 // A cup field without R among the league's clubs stays as it is.
-void swapInCupField(platform::ListBox& cup, int last, int d, const std::string& relegated, const std::string& promoted)
+void swapInCupField(std::vector<std::string>& cup, int last, int d, const std::string& relegated, const std::string& promoted)
 {
     for (int e = 0; e <= last; ++e) {
-        if (cup.list(e) != relegated) continue;
-        cup.setList(d, relegated);
-        cup.setList(e, promoted);
+        if (RowAt(cup, e, "pokal") != relegated) continue;
+        RowAt(cup, d, "pokal") = relegated;
+        RowAt(cup, e, "pokal") = promoted;
         return;
     }
 }
@@ -65,11 +66,11 @@ void ExchangeRelegatedClubs(Game& g)
         for (int j = 0; j <= last; ++j) {
             if (store.List1.list(j) != relegated) continue;
             const int d = drawPromoted(g, last, m, drawn);
-            const std::string promoted = store.pokal.list(d);
+            const std::string promoted = RowAt(g.career.league.cupClubs, d, "pokal");
             store.List1.setList(j, promoted);
             store.tabver.setList(i, promoted);
             title.promoted[static_cast<std::size_t>(m)] = promoted;
-            swapInCupField(store.pokal, last, d, relegated, promoted);
+            swapInCupField(g.career.league.cupClubs, last, d, relegated, promoted);
         }
     }
 }

@@ -61,7 +61,7 @@ void CupWinner(Game& g, std::string& winner)
     if (!winner.empty()) return;
     // Never the player's own club: it is out of the cup.
     do {
-        winner = g.Form3->pokal.list(draw(g, 16, true));
+        winner = RowAt(g.career.league.cupClubs, draw(g, 16, true), "pokal");
     } while (winner == club);
 }
 

@@ -416,6 +416,11 @@ struct LeagueState {
     std::string country;
     std::int16_t nation = 0;
     std::int16_t clubRow = 0;
+    // The national cup's field of 45 clubs: the league's in the league
+    // file's order, then the lower-division clubs the draws reach; a
+    // relegated club swaps places with the promoted one. Strengths as the
+    // league file writes them, whole numbers in play (readers convert).
+    std::vector<std::string> cupClubs, cupStrengths;
     // The running break is the winter's: its button starts the second
     // half; otherwise it is the season's end. A fresh break screen (a new
     // career, a loaded game) stands at the winter's.
@@ -445,10 +450,10 @@ struct SeasonTitlesState {
 };
 
 // The whole career. Still kept by their screens, not yet here: the
-// league's clubs, table and cup draws (season screen lists), the league
-// chosen at the set-up, the match screen's header and score, the
-// tournaments' rows, the week's news and the press, the shares held and
-// the career score page but its clubs.
+// league's clubs by strength and in season order, its table and the
+// international pools (season screen lists), the match screen's header,
+// the tournaments' rows, the week's news and the press, the shares held
+// and the career score page but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;

@@ -54,7 +54,8 @@ int DrawRow(Game& g, int scale)
 }
 
 // The opponent at entry i of a pool into the next-match record.
-void TakeOpponent(Game& g, platform::ListBox& names, platform::ListBox& strengths, int i)
+template <class Rows>
+void TakeOpponent(Game& g, Rows& names, Rows& strengths, int i)
 {
     auto& next = g.career.nextMatch;
     g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(i);
@@ -82,7 +83,7 @@ void FlipVenue(Game& g)
 void ScheduleCupMatch(Game& g)
 {
     auto& match = *g.Form2;
-    auto& store = *g.Form3;
+    auto& league = g.career.league;
     g.career.week.kind = MatchKind::League;
     const CupRoundDraw* round = nullptr;
     for (std::size_t k = 0; k < kCupRoundDraws.size(); ++k) {
@@ -104,9 +105,9 @@ void ScheduleCupMatch(Game& g)
     const std::string own = next.ownSide;
     for (;;) {
         int i = DrawRow(g, round->scale) + round->offset;
-        TakeOpponent(g, store.pokal, store.pokalst, i);
+        TakeOpponent(g, league.cupClubs, league.cupStrengths, i);
         // The own club drawn: the next entry plays instead.
-        if (next.opponent == own) TakeOpponent(g, store.pokal, store.pokalst, ++i);
+        if (next.opponent == own) TakeOpponent(g, league.cupClubs, league.cupStrengths, ++i);
         if (!AlreadyMet(g.career.runs.cupRivals, round->beatenChecked, next.opponent)) break;
     }
     g.career.sheet.clearScore();

@@ -24,14 +24,14 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
         EXPECT_EQ(l->items().size(), count) << where << " " << l->name();
     }
     EXPECT_EQ(g.Formstart->Combo1.items().size(), count) << where;
-    EXPECT_EQ(s.pokal.listCount(), 45) << where;
-    EXPECT_EQ(s.pokalst.listCount(), 45) << where;
+    EXPECT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << where;
+    EXPECT_EQ(static_cast<int>(g.career.league.cupStrengths.size()), 45) << where;
     for (int k = 0; k <= n; ++k) {
         EXPECT_EQ(s.List3.list(k), s.List1.list(n - k)) << where << " season order " << k;
         EXPECT_EQ(s.List4.list(k), s.List2.list(n - k)) << where << " season order " << k;
         EXPECT_EQ(s.tabver.list(k), s.List1.list(k)) << where;
-        EXPECT_EQ(s.pokal.list(k), s.List1.list(k)) << where;
-        EXPECT_EQ(s.pokalst.list(k), s.List2.list(k)) << where;
+        EXPECT_EQ(g.career.league.cupClubs.at(k), s.List1.list(k)) << where;
+        EXPECT_EQ(g.career.league.cupStrengths.at(k), s.List2.list(k)) << where;
         EXPECT_EQ(g.Formstart->Combo1.list(k), s.List1.list(k)) << where;
         EXPECT_EQ(s.punkteso.list(k), "0") << where;
         EXPECT_EQ(s.punkte.list(k), "0") << where;
@@ -95,7 +95,7 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     EXPECT_EQ(s.List3.list(0), file.names[17]);
     EXPECT_EQ(s.List3.list(17), file.names[0]);
     EXPECT_EQ(s.List3.list(14), g.Formstart->Combo1.list(3));  // nr = 3
-    EXPECT_EQ(s.pokal.list(44), file.names[44]);
+    EXPECT_EQ(g.career.league.cupClubs.at(44), file.names[44]);
     EXPECT_EQ(g.Formstart->Combo1.listIndex(), -1);
     // the pools and the next-match record are not the loader's
     EXPECT_EQ(s.int_.items(), pools);
@@ -113,12 +113,11 @@ TEST(LeagueData, SixtyLineFileAsPlayerLeague)
     EXPECT_EQ(g.ver.worldLeagues[0].teams[1], "Unión Peñas");  // Windows-1252
 
     quindaro::LoadLeague(g, "Alemania");
-    auto& s = *g.Form3;
     expectConsistentStore(g, 17, "60 lines");
-    EXPECT_EQ(s.pokal.list(29), "Club 29");
+    EXPECT_EQ(g.career.league.cupClubs.at(29), "Club 29");
     for (int i = 30; i < 45; ++i) {
-        EXPECT_EQ(s.pokal.list(i), "") << i;
-        EXPECT_EQ(s.pokalst.list(i), "") << i;
+        EXPECT_EQ(g.career.league.cupClubs.at(i), "") << i;
+        EXPECT_EQ(g.career.league.cupStrengths.at(i), "") << i;
     }
 }
 
@@ -153,8 +152,8 @@ TEST(LeagueData, LineEdgeCases)
             EXPECT_EQ(g.ver.worldLeagues[6].strengths[k], expected) << c.fixture << " " << i;
         }
         for (int i = 0; i < 45; ++i) {
-            const auto expected = i == c.pair ? std::string(c.storeStrength) : plain.g().Form3->pokalst.list(i);
-            EXPECT_EQ(g.Form3->pokalst.list(i), expected) << c.fixture << " " << i;
+            const auto expected = i == c.pair ? std::string(c.storeStrength) : plain.g().career.league.cupStrengths.at(i);
+            EXPECT_EQ(g.career.league.cupStrengths.at(i), expected) << c.fixture << " " << i;
         }
     }
 }
@@ -236,7 +235,7 @@ TEST(LeagueData, PlayerLeagueKeepsStrengthLinesAsText)
     auto& s = *g.Form3;
     EXPECT_EQ(s.List2.list(5), "siete");
     EXPECT_EQ(s.List4.list(19 - 5), "siete");
-    EXPECT_EQ(s.pokalst.list(5), "siete");
+    EXPECT_EQ(g.career.league.cupStrengths.at(5), "siete");
     EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }).find("«siete»"), std::string::npos);
 }
 

@@ -54,12 +54,12 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         EXPECT_EQ(s.List2.list(3), "7") << c.to;
         EXPECT_EQ(s.List3.list(c.n - 3), "Ascendido FC") << c.to;
         EXPECT_EQ(s.List4.list(c.n - 3), "7") << c.to;
-        ASSERT_EQ(s.pokal.listCount(), 45) << c.to;
-        EXPECT_EQ(s.pokalst.list(c.n + 1), "-4") << c.to;
-        for (int i = 0; i < 30; ++i) EXPECT_EQ(s.pokal.list(i), record.teams[std::size_t(i)]) << c.to << " " << i;
+        ASSERT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << c.to;
+        EXPECT_EQ(g.career.league.cupStrengths.at(c.n + 1), "-4") << c.to;
+        for (int i = 0; i < 30; ++i) EXPECT_EQ(g.career.league.cupClubs.at(i), record.teams[std::size_t(i)]) << c.to << " " << i;
         for (int i = 30; i < 45; ++i) {
-            EXPECT_EQ(s.pokal.list(i), file.names[std::size_t(i)]) << c.to << " " << i;
-            EXPECT_EQ(s.pokalst.list(i), file.strengths[std::size_t(i)]) << c.to << " " << i;
+            EXPECT_EQ(g.career.league.cupClubs.at(i), file.names[std::size_t(i)]) << c.to << " " << i;
+            EXPECT_EQ(g.career.league.cupStrengths.at(i), file.strengths[std::size_t(i)]) << c.to << " " << i;
         }
         ASSERT_EQ(s.List5.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(s.List5.list(c.n), std::to_string(c.n + 1)) << c.to;
@@ -80,11 +80,11 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
     quindaro::ReloadLeague(g, "Suiza");
     auto& s = *g.Form3;
     const auto first = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
-                                   s.tabver.items(), s.pokal.items(), s.pokalst.items(), s.List5.items(),
+                                   s.tabver.items(), g.career.league.cupClubs, g.career.league.cupStrengths, s.List5.items(),
                                    g.career.record.scorerNames, g.career.record.rankedNames};
     quindaro::ReloadLeague(g, "Suiza");
     const auto second = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
-                                    s.tabver.items(), s.pokal.items(), s.pokalst.items(), s.List5.items(),
+                                    s.tabver.items(), g.career.league.cupClubs, g.career.league.cupStrengths, s.List5.items(),
                                     g.career.record.scorerNames, g.career.record.rankedNames};
     EXPECT_EQ(first, second);
 }

@@ -106,10 +106,11 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     ASSERT_GT(matchday, 0);
     const std::string opponent = g.career.nextMatch.opponent;
     std::vector<std::string> sides;
-    for (auto* list : {&store.List3, &store.pokal, &store.int_, &store.na, &store.nae, &store.naa, &store.ui,
-                       &store.acu}) {
+    for (auto* list : {&store.List3, &store.int_, &store.na, &store.nae, &store.naa, &store.ui, &store.acu}) {
         for (int i = 0; i < list->listCount(); ++i) sides.push_back(list->list(i));
     }
+    const auto& cup = g.career.league.cupClubs;
+    sides.insert(sides.end(), cup.begin(), cup.end());
     EXPECT_NE(std::find(sides.begin(), sides.end(), opponent), sides.end()) << opponent;
     std::vector<std::string> kickOffs;
     bool league = false;

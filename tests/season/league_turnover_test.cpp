@@ -37,17 +37,20 @@ struct SmallLeague {
         g.career.league.country = land;
         g.ver.lastTeamIndex = static_cast<std::int16_t>(last);
         auto& s = *g.Form3;
-        for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.pokal, &s.pokalst}) l->clear();
+        for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver}) l->clear();
+        auto& cup = g.career.league;
+        cup.cupClubs.clear();
+        cup.cupStrengths.clear();
         for (int k = 0; k <= last; ++k) {
             s.List1.addItem(club(k));
             s.List2.addItem(std::to_string(90 - 3 * k));
             s.tabver.addItem(club(last - k));
             s.List3.addItem("?");
             s.List4.addItem("?");
-            s.pokal.addItem(club((k + 1) % (last + 1)));
+            cup.cupClubs.push_back(club((k + 1) % (last + 1)));
         }
-        for (int k = last + 1; k < 45; ++k) s.pokal.addItem(lower(k));
-        for (int k = 0; k < 45; ++k) s.pokalst.addItem(std::to_string(40 + k));
+        for (int k = last + 1; k < 45; ++k) cup.cupClubs.push_back(lower(k));
+        for (int k = 0; k < 45; ++k) cup.cupStrengths.push_back(std::to_string(40 + k));
         g.career.profile.club = club(3);
     }
 
@@ -67,7 +70,7 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
 {
     SmallLeague t("Alemania", 17);
     auto& s = *t.g.Form3;
-    const auto cupBefore = t.items(s.pokal);
+    const auto cupBefore = t.g.career.league.cupClubs;
     const auto strengthsBefore = t.items(s.List2);
     // Place 0 draws entry 20; place 1 draws 20 again, then 26; place 2
     // draws 20 and 26, then 23.
@@ -88,18 +91,18 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
         EXPECT_EQ(t.g.career.titles.promoted[m], up);
         EXPECT_EQ(s.tabver.list(15 + m), up);
         EXPECT_EQ(s.List1.list(relegated[m]), up);  // at the relegated club's entry
-        EXPECT_EQ(s.pokal.list(promotedEntry[m]), down);
+        EXPECT_EQ(t.g.career.league.cupClubs.at(promotedEntry[m]), down);
         // The relegated club's cup entry (file order: the strength order
         // turned by one) now holds the promoted club.
-        EXPECT_EQ(s.pokal.list((relegated[m] + 17) % 18), up);
+        EXPECT_EQ(t.g.career.league.cupClubs.at((relegated[m] + 17) % 18), up);
     }
     // Strengths stay with the entries; the cup's strengths do not move.
     EXPECT_EQ(t.items(s.List2), strengthsBefore);
-    EXPECT_EQ(s.pokalst.list(20), "60");
+    EXPECT_EQ(t.g.career.league.cupStrengths.at(20), "60");
     // Every club once: the cup field holds the same clubs, and its league
     // part exactly the clubs of the league.
-    EXPECT_EQ(sorted(t.items(s.pokal)), sorted(cupBefore));
-    std::vector<std::string> leaguePart(s.pokal.items().begin(), s.pokal.items().begin() + 18);
+    EXPECT_EQ(sorted(t.g.career.league.cupClubs), sorted(cupBefore));
+    std::vector<std::string> leaguePart(t.g.career.league.cupClubs.begin(), t.g.career.league.cupClubs.begin() + 18);
     EXPECT_EQ(sorted(leaguePart), sorted(t.items(s.List1)));
 }
 
@@ -129,11 +132,11 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
             t.g.career.titles.relegated[m] = "old";
             t.g.career.titles.promoted[m] = "old";
         }
-        const auto table = t.items(s.tabver), clubs = t.items(s.List1), cup = t.items(s.pokal);
+        const auto table = t.items(s.tabver), clubs = t.items(s.List1), cup = t.g.career.league.cupClubs;
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });  // no draw scripted
         EXPECT_EQ(t.items(s.tabver), table);
         EXPECT_EQ(t.items(s.List1), clubs);
-        EXPECT_EQ(t.items(s.pokal), cup);
+        EXPECT_EQ(t.g.career.league.cupClubs, cup);
         for (int m = 0; m <= 2; ++m) {
             EXPECT_EQ(t.g.career.titles.relegated[m], "ningún equipo descendido");
             EXPECT_EQ(t.g.career.titles.promoted[m], "ningún equipo ascendido");
@@ -161,12 +164,12 @@ TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
     SmallLeague t("Austria", 9);
     auto& s = *t.g.Form3;
     // Club 0 goes down but is missing from the cup field's league part.
-    s.pokal.setList(9, "Elsewhere");
-    const auto cup = t.items(s.pokal);
+    t.g.career.league.cupClubs.at(9) = "Elsewhere";
+    const auto cup = t.g.career.league.cupClubs;
     t.rig.platform.random.push({offset(0)});
     inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
     EXPECT_EQ(s.List1.list(0), lower(10));
-    EXPECT_EQ(t.items(s.pokal), cup);
+    EXPECT_EQ(t.g.career.league.cupClubs, cup);
 }
 
 // --- the drift ---------------------------------------------------------------

@@ -46,7 +46,7 @@ struct Move : ::testing::Test {
         g.career.record.fans = 9;
         g.career.record.coach = 9;
         // A mark that only a league load removes.
-        g.Form3->pokal.setList(40, "sin recargar");
+        g.career.league.cupClubs.at(40) = "sin recargar";
     }
 
     auto& store() { return *g.Form3; }
@@ -217,7 +217,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     accept();
     startSeason();
     EXPECT_EQ(g.career.league.country, "Alemania");
-    EXPECT_EQ(store().pokal.list(40), "sin recargar");
+    EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
     expectPlayerAt(club);
 
     // The own country's flag takes the club from the store: no load either.
@@ -225,7 +225,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     const std::string second = g.saison->we[1].caption();
     accept();
     startSeason();
-    EXPECT_EQ(store().pokal.list(40), "sin recargar");
+    EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
     expectPlayerAt(second);
 }
 
@@ -314,7 +314,7 @@ TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
     EXPECT_EQ(g.ver.worldLeagues[1].teams[22], club);
     EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(last(), 17);
-    EXPECT_EQ(store().pokal.list(40), "sin recargar");
+    EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     expectPlayerAt(own);

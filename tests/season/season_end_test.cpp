@@ -45,7 +45,7 @@ struct SeasonEndRig {
     void clubOutOfCupDraw()
     {
         for (int k = 0; k <= 16; ++k) {
-            if (g.Form3->pokal.list(k) == club) g.Form3->pokal.setList(k, "Otro club");
+            if (g.career.league.cupClubs.at(k) == club) g.career.league.cupClubs.at(k) = "Otro club";
         }
     }
 };
@@ -143,7 +143,7 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         quindaro::DecideSeasonTitles(g);
         EXPECT_EQ(g.career.titles.championsLeague, g.Form3->int_.list(c.champions));
         EXPECT_EQ(g.career.titles.uefaCup, g.Form3->int_.list(c.uefa));
-        EXPECT_EQ(g.career.titles.cupWinner, g.Form3->pokal.list(c.cup));
+        EXPECT_EQ(g.career.titles.cupWinner, g.career.league.cupClubs.at(c.cup));
         EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 3);
     }
 }
@@ -157,14 +157,14 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
     g.career.runs.cup = quindaro::CupRun::Out;
     g.career.titles.uefaCup = "Ganador";
-    auto& cup = g.Form3->pokal;
+    auto& cup = g.career.league.cupClubs;
     t.clubOutOfCupDraw();
-    cup.setList(8, t.club);
-    cup.setList(16, t.club);
+    cup.at(8) = t.club;
+    cup.at(16) = t.club;
     // entry 8 and entry 16 are the club: drawn twice, then entry 3
     t.rig.platform.random.push({0.5, 0.99, 0.1875});
     quindaro::DecideSeasonTitles(g);
-    EXPECT_EQ(g.career.titles.cupWinner, cup.list(3));
+    EXPECT_EQ(g.career.titles.cupWinner, cup.at(3));
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 

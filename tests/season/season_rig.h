@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "platform/text.h"
@@ -64,7 +63,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     if (european != quindaro::EuropeanRun::UefaCup && titles.uefaCup.empty()) rig.platform.random.push({0.0});
     if (g.career.runs.cup != quindaro::CupRun::StillIn && titles.cupWinner.empty()) {
         int k = 0;
-        while (g.Form3->pokal.list(k) == club) ++k;
+        while (g.career.league.cupClubs.at(k) == club) ++k;
         rig.platform.random.push({k / 16.0});
     }
     PushLeagueTurnoverDraws(rig);

@@ -248,7 +248,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(t.g.career.cups.europeanRound, 7);
     EXPECT_EQ(t.g.career.cups.europeanTies, 7);
     EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
-    EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], store.pokal.list(5));
+    EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], g.career.league.cupClubs.at(5));
     EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], store.int_.list(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);

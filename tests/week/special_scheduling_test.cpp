@@ -47,14 +47,13 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         Career t(kAustria, c.ownEntry);
         auto& g = t.g;
         auto& m = t.match();
-        auto& store = *g.Form3;
-        ASSERT_EQ(store.pokal.listCount(), 45);
-        ASSERT_EQ(store.pokal.list(c.ownEntry), g.career.nextMatch.ownSide);
+        ASSERT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45);
+        ASSERT_EQ(g.career.league.cupClubs.at(c.ownEntry), g.career.nextMatch.ownSide);
         t.g.career.cups.inCup = 1;
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.cupRound = static_cast<std::int16_t>(c.beaten.size());
         for (std::size_t k = 0; k < c.beaten.size(); ++k) {
-            g.career.runs.cupRivals[k] = store.pokal.list(c.beaten[k]);
+            g.career.runs.cupRivals[k] = g.career.league.cupClubs.at(c.beaten[k]);
         }
         g.career.nextMatch.venue = quindaro::Venue::Home;
         m.start.hide();
@@ -66,8 +65,8 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
-        EXPECT_EQ(g.career.nextMatch.opponent, store.pokal.list(c.entry));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), store.pokalst.list(c.entry));
+        EXPECT_EQ(g.career.nextMatch.opponent, g.career.league.cupClubs.at(c.entry));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), g.career.league.cupStrengths.at(c.entry));
         const std::string round = std::to_string(c.beaten.size() + 1);
         EXPECT_EQ(t.g.career.cups.cupRound, static_cast<int>(c.beaten.size()) + 1);
         EXPECT_EQ(m.Label2[1].caption(), round);
@@ -99,13 +98,12 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             SCOPED_TRACE("round " + std::to_string(k + 1) + (beatenLast ? ", drawn club beaten last" : ", drawn club next"));
             Career t(kAustria, 2);
             auto& g = t.g;
-            auto& store = *g.Form3;
             t.g.career.cups.inCup = 1;
             t.g.career.week.matchday = static_cast<std::int16_t>(round.matchday);
             t.g.career.cups.cupRound = static_cast<std::int16_t>(k);
             // earlier rounds' clubs from the end of the field, never drawn here
-            for (int e = 0; e < k; ++e) g.career.runs.cupRivals[static_cast<std::size_t>(e)] = store.pokal.list(40 + e);
-            const std::string drawn = store.pokal.list(round.firstEntry);
+            for (int e = 0; e < k; ++e) g.career.runs.cupRivals[static_cast<std::size_t>(e)] = g.career.league.cupClubs.at(40 + e);
+            const std::string drawn = g.career.league.cupClubs.at(round.firstEntry);
             g.career.runs.cupRivals[static_cast<std::size_t>(beatenLast ? k - 1 : k)] = drawn;
             t.rig.platform.random.push({0.0});
             if (beatenLast) t.rig.platform.random.push({0.5});
