@@ -370,6 +370,28 @@ struct TournamentState {
     // The winner once the tournament is over for the own side: the own side
     // or the final's opponent; "-" before, empty once it has been closed.
     std::string winner = "-";
+
+    // One match of the own side, a row of the tournament's board: rows 0 to
+    // 2 the first round, then the knock-out rounds; the national tournament
+    // has seven, the club cup six.
+    struct Score {
+        int own = 0;       // the own side's goals
+        int opponent = 0;  // the opponent's
+    };
+    struct Row {
+        std::string side = "-";              // the own side (bo); "-" before the draw
+        std::string opponent = "-";          // drawn at the start (geg); "-" before
+        std::string opponentStrength = "0";  // as the pool lists it (gegst)
+        std::optional<Score> score;          // none until the row is played (tb, ta)
+    };
+    static constexpr int kRows = 7;
+    std::array<Row, kRows> rows{};
+    // Rows on the board: the first round's three, and one more for each
+    // knock-out round the own side reaches.
+    int rowsShown = 3;
+    // Over for the own side (out, or the final played): the board's button
+    // closes the tournament instead of playing the next match.
+    bool over = false;
 };
 
 // The season's titles as the title screen shows them: the player's league
@@ -397,8 +419,8 @@ struct SeasonTitlesState {
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
 // chosen at the set-up, the match screen's header, score and line-up
-// status, the tournaments' rows, the week's news and the press, the shares
-// held and the career score page.
+// status, the week's news and the press, the shares held and the career
+// score page.
 struct Career {
     PlayerState player;
     MoneyState money;
