@@ -11,7 +11,6 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_break.h"
-#include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/skills.h"
