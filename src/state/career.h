@@ -414,6 +414,15 @@ struct SeasonTitlesState {
     bool tournamentShown = false;
     bool startOpen = true;     // the button may start the season: once per season end
     bool careerEnded = false;  // the button ends the career instead of starting a season
+
+    // The other leagues' outcome, rolled each time the title screen comes
+    // up: per league country (in league-country order) a row of its world
+    // league's clubs, kNoClub for none. The season start turns the world
+    // leagues over by them.
+    static constexpr int kNoClub = 100;
+    std::array<int, 10> championRow{}, cupWinnerRow{};
+    std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
+    std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
 };
 
 // The whole career. Still kept by their screens, not yet here: the

@@ -57,7 +57,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     EXPECT_EQ(italy->toolTip(), QString("Italia"));
     click(titel.Image1[4]);
     EXPECT_EQ(titel.Label1[0].caption(),
-              g.ver.worldLeagues[4].teams[static_cast<std::size_t>(titel.championRow[4])]);
+              g.ver.worldLeagues[4].teams[static_cast<std::size_t>(g.career.titles.championRow[4])]);
     shoot("titel_italia");
 
     // The awards, as the season start fills them.
