@@ -33,6 +33,8 @@ public:
     // The other leagues' outcome is drawn at each activation into the
     // career's titles (SeasonTitlesState::championRow ...).
     static constexpr int kNoClub = SeasonTitlesState::kNoClub;
+    // The heading of the player of the year, also the awards screen's.
+    static constexpr const char* kPlayerOfTheYearHeading = "Jugador del año";
 
     void Command1_Click();
     // The career's titles, the button and the player's league in the panel.
