@@ -1,5 +1,6 @@
 #include "match/tournament_booking.h"
 
+#include <algorithm>
 #include <span>
 #include "frame/message_box.h"
 #include "game/game.h"
@@ -140,7 +141,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     const std::string own = platform::numText(g.career.sheet.ownGoals);
     const std::string opponent = platform::numText(g.career.sheet.opponentGoals);
     if (bookResult) {
-        const std::string sides[] = {t.bo[row].caption(), t.geg[row].caption(), own + " : " + opponent};
+        const auto& played = t.row(row);
+        const std::string sides[] = {played.side, played.opponent, own + " : " + opponent};
         if (firstRound) {
             BookFirstRound(t, rules, difference, sides);
         } else {
@@ -162,8 +164,8 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     }
 
     // The row, the player's tournament goals, and the match cleared.
-    t.tb[row].setCaption(own);
-    t.ta[row].setCaption(opponent);
+    t.row(row).score =
+        TournamentState::Score{static_cast<int>(floorInt(val(own))), static_cast<int>(floorInt(val(opponent)))};
     kept.playerGoals += goals;
     t.ShowStanding();
     g.career.match.chances = 0;
@@ -176,17 +178,16 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     // The next row, or the end of the tournament for the own side. There is
     // no row after the final: a final booked without a result ends it too.
     if (g.career.nationalTeam.goesOn == 1 && nextRow <= t.finalRow()) {
-        if (number >= 3) t.ShowRow(nextRow);
-        t.nsp.setCaption(t.geg[nextRow].caption());
-        t.nspst.setCaption(t.gegst[nextRow].caption());
+        if (number >= 3) kept.rowsShown = std::max(kept.rowsShown, nextRow + 1);
+        const auto& coming = t.row(nextRow);
+        t.nsp.setCaption(coming.opponent);
+        t.nspst.setCaption(coming.opponentStrength);
     } else {
         g.career.nationalTeam.goesOn = 0;
-        t.Command1.setCaption(std::string(kTournamentOverCaption));
-        if (kept.winner != kept.side) kept.winner = t.geg[t.finalRow()].caption();
-        t.ShowStanding();
-        t.welt.show();
-        t.we[7].show();
+        kept.over = true;
+        if (kept.winner != kept.side) kept.winner = t.row(t.finalRow()).opponent;
     }
+    t.ShowStanding();
 
     // The match screen at rest, the tournament screen in front.
     g.career.match.nextMinute = 1;

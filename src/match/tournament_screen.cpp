@@ -5,6 +5,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -139,8 +140,16 @@ void TournamentScreen::design()
     layout::label(spa, 30, 616, 964, "", 12, false, kInk, 50);
     spa.setWordWrap(true);
 
-    layout::button(Command1, 744, 690, 260, 40, "Siguiente partido");
+    layout::button(Command1, 744, 690, 260, 40, std::string(kNextMatchCaption));
     ShowStanding();
+}
+
+TournamentState::Row& TournamentScreen::row(int i)
+{
+    if (i < 0 || i > finalRow()) {
+        throw platform::GameError("Fila fuera de rango en el torneo " + name() + ": " + std::to_string(i));
+    }
+    return kept_.rows[static_cast<std::size_t>(i)];
 }
 
 void TournamentScreen::ShowStanding()
@@ -152,6 +161,18 @@ void TournamentScreen::ShowStanding()
     wmp.setCaption(platform::numText(kept_.points));
     tore.setCaption(platform::numText(kept_.playerGoals));
     welt.setCaption(kept_.winner);
+    for (int i = 0; i <= finalRow(); ++i) {
+        const TournamentState::Row& row = kept_.rows[static_cast<std::size_t>(i)];
+        bo[i].setCaption(row.side);
+        geg[i].setCaption(row.opponent);
+        gegst[i].setCaption(row.opponentStrength);
+        tb[i].setCaption(row.score ? platform::numText(row.score->own) : "");
+        ta[i].setCaption(row.score ? platform::numText(row.score->opponent) : "");
+        if (i >= kFirstKnockOutRow) ShowRow(i, i < kept_.rowsShown);
+    }
+    Command1.setCaption(std::string(kept_.over ? kTournamentOverCaption : kNextMatchCaption));
+    welt.setVisible(kept_.over);
+    we[7].setVisible(kept_.over);
 }
 
 void TournamentScreen::CloseStanding()
@@ -161,20 +182,18 @@ void TournamentScreen::CloseStanding()
     kept_.points = 0;
     kept_.playerGoals = 0;
     kept_.winner.clear();
+    // The drawn rows stay on the board, without their scores.
+    for (TournamentState::Row& row : kept_.rows) row.score.reset();
+    kept_.rowsShown = kFirstKnockOutRow;
+    kept_.over = false;
     ShowStanding();
 }
 
 void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void TournamentScreen::ShowRow(int i)
+void TournamentScreen::ShowRow(int i, bool shown)
 {
-    if (ru.exists(i)) ru[i].show();
-    bo[i].show();
-    geg[i].show();
-    tb[i].show();
-    ta[i].show();
-    if (st.exists(i)) st[i].show();
-    if (put.exists(i)) put[i].show();
+    for (platform::Label* field : {&ru[i], &bo[i], &st[i], &geg[i], &tb[i], &ta[i], &put[i]}) field->setVisible(shown);
 }
 
 }  // namespace quindaro

@@ -19,6 +19,8 @@ class Game;
 // The caption of the button once the tournament is over for the own side:
 // a click closes the tournament and the career goes on.
 inline constexpr std::string_view kTournamentOverCaption = "Continuar";
+// The button's caption while the own side plays on.
+inline constexpr std::string_view kNextMatchCaption = "Siguiente partido";
 
 // The newspaper box's headline before the first match, the own side filled
 // in (platform::filledNames).
@@ -35,12 +37,16 @@ public:
     // The tournament as the career holds it.
     TournamentState& kept() { return kept_; }
     // Its name, the own side, the next match's number, the points, the
-    // player's goals and the winner, as the career holds them.
+    // player's goals, the rows, the button and the winner, as the career
+    // holds them.
     void ShowStanding();
-    // The tournament over: none runs, its counts start again.
+    // The tournament over: none runs, its counts and scores start again.
     void CloseStanding();
 
     int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
+    // Row i of the tournament as the career holds it, 0..finalRow(); any
+    // other is a GameError.
+    TournamentState::Row& row(int i);
     static constexpr int kFirstKnockOutRow = 3;
 
     platform::Label tur;     // name of the running tournament
@@ -63,10 +69,7 @@ public:
     // 32 "Fase de grupos"; Label3 "Próximo partido:".
     platform::ControlArray<platform::Label> Label2;
     platform::Label Label3;
-    platform::CommandButton Command1;  // "Siguiente partido" or kTournamentOverCaption
-
-    // The controls of row i: made visible when the own side reaches it.
-    void ShowRow(int i);
+    platform::CommandButton Command1;  // kNextMatchCaption, or kTournamentOverCaption once over
 
 protected:
     void design() override;
@@ -82,6 +85,9 @@ protected:
     Game& g_;
 
 private:
+    // The controls of knock-out row i: shown once the own side reaches it.
+    void ShowRow(int i, bool shown);
+
     TournamentState& kept_;
     std::vector<std::string> knockOutRounds_;
 };

@@ -118,7 +118,7 @@ void InterCupScreen::design()
 
 void InterCupScreen::Command1_Click()
 {
-    if (Command1.caption() == kTournamentOverCaption) {
+    if (kept().over) {
         CloseInterCup();
     } else {
         PrepareCupMatch();
@@ -158,14 +158,14 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     TournamentState& cup = kept();
-    const int row = cup.nextMatch - 1;
+    const TournamentState::Row& row = this->row(cup.nextMatch - 1);
     match.Label2[0].setCaption(words::kInterCup);
     match.Label2[4].setCaption("Estadio");
     match.Label2[1].setCaption(numText(cup.nextMatch));
-    match.Label2[2].setCaption(bo[row].caption());
-    match.Label2[3].setCaption(geg[row].caption());
+    match.Label2[2].setCaption(row.side);
+    match.Label2[3].setCaption(row.opponent);
     match.Label2[5].setCaption(cup.sideStrength);
-    match.Label2[6].setCaption(gegst[row].caption());
+    match.Label2[6].setCaption(row.opponentStrength);
     g_.career.week.kind = MatchKind::ClubCup;
     match.show();
     ++cup.nextMatch;
@@ -178,17 +178,13 @@ void InterCupScreen::CloseInterCup()
 {
     auto& match = *g_.Form2;
     const int last = finalRow();
-    // The final's goals compare as numbers: 10 : 9 is won.
-    if (bo[last].visible() && val(tb[last].caption()) >= val(ta[last].caption())) {
+    // The final reached and not lost; a final not played counts as level.
+    const TournamentState::Score finalScore = row(last).score.value_or(TournamentState::Score{});
+    if (kept().rowsShown > last && finalScore.own >= finalScore.opponent) {
         for (const auto& place : kCupWinnerPlaces) {
             if (g_.career.league.country == place.land) g_.career.runs.european = place.run;
         }
     }
-    for (int row = 0; row <= last; ++row) {
-        tb[row].setCaption("");
-        ta[row].setCaption("");
-    }
-    Command1.setCaption("Siguiente partido");
 
     auto& news = *g_.erg;
     news.ueber.setCaption(kSeasonStartHeadline);
@@ -202,13 +198,6 @@ void InterCupScreen::CloseInterCup()
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
     match.ShowSeasonStart();
 
-    we[7].hide();
-    welt.hide();
-    for (int row = kFirstKnockOutRow; row <= last; ++row) {
-        for (platform::Label* field : {&ru[row], &bo[row], &st[row], &geg[row], &tb[row], &ta[row], &put[row]}) {
-            field->hide();
-        }
-    }
     match.Label2[0].setCaption(words::kLeagueMatch);
     g_.career.nextMatch.ownStrength = StrengthOf(kept().sideStrength);
     // The next tournament starts with the own side in it.

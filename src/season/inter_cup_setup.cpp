@@ -33,10 +33,10 @@ struct Pool {
 // The entry after x; past the pool's last entry the one before it.
 int NextEntry(int x) { return x + 1 < kInterCupPoolSize ? x + 1 : x - 1; }
 
-void TakeEntry(InterCupScreen& cup, const Pool& pool, int row, int x)
+void TakeEntry(TournamentState::Row& row, const Pool& pool, int x)
 {
-    cup.geg[row].setCaption(pool.names.list(x));
-    cup.gegst[row].setCaption(pool.strengths.list(x));
+    row.opponent = pool.names.list(x);
+    row.opponentStrength = pool.strengths.list(x);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void SetupInterCup(Game& g)
     kept.sideStrength = StrengthText(g.career.nextMatch.ownStrength);
     kept.side = g.career.nextMatch.ownSide;
     kept.name = words::kInterCup;
-    for (int row = 0; row <= 5; ++row) cup.bo[row].setCaption(kept.side);
+    for (auto& row : kept.rows) row.side = kept.side;
 
     const std::string& land = g.career.league.country;
     const bool americas = land == "USA" || land == "Argentina";
@@ -69,17 +69,18 @@ void SetupInterCup(Game& g)
         g.random().randomize();
         const auto& draw = table[static_cast<std::size_t>(row)];
         int x = static_cast<int>(roundHalfEven(g.random().next() * draw.spread)) + draw.first;
-        TakeEntry(cup, pool, row, x);
+        auto& drawn = kept.rows[static_cast<std::size_t>(row)];
+        TakeEntry(drawn, pool, x);
         // never the own club
-        if (cup.geg[row].caption() == kept.side) TakeEntry(cup, pool, row, NextEntry(x));
+        if (drawn.opponent == kept.side) TakeEntry(drawn, pool, NextEntry(x));
         // the third first-round match against another club than the second
-        if (row == 2 && cup.geg[2].caption() == cup.geg[1].caption()) TakeEntry(cup, pool, row, NextEntry(x));
+        if (row == 2 && drawn.opponent == kept.rows[1].opponent) TakeEntry(drawn, pool, NextEntry(x));
         // a knock-out opponent not met before: on through the pool
         if (row >= 3) {
             for (int j = 0; j < row;) {
-                if (cup.geg[row].caption() == cup.geg[j].caption()) {
+                if (drawn.opponent == kept.rows[static_cast<std::size_t>(j)].opponent) {
                     x = NextEntry(x);
-                    TakeEntry(cup, pool, row, x);
+                    TakeEntry(drawn, pool, x);
                     j = 0;
                 } else {
                     ++j;
@@ -90,8 +91,8 @@ void SetupInterCup(Game& g)
 
     kept.nextMatch = 1;
     cup.ShowStanding();
-    cup.nsp.setCaption(cup.geg[0].caption());
-    cup.nspst.setCaption(cup.gegst[0].caption());
+    cup.nsp.setCaption(kept.rows[0].opponent);
+    cup.nspst.setCaption(kept.rows[0].opponentStrength);
 
     cup.fit.setCaption(numText(SkillOf(g, Skill::Fitness)));
     cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));

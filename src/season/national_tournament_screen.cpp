@@ -66,7 +66,7 @@ void NationalTournamentScreen::design()
 
 void NationalTournamentScreen::Command1_Click()
 {
-    if (Command1.caption() == kTournamentOverCaption) {
+    if (kept().over) {
         CloseNationalTournament();
     } else {
         PrepareTournamentMatch();

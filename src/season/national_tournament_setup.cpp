@@ -28,12 +28,12 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     kept.sideStrength = platform::numText(g.career.nationalTeam.strength);
     kept.side = g.career.nationalTeam.nation;
     kept.name = name;
-    for (int r = 0; r < 7; ++r) wm.bo[r].setCaption(kept.side);
+    for (auto& row : kept.rows) row.side = kept.side;
     DrawTournamentOpponents(g, names, strengths, pots);
     kept.nextMatch = 1;
     wm.ShowStanding();
-    wm.nsp.setCaption(wm.geg[0].caption());
-    wm.nspst.setCaption(wm.gegst[0].caption());
+    wm.nsp.setCaption(kept.rows[0].opponent);
+    wm.nspst.setCaption(kept.rows[0].opponentStrength);
     wm.fit.setCaption(platform::numText(SkillOf(g, Skill::Fitness)));
     wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
     const std::string own[] = {kept.side};

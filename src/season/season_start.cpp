@@ -30,7 +30,7 @@ void ShowSeasonAwards(Game& g, bool careerEnded)
     auto& titles = g.career.titles;
     if (!careerEnded && titles.playerOfTheYear == g.career.profile.name) {
         auto& awards = *g.Form8;
-        awards.Label5.setCaption(g.titel->Label2[8].caption());
+        awards.Label5.setCaption(TitleScreen::kPlayerOfTheYearHeading);
         awards.Label1.setCaption(titles.playerOfTheYear);
         awards.Label2.setCaption(titles.champion);
         awards.Label3.setCaption(titles.cupWinner);

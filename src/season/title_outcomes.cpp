@@ -109,6 +109,7 @@ void TitleScreen::ShowOwnLeague()
 void TitleScreen::Form_Activate()
 {
     ShowTitles();
+    SeasonTitlesState& titles = g_.career.titles;
 
     constexpr int kCountries = kLeagueCountryCount;
     std::array<double, kCountries> a{}, b{};
@@ -116,8 +117,8 @@ void TitleScreen::Form_Activate()
         a[static_cast<std::size_t>(i)] = 100 * Draw();
         b[static_cast<std::size_t>(i)] = 100 * Draw();
     }
-    for (std::size_t i = 0; i < kCountries; ++i) championRow[i] = a[i] >= 50 ? 0 : Climb(kChampionLadder, Draw());
-    for (std::size_t i = 0; i < kCountries; ++i) cupWinnerRow[i] = b[i] >= 90 ? 0 : Climb(kCupWinnerLadder, Draw());
+    for (std::size_t i = 0; i < kCountries; ++i) titles.championRow[i] = a[i] >= 50 ? 0 : Climb(kChampionLadder, Draw());
+    for (std::size_t i = 0; i < kCountries; ++i) titles.cupWinnerRow[i] = b[i] >= 90 ? 0 : Climb(kCupWinnerLadder, Draw());
 
     // Three different rows of one ladder, each redrawn until it differs
     // from the ones before it.
@@ -131,16 +132,16 @@ void TitleScreen::Form_Activate()
         } while (third == first || third == second);
     };
     for (std::size_t i = 0; i < kCountries; ++i) {
-        threeRows(kRelegationLadder, relegatedRow1[i], relegatedRow2[i], relegatedRow3[i]);
+        threeRows(kRelegationLadder, titles.relegatedRow1[i], titles.relegatedRow2[i], titles.relegatedRow3[i]);
     }
     for (std::size_t i = 0; i < kCountries; ++i) {
-        Adjust(ShapeOf(static_cast<int>(i)), relegatedRow1[i], relegatedRow2[i], relegatedRow3[i]);
+        Adjust(ShapeOf(static_cast<int>(i)), titles.relegatedRow1[i], titles.relegatedRow2[i], titles.relegatedRow3[i]);
     }
     for (std::size_t i = 0; i < kCountries; ++i) {
-        threeRows(kPromotionLadder, promotedRow1[i], promotedRow2[i], promotedRow3[i]);
+        threeRows(kPromotionLadder, titles.promotedRow1[i], titles.promotedRow2[i], titles.promotedRow3[i]);
     }
     for (std::size_t i = 0; i < kCountries; ++i) {
-        Adjust(ShapeOf(static_cast<int>(i)), promotedRow1[i], promotedRow2[i], promotedRow3[i]);
+        Adjust(ShapeOf(static_cast<int>(i)), titles.promotedRow1[i], titles.promotedRow2[i], titles.promotedRow3[i]);
     }
 }
 
@@ -148,18 +149,19 @@ void TitleScreen::Image1_Click(int index)
 {
     if (index < 0 || index >= kLeagueCountryCount) return;  // a mark, not a flag
     const std::string_view land = kLeagueCountries[static_cast<std::size_t>(index)].text;
+    const SeasonTitlesState& titles = g_.career.titles;
     const auto& leagues = g_.ver.worldLeagues;
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         const LeagueRecord& league = leagues[i];
         if (league.name != land) continue;
-        Label1[5].setCaption(TeamOrNone(league, relegatedRow1[i], kNoneRelegated));
-        Label1[6].setCaption(TeamOrNone(league, relegatedRow2[i], kNoneRelegated));
-        Label1[7].setCaption(TeamOrNone(league, relegatedRow3[i], kNoneRelegated));
-        Label1[0].setCaption(Team(league, championRow[i]));
-        Label1[1].setCaption(Team(league, cupWinnerRow[i]));
-        Label1[2].setCaption(TeamOrNone(league, promotedRow1[i], kNonePromoted));
-        Label1[3].setCaption(TeamOrNone(league, promotedRow2[i], kNonePromoted));
-        Label1[4].setCaption(TeamOrNone(league, promotedRow3[i], kNonePromoted));
+        Label1[5].setCaption(TeamOrNone(league, titles.relegatedRow1[i], kNoneRelegated));
+        Label1[6].setCaption(TeamOrNone(league, titles.relegatedRow2[i], kNoneRelegated));
+        Label1[7].setCaption(TeamOrNone(league, titles.relegatedRow3[i], kNoneRelegated));
+        Label1[0].setCaption(Team(league, titles.championRow[i]));
+        Label1[1].setCaption(Team(league, titles.cupWinnerRow[i]));
+        Label1[2].setCaption(TeamOrNone(league, titles.promotedRow1[i], kNonePromoted));
+        Label1[3].setCaption(TeamOrNone(league, titles.promotedRow2[i], kNonePromoted));
+        Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
     }
     if (land == g_.career.league.country) ShowOwnLeague();
 }

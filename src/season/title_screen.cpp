@@ -58,7 +58,7 @@ void TitleScreen::design()
         {Label2[2], tpo, "Campeón de copa"},
         {Label2[6], tch, "Campeón de la Liga de Campeones"},
         {Label2[4], tue, "Campeón de la Copa UEFA"},
-        {Label2[8], tfu, "Jugador del año"},
+        {Label2[8], tfu, kPlayerOfTheYearHeading},
         {Label2[10], ttor, "Máximo goleador"},
     };
     int y = 26;

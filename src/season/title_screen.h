@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/form.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -29,12 +30,11 @@ public:
     platform::ControlArray<platform::Label> Label2;  // captions
     platform::ControlArray<platform::Label> Label1;  // one country's outcome (0..7)
 
-    // The other leagues' outcome, drawn at each activation: per country (in
-    // league-country order) a row of its world-league clubs, 100 = none.
-    static constexpr int kNoClub = 100;
-    std::array<int, 10> championRow{}, cupWinnerRow{};
-    std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
-    std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
+    // The other leagues' outcome is drawn at each activation into the
+    // career's titles (SeasonTitlesState::championRow ...).
+    static constexpr int kNoClub = SeasonTitlesState::kNoClub;
+    // The heading of the player of the year, also the awards screen's.
+    static constexpr const char* kPlayerOfTheYearHeading = "Jugador del año";
 
     void Command1_Click();
     // The career's titles, the button and the player's league in the panel.

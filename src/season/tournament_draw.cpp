@@ -6,24 +6,24 @@
 
 #include "game/game.h"
 #include "platform/text.h"
-#include "season/national_tournament_screen.h"
 
 namespace quindaro {
 
 void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const platform::ListBox& strengths,
                              const TournamentDrawPots& pots)
 {
-    auto& wm = *g.wm;
+    auto& rows = g.career.nationalTournament.rows;
     const std::string own = g.career.nationalTournament.side;
+    auto opponent = [&](int row) -> std::string& { return rows[static_cast<std::size_t>(row)].opponent; };
     auto take = [&](int row, long long k) {
         const int at = static_cast<int>(k);
-        wm.geg[row].setCaption(names.list(at));
-        wm.gegst[row].setCaption(strengths.list(at));
+        opponent(row) = names.list(at);
+        rows[static_cast<std::size_t>(row)].opponentStrength = strengths.list(at);
     };
     // The first earlier row holding row r's name, or -1.
     auto repeated = [&](int r) {
         for (int j = 0; j < r; ++j) {
-            if (wm.geg[r].caption() == wm.geg[j].caption()) return j;
+            if (opponent(r) == opponent(j)) return j;
         }
         return -1;
     };
@@ -34,9 +34,9 @@ void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const plat
         long long k = pot.offset + platform::roundHalfEven(g.random().next() * pot.width);
         take(r, k);
         // The own nation: the next entry, k stays.
-        if (wm.geg[r].caption() == own) take(r, k + 1);
+        if (opponent(r) == own) take(r, k + 1);
         if (r == 2) {
-            if (wm.geg[2].caption() == wm.geg[1].caption()) take(r, k + 1);
+            if (opponent(2) == opponent(1)) take(r, k + 1);
         } else if (r >= 3) {
             while (repeated(r) >= 0) {
                 take(r, k + 1);

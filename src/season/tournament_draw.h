@@ -23,8 +23,9 @@ using TournamentDrawPots = std::array<DrawPot, 7>;
 inline constexpr TournamentDrawPots kContinentalPots{{{12, 20}, {12, 8}, {12, 0}, {12, 4}, {8, 3}, {8, 2}, {6, 0}}};
 inline constexpr TournamentDrawPots kWorldCupPots{{{16, 30}, {14, 15}, {12, 7}, {20, 15}, {14, 4}, {16, 0}, {7, 0}}};
 
-// Fills wm.geg(0..6) and wm.gegst(0..6) from the pool of names and the
-// parallel pool of strengths; wm.nation must hold the own nation.
+// Draws the opponents of the national tournament's rows 0..6 from the pool
+// of names and the parallel pool of strengths; the tournament's side must
+// be the own nation.
 void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const platform::ListBox& strengths,
                              const TournamentDrawPots& pots);
 

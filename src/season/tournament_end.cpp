@@ -21,13 +21,8 @@ void NationalTournamentScreen::CloseNationalTournament()
 {
     Game& g = g_;
     auto& match = *g.Form2;
-    for (int r = 0; r <= finalRow(); ++r) {
-        tb[r].setCaption("");
-        ta[r].setCaption("");
-    }
     g.career.record.goals[kNationalColumn] = 0;
     g.career.record.games[kNationalColumn] = 0;
-    Command1.setCaption("Siguiente partido");
 
     TournamentState& tournament = kept();
     auto& title = g.career.titles;
@@ -56,18 +51,6 @@ void NationalTournamentScreen::CloseNationalTournament()
 
     match.Command1.show();
     g.career.nationalTeam.goesOn = 1;
-
-    we[7].hide();
-    welt.hide();
-    for (int r = kFirstKnockOutRow; r <= finalRow(); ++r) {
-        ru[r].hide();
-        bo[r].hide();
-        st[r].hide();
-        geg[r].hide();
-        tb[r].hide();
-        ta[r].hide();
-        put[r].hide();
-    }
 
     match.Label2[0].setCaption(words::kLeagueMatch);
     g.career.nationalTeam.qualification = Qualification::Pending;

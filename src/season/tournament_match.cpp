@@ -61,14 +61,14 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     // The match header, from this match's row.
     TournamentState& tournament = kept();
     const bool european = tournament.name == words::kEuroCup;
-    const int row = tournament.nextMatch - 1;
+    const TournamentState::Row& row = this->row(tournament.nextMatch - 1);
     match.Label2[0].setCaption(european ? words::kEuroCupMatch : words::kWorldCupMatch);
     match.Label2[4].setCaption(european ? words::kEuroCupStadium : words::kWorldCupStadium);
     match.Label2[1].setCaption(numText(tournament.nextMatch));
-    match.Label2[2].setCaption(bo[row].caption());
-    match.Label2[3].setCaption(geg[row].caption());
+    match.Label2[2].setCaption(row.side);
+    match.Label2[3].setCaption(row.opponent);
     match.Label2[5].setCaption(tournament.sideStrength);
-    match.Label2[6].setCaption(gegst[row].caption());
+    match.Label2[6].setCaption(row.opponentStrength);
 
     hide();
     g.erg->hide();

@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 
 namespace quindaro {
 
@@ -18,7 +17,7 @@ constexpr int kWorldEntries = 30;
 
 bool isEntry(int row) { return row >= 0 && row < kWorldEntries; }
 
-void turnOverOther(LeagueRecord& league, const TitleScreen& titles, std::size_t c)
+void turnOverOther(LeagueRecord& league, const SeasonTitlesState& titles, std::size_t c)
 {
     const std::pair<int, int> exchanges[] = {
         {titles.promotedRow1[c], titles.relegatedRow1[c]},
@@ -65,14 +64,14 @@ void turnOverOwn(LeagueRecord& league, const SeasonTitlesState& titles, int last
 
 void TurnOverOtherLeagues(Game& g)
 {
-    auto& titles = *g.titel;
+    const auto& titles = g.career.titles;
     const std::string& land = g.career.league.country;
     for (std::size_t c = 0; c < g.ver.worldLeagues.size(); ++c) {
         LeagueRecord& league = g.ver.worldLeagues[c];
         if (league.name != land) {
             turnOverOther(league, titles, c);
         } else {
-            turnOverOwn(league, g.career.titles, g.ver.lastTeamIndex);
+            turnOverOwn(league, titles, g.ver.lastTeamIndex);
         }
     }
     // The move at this season start still needs to know who took whose place.

@@ -370,6 +370,28 @@ struct TournamentState {
     // The winner once the tournament is over for the own side: the own side
     // or the final's opponent; "-" before, empty once it has been closed.
     std::string winner = "-";
+
+    // One match of the own side, a row of the tournament's board: rows 0 to
+    // 2 the first round, then the knock-out rounds; the national tournament
+    // has seven, the club cup six.
+    struct Score {
+        int own = 0;       // the own side's goals
+        int opponent = 0;  // the opponent's
+    };
+    struct Row {
+        std::string side = "-";              // the own side (bo); "-" before the draw
+        std::string opponent = "-";          // drawn at the start (geg); "-" before
+        std::string opponentStrength = "0";  // as the pool lists it (gegst)
+        std::optional<Score> score;          // none until the row is played (tb, ta)
+    };
+    static constexpr int kRows = 7;
+    std::array<Row, kRows> rows{};
+    // Rows on the board: the first round's three, and one more for each
+    // knock-out round the own side reaches.
+    int rowsShown = 3;
+    // Over for the own side (out, or the final played): the board's button
+    // closes the tournament instead of playing the next match.
+    bool over = false;
 };
 
 // The career score page: so far the clubs of the career.
@@ -447,13 +469,22 @@ struct SeasonTitlesState {
     bool tournamentShown = false;
     bool startOpen = true;     // the button may start the season: once per season end
     bool careerEnded = false;  // the button ends the career instead of starting a season
+
+    // The other leagues' outcome, rolled each time the title screen comes
+    // up: per league country (in league-country order) a row of its world
+    // league's clubs, kNoClub for none. The season start turns the world
+    // leagues over by them.
+    static constexpr int kNoClub = 100;
+    std::array<int, 10> championRow{}, cupWinnerRow{};
+    std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
+    std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
 };
 
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs by strength and in season order, its table and the
 // international pools (season screen lists), the match screen's header,
-// the tournaments' rows, the week's news and the press, the shares held
-// and the career score page but its clubs.
+// the week's news and the press, the shares held and the career score
+// page but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;

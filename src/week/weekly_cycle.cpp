@@ -15,7 +15,6 @@
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
-#include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
@@ -110,8 +109,7 @@ bool CheckInterCupStart(Game& g)
     g.career.cups.cupTiesWon = 0;
     g.career.cups.europeanTies = 0;
     if (g.career.cups.seasonStart != CupsState::Start::ClubCup) return false;
-    g.uicup->show();
-    SetupInterCup(g);
+    SetupInterCup(g);  // and shows the cup
     return true;
 }
 

@@ -70,9 +70,9 @@ struct TournamentEnding : Ending {
         t.kept().name = title;
         t.kept().side = own;
         for (int i = 0; i <= t.finalRow(); ++i) {
-            t.bo[i].setCaption(own);
-            t.geg[i].setCaption(prefix + std::to_string(i));
-            t.gegst[i].setCaption(std::to_string(60 + i));
+            t.row(i).side = own;
+            t.row(i).opponent = prefix + std::to_string(i);
+            t.row(i).opponentStrength = std::to_string(60 + i);
         }
         t.kept().nextMatch = 1;
         t.ShowStanding();
@@ -88,7 +88,7 @@ struct TournamentEnding : Ending {
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
         m.Label2[1].setCaption(std::to_string(n));
         m.Label2[2].setCaption(t.kept().side);
-        m.Label2[3].setCaption(t.geg[n - 1].caption());
+        m.Label2[3].setCaption(t.row(n - 1).opponent);
     }
 };
 

@@ -56,7 +56,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     EXPECT_EQ(italy->toolTip(), QString("Italia"));
     click(titel.Image1[4]);
     EXPECT_EQ(titel.Label1[0].caption(),
-              g.ver.worldLeagues[4].teams[static_cast<std::size_t>(titel.championRow[4])]);
+              g.ver.worldLeagues[4].teams[static_cast<std::size_t>(g.career.titles.championRow[4])]);
     shoot("titel_italia");
 
     // The awards, as the season start fills them.
@@ -78,19 +78,16 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     shoot("uicup");
     host.dispatch([&] {
         auto& cup = *g.uicup;
-        const char* scores[3][2] = {{"2", "1"}, {"1", "1"}, {"3", "0"}};
-        for (int row = 0; row < 3; ++row) {
-            cup.tb[row].setCaption(scores[row][0]);
-            cup.ta[row].setCaption(scores[row][1]);
-        }
+        const int scores[3][2] = {{2, 1}, {1, 1}, {3, 0}};
+        for (int row = 0; row < 3; ++row) cup.row(row).score = quindaro::TournamentState::Score{scores[row][0], scores[row][1]};
         cup.kept().points = 7;
         cup.kept().playerGoals = 2;
-        cup.ShowRow(3);
+        cup.kept().rowsShown = 4;
         cup.kept().nextMatch = 4;
         cup.ShowStanding();
-        cup.nsp.setCaption(cup.geg[3].caption());
-        cup.nspst.setCaption(cup.gegst[3].caption());
-        const std::string sides[] = {cup.nation.caption(), cup.geg[2].caption(), "3 : 0"};
+        cup.nsp.setCaption(cup.row(3).opponent);
+        cup.nspst.setCaption(cup.row(3).opponentStrength);
+        const std::string sides[] = {cup.kept().side, cup.row(2).opponent, "3 : 0"};
         cup.ueber.setCaption(platform::filledNames("{el} vence {al} por {-}", sides));
         cup.spa.setCaption(player + " jugó todo el partido y marcó un gol.");
     });

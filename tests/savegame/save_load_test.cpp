@@ -355,7 +355,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     g.career.record.scorerNames.push_back("extra");
     g.settings.waitAfterChance = 3;
     g.settings.soundsOff = true;
-    g.uicup->Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
+    g.career.interCup.over = true;
+    g.uicup->ShowStanding();
     rig.messages.clear();
     rig.load(saved);
 
@@ -371,6 +372,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
     EXPECT_EQ(g.Form3->na.listCount(), 54);
     EXPECT_NE(g.uicup->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
+    EXPECT_FALSE(g.career.interCup.over);
     EXPECT_EQ(g.settings.waitAfterChance, 3);
     EXPECT_TRUE(g.settings.soundsOff);
 

@@ -292,15 +292,13 @@ struct CupEnd : CupMatch {
     {
         g.career.league.country = land;
         g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
-        if (finalReached) cup.ShowRow(5);
-        cup.tb[5].setCaption(own);
-        cup.ta[5].setCaption(opponent);
-        cup.tb[0].setCaption("2");
-        cup.ta[0].setCaption("1");
-        cup.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
-        cup.kept().winner = "Club A";
-        cup.welt.show();
-        cup.we[7].show();
+        auto& kept = cup.kept();
+        kept.rowsShown = finalReached ? 6 : 5;  // else out in the semi-final
+        if (*own != '\0') kept.rows[5].score = quindaro::TournamentState::Score{std::stoi(own), std::stoi(opponent)};
+        kept.rows[0].score = quindaro::TournamentState::Score{2, 1};
+        kept.over = true;
+        kept.winner = "Club A";
+        cup.ShowStanding();
         cup.kept().points = 7;
         cup.kept().playerGoals = 3;
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength

@@ -13,7 +13,6 @@
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "season_end_rig.h"
 
 using season_testing::inOnePress;

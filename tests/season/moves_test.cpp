@@ -13,13 +13,12 @@
 #include "platform/names.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 
 namespace {
 
-constexpr int kNone = quindaro::TitleScreen::kNoClub;
+constexpr int kNone = quindaro::SeasonTitlesState::kNoClub;
 const char* const kCalledOff =
     "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.";
 
@@ -34,7 +33,7 @@ struct Move : ::testing::Test {
     {
         rig.startCareer();
         own = g.career.profile.club;
-        auto& t = *g.titel;
+        auto& t = g.career.titles;
         t.championRow.fill(0);  // the champions where they stand
         for (auto* rows : {&t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
                            &t.promotedRow2, &t.promotedRow3}) {
@@ -253,7 +252,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     // The old club won the cup: staying, it plays the UEFA cup.
     g.career.titles.cupWinner = own;
     g.career.titles.topScorer = g.career.profile.name;
-    g.titel->championRow[5] = 3;
+    g.career.titles.championRow[5] = 3;
     const std::string dutchChampion = g.ver.worldLeagues[5].teams[3];
     const std::string before = g.career.score.clubs;
 
@@ -306,8 +305,8 @@ TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
     s.Image1[1].click();  // Inglaterra row 2, which goes down this season
     const std::string club = s.we[1].caption();
     accept();
-    g.titel->relegatedRow1[1] = 2;
-    g.titel->promotedRow1[1] = 22;
+    g.career.titles.relegatedRow1[1] = 2;
+    g.career.titles.promotedRow1[1] = 22;
 
     startSeason();
 
@@ -326,8 +325,8 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
     auto& s = open(3);
     s.Image1[1].click();
     accept();
-    g.titel->relegatedRow1[1] = 2;
-    g.titel->promotedRow1[1] = 22;
+    g.career.titles.relegatedRow1[1] = 2;
+    g.career.titles.promotedRow1[1] = 22;
     const std::string up = g.ver.worldLeagues[0].teams[20];
     relegate(2, own, up);
 

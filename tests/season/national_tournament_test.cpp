@@ -192,14 +192,14 @@ TEST(TournamentDraw, OwnNationAndRepeats)
         quindaro::DrawTournamentOpponents(g, names, strengths, quindaro::kContinentalPots);
         EXPECT_EQ(rig.platform.random.randomizeCalls - reseeds, 7) << c.what;
         for (int r = 0; r < 7; ++r) {
-            EXPECT_EQ(g.wm->geg[r].caption(), c.expected[static_cast<std::size_t>(r)]) << c.what << ", row " << r;
+            EXPECT_EQ(g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponent, c.expected[static_cast<std::size_t>(r)]) << c.what << ", row " << r;
             // The strength from the same position as the name.
-            const std::string& name = g.wm->geg[r].caption();
+            const std::string& name = g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponent;
             int at = -1;
             for (int k = 0; k < 34 && at < 0; ++k) {
                 if (names.list(k) == name && k >= c.drawn[static_cast<std::size_t>(r)]) at = k;
             }
-            EXPECT_EQ(g.wm->gegst[r].caption(), std::to_string(100 + at)) << c.what << ", row " << r;
+            EXPECT_EQ(g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponentStrength, std::to_string(100 + at)) << c.what << ", row " << r;
         }
     }
 }
@@ -227,8 +227,8 @@ TEST(TournamentDraw, UpperEndOfThePots)
         g.wm->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
         quindaro::DrawTournamentOpponents(g, names, strengths, c.pots);
-        EXPECT_EQ(g.wm->geg[0].caption(), "N" + std::to_string(c.last + 1));
-        EXPECT_EQ(g.wm->gegst[0].caption(), std::to_string(c.last + 1));
+        EXPECT_EQ(g.career.nationalTournament.rows[0].opponent, "N" + std::to_string(c.last + 1));
+        EXPECT_EQ(g.career.nationalTournament.rows[0].opponentStrength, std::to_string(c.last + 1));
     }
 }
 
@@ -394,8 +394,8 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         wm.kept().name = c.tournament;
         t.g.erg->show();
         for (int r = 0; r < 7; ++r) {
-            wm.geg[r].setCaption("Rival" + std::to_string(r));
-            wm.gegst[r].setCaption(std::to_string(60 + r));
+            wm.row(r).opponent = "Rival" + std::to_string(r);
+            wm.row(r).opponentStrength = std::to_string(60 + r);
         }
         for (int n = 1; n <= 7; ++n) {
             wm.show();
@@ -425,18 +425,14 @@ struct FinishedTournament : RunningTournament {
     void finish(const std::string& tournament, const std::string& winner)
     {
         wm.kept().name = tournament;
-        for (int r = 0; r < 7; ++r) {
-            wm.tb[r].setCaption("1");
-            wm.ta[r].setCaption("0");
-            wm.ShowRow(r);
-        }
+        for (int r = 0; r < 7; ++r) wm.row(r).score = quindaro::TournamentState::Score{1, 0};
+        wm.kept().rowsShown = 7;
         wm.kept().points = 7;
         wm.kept().playerGoals = 4;
         wm.kept().nextMatch = 8;
         wm.kept().winner = winner;
-        wm.welt.show();
-        wm.we[7].show();
-        wm.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
+        wm.kept().over = true;
+        wm.ShowStanding();
         g.career.nationalTeam.goesOn = 0;
         m.Command1.hide();
         m.Label2[0].setCaption("Partido del Mundial");

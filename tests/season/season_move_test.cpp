@@ -52,12 +52,12 @@ struct SeasonMove : ::testing::Test {
         ASSERT_EQ(g.stage().zOrder().back(), &titles);
         // The other leagues as the title screen drew them: Holanda's
         // champion was fourth.
-        titles.championRow.fill(0);
-        for (auto* rows : {&titles.relegatedRow1, &titles.relegatedRow2, &titles.relegatedRow3,
-                           &titles.promotedRow1, &titles.promotedRow2, &titles.promotedRow3}) {
+        g.career.titles.championRow.fill(0);
+        for (auto* rows : {&g.career.titles.relegatedRow1, &g.career.titles.relegatedRow2, &g.career.titles.relegatedRow3,
+                           &g.career.titles.promotedRow1, &g.career.titles.promotedRow2, &g.career.titles.promotedRow3}) {
             rows->fill(kNone);
         }
-        titles.championRow[5] = 3;
+        g.career.titles.championRow[5] = 3;
         dutchChampion = g.ver.worldLeagues[5].teams[3];
         rig.messages.clear();
         titles.Command1.click();

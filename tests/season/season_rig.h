@@ -10,7 +10,6 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_break.h"
-#include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "training/skills.h"
 #include "training/training.h"

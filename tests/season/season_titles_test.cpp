@@ -8,7 +8,6 @@
 #include "career/season_words.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 

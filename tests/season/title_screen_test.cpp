@@ -126,8 +126,8 @@ TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
         << "a reseed before each draw";
 
     for (std::size_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(w.t.championRow[i], champion[i]) << i;
-        EXPECT_EQ(w.t.cupWinnerRow[i], cupWinner[i]) << i;
+        EXPECT_EQ(w.g.career.titles.championRow[i], champion[i]) << i;
+        EXPECT_EQ(w.g.career.titles.cupWinnerRow[i], cupWinner[i]) << i;
     }
     struct Rows {
         std::size_t country;
@@ -146,9 +146,9 @@ TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
     };
     for (const auto& r : rows) {
         const auto i = r.country;
-        EXPECT_EQ((std::array<int, 3>{w.t.relegatedRow1[i], w.t.relegatedRow2[i], w.t.relegatedRow3[i]}), r.relegated)
+        EXPECT_EQ((std::array<int, 3>{w.g.career.titles.relegatedRow1[i], w.g.career.titles.relegatedRow2[i], w.g.career.titles.relegatedRow3[i]}), r.relegated)
             << i;
-        EXPECT_EQ((std::array<int, 3>{w.t.promotedRow1[i], w.t.promotedRow2[i], w.t.promotedRow3[i]}), r.promoted) << i;
+        EXPECT_EQ((std::array<int, 3>{w.g.career.titles.promotedRow1[i], w.g.career.titles.promotedRow2[i], w.g.career.titles.promotedRow3[i]}), r.promoted) << i;
     }
     // nothing shows of the roll: the panel holds the player's league
     EXPECT_EQ(w.panel(), w.ownLeague());
@@ -235,7 +235,7 @@ TEST(TitleScreen, AClosedMessageBoxRollsAgainAndShowsThePlayersLeague)
     EXPECT_EQ(w.rig.messages.size(), 1u);
     EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(w.panel(), w.ownLeague());
-    EXPECT_EQ(w.t.championRow[4], 2);
+    EXPECT_EQ(w.g.career.titles.championRow[4], 2);
     w.t.Image1[4].click();
     EXPECT_EQ(w.t.Label1[0].caption(), "Italia 2");
 }

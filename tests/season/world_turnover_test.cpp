@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 #include "support/game_rig.h"
 
 namespace {
 
-constexpr int kNone = quindaro::TitleScreen::kNoClub;
+constexpr int kNone = quindaro::SeasonTitlesState::kNoClub;
 
 struct WorldTurnover : ::testing::Test {
     testing_support::GameRig rig;
@@ -33,7 +32,7 @@ struct WorldTurnover : ::testing::Test {
                 league.strengths[j] = static_cast<std::int16_t>(100 - j);
             }
         }
-        auto& t = *g.titel;
+        auto& t = g.career.titles;
         for (auto* rows : {&t.championRow, &t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
                            &t.promotedRow2, &t.promotedRow3}) {
             rows->fill(kNone);
@@ -49,7 +48,7 @@ struct WorldTurnover : ::testing::Test {
 
 TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
 {
-    auto& t = *g.titel;
+    auto& t = g.career.titles;
     // Holanda: one club down, champion at 4. Austria: three down, champion at 0.
     // Suiza: none down, champion at 7.
     t.championRow[5] = 4;
@@ -101,7 +100,7 @@ TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
 
 TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
 {
-    auto& t = *g.titel;
+    auto& t = g.career.titles;
     // The outcome rows never touch the player's league.
     t.championRow[0] = 5;
     t.relegatedRow1[0] = 17;

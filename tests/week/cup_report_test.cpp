@@ -8,7 +8,6 @@
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
-#include "season/title_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 #include "support/match_sheet.h"

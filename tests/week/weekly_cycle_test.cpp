@@ -148,7 +148,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(cup.spnr.caption(), "1");
 
     // Out of the cup: back to the match screen at matchday 0.
-    cup.Command1.setCaption(std::string(quindaro::kTournamentOverCaption));
+    cup.kept().over = true;
     cup.Command1.click();
     EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     EXPECT_TRUE(m.isVisible());
