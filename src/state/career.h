@@ -377,12 +377,31 @@ struct CareerScoreState {
     std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
 };
 
+// The week's news page (erg), line by line as saved games keep them. A
+// career's news start when the page first loads (life/news.h): the
+// signing of its player, a quiet week, no finance or sport news.
+struct NewsState {
+    std::string paper;     // the paper's title: the sports paper, or the national one in national weeks (Label2(0))
+    std::string headline;  // the week's headline: a report's names and score (ueber)
+    std::string lead;      // the first line under it: the player's goals (spa)
+    std::string lead2;     // the second: how the player played, the scorers (spaz)
+    // The private news: the line that opens it (frau), the name of the
+    // woman who proposed in a proposal's week, and the rest (priv).
+    std::string privateOpening;
+    std::string privateNews;
+    bool proposal = false;  // a woman proposed this week: the page offers the marriage (Command1)
+    // The finance and the sport news of the week; none is kept as «No hay
+    // noticias» (fin, sportl).
+    std::optional<std::string> finance;
+    std::optional<std::string> sport;
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
 // chosen at the set-up, the match screen's header, score and line-up
 // status, the tournaments' rows and the
-// season's titles, the week's news and the press, the shares held and
-// the career score page but its clubs.
+// season's titles, the press, the shares held and the career score page
+// but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -399,6 +418,7 @@ struct Career {
     PrivateLifeState life;
     TournamentState nationalTournament, interCup;
     CareerScoreState score;
+    NewsState news;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

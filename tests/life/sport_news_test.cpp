@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "life/news.h"
 #include "platform/text.h"
 
 #include <string>
 
 #include "career/season_screen.h"
+#include "game/news_lines.h"
 #include "life/life_events_rig.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -50,9 +52,9 @@ struct SportWeek : WeekEnd {
         t.allotmentOpen = {true, true, true, true, true};
         g.career.record.coach = 3;
         g.career.record.fans = 3;
-        g.erg->sportl.setCaption("No hay noticias");
+        quindaro::News(g).sport.reset();
     }
-    std::string line() { return g.erg->sportl.caption(); }
+    std::string line() { return g.career.news.sport.value_or(quindaro::kNoNews); }
     bool trainingLocked()
     {
         const auto& t = quindaro::Training(g);
@@ -335,7 +337,9 @@ TEST(YellowCards, FiveCardsSuspend)
         m.aufg.setCaption(c.played);
         w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         life.weeksOut = static_cast<std::int16_t>(c.out);
-        w.g.erg->sportl.setCaption(c.before);
+        auto& sport = quindaro::News(w.g).sport;
+        sport = c.before;
+        if (c.before == quindaro::kNoNews) sport.reset();
         quindaro::ApplyYellowCardSuspension(w.g);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);

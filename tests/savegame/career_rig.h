@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "life/news.h"
 #include "game/game.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
@@ -158,9 +159,9 @@ inline void MakeRich(quindaro::Game& g)
     state.paidActionsOpen = false;
     g.career.record.coach = -3;
     g.career.record.season = 3;
-    g.erg->spa.setCaption("");
-    g.erg->Command1.show();
-    g.erg->frau.setCaption("Lucía");
+    quindaro::News(g).lead = "";
+    quindaro::News(g).proposal = true;
+    quindaro::News(g).privateOpening = "Lucía";
     g.career.cycle.nationalStanding = 412;
     g.career.match.clubStrength = 61;
     g.career.week.matchday = 5;
