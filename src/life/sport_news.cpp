@@ -8,7 +8,6 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "life/press_screen.h"
 #include "life/weekly_events.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
@@ -283,9 +282,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.
-        for (int k = 1; k <= 5; ++k) {
-            if (g.Form7->Command1.exists(k)) g.Form7->Command1[k].setEnabled(false);
-        }
+        for (std::size_t k = 1; k <= 5; ++k) g.career.press.open[k] = false;
         break;
     default: break;
     }

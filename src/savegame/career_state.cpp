@@ -43,7 +43,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, ChampionsPoints, News, Training, FortunePoints, Possessions, Jewels, Money };
+enum class Rebuild { TablePositions, Flags, ChampionsPoints, News, Press, Training, FortunePoints, Possessions, Jewels, Money };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -205,6 +205,7 @@ void Store::rebuild(Rebuild step)
         g.HZ->champpunkt = platform::clampTo<std::int16_t>(g.career.runs.championsPoints);
         break;
     case Rebuild::News: ShowNews(g); break;
+    case Rebuild::Press: g.Form7->ShowPress(); break;
     case Rebuild::Training:
         // The spin buttons stand as the same clicks in play leave them.
         ShowTraining(g, SpinRange::Counted);
@@ -261,7 +262,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& store = *g.Form3;
     auto& nationalTeam = g.career.nationalTeam;
     auto& news = News(g);  // a fresh page starts a career's news
-    auto& press = *g.Form7;
     auto& score = *g.Form6;
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
@@ -324,8 +324,10 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.fin, news.finance, kNoNews, Stored::News);
     b.text(s.sportl, news.sport, kNoNews, Stored::News);
     b.rebuild(Rebuild::News);
-    for (int i = 0; i < 6; ++i) b.enabled(s.pressEnabled[static_cast<std::size_t>(i)], press.Command1[i]);
-    b.text(s.pressResult, press.Label1, Stored::PressReport);
+    auto& press = g.career.press;
+    for (std::size_t i = 0; i < press.open.size(); ++i) b.flag(s.pressEnabled[i], press.open[i]);
+    b.text(s.pressResult, press.report, Stored::PressReport);
+    b.rebuild(Rebuild::Press);
 
     b.text(s.score, score.score);
     b.text(s.scfr, score.scfr);

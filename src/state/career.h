@@ -396,12 +396,21 @@ struct NewsState {
     std::optional<std::string> sport;
 };
 
+// The press screen (Form7): what the player may still say to the press
+// this half season, and the report of what he said last.
+struct PressState {
+    // By statement: 0 the resignation from the national team (or taking it
+    // back), 1..4 the coach and the fans, 5 the television; each once a half.
+    std::array<bool, 6> open{true, true, true, true, true, true};
+    std::string report;  // the press's answer to the last statement; empty at each half's start
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs, table and cup draws (season screen lists), the league
 // chosen at the set-up, the match screen's header, score and line-up
 // status, the tournaments' rows and the
-// season's titles, the press, the shares held and the career score page
-// but its clubs.
+// season's titles, the shares held and the career score page but its
+// clubs.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -419,6 +428,7 @@ struct Career {
     TournamentState nationalTournament, interCup;
     CareerScoreState score;
     NewsState news;
+    PressState press;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -140,6 +140,7 @@ void MainWindow::Label9_Click()
     ForgetNationalTeamScreen(g_.career.nationalTeam);
     g_.career.nationalTournament = TournamentState{};
     g_.career.score = CareerScoreState{};
+    g_.career.press = PressState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -273,20 +273,14 @@ TEST(SportNews, ClubsCoachAndPress)
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.g.Form2->aufg.setCaption(c.played);
         w.g.career.profile.club = c.ownClub;
-        auto& press = *w.g.Form7;
-        for (int k = 0; k <= 5; ++k) {
-            if (press.Command1.exists(k)) press.Command1[k].setEnabled(true);
-        }
+        auto& press = w.g.career.press;
+        press.open.fill(true);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(w.g.career.record.fans), c.fans);
         EXPECT_EQ(std::to_string(w.g.career.record.coach), c.coach);
-        EXPECT_TRUE(press.Command1[0].enabled());
-        for (int k = 1; k <= 5; ++k) {
-            if (press.Command1.exists(k)) {
-                EXPECT_EQ(press.Command1[k].enabled(), !c.boycott) << "statement " << k;
-            }
-        }
+        EXPECT_TRUE(press.open[0]);
+        for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(press.open[k], !c.boycott) << "statement " << k;
     }
 }
 

@@ -168,7 +168,7 @@ inline void MakeRich(quindaro::Game& g)
     g.Form6->nscore = 345;
     g.Form6->ascore = 120.5;
     quindaro::Training(g).gain = 4;
-    g.Form7->Command1[2].setEnabled(false);
+    g.career.press.open[2] = false;
     g.career.runs.championsPoints = 7;
 }
 
