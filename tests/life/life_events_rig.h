@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "life/news.h"
-#include "life/news_page.h"
 #include "life/weekly_events.h"
 #include "support/game_rig.h"
 #include "training/training.h"

@@ -9,7 +9,6 @@
 
 #include "life/life_events_rig.h"
 #include "life/news.h"
-#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"

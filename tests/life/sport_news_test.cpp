@@ -10,8 +10,6 @@
 #include "career/season_screen.h"
 #include "game/news_lines.h"
 #include "life/life_events_rig.h"
-#include "life/news_page.h"
-#include "life/press_screen.h"
 #include "match/match_screen.h"
 #include "training/training.h"
 #include "life/health_countdown.h"

@@ -9,7 +9,7 @@
 
 #include "support/national_words.h"
 #include "full_time_fixture.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "season/national_tournament_screen.h"
 
 using match_testing::Ending;

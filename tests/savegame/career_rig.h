@@ -14,8 +14,6 @@
 
 #include "life/news.h"
 #include "game/game.h"
-#include "life/news_page.h"
-#include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "life/news_page.h"
-#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"

@@ -6,7 +6,6 @@
 
 #include "life/news.h"
 #include "career/season_words.h"
-#include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "season/title_screen.h"

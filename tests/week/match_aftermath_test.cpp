@@ -7,7 +7,6 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 
-#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
