@@ -32,6 +32,7 @@
 
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "support/framed_screens.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
 #include "top/career_setup.h"
@@ -251,13 +252,13 @@ private:
     // Back to a screen with the navigation bar, then the icon's screen.
     bool open(int icon, bool timed)
     {
-        for (int k = 0; k < 50 && !dynamic_cast<quindaro::FramedScreen*>(top()); ++k) p_.step();
+        for (int k = 0; k < 50 && !testing_support::FramedOf(g_, top()); ++k) p_.step();
         // a screen the sensible player finds no way out of (the casino): put away
-        for (int k = 0; k < 5 && !dynamic_cast<quindaro::FramedScreen*>(top()); ++k) {
+        for (int k = 0; k < 5 && !testing_support::FramedOf(g_, top()); ++k) {
             platform::Form* stuck = top();
             g_.stage().dispatch([stuck] { stuck->hide(); });
         }
-        auto* bar = dynamic_cast<quindaro::FramedScreen*>(top());
+        auto* bar = testing_support::FramedOf(g_, top());
         if (!bar || !bar->screenFrame().Image2000.exists(icon) || !shown(bar->screenFrame().Image2000[icon])) return false;
         auto& image = bar->screenFrame().Image2000[icon];
         if (timed) {

@@ -17,5 +17,7 @@ inline constexpr const char* kAwaitsTheSeason = " afronta con ilusión la nueva 
 inline constexpr const char* kSigningHeadline = "Nuevo fichaje {del}";
 inline constexpr const char* kSigningLead = "{} ({}) firma su primer contrato profesional";
 inline constexpr const char* kQuietPrivateWeek = "Semana tranquila en lo personal.";
+// What a week without finance or sport news reads.
+inline constexpr const char* kNoNews = "No hay noticias";
 
 }  // namespace quindaro

@@ -8,7 +8,7 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
@@ -170,7 +170,8 @@ std::vector<NewsRowTexts> FinanceNewsTexts()
 
 void RollFinanceNews(Game& g)
 {
-    g.erg->fin.setCaption("No hay noticias");
+    News(g).finance.reset();
+    ShowNews(g);
     const long long x = roundHalfEven(FreshDraw(g) * 26);
     if (x < 1 || x > 11) return;
 
@@ -191,7 +192,8 @@ void RollFinanceNews(Game& g)
         }
         std::string text = row.before;
         if (row.namesAmount) text += platform::amountText(static_cast<long long>(d)) + row.after;
-        g.erg->fin.setCaption(text);
+        News(g).finance = text;
+        ShowNews(g);
         const bool partner = row.satisfaction != 0;
         if (partner && row.partnerFirst) PartnerEffect(g, row.satisfaction, row.sound, true, false);
         switch (row.amount) {

@@ -1,5 +1,7 @@
 #include "life/news_page.h"
 
+#include "life/news.h"
+
 #include "career/fixture_list.h"
 #include "career/list_rows.h"
 #include "career/season_screen.h"
@@ -59,10 +61,10 @@ void NewsPage::design()
     textTwips(priv, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
     priv.setWordWrap(true);
     textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(fin, 675, 8535, 5655, 1335, "No hay noticias", Font{"Arial", 9.75, true}, colors::kWhite);
+    textTwips(fin, 675, 8535, 5655, 1335, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
     fin.setWordWrap(true);
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportes", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(sportl, 6795, 8535, 5295, 1215, "No hay noticias", Font{"Arial", 9.75, true}, colors::kWhite);
+    textTwips(sportl, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
     sportl.setWordWrap(true);
     Command1.move(2595 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
     Command1.setCaption("Contraer matrimonio");
@@ -72,11 +74,61 @@ void NewsPage::design()
 
 void NewsPage::ShowSigning()
 {
+    // A career's news: its player's signing.
     const ProfileState& player = g_.career.profile;
+    NewsState& news = g_.career.news;
+    news = NewsState{};
+    news.paper = kPaperName;
     const std::string club[] = {player.club};
-    ueber.setCaption(platform::filledNames(kSigningHeadline, club));
+    news.headline = platform::filledNames(kSigningHeadline, club);
     const std::string lead[] = {player.name, platform::numText(player.age)};
-    spa.setCaption(platform::filledNames(kSigningLead, lead));
+    news.lead = platform::filledNames(kSigningLead, lead);
+    news.privateOpening = kQuietPrivateWeek;
+    ShowNews();
+}
+
+void NewsPage::ShowNews()
+{
+    const NewsState& news = g_.career.news;
+    Label2[0].setCaption(news.paper);
+    ueber.setCaption(news.headline);
+    spa.setCaption(news.lead);
+    spaz.setCaption(news.lead2);
+    frau.setCaption(news.privateOpening);
+    priv.setCaption(news.privateNews);
+    Command1.setVisible(news.proposal);
+    fin.setCaption(news.finance.value_or(kNoNews));
+    sportl.setCaption(news.sport.value_or(kNoNews));
+}
+
+NewsState& News(Game& g)
+{
+    g.erg.object().ensureLoaded();  // its first load starts the career's news
+    return g.career.news;
+}
+
+void ShowNews(Game& g) { g.erg->ShowNews(); }
+
+void StartSeasonNews(Game& g)
+{
+    NewsState& news = News(g);
+    news.headline = kSeasonStartHeadline;
+    news.paper = kPaperName;
+    news.lead = g.career.profile.name + kAwaitsTheSeason;
+    news.lead2.clear();
+    ShowNews(g);
+}
+
+void ClearWeekNews(Game& g)
+{
+    NewsState& news = News(g);
+    news.lead2.clear();
+    news.privateOpening = kQuietPrivateWeek;
+    news.privateNews.clear();
+    news.proposal = false;
+    news.finance.reset();
+    news.sport.reset();
+    ShowNews(g);
 }
 
 void NewsPage::erg_Form_Activate()
@@ -100,6 +152,7 @@ void NewsPage::erg_Form_Activate()
         next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - g_.career.league.clubRow));
     }
     ShowHeader();
+    ShowNews();
 }
 
 }  // namespace quindaro

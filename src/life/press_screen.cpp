@@ -103,7 +103,18 @@ void PressScreen::design()
     Label2.setWordWrap(true);
 }
 
-void PressScreen::Form_Activate() { ShowHeader(); }
+void PressScreen::Form_Activate()
+{
+    ShowHeader();
+    ShowPress();
+}
+
+void PressScreen::ShowPress()
+{
+    const PressState& press = g_.career.press;
+    for (int i = 0; i < 6; ++i) Command1[i].setEnabled(press.open[static_cast<std::size_t>(i)]);
+    Label1.setCaption(press.report);
+}
 
 void PressScreen::Command1_Click(int index)
 {
@@ -121,18 +132,18 @@ void PressScreen::Resignation()
     auto& record = g_.career.record;
     if (g_.career.nationalTeam.resigned == 1) {
         g_.career.nationalTeam.resigned = 0;
-        Command1[0].setEnabled(false);
         Command1[0].setCaption(ResignationCaption(0));
         record.nationalCoach -= 1;
-        Label1.setCaption(kResignationWithdrawnReport);
+        g_.career.press.report = kResignationWithdrawnReport;
     } else {
         g_.career.nationalTeam.resigned = 1;
         Command1[0].setCaption(ResignationCaption(1));
         g_.career.nationalTeam.standing = words::kNoNationalTeam;
-        Command1[0].setEnabled(false);
         record.nationalCoach -= 5;
-        Label1.setCaption(kResignationAcceptedReport);
+        g_.career.press.report = kResignationAcceptedReport;
     }
+    g_.career.press.open[0] = false;
+    ShowPress();
 }
 
 void PressScreen::PressStatement(int index)
@@ -142,11 +153,12 @@ void PressScreen::PressStatement(int index)
     const double u = g_.random().next();
     const Outcome& o = platform::roundHalfEven(u + s.bias) < 1 ? s.a : s.b;
     auto& record = g_.career.record;
-    Label1.setCaption(o.report);
+    g_.career.press.report = o.report;
     record.coach += o.coach;
     record.fans += o.fans;
     record.press += o.press;
-    Command1[index].setEnabled(false);
+    g_.career.press.open[static_cast<std::size_t>(index)] = false;
+    ShowPress();
 }
 
 void PressScreen::TvAppearance()
@@ -161,7 +173,8 @@ void PressScreen::TvAppearance()
         ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación", 9);
         return;
     }
-    Command1[5].setEnabled(false);
+    g_.career.press.open[5] = false;
+    ShowPress();
     auto& studio = *g_.ferns;
     studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile.name + ", " +
                              platform::clubNamed(g_.career.profile.club, platform::ClubCase::Of) + ".");

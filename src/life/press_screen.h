@@ -17,11 +17,13 @@ public:
     // the coach, (2) praise the coach, (3) praise the fans, (4) criticise
     // the fans, (5) appear on television.
     platform::ControlArray<platform::CommandButton> Command1;
-    platform::Label Label1;  // the press report
+    platform::Label Label1;  // the press report (Career::press)
     platform::Label Label2;  // the once-per-half notice
     platform::Label Label3;  // the card's heading, over its green rule
 
     void Command1_Click(int index);
+    // The screen shows which statements are open and the last report.
+    void ShowPress();
 
 protected:
     void design() override;

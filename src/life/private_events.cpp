@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/news_lines.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
@@ -50,8 +50,10 @@ void ChangeSatisfaction(Game& g, int s, int sound)
 
 void WriteLines(Game& g, const char* frau, const char* priv)
 {
-    g.erg->frau.setCaption(frau);
-    g.erg->priv.setCaption(priv);
+    NewsState& news = News(g);
+    news.privateOpening = frau;
+    news.privateNews = priv;
+    ShowNews(g);
 }
 
 struct MarriedRow {
@@ -147,10 +149,11 @@ void Propose(Game& g)
     if (fortune >= 300000) candidate = 3;
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;
-    auto& news = *g.erg;
-    news.priv.setCaption(kProposalNews);
-    news.Command1.show();
-    news.frau.setCaption(std::string(PartnerCandidateTable[candidate - 1].name));
+    NewsState& news = News(g);
+    news.privateNews = kProposalNews;
+    news.proposal = true;
+    news.privateOpening = PartnerCandidateTable[candidate - 1].name;
+    ShowNews(g);
 }
 
 }  // namespace
@@ -194,10 +197,11 @@ void RollSingleEvent(Game& g)
         return;
     }
     if (x < 15) {
-        auto& news = *g.erg;
-        news.priv.setCaption("");
-        news.Command1.hide();
-        news.frau.setCaption(kQuietPrivateWeek);
+        NewsState& news = News(g);
+        news.privateNews.clear();
+        news.proposal = false;
+        news.privateOpening = kQuietPrivateWeek;
+        ShowNews(g);
         return;
     }
     for (const auto& row : kSingleEventTable) {

@@ -7,8 +7,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
-#include "life/press_screen.h"
+#include "life/news.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
 #include "platform/names.h"
@@ -22,8 +21,6 @@ using platform::numText;
 using platform::roundHalfEven;
 
 namespace {
-
-constexpr const char* kNoNews = "No hay noticias";
 
 enum class When {
     Always,
@@ -239,7 +236,10 @@ void SkillStep(Game& g, Skill skill, int n, bool holds)
 
 void Apply(Game& g, SportWeek& week, const SportRow& row)
 {
-    auto& line = g.erg->sportl;
+    auto write = [&g](const std::string& text) {
+        News(g).sport = text;
+        ShowNews(g);
+    };
     const long long w = week.weeks(row.effect);
     std::string middle;
     switch (row.insert) {
@@ -258,18 +258,18 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::Cold:
         // The weeks are set before the line is written.
         g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
-        line.setCaption(text);
+        write(text);
         Injure(g, w);
         return;
     case Effect::Suspension:
-        line.setCaption(text);
+        write(text);
         g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
         life.health = Health::Suspended;
         life.weeksOut = static_cast<std::int16_t>(w);
         return;
     default: break;
     }
-    line.setCaption(text);
+    write(text);
     switch (row.effect) {
     case Effect::TrainingBonus: TrainingBonus(g); break;
     case Effect::FansDown: record.fans -= 1; break;
@@ -282,9 +282,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.
-        for (int k = 1; k <= 5; ++k) {
-            if (g.Form7->Command1.exists(k)) g.Form7->Command1[k].setEnabled(false);
-        }
+        for (std::size_t k = 1; k <= 5; ++k) g.career.press.open[k] = false;
         break;
     default: break;
     }
@@ -301,7 +299,8 @@ std::vector<NewsRowTexts> SportNewsTexts()
 
 void RollSportNews(Game& g)
 {
-    g.erg->sportl.setCaption(kNoNews);
+    News(g).sport.reset();
+    ShowNews(g);
     const long long x = roundHalfEven(g.random().next() * 35);
     if (x >= 11 && x <= 33) {
         // A quiet week: no bonus either.
@@ -324,12 +323,9 @@ void ApplyYellowCardSuspension(Game& g)
     if (life.yellowCards != 5) return;
     if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
     if (g.career.sheet.lineUp == LineUpStatus::NewlySuspended) return;
-    auto& line = g.erg->sportl;
-    if (line.caption() == kNoNews) {
-        line.setCaption(kYellowCardsOut);
-    } else {
-        line.setCaption(line.caption() + " " + kYellowCardsOut);
-    }
+    auto& sport = News(g).sport;
+    sport = sport ? *sport + " " + kYellowCardsOut : std::string(kYellowCardsOut);
+    ShowNews(g);
     life.yellowCards = 0;
     if (g.career.cycle.weeksOut == 0) {
         g.career.sheet.lineUp = LineUpStatus::Suspended;

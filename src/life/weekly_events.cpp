@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "platform/text.h"
 #include "training/skills.h"
 
@@ -34,8 +34,10 @@ void RollWeeklyEvents(Game& g)
 
 void ResetPrivateNews(Game& g)
 {
-    g.erg->priv.setCaption("");
-    g.erg->frau.setCaption(kQuietPrivateWeek);
+    NewsState& news = News(g);
+    news.privateNews.clear();
+    news.privateOpening = kQuietPrivateWeek;
+    ShowNews(g);
 }
 
 void FinishWeeklyEvents(Game& g)

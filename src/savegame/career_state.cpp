@@ -22,9 +22,10 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "game/national_words.h"
+#include "game/news_lines.h"
 #include "life/money.h"
 #include "life/private_life.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
@@ -42,7 +43,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, Training, FortunePoints, Possessions, Jewels, Money, MatchSheet };
+enum class Rebuild { TablePositions, Flags, News, Press, Training, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -199,6 +200,8 @@ void Store::rebuild(Rebuild step)
         g.mainWindow().ShowHeader();
         break;
     }
+    case Rebuild::News: ShowNews(g); break;
+    case Rebuild::Press: g.Form7->ShowPress(); break;
     case Rebuild::Training:
         // The spin buttons stand as the same clicks in play leave them.
         ShowTraining(g, SpinRange::Counted);
@@ -254,8 +257,7 @@ void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& store = *g.Form3;
     auto& nationalTeam = g.career.nationalTeam;
-    auto& news = *g.erg;
-    auto& press = *g.Form7;
+    auto& news = News(g);  // a fresh page starts a career's news
     auto& score = *g.Form6;
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
@@ -308,17 +310,20 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.butrainer, nationalTeam.coachOpinion, kFirstNationalCoachOpinion, Stored::NationalCoach);
     for (std::size_t i = 0; i < 3; ++i) b.flag(s.nationalCommand1Enabled[i], nationalTeam.contactsOpen[i]);
 
-    b.text(s.ergTitle, news.Label2[0], Stored::News);
-    b.text(s.ueber, news.ueber, Stored::News);
-    b.text(s.spa, news.spa, Stored::News);
-    b.text(s.spaz, news.spaz, Stored::News);
-    b.visible(s.proposalVisible, news.Command1);
-    b.text(s.frau, news.frau, Stored::News);
-    b.text(s.priv, news.priv, Stored::News);
-    b.text(s.fin, news.fin, Stored::News);
-    b.text(s.sportl, news.sportl, Stored::News);
-    for (int i = 0; i < 6; ++i) b.enabled(s.pressEnabled[static_cast<std::size_t>(i)], press.Command1[i]);
-    b.text(s.pressResult, press.Label1, Stored::PressReport);
+    b.text(s.ergTitle, news.paper, Stored::News);
+    b.text(s.ueber, news.headline, Stored::News);
+    b.text(s.spa, news.lead, Stored::News);
+    b.text(s.spaz, news.lead2, Stored::News);
+    b.flag(s.proposalVisible, news.proposal);
+    b.text(s.frau, news.privateOpening, Stored::News);
+    b.text(s.priv, news.privateNews, Stored::News);
+    b.text(s.fin, news.finance, kNoNews, Stored::News);
+    b.text(s.sportl, news.sport, kNoNews, Stored::News);
+    b.rebuild(Rebuild::News);
+    auto& press = g.career.press;
+    for (std::size_t i = 0; i < press.open.size(); ++i) b.flag(s.pressEnabled[i], press.open[i]);
+    b.text(s.pressResult, press.report, Stored::PressReport);
+    b.rebuild(Rebuild::Press);
 
     b.text(s.score, score.score);
     b.text(s.scfr, score.scfr);

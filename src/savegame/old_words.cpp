@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "career/national_team.h"
+#include "game/news_lines.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/weekly_events.h"

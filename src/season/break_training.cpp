@@ -10,7 +10,6 @@
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"
-#include "life/press_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -78,9 +77,7 @@ void ApplyBreakTraining(Game& g)
     screen.hide();
 
     // Every statement is open again in the new half.
-    auto& press = *g.Form7;
-    press.Label1.setCaption("");
-    for (int k = 0; k <= 5; ++k) press.Command1[k].setEnabled(true);
+    g.career.press = PressState{};
 
     // Injuries and suspensions end at the break.
     g.career.life.health = Health::Fit;

@@ -9,7 +9,7 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
@@ -186,11 +186,7 @@ void InterCupScreen::CloseInterCup()
         }
     }
 
-    auto& news = *g_.erg;
-    news.ueber.setCaption(kSeasonStartHeadline);
-    news.Label2[0].setCaption(kPaperName);
-    news.spa.setCaption(g_.career.profile.name + kAwaitsTheSeason);
-    news.spaz.setCaption("");
+    StartSeasonNews(g_);
 
     g_.career.nextMatch.ownSide = g_.career.profile.club;
     match.Command1.show();

@@ -8,7 +8,7 @@
 #include "game/national_words.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "match/match_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
@@ -30,11 +30,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     title.tournament = tournament.name;
     title.tournamentShown = true;
 
-    auto& news = *g.erg;
-    news.ueber.setCaption(kSeasonStartHeadline);
-    news.Label2[0].setCaption(kPaperName);
-    news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
-    news.spaz.setCaption("");
+    StartSeasonNews(g);
 
     ForgetNationalOpponent(g.career.nationalTeam);
     g.career.nextMatch.ownStrength = StrengthOf(g.saison->starke);

@@ -142,6 +142,7 @@ void MainWindow::Label9_Click()
     g_.career.score = CareerScoreState{};
     g_.career.league.winterBreak = true;
     g_.career.titles = SeasonTitlesState{};
+    g_.career.press = PressState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -13,7 +13,7 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/money.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -78,13 +78,7 @@ void PrepareMatchWeek(Game& g)
     for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
     g.career.profile.strength = SkillOf(g, Skill::Total);
 
-    auto& news = *g.erg;
-    news.spaz.setCaption("");
-    news.frau.setCaption(kQuietPrivateWeek);
-    news.priv.setCaption("");
-    news.Command1.hide();
-    news.fin.setCaption("No hay noticias");
-    news.sportl.setCaption("No hay noticias");
+    ClearWeekNews(g);
 
     // Pay day, the private coach's charge included.
     BookCash(g, g.career.money.salary + static_cast<double>(floorInt(g.career.life.coachCharge)));

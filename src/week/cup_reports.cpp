@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -124,15 +124,15 @@ const PenaltyHeadlines& EuropeanPenaltyHeadlines() { return kEuropeanPenalties; 
 void ReportCupMatch(Game& g, bool onPenalties)
 {
     auto& match = *g.Form2;
-    auto& news = *g.erg;
-    news.Label2[0].setCaption(kCupPaperName);
+    NewsState& news = News(g);
+    news.paper = kCupPaperName;
     const std::string opponent = match.Label2[3].caption();
     const bool won = GoalDifference(g) >= 1;
     const bool final = g.career.cups.cupRound == kCupFinal;
     if (onPenalties) {
-        news.ueber.setCaption(HeadlineOf(g, !won ? kCupPenalties.lost : final ? kCupPenalties.wonFinal : kCupPenalties.won));
+        news.headline = HeadlineOf(g, !won ? kCupPenalties.lost : final ? kCupPenalties.wonFinal : kCupPenalties.won);
     } else {
-        news.ueber.setCaption(MatchHeadline(g, won && final ? CupFinalHeadlines() : CupHeadlines()));
+        news.headline = MatchHeadline(g, won && final ? CupFinalHeadlines() : CupHeadlines());
     }
     RowAt(g.career.runs.cupRivals, g.career.cups.cupTiesWon, "pogegner") = opponent;
     if (won) {
@@ -148,21 +148,20 @@ void ReportCupMatch(Game& g, bool onPenalties)
 void ReportEuropeanMatch(Game& g, bool onPenalties)
 {
     auto& match = *g.Form2;
-    auto& news = *g.erg;
+    NewsState& news = News(g);
     const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
     if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
-    news.Label2[0].setCaption("Diario Continental");
+    news.paper = "Diario Continental";
     if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
 
     const std::string opponent = match.Label2[3].caption();
     const long long d = GoalDifference(g);
     const bool final = g.career.cups.europeanRound == kEuropeanFinal;
     if (onPenalties) {
-        news.ueber.setCaption(
-            HeadlineOf(g, d < 1 ? kEuropeanPenalties.lost : final ? kEuropeanPenalties.wonFinal : kEuropeanPenalties.won));
+        news.headline =
+            HeadlineOf(g, d < 1 ? kEuropeanPenalties.lost : final ? kEuropeanPenalties.wonFinal : kEuropeanPenalties.won);
     } else {
-        news.ueber.setCaption(
-            MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines() : EuropeanHeadlines()));
+        news.headline = MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines() : EuropeanHeadlines());
     }
     RowAt(g.career.runs.europeanRivals, g.career.cups.europeanTies, "intgegner") = opponent;
     g.career.cups.europeanTies = static_cast<std::int16_t>(g.career.cups.europeanTies + 1);

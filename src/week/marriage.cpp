@@ -15,8 +15,9 @@ namespace quindaro {
 void NewsPage::erg_Command1_Click()
 {
     RequestSound(g_, 21);
+    NewsState& news = g_.career.news;
     for (const PartnerCandidate& c : PartnerCandidateTable) {
-        if (frau.caption() != c.name) continue;
+        if (news.privateOpening != c.name) continue;
         auto& life = g_.career.life;
         life.partner = std::string(c.name);
         life.married = true;
@@ -27,8 +28,9 @@ void NewsPage::erg_Command1_Click()
         auto& score = *g_.Form6;
         score.scfr.setCaption(platform::numText(floorOf(score.scfr) + c.scorePoints));
         score.totalscore();
-        Command1.hide();
+        news.proposal = false;
     }
+    ShowNews();
 }
 
 }  // namespace quindaro

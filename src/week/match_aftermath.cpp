@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "match/match_screen.h"
 #include "season/break_texts.h"
 #include "training/skills.h"
@@ -100,8 +100,10 @@ void ApplyMatchFatigue(Game& g)
 {
     auto& match = *g.Form2;
     if (g.career.week.matchday > 0) {
-        g.erg->spa.setCaption("");
-        g.erg->spaz.setCaption("");
+        NewsState& news = News(g);
+        news.lead.clear();
+        news.lead2.clear();
+        ShowNews(g);
     }
     match.weiter.hide();
     match.cok.hide();

@@ -3,7 +3,8 @@
 #include <climits>
 
 #include "game/game.h"
-#include "life/news_page.h"
+#include "game/news_lines.h"
+#include "life/news.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 
@@ -38,25 +39,26 @@ std::span<const ResultHeadline> NationalHeadlines() { return kNationalHeadlines;
 
 void ReportLeagueMatch(Game& g)
 {
-    auto& news = *g.erg;
-    news.Label2[0].setCaption(kPaperName);
-    news.ueber.setCaption(MatchHeadline(g, kLeagueHeadlines));
+    NewsState& news = News(g);
+    news.paper = kPaperName;
+    news.headline = MatchHeadline(g, kLeagueHeadlines);
     const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::League);
-    if (status.found) news.spaz.setCaption(status.text);
+    if (status.found) news.lead2 = status.text;
     if (status.goalsFollow) {
         const MatchGoalsLine goals = MatchGoalsSentences(g, ReportWording::League);
-        news.spa.setCaption(goals.text);
-        news.spaz.setCaption(news.spaz.caption() + goals.scorerList);
+        news.lead = goals.text;
+        news.lead2 += goals.scorerList;
     }
+    ShowNews(g);
     // The report's last step: the match's chances are read.
     g.career.match.chances = 0;
 }
 
 void ReportNationalMatch(Game& g)
 {
-    auto& news = *g.erg;
-    news.Label2[0].setCaption(kNationalPaper);
-    news.ueber.setCaption(MatchHeadline(g, kNationalHeadlines));
+    NewsState& news = News(g);
+    news.paper = kNationalPaper;
+    news.headline = MatchHeadline(g, kNationalHeadlines);
     WriteSharedPlayerLines(g);
 }
 

@@ -9,7 +9,7 @@
 #include "game/label_numbers.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "match/match_screen.h"
 #include "platform/names.h"
 
@@ -104,10 +104,11 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 
 void WriteSharedPlayerLines(Game& g)
 {
-    auto& news = *g.erg;
+    NewsState& news = News(g);
     const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::Shared);
-    if (status.found) news.spaz.setCaption(status.text);
-    news.spa.setCaption(status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string());
+    if (status.found) news.lead2 = status.text;
+    news.lead = status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string();
+    ShowNews(g);
 }
 
 std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
+#include "life/news.h"
 #include "life/news_page.h"
 #include "life/weekly_events.h"
 #include "match/between_periods_screen.h"
@@ -129,17 +130,11 @@ void ResetMatchCounters(Game& g)
 void ShowWeeklyNews(Game& g)
 {
     auto& match = *g.Form2;
-    auto& news = *g.erg;
-    if (g.career.week.matchday == 0 && g.career.record.season > 1) {
-        news.ueber.setCaption(kSeasonStartHeadline);
-        news.Label2[0].setCaption(kPaperName);
-        news.spa.setCaption(g.career.profile.name + kAwaitsTheSeason);
-        news.spaz.setCaption("");
-    }
+    if (g.career.week.matchday == 0 && g.career.record.season > 1) StartSeasonNews(g);
     match.Label2[9].setCaption("45");
     g.career.sheet.extraTime = false;
     match.ShowSheet();
-    news.show();
+    g.erg->show();
 }
 
 void CloseWeek(Game& g)

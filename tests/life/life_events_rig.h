@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "life/news_page.h"
+#include "life/news.h"
 #include "life/weekly_events.h"
 #include "support/game_rig.h"
 #include "training/training.h"
@@ -29,15 +29,15 @@ struct WeekEnd {
         testing_support::PlantSkill(g, 6, 300);
         g.career.cycle.maritalStatus = marker;
         g.career.life.married = marker == "Casado con";
-        g.erg->frau.setCaption("Semana tranquila en lo personal.");
-        g.erg->priv.setCaption("");
+        quindaro::News(g).privateOpening = "Semana tranquila en lo personal.";
+        quindaro::News(g).privateNews = "";
         rig.platform.sound.played.clear();
     }
     void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }
     std::string skill(int k) { return testing_support::SkillText(g, k); }
     std::vector<std::string>& sounds() { return rig.platform.sound.played; }
-    std::string frau() { return g.erg->frau.caption(); }
-    std::string priv() { return g.erg->priv.caption(); }
+    std::string frau() { return g.career.news.privateOpening; }
+    std::string priv() { return g.career.news.privateNews; }
 };
 
 }  // namespace life_testing

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "life/life_events_rig.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "training/career_score_screen.h"
@@ -80,7 +80,7 @@ TEST(MarriedEvents, EachRowByItsDraw)
         EXPECT_EQ(state.satisfaction, 3 + c.satisfaction);
         EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
         EXPECT_EQ(std::to_string(state.children), c.children);
-        EXPECT_FALSE(w.g.erg->Command1.visible());
+        EXPECT_FALSE(w.g.career.news.proposal);
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 1);
     }
 }
@@ -233,7 +233,7 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (skill) testing_support::PlantSkill(w.g, c.skill, c.before);
         if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
-        w.g.erg->Command1.show();
+        quindaro::News(w.g).proposal = true;
         w.draws({nearest(c.x, 30)});
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), c.frau);
@@ -255,7 +255,7 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (c.skill != 11) {
             EXPECT_EQ(std::to_string(record.nationalCoach), "5");
         }
-        EXPECT_EQ(w.g.erg->Command1.visible(), c.x >= 15);
+        EXPECT_EQ(w.g.career.news.proposal, c.x >= 15);
     }
 }
 
@@ -284,7 +284,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), name(c.candidate));
         EXPECT_EQ(w.priv(), "¡Quiere casarse contigo!");
-        EXPECT_TRUE(w.g.erg->Command1.visible());
+        EXPECT_TRUE(w.g.career.news.proposal);
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 2);
     }
 }

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "life/news.h"
 #include "platform/text.h"
 
 #include <string>
 
 #include "career/season_screen.h"
+#include "game/news_lines.h"
 #include "life/life_events_rig.h"
-#include "life/news_page.h"
-#include "life/press_screen.h"
 #include "match/match_screen.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
@@ -51,9 +51,9 @@ struct SportWeek : WeekEnd {
         t.allotmentOpen = {true, true, true, true, true};
         g.career.record.coach = 3;
         g.career.record.fans = 3;
-        g.erg->sportl.setCaption("No hay noticias");
+        quindaro::News(g).sport.reset();
     }
-    std::string line() { return g.erg->sportl.caption(); }
+    std::string line() { return g.career.news.sport.value_or(quindaro::kNoNews); }
     bool trainingLocked()
     {
         const auto& t = quindaro::Training(g);
@@ -271,20 +271,14 @@ TEST(SportNews, ClubsCoachAndPress)
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::SetLineUp(w.g, c.played);
         w.g.career.profile.club = c.ownClub;
-        auto& press = *w.g.Form7;
-        for (int k = 0; k <= 5; ++k) {
-            if (press.Command1.exists(k)) press.Command1[k].setEnabled(true);
-        }
+        auto& press = w.g.career.press;
+        press.open.fill(true);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(w.g.career.record.fans), c.fans);
         EXPECT_EQ(std::to_string(w.g.career.record.coach), c.coach);
-        EXPECT_TRUE(press.Command1[0].enabled());
-        for (int k = 1; k <= 5; ++k) {
-            if (press.Command1.exists(k)) {
-                EXPECT_EQ(press.Command1[k].enabled(), !c.boycott) << "statement " << k;
-            }
-        }
+        EXPECT_TRUE(press.open[0]);
+        for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(press.open[k], !c.boycott) << "statement " << k;
     }
 }
 
@@ -335,7 +329,9 @@ TEST(YellowCards, FiveCardsSuspend)
         testing_support::SetLineUp(w.g, c.played);
         w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
         life.weeksOut = static_cast<std::int16_t>(c.out);
-        w.g.erg->sportl.setCaption(c.before);
+        auto& sport = quindaro::News(w.g).sport;
+        sport = c.before;
+        if (c.before == quindaro::kNoNews) sport.reset();
         quindaro::ApplyYellowCardSuspension(w.g);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);

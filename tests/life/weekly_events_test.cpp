@@ -6,6 +6,7 @@
 #include <string>
 
 #include "life/life_events_rig.h"
+#include "life/news.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_screen.h"
@@ -39,10 +40,10 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("marker '") + c.marker + "'");
         WeekEnd w(c.marker);
-        auto& news = *w.g.erg;
-        news.frau.setCaption("Lo de la semana pasada");
-        news.priv.setCaption("algo");
-        news.Command1.show();
+        auto& news = quindaro::News(w.g);
+        news.privateOpening = "Lo de la semana pasada";
+        news.privateNews = "algo";
+        news.proposal = true;
         testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
         testing_support::PlantSkill(w.g, 6, 330);
         w.g.career.cycle.specialMatchThisWeek = 1;
@@ -52,13 +53,13 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         w.draws({nearest(20, 35), 0.0});  // no sport news, no finance news
         quindaro::RollWeeklyEvents(w.g);
         EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(news.frau.caption(), c.frau);
-        EXPECT_EQ(news.Command1.visible(), c.buttonAfter);
+        EXPECT_EQ(news.privateOpening, c.frau);
+        EXPECT_EQ(news.proposal, c.buttonAfter);
         if (!c.privateDraw) {
-            EXPECT_EQ(news.priv.caption(), "");
+            EXPECT_EQ(news.privateNews, "");
         }
-        EXPECT_EQ(news.sportl.caption(), "No hay noticias");
-        EXPECT_EQ(news.fin.caption(), "No hay noticias");
+        EXPECT_FALSE(news.sport);
+        EXPECT_FALSE(news.finance);
         EXPECT_EQ(w.g.career.cycle.specialMatchThisWeek, 0);
         // the header shows the total as the private step left it
         EXPECT_EQ(platform::numText(w.g.career.profile.strength), testing_support::SkillText(w.g, 6));

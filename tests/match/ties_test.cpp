@@ -9,7 +9,7 @@
 
 #include "support/national_words.h"
 #include "full_time_fixture.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "season/national_tournament_screen.h"
 #include "support/match_sheet.h"
 
@@ -290,7 +290,7 @@ TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
     ASSERT_EQ(t.m.ta.caption(), "4");
     for (int i = 0; i < 40; ++i) t.draws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     t.m.Command1.click();
-    EXPECT_EQ(t.g.erg->ueber.caption(), "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
+    EXPECT_EQ(t.g.career.news.headline, "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
 }
 
 // A national-cup tie is one match: level means extra time, with the match

@@ -15,6 +15,7 @@
 #include "frame/screen_frame.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
+#include "support/framed_screens.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(QtGame, TheNavigationBarsCaptionsShareOneSizeAndFitBetweenTheirDividers)
     testing_support::ShowEveryScreen(
         g, [&](const std::function<void()>& step) { host.dispatch(step); },
         [&](platform::Form& form) {
-            if (dynamic_cast<quindaro::FramedScreen*>(&form) == nullptr) return;
+            if (testing_support::FramedOf(g, &form) == nullptr) return;
             ++screens;
             const QImage stage = HostProbe::stageWidget(host)->grab().toImage();
             std::vector<int> heights;

@@ -12,9 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "life/news.h"
 #include "game/game.h"
-#include "life/news_page.h"
-#include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
@@ -158,16 +157,16 @@ inline void MakeRich(quindaro::Game& g)
     state.paidActionsOpen = false;
     g.career.record.coach = -3;
     g.career.record.season = 3;
-    g.erg->spa.setCaption("");
-    g.erg->Command1.show();
-    g.erg->frau.setCaption("Lucía");
+    quindaro::News(g).lead = "";
+    quindaro::News(g).proposal = true;
+    quindaro::News(g).privateOpening = "Lucía";
     g.career.cycle.nationalStanding = 412;
     g.career.match.clubStrength = 61;
     g.career.week.matchday = 5;
     g.Form6->nscore = 345;
     g.Form6->ascore = 120.5;
     quindaro::Training(g).gain = 4;
-    g.Form7->Command1[2].setEnabled(false);
+    g.career.press.open[2] = false;
     g.career.runs.championsPoints = 7;
 }
 

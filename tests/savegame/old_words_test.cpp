@@ -70,11 +70,11 @@ const Place kNationalCoach{"national coach's opinion", 19, Place::P,
                            [](quindaro::Game& g) {
                                return g.career.nationalTeam.coachOpinion.value_or(quindaro::kFirstNationalCoachOpinion);
                            }};
-const Place kPaper{"paper's name", 23, Place::P, [](quindaro::Game& g) { return g.erg->Label2[0].caption(); }};
-const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g.erg->ueber.caption(); }};
-const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.erg->frau.caption(); }};
+const Place kPaper{"paper's name", 23, Place::P, [](quindaro::Game& g) { return g.career.news.paper; }};
+const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g.career.news.headline; }};
+const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.career.news.privateOpening; }};
 const Place kPrivateEnd{"private news, second line", 29, Place::P,
-                        [](quindaro::Game& g) { return g.erg->priv.caption(); }};
+                        [](quindaro::Game& g) { return g.career.news.privateNews; }};
 const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.erg->fin.caption(); }};
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.erg->sportl.caption(); }};
 const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};

@@ -12,7 +12,7 @@
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
@@ -43,7 +43,8 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 {
     CareerRig rig;
     rig.begin(0, "Nico");
-    rig.g().erg->spa.setCaption("");
+    quindaro::News(rig.g()).lead.clear();
+    quindaro::ShowNews(rig.g());
     const auto file = rig.dir() / "Nico.kvq";
     rig.save(file);
 
@@ -62,7 +63,7 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
     const auto lines = platform::splitLines(ReadBytes(file));
     EXPECT_EQ(lines.size(), 1152u);
     EXPECT_EQ(lines[670 + 25 - 1], "");              // the empty lead line is written empty
-    EXPECT_EQ(rig.g().erg->spa.caption(), "");       // and the page shows nothing
+    EXPECT_EQ(rig.g().career.news.lead, "");       // and the page shows nothing
     EXPECT_FALSE(std::filesystem::exists(rig.dir() / "Nico.kvq.tmp"));
     EXPECT_TRUE(rig.g().Form10->isVisible());
 }

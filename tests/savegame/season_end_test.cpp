@@ -100,7 +100,7 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         const auto goals = g.career.record.scorerGoals;
         match.Command1.click();
         // no report of a match, no league goals scored
-        EXPECT_EQ(g.erg->spaz.caption(), "");
+        EXPECT_EQ(g.career.news.lead2, "");
         EXPECT_EQ(g.career.record.scorerGoals, goals);
         EXPECT_TRUE(g.saison->isVisible());
         EXPECT_NE(g.saison->Command1.caption(), "Empezar la segunda vuelta");

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "life/news_page.h"
-#include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
@@ -138,8 +137,8 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     auto& screen = *g.saison;
     g.career.life.health = Health::Injured;
     g.career.life.weeksOut = 4;
-    g.Form7->Label1.setCaption("Una frase de la prensa");
-    for (int k = 0; k <= 5; ++k) g.Form7->Command1[k].setEnabled(false);
+    g.career.press.report = "Una frase de la prensa";
+    g.career.press.open.fill(false);
     g.career.nextMatch.matchday = 17;
     g.career.week.matchday = 19;
     g.career.record.rankedGoals.at(0) = 12;
@@ -162,8 +161,8 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_FALSE(g.titel.object().isVisible());
     EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.career.life.weeksOut, 0);
-    EXPECT_EQ(g.Form7->Label1.caption(), "");
-    for (int k = 0; k <= 5; ++k) EXPECT_TRUE(g.Form7->Command1[k].enabled()) << k;
+    EXPECT_EQ(g.career.press.report, "");
+    for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(g.career.press.open[k]) << k;
     EXPECT_EQ(screen.starke, "71");
     for (auto* cleared : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) {
         EXPECT_EQ(cleared->caption(), "") << cleared->fullName();

@@ -512,10 +512,10 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(std::to_string(g.career.record.careerGoals[3]), "9");
     EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "20");
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
-    EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
-    EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Gol");
-    EXPECT_EQ(g.erg->spa.caption(), "Nico afronta con ilusión la nueva temporada.");
-    EXPECT_EQ(g.erg->spaz.caption(), "");
+    EXPECT_EQ(g.career.news.headline, "¡Comienza la nueva temporada!");
+    EXPECT_EQ(g.career.news.paper, "Diario Gol");
+    EXPECT_EQ(g.career.news.lead, "Nico afronta con ilusión la nueva temporada.");
+    EXPECT_EQ(g.career.news.lead2, "");
     EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), "-");
     EXPECT_EQ(g.career.nationalTeam.opponentStrength, "-");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");

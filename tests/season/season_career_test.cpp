@@ -64,7 +64,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_EQ(m.Label2[3].caption(), "-");
     t.finishWeek();
-    EXPECT_EQ(g.erg->ueber.caption(), "¡Comienza la nueva temporada!");
+    EXPECT_EQ(g.career.news.headline, "¡Comienza la nueva temporada!");
     EXPECT_EQ(t.g.career.week.matchday, 1);
     t.playWeek();
     EXPECT_EQ(m.Label2[1].caption(), "1");

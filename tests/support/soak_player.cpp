@@ -9,6 +9,7 @@
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "support/framed_screens.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
@@ -105,7 +106,7 @@ bool SoakPlayer::toMainWindow()
 {
     auto& g = *game_;
     // past a screen without the navigation bar (the awards) first
-    for (int k = 0; k < 10 && !dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back()); ++k) step();
+    for (int k = 0; k < 10 && !testing_support::FramedOf(g, g.stage().zOrder().back()); ++k) step();
     navigate(0);
     return g.stage().zOrder().back() == &g.Form10.object();
 }
@@ -160,7 +161,7 @@ std::string SoakPlayer::lastActions() const
     for (const auto& l : log_) out += "  " + l + "\n";
     out += "  shown, bottom to top:";
     for (const auto* f : game_->stage().zOrder()) out += " " + f->name();
-    if (auto* top = dynamic_cast<quindaro::FramedScreen*>(game_->stage().zOrder().back())) {
+    if (auto* top = testing_support::FramedOf(*game_, game_->stage().zOrder().back())) {
         out += "\n  icons enabled:";
         for (int k = 0; k <= 9; ++k) {
             const auto& bar = top->screenFrame().Image2000;
@@ -220,7 +221,7 @@ void SoakPlayer::respond(platform::Form& modal)
 void SoakPlayer::navigate(int icon)
 {
     auto& g = *game_;
-    auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
+    auto* top = testing_support::FramedOf(g, g.stage().zOrder().back());
     if (top) {
         auto& image = top->screenFrame().Image2000[icon];
         timed(image, "icon " + std::to_string(icon), [&] { image.click(); }, "on " + top->name());
@@ -232,7 +233,7 @@ void SoakPlayer::navigate(int icon)
 
 void SoakPlayer::visitScorePage()
 {
-    if (dynamic_cast<quindaro::FramedScreen*>(game_->stage().zOrder().back())) navigate(2);
+    if (testing_support::FramedOf(*game_, game_->stage().zOrder().back())) navigate(2);
 }
 
 void SoakPlayer::onFramedScreen()
@@ -345,7 +346,7 @@ void SoakPlayer::advance()
         if (onSeasonStart && !careerEnded() && season() == before) onSeasonStart();
         return;
     }
-    if (dynamic_cast<quindaro::FramedScreen*>(top) || name == "Form10") return onFramedScreen();
+    if (testing_support::FramedOf(*game_, top) || name == "Form10") return onFramedScreen();
     // any other screen: its first button that can be pressed
     for (auto* c : top->controls()) {
         if (c->kind() == platform::ControlKind::CommandButton && shown(*c)) {

@@ -8,6 +8,7 @@
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "frame/screen_frame.h"
+#include "support/framed_screens.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "support/game_rig.h"
@@ -75,14 +76,14 @@ TEST(Navigation, EveryIconShowsItsScreen)
             EXPECT_TRUE(played.empty()) << c.index;
         }
         if (c.header) {
-            auto* framed = dynamic_cast<quindaro::FramedScreen*>(active);
+            auto* framed = testing_support::FramedOf(g, active);
             ASSERT_NE(framed, nullptr) << c.index;
             EXPECT_EQ(framed->screenFrame().Label41.caption(), "Ana") << c.index;
             EXPECT_EQ(framed->screenFrame().Label101.caption(), "Club A") << c.index;
             EXPECT_EQ(framed->screenFrame().Label61.caption(), "300") << c.index;
         }
         // and back to the main window from the target's own bar
-        if (auto* framed = dynamic_cast<quindaro::FramedScreen*>(active)) {
+        if (auto* framed = testing_support::FramedOf(g, active)) {
             testing_support::NavIcon(*framed, 0).click();
             EXPECT_EQ(g.stage().activeForm(), &g.Form10.object()) << c.index;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "life/news.h"
 #include "career/season_words.h"
 #include "platform/text.h"
 
@@ -107,8 +108,8 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     Week w;
     auto& g = w.g;
     testing_support::PlantMoney(g, {.salary = 1000});
-    g.erg->frau.setCaption("Eva");
-    g.erg->Command1.show();
+    quindaro::News(g).privateOpening = "Eva";
+    quindaro::News(g).proposal = true;
     w.rate(8);
     w.play();
 
@@ -131,9 +132,9 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     // salary paid, news page cleared
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");
-    EXPECT_EQ(g.erg->frau.caption(), "Semana tranquila en lo personal.");
-    EXPECT_EQ(g.erg->fin.caption(), "No hay noticias");
-    EXPECT_FALSE(g.erg->Command1.visible());
+    EXPECT_EQ(g.career.news.privateOpening, "Semana tranquila en lo personal.");
+    EXPECT_FALSE(g.career.news.finance);
+    EXPECT_FALSE(g.career.news.proposal);
     EXPECT_TRUE(w.rig.messages.empty());
 }
 

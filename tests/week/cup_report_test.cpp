@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "life/news.h"
 #include "career/season_words.h"
-#include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "week/weekly_cycle.h"
@@ -32,8 +32,8 @@ void SetTie(Career& t, const char* own, const char* other)
     g.career.week.playerGoals = 0;
     g.career.cycle.drawnOpponentIndex = 4;
     g.career.profile.name = "Nico";
-    g.erg->spa.setCaption("");
-    g.erg->spaz.setCaption("");
+    quindaro::News(g).lead = "";
+    quindaro::News(g).lead2 = "";
 }
 
 TEST(CupReport, HeadlineAndRecordByResult)
@@ -70,14 +70,14 @@ TEST(CupReport, HeadlineAndRecordByResult)
 
         quindaro::ReportCupMatch(g);
 
-        EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Gol — Copa");
-        EXPECT_EQ(g.erg->ueber.caption(), c.headline);
+        EXPECT_EQ(g.career.news.paper, "Diario Gol — Copa");
+        EXPECT_EQ(g.career.news.headline, c.headline);
         EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.cupTiesWon, c.won ? c.round : c.round - 1);
         EXPECT_EQ(std::string(quindaro::CupRunWord(g.career.runs.cup)), c.won ? "Sigue en competición" : "Eliminado");
         EXPECT_EQ(g.career.titles.cupWinner, !c.won && c.round == 6 ? "Real Almadrén" : "");
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
-        EXPECT_EQ(g.erg->spaz.caption(), "");
+        EXPECT_EQ(g.career.news.lead, "Nico tuvo algunas ocasiones, pero no marcó.");
+        EXPECT_EQ(g.career.news.lead2, "");
     }
 }
 
@@ -90,8 +90,8 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     testing_support::SetLineUp(t.g, "en el banquillo");
     t.g.career.week.playerGoals = 2;
     quindaro::ReportCupMatch(t.g);
-    EXPECT_EQ(t.g.erg->spaz.caption(), "Nico no tuvo la oportunidad de jugar.");
-    EXPECT_EQ(t.g.erg->spa.caption(), "");
+    EXPECT_EQ(t.g.career.news.lead2, "Nico no tuvo la oportunidad de jugar.");
+    EXPECT_EQ(t.g.career.news.lead, "");
 }
 
 TEST(EuropeanReport, HeadlineAndRecordByResult)
@@ -138,8 +138,8 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
 
         quindaro::ReportEuropeanMatch(g);
 
-        EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Continental");
-        EXPECT_EQ(g.erg->ueber.caption(), c.headline);
+        EXPECT_EQ(g.career.news.paper, "Diario Continental");
+        EXPECT_EQ(g.career.news.headline, c.headline);
         EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.europeanTies, c.tie);
         EXPECT_EQ(g.career.titles.championsLeague, c.champions);
@@ -148,7 +148,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         EXPECT_EQ(g.career.runs.championsPoints, 9);
         EXPECT_TRUE(t.rig.messages.empty());
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.competition);
-        EXPECT_EQ(g.erg->spa.caption(), "Nico tuvo algunas ocasiones, pero no marcó.");
+        EXPECT_EQ(g.career.news.lead, "Nico tuvo algunas ocasiones, pero no marcó.");
     }
 }
 
@@ -192,7 +192,7 @@ TEST(CupReport, TieDecidedOnPenalties)
             m.Label2[1].setCaption(std::to_string(c.round));
             quindaro::ReportEuropeanMatch(g, true);
         }
-        EXPECT_EQ(g.erg->ueber.caption(), c.headline);
+        EXPECT_EQ(g.career.news.headline, c.headline);
     }
 }
 

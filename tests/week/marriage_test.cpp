@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "life/news.h"
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
@@ -15,11 +16,12 @@ namespace {
 
 void Propose(Career& t, const std::string& name)
 {
-    auto& news = *t.g.erg;
-    news.frau.setCaption(name);
-    news.priv.setCaption("¡Quiere casarse contigo!");
-    news.Command1.show();
-    news.show();
+    auto& news = quindaro::News(t.g);
+    news.privateOpening = name;
+    news.privateNews = "¡Quiere casarse contigo!";
+    news.proposal = true;
+    t.g.erg->show();
+    quindaro::ShowNews(t.g);
 }
 
 TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
@@ -54,7 +56,7 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         EXPECT_EQ(g.career.life.satisfaction, c.satisfaction) << name;
         EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;
         EXPECT_EQ(g.Form6->scfr.caption(), c.points) << name;
-        EXPECT_FALSE(g.erg->Command1.visible()) << name;
+        EXPECT_FALSE(g.career.news.proposal) << name;
         EXPECT_EQ(t.rig.platform.sound.played, std::vector<std::string>{"21.wav"}) << name;
     }
 }
@@ -81,7 +83,7 @@ TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
         g.erg->Command1.click();
         EXPECT_EQ(g.career.life.married, married) << c.frau;
         EXPECT_EQ(g.Form6->scfr.caption(), "10") << c.frau;
-        EXPECT_TRUE(g.erg->Command1.visible()) << c.frau;
+        EXPECT_TRUE(g.career.news.proposal) << c.frau;
         EXPECT_EQ(t.rig.platform.sound.played, c.played) << c.frau;
     }
 }

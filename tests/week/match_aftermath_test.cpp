@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "life/news.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 
-#include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
@@ -104,15 +104,15 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         testing_support::PlantSkill(g, 5, c.fitness);
         testing_support::PlantSkill(g, 6, 300);
         g.career.life.coachHired = static_cast<std::int16_t>(c.coach);
-        g.erg->spa.setCaption("old");
-        g.erg->spaz.setCaption("old");
+        quindaro::News(g).lead = "old";
+        quindaro::News(g).lead2 = "old";
         m.weiter.show();
         m.cok.show();
         quindaro::ApplyMatchFatigue(g);
         EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
-        EXPECT_EQ(g.erg->spa.caption(), "");
-        EXPECT_EQ(g.erg->spaz.caption(), "");
+        EXPECT_EQ(g.career.news.lead, "");
+        EXPECT_EQ(g.career.news.lead2, "");
         EXPECT_FALSE(m.weiter.visible());
         EXPECT_FALSE(m.cok.visible());
     }
@@ -122,9 +122,9 @@ TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
     Career t(6, 2);
     t.g.career.week.matchday = 0;
-    t.g.erg->spa.setCaption("old");
+    quindaro::News(t.g).lead = "old";
     quindaro::ApplyMatchFatigue(t.g);
-    EXPECT_EQ(t.g.erg->spa.caption(), "old");
+    EXPECT_EQ(t.g.career.news.lead, "old");
 }
 
 TEST(MatchAftermath, RatingByGoalsPerChance)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "life/news.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 
@@ -44,9 +45,9 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     g.career.profile.name = "Nico";
     g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
     g.career.record.scorerGoals.at(12) = 7;
-    g.erg->spa.setCaption("");
-    g.erg->spaz.setCaption("");
-    g.erg->ueber.setCaption("old");
+    quindaro::News(g).lead = "";
+    quindaro::News(g).lead2 = "";
+    quindaro::News(g).headline = "old";
 }
 
 // The clubs with their article, masculine and feminine, the score with its
@@ -83,8 +84,8 @@ TEST(MatchReports, LeagueHeadlineByScore)
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         t.match().Label2[4].setCaption(c.venue);
         quindaro::ReportLeagueMatch(t.g);
-        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Diario Gol");
-        EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other << ", " << c.venue;
+        EXPECT_EQ(t.g.career.news.paper, "Diario Gol");
+        EXPECT_EQ(t.g.career.news.headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
 }
 
@@ -110,8 +111,8 @@ TEST(MatchReports, NationalHeadlineByScore)
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, "España", c.otherSide);
         quindaro::ReportNationalMatch(t.g);
-        EXPECT_EQ(t.g.erg->Label2[0].caption(), "Fútbol Mundial");
-        EXPECT_EQ(t.g.erg->ueber.caption(), c.headline) << c.own << " : " << c.other;
+        EXPECT_EQ(t.g.career.news.paper, "Fútbol Mundial");
+        EXPECT_EQ(t.g.career.news.headline, c.headline) << c.own << " : " << c.other;
     }
 }
 
@@ -184,15 +185,15 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         Career t(6, 2);
         SetMatch(t, c.m);
         quindaro::ReportLeagueMatch(t.g);
-        EXPECT_EQ(t.g.erg->spa.caption(), c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.erg->spaz.caption(), c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.news.lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.news.lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.match.chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
-        t.g.erg->spa.setCaption("stale");  // the national paper empties it without a goals line
+        quindaro::News(t.g).lead = "stale";  // the national paper empties it without a goals line
         quindaro::ReportNationalMatch(t.g);
-        EXPECT_EQ(t.g.erg->spa.caption(), c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.erg->spaz.caption(), c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.news.lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.news.lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.match.chances, c.m.chances) << "the national report leaves the chances";
     }
 }
@@ -222,15 +223,15 @@ TEST(MatchReports, ARedCardsWeekTold)
     g.career.cycle.weeksOut = 1;
     t.finishWeek(1, 0);
     const std::string& name = g.career.profile.name;
-    EXPECT_EQ(g.erg->spaz.caption().rfind(name + " vio la tarjeta roja. Estará sancionado durante 1 semana. ", 0), 0u)
-        << g.erg->spaz.caption();
+    EXPECT_EQ(g.career.news.lead2.rfind(name + " vio la tarjeta roja. Estará sancionado durante 1 semana. ", 0), 0u)
+        << g.career.news.lead2;
 
     t.playWeek();
     EXPECT_EQ(m.aufg.caption(), "sancionado");
     EXPECT_EQ(g.career.life.health, Health::Fit);
     t.finishWeek(0, 0);
-    EXPECT_EQ(g.erg->spaz.caption(), name + " cumplió su sanción. ");
-    EXPECT_EQ(g.erg->spa.caption(), "");
+    EXPECT_EQ(g.career.news.lead2, name + " cumplió su sanción. ");
+    EXPECT_EQ(g.career.news.lead, "");
 }
 
 // A played league week: the news page reports the match against the
@@ -245,13 +246,13 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     const std::string other = m.Label2[3].caption();
     testing_support::SetLineUp(g, "en el banquillo");
     t.finishWeek(3, 0);
-    EXPECT_EQ(g.erg->Label2[0].caption(), "Diario Gol");
+    EXPECT_EQ(g.career.news.paper, "Diario Gol");
     // This week the own side plays away: the home side's goals come first.
     ASSERT_EQ(m.Label2[4].caption(), "Partido fuera de casa");
-    EXPECT_EQ(g.erg->ueber.caption(), "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
+    EXPECT_EQ(g.career.news.headline, "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
                                           platform::clubNamed(other) + " por 0-3");
-    EXPECT_EQ(g.erg->spaz.caption(), g.career.profile.name + " se quedó en el banquillo sin jugar.");
-    EXPECT_EQ(g.erg->spa.caption(), "");
+    EXPECT_EQ(g.career.news.lead2, g.career.profile.name + " se quedó en el banquillo sin jugar.");
+    EXPECT_EQ(g.career.news.lead, "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "career/league_files.h"
 #include "career/season_calendar.h"
 #include "frame/framed_screen.h"
+#include "support/framed_screens.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/training.h"
@@ -58,7 +59,7 @@ struct Career {
     {
         testing_support::PlantTrainingOpen(g, false);
         rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
-        auto* top = dynamic_cast<quindaro::FramedScreen*>(g.stage().zOrder().back());
+        auto* top = testing_support::FramedOf(g, g.stage().zOrder().back());
         ASSERT_NE(top, nullptr) << "no navigation bar on top";
         testing_support::NavIcon(*top, 8).click();
         ASSERT_TRUE(g.matchScreen().isVisible());

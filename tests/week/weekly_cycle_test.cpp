@@ -130,7 +130,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     t.g.career.cups.cupTiesWon = 2;
     t.g.career.cups.europeanTies = 1;
     g.career.record.coach = 25;
-    const std::string headline = g.erg->ueber.caption();
+    const std::string headline = g.career.news.headline;
     testing_support::PlantTrainingOpen(g, false);
     t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
     m.Command1.click();
@@ -141,7 +141,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_TRUE(quindaro::Training(g).open);
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_FALSE(g.erg.object().isVisible());
-    EXPECT_EQ(g.erg->ueber.caption(), headline);
+    EXPECT_EQ(g.career.news.headline, headline);
     auto& cup = *g.uicup;
     EXPECT_EQ(g.stage().activeForm(), &cup);
     EXPECT_EQ(cup.tur.caption(), "Copa Inter");

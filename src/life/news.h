@@ -1,0 +1,22 @@
+#pragma once
+// The week's news (Career::news) as the rules write them; the news page
+// shows them.
+
+#include "state/career.h"
+
+namespace quindaro {
+
+class Game;
+
+// The news as they stand. The news page is loaded first: its first load
+// starts a career's news with the signing of its player.
+NewsState& News(Game& g);
+// The news page shows the news.
+void ShowNews(Game& g);
+// A new season's news: its headline, and the player awaiting it.
+void StartSeasonNews(Game& g);
+// The week's news start afresh: no lead under the headline, a quiet
+// private week, no finance or sport news; the headline stays.
+void ClearWeekNews(Game& g);
+
+}  // namespace quindaro

@@ -1,0 +1,27 @@
+#include "support/framed_screens.h"
+
+#include "career/career_record.h"
+#include "career/national_team_screen.h"
+#include "career/season_screen.h"
+#include "game/game.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
+#include "life/private_life_screen.h"
+#include "top/main_window.h"
+#include "training/career_score_screen.h"
+#include "training/training_screen.h"
+
+namespace testing_support {
+
+quindaro::FramedScreen* FramedOf(quindaro::Game& g, const platform::Form* form)
+{
+    quindaro::FramedScreen* const framed[] = {&g.Form10.object(), &g.Form1.object(), &g.Form6.object(),
+                                              &g.Form4.object(),  &g.Form3.object(), &g.national.object(),
+                                              &g.Form5.object(),  &g.Form7.object(), &g.erg.object()};
+    for (quindaro::FramedScreen* screen : framed) {
+        if (screen == form) return screen;
+    }
+    return nullptr;
+}
+
+}  // namespace testing_support
