@@ -15,6 +15,8 @@ inline constexpr const char* kCupPaperName = "Diario Gol — Copa";
 inline constexpr const char* kSeasonStartHeadline = "¡Comienza la nueva temporada!";
 inline constexpr const char* kAwaitsTheSeason = " afronta con ilusión la nueva temporada.";
 inline constexpr const char* kSigningHeadline = "Nuevo fichaje {del}";
+// The headline and the line under it before a career is set up.
+inline constexpr const char* kBeforeTheSetUp = "Nuevo fichaje";
 inline constexpr const char* kSigningLead = "{} ({}) firma su primer contrato profesional";
 inline constexpr const char* kQuietPrivateWeek = "Semana tranquila en lo personal.";
 // What a week without finance or sport news reads.

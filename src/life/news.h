@@ -8,9 +8,11 @@ namespace quindaro {
 
 class Game;
 
-// The news as they stand. The news page is loaded first: its first load
-// starts a career's news with the signing of its player.
+// The news as they stand, the news page loaded. The set-up starts a
+// career's news with the signing of its player.
 NewsState& News(Game& g);
+// The news before a career is set up: the page's own titles.
+NewsState NewsBeforeTheSetUp();
 // The news page shows the news.
 void ShowNews(Game& g);
 // A new season's news: its headline, and the player awaiting it.

@@ -51,9 +51,9 @@ void NewsPage::design()
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
     // The headline has room for two lines: a report's names and score.
-    textTwips(ueber, 945, 3915, 11235, 600, "Nuevo fichaje", Font{"Verdana", 11.25}, colors::kText);
+    textTwips(ueber, 945, 3915, 11235, 600, kBeforeTheSetUp, Font{"Verdana", 11.25}, colors::kText);
     ueber.setWordWrap(true);
-    textTwips(spa, 945, 4560, 11295, 255, "Nuevo fichaje", Font{"Verdana", 9.75}, colors::kText);
+    textTwips(spa, 945, 4560, 11295, 255, kBeforeTheSetUp, Font{"Verdana", 9.75}, colors::kText);
     textTwips(spaz, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
     spaz.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, colors::kWhite);
@@ -103,8 +103,18 @@ void NewsPage::ShowNews()
 
 NewsState& News(Game& g)
 {
-    g.erg.object().ensureLoaded();  // its first load starts the career's news
+    g.erg.object().ensureLoaded();
     return g.career.news;
+}
+
+NewsState NewsBeforeTheSetUp()
+{
+    NewsState news;
+    news.paper = kPaperName;
+    news.headline = kBeforeTheSetUp;
+    news.lead = kBeforeTheSetUp;
+    news.privateOpening = kQuietPrivateWeek;
+    return news;
 }
 
 void ShowNews(Game& g) { g.erg->ShowNews(); }

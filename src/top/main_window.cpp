@@ -7,6 +7,7 @@
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
+#include "life/news.h"
 #include "platform/text.h"
 #include "savegame/save_load.h"
 #include "top/career_setup.h"
@@ -143,6 +144,7 @@ void MainWindow::Label9_Click()
     g_.career.league.winterBreak = true;
     g_.career.titles = SeasonTitlesState{};
     g_.career.press = PressState{};
+    g_.career.news = NewsBeforeTheSetUp();
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

@@ -9,6 +9,7 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "match/match_screen.h"
