@@ -161,7 +161,8 @@ void InterCupScreen::PrepareCupMatch()
     TournamentState& cup = kept();
     const int row = cup.nextMatch - 1;
     match.Label2[0].setCaption(words::kInterCup);
-    match.Label2[4].setCaption("Estadio");
+    g_.career.sheet.venue = SheetVenue::ClubCupStadium;
+    match.ShowSheet();
     match.Label2[1].setCaption(numText(cup.nextMatch));
     match.Label2[2].setCaption(bo[row].caption());
     match.Label2[3].setCaption(geg[row].caption());
