@@ -1,6 +1,6 @@
 #pragma once
-// The match sheet's kept words: the word saved games hold for the player's
-// line-up status, and back.
+// The match sheet's kept words: the words saved games hold for the
+// player's line-up status and the match's venue, and back.
 
 #include "game/kept_words.h"
 #include "game/stored_words.h"
@@ -22,6 +22,16 @@ inline constexpr KeptWord<LineUpStatus> kLineUpWords[] = {
     {LineUpStatus::Suspended, words::kSuspended},
 };
 
+inline constexpr KeptWord<SheetVenue> kSheetVenueWords[] = {
+    {SheetVenue::NotYet, words::kNoValue},
+    {SheetVenue::Home, words::kHomeMatch},
+    {SheetVenue::Away, words::kAwayMatch},
+    {SheetVenue::EuroCupStadium, words::kEuroCupStadium},
+    {SheetVenue::WorldCupStadium, words::kWorldCupStadium},
+    {SheetVenue::ClubCupStadium, words::kClubCupStadium},
+};
+
 inline const char* KeptWordOf(LineUpStatus s) { return WordOf(kLineUpWords, s); }
+inline const char* KeptWordOf(SheetVenue v) { return WordOf(kSheetVenueWords, v); }
 
 }  // namespace quindaro

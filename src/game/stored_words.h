@@ -92,5 +92,7 @@ inline constexpr const char* kEuroCupMatch = "Partido de la Eurocopa";
 inline constexpr const char* kWorldCupMatch = "Partido del Mundial";
 inline constexpr const char* kEuroCupStadium = "Estadio de la Eurocopa";
 inline constexpr const char* kWorldCupStadium = "Estadio del Mundial";
+// Where the club cup's matches are played (Form2.Label2(4)).
+inline constexpr const char* kClubCupStadium = "Estadio";
 
 }  // namespace quindaro::words

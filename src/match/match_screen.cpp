@@ -111,7 +111,7 @@ MatchScreen::MatchScreen(Game& g)
     // The home side on the left, as the papers print a result: away, the
     // own side, its goals and its strength change places with the opponent's.
     Label2[4].onChange = [this] {
-        const bool away = Label2[4].caption() == words::kAwayMatch;
+        const bool away = g_.career.sheet.venue == SheetVenue::Away;
         PlaceSide(Label2[2], tb, Label2[5], away ? kBoardRight : kBoardLeft);
         PlaceSide(Label2[3], ta, Label2[6], away ? kBoardLeft : kBoardRight);
     };
@@ -182,7 +182,7 @@ void MatchScreen::design()
     text(Label2[5], kBoardLeft.strength, 148, 120, 24, "0", 13, false, kBoardLeft.align);
     text(Label2[6], kBoardRight.strength, 148, 120, 24, "0", 13, false, kBoardRight.align);
     // Its change places the sides (the constructor's Label2(4).onChange).
-    text(Label2[4], 312, kVenueTop, 400, 26, "-", 13, false, Align::Center);
+    text(Label2[4], 312, kVenueTop, 400, 26, KeptWordOf(g_.career.sheet.venue), 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
     text(aufg, 272, 258, 240, 26, KeptWordOf(g_.career.sheet.lineUp), 13, true, Align::Left, colors::kCaption);
     // The clubs, the competition, a strength and the player's situation
@@ -311,6 +311,7 @@ void MatchScreen::ShowSheet()
 {
     const MatchSheetState& sheet = g_.career.sheet;
     aufg.setCaption(KeptWordOf(sheet.lineUp));
+    Label2[4].setCaption(KeptWordOf(sheet.venue));
     tb.setCaption(platform::numText(sheet.ownGoals));
     ta.setCaption(platform::numText(sheet.opponentGoals));
     Label2[11].setCaption(ScaleEnd());

@@ -99,7 +99,7 @@ public:
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
     // The sheet of the week's match (MatchSheetState): the line-up status,
-    // the score and the minute scale's end.
+    // the venue, the score and the minute scale's end.
     void ShowSheet();
     // The next-week button's caption, from the season's start (CupsState).
     void ShowSeasonStart();

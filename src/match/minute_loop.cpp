@@ -60,7 +60,7 @@ void MatchScreen::KickOffStep(int& homeBonus)
     }
     Command1.hide();
     weiter.hide();
-    homeBonus = Label2[4].caption() == words::kHomeMatch ? 5 : 0;
+    homeBonus = g_.career.sheet.venue == SheetVenue::Home ? 5 : 0;
     if (Image8.widthTwips() == bar::kFreshMatch) g_.career.match.periodEnd = 45;
     start.hide();
 }
@@ -109,7 +109,7 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
     g_.career.week.wentToPenalties = false;
     const MatchSheetState& sheet = g_.career.sheet;
     hz.ShowScore(Label2[2].caption(), Label2[3].caption(), platform::numText(sheet.ownGoals),
-                 platform::numText(sheet.opponentGoals), Label2[4].caption() == words::kAwayMatch);
+                 platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
     hz.show();
 }
 

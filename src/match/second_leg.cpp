@@ -21,8 +21,9 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     auto& match = *g_.Form2;
     Whistle();
     g_.career.match.periodEnd = 45;
-    auto& venue = match.Label2[4];
-    venue.setCaption(venue.caption() == words::kHomeMatch ? words::kAwayMatch : words::kHomeMatch);
+    auto& venue = g_.career.sheet.venue;
+    venue = venue == SheetVenue::Home ? SheetVenue::Away : SheetVenue::Home;
+    match.ShowSheet();
 
     auto& lineUp = g_.career.sheet.lineUp;
     if (lineUp == LineUpStatus::Substituted) {

@@ -46,7 +46,7 @@ void MatchScreen::PenaltyShootOutStep()
     hz.ta.show();
     hz.Label3.show();
     hz.ShowScore(Label2[2].caption(), Label2[3].caption(), hz.tb.caption(), hz.ta.caption(),
-                 Label2[4].caption() == words::kAwayMatch);
+                 g_.career.sheet.venue == SheetVenue::Away);
     hz.show();
 }
 

@@ -244,7 +244,6 @@ Stored MatchHeaderStored(int i)
     switch (i) {
     case 0: return Stored::MatchKind;
     case 3: return Stored::Opponent;
-    case 4: return Stored::Venue;
     case 5: return Stored::OwnStrength;
     case 6: return Stored::OpponentStrength;
     default: return Stored::Anywhere;
@@ -423,7 +422,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Training);
 
     Career& c = g.career;
-    for (int i = 0; i < 7; ++i) b.text(s.matchHeader[static_cast<std::size_t>(i)], match.Label2[i], MatchHeaderStored(i));
+    for (int i = 0; i < 7; ++i) {
+        auto& line = s.matchHeader[static_cast<std::size_t>(i)];
+        if (i == 4) {
+            b.word(line, kSheetVenueWords, c.sheet.venue, Stored::Venue);
+        } else {
+            b.text(line, match.Label2[i], MatchHeaderStored(i));
+        }
+    }
     b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, g.career.cycle.maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet.lineUp, Stored::LineUp);

@@ -250,6 +250,8 @@ void Visit(S& s, V& v, int generation)
             v.wordOrCounted(s.matchHeader[i], kWhole, kOwnStrengthWords, Stored::OwnStrength);
         } else if (i == 6) {
             v.wordOrCounted(s.matchHeader[i], kWhole, kNoOpponentWords, Stored::OpponentStrength);
+        } else if (i == 4) {
+            v.word(s.matchHeader[i], kSheetVenueWords, Stored::Venue);
         } else {
             v.text(s.matchHeader[i]);
         }

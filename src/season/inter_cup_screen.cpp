@@ -160,7 +160,8 @@ void InterCupScreen::PrepareCupMatch()
     TournamentState& cup = kept();
     const TournamentState::Row& row = this->row(cup.nextMatch - 1);
     match.Label2[0].setCaption(words::kInterCup);
-    match.Label2[4].setCaption("Estadio");
+    g_.career.sheet.venue = SheetVenue::ClubCupStadium;
+    match.ShowSheet();
     match.Label2[1].setCaption(numText(cup.nextMatch));
     match.Label2[2].setCaption(row.side);
     match.Label2[3].setCaption(row.opponent);

@@ -51,7 +51,8 @@ void NationalTournamentScreen::CloseNationalTournament()
     match.Label2[0].setCaption(words::kLeagueMatch);
     g.career.nationalTeam.qualification = Qualification::Pending;
     match.Label2[1].setCaption("0");
-    match.Label2[4].setCaption("-");
+    g.career.sheet.venue = SheetVenue::NotYet;
+    match.ShowSheet();
     CloseStanding();
     OpenTitleScreen(g);
 }

@@ -63,7 +63,8 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     const bool european = tournament.name == words::kEuroCup;
     const TournamentState::Row& row = this->row(tournament.nextMatch - 1);
     match.Label2[0].setCaption(european ? words::kEuroCupMatch : words::kWorldCupMatch);
-    match.Label2[4].setCaption(european ? words::kEuroCupStadium : words::kWorldCupStadium);
+    g.career.sheet.venue = european ? SheetVenue::EuroCupStadium : SheetVenue::WorldCupStadium;
+    match.ShowSheet();
     match.Label2[1].setCaption(numText(tournament.nextMatch));
     match.Label2[2].setCaption(row.side);
     match.Label2[3].setCaption(row.opponent);

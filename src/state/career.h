@@ -414,9 +414,26 @@ enum class LineUpStatus : std::uint8_t {
     Suspended,
 };
 
+// Where the week's match is played, as the match screen heads it; saved
+// games keep its word (Form2.Label2(4)). The next match's Venue, and a
+// state before the first match week and the club cup's own stadium.
+enum class SheetVenue : std::uint8_t { NotYet, Home, Away, EuroCupStadium, WorldCupStadium, ClubCupStadium };
+
+inline SheetVenue SheetVenueOf(Venue v)
+{
+    switch (v) {
+    case Venue::Home: return SheetVenue::Home;
+    case Venue::Away: return SheetVenue::Away;
+    case Venue::EuroCupStadium: return SheetVenue::EuroCupStadium;
+    case Venue::WorldCupStadium: return SheetVenue::WorldCupStadium;
+    }
+    return SheetVenue::NotYet;
+}
+
 // The sheet of the week's match, as the match screen shows it.
 struct MatchSheetState {
     LineUpStatus lineUp = LineUpStatus::NotYet;
+    SheetVenue venue = SheetVenue::NotYet;
     // The running match's goals, >= 0: the own side's (saved games keep
     // them) and the opponent's; a shoot-out adds its penalties.
     int ownGoals = 0;
@@ -510,8 +527,9 @@ struct PressState {
 
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs by strength and in season order, its table and the
-// international pools (season screen lists), the match screen's header,
-// the shares held and the career score page but its clubs.
+// international pools (season screen lists), the match screen's
+// competition, matchday, sides and strengths, the shares held and the
+// career score page but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;

@@ -87,7 +87,8 @@ void PrepareMatchWeek(Game& g)
     g.career.life.paidActionsOpen = true;
 
     const NextMatchState& next = g.career.nextMatch;
-    match.Label2[4].setCaption(VenueWord(next.venue));
+    g.career.sheet.venue = SheetVenueOf(next.venue);
+    match.ShowSheet();
     match.Label2[2].setCaption(next.ownSide);
     match.Label2[5].setCaption(StrengthText(next.ownStrength));
     match.Label2[3].setCaption(next.opponent);

@@ -114,7 +114,7 @@ void WriteSharedPlayerLines(Game& g)
 std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
 {
     auto& match = *g.Form2;
-    const bool away = match.Label2[4].caption() == words::kAwayMatch;
+    const bool away = g.career.sheet.venue == SheetVenue::Away;
     const std::string own = platform::numText(g.career.sheet.ownGoals);
     const std::string other = platform::numText(g.career.sheet.opponentGoals);
     std::string names[] = {match.Label2[2].caption(), match.Label2[3].caption(),

@@ -122,7 +122,7 @@ void ResetMatchCounters(Game& g)
     g.career.week.playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
     // when the news page becomes active.
-    const bool home = match.Label2[4].caption() == words::kHomeMatch;
+    const bool home = g.career.sheet.venue == SheetVenue::Home;
     g.career.nextMatch.venue = home ? Venue::Away : Venue::Home;
     g.Form6->totalscore();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match_fixture.h"
+#include "support/match_sheet.h"
 
 using match_testing::Match;
 using quindaro::LeagueHandicap;
@@ -50,7 +51,7 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
     };
     for (const auto& c : cases) {
         Match t;
-        t.m.Label2[4].setCaption(c.venue);
+        testing_support::SetVenue(t.g, c.venue);
         t.m.Label2[5].setCaption(c.own);
         t.m.Label2[6].setCaption(c.opponent);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);

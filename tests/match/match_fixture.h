@@ -34,7 +34,7 @@ struct Match {
         m.Label2[1].setCaption("3");
         m.Label2[2].setCaption("Club A");
         m.Label2[3].setCaption("Club B");
-        m.Label2[4].setCaption("Partido en casa");
+        testing_support::SetVenue(g, "Partido en casa");
         m.Label2[5].setCaption("50");
         m.Label2[6].setCaption("50");
         testing_support::SetLineUp(g, "alineado");

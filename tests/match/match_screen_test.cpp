@@ -164,7 +164,7 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
     m.Label2[2].setCaption("Club A");
     m.Label2[5].setCaption("64");
     m.Label2[6].setCaption("58");
-    m.Label2[4].setCaption("Partido en casa");
+    testing_support::SetVenue(rig.g(), "Partido en casa");
     platform::Label* const board[] = {&m.Label2[2], &m.tb, &m.minus, &m.ta, &m.Label2[5], &m.Label2[6]};
     const struct {
         const char* rival;
@@ -214,7 +214,7 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     m.Label2[2].setCaption("Club A");
     m.Label2[5].setCaption("64");
     m.Label2[6].setCaption("58");
-    m.Label2[4].setCaption("Partido en casa");
+    testing_support::SetVenue(rig.g(), "Partido en casa");
     testing_support::SetLineUp(rig.g(), "alineado");
     const struct {
         const char* rival;
@@ -252,7 +252,7 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
         bool ownLeft;
     } cases[] = {{"Partido en casa", true}, {"Partido fuera de casa", false}, {"Partido en casa", true}};
     for (const auto& c : cases) {
-        m.Label2[4].setCaption(c.venue);
+        testing_support::SetVenue(rig.g(), c.venue);
         SCOPED_TRACE(c.venue);
         auto* left = c.ownLeft ? &m.Label2[2] : &m.Label2[3];
         auto* right = c.ownLeft ? &m.Label2[3] : &m.Label2[2];

@@ -24,7 +24,7 @@ struct Tie : Ending {
         g.career.match.secondLegsDue = 1.0;
         m.Label2[0].setCaption("Copa UEFA");
         m.Label2[1].setCaption("2");
-        m.Label2[4].setCaption("Partido fuera de casa");
+        testing_support::SetVenue(g, "Partido fuera de casa");
         g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     }
 };

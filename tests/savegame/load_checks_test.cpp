@@ -228,6 +228,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "«recién lesionado», «recién sancionado», «lesionado» ni «sancionado»"},
         {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "«sano» no es «-», «alineado»"},
         {"an empty line-up status", {{q + 150, ""}}, q + 150, "«» no es «-», «alineado»"},
+        {"a venue the game never writes", {{q + 145, "Estadio Municipal"}}, q + 145,
+         "«Estadio Municipal» no es «-», «Partido en casa», «Partido fuera de casa», «Estadio de la Eurocopa», "
+         "«Estadio del Mundial» ni «Estadio»"},
+        {"the season screen's word for no match as the venue", {{q + 145, "No hay partido esta semana"}}, q + 145,
+         "no es «-», «Partido en casa»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},

@@ -437,7 +437,7 @@ struct FinishedTournament : RunningTournament {
         m.Command1.hide();
         m.Label2[0].setCaption("Partido del Mundial");
         m.Label2[1].setCaption("7");
-        m.Label2[4].setCaption("Estadio del Mundial");
+        testing_support::SetVenue(g, "Estadio del Mundial");
         g.saison->starke = "58";
         g.career.nextMatch.ownSide = "Patria";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);

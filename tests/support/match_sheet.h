@@ -1,7 +1,8 @@
 #pragma once
 // The week's match sheet arranged in tests, and shown as the rules show
-// it: the line-up status by the word saved games hold for it (a word the
-// game never keeps there fails the test at once), and the score.
+// it: the line-up status and the venue by the words saved games hold for
+// them (a word the game never keeps there fails the test at once), and
+// the score.
 
 #include <string_view>
 
@@ -16,6 +17,12 @@ inline quindaro::LineUpStatus LineUpNamed(std::string_view w) { return KeptValue
 inline void SetLineUp(quindaro::Game& g, std::string_view w)
 {
     g.career.sheet.lineUp = LineUpNamed(w);
+    g.showMatchSheet();
+}
+
+inline void SetVenue(quindaro::Game& g, std::string_view w)
+{
+    g.career.sheet.venue = KeptValue(quindaro::kSheetVenueWords, w);
     g.showMatchSheet();
 }
 

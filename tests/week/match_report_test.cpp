@@ -82,7 +82,7 @@ TEST(MatchReports, LeagueHeadlineByScore)
     Career t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
-        t.match().Label2[4].setCaption(c.venue);
+        testing_support::SetVenue(t.g, c.venue);
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.career.news.paper, "Diario Gol");
         EXPECT_EQ(t.g.career.news.headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;

@@ -21,6 +21,7 @@
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
+#include "support/match_sheet.h"
 
 using quindaro::Health;
 
@@ -59,7 +60,7 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& m = t.match();
-        m.Label2[4].setCaption(c.venue);
+        testing_support::SetVenue(t.g, c.venue);
         t.g.career.match.chances = 2;
         m.toran.setCaption("gol");
         t.g.career.week.playerGoals = 2;
