@@ -57,11 +57,11 @@ void BookFirstRound(TournamentScreen& t, const TournamentRules& rules, long long
     t.kept().points += difference > 0 ? 3 : difference == 0 ? 1 : 0;
     if (difference == 0) {
         const std::string scoreFirst[] = {sides[0], sides[2], sides[1]};
-        t.ueber.setCaption(platform::filledNames(kFirstRound.drawn, scoreFirst, rules.sides));
+        t.kept().headline = platform::filledNames(kFirstRound.drawn, scoreFirst, rules.sides);
         return;
     }
     const char* line = difference > 0 ? kFirstRound.won : kFirstRound.lost;
-    t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
+    t.kept().headline = platform::filledNames(line, sides, rules.sides);
 }
 
 // The knock-out result: line, winner and whether the own side goes on.
@@ -70,7 +70,7 @@ void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, Ma
 {
     const EndPhrases& phrases = rules.phrases(end);
     const char* line = difference < 0 ? phrases.out : isFinal ? phrases.title : phrases.nextRound;
-    t.ueber.setCaption(platform::filledNames(line, sides, rules.sides));
+    t.kept().headline = platform::filledNames(line, sides, rules.sides);
     if (difference >= 0 && isFinal) t.kept().winner = t.kept().side;
     g.career.nationalTeam.goesOn = difference >= 0 && !isFinal ? 1 : 0;
 }
@@ -156,11 +156,11 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     const std::string status = KeptWordOf(g.career.sheet.lineUp);
     const std::string line = PlayerLine(g.career.profile.name, status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
-        const std::string& before = t.spa.caption();
+        const std::string& before = kept.playerLine;
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
-        t.spa.setCaption(before + gap + line);
+        kept.playerLine = before + gap + line;
     } else if (!line.empty()) {
-        t.spa.setCaption(line);
+        kept.playerLine = line;
     }
 
     // The row, the player's tournament goals, and the match cleared.

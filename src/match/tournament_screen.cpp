@@ -161,6 +161,8 @@ void TournamentScreen::ShowStanding()
     wmp.setCaption(platform::numText(kept_.points));
     tore.setCaption(platform::numText(kept_.playerGoals));
     welt.setCaption(kept_.winner);
+    ueber.setCaption(kept_.headline);
+    spa.setCaption(kept_.playerLine);
     for (int i = 0; i <= finalRow(); ++i) {
         const TournamentState::Row& row = kept_.rows[static_cast<std::size_t>(i)];
         bo[i].setCaption(row.side);

@@ -90,7 +90,6 @@ void SetupInterCup(Game& g)
     }
 
     kept.nextMatch = 1;
-    cup.ShowStanding();
     cup.nsp.setCaption(kept.rows[0].opponent);
     cup.nspst.setCaption(kept.rows[0].opponentStrength);
 
@@ -98,9 +97,10 @@ void SetupInterCup(Game& g)
     cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));
 
     const std::string own[] = {kept.side};
-    cup.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Club));
+    kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Club);
     // The player's name from the career, whichever screen was shown last.
-    cup.spa.setCaption(g.career.profile.name + " está listo para el estreno.");
+    kept.playerLine = g.career.profile.name + " está listo para el estreno.";
+    cup.ShowStanding();
     cup.show();
 }
 

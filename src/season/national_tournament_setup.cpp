@@ -31,15 +31,15 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     for (auto& row : kept.rows) row.side = kept.side;
     DrawTournamentOpponents(g, names, strengths, pots);
     kept.nextMatch = 1;
-    wm.ShowStanding();
     wm.nsp.setCaption(kept.rows[0].opponent);
     wm.nspst.setCaption(kept.rows[0].opponentStrength);
     wm.fit.setCaption(platform::numText(SkillOf(g, Skill::Fitness)));
     wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
     const std::string own[] = {kept.side};
-    wm.ueber.setCaption(platform::filledNames(kTournamentAhead, own, platform::NameKind::Country));
+    kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Country);
     const std::string& player = g.career.profile.name;
-    wm.spa.setCaption(player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria."));
+    kept.playerLine = player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria.");
+    wm.ShowStanding();
     wm.show();
 }
 

@@ -392,6 +392,9 @@ struct TournamentState {
     // Over for the own side (out, or the final played): the board's button
     // closes the tournament instead of playing the next match.
     bool over = false;
+    // The board's newspaper box: the last result's line and the line on the
+    // player (ueber, spa); empty until the tournament's set-up.
+    std::string headline{}, playerLine{};
 };
 
 // The career score page: so far the clubs of the career.

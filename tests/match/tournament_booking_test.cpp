@@ -171,7 +171,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         kind == 3 ? t.nationalTournament() : t.interCup();
         auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
         t.atMatch(screen, kind, 5);
-        screen.ueber.setCaption("antes");
+        screen.kept().headline = "antes";
         t.g.career.week.playerGoals = 1;
         t.playLastMinute("2", "2");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
@@ -180,7 +180,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_EQ(t.g.career.match.periodEnd, 30);
         EXPECT_EQ(t.barTwips(), 15);
-        EXPECT_EQ(screen.ueber.caption(), "antes");
+        EXPECT_EQ(screen.kept().headline, "antes");
         EXPECT_EQ(screen.tb[4].caption(), "");
         EXPECT_EQ(t.m.tb.caption(), "2");
         EXPECT_EQ(t.g.career.week.playerGoals, 1);
@@ -261,7 +261,7 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         t.interCup();
         auto& cup = *t.g.uicup;
         t.atMatch(cup, 4, 2);
-        cup.spa.setCaption("antes");
+        cup.kept().playerLine = "antes";
         cup.kept().playerGoals = 3;
         testing_support::SetLineUp(t.g, c.status);
         t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
@@ -282,7 +282,7 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     t.interCup();
     auto& cup = *t.g.uicup;
     cup.kept().name = "";
-    cup.ueber.setCaption("antes");
+    cup.kept().headline = "antes";
 
     t.atMatch(cup, 4, 2);
     t.playLastMinute("1", "1");

@@ -84,12 +84,12 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.kept().playerGoals = 2;
         cup.kept().rowsShown = 4;
         cup.kept().nextMatch = 4;
+        const std::string sides[] = {cup.kept().side, cup.row(2).opponent, "3 : 0"};
+        cup.kept().headline = platform::filledNames("{el} vence {al} por {-}", sides);
+        cup.kept().playerLine = player + " jugó todo el partido y marcó un gol.";
         cup.ShowStanding();
         cup.nsp.setCaption(cup.row(3).opponent);
         cup.nspst.setCaption(cup.row(3).opponentStrength);
-        const std::string sides[] = {cup.kept().side, cup.row(2).opponent, "3 : 0"};
-        cup.ueber.setCaption(platform::filledNames("{el} vence {al} por {-}", sides));
-        cup.spa.setCaption(player + " jugó todo el partido y marcó un gol.");
     });
     shoot("uicup_cuartos");
 }
