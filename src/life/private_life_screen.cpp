@@ -179,8 +179,12 @@ void PrivateLifeScreen::designPictures()
 
 void PrivateLifeScreen::Form_Load()
 {
-    Label1[12].setCaption(platform::numText(g_.career.profile.age));
+    // A fresh screen takes the player's age.
+    g_.career.lifeCopy.age = g_.career.profile.age;
+    ShowAge();
 }
+
+void PrivateLifeScreen::ShowAge() { Label1[12].setCaption(platform::numText(g_.career.lifeCopy.age)); }
 
 void PrivateLifeScreen::ShowCondition()
 {
@@ -196,6 +200,7 @@ void PrivateLifeScreen::ShowPrivate()
     Label1[11].setCaption(std::string(kMaritalWords[life.married ? 1 : 0]));
     Label1[15].setCaption(platform::numText(life.children));
     Label1[16].setCaption(life.partner);
+    ShowAge();
     zuf.setCaption(std::string(MoodWord(life.mood)));
     Label1[18].setCaption(platform::numText(life.coachCharge));
     Check1.setValue(life.coachTicked ? 1 : 0);

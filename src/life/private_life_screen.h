@@ -9,6 +9,8 @@ namespace quindaro {
 class PrivateLifeScreen : public FramedScreen {
 public:
     explicit PrivateLifeScreen(Game& g);
+    // Its copy of the player's age (Career::lifeCopy).
+    void ShowAge();
 
     // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, shown from
     // the career's money (life/money.h); (11) marital status, (15) children,

@@ -43,7 +43,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, News, Press, Training, FortunePoints, Possessions, Jewels, Money, MatchSheet };
+enum class Rebuild { TablePositions, Flags, News, Press, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -228,6 +228,7 @@ void Store::rebuild(Rebuild step)
     }
     case Rebuild::Money: ShowMoney(g); break;
     case Rebuild::MatchSheet: g.showMatchSheet(); break;
+    case Rebuild::LifeAge: g.Form5->ShowAge(); break;
     case Rebuild::Jewels: {
         auto& screen = *g.Form5;
         const auto& life = g.career.life;
@@ -458,7 +459,9 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.amount(s.money[3], money.fortune);
     auto& life = c.life;
     b.married(s.marital, life.married);
-    b.text(s.age, g.Form5->Label1[12]);
+    g.Form5.object().ensureLoaded();  // a fresh screen takes the player's age
+    b.number(s.age, g.career.lifeCopy.age);
+    b.rebuild(Rebuild::LifeAge);
     b.number(s.children, life.children);
     b.text(s.partner, life.partner);
     b.number(s.karten, life.yellowCards);

@@ -4,7 +4,6 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
@@ -32,7 +31,7 @@ bool AgePlayer(Game& g)
 {
     const int age = g.career.profile.age.value_or(0) + 1;
     g.career.profile.age = age;
-    g.Form5->Label1[12].setCaption(platform::numText(age));
+    g.career.lifeCopy.age = age;
     ClearSeasonGoalsAndGames(g);
     if (age <= kOldestWithoutRetirement) return false;
 

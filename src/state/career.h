@@ -528,6 +528,14 @@ struct PressState {
     std::string report;  // the press's answer to the last statement; empty at each half's start
 };
 
+// The private life screen's own copy of the player's age, in years
+// (Form5.Label1(12)): taken from his age when the screen first loads and at
+// each birthday; a saved game keeps it on a line of its own. None before
+// the set-up gives an age.
+struct PrivateLifeCopyState {
+    std::optional<int> age;
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs by strength and in season order, its table and the
 // international pools (season screen lists), the match screen's
@@ -554,6 +562,7 @@ struct Career {
     SeasonTitlesState titles;
     NewsState news;
     PressState press;
+    PrivateLifeCopyState lifeCopy;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -388,12 +388,11 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {depot.stuck[0], "2.5", 928 + 206, "2"},
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
-        {g.Form5->Label1[12], "nan", 928 + 174, "17"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
     // What the career holds, beyond its lines' range: children, yellow cards,
-    // shares, fortune, bank, the shot power, the coach's rating and the age.
+    // shares, fortune, bank, the shot power, the coach's rating, the age and its private life copy.
     const struct {
         int line;
         const char* written;
@@ -405,6 +404,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                 {928 + 128, "32767"},
                 {670 + 86, "32767"},
                 {670 + 4, "39"},
+                {928 + 174, "17"},
                 {670 + 17, "32767"}};
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     testing_support::PlantSkill(g, 0, 1e30);
@@ -420,6 +420,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     for (const auto& n : counts) n.points = n.value;
     g.career.record.coach = 40000;
     g.career.profile.age = 40000;
+    g.career.lifeCopy.age = -40000;  // the private life's copy
     g.career.nextMatch.matchday = std::nullopt;  // a week off
     g.career.life.yellowCards = -1;
     g.career.life.children = -1;

@@ -59,7 +59,7 @@ inline std::string CareerFault(quindaro::Game& g)
                    std::to_string(g.career.week.matchday);
         }
     }
-    const std::string ages[] = {platform::numText(g.career.profile.age), g.Form5->Label1[12].caption()};
+    const std::string ages[] = {platform::numText(g.career.profile.age), platform::numText(g.career.lifeCopy.age)};
     for (const std::string& age : ages) {
         const double years = platform::val(age);
         if (!(years >= 17 && years <= 39)) return "the age reads «" + age + "»";

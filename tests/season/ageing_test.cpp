@@ -90,7 +90,7 @@ TEST_P(Ageing, AYearOlder)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
     EXPECT_EQ(g.career.profile.age, c.age + 1);
-    EXPECT_EQ(g.Form5->Label1[12].caption(), std::to_string(c.age + 1));
+    EXPECT_EQ(g.career.lifeCopy.age, c.age + 1);
     for (int col = 0; col <= 3; ++col) {
         EXPECT_EQ(std::to_string(g.career.record.goals[col]), "0");
         EXPECT_EQ(std::to_string(g.career.record.games[col]), "0");
