@@ -36,7 +36,7 @@ CareerRecordScreen::CareerRecordScreen(Game& g)
     : FramedScreen(g, "Form4"), fabo(*this, "fabo"), trbo(*this, "trbo"), nabo(*this, "nabo"), prbo(*this, "prbo"),
       saison(*this, "saison"), spi(*this, "spi", 4), spito(*this, "spito", 4), Tor(*this, "Tor", 4),
       Torto(*this, "Torto", 4), List1(*this, "List1", 4), Torl(*this, "Torl", 17), Torlto(*this, "Torlto", {0, 15}),
-      Shape1(*this, "Shape1"), Shape2(*this, "Shape2", 3)
+      Shape1(*this, "Shape1"), Shape2(*this, "Shape2", 4)
 {
 }
 
@@ -59,8 +59,8 @@ void CareerRecordScreen::design()
         }
     });
 
-    // popularity and season, upper right
-    frame(Shape2[0], 516, 162, 498, 300);
+    // popularity, upper right, and the season in a panel of its own below it
+    frame(Shape2[0], 516, 162, 498, 224);
     text(Torl[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaption);
     const char* raters[4] = {"Afición", "Entrenador", "Seleccionador", "Prensa"};
     platform::Label* ratings[4] = {&fabo, &trbo, &nabo, &prbo};
@@ -69,8 +69,9 @@ void CareerRecordScreen::design()
         text(Torl[10 + k], 540, 214 + 36 * k, 260, 22, raters[k], 11.25, kText);
         text(*ratings[k], 820, 212 + 36 * k, 60, 24, starts[k], 12, kValueRed, Align::Right);
     }
-    text(Torl[16], 540, 404, 260, 24, "Temporada", 12, kCaption);
-    text(saison, 820, 404, 60, 24, "1", 12, kValueRed, Align::Right);
+    frame(Shape2[3], 516, 394, 498, 68);
+    text(Torl[16], 540, 416, 260, 24, "Temporada", 12, kCaption);
+    text(saison, 820, 416, 60, 24, "1", 12, kValueRed, Align::Right);
 
     // games and goals, lower left and lower right
     frame(Shape2[1], 10, 472, 496, 264);

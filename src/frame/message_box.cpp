@@ -13,8 +13,10 @@ using platform::Font;
 namespace {
 // Areas of the background picture.
 constexpr int kPanelWidth = 280;   // shaded left panel behind the pictures
-constexpr int kTextLeft = 296;     // title band and text area
+constexpr int kTextLeft = 296;     // text area
 constexpr int kTextWidth = 574;
+constexpr int kTitleLeft = 306;    // title band, right of its green accent bar
+constexpr int kTitleWidth = 564;
 constexpr int kButtonLeft = 8;     // light box behind the buttons
 constexpr int kButtonTop = 208;
 constexpr int kButtonWidth = 264;
@@ -48,7 +50,7 @@ void MessageBox::design()
     auto label = [](platform::Label& l, int x, int y, int w, int h, Font f, Color c, Align a) {
         layout::text(l, x, y, w, h, "", f, c, a);
     };
-    label(Label1, kTextLeft, 14, kTextWidth, 30, Font{"Arial", 14.25, true}, colors::kText, Align::Left);
+    label(Label1, kTitleLeft, 14, kTitleWidth, 30, Font{"Arial", 14.25, true}, colors::kText, Align::Left);
     label(Label2, kTextLeft, 60, kTextWidth, 186, Font{"Arial", 9.75, true}, colors::kText, Align::Left);
     label(Label3, kButtonLeft, kButtonTop + 4, kButtonWidth, kButtonHeight - 8, Font{"Arial", 18, true},
           colors::kHighlight, Align::Center);

@@ -20,7 +20,7 @@ constexpr long long kTableLimit = 100000;
 
 CasinoScreen::CasinoScreen(Game& g)
     : Form(g.stage(), "frmcasino"), Text1(*this, "Text1"), Image1(*this, "Image1", 2), Command1(*this, "Command1", 2),
-      Command2(*this, "Command2"), Label1(*this, "Label1", 9), end(*this, "end"), g_(g)
+      Command2(*this, "Command2"), Label1(*this, "Label1", 9), end(*this, "end"), hint(*this, "hint"), g_(g)
 {
     Image1.onClick = [this](int i) { Image1_Click(i); };
     end.onClick = [this] { end_Click(); };
@@ -65,6 +65,10 @@ void CasinoScreen::design()
         Label1[5 + k].setAlignment(platform::Align::Right);
         Label1[5 + k].setShowsAmount(true);
     }
+    layout::label(hint, 744, 262, 216, "Escribe tu apuesta y pulsa en el rojo o en el negro.", 14, true,
+                  colors::kText, 110);
+    hint.setWordWrap(true);
+    hint.setAlignment(platform::Align::Center);
 
     // The strip below the table: where the ball came out.
     layout::label(Label1[1], 60, 668, 230, "Ha salido:", 14, true, colors::kWhite, 28);
@@ -80,6 +84,7 @@ void CasinoScreen::HideResult()
 {
     for (int k = 1; k <= 7; ++k) Label1[k].hide();
     Command2.hide();
+    hint.show();
 }
 
 void CasinoScreen::Image1_Click(int index)
@@ -123,6 +128,7 @@ void CasinoScreen::Image1_Click(int index)
 
     Label1[1].show();
     Command2.show();
+    hint.hide();
     if (zero) {
         Command2.setBackColor(colors::kCasinoButton);
         Command2.setCaption("0: ¡gana la banca!");

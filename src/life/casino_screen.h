@@ -34,6 +34,7 @@ public:
     // (5)..(7) stake, gain and total, (8) the game's name.
     platform::ControlArray<platform::Label> Label1;
     platform::CommandButton end;  // "Volver"
+    platform::Label hint;  // in the result panel until the first spin: how to play
 
     void Image1_Click(int index);
     void end_Click();

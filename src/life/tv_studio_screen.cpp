@@ -62,10 +62,11 @@ void TvStudioScreen::design()
     constexpr int bar = wall + 3;
     Frame1.move(wall, top, wallWidth, wallHeight);
     Frame1.setBackColor(colors::kFrame);  // a dark ground for its white texts
-    layout::label(Label21[3], wall + 16, top + 10, 120, "Intentos", 12, true, colors::kWhite);
-    layout::label(Versuche, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
-    layout::label(Label21[4], wall + 216, top + 10, 120, "Aciertos", 12, true, colors::kWhite);
-    layout::label(treffer, wall + 336, top + 10, 50, "0", 12, true, colors::kWhite);
+    // Hits before attempts, as on the shot practice.
+    layout::label(Label21[4], wall + 16, top + 10, 120, "Aciertos", 12, true, colors::kWhite);
+    layout::label(treffer, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
+    layout::label(Label21[3], wall + 216, top + 10, 120, "Intentos", 12, true, colors::kWhite);
+    layout::label(Versuche, wall + 336, top + 10, 50, "0", 12, true, colors::kWhite);
     Image1[0].move(wall + 164, top + 38, 96, 96);
     Image1[1].move(wall + 164, top + 142, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));

@@ -11,7 +11,8 @@ using platform::Align;
 
 AwardsScreen::AwardsScreen(Game& g)
     : Form(g.stage(), "Form8"), Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"),
-      Label4(*this, "Label4"), Label5(*this, "Label5"), Image1(*this, "Image1"), Command1(*this, "Command1"), g_(g)
+      Label4(*this, "Label4"), Label5(*this, "Label5"), championTitle(*this, "championTitle"),
+      cupTitle(*this, "cupTitle"), Image1(*this, "Image1"), Command1(*this, "Command1"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -29,9 +30,18 @@ void AwardsScreen::design()
     // cup winner beside their cups
     layout::text(Label4, 242, 376, 52, 36, "1", 22, colors::kCaption, Align::Center);
     layout::text(Label1, 318, 372, 480, 44, "", 24, colors::kValueRed);
-    layout::text(Label2, 300, 454, 496, 28, "", 15, colors::kCaption);
-    layout::text(Label3, 300, 500, 496, 28, "", 15, colors::kCaption);
+    layout::text(championTitle, 300, 446, 496, 18, "Campeón de liga", 10, colors::kText);
+    layout::text(Label2, 300, 462, 496, 26, "", 15, colors::kCaption);
+    layout::text(cupTitle, 300, 494, 496, 18, "Campeón de copa", 10, colors::kText);
+    layout::text(Label3, 300, 510, 496, 26, "", 15, colors::kCaption);
     layout::button(Command1, 412, 600, 200, 44, "Continuar");
+}
+
+// A title's name stands only over a club that won it.
+void AwardsScreen::Form_Activate()
+{
+    championTitle.setVisible(!Label2.caption().empty());
+    cupTitle.setVisible(!Label3.caption().empty());
 }
 
 void AwardsScreen::Command1_Click() { g_.erg->show(); }

@@ -15,6 +15,7 @@ public:
     // 5 the title, 1 the player of the year, 2 the champion, 3 the cup
     // winner, 4 "1"
     platform::Label Label1, Label2, Label3, Label4, Label5;
+    platform::Label championTitle, cupTitle;  // what 2 and 3 won, over their names
     platform::Image Image1;            // the award
     platform::CommandButton Command1;  // "Continuar"
 
@@ -23,6 +24,7 @@ public:
 
 protected:
     void design() override;
+    void Form_Activate() override;
 
 private:
     Game& g_;

@@ -46,7 +46,8 @@ CareerScoreScreen::CareerScoreScreen(Game& g)
     : FramedScreen(g, "Form6"), scfr(*this, "scfr"), scki(*this, "scki"), scve(*this, "scve"),
       scbu(*this, "scbu", 4), wm(*this, "wm", 2), euro(*this, "euro", 2), champ(*this, "champ", 2),
       uefa(*this, "uefa", 2), meis(*this, "meis", 2), pok(*this, "pok", 2), konig(*this, "konig", 2),
-      fuja(*this, "fuja", 2), score(*this, "score"), clubs(*this, "clubs"), Label10(*this, "Label10"),
+      fuja(*this, "fuja", 2), titleCount(*this, "titleCount"),
+      titlePoints(*this, "titlePoints"), score(*this, "score"), clubs(*this, "clubs"), Label10(*this, "Label10"),
       Label1(*this, "Label1", 23), endb(*this, "endb"), Label2(*this, "Label2", 22), Command1(*this, "Command1")
 {
     Label10.onClick = [this] { Label10_Click(); };
@@ -75,7 +76,16 @@ void CareerScoreScreen::design()
     row(8, "Goles de copa", scbu[1], 336);
     row(9, "Goles en copas internacionales", scbu[2], 358);
     row(7, "Goles con la selección", scbu[3], 380);
-    layout::label(Label1[10], 60, 406, 260, "Títulos", 12, true, colors::kText);
+    layout::label(Label1[10], 60, 406, 220, "Títulos", 12, true, colors::kText);
+    // The two columns of the titles: how many, and the points they bring.
+    auto heading = [&](platform::Label& l, int x, const char* text) {
+        value(l, x, 408);
+        l.setCaption(text);
+        l.setFont(platform::Font{"Arial", 10, true});
+        l.setForeColor(colors::kText);
+    };
+    heading(titleCount, 300, "Veces");
+    heading(titlePoints, 380, "Puntos");
     const struct {
         int caption;
         const char* text;

@@ -18,6 +18,7 @@ public:
     platform::ControlArray<platform::Label> scbu;
     // Titles: element 0 the points, element 1 the number of titles.
     platform::ControlArray<platform::Label> wm, euro, champ, uefa, meis, pok, konig, fuja;
+    platform::Label titleCount, titlePoints;  // the headings of those two columns
     platform::Label score;   // the career score
     platform::Label clubs;   // the clubs of the career as the player reads them: "A, B y C"
     platform::Label Label10; // restart link after a career end

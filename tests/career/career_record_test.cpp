@@ -121,6 +121,34 @@ TEST(CareerRecord, ActivationCopiesHeader)
     EXPECT_EQ(g.Form4->screenFrame().Picture3.picture(), "flag01.png");
 }
 
+// The season is no rating: it stands in a panel of its own, outside the
+// one headed «Popularidad».
+TEST(CareerRecord, SeasonStandsOutsideThePopularityPanel)
+{
+    LeagueRig r;
+    auto& page = *r.g().Form4;
+    page.show();
+    auto inside = [](const platform::Control& c, const platform::Control& panel) {
+        return c.left() >= panel.left() && c.top() >= panel.top() && c.left() + c.width() <= panel.left() + panel.width() &&
+               c.top() + c.height() <= panel.top() + panel.height();
+    };
+    auto overlaps = [](const platform::Control& c, const platform::Control& panel) {
+        return c.left() < panel.left() + panel.width() && panel.left() < c.left() + c.width() &&
+               c.top() < panel.top() + panel.height() && panel.top() < c.top() + c.height();
+    };
+    ASSERT_TRUE(inside(page.fabo, page.Shape2[0]));
+    for (const platform::Control* season : {static_cast<const platform::Control*>(&page.Torl[16]),
+                                            static_cast<const platform::Control*>(&page.saison)}) {
+        EXPECT_FALSE(overlaps(*season, page.Shape2[0])) << season->fullName();
+        bool framed = false;
+        for (const platform::Control* c : page.controls()) {
+            framed = framed || (c != &page.Shape2[0] && c->kind() == platform::ControlKind::Shape && c->visible() &&
+                                inside(*season, *c));
+        }
+        EXPECT_TRUE(framed) << season->fullName() << " stands in no panel";
+    }
+}
+
 TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
 {
     for (const char* land : {"Austria", "Inglaterra", "Alemania"}) {

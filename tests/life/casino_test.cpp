@@ -71,11 +71,15 @@ TEST(Casino, Spins)
     };
     for (const auto& r : rows) {
         Casino c(r.before);
+        // Until the first spin the result panel says how to play.
+        EXPECT_TRUE(c.casino.hint.visible());
+        EXPECT_FALSE(c.casino.hint.caption().empty());
         c.spin(r.stake, r.field, r.colour, r.zero);
         auto& casino = c.casino;
         const std::string what = std::string(r.stake) + " on " + (r.field ? "black" : "red");
         EXPECT_TRUE(c.rig.messages.empty()) << what;
         EXPECT_TRUE(casino.Command2.visible()) << what;
+        EXPECT_FALSE(casino.hint.visible()) << what;
         EXPECT_EQ(casino.Command2.backColor(), r.ball) << what;
         EXPECT_EQ(casino.Command2.caption(), r.ballCaption) << what;
         for (int k = 1; k <= 7; ++k) EXPECT_TRUE(casino.Label1[k].visible()) << what << " " << k;

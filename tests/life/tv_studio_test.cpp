@@ -7,6 +7,7 @@
 #include "life/tv_studio_screen.h"
 #include "support/game_rig.h"
 #include "support/interrupted_hold.h"
+#include "training/shot_practice_screen.h"
 
 using testing_support::GameRig;
 
@@ -280,4 +281,20 @@ TEST(TvStudio, ShowsOnlyWhatTheInterviewHasSaid)
     EXPECT_TRUE(first.card.drawn());
     EXPECT_TRUE(first.Command1[0].visible() && first.Command1[1].visible());
     EXPECT_FALSE(first.Command1[0].caption().empty() || first.Command1[1].caption().empty());
+}
+
+// The studio's wall counts as the shot practice does: hits, then attempts,
+// each count right of its caption.
+TEST(TvStudio, WallCountsInTheShotPracticesOrder)
+{
+    GameRig rig;
+    auto& wall = *rig.g().ferns;
+    auto& practice = *rig.g().Tor;
+    auto order = [](const platform::Label& hits, const platform::Label& attempts) {
+        return hits.top() < attempts.top() || (hits.top() == attempts.top() && hits.left() < attempts.left());
+    };
+    EXPECT_TRUE(order(practice.Label21[4], practice.Label21[3]));
+    EXPECT_TRUE(order(wall.Label21[4], wall.Label21[3]));
+    EXPECT_TRUE(order(wall.treffer, wall.Versuche));
+    EXPECT_EQ(wall.Label21[4].caption(), practice.Label21[4].caption());
 }

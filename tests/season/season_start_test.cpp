@@ -171,6 +171,9 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
             EXPECT_EQ(awards.Label1.caption(), "Nico");
             EXPECT_EQ(awards.Label2.caption(), "Campeón FC");
             EXPECT_EQ(awards.Label3.caption(), "Copa FC");
+            // each club under the title it won
+            EXPECT_TRUE(awards.championTitle.visible() && awards.championTitle.caption() == "Campeón de liga");
+            EXPECT_TRUE(awards.cupTitle.visible() && awards.cupTitle.caption() == "Campeón de copa");
             EXPECT_FALSE(score.isVisible());
         } else {
             EXPECT_FALSE(awards.isVisible());

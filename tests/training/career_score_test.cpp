@@ -206,3 +206,24 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(studio.Command1[1].enabled());
     }
 }
+
+// The two number columns of the titles (how many, and their points) each
+// stand under a heading that ends where the column's right-aligned numbers
+// end.
+TEST(CareerScore, TitleColumnsHaveHeadings)
+{
+    GameRig rig;
+    auto& page = *rig.g().Form6;
+    page.show();
+    for (int column : {0, 1}) {
+        const platform::Label& first = page.wm[column];
+        const platform::Control* heading = nullptr;
+        for (const platform::Control* c : page.controls()) {
+            if (c->kind() != platform::ControlKind::Label || !c->visible()) continue;
+            const auto& l = static_cast<const platform::Label&>(*c);
+            if (l.caption().empty() || l.left() + l.width() != first.left() + first.width()) continue;
+            if (l.top() < first.top() && l.top() + l.height() > first.top() - 30) heading = c;
+        }
+        EXPECT_NE(heading, nullptr) << "no heading over the column of " << first.fullName();
+    }
+}
