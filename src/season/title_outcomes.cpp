@@ -102,8 +102,7 @@ void TitleScreen::ShowOwnLeague()
         Label1[2 + static_cast<int>(k)].setCaption(titles.promoted[k]);
         Label1[5 + static_cast<int>(k)].setCaption(titles.relegated[k]);
     }
-    Label1[0].setCaption(titles.champion);
-    Label1[1].setCaption(titles.cupWinner);
+    ShowOwnTitles(true);
 }
 
 void TitleScreen::Form_Activate()
@@ -164,6 +163,7 @@ void TitleScreen::Image1_Click(int index)
         Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
     }
     if (land == g_.career.league.country) ShowOwnLeague();
+    FollowHeadings();
 }
 
 }  // namespace quindaro

@@ -48,24 +48,11 @@ void TitleScreen::design()
     setKeyPreview(true);
     layout::button(Command1, 744, 690, 260, 40, kSeasonStartCaption);
 
-    // The player's league and the cups, on the left panel.
-    const struct {
-        platform::Label& caption;
-        platform::Label& value;
-        const char* text;
-    } titles[] = {
-        {Label2[1], tme, "Campeón de liga"},
-        {Label2[2], tpo, "Campeón de copa"},
-        {Label2[6], tch, "Campeón de la Liga de Campeones"},
-        {Label2[4], tue, "Campeón de la Copa UEFA"},
-        {Label2[8], tfu, kPlayerOfTheYearHeading},
-        {Label2[10], ttor, "Máximo goleador"},
-    };
-    int y = 26;
-    for (const auto& t : titles) {
-        layout::text(t.caption, 40, y, 440, 22, t.text, 11, colors::kCaption);
-        layout::text(t.value, 40, y + 22, 440, 24, "", 13, colors::kValueRed);
-        y += 54;
+    // The player's league and the cups on the left, his league's champion
+    // and cup winner also in the panel.
+    for (const TitleLine& t : TitleLines()) {
+        layout::text(t.heading, t.x, t.y, t.width, 22, t.text, 11, colors::kCaption);
+        layout::text(t.value, t.x, t.y + 22, t.width, 24, "", t.points, colors::kValueRed);
     }
     layout::text(Label2[14], 40, 356, 440, 22, "Ascensos y descensos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
@@ -90,10 +77,6 @@ void TitleScreen::design()
         flag.setPicture(std::string(picture.file));
         flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
     }
-    layout::text(Label2[0], 530, 84, 466, 22, "Campeón de liga", 11, colors::kCaption);
-    layout::text(Label1[0], 530, 106, 466, 24, "", 12, colors::kValueRed);
-    layout::text(Label2[3], 530, 140, 466, 22, "Campeón de copa", 11, colors::kCaption);
-    layout::text(Label1[1], 530, 162, 466, 24, "", 12, colors::kValueRed);
     layout::text(Label2[5], 530, 194, 466, 22, "Ascensos y descensos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 220 + 24 * k;
@@ -107,15 +90,37 @@ void TitleScreen::design()
     ShowTitles();
 }
 
+std::array<TitleScreen::TitleLine, 8> TitleScreen::TitleLines()
+{
+    using T = SeasonTitlesState;
+    return {{
+        {Label2[1], tme, "Campeón de liga", &T::champion, false, 40, 26, 440, 13},
+        {Label2[2], tpo, "Campeón de copa", &T::cupWinner, false, 40, 80, 440, 13},
+        {Label2[6], tch, "Campeón de la Liga de Campeones", &T::championsLeague, false, 40, 134, 440, 13},
+        {Label2[4], tue, "Campeón de la Copa UEFA", &T::uefaCup, false, 40, 188, 440, 13},
+        {Label2[8], tfu, kPlayerOfTheYearHeading, &T::playerOfTheYear, false, 40, 242, 440, 13},
+        {Label2[10], ttor, "Máximo goleador", &T::topScorer, false, 40, 296, 440, 13},
+        {Label2[0], Label1[0], "Campeón de liga", &T::champion, true, 530, 84, 466, 12},
+        {Label2[3], Label1[1], "Campeón de copa", &T::cupWinner, true, 530, 140, 466, 12},
+    }};
+}
+
+void TitleScreen::ShowOwnTitles(bool inPanel)
+{
+    for (const TitleLine& t : TitleLines()) {
+        if (t.inPanel == inPanel) t.value.setCaption(g_.career.titles.*t.title);
+    }
+}
+
+void TitleScreen::FollowHeadings()
+{
+    for (const TitleLine& t : TitleLines()) t.heading.setVisible(!t.value.caption().empty());
+}
+
 void TitleScreen::ShowTitles()
 {
     const SeasonTitlesState& titles = g_.career.titles;
-    tme.setCaption(titles.champion);
-    tpo.setCaption(titles.cupWinner);
-    tch.setCaption(titles.championsLeague);
-    tue.setCaption(titles.uefaCup);
-    tfu.setCaption(titles.playerOfTheYear);
-    ttor.setCaption(titles.topScorer);
+    ShowOwnTitles(false);
     for (int k = 0; k < 3; ++k) {
         tauf[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
         tab[k].setCaption(titles.relegated[static_cast<std::size_t>(k)]);
@@ -129,6 +134,7 @@ void TitleScreen::ShowTitles()
     Command1.setCaption(titles.careerEnded ? kCareerEndCaption : kSeasonStartCaption);
     Command1.setEnabled(titles.startOpen);
     ShowOwnLeague();
+    FollowHeadings();
 }
 
 void ShowSeasonTitles(Game& g) { g.titel->ShowTitles(); }

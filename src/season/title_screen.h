@@ -3,6 +3,7 @@
 // relegation of every league.
 
 #include <array>
+#include <string>
 
 #include "platform/form.h"
 #include "state/career.h"
@@ -50,6 +51,23 @@ protected:
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    // A title on the screen: its heading, the label under it and the
+    // career's title that label shows for the player's league. The heading
+    // stands only while the label names someone.
+    struct TitleLine {
+        platform::Label& heading;
+        platform::Label& value;
+        const char* text;
+        std::string SeasonTitlesState::* title;
+        bool inPanel;  // in the country panel under the flags, not on the left
+        int x, y, width;  // the heading's place; the value stands under it
+        double points;  // the value's size
+    };
+    std::array<TitleLine, 8> TitleLines();
+    // The player's league's titles on the left or in the panel.
+    void ShowOwnTitles(bool inPanel);
+    // Each heading shows only while the label under it names someone.
+    void FollowHeadings();
     void ShowOwnLeague();
     // Shows a promotion or relegation line's mark only beside a club.
     static void FollowLine(const platform::Label& line, platform::Image& mark);

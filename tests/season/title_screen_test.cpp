@@ -220,6 +220,52 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
     EXPECT_FALSE(w.t.welt.visible());
 }
 
+TEST(TitleScreen, AHeadingStandsOnlyOverATitle)
+{
+    using quindaro::SeasonTitlesState;
+    using platform::Label;
+    struct Line {
+        std::string SeasonTitlesState::* title;
+        int heading;  // Label2(heading)
+        Label& (*value)(TitleScreen&);
+    };
+    const Line lines[] = {
+        {&SeasonTitlesState::champion, 1, [](TitleScreen& t) -> Label& { return t.tme; }},
+        {&SeasonTitlesState::cupWinner, 2, [](TitleScreen& t) -> Label& { return t.tpo; }},
+        {&SeasonTitlesState::championsLeague, 6, [](TitleScreen& t) -> Label& { return t.tch; }},
+        {&SeasonTitlesState::uefaCup, 4, [](TitleScreen& t) -> Label& { return t.tue; }},
+        {&SeasonTitlesState::playerOfTheYear, 8, [](TitleScreen& t) -> Label& { return t.tfu; }},
+        {&SeasonTitlesState::topScorer, 10, [](TitleScreen& t) -> Label& { return t.ttor; }},
+        // the panel under the flags, with the player's league
+        {&SeasonTitlesState::champion, 0, [](TitleScreen& t) -> Label& { return t.Label1[0]; }},
+        {&SeasonTitlesState::cupWinner, 3, [](TitleScreen& t) -> Label& { return t.Label1[1]; }},
+    };
+    Titles w;
+    w.show();
+    auto& titles = w.g.career.titles;
+    for (const Line& missing : lines) {
+        for (const Line& l : lines) titles.*l.title = "Club " + std::to_string(l.heading);
+        titles.*missing.title = "";
+        w.t.ShowTitles();
+        for (const Line& l : lines) {
+            const bool shown = !(titles.*l.title).empty();
+            EXPECT_EQ(w.t.Label2[l.heading].visible(), shown) << missing.heading << " empty, heading " << l.heading;
+            EXPECT_EQ(l.value(w.t).caption(), titles.*l.title) << l.heading;
+        }
+    }
+    // the panel's headings come back over another league's champion and
+    // cup winner, and go again over the player's league
+    titles.champion = "";
+    titles.cupWinner = "";
+    w.t.ShowTitles();
+    w.t.Image1[3].click();
+    EXPECT_TRUE(w.t.Label2[0].visible());
+    EXPECT_TRUE(w.t.Label2[3].visible());
+    w.t.Image1[0].click();
+    EXPECT_FALSE(w.t.Label2[0].visible());
+    EXPECT_FALSE(w.t.Label2[3].visible());
+}
+
 TEST(TitleScreen, AClosedMessageBoxRollsAgainAndShowsThePlayersLeague)
 {
     Titles w("USA");
