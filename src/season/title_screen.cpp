@@ -26,12 +26,6 @@ TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "C
 {
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onClick = [this](int i) { Image1_Click(i); };
-    tauf.onChange = [this](int k) { FollowLine(tauf[k], Image1[10 + k]); };
-    tab.onChange = [this](int k) { FollowLine(tab[k], Image1[13 + k]); };
-    Label1.onChange = [this](int i) {
-        if (i >= 2 && i <= 4) FollowLine(Label1[i], Image1[16 + i - 2]);
-        if (i >= 5 && i <= 7) FollowLine(Label1[i], Image1[19 + i - 5]);
-    };
 }
 
 void TitleScreen::FollowLine(const platform::Label& line, platform::Image& mark)
@@ -115,6 +109,13 @@ void TitleScreen::ShowOwnTitles(bool inPanel)
 void TitleScreen::FollowHeadings()
 {
     for (const TitleLine& t : TitleLines()) t.heading.setVisible(!t.value.caption().empty());
+    // A club going up or down carries its mark, here and in the panel.
+    for (int k = 0; k < 3; ++k) {
+        FollowLine(tauf[k], Image1[10 + k]);
+        FollowLine(tab[k], Image1[13 + k]);
+        FollowLine(Label1[2 + k], Image1[16 + k]);
+        FollowLine(Label1[5 + k], Image1[19 + k]);
+    }
 }
 
 void TitleScreen::ShowTitles()

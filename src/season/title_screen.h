@@ -66,7 +66,8 @@ private:
     std::array<TitleLine, 8> TitleLines();
     // The player's league's titles on the left or in the panel.
     void ShowOwnTitles(bool inPanel);
-    // Each heading shows only while the label under it names someone.
+    // Each heading shows only while the label under it names someone, and
+    // each mark only beside a club going up or down.
     void FollowHeadings();
     void ShowOwnLeague();
     // Shows a promotion or relegation line's mark only beside a club.

@@ -197,6 +197,21 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
     EXPECT_TRUE(w.rig.platform.sound.played.empty());
 }
 
+// The screen first opened on a season's end already decided: every club
+// going up or down carries its mark from the first showing.
+TEST(TitleScreen, MarksStandBesideTheClubsOnTheFirstShowing)
+{
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    g.career.titles.promoted = {"UD Marisal", "Real Almadrén", "CD Riosol"};
+    g.career.titles.relegated = {"CF Benialmar", "SD Castromar", "Real Peñafría"};
+    TitleScreen& t = *g.titel;  // its first load shows these titles
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(t.Image1[10 + k].visible()) << k;
+        EXPECT_TRUE(t.Image1[13 + k].visible()) << k;
+    }
+}
+
 TEST(TitleScreen, FlagsCarryTheirCountrysName)
 {
     Titles w;
