@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/season_screen.h"
 #include "game/game.h"
@@ -41,12 +40,12 @@ inline void CheckRefusal(const std::string& message, const std::string& file)
 inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
 {
     auto& s = *g.Form3;
-    auto& record = *g.Form4;
+    const auto& record = g.career.record;
     return {s.List1.items(),    s.List2.items(),    s.List3.items(),
-            s.List4.items(),    s.tabver.items(),   s.pokal.items(),
-            s.pokalst.items(),  s.punkteso.items(), s.punkte.items(),
-            g.Formstart->Combo1.items(),            record.List1[0].items(),
-            record.List1[3].items(),                {std::to_string(g.ver.lastTeamIndex)}};
+            s.List4.items(),    s.tabver.items(),   g.career.league.cupClubs,
+            g.career.league.cupStrengths, s.punkteso.items(), s.punkte.items(),
+            g.Formstart->Combo1.items(),            record.scorerNames,
+            record.rankedNames,                {std::to_string(g.ver.lastTeamIndex)}};
 }
 
 // The lines of the fuzzed file as the game reads them.

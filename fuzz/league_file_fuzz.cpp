@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
@@ -94,7 +93,9 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
     CheckPlayable(g);
     auto& s = *g.Form3;
     for (const platform::ListBox* l : {&s.tabver, &s.punkteso}) Check(l->listCount() == kLast + 1);
-    Check(s.pokal.listCount() == quindaro::kCupFieldClubs && s.pokalst.listCount() == quindaro::kCupFieldClubs);
+    const auto& league = g.career.league;
+    const auto cupField = static_cast<std::size_t>(quindaro::kCupFieldClubs);
+    Check(league.cupClubs.size() == cupField && league.cupStrengths.size() == cupField);
     for (int i = 0; i <= kLast; ++i) {
         const auto k = static_cast<std::size_t>(i);
         Check(s.List1.list(i) == names[k] && s.List2.list(i) == strengths[k]);
@@ -103,10 +104,10 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
         Check(s.punkteso.list(i) == "0");
     }
     for (int i = 0; i < quindaro::kCupFieldClubs; ++i) {
-        Check(s.pokal.list(i) == names[static_cast<std::size_t>(i)]);
-        Check(s.pokalst.list(i) == strengths[static_cast<std::size_t>(i)]);
+        const auto k = static_cast<std::size_t>(i);
+        Check(league.cupClubs[k] == names[k] && league.cupStrengths[k] == strengths[k]);
     }
-    Check(g.Form4->List1[0].listCount() == quindaro::kScorerCount);
+    Check(g.career.record.scorerNames.size() == static_cast<std::size_t>(quindaro::kScorerCount));
 }
 
 // Where a value stands: the strength lines, 0 to 200 in the shipped files,

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
@@ -52,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool taken = fuzzing::LoadsOrRefuses(g, "USA", file);
     Check(taken == whole);
     if (!taken) return 0;
-    auto& record = *g.Form4;
-    Check(record.List1[0].items() == first && record.List1[3].items() == first);
+    const auto& record = g.career.record;
+    Check(record.scorerNames == first && record.rankedNames == first);
     Check(g.ver.lastTeamIndex == 9 && g.Form3->List1.listCount() == 10);
     return 0;
 }
