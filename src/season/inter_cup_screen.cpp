@@ -107,7 +107,7 @@ void InterCupScreen::design()
     layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Siguiente partido");
 
     // The newspaper box under the training line.
-    layout::label(Label2[36], 32, 528, 300, "Deporte Mundial", 16, true, kCaption, 28);
+    layout::label(Label2[36], 32, 528, 300, "Fútbol Mundial", 16, true, kCaption, 28);
     layout::label(ueber, 32, 566, 820, "", 12, true, kInk, 46);
     ueber.setWordWrap(true);
     layout::label(spa, 32, 616, 820, "", 12, false, kInk, 46);
