@@ -13,6 +13,7 @@
 #include <string>
 
 #include "career/season_words.h"
+#include "life/news.h"
 #include "life/news_page.h"
 #include "match/match_screen.h"
 #include "platform/qt/widgets.h"
@@ -62,8 +63,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             g.career.cups.cupTiesWon = 0;
             g.career.cups.europeanTies = 0;
             g.career.runs.european = quindaro::EuropeanRun::UefaCup;
-            news.spa.setCaption("-");
-            news.spaz.setCaption("-");
+            quindaro::ClearWeekNews(g);  // as each week starts
             report.write(g);
         });
     };
