@@ -124,9 +124,10 @@ void TvStudioScreen::Command1_Click(int index)
 
 void TvStudioScreen::SetUpWall()
 {
-    Label2.setCaption("Tres tiros abajo y tres tiros arriba");
+    static constexpr const char* kTask = "Tres tiros abajo y tres arriba.";
+    Label2.setCaption(kTask);
     bar.reset(1, 15);
-    ere.setCaption("Tres tiros abajo y tres tiros arriba");
+    ere.setCaption(kTask);
     ShowWall(true);
     Image1[1].setEnabled(true);
     Image1[0].setEnabled(false);

@@ -93,7 +93,7 @@ void SeasonBreakScreen::design()
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenador personal");
     note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para entrenar con un entrenador personal?");
-    note(frau[1], 32, 372, 290, 22, "Coste: " + platform::amountText(kBreakCoachCost) + ".");
+    note(frau[1], 32, 372, 290, 22, "Coste: " + platform::amountText(kBreakCoachCost));
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kTrainingCoach[1].file));
