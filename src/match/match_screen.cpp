@@ -317,6 +317,19 @@ void MatchScreen::ShowSheet()
     Label2[11].setCaption(ScaleEnd());
 }
 
+void MatchScreen::ShowTournamentMatch(const char* competition, SheetVenue venue, int number,
+                                      const std::string& sideStrength, const TournamentState::Row& row)
+{
+    Label2[0].setCaption(competition);
+    g_.career.sheet.venue = venue;
+    ShowSheet();
+    Label2[1].setCaption(platform::numText(number));
+    Label2[2].setCaption(row.side);
+    Label2[3].setCaption(row.opponent);
+    Label2[5].setCaption(sideStrength);
+    Label2[6].setCaption(row.opponentStrength);
+}
+
 std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }
 
 void MatchScreen::ShowSeasonStart()

@@ -101,6 +101,10 @@ public:
     // The sheet of the week's match (MatchSheetState): the line-up status,
     // the venue, the score and the minute scale's end.
     void ShowSheet();
+    // A tournament's next match: its competition, venue and number, and the
+    // sides and strengths of its row on the tournament's board.
+    void ShowTournamentMatch(const char* competition, SheetVenue venue, int number,
+                             const std::string& sideStrength, const TournamentState::Row& row);
     // The next-week button's caption, from the season's start (CupsState).
     void ShowSeasonStart();
     void ta_Change();

@@ -158,15 +158,8 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     TournamentState& cup = kept();
-    const TournamentState::Row& row = this->row(cup.nextMatch - 1);
-    match.Label2[0].setCaption(words::kInterCup);
-    g_.career.sheet.venue = SheetVenue::ClubCupStadium;
-    match.ShowSheet();
-    match.Label2[1].setCaption(numText(cup.nextMatch));
-    match.Label2[2].setCaption(row.side);
-    match.Label2[3].setCaption(row.opponent);
-    match.Label2[5].setCaption(cup.sideStrength);
-    match.Label2[6].setCaption(row.opponentStrength);
+    match.ShowTournamentMatch(words::kInterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
+                              row(cup.nextMatch - 1));
     g_.career.week.kind = MatchKind::ClubCup;
     match.show();
     ++cup.nextMatch;

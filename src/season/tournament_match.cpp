@@ -61,15 +61,9 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     // The match header, from this match's row.
     TournamentState& tournament = kept();
     const bool european = tournament.name == words::kEuroCup;
-    const TournamentState::Row& row = this->row(tournament.nextMatch - 1);
-    match.Label2[0].setCaption(european ? words::kEuroCupMatch : words::kWorldCupMatch);
-    g.career.sheet.venue = european ? SheetVenue::EuroCupStadium : SheetVenue::WorldCupStadium;
-    match.ShowSheet();
-    match.Label2[1].setCaption(numText(tournament.nextMatch));
-    match.Label2[2].setCaption(row.side);
-    match.Label2[3].setCaption(row.opponent);
-    match.Label2[5].setCaption(tournament.sideStrength);
-    match.Label2[6].setCaption(row.opponentStrength);
+    match.ShowTournamentMatch(european ? words::kEuroCupMatch : words::kWorldCupMatch,
+                              european ? SheetVenue::EuroCupStadium : SheetVenue::WorldCupStadium,
+                              tournament.nextMatch, tournament.sideStrength, row(tournament.nextMatch - 1));
 
     hide();
     g.erg->hide();
