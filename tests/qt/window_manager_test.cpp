@@ -108,6 +108,9 @@ public:
         env.insert("HOME", QString::fromStdString(home.string()));
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home.string()));
         env.remove("SESSION_MANAGER");
+        // The display has no session bus: the game's accessibility finds
+        // none at once, rather than waiting on one launched for the display.
+        env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString("unix:path=" + (home / "no-session-bus").string()));
         env.remove("QUINDARO_FIRST_FRAME_SINCE");
         return env;
     }
