@@ -98,12 +98,13 @@ public:
     void weiter_Click();    // play goes on after the chance screen
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
-    // The sheet of the week's match (MatchSheetState): the line-up status,
-    // the venue, the score and the minute scale's end.
+    // The sheet of the week's match (MatchSheetState): the header, the
+    // line-up status, the venue, the score and the minute scale's end.
     void ShowSheet();
-    // A tournament's next match: its competition, venue and number, and the
-    // sides and strengths of its row on the tournament's board.
-    void ShowTournamentMatch(const char* competition, SheetVenue venue, int number,
+    // A tournament's next match into the sheet, shown: its competition,
+    // venue and number, and the sides and strengths of its row on the
+    // tournament's board.
+    void ShowTournamentMatch(NextMatchKind competition, SheetVenue venue, int number,
                              const std::string& sideStrength, const TournamentState::Row& row);
     // The next-week button's caption, from the season's start (CupsState).
     void ShowSeasonStart();
@@ -137,6 +138,8 @@ private:
     // and that the match is over after the final whistle.
     void ShowChanceLine();
     bool chanceInThisMatch_ = false;
+    // The competition and its matchday, or nothing before the league's first.
+    void ShowRound();
     // The mark at the minute scale's end.
     std::string ScaleEnd() const;
     // Steps of start_Click.

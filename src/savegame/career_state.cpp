@@ -29,7 +29,6 @@
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
@@ -239,18 +238,6 @@ void Store::rebuild(Rebuild step)
     }
 }
 
-// What the match header's captions (Form2.Label2) hold, by index.
-Stored MatchHeaderStored(int i)
-{
-    switch (i) {
-    case 0: return Stored::MatchKind;
-    case 3: return Stored::Opponent;
-    case 5: return Stored::OwnStrength;
-    case 6: return Stored::OpponentStrength;
-    default: return Stored::Anywhere;
-    }
-}
-
 // The walk: every line of the file paired with its field, in file order.
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
@@ -261,7 +248,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& score = *g.Form6;
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
-    auto& match = *g.Form2;
+    g.matchScreen();  // a fresh match screen sets the week's counters as it loads
     auto& depot = *g.depot;
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
@@ -423,14 +410,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Training);
 
     Career& c = g.career;
-    for (int i = 0; i < 7; ++i) {
-        auto& line = s.matchHeader[static_cast<std::size_t>(i)];
-        if (i == 4) {
-            b.word(line, kSheetVenueWords, c.sheet.venue, Stored::Venue);
-        } else {
-            b.text(line, match.Label2[i], MatchHeaderStored(i));
-        }
-    }
+    auto& header = s.matchHeader;
+    b.word(header[0], kNextMatchKindWords, c.sheet.competition, Stored::MatchKind);
+    b.number(header[1], c.sheet.round);
+    b.text(header[2], c.sheet.ownSide);
+    b.text(header[3], c.sheet.opponent, Stored::Opponent);
+    b.word(header[4], kSheetVenueWords, c.sheet.venue, Stored::Venue);
+    b.strength(header[5], c.sheet.ownStrength, Stored::OwnStrength);
+    b.strength(header[6], c.sheet.opponentStrength, Stored::OpponentStrength);
     b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, g.career.cycle.maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet.lineUp, Stored::LineUp);

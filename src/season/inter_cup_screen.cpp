@@ -158,7 +158,7 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     TournamentState& cup = kept();
-    match.ShowTournamentMatch(words::kInterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
+    match.ShowTournamentMatch(NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
                               row(cup.nextMatch - 1));
     g_.career.week.kind = MatchKind::ClubCup;
     match.show();
@@ -188,7 +188,8 @@ void InterCupScreen::CloseInterCup()
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
     match.ShowSeasonStart();
 
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g_.career.sheet.competition = NextMatchKind::League;
+    match.ShowSheet();
     g_.career.nextMatch.ownStrength = StrengthOf(kept().sideStrength);
     // The next tournament starts with the own side in it.
     g_.career.nationalTeam.goesOn = 1;

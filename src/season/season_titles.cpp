@@ -76,7 +76,8 @@ void ResetSeasonCounters(Game& g)
     g.career.cups.inCup = 1;
     g.career.cups.europeanRound = 0;
     g.career.cups.inEurope = 1;
-    match.Label2[1].setCaption("0");
+    g.career.sheet.round = 0;
+    match.ShowSheet();
     // The ranking and the table keep their order, with nothing counted.
     for (auto* goals : {&g.career.record.scorerGoals, &g.career.record.rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);

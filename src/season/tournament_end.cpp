@@ -48,9 +48,9 @@ void NationalTournamentScreen::CloseNationalTournament()
     match.Command1.show();
     g.career.nationalTeam.goesOn = 1;
 
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g.career.sheet.competition = NextMatchKind::League;
     g.career.nationalTeam.qualification = Qualification::Pending;
-    match.Label2[1].setCaption("0");
+    g.career.sheet.round = 0;
     g.career.sheet.venue = SheetVenue::NotYet;
     match.ShowSheet();
     CloseStanding();

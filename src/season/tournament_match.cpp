@@ -61,7 +61,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     // The match header, from this match's row.
     TournamentState& tournament = kept();
     const bool european = tournament.name == words::kEuroCup;
-    match.ShowTournamentMatch(european ? words::kEuroCupMatch : words::kWorldCupMatch,
+    match.ShowTournamentMatch(european ? NextMatchKind::EuroCup : NextMatchKind::WorldCup,
                               european ? SheetVenue::EuroCupStadium : SheetVenue::WorldCupStadium,
                               tournament.nextMatch, tournament.sideStrength, row(tournament.nextMatch - 1));
 

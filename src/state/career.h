@@ -265,8 +265,8 @@ struct TrainingState {
 enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
 enum class CupRun : std::uint8_t { StillIn, Out };
 
-// The next match's competition, as the season screen heads it; saved games
-// keep its word (Form3.Label1(6)).
+// The next match's competition, as the season screen and the match screen
+// head it; saved games keep its word (Form3.Label1(6), Form2.Label2(0)).
 enum class NextMatchKind : std::uint8_t {
     League,
     Cup,
@@ -446,6 +446,21 @@ struct MatchSheetState {
     void clearScore() { ownGoals = opponentGoals = 0; }
     // Extra time is played: the minute scale ends without its «90».
     bool extraTime = false;
+
+    // The header: the competition and the number of the match in it (the
+    // league matchday, the cup round, the European tie, the national
+    // team's matchday or the tournament's match), >= 0; 0 before the
+    // season's first league matchday.
+    NextMatchKind competition = NextMatchKind::League;
+    int round = 0;
+    // The two sides, "-" (words::kNoValue) before the first week; the
+    // opponent is "-" too in a week without a rival.
+    std::string ownSide = "-";
+    std::string opponent = "-";
+    // Their strengths as the next-match record gives them: "-" or an empty
+    // line where it had none.
+    RecordStrength ownStrength = RecordStrength::Of(0);
+    RecordStrength opponentStrength = RecordStrength::Of(0);
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the
@@ -538,8 +553,7 @@ struct PrivateLifeCopyState {
 
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs by strength and in season order, its table and the
-// international pools (season screen lists), the match screen's
-// competition, matchday, sides and strengths, the shares held and the
+// international pools (season screen lists), the shares held and the
 // career score page but its clubs.
 struct Career {
     PlayerState player;

@@ -86,18 +86,19 @@ void PrepareMatchWeek(Game& g)
     g.career.life.casinoOpen = true;
     g.career.life.paidActionsOpen = true;
 
+    // The match screen's header takes the next match's sides and venue.
     const NextMatchState& next = g.career.nextMatch;
-    g.career.sheet.venue = SheetVenueOf(next.venue);
-    match.ShowSheet();
-    match.Label2[2].setCaption(next.ownSide);
-    match.Label2[5].setCaption(StrengthText(next.ownStrength));
-    match.Label2[3].setCaption(next.opponent);
-    match.Label2[6].setCaption(StrengthText(next.opponentStrength));
+    MatchSheetState& sheet = g.career.sheet;
+    sheet.venue = SheetVenueOf(next.venue);
+    sheet.ownSide = next.ownSide;
+    sheet.ownStrength = next.ownStrength;
+    sheet.opponent = next.opponent;
+    sheet.opponentStrength = next.opponentStrength;
 
     auto& record = g.career.record;
     const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,
                                     record.nationalCoach);
-    g.career.sheet.lineUp = LineupStatus(rating);
+    sheet.lineUp = LineupStatus(rating);
     match.ShowSheet();
 
     if (CountDownHealth(g, Health::Injured)) {

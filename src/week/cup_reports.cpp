@@ -124,10 +124,9 @@ const PenaltyHeadlines& EuropeanPenaltyHeadlines() { return kEuropeanPenalties; 
 
 void ReportCupMatch(Game& g, bool onPenalties)
 {
-    auto& match = *g.Form2;
     NewsState& news = News(g);
     news.paper = kCupPaperName;
-    const std::string opponent = match.Label2[3].caption();
+    const std::string opponent = g.career.sheet.opponent;
     const bool won = GoalDifference(g) >= 1;
     const bool final = g.career.cups.cupRound == kCupFinal;
     if (onPenalties) {
@@ -148,14 +147,13 @@ void ReportCupMatch(Game& g, bool onPenalties)
 
 void ReportEuropeanMatch(Game& g, bool onPenalties)
 {
-    auto& match = *g.Form2;
     NewsState& news = News(g);
     const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
-    if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
+    if (champions && g.career.sheet.round <= kLastGroupTie) BookGroupLeg(g);
     news.paper = "Diario Continental";
     if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
 
-    const std::string opponent = match.Label2[3].caption();
+    const std::string opponent = g.career.sheet.opponent;
     const long long d = GoalDifference(g);
     const bool final = g.career.cups.europeanRound == kEuropeanFinal;
     if (onPenalties) {

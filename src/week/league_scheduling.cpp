@@ -81,9 +81,9 @@ bool ScheduleLeagueMatch(Game& g)
 
     const int m = g.career.week.matchday;
     match.start.show();
-    match.Label2[1].setCaption(numText(m));
+    g.career.sheet.round = m;
     next.matchday = m;
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g.career.sheet.competition = NextMatchKind::League;
     next.kind = NextMatchKind::League;
     g.career.sheet.clearScore();
     match.ShowSheet();

@@ -119,10 +119,9 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     g.career.cycle.specialMatchThisWeek = 1;
     if (day.qualifier) g.career.match.secondLegsDue = 1.0;
     match.start.show();
-    const std::string title = day.qualifier ? words::kQualifierMatch : words::kInternationalMatch;
-    match.Label2[1].setCaption(numText(day.number));
+    g.career.sheet.round = day.number;
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
-    match.Label2[0].setCaption(title);
+    g.career.sheet.competition = next.kind;
     national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 

@@ -96,10 +96,10 @@ void ScheduleCupMatch(Game& g)
     g.career.cycle.specialMatchThisWeek = 1;
     g.career.cups.cupRound = static_cast<std::int16_t>(g.career.cups.cupRound + 1);
     match.start.show();
-    match.Label2[1].setCaption(numText(g.career.cups.cupRound));
+    g.career.sheet.round = g.career.cups.cupRound;
     auto& next = g.career.nextMatch;
     next.kind = NextMatchKind::Cup;
-    match.Label2[0].setCaption(words::kCupMatch);
+    g.career.sheet.competition = next.kind;
     next.matchday = g.career.cups.cupRound;
 
     const std::string own = next.ownSide;
@@ -133,11 +133,11 @@ void ScheduleEuropeanMatch(Game& g)
         g.career.cycle.specialMatchThisWeek = 1;
         g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
         match.start.show();
-        match.Label2[1].setCaption(numText(g.career.cups.europeanRound));
+        g.career.sheet.round = g.career.cups.europeanRound;
         auto& next = g.career.nextMatch;
         const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
         next.kind = champions ? NextMatchKind::ChampionsLeague : NextMatchKind::UefaCup;
-        match.Label2[0].setCaption(NextMatchKindWord(next.kind));
+        g.career.sheet.competition = next.kind;
         next.matchday = g.career.cups.europeanRound;
 
         for (;;) {

@@ -131,7 +131,6 @@ void ShowWeeklyNews(Game& g)
 {
     auto& match = *g.Form2;
     if (g.career.week.matchday == 0 && g.career.record.season > 1) StartSeasonNews(g);
-    match.Label2[9].setCaption("45");
     g.career.sheet.extraTime = false;
     match.ShowSheet();
     g.erg->show();

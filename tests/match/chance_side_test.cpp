@@ -52,8 +52,8 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
     for (const auto& c : cases) {
         Match t;
         testing_support::SetVenue(t.g, c.venue);
-        t.m.Label2[5].setCaption(c.own);
-        t.m.Label2[6].setCaption(c.opponent);
+        testing_support::SetOwnStrength(t.g, c.own);
+        testing_support::SetOpponentStrength(t.g, c.opponent);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.quiet(3);
         t.chanceMinute(c.r1, c.r2);

@@ -30,7 +30,7 @@ quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
     quindaro::ChanceScreen& cs = t.g.action.object();
     t.host.dispatch([&] {
         auto& m = *t.g.Form2;
-        m.Label2[2].setCaption("FC Hollerau 1905");
+        testing_support::SetOwnSide(t.g, "FC Hollerau 1905");
         testing_support::SetLineUp(t.g, "alineado");
         m.show();
         m.hide();
@@ -143,7 +143,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
         SCOPED_TRACE(c.name);
         host.dispatch([&] {
             auto& m = *g.Form2;
-            m.Label2[2].setCaption("FC Hollerau 1905");
+            testing_support::SetOwnSide(g, "FC Hollerau 1905");
             testing_support::SetLineUp(g, "alineado");
             m.show();
             m.hide();

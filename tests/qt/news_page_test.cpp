@@ -54,9 +54,8 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
     // One report as the week writes it, on a page cleared of the last one.
     auto write = [&](const Report& report, int difference) {
         host.dispatch([&] {
-            auto& match = *g.Form2;
-            match.Label2[2].setCaption(widest);
-            match.Label2[3].setCaption(widest);
+            testing_support::SetOwnSide(g, widest);
+            testing_support::SetOpponent(g, widest);
             testing_support::SetScore(g, 10 + difference, 10);
             g.career.cups.cupRound = static_cast<std::int16_t>(report.cupRound);
             g.career.cups.europeanRound = static_cast<std::int16_t>(report.europeanRound);

@@ -233,6 +233,10 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "«Estadio del Mundial» ni «Estadio»"},
         {"the season screen's word for no match as the venue", {{q + 145, "No hay partido esta semana"}}, q + 145,
          "no es «-», «Partido en casa»"},
+        {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,
+         "«Supercopa» no es «Jornada», «Partido de copa», «Liga de Campeones», «Copa UEFA», «Clasificación», "
+         "«Partido internacional», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Inter»"},
+        {"an empty competition", {{q + 141, ""}}, q + 141, "«» no es «Jornada»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
@@ -389,7 +393,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         {depot.tkurs[1], "0", 928 + 211, "1"},
         {depot.mkurs[2], "250000", 928 + 216, "100000"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
-        {g.Form2->Label2[6], "", 928 + 147, ""},
     };
     // What the career holds, beyond its lines' range: children, yellow cards,
     // shares, fortune, bank, the shot power, the coach's rating, the age and its private life copy.
@@ -426,6 +429,8 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     g.career.life.children = -1;
     g.career.life.coachCharge = -5e15;
     g.career.nationalTeam.opponentStrength = "1e+30";
+    // The match header's opponent strength as an empty record line leaves it.
+    g.career.sheet.opponentStrength = {quindaro::RecordStrength::Known::Blank, 0};
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
@@ -434,6 +439,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     for (const auto& r : held) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     EXPECT_EQ(lines.at(670 + 147 - 1), "libre");
+    EXPECT_EQ(lines.at(928 + 147 - 1), "");
     rig.messages.clear();
     rig.load(file);
     EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;

@@ -15,6 +15,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::Health;
@@ -268,7 +269,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
     t.cup.kept().name = "Copa Interamericana";
-    t.m.Label2[0].setCaption("Jornada");
+    testing_support::SetCompetition(t.g, "Jornada");
     t.m.start.hide();
     t.m.hide();
     t.next();
@@ -305,7 +306,7 @@ struct CupEnd : CupMatch {
         g.career.nextMatch.ownSide = "Selección";
         g.career.week.matchday = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Copa Inter");
+        testing_support::SetCompetition(g, "Copa Inter");
         m.hide();
     }
 };

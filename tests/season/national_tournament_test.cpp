@@ -435,8 +435,8 @@ struct FinishedTournament : RunningTournament {
         wm.ShowStanding();
         g.career.nationalTeam.goesOn = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Partido del Mundial");
-        m.Label2[1].setCaption("7");
+        testing_support::SetCompetition(g, "Partido del Mundial");
+        testing_support::SetRound(g, 7);
         testing_support::SetVenue(g, "Estadio del Mundial");
         g.saison->starke = "58";
         g.career.nextMatch.ownSide = "Patria";

@@ -20,6 +20,7 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
@@ -190,7 +191,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     g.career.cups.europeanRound = 7;
     g.career.cups.inCup = 0;
     g.career.cups.inEurope = 0;
-    m.Label2[1].setCaption("34");
+    testing_support::SetRound(g, 34);
 
     quindaro::ResetSeasonCounters(g);
 
@@ -218,7 +219,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     auto& g = t.g;
     auto& m = *g.Form2;
     g.career.week.matchday = 37;
-    m.Label2[3].setCaption("Rival");
+    testing_support::SetOpponent(g, "Rival");
     g.career.nextMatch.opponent = "Rival";
     g.career.life.health = Health::Suspended;
     g.career.titles.startOpen = false;  // as the last season start left it

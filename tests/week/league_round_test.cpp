@@ -112,9 +112,9 @@ struct Round {
             store.List4.setList(k, "0");
             store.punkte.setList(k, std::to_string(k));
         }
-        m.Label2[2].setCaption(store.List3.list(9));
-        m.Label2[3].setCaption(store.List3.list(4));
-        m.Label2[6].setCaption("0");
+        testing_support::SetOwnSide(t.g, store.List3.list(9));
+        testing_support::SetOpponent(t.g, store.List3.list(4));
+        testing_support::SetOpponentStrength(t.g, "0");
         t.g.career.week.matchday = 5;
         t.g.career.week.kind = quindaro::MatchKind::League;
     }
@@ -208,7 +208,7 @@ TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
 {
     Round r;
     r.g.career.cups.inCup = 1;
-    r.m.Label2[6].setCaption("-");
+    testing_support::SetOpponentStrength(r.g, "-");
     r.g.career.week.kind = quindaro::MatchKind::Cup;
     testing_support::SetScore(r.g, 0, 3);
     const auto before = r.store.tabver.items();
@@ -223,7 +223,6 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     Career t(1, 0);  // twenty clubs
     auto& g = t.g;
     auto& store = *g.Form3;
-    auto& m = t.match();
     for (int k = 0; k <= t.last(); ++k) {
         store.List4.setList(k, "50");
         store.punkte.setList(k, std::to_string(k % 5));
@@ -232,9 +231,9 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     store.punkte.setList(5, "");  // an empty row counts as 0
     // A match of clubs the league does not hold: the game plays all ten of
     // the round, every one a draw.
-    m.Label2[2].setCaption("Nadie");
-    m.Label2[3].setCaption("Tampoco");
-    m.Label2[6].setCaption("50");
+    testing_support::SetOwnSide(t.g, "Nadie");
+    testing_support::SetOpponent(t.g, "Tampoco");
+    testing_support::SetOpponentStrength(t.g, "50");
     t.g.career.week.matchday = 12;
     t.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::SetScore(t.g, 0, 0);
@@ -323,7 +322,6 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
     const SeasonCase& c = GetParam();
     Career t(c.country, c.club);
     auto& g = t.g;
-    auto& m = t.match();
     auto& store = *g.Form3;
     ASSERT_EQ(t.last() + 1, c.clubs);
     const int own = t.ownRow();
@@ -350,9 +348,9 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         // the own match ends 1:0, 0:0 or 0:2 (3, 1 or 0 points); the other
         // matches spread over the draw
         const int score[3][3] = {{1, 0, 3}, {0, 0, 1}, {0, 2, 0}};
-        m.Label2[2].setCaption(store.List3.list(own));
-        m.Label2[3].setCaption(opponent);
-        m.Label2[6].setCaption("50");
+        testing_support::SetOwnSide(t.g, store.List3.list(own));
+        testing_support::SetOpponent(t.g, opponent);
+        testing_support::SetOpponentStrength(t.g, "50");
         testing_support::SetScore(t.g, score[matchday % 3][0], score[matchday % 3][1]);
         t.g.career.week.kind = quindaro::MatchKind::League;
         t.g.career.week.matchday = static_cast<std::int16_t>(matchday);

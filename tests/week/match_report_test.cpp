@@ -35,9 +35,8 @@ struct Match {
 void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
 {
     auto& g = t.g;
-    auto& match = t.match();
-    match.Label2[2].setCaption(ownSide);
-    match.Label2[3].setCaption(otherSide);
+    testing_support::SetOwnSide(t.g, ownSide);
+    testing_support::SetOpponent(t.g, otherSide);
     testing_support::SetScore(g, std::stoi(m.own), std::stoi(m.other));
     testing_support::SetLineUp(g, m.status);
     g.career.match.chances = static_cast<std::int16_t>(m.chances);

@@ -197,7 +197,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     g.career.nextMatch.kind = quindaro::NextMatchKind::Cup;
     t.playWeek();
     t.g.career.week.kind = quindaro::MatchKind::Cup;
-    m.Label2[0].setCaption("Partido de copa");
+    testing_support::SetCompetition(t.g, "Partido de copa");
     t.finishWeek(2, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
@@ -283,27 +283,26 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
         const char* name;
         int kind;  // of the match just played
         int counter;
-        const char* header;  // its number in the match header
+        int header;  // its number in the match header; 0: the counter's
         const char* competition;
         bool verdict;
     } cases[] = {
-        {"league match", 0, kVerdict, "", quindaro::words::kCopaAmericaQualifying, true},
-        {"national match", 3, kVerdict, "3", quindaro::words::kCopaAmericaQualifying, false},
-        {"a matchday earlier", 0, kVerdict - 1, "", quindaro::words::kCopaAmericaQualifying, false},
-        {"a matchday later", 0, kVerdict + 1, "", quindaro::words::kCopaAmericaQualifying, false},
-        {"no qualification", 0, kVerdict, "", quindaro::words::kWorldCup, false},
+        {"league match", 0, kVerdict, 0, quindaro::words::kCopaAmericaQualifying, true},
+        {"national match", 3, kVerdict, 3, quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday earlier", 0, kVerdict - 1, 0, quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday later", 0, kVerdict + 1, 0, quindaro::words::kCopaAmericaQualifying, false},
+        {"no qualification", 0, kVerdict, 0, quindaro::words::kWorldCup, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Career t(1, 4);  // 20 clubs: the matchday after the verdict's is a league matchday
-        auto& m = t.match();
         t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         t.playWeek();
         t.finishWeek();
         t.playWeek();
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.counter);
-        m.Label2[1].setCaption(*c.header != '\0' ? c.header : std::to_string(c.counter));
+        testing_support::SetRound(t.g, c.header != 0 ? c.header : c.counter);
         t.finishWeek();
         ASSERT_EQ(t.rig.messages.size(), c.verdict ? 1u : 0u);
         if (c.verdict) {
