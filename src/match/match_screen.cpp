@@ -333,10 +333,10 @@ void MatchScreen::ShowRound()
     ShowMatchday(Label2[0], Label2[1], sheet.competition == NextMatchKind::League && sheet.round == 0);
 }
 
-void MatchScreen::ShowTournamentMatch(NextMatchKind competition, SheetVenue venue, int number,
-                                      const std::string& sideStrength, const TournamentState::Row& row)
+void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
+                         const std::string& sideStrength, const TournamentState::Row& row)
 {
-    MatchSheetState& sheet = g_.career.sheet;
+    MatchSheetState& sheet = g.career.sheet;
     sheet.competition = competition;
     sheet.venue = venue;
     sheet.round = number;
@@ -344,7 +344,39 @@ void MatchScreen::ShowTournamentMatch(NextMatchKind competition, SheetVenue venu
     sheet.opponent = row.opponent;
     sheet.ownStrength = StrengthOf(sideStrength);
     sheet.opponentStrength = StrengthOf(row.opponentStrength);
-    ShowSheet();
+    g.showMatchSheet();
+}
+
+MatchView& MatchViewOf(Game& g) { return *g.Form2; }
+
+void MatchScreen::ShowKickOff(bool shown) { start.setVisible(shown); }
+
+void MatchScreen::ShowNextWeek(bool shown) { Command1.setVisible(shown); }
+
+void MatchScreen::ShowChanceOutcome(const std::string& outcome) { toran.setCaption(outcome); }
+
+void MatchScreen::HideChanceButtons()
+{
+    weiter.hide();
+    cok.hide();
+}
+
+void MatchScreen::ShowLevelMood()
+{
+    Image1.show();
+    for (int k = 2; k <= 7; ++k) MoodImage(k).hide();
+}
+
+void MatchScreen::ShowFreshMinuteBar()
+{
+    Image8.setWidthTwips(bar::kFreshMatch);
+    cf.setCaption("");
+}
+
+void MatchScreen::ReturnFromChance()
+{
+    zeitgeht = clock_state::kChanceClosed;
+    show();
 }
 
 std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }

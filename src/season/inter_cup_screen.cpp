@@ -10,7 +10,7 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
 #include "training/skills.h"
@@ -128,8 +128,8 @@ void InterCupScreen::Command1_Click()
 // The next match of the cup onto the match screen.
 void InterCupScreen::PrepareCupMatch()
 {
-    auto& match = *g_.Form2;
-    match.Command1.hide();
+    auto& match = MatchViewOf(g_);
+    match.ShowNextWeek(false);
 
     // the player's place from the club coach's opinion
     const double score = TournamentSelectionScore(g_, g_.career.record.coach);
@@ -147,7 +147,7 @@ void InterCupScreen::PrepareCupMatch()
         ++record.careerGames[kEuropeColumn];
     }
 
-    match.start.show();
+    match.ShowKickOff(true);
     g_.career.match.periodEnd = 45;
 
     // Training before the match, for a player of the national squad.
@@ -158,10 +158,10 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     TournamentState& cup = kept();
-    match.ShowTournamentMatch(NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
-                              row(cup.nextMatch - 1));
+    TakeTournamentMatch(g_, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
+                        row(cup.nextMatch - 1));
     g_.career.week.kind = MatchKind::ClubCup;
-    match.show();
+    g_.matchScreen().show();
     ++cup.nextMatch;
     ShowStanding();
 }
@@ -170,7 +170,7 @@ void InterCupScreen::PrepareCupMatch()
 // record back, and the match screen at matchday 0.
 void InterCupScreen::CloseInterCup()
 {
-    auto& match = *g_.Form2;
+    auto& match = MatchViewOf(g_);
     const int last = finalRow();
     // The final reached and not lost; a final not played counts as level.
     const TournamentState::Score finalScore = row(last).score.value_or(TournamentState::Score{});
@@ -183,7 +183,7 @@ void InterCupScreen::CloseInterCup()
     StartSeasonNews(g_);
 
     g_.career.nextMatch.ownSide = g_.career.profile.club;
-    match.Command1.show();
+    match.ShowNextWeek(true);
     g_.career.week.matchday = 0;
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
     match.ShowSeasonStart();
@@ -197,7 +197,7 @@ void InterCupScreen::CloseInterCup()
     // The screen starts afresh with the next cup, and so does the cup.
     kept() = TournamentState{};
     unload();
-    match.show();
+    g_.matchScreen().show();
 }
 
 }  // namespace quindaro

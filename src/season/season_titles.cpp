@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "training/skills.h"
@@ -70,7 +70,7 @@ void CupWinner(Game& g, std::string& winner)
 void ResetSeasonCounters(Game& g)
 {
     auto& store = *g.Form3;
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.career.nextMatch.matchday = 0;
     g.career.cups.cupRound = 0;
     g.career.cups.inCup = 1;

@@ -15,7 +15,7 @@
 #include "life/money.h"
 #include "life/news.h"
 #include "life/share_depot_screen.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "training/skills.h"
 #include "training/training_screen.h"
@@ -42,17 +42,17 @@ LineUpStatus LineupStatus(int rating)
 
 void PrepareMatchWeek(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     // A week is prepared once; pressing again only brings the match back.
     if (g.career.cycle.prepared) {
-        match.show();
+        g.matchScreen().show();
         return;
     }
     // No match before the season's first matchday, nor once its last is
     // reached (a career saved as its season ends): the next press goes on.
     const bool matchToPlay = g.career.week.matchday > 0 && g.career.week.matchday < calendar::LastMatchday(g.ver.lastTeamIndex);
-    match.start.setVisible(matchToPlay);
-    match.Command1.setVisible(!matchToPlay);
+    match.ShowKickOff(matchToPlay);
+    match.ShowNextWeek(!matchToPlay);
 
     const TrainingState& training = Training(g);
     if (g.career.life.health != Health::Injured) {
@@ -123,7 +123,7 @@ void PrepareMatchWeek(Game& g)
     }
 
     g.career.match.periodEnd = 45;
-    match.show();
+    g.matchScreen().show();
 }
 
 }  // namespace quindaro

@@ -12,7 +12,6 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "week/match_sentences.h"

@@ -13,7 +13,6 @@
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"

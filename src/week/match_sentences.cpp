@@ -10,7 +10,6 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 
 namespace quindaro {

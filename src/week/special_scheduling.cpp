@@ -12,7 +12,7 @@
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
 
@@ -82,7 +82,7 @@ void FlipVenue(Game& g)
 
 void ScheduleCupMatch(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     auto& league = g.career.league;
     g.career.week.kind = MatchKind::League;
     const CupRoundDraw* round = nullptr;
@@ -95,7 +95,7 @@ void ScheduleCupMatch(Game& g)
     g.career.week.kind = MatchKind::Cup;
     g.career.cycle.specialMatchThisWeek = 1;
     g.career.cups.cupRound = static_cast<std::int16_t>(g.career.cups.cupRound + 1);
-    match.start.show();
+    match.ShowKickOff(true);
     g.career.sheet.round = g.career.cups.cupRound;
     auto& next = g.career.nextMatch;
     next.kind = NextMatchKind::Cup;
@@ -116,7 +116,7 @@ void ScheduleCupMatch(Game& g)
 
 void ScheduleEuropeanMatch(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     auto& store = *g.Form3;
     if (g.career.cups.inEurope != 1) return;
     if (g.career.runs.european == EuropeanRun::NotQualified) return;
@@ -132,7 +132,7 @@ void ScheduleEuropeanMatch(Game& g)
         g.career.week.kind = MatchKind::EuropeanCup;
         g.career.cycle.specialMatchThisWeek = 1;
         g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
-        match.start.show();
+        match.ShowKickOff(true);
         g.career.sheet.round = g.career.cups.europeanRound;
         auto& next = g.career.nextMatch;
         const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
