@@ -25,7 +25,7 @@
 #include "life/tv_studio_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/names.h"
 #include "qt/layout_walk.h"
 #include "season/title_screen.h"
@@ -136,7 +136,7 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
         platform::Label *own, *other;
         const char* name;
     } boards[] = {
-        {&g.Form2.object(), &g.Form2->Label2[2], &g.Form2->Label2[3], "the match board"},
+        {&g.matchScreenObject(), &testing_support::MatchParts(g).Label2[2], &testing_support::MatchParts(g).Label2[3], "the match board"},
         {&g.HZ.object(), &g.HZ->hb[0], &g.HZ->hb[1], "the half-time card"},
     };
     for (const auto& b : boards) {

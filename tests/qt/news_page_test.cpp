@@ -15,7 +15,7 @@
 #include "career/season_words.h"
 #include "life/news.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"

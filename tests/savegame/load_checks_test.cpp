@@ -12,7 +12,7 @@
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"

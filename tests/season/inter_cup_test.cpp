@@ -11,7 +11,7 @@
 
 #include "career/season_screen.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
@@ -145,7 +145,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
 
 // The cup screen with its rows drawn, before match `number`.
 struct CupMatch : Cup {
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 
     explicit CupMatch(int number = 1)
     {
@@ -282,7 +282,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
     EXPECT_TRUE(m.isVisible());
-    EXPECT_EQ(t.g.stage().activeForm(), &m);
+    EXPECT_EQ(t.g.stage().activeForm(), &m.form);
     EXPECT_TRUE(t.cup.isVisible());
     EXPECT_EQ(t.cup.spnr.caption(), "5");
 }
@@ -357,7 +357,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week
-    EXPECT_EQ(g.stage().activeForm(), &m);
+    EXPECT_EQ(g.stage().activeForm(), &m.form);
     EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
 
     // the cup screen is gone; its next use starts from the design state

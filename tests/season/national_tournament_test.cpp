@@ -9,7 +9,7 @@
 #include "career/season_screen.h"
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
@@ -281,7 +281,7 @@ struct RunningTournament : SeasonEnd {
         lowestDraws();
         SetupNationalTournament(g);
     }
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 };
 
 TEST(TournamentMatch, LineupAndWeeksOut)
@@ -416,7 +416,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_FALSE(wm.isVisible());
         EXPECT_FALSE(t.g.erg.object().isVisible());
-        EXPECT_TRUE(t.inFront(t.m));
+        EXPECT_TRUE(t.inFront(t.m.form));
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include "career/league.h"
 #include "career/season_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
@@ -174,7 +174,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     SeasonEndRig t;
     auto& g = t.g;
     auto& store = *g.Form3;
-    auto& m = *g.Form2;
+    testing_support::MatchParts m{g};
     const int n = g.ver.lastTeamIndex;
     for (int k = 0; k <= n; ++k) {
         store.punkte.setList(k, std::to_string(10 + k));
@@ -217,7 +217,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    auto& m = *g.Form2;
+    testing_support::MatchParts m{g};
     g.career.week.matchday = 37;
     testing_support::SetOpponent(g, "Rival");
     g.career.nextMatch.opponent = "Rival";

@@ -7,7 +7,7 @@
 #include "life/news.h"
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 #include "support/match_sheet.h"

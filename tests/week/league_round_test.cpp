@@ -15,7 +15,7 @@
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
 #include "week/league_pairs.h"
@@ -103,7 +103,7 @@ TEST(LeagueRound, StrongClubsWinAsOftenAsWhenEachDrewAlone)
 struct Round {
     Career t{6, 0};
     quindaro::Game& g = t.g;
-    quindaro::MatchScreen& m = t.match();
+    testing_support::MatchParts m = t.match();
     quindaro::SeasonScreen& store = *g.Form3;
 
     Round()

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "life/news_page.h"
@@ -213,7 +213,7 @@ TEST(MatchReports, ARedCardsWeekTold)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
     testing_support::SetLineUp(g, "recién sancionado");
@@ -239,7 +239,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     PlaySecondLeagueWeek(t);
     const std::string own = m.Label2[2].caption();
     const std::string other = m.Label2[3].caption();

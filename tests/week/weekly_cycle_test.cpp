@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include <string>
@@ -59,7 +60,7 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
                  {"-", "Partido en casa"}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& m = t.match();
+        auto m = t.match();
         testing_support::SetVenue(t.g, c.venue);
         t.g.career.match.chances = 2;
         m.toran.setCaption("gol");
@@ -76,7 +77,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.playWeek();
     t.finishWeek();
     t.playWeek();
@@ -125,7 +126,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
 {
     Career t(1, 7);  // seventh in the last table, not in Europe
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.playWeek();
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
     t.g.career.cups.cupTiesWon = 2;
@@ -172,7 +173,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     auto& store = *g.Form3;
     t.playWeek();
     t.finishWeek();
