@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "support/match_sheet.h"
@@ -20,7 +20,7 @@ inline constexpr double kChance = 0.95;
 struct Match {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 
     Match()
     {

@@ -412,7 +412,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
 TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
 {
     Match t;
-    auto& m = t.m;
+    auto& m = *t.g.Form2;
     EXPECT_TRUE(m.buttonPanel.drawn());  // "Jugar"
     EXPECT_TRUE(m.statusPanel.drawn());
     EXPECT_TRUE(m.chancePanel.drawn());  // no chance yet

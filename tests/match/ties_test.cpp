@@ -102,7 +102,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
     EXPECT_FALSE(t.hz.tb.visible());
     EXPECT_FALSE(t.hz.Label3.visible());
-    EXPECT_TRUE(t.inFront(t.m));
+    EXPECT_TRUE(t.inFront(t.m.form));
 }
 
 // A decided extra time ends the tie on the match screen.
@@ -148,7 +148,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
         EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
         EXPECT_EQ(t.g.career.week.wentToPenalties, c.penalties);  // what the week's report reads
         EXPECT_EQ(t.inFront(t.hz), c.penalties);
-        EXPECT_EQ(t.inFront(t.m), !c.penalties);
+        EXPECT_EQ(t.inFront(t.m.form), !c.penalties);
         EXPECT_EQ(t.m.Command1.visible(), !c.penalties);
         EXPECT_EQ(t.m.tb.caption(), c.own);
         EXPECT_EQ(t.m.ta.caption(), c.opponent);

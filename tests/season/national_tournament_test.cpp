@@ -583,7 +583,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
         ASSERT_TRUE(t.inFront(wm)) << "before match " << n + 1;
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
         wm.Command1.click();
-        ASSERT_TRUE(t.inFront(m)) << "match " << n + 1;
+        ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
         EXPECT_EQ(m.aufg.caption(), "alineado");
         t.playLastMinute(results[n][0], results[n][1]);
         EXPECT_EQ(wm.tb[n].caption(), results[n][0]) << n;
