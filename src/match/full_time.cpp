@@ -38,7 +38,7 @@ void MatchScreen::FullTimeStep()
 void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 {
     if (hideMatchScreen) hide();
-    ShowBetweenPeriods(phase::kExtraTime);
+    ShowBetweenPeriods(MatchSheetState::Break::ExtraTime);
     g_.career.match.periodEnd = 30;
     Image8.setWidthTwips(barTwips);
     g_.career.match.nextMinute = 1;
@@ -108,7 +108,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
 void MatchScreen::BreakForSecondLeg()
 {
     g_.career.match.secondLegsDue = g_.career.match.secondLegsDue.value_or(0) - 1;
-    ShowBetweenPeriods(phase::kSecondLeg);
+    ShowBetweenPeriods(MatchSheetState::Break::SecondLeg);
     g_.career.match.periodEnd = 45;
     Image8.setWidthTwips(bar::kFreshMatch);
     g_.career.match.nextMinute = 1;
@@ -130,7 +130,8 @@ void MatchScreen::EuropeanFullTime()
         StartExtraTime(false, bar::kExtraTime);
         return;
     }
-    g_.HZ->Label5.setCaption(phase::kExtraTime);
+    g_.career.sheet.breakPhase = MatchSheetState::Break::ExtraTime;
+    g_.HZ->ShowPhase();
     g_.career.week.wentToPenalties = false;
     ShowEndOfMatch();
 }

@@ -69,7 +69,7 @@ void MatchScreen::HalfTimeStep()
     if (ScoreDifference() > 0 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
     }
-    ShowBetweenPeriods(phase::kHalfTime);
+    ShowBetweenPeriods(MatchSheetState::Break::HalfTime);
 }
 
 void MatchScreen::Minute70Step()
@@ -84,12 +84,12 @@ void MatchScreen::Minute70Step()
     }
     if (ScoreDifference() <= 0) {
         ComeOn(kComingOn);
-        ShowBetweenPeriods(phase::kFinalPhase);
+        ShowBetweenPeriods(MatchSheetState::Break::FinalPhase);
         return;
     }
     if (ScoreDifference() > 2 && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
-        ShowBetweenPeriods(phase::kFinalPhase);
+        ShowBetweenPeriods(MatchSheetState::Break::FinalPhase);
         return;
     }
     start_Click();

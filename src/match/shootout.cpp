@@ -21,7 +21,8 @@ void MatchScreen::PenaltyShootOutStep()
 {
     auto& hz = *g_.HZ;
     auto& random = g_.random();
-    hz.Label5.setCaption(phase::kShootOut);
+    g_.career.sheet.breakPhase = MatchSheetState::Break::ShootOut;
+    hz.ShowPhase();
     g_.career.week.wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);

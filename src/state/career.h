@@ -461,6 +461,12 @@ struct MatchSheetState {
     // line where it had none.
     RecordStrength ownStrength = RecordStrength::Of(0);
     RecordStrength opponentStrength = RecordStrength::Of(0);
+
+    // The break the screen between the periods heads and its button goes
+    // on from: half-time, the minute-70 check, extra time, the second leg
+    // at once, the penalty shoot-out.
+    enum class Break : std::uint8_t { HalfTime, FinalPhase, ExtraTime, SecondLeg, ShootOut };
+    Break breakPhase = Break::HalfTime;
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the

@@ -86,7 +86,8 @@ void ClampPopularity(Game& g) { ClampRatings(g.career.record); }
 void ResetWeekFlags(Game& g)
 {
     auto& match = MatchViewOf(g);
-    g.HZ->Label5.setCaption(phase::kHalfTime);
+    g.career.sheet.breakPhase = MatchSheetState::Break::HalfTime;
+    g.HZ->ShowPhase();
     g.career.week.wentToPenalties = false;
     if (g.career.cycle.weeksOut < 1) {
         Training(g).open = true;
