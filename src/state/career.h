@@ -467,6 +467,10 @@ struct MatchSheetState {
     // at once, the penalty shoot-out.
     enum class Break : std::uint8_t { HalfTime, FinalPhase, ExtraTime, SecondLeg, ShootOut };
     Break breakPhase = Break::HalfTime;
+    // The shoot-out's totals, the goals with the penalties, >= 0: drawn
+    // with the shoot-out, the final score once its button is pressed.
+    int shootOutOwn = 0;
+    int shootOutOpponent = 0;
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the
