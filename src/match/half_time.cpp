@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/half_time_texts.h"
 #include "match/match_screen.h"

@@ -3,7 +3,6 @@
 // the final score and ends the match.
 
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"

@@ -7,7 +7,6 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
-#include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/news.h"
 #include "match/match_view.h"

@@ -8,7 +8,6 @@
 #include "career/list_rows.h"
 #include "frame/message_box.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"

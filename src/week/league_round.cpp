@@ -12,7 +12,6 @@
 #include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "platform/text.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"

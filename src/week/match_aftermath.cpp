@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "match/match_view.h"
+#include "platform/text.h"
 #include "season/break_texts.h"
 #include "training/skills.h"
 #include "week/weekly_cycle.h"

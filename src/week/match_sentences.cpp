@@ -6,11 +6,11 @@
 
 #include "career/list_rows.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "platform/names.h"
+#include "platform/text.h"
 
 namespace quindaro {
 

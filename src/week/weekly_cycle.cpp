@@ -8,8 +8,6 @@
 #include "career/popularity.h"
 #include "career/season_calendar.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
-#include "game/stored_words.h"
 #include "life/news.h"
 #include "life/news_page.h"
 #include "life/weekly_events.h"
