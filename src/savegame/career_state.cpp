@@ -28,7 +28,6 @@
 #include "life/news.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "platform/variant.h"
@@ -262,7 +261,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
     auto& match = *g.Form2;
-    auto& depot = *g.depot;
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.ver.worldLeagues[k];
@@ -491,12 +489,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Jewels);
     b.amount(s.vakt, money.shares);
     b.rebuild(Rebuild::Money);
-    for (int i = 0; i < 4; ++i) {
-        auto& share = s.depot[static_cast<std::size_t>(i)];
-        b.text(share[0], depot.stuck[i]);
-        b.text(share[1], depot.tkurs[i]);
-        b.text(share[2], depot.mkurs[i]);
-        b.text(share[3], depot.lkurs[i]);
+    auto& depot = c.depot;
+    for (std::size_t i = 0; i < depot.held.size(); ++i) {
+        auto& share = s.depot[i];
+        b.number(share[0], depot.held[i]);
+        b.number(share[1], depot.price[i]);
+        b.number(share[2], depot.highest[i]);
+        b.number(share[3], depot.lowest[i]);
     }
     b.mixed(s.uefavar, g.career.match.secondLegsDue);
     b.flag(s.paidActionsEnabled, life.paidActionsOpen);
@@ -512,8 +511,10 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
     s.schmuck = life.jewels;
     s.uhr = life.watch;
     s.vakt = "0";
-    static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
-    for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
+    for (std::size_t i = 0; i < s.depot.size(); ++i) {
+        const std::string price = platform::numText(ShareDepotState::kStartPrices[i]);
+        s.depot[i] = {"0", price, price, price};
+    }
     s.uefavar = g.career.match.secondLegsDue;
     return s;
 }
@@ -542,6 +543,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     g.career.record = CareerRecordState{};
     g.career.life = PrivateLifeState{};
     g.career.score = CareerScoreState{};
+    g.career.depot = ShareDepotState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

@@ -536,11 +536,31 @@ struct PrivateLifeCopyState {
     std::optional<int> age;
 };
 
+// The share depot: the four shares' prices, what the player holds of
+// each, and the bank and the shares' value as the trades leave them while
+// the depot is open.
+struct ShareDepotState {
+    static constexpr int kShares = 4;  // Varelt, IV Inmuebles, DDM, MMW
+    static constexpr std::array<int, kShares> kStartPrices{14, 40, 70, 120};  // a new career's
+    // By share: the shares held, 0..2 500 000 (stuck), and the price this
+    // week, the highest and the lowest it has had, whole euros, 1 and more
+    // in play (tkurs, mkurs, lkurs).
+    std::array<int, kShares> held{};
+    std::array<int, kShares> price = kStartPrices;
+    std::array<int, kShares> highest = kStartPrices;
+    std::array<int, kShares> lowest = kStartPrices;
+    // The bank and the shares' value in euros while the depot is open (lq,
+    // vermogen): opening takes them from the money, each trade moves money
+    // between them, closing books them back (life/money.h).
+    double cash = 0;
+    double value = 0;
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs by strength and in season order, its table and the
 // international pools (season screen lists), the match screen's
-// competition, matchday, sides and strengths, the shares held and the
-// career score page but its clubs.
+// competition, matchday, sides and strengths, and the career score page
+// but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -563,6 +583,7 @@ struct Career {
     NewsState news;
     PressState press;
     PrivateLifeCopyState lifeCopy;
+    ShareDepotState depot;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -144,6 +144,7 @@ void MainWindow::Label9_Click()
     g_.career.league.winterBreak = true;
     g_.career.titles = SeasonTitlesState{};
     g_.career.press = PressState{};
+    g_.career.depot = ShareDepotState{};
     g_.career.news = NewsBeforeTheSetUp();
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {

@@ -15,7 +15,6 @@
 #include "life/news.h"
 #include "game/game.h"
 #include "life/private_life.h"
-#include "life/share_depot_screen.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
@@ -149,7 +148,7 @@ inline void MakeRich(quindaro::Game& g)
     state.jewels = 1;
     for (std::size_t i : {1, 4, 6, 9}) state.shopOpen[i - 1] = false;
     testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
-    g.depot->stuck[0].setCaption("10");
+    g.career.depot.held[0] = 10;
     g.career.life.health = quindaro::Health::Injured;
     g.career.life.weeksOut = 3;
     g.career.cycle.weeksOut = 3;

@@ -11,7 +11,6 @@
 
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
@@ -377,17 +376,12 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
-    auto& depot = *g.depot;
     struct Row {
         platform::Label& label;
         const char* caption;
         int line;
         const char* written;
     } rows[] = {
-        {depot.lkurs[3], "-3", 928 + 221, "1"},
-        {depot.stuck[0], "2.5", 928 + 206, "2"},
-        {depot.tkurs[1], "0", 928 + 211, "1"},
-        {depot.mkurs[2], "250000", 928 + 216, "100000"},
         {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
@@ -409,14 +403,21 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
-    // The week's training points below any a week gives.
+    // The week's training points below any a week gives; the depot's
+    // prices below the lowest and above the highest, a holding past the
+    // most a save keeps.
+    auto& depot = g.career.depot;
     const struct {
         int& points;
         int value;
         int line;
         const char* written;
     } counts[] = {{quindaro::Training(g).weekPoints, -5, 928 + 126, "0"},
-                  {quindaro::Training(g).freePoints, -40000, 928 + 140, "-32768"}};
+                  {quindaro::Training(g).freePoints, -40000, 928 + 140, "-32768"},
+                  {depot.lowest[3], -3, 928 + 221, "1"},
+                  {depot.held[0], 2500001, 928 + 206, "2500000"},
+                  {depot.price[1], 0, 928 + 211, "1"},
+                  {depot.highest[2], 250000, 928 + 216, "100000"}};
     for (const auto& n : counts) n.points = n.value;
     g.career.record.coach = 40000;
     g.career.profile.age = 40000;

@@ -227,6 +227,10 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
             national.opponent = "Vecino";
             national.coachAnswer = "El seleccionador te apoya.";
             national.contactsOpen[1] = false;
+            // and what the share depot held
+            g.career.depot.held[2] = 40;
+            g.career.depot.price[2] = 90;
+            g.career.depot.lowest[2] = 60;
         }
         way.before(g);
         way.press(g);
@@ -251,5 +255,9 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_FALSE(national.opponent.has_value());
         EXPECT_EQ(national.coachAnswer, "");
         EXPECT_TRUE(national.contactsOpen[1]);
+        const quindaro::ShareDepotState fresh;
+        EXPECT_EQ(g.career.depot.held, fresh.held);
+        EXPECT_EQ(g.career.depot.price, fresh.price);
+        EXPECT_EQ(g.career.depot.lowest, fresh.lowest);
     }
 }
