@@ -16,7 +16,6 @@
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
-#include "training/career_score_screen.h"
 
 namespace quindaro {
 

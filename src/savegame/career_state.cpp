@@ -42,7 +42,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, News, Press, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
+enum class Rebuild { TablePositions, Flags, News, Press, Score, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -201,6 +201,7 @@ void Store::rebuild(Rebuild step)
     }
     case Rebuild::News: ShowNews(g); break;
     case Rebuild::Press: g.Form7->ShowPress(); break;
+    case Rebuild::Score: g.Form6->ShowScore(); break;
     case Rebuild::Training:
         // The spin buttons stand as the same clicks in play leave them.
         ShowTraining(g, SpinRange::Counted);
@@ -257,7 +258,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& store = *g.Form3;
     auto& nationalTeam = g.career.nationalTeam;
     auto& news = News(g);  // a fresh page starts a career's news
-    auto& score = *g.Form6;
+    auto& score = g.career.score;
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
     auto& match = *g.Form2;
@@ -323,20 +324,19 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.pressResult, press.report, Stored::PressReport);
     b.rebuild(Rebuild::Press);
 
-    b.text(s.score, score.score);
-    b.text(s.scfr, score.scfr);
-    b.text(s.scki, score.scki);
-    b.text(s.scve, score.scve);
-    for (int i = 0; i < 4; ++i) b.text(s.scbu[static_cast<std::size_t>(i)], score.scbu[i]);
-    platform::ControlArray<platform::Label>* trophies[] = {&score.wm,   &score.euro, &score.champ, &score.uefa,
-                                                          &score.meis, &score.pok,  &score.konig, &score.fuja};
-    for (int i = 0; i < 2; ++i) {
-        for (std::size_t t = 0; t < 8; ++t) b.text(s.trophies[static_cast<std::size_t>(i)][t], (*trophies[t])[i]);
-    }
-    b.text(s.verdict, score.Label1[20]);
-    b.enabled(s.bestOfEnabled, score.Command1);
-    b.decimal(s.ascore, score.ascore);
-    b.decimal(s.nscore, score.nscore);
+    b.amount(s.score, score.total);
+    b.amount(s.scfr, score.wife);
+    b.amount(s.scki, score.children);
+    b.amount(s.scve, score.fortune);
+    for (std::size_t i = 0; i < score.goals.size(); ++i) b.amount(s.scbu[i], score.goals[i]);
+    // The titles' points, then their counts, each by Trophy.
+    for (std::size_t t = 0; t < kTrophyCount; ++t) b.amount(s.trophies[0][t], score.trophyPoints[t]);
+    for (std::size_t t = 0; t < kTrophyCount; ++t) b.amount(s.trophies[1][t], score.trophyCount[t]);
+    b.text(s.verdict, score.verdict);
+    b.flag(s.bestOfEnabled, score.bestOfOpen);
+    b.decimal(s.ascore, score.enteredScore);
+    b.decimal(s.nscore, score.weekScore);
+    b.rebuild(Rebuild::Score);
 
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -477,7 +477,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.mixed(s.fitge, life.coachCharge);
     b.flag(s.shopEnabled[0], life.casinoOpen);
     for (std::size_t i = 1; i < 9; ++i) b.flag(s.shopEnabled[i], life.shopOpen[i - 1]);
-    b.text(s.staver, c.score.clubs);
+    b.text(s.staver, score.clubs);
     b.rebuild(Rebuild::FortunePoints);
     b.rebuild(Rebuild::Possessions);
 

@@ -21,7 +21,6 @@
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 
 namespace savegame_test {
@@ -141,7 +140,7 @@ inline void MakeRich(quindaro::Game& g)
     state.mood = 3;  // «contenta»
     state.satisfaction = 3;
     state.children = 2;
-    g.Form6->scki.setCaption("120");
+    g.career.score.children = 120;
     state.home = 2;
     state.car = 1;
     state.plane = 1;
@@ -162,8 +161,8 @@ inline void MakeRich(quindaro::Game& g)
     g.career.cycle.nationalStanding = 412;
     g.career.match.clubStrength = 61;
     g.career.week.matchday = 5;
-    g.Form6->nscore = 345;
-    g.Form6->ascore = 120.5;
+    g.career.score.weekScore = 345;
+    g.career.score.enteredScore = 120.5;
     quindaro::Training(g).gain = 4;
     g.career.press.open[2] = false;
     g.career.runs.championsPoints = 7;

@@ -22,7 +22,6 @@
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
-#include "training/career_score_screen.h"
 #include "training/training_screen.h"
 
 namespace {
@@ -382,15 +381,15 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         int line;
         const char* written;
     } rows[] = {
-        {g.Form6->scve, "1e+20", 670 + 42, "100000000"},
         {g.Form2->Label2[6], "", 928 + 147, ""},
     };
-    // What the career holds, beyond its lines' range: children, yellow cards,
+    // What the career holds, beyond its lines' range: the fortune's score, children, yellow cards,
     // shares, fortune, bank, the shot power, the coach's rating, the age and its private life copy.
     const struct {
         int line;
         const char* written;
-    } held[] = {{928 + 175, "0"},
+    } held[] = {{670 + 42, "100000000"},
+                {928 + 175, "0"},
                 {928 + 177, "0"},
                 {928 + 205, "1000000000000"},
                 {928 + 172, "1000000000000"},
@@ -401,6 +400,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                 {928 + 174, "17"},
                 {670 + 17, "32767"}};
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
+    g.career.score.fortune = 1e20;  // the fortune's part of the score
     testing_support::PlantSkill(g, 0, 1e30);
     for (const auto& r : rows) r.label.setCaption(r.caption);
     // The week's training points below any a week gives; the depot's
