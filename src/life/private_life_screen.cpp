@@ -12,10 +12,10 @@
 #include "life/health_countdown.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life.h"
+#include "life/share_depot.h"
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
-#include "training/career_score_screen.h"
 
 namespace quindaro {
 
@@ -277,9 +277,9 @@ void PrivateLifeScreen::Command1_Click(int index)
 
 void PrivateLifeScreen::Command2_Click()
 {
+    OpenDepot(g_);
     auto& depot = *g_.depot;
-    depot.vermogen.setCaption(platform::numText(g_.career.money.shares));
-    depot.lq.setCaption(platform::numText(g_.career.money.bank));
+    depot.ShowDepot();
     depot.show();
 }
 

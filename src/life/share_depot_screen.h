@@ -1,6 +1,7 @@
 #pragma once
 // The share depot: four shares whose prices move once a week; the player
 // buys and sells them with the bank money the private-life screen hands in.
+// It shows Career::depot; its rules are life/share_depot.h.
 
 #include "platform/form.h"
 
@@ -18,8 +19,8 @@ public:
     platform::ControlArray<platform::CommandButton> Command1;  // "Comprar"
     platform::ControlArray<platform::CommandButton> Command2;  // "Vender"
     platform::CommandButton Command3;                          // "Volver"
-    platform::Label lq;        // working copy of the bank balance
-    platform::Label vermogen;  // working copy of the shares' value
+    platform::Label lq;        // the bank balance as the trades leave it
+    platform::Label vermogen;  // the shares' value as the trades leave it
     platform::Label nTb;       // "Dinero en el banco:"
     platform::ControlArray<platform::Label> Label1;  // names, sectors, captions
     platform::ControlArray<platform::Image> Image2;  // a small picture per share
@@ -28,8 +29,12 @@ public:
     void Command2_Click(int index);  // sell
     void Command3_Click();           // back to the private-life screen
 
+    // The holdings, the prices and the two figures from the state.
+    void ShowDepot();
+
 protected:
     void design() override;
+    void Form_Load() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
@@ -38,9 +43,5 @@ private:
     bool ReadAmount(int index, double& shares);
     Game& g_;
 };
-
-// The weekly price step of the four shares; sets the value of the shares
-// held on the private-life screen.
-void UpdateSharePrices(Game& g);
 
 }  // namespace quindaro

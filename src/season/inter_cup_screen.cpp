@@ -17,9 +17,7 @@
 
 namespace quindaro {
 
-using platform::floorInt;
 using platform::numText;
-using platform::val;
 
 namespace {
 
@@ -30,12 +28,12 @@ struct GroupRowMarks {
 };
 constexpr GroupRowMarks kGroupRowMarks[3] = {{0, 9}, {1, 6}, {2, 3}};
 
-// The training before a cup match costs fitness and total alike.
-void ChargeTraining(Game& g, platform::Label& copy, Skill skill, int cost)
+// The training before a cup match costs the skill as it stands, fitness
+// and total alike; the screen shows what is left.
+void ChargeTraining(Game& g, platform::Label& shown, Skill skill, int cost)
 {
-    const long long left = floorInt(val(copy.caption())) - cost;
-    copy.setCaption(numText(left));
-    SetSkill(g, skill, left);
+    AddToSkill(g, skill, -cost);
+    shown.setCaption(numText(SkillOf(g, skill)));
 }
 
 // The club's European place after a won final, by its league's country.
@@ -150,8 +148,9 @@ void InterCupScreen::PrepareCupMatch()
     match.ShowKickOff(true);
     g_.career.match.periodEnd = 45;
 
-    // Training before the match, for a player of the national squad.
-    if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
+    // Training before the match, for a player of the national squad from
+    // fitness 10 up.
+    if (g_.career.nationalTeam.squadLevel >= 2 && SkillOf(g_, Skill::Fitness) >= 10) {
         const int cost = eins[0].value() ? 5 : 2;
         ChargeTraining(g_, fit, Skill::Fitness, cost);
         ChargeTraining(g_, tot, Skill::Total, cost);

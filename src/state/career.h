@@ -397,10 +397,44 @@ struct TournamentState {
     std::string headline{}, playerLine{};
 };
 
-// The career score page: so far the clubs of the career.
+// The titles the score page counts, in its saved order.
+enum class Trophy : std::uint8_t { WorldCup, EuroCup, ChampionsLeague, UefaCup, League, Cup, TopScorer, PlayerOfTheYear };
+inline constexpr int kTrophyCount = 8;
+
+// The career score page: the score, its parts and verdict, the best-of
+// entry and the clubs of the career.
 struct CareerScoreState {
     std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
+    // The score's parts in points, whole in play (scfr, scki, scve, scbu):
+    // the wife's, 60 a child, the fortune over 10 000, and the goals by
+    // CompetitionColumn (1 a league goal, 1 a cup goal, 3 in the club
+    // cups, 5 for the nation).
+    double wife = 0;
+    double children = 0;
+    double fortune = 0;
+    std::array<double, 4> goals{};
+    // By Trophy: the points the titles bring and how many were won (wm,
+    // euro, champ, uefa, meis, pok, konig, fuja; element 0 and 1).
+    std::array<double, kTrophyCount> trophyPoints{}, trophyCount{};
+    // The score, whole points: the parts summed in 32 bits when the page
+    // comes up; the best-of entry takes its whole part.
+    double total = 0;
+    // The verdict on the score as last judged; saved games keep its word.
+    std::string verdict = "Friegaplatos";
+    bool bestOfOpen = true;   // the career may enter the best-of table now
+    double weekScore = 0;     // the score as the week's close sums it (nscore)
+    double enteredScore = 0;  // the score at the last best-of entry (ascore)
 };
+
+// What the score page kept in its captions: a new career starts from it
+// afresh; the two best-of figures stay as they were.
+inline void ForgetCareerScorePage(CareerScoreState& s)
+{
+    CareerScoreState fresh;
+    fresh.weekScore = s.weekScore;
+    fresh.enteredScore = s.enteredScore;
+    s = fresh;
+}
 
 // The player's part in the week's match, as «Tu situación» on the match
 // screen shows it; saved games keep its word (Form2.aufg).
@@ -551,10 +585,29 @@ struct PrivateLifeCopyState {
     std::optional<int> age;
 };
 
+// The share depot: the four shares' prices, what the player holds of
+// each, and the bank and the shares' value as the trades leave them while
+// the depot is open.
+struct ShareDepotState {
+    static constexpr int kShares = 4;  // Varelt, IV Inmuebles, DDM, MMW
+    static constexpr std::array<int, kShares> kStartPrices{14, 40, 70, 120};  // a new career's
+    // By share: the shares held, 0..2 500 000 (stuck), and the price this
+    // week, the highest and the lowest it has had, whole euros, 1 and more
+    // in play (tkurs, mkurs, lkurs).
+    std::array<int, kShares> held{};
+    std::array<int, kShares> price = kStartPrices;
+    std::array<int, kShares> highest = kStartPrices;
+    std::array<int, kShares> lowest = kStartPrices;
+    // The bank and the shares' value in euros while the depot is open (lq,
+    // vermogen): opening takes them from the money, each trade moves money
+    // between them, closing books them back (life/money.h).
+    double cash = 0;
+    double value = 0;
+};
+
 // The whole career. Still kept by their screens, not yet here: the
 // league's clubs by strength and in season order, its table and the
-// international pools (season screen lists), the shares held and the
-// career score page but its clubs.
+// international pools (season screen lists).
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -577,6 +630,7 @@ struct Career {
     NewsState news;
     PressState press;
     PrivateLifeCopyState lifeCopy;
+    ShareDepotState depot;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

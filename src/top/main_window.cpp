@@ -140,10 +140,11 @@ void MainWindow::Label9_Click()
     g_.career.life = PrivateLifeState{};
     ForgetNationalTeamScreen(g_.career.nationalTeam);
     g_.career.nationalTournament = TournamentState{};
-    g_.career.score = CareerScoreState{};
+    ForgetCareerScorePage(g_.career.score);
     g_.career.league.winterBreak = true;
     g_.career.titles = SeasonTitlesState{};
     g_.career.press = PressState{};
+    g_.career.depot = ShareDepotState{};
     g_.career.news = NewsBeforeTheSetUp();
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {

@@ -13,7 +13,6 @@
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
-#include "training/career_score_screen.h"
 
 using testing_support::GameRig;
 
@@ -42,7 +41,7 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     EXPECT_EQ(life.vakt.caption(), "0");
     EXPECT_EQ(life.Check1.value(), 0);
     EXPECT_EQ(life.Check2.value(), 0);
-    EXPECT_EQ(g.Form6->scve.caption(), "0");
+    EXPECT_EQ(g.career.score.fortune, 0);
     for (int i = 0; i <= 10; ++i) EXPECT_TRUE(life.Command1[i].enabled()) << i;
     EXPECT_FALSE(life.Label1.exists(21));
     EXPECT_FALSE(life.Label1.exists(22));
@@ -115,17 +114,18 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
     const struct {
         const char* fortune;
         int written;  // the element written after the fortune
-        const char* points;
-    } cases[] = {{"750", 8, "0"}, {"15000", 6, "2"}, {"25000", 12, "2"}, {"-15000", 8, "-2"},
-                 {"35000", 7, "4"}, {"kaputt", 8, "0"}};
+        int points;
+    } cases[] = {{"750", 8, 0}, {"15000", 6, 2}, {"25000", 12, 2}, {"-15000", 8, -2},
+                 {"35000", 7, 4}, {"kaputt", 8, 0}};
     for (const auto& c : cases) {
         GameRig rig;
         auto& g = rig.g();
         testing_support::PlantMoney(g, {.fortune = platform::val(c.fortune)});
-        g.Form6->scve.setCaption("x");
+        g.career.score.fortune = 99;  // none the fortune gives
+        g.career.score.verdict = "";
         g.Form5->Label1[c.written].setCaption("1");
-        EXPECT_EQ(g.Form6->scve.caption(), c.points) << c.fortune;
-        EXPECT_EQ(g.Form6->Label1[20].caption(), "Friegaplatos") << c.fortune;
+        EXPECT_EQ(g.career.score.fortune, c.points) << c.fortune;
+        EXPECT_EQ(g.career.score.verdict, "Friegaplatos") << c.fortune;
     }
 }
 

@@ -123,7 +123,7 @@ TEST(TypedAmounts, DepotSell)
         if (std::string(r.depot.title) == "Saldo insuficiente") continue;  // money refusals are the buyer's
         GameRig rig;
         auto& g = rig.g();
-        g.depot->stuck[1].setCaption("30");
+        g.career.depot.held[1] = 30;
         testing_support::PlantMoney(g, {.shares = 1200});
         g.Form5->show();
         g.Form5->Command2.click();

@@ -230,6 +230,9 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
     }
 }
 
+// The charge comes off the skills as they stand, not off the figures the
+// screen showed at the cup's start: what a goal or a match changed since
+// counts.
 TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 {
     const struct {
@@ -249,19 +252,19 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kader) + (c.full ? " Si " : " No ") + c.fitness);
         CupMatch t;
-        t.cup.fit.setCaption(c.fitness);
-        t.cup.tot.setCaption("300");
-        testing_support::PlantSkill(t.g, 5, 77);
-        testing_support::PlantSkill(t.g, 6, 333);
+        t.cup.fit.setCaption("77");  // the figures of the cup's start
+        t.cup.tot.setCaption("333");
+        testing_support::PlantSkill(t.g, 5, c.fitness);
+        testing_support::PlantSkill(t.g, 6, 300);
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.ein[1].setValue(true);
         EXPECT_EQ(t.cup.eins[0].value(), c.full);
         t.next();
-        EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
-        EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
         const bool charged = std::string(c.totAfter) != "300";
-        EXPECT_EQ(testing_support::SkillText(t.g, 5), charged ? c.fitAfter : "77");
-        EXPECT_EQ(testing_support::SkillText(t.g, 6), charged ? c.totAfter : "333");
+        EXPECT_EQ(t.cup.fit.caption(), charged ? c.fitAfter : "77");
+        EXPECT_EQ(t.cup.tot.caption(), charged ? c.totAfter : "333");
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitAfter);
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totAfter);
     }
 }
 

@@ -21,7 +21,6 @@
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::HealthWord;
@@ -473,12 +472,14 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         t.finish(c.tournament, c.winner);
         t.wm.Command1.click();
-        auto& score = *t.g.Form6;
+        const auto& score = t.g.career.score;
+        constexpr auto kEuro = static_cast<std::size_t>(quindaro::Trophy::EuroCup);
+        constexpr auto kWorld = static_cast<std::size_t>(quindaro::Trophy::WorldCup);
         const std::string at = std::string(c.tournament) + " won by " + c.winner;
-        EXPECT_EQ(score.euro[1].caption(), c.euro) << at;
-        EXPECT_EQ(score.euro[0].caption(), c.euroPoints) << at;
-        EXPECT_EQ(score.wm[1].caption(), c.world) << at;
-        EXPECT_EQ(score.wm[0].caption(), c.worldPoints) << at;
+        EXPECT_EQ(platform::numText(score.trophyCount[kEuro]), c.euro) << at;
+        EXPECT_EQ(platform::numText(score.trophyPoints[kEuro]), c.euroPoints) << at;
+        EXPECT_EQ(platform::numText(score.trophyCount[kWorld]), c.world) << at;
+        EXPECT_EQ(platform::numText(score.trophyPoints[kWorld]), c.worldPoints) << at;
         // The title screen names the winner either way.
         EXPECT_EQ(t.g.titel->welt.caption(), c.winner) << at;
         EXPECT_EQ(t.g.titel->weltu.caption(), c.tournament) << at;
@@ -599,8 +600,8 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_TRUE(t.inFront(g.titel.object()));
     EXPECT_EQ(g.titel->welt.caption(), "Patria");
     EXPECT_EQ(g.titel->weltu.caption(), "Eurocopa");
-    EXPECT_EQ(g.Form6->euro[1].caption(), "1");
-    EXPECT_EQ(g.Form6->euro[0].caption(), "40");
+    EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
+    EXPECT_EQ(g.career.score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");
