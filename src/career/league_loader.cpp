@@ -120,23 +120,19 @@ void LoadDefaultLeague(Game& g)
 
 void FillInternationalPools(Game& g, const LeagueFileData& data)
 {
-    auto& store = *g.Form3;
+    auto& p = g.career.pools;
     // pairs 45..277: European clubs, national teams of the world, of Europe
     // and of America, the two club pools of the international club cup
     struct Pool {
-        platform::ListBox& names;
-        platform::ListBox& strengths;
-        std::size_t count;
-    } pools[] = {{store.int_, store.intst, 30}, {store.na, store.nast, 54}, {store.nae, store.naest, 34},
-                 {store.naa, store.naast, 35},  {store.ui, store.uist, 40},  {store.acu, store.acust, 40}};
-    std::size_t pair = static_cast<std::size_t>(kCupFieldClubs);
+        ClubRows& rows;
+        std::ptrdiff_t count;
+    } pools[] = {{p.europeanClubs, 30},   {p.worldNations, 54},  {p.europeanNations, 34},
+                 {p.americanNations, 35}, {p.interCupClubs, 40}, {p.americanCupClubs, 40}};
+    auto pair = static_cast<std::ptrdiff_t>(kCupFieldClubs);
     for (Pool& pool : pools) {
-        pool.names.clear();
-        pool.strengths.clear();
-        for (std::size_t i = 0; i < pool.count; ++i, ++pair) {
-            pool.names.addItem(data.names[pair]);
-            pool.strengths.addItem(data.strengths[pair]);
-        }
+        pool.rows.names.assign(data.names.begin() + pair, data.names.begin() + pair + pool.count);
+        pool.rows.strengths.assign(data.strengths.begin() + pair, data.strengths.begin() + pair + pool.count);
+        pair += pool.count;
     }
 }
 

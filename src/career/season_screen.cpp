@@ -46,10 +46,7 @@ void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
 SeasonScreen::SeasonScreen(Game& g)
     : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),
       List4(*this, "List4"), punkte(*this, "punkte"), List5(*this, "List5"), tabver(*this, "tabver"),
-      punkteso(*this, "punkteso"), int_(*this, "int"),
-      intst(*this, "intst"), na(*this, "na"), nast(*this, "nast"), nae(*this, "nae"), naest(*this, "naest"),
-      naa(*this, "naa"), naast(*this, "naast"), ui(*this, "ui"), uist(*this, "uist"), acu(*this, "acu"),
-      acust(*this, "acust"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}),
+      punkteso(*this, "punkteso"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}),
       wetpo(*this, "wetpo"), wetin(*this, "wetin"), chpu(*this, "chpu"), chpul(*this, "chpul"),
       pogegner(*this, "pogegner", 7), intgegner(*this, "intgegner", 7), Label2(*this, "Label2"),
       Label3(*this, "Label3"), Picture1(*this, "Picture1"), Picture2(*this, "Picture2"),
@@ -152,10 +149,7 @@ void SeasonScreen::design()
     Command1.setFont(Font{"Arial", 9.75, true});
 
     // the rest of the store is data only
-    for (platform::ListBox* hidden : {&List3, &List4, &punkte, &int_, &intst, &na, &nast, &nae,
-                                      &naest, &naa, &naast, &ui, &uist, &acu, &acust}) {
-        hidden->hide();
-    }
+    for (platform::ListBox* hidden : {&List3, &List4, &punkte}) hidden->hide();
 }
 
 void SeasonScreen::Form_Activate()

@@ -19,8 +19,6 @@ public:
     platform::ListBox List3, List4, punkte;
     // Table order: positions, clubs and points.
     platform::ListBox List5, tabver, punkteso;
-    // International pools, names and strengths ("int" is the game's name).
-    platform::ListBox int_, intst, na, nast, nae, naest, naa, naast, ui, uist, acu, acust;
 
     // The next match's captions and fixed headings (there is no 12).
     platform::ControlArray<platform::Label> Label1;

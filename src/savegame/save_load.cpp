@@ -61,6 +61,8 @@ void DiscardCareerScreens(Game& g)
     g.career.league.winterBreak = true;  // as the fresh break screen stands
     // Nor the season's titles: the title screen starts without them.
     g.career.titles = SeasonTitlesState{};
+    // The pools are filled afresh from the default league's file.
+    g.career.pools = InternationalPoolsState{};
 }
 
 // Each screen the load writes into runs its own initialisation now, so

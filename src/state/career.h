@@ -536,11 +536,30 @@ struct PrivateLifeCopyState {
     std::optional<int> age;
 };
 
+// Clubs or nations row by row, each beside its strength: the names as the
+// league file writes them, the strengths as text, whole numbers in play
+// (readers convert).
+struct ClubRows {
+    std::vector<std::string> names, strengths;
+};
+
+// The pools the European cups, the national team's matches and the summer
+// tournaments draw from: pairs 45 to 277 of the default league's file, in
+// its order. The set-up and every load fill them afresh; saved games do
+// not hold them.
+struct InternationalPoolsState {
+    ClubRows europeanClubs;    // 30 clubs: the European cups' rivals and winners (int)
+    ClubRows worldNations;     // 54 nations: friendlies and the World Cup (na)
+    ClubRows europeanNations;  // 34: a European nation's qualifiers and championship (nae)
+    ClubRows americanNations;  // 35: an American nation's qualifiers and Copa América (naa)
+    ClubRows interCupClubs;    // 40 clubs: the international club cup (ui)
+    ClubRows americanCupClubs; // 40: the club cup of a league of the Americas (acu)
+};
+
 // The whole career. Still kept by their screens, not yet here: the
-// league's clubs by strength and in season order, its table and the
-// international pools (season screen lists), the match screen's
-// competition, matchday, sides and strengths, the shares held and the
-// career score page but its clubs.
+// league's clubs by strength and in season order and its table (season
+// screen lists), the match screen's competition, matchday, sides and
+// strengths, the shares held and the career score page but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -563,6 +582,7 @@ struct Career {
     NewsState news;
     PressState press;
     PrivateLifeCopyState lifeCopy;
+    InternationalPoolsState pools;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -89,7 +89,7 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     LeagueRig r;
     auto& g = r.g();
     auto& s = *g.Form3;
-    const auto pools = s.int_.items();
+    const auto pools = g.career.pools.europeanClubs.names;
     quindaro::LoadLeague(g, "Alemania");
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
     EXPECT_EQ(s.List3.list(0), file.names[17]);
@@ -98,7 +98,7 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     EXPECT_EQ(g.career.league.cupClubs.at(44), file.names[44]);
     EXPECT_EQ(g.Formstart->Combo1.listIndex(), -1);
     // the pools and the next-match record are not the loader's
-    EXPECT_EQ(s.int_.items(), pools);
+    EXPECT_EQ(g.career.pools.europeanClubs.names, pools);
     EXPECT_EQ(s.Label1[4].caption(), "-");
 }
 
@@ -309,17 +309,18 @@ TEST(LeagueData, DefaultLeagueAndPools)
     EXPECT_EQ(s.punkte.listCount(), 18);  // the design entries are the points
     EXPECT_EQ(s.List5.listCount(), 0);
     EXPECT_EQ(static_cast<int>(g.career.record.rankedNames.size()), 12);
-    const std::tuple<platform::ListBox*, platform::ListBox*, int, int> pools[] = {
-        {&s.int_, &s.intst, 45, 30}, {&s.na, &s.nast, 75, 54}, {&s.nae, &s.naest, 129, 34},
-        {&s.naa, &s.naast, 163, 35}, {&s.ui, &s.uist, 198, 40}, {&s.acu, &s.acust, 238, 40}};
-    for (const auto& [names, strengths, first, count] : pools) {
-        ASSERT_EQ(names->listCount(), count) << names->name();
-        ASSERT_EQ(strengths->listCount(), count) << names->name();
-        EXPECT_EQ(names->list(0), file.names[std::size_t(first)]) << names->name();
-        EXPECT_EQ(strengths->list(count - 1), file.strengths[std::size_t(first + count - 1)]) << names->name();
+    const auto& p = g.career.pools;
+    const std::tuple<const quindaro::ClubRows*, const char*, int, int> pools[] = {
+        {&p.europeanClubs, "int", 45, 30},   {&p.worldNations, "na", 75, 54},   {&p.europeanNations, "nae", 129, 34},
+        {&p.americanNations, "naa", 163, 35}, {&p.interCupClubs, "ui", 198, 40}, {&p.americanCupClubs, "acu", 238, 40}};
+    for (const auto& [pool, name, first, count] : pools) {
+        ASSERT_EQ(static_cast<int>(pool->names.size()), count) << name;
+        ASSERT_EQ(static_cast<int>(pool->strengths.size()), count) << name;
+        EXPECT_EQ(pool->names.at(0), file.names[std::size_t(first)]) << name;
+        EXPECT_EQ(pool->strengths.at(std::size_t(count - 1)), file.strengths[std::size_t(first + count - 1)]) << name;
     }
     // a later league flag leaves the pools as they are
     quindaro::LoadLeague(g, "USA");
-    EXPECT_EQ(s.acu.listCount(), 40);
-    EXPECT_EQ(s.acu.list(39), file.names[277]);
+    EXPECT_EQ(p.americanCupClubs.names.size(), 40u);
+    EXPECT_EQ(p.americanCupClubs.names.at(39), file.names[277]);
 }

@@ -94,13 +94,13 @@ TEST(ReloadLeague, LeavesPoolsAndNextMatchAlone)
     LeagueRig r;
     auto& g = r.g();
     secondSeasonIn(g, "Alemania");
-    auto& s = *g.Form3;
-    s.int_.addItem("Europa FC");
-    const auto pools = s.int_.items();
+    auto& europe = g.career.pools.europeanClubs.names;
+    europe.push_back("Europa FC");
+    const auto pools = europe;
     g.career.nextMatch.ownSide = "Nuevo Club";
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(61);
     quindaro::ReloadLeague(g, "USA");
-    EXPECT_EQ(s.int_.items(), pools);
+    EXPECT_EQ(europe, pools);
     EXPECT_EQ(g.career.nextMatch.ownSide, "Nuevo Club");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 61);
 }

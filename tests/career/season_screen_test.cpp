@@ -147,7 +147,7 @@ TEST(SeasonScreen, DesignState)
     EXPECT_EQ(s.Label1[7].shownText(), "12");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
     EXPECT_FALSE(s.List3.visible());
-    EXPECT_FALSE(s.acust.visible());
+    EXPECT_FALSE(s.punkte.visible());
     EXPECT_TRUE(s.tabver.visible());
 }
 

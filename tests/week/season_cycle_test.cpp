@@ -163,7 +163,6 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     Career t(6, 2);
     auto& g = t.g;
     auto& m = t.match();
-    auto& store = *g.Form3;
     t.g.career.cups.inCup = 1;
     t.g.career.cups.inEurope = 1;
     g.career.runs.european = quindaro::EuropeanRun::UefaCup;
@@ -249,7 +248,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(t.g.career.cups.europeanTies, 7);
     EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
     EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], g.career.league.cupClubs.at(5));
-    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], store.int_.list(21));
+    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], g.career.pools.europeanClubs.names.at(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
