@@ -543,6 +543,22 @@ struct ClubRows {
     std::vector<std::string> names, strengths;
 };
 
+// The league's clubs as the season screen lists them, rows 0 to the
+// league's last (g.ver.lastTeamIndex). A fresh season screen (a new
+// career, a loaded game) starts from them as they stand here.
+struct LeagueTableState {
+    // The clubs by strength (List1, List2): in the league file's order
+    // after a load, strongest first from the season screen's next showing
+    // on (equal strengths keep their order); saved games keep the order
+    // they stand in. The strength drift and the clubs going up and down
+    // change them in place.
+    ClubRows byStrength;
+    // The clubs in season order, the strength order turned round (List3,
+    // List4): the fixtures pair these rows, and the club's row in the
+    // league file's order counts from their end.
+    ClubRows seasonOrder;
+};
+
 // The pools the European cups, the national team's matches and the summer
 // tournaments draw from: pairs 45 to 277 of the default league's file, in
 // its order. The set-up and every load fill them afresh; saved games do
@@ -557,9 +573,9 @@ struct InternationalPoolsState {
 };
 
 // The whole career. Still kept by their screens, not yet here: the
-// league's clubs by strength and in season order and its table (season
-// screen lists), the match screen's competition, matchday, sides and
-// strengths, the shares held and the career score page but its clubs.
+// league's table (season screen lists), the match screen's competition,
+// matchday, sides and strengths, the shares held and the career score
+// page but its clubs.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -583,6 +599,7 @@ struct Career {
     PressState press;
     PrivateLifeCopyState lifeCopy;
     InternationalPoolsState pools;
+    LeagueTableState leagueTable;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

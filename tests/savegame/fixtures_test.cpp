@@ -101,12 +101,10 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
 {
     SCOPED_TRACE(what);
     auto& g = player.g();
-    auto& store = *g.Form3;
     const int matchday = g.career.week.matchday;
     ASSERT_GT(matchday, 0);
     const std::string opponent = g.career.nextMatch.opponent;
-    std::vector<std::string> sides;
-    for (int i = 0; i < store.List3.listCount(); ++i) sides.push_back(store.List3.list(i));
+    std::vector<std::string> sides = g.career.leagueTable.seasonOrder.names;
     const auto& pools = g.career.pools;
     for (const auto* pool : {&pools.europeanClubs, &pools.worldNations, &pools.europeanNations, &pools.americanNations,
                              &pools.interCupClubs, &pools.americanCupClubs}) {

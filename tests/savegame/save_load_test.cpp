@@ -323,7 +323,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     ASSERT_EQ(g.Form3->List5.listCount(), 18);
     EXPECT_EQ(g.Form3->List5.list(0), "1");
     EXPECT_EQ(g.Form3->List5.list(17), "18");
-    const std::string own = g.Form3->List4.list(17 - g.career.league.clubRow);
+    const std::string own = g.career.leagueTable.seasonOrder.strengths.at(17 - g.career.league.clubRow);
     EXPECT_EQ(g.saison->starke, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
     EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flag(g.career.league.nation));
