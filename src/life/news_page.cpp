@@ -2,9 +2,8 @@
 
 #include "life/news.h"
 
-#include "career/fixture_list.h"
+#include "career/league_fixtures.h"
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -143,23 +142,24 @@ void ClearWeekNews(Game& g)
 
 void NewsPage::erg_Form_Activate()
 {
-    auto& store = *g_.Form3;
+    const LeagueTableState& table = g_.career.leagueTable;
     const int last = g_.ver.lastTeamIndex;
     auto& next = g_.career.nextMatch;
     if (next.kind == NextMatchKind::League) {
         const std::string& club = g_.career.profile.club;
         next.ownSide = club;
-        g_.Form11->Form_Activate();
         if (g_.career.week.matchday > 0) {
-            // The venue of the fixture-list slot that carries the matchday.
-            // Slots that the league does not use are left out: after a move
-            // to a league of another size they still hold old numbers.
-            if (auto venue = FixtureVenue(g_, MatchdayText(next.matchday))) next.venue = VenueOf(*venue);
+            // The venue of the fixture that carries the matchday.
+            if (next.matchday) {
+                if (auto venue = FixtureVenue(g_, *next.matchday)) next.venue = *venue;
+            }
             for (int i = 0; i <= last; ++i) {
-                if (RowOrEmpty(store.List3, i) == club) g_.career.league.clubRow = static_cast<std::int16_t>(last - i);
+                if (RowOrEmpty(table.seasonOrder.names, i) == club) {
+                    g_.career.league.clubRow = static_cast<std::int16_t>(last - i);
+                }
             }
         }
-        next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - g_.career.league.clubRow));
+        next.ownStrength = StrengthOf(RowOrEmpty(table.seasonOrder.strengths, last - g_.career.league.clubRow));
     }
     ShowHeader();
     ShowNews();

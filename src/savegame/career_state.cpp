@@ -268,9 +268,10 @@ void Walk(Game& g, SavedGame& s, B& b)
     s.table.resize(static_cast<std::size_t>(n));
     b.number(s.nast, nationalTeam.strength);
     b.whole(s.americanNation, g.ver.americanNation);
+    auto& table = g.career.leagueTable;
     for (int i = 0; i < n; ++i) {
-        b.entry(s.List3[static_cast<std::size_t>(i)], store.List3, i);
-        b.entry(s.List4[static_cast<std::size_t>(i)], store.List4, i);
+        b.entry(s.List3[static_cast<std::size_t>(i)], table.seasonOrder.names, i);
+        b.entry(s.List4[static_cast<std::size_t>(i)], table.seasonOrder.strengths, i);
     }
     b.rebuild(Rebuild::TablePositions);
     b.text(s.land, g.career.league.country);
@@ -373,8 +374,8 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row.tabver, store.tabver, i);
         b.entry(row.punkteso, store.punkteso, i);
         b.entry(row.punkte, store.punkte, i);
-        b.entry(row.List1, store.List1, i);
-        b.entry(row.List2, store.List2, i);
+        b.entry(row.List1, table.byStrength.names, i);
+        b.entry(row.List2, table.byStrength.strengths, i);
     }
     for (int i = 0; i < 45; ++i) {
         b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league.cupClubs, i);
@@ -520,9 +521,9 @@ void StoreCareer(Game& g, const SavedGame& saved)
 {
     // The lists the file fills from empty; the set-up's club box stays empty.
     auto& store = *g.Form3;
-    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.punkteso}) {
-        l->clear();
-    }
+    for (platform::ListBox* l : {&store.tabver, &store.punkteso}) l->clear();
+    g.career.leagueTable.byStrength = {};
+    g.career.leagueTable.seasonOrder = {};
     g.career.league.cupClubs.clear();
     g.career.league.cupStrengths.clear();
     g.careerChoice().clubList().clear();

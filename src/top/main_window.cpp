@@ -146,6 +146,8 @@ void MainWindow::Label9_Click()
     g_.career.press = PressState{};
     g_.career.depot = ShareDepotState{};
     g_.career.news = NewsBeforeTheSetUp();
+    g_.career.pools = InternationalPoolsState{};
+    g_.career.leagueTable = LeagueTableState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

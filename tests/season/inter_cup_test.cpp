@@ -34,13 +34,14 @@ struct Cup {
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
         rig.loadTraining();
-        auto& store = *g.Form3;
-        for (auto* list : {&store.ui, &store.uist, &store.acu, &store.acust}) list->clear();
+        auto& pools = g.career.pools;
+        pools.interCupClubs = {};
+        pools.americanCupClubs = {};
         for (int x = 0; x < 40; ++x) {
-            store.ui.addItem("U" + std::to_string(x));
-            store.uist.addItem(std::to_string(40 + x));
-            store.acu.addItem("A" + std::to_string(x));
-            store.acust.addItem(std::to_string(40 + x));
+            pools.interCupClubs.names.push_back("U" + std::to_string(x));
+            pools.interCupClubs.strengths.push_back(std::to_string(40 + x));
+            pools.americanCupClubs.names.push_back("A" + std::to_string(x));
+            pools.americanCupClubs.strengths.push_back(std::to_string(40 + x));
         }
         g.career.league.country = land;
         g.career.nextMatch.ownSide = club;

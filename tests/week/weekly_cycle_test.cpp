@@ -173,7 +173,6 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     Career t(6, 2);
     auto& g = t.g;
     auto m = t.match();
-    auto& store = *g.Form3;
     t.playWeek();
     t.finishWeek();
     for (int matchday = 1; matchday <= 5; ++matchday) {
@@ -205,7 +204,8 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     EXPECT_EQ(g.career.nextMatch.matchday, 7);
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[1].caption(), "7");
-    EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(g.career.cycle.leagueOpponentIndex));
+    EXPECT_EQ(g.career.nextMatch.opponent,
+              g.career.leagueTable.seasonOrder.names.at(g.career.cycle.leagueOpponentIndex));
     EXPECT_NE(g.career.nextMatch.opponent, opponent);
 }
 
