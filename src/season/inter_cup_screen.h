@@ -10,8 +10,8 @@ class InterCupScreen : public TournamentScreen {
 public:
     explicit InterCupScreen(Game& g);
 
-    // Besides the board's headings: 0..2 "-" and 9, 6, 3 the score's mark
-    // of rows 0, 1 and 2; 35 "Entrenamiento"; 36 "Fútbol Mundial".
+    // Besides the board's headings: 0..2 the "-" between the sides of rows
+    // 0, 1 and 2; 35 "Entrenamiento"; 36 "Fútbol Mundial".
     // Label1: 0 "Estado físico:", 3 "Total:", 4 "Valores", 5 the
     // training question.
     platform::ControlArray<platform::Label> Label1;
@@ -31,7 +31,6 @@ public:
 
 protected:
     void design() override;
-    platform::Label* scoreMark(int i) override;
 
 private:
     void PrepareCupMatch();
