@@ -81,7 +81,7 @@ void InterCupScreen::design()
         option->setTransparent(true);
     }
     eins[0].setValue(true);
-    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kText);
+    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Habilidades", 12, true, kText);
     layout::label(Label1[0], 456, kTrainingTop + 38, 150, "Estado físico:", 11, false, kInk);
     layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
     layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);

@@ -12,7 +12,7 @@ public:
 
     // Besides the board's headings: 0..2 the "-" between the sides of rows
     // 0, 1 and 2; 35 "Entrenamiento"; 36 "Fútbol Mundial".
-    // Label1: 0 "Estado físico:", 3 "Total:", 4 "Valores", 5 the
+    // Label1: 0 "Estado físico:", 3 "Total:", 4 "Habilidades", 5 the
     // training question.
     platform::ControlArray<platform::Label> Label1;
     // The answer to the training question: "Sí" (train with full action

@@ -47,7 +47,7 @@ void NationalTournamentScreen::design()
     ein.setTransparent(true);
     ein.setFont(platform::Font{"Arial", 11, true});
     ein.setForeColor(kInk);
-    layout::label(Label4[2], 414, 508, 80, "Valores", 11, true, kText);
+    layout::label(Label4[2], 414, 508, 94, "Habilidades", 11, true, kText);
     layout::label(Label4[3], 510, 508, 140, "Estado físico:", 11, false, kText);
     layout::label(fit, 650, 508, 50, "0", 11, true, kInk);
     layout::label(Label4[4], 740, 508, 60, "Total:", 11, false, kText);

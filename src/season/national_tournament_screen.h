@@ -24,7 +24,7 @@ public:
     platform::OptionButton ein;
     platform::Frame Frame1;  // groups the two options
     // Captions: (0) "Entrenamiento", (1) "¿Entrenar a máxima intensidad?",
-    // (2) "Valores", (3) "Estado físico:", (4) "Total:", (5) "Deporte
+    // (2) "Habilidades", (3) "Estado físico:", (4) "Total:", (5) "Deporte
     // Mundial"; and the "-" between the sides of the group rows (Label5),
     // rows 0 to 2.
     platform::ControlArray<platform::Label> Label4, Label5;
