@@ -118,7 +118,17 @@ void ShareDepotScreen::design()
 
 void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-bool ShareDepotScreen::ReadAmount(int index, double& shares)
+std::string ShareDepotScreen::MoneyBuys(int index)
+{
+    // The most shares whose cost stays below the cash: the whole cash may not go.
+    const double price = Down(tkurs[index]);
+    const double most = price > 0 ? std::floor(std::max(0.0, Down(lq) - 1) / price) : 0;
+    if (most < 1) return " No te llega para ninguna acción.";
+    return " Con tu dinero puedes comprar como máximo " +
+           platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + ".";
+}
+
+bool ShareDepotScreen::ReadAmount(int index, double& shares, bool buying)
 {
     // Each refusal names its limit; the box shows what may be typed.
     const auto typed = platform::parseDecimal(Text1[index].text());
@@ -138,7 +148,11 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
                         ".",
                     "Cantidad no válida", 7);
     } else {
-        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez.", "Orden demasiado grande", 7);
+        // Said only where the money, not the order's limit, is what stops him.
+        const bool moneyStops = !(std::floor(Down(tkurs[index]) * kMaxOrder) < Down(lq));
+        const std::string buys = buying && moneyStops ? MoneyBuys(index) : "";
+        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez." + buys, "Orden demasiado grande",
+                    7);
     }
     Text1[index].setText(typed && *typed > kMaxOrder ? numText(kMaxOrder) : "0");
     return false;
@@ -147,7 +161,7 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
 void ShareDepotScreen::Command1_Click(int index)
 {
     double n = 0;
-    if (!ReadAmount(index, n)) return;
+    if (!ReadAmount(index, n, true)) return;
     if (Down(stuck[index]) + n > kMostSharesHeld) {
         ShowMessage(g_,
                     "Puedes tener como máximo " +
@@ -159,13 +173,8 @@ void ShareDepotScreen::Command1_Click(int index)
     const double cost = Down(tkurs[index]) * n;
     // The whole cash may not go: the cost must stay strictly below it.
     if (!(std::floor(cost) < Down(lq))) {
-        // What the cash does buy: the most shares whose cost stays below it.
-        const double price = Down(tkurs[index]);
-        const double most = price > 0 ? std::floor(std::max(0.0, Down(lq) - 1) / price) : 0;
-        const std::string buys = most >= 1 ? " Con tu dinero puedes comprar como máximo " +
-                                                 platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + "."
-                                           : " No te llega para ninguna acción.";
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", cost, valueOf(lq)) + buys, std::string(kTooLittleMoneyTitle), 7);
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", cost, valueOf(lq)) + MoneyBuys(index),
+                    std::string(kTooLittleMoneyTitle), 7);
         return;
     }
     stuck[index].setCaption(numText(Down(stuck[index]) + n));
@@ -176,7 +185,7 @@ void ShareDepotScreen::Command1_Click(int index)
 void ShareDepotScreen::Command2_Click(int index)
 {
     double n = 0;
-    if (!ReadAmount(index, n)) return;
+    if (!ReadAmount(index, n, false)) return;
     if (!(n <= Down(stuck[index]))) {
         const double held = Down(stuck[index]);
         const std::string company = std::string(kShares[index].name);

@@ -2,6 +2,8 @@
 // The share depot: four shares whose prices move once a week; the player
 // buys and sells them with the bank money the private-life screen hands in.
 
+#include <string>
+
 #include "platform/form.h"
 
 namespace quindaro {
@@ -34,8 +36,11 @@ protected:
 
 private:
     // The whole shares typed into box i, or nothing after a message that
-    // names the limit the amount crossed.
-    bool ReadAmount(int index, double& shares);
+    // names the limit the amount crossed; a buyer over one order's limit
+    // reads what his money buys too.
+    bool ReadAmount(int index, double& shares, bool buying);
+    // What the cash buys of share i, as a sentence after a refusal.
+    std::string MoneyBuys(int index);
     Game& g_;
 };
 

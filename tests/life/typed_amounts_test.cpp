@@ -47,7 +47,11 @@ struct Row {
 
 const DepotAnswer kDepotNone{kNoAmount, kDepotNoAmount, "0", "0", "1000"};
 const DepotAnswer kDepotBelow{"Cantidad no válida", kDepotBelowText, "0", "0", "1000"};
-const DepotAnswer kDepotAbove{"Orden demasiado grande", kDepotAboveText, "1000000", "0", "1000"};
+// A buyer over one order's limit reads what his money buys too; a seller does not.
+constexpr const char* kDepotAboveTitle = "Orden demasiado grande";
+const DepotAnswer kDepotAbove{kDepotAboveTitle,
+                              std::string(kDepotAboveText) + " Con tu dinero puedes comprar como máximo 24 acciones.",
+                              "1000000", "0", "1000"};
 constexpr CasinoAnswer kCasinoNone{kNoAmount, kCasinoNoAmount, "", "1000"};
 constexpr CasinoAnswer kCasinoAbove{"Apuesta demasiado alta", kCasinoAboveText, "100000", "1000"};
 CasinoAnswer CasinoBelow(const char* box) { return {"Apuesta demasiado baja", kCasinoBelowText, box, "1000"}; }
@@ -116,6 +120,21 @@ TEST(TypedAmounts, DepotBuy)
     }
 }
 
+// A buyer whose money buys more than one order may move reads only the limit.
+TEST(TypedAmounts, DepotBuyOverTheLimitWithMoneyForMore)
+{
+    GameRig rig;
+    auto& g = rig.g();
+    testing_support::PlantMoney(g, {.bank = 100000000});
+    g.Form5->show();
+    g.Form5->Command2.click();
+    auto& depot = *g.depot;
+    depot.Text1[1].setText("3000000");
+    depot.Command1[1].click();
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].text, kDepotAboveText);
+}
+
 // Selling takes the same reading of the box as buying.
 TEST(TypedAmounts, DepotSell)
 {
@@ -133,7 +152,8 @@ TEST(TypedAmounts, DepotSell)
         const std::string what = std::string("\"") + r.typed + "\"";
         ASSERT_EQ(rig.messages.size(), *r.depot.title ? 1u : 0u) << what;
         if (*r.depot.title) {
-            EXPECT_EQ(rig.messages[0].text, r.depot.text) << what;
+            const bool above = r.depot.title == std::string(kDepotAboveTitle);
+            EXPECT_EQ(rig.messages[0].text, above ? kDepotAboveText : r.depot.text) << what;
         }
         EXPECT_EQ(depot.Text1[1].text(), r.depot.box) << what;
         const long long sold = std::stoll(r.depot.held);
