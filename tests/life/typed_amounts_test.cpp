@@ -94,15 +94,21 @@ const Row kRows[] = {
     {"3.000.000", kDepotNone, kCasinoNone},  // a point between thousands is no number the box reads
 };
 
+// The depot opened from the private life, with the money planted.
+quindaro::ShareDepotScreen& OpenDepot(GameRig& rig, const testing_support::PlantedMoney& money)
+{
+    auto& g = rig.g();
+    testing_support::PlantMoney(g, money);
+    g.Form5->show();
+    g.Form5->Command2.click();
+    return *g.depot;
+}
+
 TEST(TypedAmounts, DepotBuy)
 {
     for (const auto& r : kRows) {
         GameRig rig;
-        auto& g = rig.g();
-        testing_support::PlantMoney(g, {.bank = 1000});
-        g.Form5->show();
-        g.Form5->Command2.click();
-        auto& depot = *g.depot;
+        auto& depot = OpenDepot(rig, {.bank = 1000});
         depot.Text1[1].setText(r.typed);
         depot.Command1[1].click();
         const std::string what = std::string("\"") + r.typed + "\"";
@@ -124,11 +130,7 @@ TEST(TypedAmounts, DepotBuy)
 TEST(TypedAmounts, DepotBuyOverTheLimitWithMoneyForMore)
 {
     GameRig rig;
-    auto& g = rig.g();
-    testing_support::PlantMoney(g, {.bank = 100000000});
-    g.Form5->show();
-    g.Form5->Command2.click();
-    auto& depot = *g.depot;
+    auto& depot = OpenDepot(rig, {.bank = 100000000});
     depot.Text1[1].setText("3000000");
     depot.Command1[1].click();
     ASSERT_EQ(rig.messages.size(), 1u);
@@ -141,12 +143,8 @@ TEST(TypedAmounts, DepotSell)
     for (const auto& r : kRows) {
         if (std::string(r.depot.title) == "Saldo insuficiente") continue;  // money refusals are the buyer's
         GameRig rig;
-        auto& g = rig.g();
-        g.depot->stuck[1].setCaption("30");
-        testing_support::PlantMoney(g, {.shares = 1200});
-        g.Form5->show();
-        g.Form5->Command2.click();
-        auto& depot = *g.depot;
+        rig.g().depot->stuck[1].setCaption("30");
+        auto& depot = OpenDepot(rig, {.shares = 1200});
         depot.Text1[1].setText(r.typed);
         depot.Command2[1].click();
         const std::string what = std::string("\"") + r.typed + "\"";
