@@ -173,6 +173,8 @@ void TournamentScreen::ShowStanding()
     Command1.setCaption(std::string(kept_.over ? kTournamentOverCaption : kNextMatchCaption));
     welt.setVisible(kept_.over);
     we[7].setVisible(kept_.over);
+    // Once it is over there is no next match to number or name.
+    for (platform::Label* next : {&Label2[30], &spnr, &Label3, &nsp, &nspst}) next->setVisible(!kept_.over);
 }
 
 void TournamentScreen::CloseStanding()

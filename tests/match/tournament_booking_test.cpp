@@ -142,6 +142,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(screen.nsp.caption(), screen.geg[c.nextRow].caption()) << label;
             EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
+            EXPECT_TRUE(screen.nsp.visible() && screen.spnr.visible()) << label;
             if (c.nextRow >= 3) {
                 // The whole knock-out row: round, sides, the "-" between
                 // them, and its score's cell, empty until it is played.
@@ -159,6 +160,11 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(screen.welt.caption(), c.winnerName) << label;
             EXPECT_TRUE(screen.welt.visible()) << label;
             EXPECT_TRUE(screen.we[7].visible()) << label;
+            // no next match to number or name
+            for (const platform::Label* next : {&screen.Label2[30], &screen.spnr, &screen.Label3, &screen.nsp,
+                                                &screen.nspst}) {
+                EXPECT_FALSE(next->visible()) << label << " " << next->fullName();
+            }
         }
     }
 }

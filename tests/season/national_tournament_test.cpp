@@ -544,6 +544,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     EXPECT_FALSE(wm.bo[3].visible());
     EXPECT_FALSE(wm.welt.visible());
+    EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
     EXPECT_TRUE(t.inFront(wm));
 }
 
