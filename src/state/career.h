@@ -382,7 +382,7 @@ struct TournamentState {
         std::string side = "-";              // the own side (bo); "-" before the draw
         std::string opponent = "-";          // drawn at the start (geg); "-" before
         std::string opponentStrength = "0";  // as the pool lists it (gegst)
-        std::optional<Score> score;          // none until the row is played (tb, ta)
+        std::optional<Score> score;          // none until the row is played (tb)
     };
     static constexpr int kRows = 7;
     std::array<Row, kRows> rows{};

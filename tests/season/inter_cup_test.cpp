@@ -140,7 +140,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Fútbol Mundial");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
-    EXPECT_EQ(cup.Label2[9].caption(), "");  // the score's mark, once the row has a score
+    EXPECT_EQ(cup.tb[0].caption(), "");  // no score before the row is played
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
 

@@ -492,16 +492,13 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     auto& wm = t.wm;
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(wm.tb[r].caption(), "") << r;
-        EXPECT_EQ(wm.ta[r].caption(), "") << r;
         EXPECT_EQ(wm.bo[r].visible(), r < 3) << r;
         EXPECT_EQ(wm.geg[r].visible(), r < 3) << r;
         EXPECT_EQ(wm.tb[r].visible(), r < 3) << r;
-        EXPECT_EQ(wm.ta[r].visible(), r < 3) << r;
     }
     for (int r = 3; r < 7; ++r) {
         EXPECT_FALSE(wm.ru[r].visible()) << r;
         EXPECT_FALSE(wm.st[r].visible()) << r;
-        EXPECT_FALSE(wm.put[r].visible()) << r;
     }
     EXPECT_EQ(std::to_string(g.career.record.goals[3]), "0");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
@@ -543,6 +540,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     EXPECT_FALSE(wm.bo[3].visible());
     EXPECT_FALSE(wm.welt.visible());
+    EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
     EXPECT_TRUE(t.inFront(wm));
 }
 
@@ -582,8 +580,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
         ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
         EXPECT_EQ(m.aufg.caption(), "alineado");
         t.playLastMinute(results[n][0], results[n][1]);
-        EXPECT_EQ(wm.tb[n].caption(), results[n][0]) << n;
-        EXPECT_EQ(wm.ta[n].caption(), results[n][1]) << n;
+        EXPECT_EQ(wm.tb[n].caption(), std::string(results[n][0]) + "-" + results[n][1]) << n;
     }
     EXPECT_EQ(wm.wmp.caption(), "7");
     ASSERT_TRUE(t.inFront(wm));
