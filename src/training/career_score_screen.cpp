@@ -67,7 +67,7 @@ void CareerScoreScreen::design()
     };
     layout::label(Label1[0], 60, 170, 260, "Puntuación actual", 14, true);
     value(score, 380, 170);
-    layout::label(Label1[1], 60, 200, 260, "Privado", 12, true, colors::kText);
+    layout::label(Label1[1], 60, 200, 260, "Vida privada", 12, true, colors::kText);
     row(2, "Esposa", scfr, 222);
     row(3, "Hijos", scki, 244);
     row(4, "Fortuna", scve, 266);
