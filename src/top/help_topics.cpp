@@ -66,9 +66,10 @@ constexpr HelpTopic kHelpTopics[] = {
      "de la barra. En «Opciones» lo practicas con «Tirar contra la pared».",
      8},
     {"Fin de la temporada",
-     "Entre temporadas llegan las ofertas de fichaje y los cambios de sueldo. En el parón de invierno "
-     "eliges entre mantenerte en forma y descansar. Al final de la temporada puedes cambiar de club o "
-     "de país: haz clic en una bandera y después en «Cambiar».",
+     "En cada parón la directiva revisa tu sueldo y ves qué clubes se interesan por ti. Eliges entre "
+     "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "
+     "estado físico. Al final de la temporada llegan las ofertas de fichaje: puedes cambiar de club o de "
+     "país haciendo clic en una bandera y después en «Cambiar».",
      9},
 };
 }  // namespace
