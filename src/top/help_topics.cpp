@@ -44,8 +44,9 @@ constexpr HelpTopic kHelpTopics[] = {
      "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
      6},
     {"Clasificación",
-     "Esta pantalla muestra la marcha de la temporada: la clasificación, las copas y los partidos "
-     "internacionales.",
+     "Esta pantalla muestra la marcha de la temporada: tu próximo partido, la clasificación, la fuerza "
+     "de cada equipo, la copa y las competiciones internacionales. Con «Calendario de la temporada» ves "
+     "los partidos de las dos vueltas.",
      9},
     {"Entrenamiento",
      "Tus habilidades crecen con el entrenamiento, los partidos y lo que te pasa fuera del campo. Los "
