@@ -58,7 +58,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Partido",
      "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu situación y dónde "
      "se juega. El botón «Jugar» pone en marcha el partido, que se sigue en la parte inferior de "
-     "la pantalla. En «Opciones» ajustas el «Tiempo de espera después de cada ocasión».",
+     "la pantalla. En «Opciones» ajustas los «Segundos de espera tras cada ocasión».",
      8},
     {"Ocasión de gol",
      "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
