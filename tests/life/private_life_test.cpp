@@ -55,7 +55,7 @@ TEST(PrivateLife, FixedCaptions)
     const struct {
         int index;
         const char* text;
-    } rows[] = {{0, "Finanzas"},      {1, "Vida privada"},        {2, "Sueldo por semana"}, {3, "Cuenta bancaria"},
+    } rows[] = {{0, "Finanzas"},      {1, "Vida privada"},        {2, "Sueldo por semana"}, {3, "Dinero en el banco"},
                 {4, "Casas y coches"}, {5, "Patrimonio"},    {10, "EUR"},               {13, "años"},
                 {14, "Hijos:"},       {17, "Entrenador personal: precio por semana (700)"},
                 {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
