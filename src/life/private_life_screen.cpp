@@ -136,7 +136,7 @@ void PrivateLifeScreen::designPrivate()
     layout::heading(Label1[1], 772, 168, 220, "Vida privada");
     layout::label(Label1[11], 772, 212, 216, "soltero", 11, true);
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
-    layout::label(zufsdfsd[1], 772, 266, 64, "Estado:", 11);
+    layout::label(zufsdfsd[1], 772, 266, 64, "Ánimo:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
     layout::label(Label1[12], 772, 294, 40, "", 11, true);
     layout::label(Label1[13], 812, 294, 80, "años", 11);
