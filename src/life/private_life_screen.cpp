@@ -95,7 +95,7 @@ void PrivateLifeScreen::designMoney()
         258, 34);
     row(23, "Valor de las acciones", vakt, "0", 298);
     row(3, "Dinero en el banco", Label1[7], "750", 326);
-    row(4, "Casas y coches", Label1[8], "0", 354);
+    row(4, "Bienes", Label1[8], "0", 354);
     row(5, "Patrimonio", Label1[9], "750", 382);
 }
 
