@@ -211,12 +211,12 @@ TEST(TournamentBooking, FirstRoundVerdict)
         bool goesOn;
     };
     const Verdict cases[] = {
-        {true, "2", "1", "1", "Solo sumas 3 puntos en la fase de grupos y quedas eliminado.", false},
-        {true, "4", "1", "1", "Sumas 5 puntos en la fase de grupos y pasas a los octavos de final.", true},
-        {false, "4", "0", "2", "Solo sumas 4 puntos en la fase de grupos y quedas eliminado.", false},
-        {false, "4", "10", "9", "Sumas 7 puntos en la fase de grupos y pasas a los octavos de final.", true},
-        {true, "0", "1", "1", "Solo sumas 1 punto en la fase de grupos y quedas eliminado.", false},
-        {false, "0", "0", "2", "Solo sumas 0 puntos en la fase de grupos y quedas eliminado.", false},
+        {true, "2", "1", "1", "Solo sumáis 3 puntos en la fase de grupos y quedáis eliminados.", false},
+        {true, "4", "1", "1", "Sumáis 5 puntos en la fase de grupos y pasáis a los octavos de final.", true},
+        {false, "4", "0", "2", "Solo sumáis 4 puntos en la fase de grupos y quedáis eliminados.", false},
+        {false, "4", "10", "9", "Sumáis 7 puntos en la fase de grupos y pasáis a los octavos de final.", true},
+        {true, "0", "1", "1", "Solo sumáis 1 punto en la fase de grupos y quedáis eliminados.", false},
+        {false, "0", "0", "2", "Solo sumáis 0 puntos en la fase de grupos y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
