@@ -365,8 +365,8 @@ void ChanceScreen::Substitute()
                                         : "La afición te pita.";
     if (fans >= 10) {
         const std::string name = g_.career.profile.name;
-        reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
-                   ". ¡Dios del fútbol!";
+        reaction = "La afición corea tu nombre: «¡" + name + "! ¡" + name + "! ¡" + name + "! ¡" + name +
+                   "!». Te despide como a un dios del fútbol.";
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
     g_.career.sheet.lineUp = LineUpStatus::Substituted;

@@ -82,14 +82,14 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
     const int points = t.kept().points;
     if (points >= 5) {
         ShowMessage(g,
-                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos y pasas a los octavos de final.",
+                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos y pasáis a los octavos de final.",
                     rules.verdictTitle, 6);
         g.career.nationalTeam.goesOn = 1;
     } else {
         ShowMessage(g,
-                    "Solo sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos y quedas eliminado.",
+                    "Solo sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos y quedáis eliminados.",
                     rules.verdictTitle, 6);
         g.career.nationalTeam.goesOn = 0;
     }

@@ -16,25 +16,16 @@
 
 namespace quindaro {
 
-using platform::floorInt;
 using platform::numText;
-using platform::val;
 
 namespace {
 
-// A first-round row's dash and colon among the Label2 headings.
-struct GroupRowMarks {
-    int dash;
-    int colon;
-};
-constexpr GroupRowMarks kGroupRowMarks[3] = {{0, 9}, {1, 6}, {2, 3}};
-
-// The training before a cup match costs fitness and total alike.
-void ChargeTraining(Game& g, platform::Label& copy, Skill skill, int cost)
+// The training before a cup match costs the skill as it stands, fitness
+// and total alike; the screen shows what is left.
+void ChargeTraining(Game& g, platform::Label& shown, Skill skill, int cost)
 {
-    const long long left = floorInt(val(copy.caption())) - cost;
-    copy.setCaption(numText(left));
-    SetSkill(g, skill, left);
+    AddToSkill(g, skill, -cost);
+    shown.setCaption(numText(SkillOf(g, skill)));
 }
 
 // The club's European place after a won final, by its league's country.
@@ -52,16 +43,11 @@ constexpr CupWinnerPlace kCupWinnerPlaces[] = {
 }  // namespace
 
 InterCupScreen::InterCupScreen(Game& g)
-    : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 3, 6, 9, 35, 36}),
+    : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 35, 36}),
       Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), eins(*this, "eins", {0}), ein(*this, "ein", {1}),
       fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2")
 {
     Command1.onClick = [this] { Command1_Click(); };
-}
-
-platform::Label* InterCupScreen::scoreMark(int i)
-{
-    return i < kFirstKnockOutRow ? &Label2[kGroupRowMarks[i].colon] : TournamentScreen::scoreMark(i);
 }
 
 void InterCupScreen::design()
@@ -72,14 +58,8 @@ void InterCupScreen::design()
     TournamentScreen::design();
     setPicture(std::string(pic::kInterCupBack.file));
 
-    // The first round's dashes and score marks, where the knock-out rows have theirs.
-    for (int row = 0; row < kFirstKnockOutRow; ++row) {
-        const auto& marks = kGroupRowMarks[row];
-        const int y = bo[row].top();
-        layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kInk);
-        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, "", 11, true, kInk);
-        Label2[marks.colon].setAlignment(platform::Align::Center);
-    }
+    // The first round's dashes (Label2 0..2), where the knock-out rows have theirs.
+    for (int row = 0; row < kFirstKnockOutRow; ++row) PlaceSidesDash(Label2[row], row);
 
     // The training line, the button at its right.
     constexpr int kTrainingTop = 408;
@@ -98,7 +78,7 @@ void InterCupScreen::design()
         option->setTransparent(true);
     }
     eins[0].setValue(true);
-    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kText);
+    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Habilidades", 12, true, kText);
     layout::label(Label1[0], 456, kTrainingTop + 38, 150, "Estado físico:", 11, false, kInk);
     layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
     layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);
@@ -149,8 +129,9 @@ void InterCupScreen::PrepareCupMatch()
     match.ShowKickOff(true);
     g_.career.match.periodEnd = 45;
 
-    // Training before the match, for a player of the national squad.
-    if (g_.career.nationalTeam.squadLevel >= 2 && val(fit.caption()) >= 10) {
+    // Training before the match, for a player of the national squad from
+    // fitness 10 up.
+    if (g_.career.nationalTeam.squadLevel >= 2 && SkillOf(g_, Skill::Fitness) >= 10) {
         const int cost = eins[0].value() ? 5 : 2;
         ChargeTraining(g_, fit, Skill::Fitness, cost);
         ChargeTraining(g_, tot, Skill::Total, cost);

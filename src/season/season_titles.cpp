@@ -45,7 +45,7 @@ void EuropeanWinner(Game& g, std::string& winner, EuropeanRun run, int firstEntr
     if (g.career.runs.european == run) {
         winner = g.career.profile.club;
     } else if (winner.empty()) {
-        winner = g.Form3->int_.list(draw(g, 6, true) + firstEntry);
+        winner = RowAt(g.career.pools.europeanClubs.names, draw(g, 6, true) + firstEntry, "bombo europeo");
     }
 }
 

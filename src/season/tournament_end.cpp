@@ -13,7 +13,7 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 
 namespace quindaro {
 
@@ -37,11 +37,10 @@ void NationalTournamentScreen::CloseNationalTournament()
     g.career.nextMatch.ownSide = g.career.profile.club;
 
     if (g.career.nationalTeam.squadLevel >= 2 && tournament.winner == tournament.side) {
-        auto& score = *g.Form6;
         if (tournament.name == words::kEuroCup) {
-            BookTrophy(score.euro, 40);
+            BookTrophy(g.career.score, Trophy::EuroCup, 40);
         } else {
-            BookTrophy(score.wm, 60);
+            BookTrophy(g.career.score, Trophy::WorldCup, 60);
         }
     }
 

@@ -12,7 +12,7 @@
 #include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/news.h"
-#include "life/share_depot_screen.h"
+#include "life/share_depot.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "training/skills.h"

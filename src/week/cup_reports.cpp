@@ -94,13 +94,13 @@ void JudgeGroup(Game& g)
     const int points = g.career.runs.championsPoints;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
-                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.",
+                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.",
                     words::kChampionsLeague, 6);
     } else {
         ShowMessage(g,
-                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos de la Liga de Campeones y quedas eliminado.",
+                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
                     words::kChampionsLeague, 6);
         g.career.runs.european = EuropeanRun::NotQualified;
     }

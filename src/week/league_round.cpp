@@ -91,7 +91,8 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
             home = OtherSide(ownResult);
         } else {
             g.random().randomize();
-            home = PairedLeagueResult(val(RowOrEmpty(store.List4, p.home)), val(RowOrEmpty(store.List4, p.away)),
+            const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
+            home = PairedLeagueResult(val(RowOrEmpty(strengths, p.home)), val(RowOrEmpty(strengths, p.away)),
                                       g.random().next());
         }
         result[static_cast<std::size_t>(p.home)] = home;
@@ -132,14 +133,14 @@ int PairedLeagueResult(double homeStrength, double awayStrength, double r)
 
 void SimulateLeagueRound(Game& g)
 {
-    auto& store = *g.Form3;
     auto& scratch = g.ver.tableScratch;
     // The work table holds 20 clubs, the largest league.
     const int last = std::min<int>(g.ver.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
 
     // A week with a rival: his strength is known.
     if (g.career.sheet.opponentStrength.known != RecordStrength::Known::NotYet) {
-        for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(store.List3, k);
+        const auto& clubs = g.career.leagueTable.seasonOrder.names;
+        for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(clubs, k);
 
         const long long own = g.career.sheet.ownGoals;
         const long long other = g.career.sheet.opponentGoals;

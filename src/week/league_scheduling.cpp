@@ -20,12 +20,12 @@ namespace {
 // that row is the own club (from then on the round has passed it).
 void PickOpponent(Game& g, int row, int fallback)
 {
-    auto& store = *g.Form3;
+    const ClubRows& season = g.career.leagueTable.seasonOrder;
     auto& next = g.career.nextMatch;
     auto pick = [&](int x) {
         g.career.cycle.leagueOpponentIndex = static_cast<std::int16_t>(x);
-        next.opponent = RowOrEmpty(store.List3, x);
-        next.opponentStrength = StrengthOf(RowOrEmpty(store.List4, x));
+        next.opponent = RowOrEmpty(season.names, x);
+        next.opponentStrength = StrengthOf(RowOrEmpty(season.strengths, x));
     };
     pick(row);
     if (next.opponent == next.ownSide) {

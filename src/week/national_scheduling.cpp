@@ -8,7 +8,6 @@
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
 #include "game/game.h"
@@ -79,22 +78,17 @@ double Draw(Game& g)
     return g.random().next();
 }
 
-struct PoolLists {
-    platform::ListBox& names;
-    platform::ListBox& strengths;
-};
-
-PoolLists PoolOf(Game& g, Pool pool)
+const ClubRows& PoolOf(Game& g, Pool pool)
 {
-    auto& store = *g.Form3;
-    if (pool == Pool::World) return {store.na, store.nast};
-    if (g.ver.americanNation == 1) return {store.naa, store.naast};
-    return {store.nae, store.naest};
+    const auto& pools = g.career.pools;
+    if (pool == Pool::World) return pools.worldNations;
+    if (g.ver.americanNation == 1) return pools.americanNations;
+    return pools.europeanNations;
 }
 
 // The opponent at `row` of the pool into the record and the national
 // screen's next opponent.
-void TakeNationalOpponent(Game& g, PoolLists pool, int row)
+void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 {
     auto& next = g.career.nextMatch;
     auto& national = g.career.nationalTeam;
@@ -123,7 +117,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 
-    const PoolLists pool = PoolOf(g, day.pool);
+    const ClubRows& pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
     g.career.match.clubStrength = static_cast<double>(next.ownStrength.reckoned());
@@ -132,7 +126,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
 
     // The own nation drawn: the next row plays. The step stays inside the
     // pool, going round to its first row past the last.
-    const int rows = pool.names.listCount();
+    const int rows = static_cast<int>(pool.names.size());
     do {
         if (next.opponent != next.ownSide || rows == 0) break;
         row = (row + 1) % rows;

@@ -8,7 +8,6 @@
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"
 #include "match/match_view.h"
@@ -116,7 +115,7 @@ void ScheduleCupMatch(Game& g)
 void ScheduleEuropeanMatch(Game& g)
 {
     auto& match = MatchViewOf(g);
-    auto& store = *g.Form3;
+    const ClubRows& europe = g.career.pools.europeanClubs;
     if (g.career.cups.inEurope != 1) return;
     if (g.career.runs.european == EuropeanRun::NotQualified) return;
 
@@ -141,8 +140,8 @@ void ScheduleEuropeanMatch(Game& g)
 
         for (;;) {
             int i = DrawRow(g, kEuropeanDrawScale);
-            TakeOpponent(g, store.int_, store.intst, i);
-            if (next.opponent == next.ownSide) TakeOpponent(g, store.int_, store.intst, ++i);
+            TakeOpponent(g, europe.names, europe.strengths, i);
+            if (next.opponent == next.ownSide) TakeOpponent(g, europe.names, europe.strengths, ++i);
             if (AlreadyMet(g.career.runs.europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
             if (next.ownSide == next.opponent) continue;
             break;

@@ -16,7 +16,7 @@
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 #include "training/training.h"
 
 namespace quindaro {
@@ -119,7 +119,7 @@ void ResetMatchCounters(Game& g)
     // when the news page becomes active.
     const bool home = g.career.sheet.venue == SheetVenue::Home;
     g.career.nextMatch.venue = home ? Venue::Away : Venue::Home;
-    g.Form6->totalscore();
+    JudgeCareer(g.career.score);
 }
 
 void ShowWeeklyNews(Game& g)
@@ -133,15 +133,9 @@ void ShowWeeklyNews(Game& g)
 
 void CloseWeek(Game& g)
 {
-    auto& score = *g.Form6;
-    double sum = val(score.scfr.caption());
-    for (platform::Label* part : {&score.scki, &score.scve, &score.scbu[0], &score.scbu[1], &score.scbu[2],
-                                  &score.scbu[3], &score.wm[0], &score.euro[0], &score.champ[0], &score.uefa[0],
-                                  &score.meis[0], &score.pok[0]}) {
-        sum += static_cast<double>(roundHalfEven(val(part->caption())));
-    }
-    score.nscore = sum;
-    if (score.nscore - 50 >= score.ascore) EnableBestOfEntry(g);
+    auto& score = g.career.score;
+    score.weekScore = WeeklyScore(score);
+    if (score.weekScore - 50 >= score.enteredScore) EnableBestOfEntry(g);
     RollWeeklyEvents(g);
 }
 

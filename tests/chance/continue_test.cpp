@@ -14,7 +14,7 @@ using namespace chance_testing;
 namespace {
 
 constexpr const char* kChant =
-    "La afición corea tu nombre: Nico - Nico - Nico - Nico. ¡Dios del fútbol!";
+    "La afición corea tu nombre: «¡Nico! ¡Nico! ¡Nico! ¡Nico!». Te despide como a un dios del fútbol.";
 
 TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
 {

@@ -265,9 +265,9 @@ TEST(SportNews, ClubsCoachAndPress)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        auto& clubs = w.g.Form3->List1;
+        auto& clubs = w.g.career.leagueTable.byStrength.names;
         clubs.clear();
-        for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
+        for (int k = 0; k <= 17; ++k) clubs.push_back("Club " + std::to_string(k));
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::SetLineUp(w.g, c.played);
         w.g.career.profile.club = c.ownClub;

@@ -466,8 +466,10 @@ Monkey::Seen Monkey::observe()
     s.season = g.career.record.season;
     s.lastEntry = g.ver.lastTeamIndex;
     const auto& store = g.Form3.object();
-    for (int k = 0; k <= g.ver.lastTeamIndex && k < store.List3.listCount() && k < store.punkte.listCount(); ++k) {
-        s.points[store.List3.list(k)] = platform::floorInt(platform::val(store.punkte.list(k)));
+    const auto& season = g.career.leagueTable.seasonOrder.names;
+    for (int k = 0; k <= g.ver.lastTeamIndex && k < static_cast<int>(season.size()) && k < store.punkte.listCount();
+         ++k) {
+        s.points[season.at(std::size_t(k))] = platform::floorInt(platform::val(store.punkte.list(k)));
     }
     return s;
 }
@@ -546,12 +548,28 @@ void Monkey::check()
             }
         }
     }
+    const auto& table = g.career.leagueTable;
+    const int clubs = g.ver.lastTeamIndex + 1;
+    for (const auto* strengths : {&table.byStrength.strengths, &table.seasonOrder.strengths}) {
+        for (const auto& s : *strengths) {
+            if (readsAsBadNumber(s)) fail("a club's strength reads \"" + s + "\"");
+        }
+    }
+    if (clubs > 1 && !table.seasonOrder.names.empty()) {
+        const std::pair<const char*, std::size_t> rows[] = {{"the season order", table.seasonOrder.names.size()},
+                                                            {"its strengths", table.seasonOrder.strengths.size()}};
+        for (const auto& [what, count] : rows) {
+            if (static_cast<int>(count) != clubs) {
+                fail("the league of " + std::to_string(clubs) + " clubs has " + std::to_string(count) + " rows in " +
+                     what);
+            }
+        }
+    }
     if (g.Form3.object().isLoaded()) {
         const auto& store = g.Form3.object();
-        const int clubs = g.ver.lastTeamIndex + 1;
-        if (clubs > 1 && store.List3.listCount() > 0) {
+        if (clubs > 1 && !table.seasonOrder.names.empty()) {
             // the points list keeps the entries of earlier loads behind the league's
-            for (const platform::ListBox* l : {&store.List3, &store.List4, &store.tabver, &store.punkteso, &store.punkte}) {
+            for (const platform::ListBox* l : {&store.tabver, &store.punkteso, &store.punkte}) {
                 const bool fits = l == &store.punkte ? l->listCount() >= clubs : l->listCount() == clubs;
                 if (!fits)
                     fail("the league of " + std::to_string(clubs) + " clubs has " + std::to_string(l->listCount()) +

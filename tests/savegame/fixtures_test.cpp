@@ -101,13 +101,14 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
 {
     SCOPED_TRACE(what);
     auto& g = player.g();
-    auto& store = *g.Form3;
     const int matchday = g.career.week.matchday;
     ASSERT_GT(matchday, 0);
     const std::string opponent = g.career.nextMatch.opponent;
-    std::vector<std::string> sides;
-    for (auto* list : {&store.List3, &store.int_, &store.na, &store.nae, &store.naa, &store.ui, &store.acu}) {
-        for (int i = 0; i < list->listCount(); ++i) sides.push_back(list->list(i));
+    std::vector<std::string> sides = g.career.leagueTable.seasonOrder.names;
+    const auto& pools = g.career.pools;
+    for (const auto* pool : {&pools.europeanClubs, &pools.worldNations, &pools.europeanNations, &pools.americanNations,
+                             &pools.interCupClubs, &pools.americanCupClubs}) {
+        sides.insert(sides.end(), pool->names.begin(), pool->names.end());
     }
     const auto& cup = g.career.league.cupClubs;
     sides.insert(sides.end(), cup.begin(), cup.end());

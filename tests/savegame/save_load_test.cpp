@@ -14,7 +14,6 @@
 #include "frame/screen_frame.h"
 #include "life/news.h"
 #include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
@@ -323,7 +322,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     ASSERT_EQ(g.Form3->List5.listCount(), 18);
     EXPECT_EQ(g.Form3->List5.list(0), "1");
     EXPECT_EQ(g.Form3->List5.list(17), "18");
-    const std::string own = g.Form3->List4.list(17 - g.career.league.clubRow);
+    const std::string own = g.career.leagueTable.seasonOrder.strengths.at(17 - g.career.league.clubRow);
     EXPECT_EQ(g.saison->starke, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
     EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flag(g.career.league.nation));
@@ -370,8 +369,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.Form3->List5.listCount(), 10);
-    EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
-    EXPECT_EQ(g.Form3->na.listCount(), 54);
+    EXPECT_EQ(g.career.pools.interCupClubs.names.size(), 40u);  // the fixed pools are there again
+    EXPECT_EQ(g.career.pools.worldNations.names.size(), 54u);
     EXPECT_NE(g.uicup->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
     EXPECT_FALSE(g.career.interCup.over);
     EXPECT_EQ(g.settings.waitAfterChance, 3);
@@ -470,7 +469,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         rig.loadAtSetup(file);
         EXPECT_TRUE(rig.g().career.life.paidActionsOpen);  // closed in the career, open in the file
         EXPECT_EQ(rig.g().career.life.jewels, 1);
-        EXPECT_EQ(rig.g().depot->stuck[0].caption(), "10");
+        EXPECT_EQ(rig.g().career.depot.held[0], 10);
     }
     {
         CareerRig rig;
@@ -484,12 +483,11 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         EXPECT_TRUE(g.career.life.shopOpen[8]);
         EXPECT_TRUE(g.career.life.shopOpen[9]);
         EXPECT_EQ(g.Form5->vakt.caption(), "0");
-        const char* prices[] = {"14", "40", "70", "120"};
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(g.depot->stuck[i].caption(), "0");
-            for (auto* price : {&g.depot->tkurs[i], &g.depot->mkurs[i], &g.depot->lkurs[i]}) {
-                EXPECT_EQ(price->caption(), prices[i]);
-            }
+        const int prices[] = {14, 40, 70, 120};
+        const auto& depot = g.career.depot;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(depot.held[i], 0);
+            for (const auto* price : {&depot.price, &depot.highest, &depot.lowest}) EXPECT_EQ((*price)[i], prices[i]);
         }
         EXPECT_EQ(g.Form5->Picture2[0].picture(), g.Form5->ImageList1.picture(17));
         EXPECT_EQ(g.Form5->Picture2[1].picture(), g.Form5->ImageList1.picture(17));

@@ -21,11 +21,11 @@ struct CupRun : match_testing::Ending {
 
     CupRun()
     {
-        auto& store = *g.Form3;
-        for (auto* list : {&store.ui, &store.uist}) list->clear();
+        auto& pool = g.career.pools.interCupClubs;
+        pool = {};
         for (int x = 0; x < 40; ++x) {
-            store.ui.addItem("U" + std::to_string(x));
-            store.uist.addItem(std::to_string(40 + x));
+            pool.names.push_back("U" + std::to_string(x));
+            pool.strengths.push_back(std::to_string(40 + x));
         }
         g.career.league.country = "Alemania";
         g.career.nextMatch.ownSide = "Club A";

@@ -34,13 +34,14 @@ struct Cup {
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
         rig.loadTraining();
-        auto& store = *g.Form3;
-        for (auto* list : {&store.ui, &store.uist, &store.acu, &store.acust}) list->clear();
+        auto& pools = g.career.pools;
+        pools.interCupClubs = {};
+        pools.americanCupClubs = {};
         for (int x = 0; x < 40; ++x) {
-            store.ui.addItem("U" + std::to_string(x));
-            store.uist.addItem(std::to_string(40 + x));
-            store.acu.addItem("A" + std::to_string(x));
-            store.acust.addItem(std::to_string(40 + x));
+            pools.interCupClubs.names.push_back("U" + std::to_string(x));
+            pools.interCupClubs.strengths.push_back(std::to_string(40 + x));
+            pools.americanCupClubs.names.push_back("A" + std::to_string(x));
+            pools.americanCupClubs.strengths.push_back(std::to_string(40 + x));
         }
         g.career.league.country = land;
         g.career.nextMatch.ownSide = club;
@@ -139,7 +140,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Fútbol Mundial");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
-    EXPECT_EQ(cup.Label2[9].caption(), "");  // the score's mark, once the row has a score
+    EXPECT_EQ(cup.tb[0].caption(), "");  // no score before the row is played
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
 
@@ -230,6 +231,9 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
     }
 }
 
+// The charge comes off the skills as they stand, not off the figures the
+// screen showed at the cup's start: what a goal or a match changed since
+// counts.
 TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 {
     const struct {
@@ -249,19 +253,19 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kader) + (c.full ? " Si " : " No ") + c.fitness);
         CupMatch t;
-        t.cup.fit.setCaption(c.fitness);
-        t.cup.tot.setCaption("300");
-        testing_support::PlantSkill(t.g, 5, 77);
-        testing_support::PlantSkill(t.g, 6, 333);
+        t.cup.fit.setCaption("77");  // the figures of the cup's start
+        t.cup.tot.setCaption("333");
+        testing_support::PlantSkill(t.g, 5, c.fitness);
+        testing_support::PlantSkill(t.g, 6, 300);
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.ein[1].setValue(true);
         EXPECT_EQ(t.cup.eins[0].value(), c.full);
         t.next();
-        EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
-        EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
         const bool charged = std::string(c.totAfter) != "300";
-        EXPECT_EQ(testing_support::SkillText(t.g, 5), charged ? c.fitAfter : "77");
-        EXPECT_EQ(testing_support::SkillText(t.g, 6), charged ? c.totAfter : "333");
+        EXPECT_EQ(t.cup.fit.caption(), charged ? c.fitAfter : "77");
+        EXPECT_EQ(t.cup.tot.caption(), charged ? c.totAfter : "333");
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitAfter);
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totAfter);
     }
 }
 

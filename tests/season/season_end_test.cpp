@@ -142,8 +142,8 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
         quindaro::DecideSeasonTitles(g);
-        EXPECT_EQ(g.career.titles.championsLeague, g.Form3->int_.list(c.champions));
-        EXPECT_EQ(g.career.titles.uefaCup, g.Form3->int_.list(c.uefa));
+        EXPECT_EQ(g.career.titles.championsLeague, g.career.pools.europeanClubs.names.at(std::size_t(c.champions)));
+        EXPECT_EQ(g.career.titles.uefaCup, g.career.pools.europeanClubs.names.at(std::size_t(c.uefa)));
         EXPECT_EQ(g.career.titles.cupWinner, g.career.league.cupClubs.at(c.cup));
         EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 3);
     }

@@ -11,7 +11,6 @@
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
-#include "training/career_score_screen.h"
 
 using testing_support::GameRig;
 
@@ -228,7 +227,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
     EXPECT_EQ(g.career.league.clubRow, 9);
-    EXPECT_EQ(s.setupTeamName, season.List1.list(9));
+    EXPECT_EQ(s.setupTeamName, g.career.leagueTable.byStrength.names.at(9));
     EXPECT_EQ(g.career.profile.club, s.setupTeamName);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_FALSE(g.career.runs.championsPointsShown);

@@ -11,7 +11,6 @@
 #include "life/private_life_screen.h"
 #include "support/match_parts.h"
 #include "support/game_rig.h"
-#include "training/career_score_screen.h"
 #include "training/training_screen.h"
 #include "life/health_countdown.h"
 
@@ -149,7 +148,7 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
     w.play();
     EXPECT_EQ(g.Form5->Label1[7].caption(), "100");
     EXPECT_EQ(g.Form5->Label1[9].caption(), "5300");
-    EXPECT_EQ(g.Form6->scve.caption(), "1");  // the fortune's score follows
+    EXPECT_EQ(g.career.score.fortune, 1);  // the fortune's score follows
     EXPECT_TRUE(g.career.life.casinoOpen);
     EXPECT_TRUE(g.career.life.paidActionsOpen);
 }

@@ -210,15 +210,15 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         bool through;
     } cases[] = {
         {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
-         "Sumas 9 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
+         "Sumáis 9 puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
         {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
-         "Sumas 10 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
+         "Sumáis 10 puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
-         "Sumas 8 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
+         "Sumáis 8 puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
-         "Sumas 0 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
+         "Sumáis 0 puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,
-         "Sumas 1 punto en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
+         "Sumáis 1 punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

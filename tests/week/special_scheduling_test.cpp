@@ -194,16 +194,16 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         Career t(kAustria, 2);
         auto& g = t.g;
         auto m = t.match();
-        auto& store = *g.Form3;
-        ASSERT_EQ(store.int_.listCount(), 30);
+        const auto& europe = g.career.pools.europeanClubs;
+        ASSERT_EQ(europe.names.size(), 30u);
         t.g.career.cups.inEurope = 1;
         g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tiesBefore);
-        if (c.ownEntry >= 0) g.career.nextMatch.ownSide = store.int_.list(c.ownEntry);
+        if (c.ownEntry >= 0) g.career.nextMatch.ownSide = europe.names.at(std::size_t(c.ownEntry));
         for (std::size_t k = 0; k < c.met.size(); ++k) {
-            g.career.runs.europeanRivals[k] = store.int_.list(c.met[k]);
+            g.career.runs.europeanRivals[k] = europe.names.at(std::size_t(c.met[k]));
         }
         g.career.nextMatch.venue = quindaro::Venue::Home;
         g.career.match.secondLegsDue = 0.0;
@@ -213,8 +213,8 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
-        EXPECT_EQ(g.career.nextMatch.opponent, store.int_.list(c.entry));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), store.intst.list(c.entry));
+        EXPECT_EQ(g.career.nextMatch.opponent, europe.names.at(std::size_t(c.entry)));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), europe.strengths.at(std::size_t(c.entry)));
         const std::string tie = std::to_string(c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups.europeanRound, c.tiesBefore + 1);

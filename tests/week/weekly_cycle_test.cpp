@@ -18,7 +18,6 @@
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -175,7 +174,6 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     Career t(6, 2);
     auto& g = t.g;
     auto m = t.match();
-    auto& store = *g.Form3;
     t.playWeek();
     t.finishWeek();
     for (int matchday = 1; matchday <= 5; ++matchday) {
@@ -207,7 +205,8 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     EXPECT_EQ(g.career.nextMatch.matchday, 7);
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[1].caption(), "7");
-    EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(g.career.cycle.leagueOpponentIndex));
+    EXPECT_EQ(g.career.nextMatch.opponent,
+              g.career.leagueTable.seasonOrder.names.at(g.career.cycle.leagueOpponentIndex));
     EXPECT_NE(g.career.nextMatch.opponent, opponent);
 }
 
@@ -233,20 +232,21 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& score = *g.Form6;
-    score.scfr.setCaption("10");
-    score.scki.setCaption("2.5");  // rounds half to even: 2
-    score.scve.setCaption("3.5");  // 4
-    for (int i = 0; i < 4; ++i) score.scbu[i].setCaption("1");
-    for (platform::ControlArray<platform::Label>* part :
-         {&score.wm, &score.euro, &score.champ, &score.uefa, &score.meis, &score.pok}) {
-        (*part)[0].setCaption("5");
+    auto& score = g.career.score;
+    using quindaro::Trophy;
+    score.wife = 10;
+    score.children = 2.5;  // rounds half to even: 2
+    score.fortune = 3.5;   // 4
+    score.goals.fill(1);
+    for (Trophy t : {Trophy::WorldCup, Trophy::EuroCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
+                     Trophy::Cup}) {
+        score.trophyPoints[static_cast<std::size_t>(t)] = 5;
     }
-    score.konig[0].setCaption("100");
-    score.fuja[0].setCaption("100");
+    score.trophyPoints[static_cast<std::size_t>(Trophy::TopScorer)] = 100;
+    score.trophyPoints[static_cast<std::size_t>(Trophy::PlayerOfTheYear)] = 100;
     t.pushQuietLifeDraws();
     quindaro::CloseWeek(g);
-    EXPECT_DOUBLE_EQ(score.nscore, 10 + 2 + 4 + 4 + 30);
+    EXPECT_DOUBLE_EQ(score.weekScore, 10 + 2 + 4 + 4 + 30);
 }
 
 // The entry into the best-of list opens when the week's score is at least
@@ -259,18 +259,16 @@ TEST(WeeklyCycle, BestOfEntryOpensFiftyAboveTheLastScore)
     } cases[] = {{349, true}, {350, true}, {351, false}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& score = *t.g.Form6;
-        score.scfr.setCaption("400");
-        for (platform::Label* part : {&score.scki, &score.scve, &score.scbu[0], &score.scbu[1], &score.scbu[2],
-                                      &score.scbu[3], &score.wm[0], &score.euro[0], &score.champ[0],
-                                      &score.uefa[0], &score.meis[0], &score.pok[0]}) {
-            part->setCaption("0");
-        }
-        score.ascore = c.last;
-        score.Command1.setEnabled(false);
+        auto& score = t.g.career.score;
+        score.wife = 400;
+        score.children = score.fortune = 0;
+        score.goals.fill(0);
+        score.trophyPoints.fill(0);
+        score.enteredScore = c.last;
+        score.bestOfOpen = false;
         t.pushQuietLifeDraws();
         quindaro::CloseWeek(t.g);
-        EXPECT_EQ(score.Command1.enabled(), c.opens) << "last score " << c.last;
+        EXPECT_EQ(score.bestOfOpen, c.opens) << "last score " << c.last;
     }
 }
 
