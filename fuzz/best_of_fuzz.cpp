@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::string name = "Entrada " + std::to_string(k + 1);
         g.career.profile.name = name;
-        page.score.setCaption(std::to_string(v));
+        g.career.score.total = static_cast<double>(v);
         page.Command1_Click();
         const std::vector<std::string> after = Table(page);
         if (beaten == 10) {

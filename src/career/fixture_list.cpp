@@ -17,12 +17,14 @@ constexpr int kFirstRowY = 110;
 constexpr int kRowHeight = 30;
 
 // Cells of a row in each column: number, left club, separator, right club.
+// The clubs stand against the "-" from both sides, one gap apart, as the
+// game writes a fixture («Real Almadrén - UD Marisal»).
 struct ColumnCells {
     int numberX, numberW, leftX, leftW, sepX, sepW, rightX, rightW;
 };
 constexpr ColumnCells kColumns[2] = {
-    {20, 44, FixtureListScreen::kLeftCellX[0], 172, 242, 10, 252, 176},
-    {442, 36, FixtureListScreen::kLeftCellX[1], 250, 733, 14, 749, 252},
+    {20, 44, FixtureListScreen::kLeftCellX[0], 172, 242, 14, 256, 172},
+    {442, 36, FixtureListScreen::kLeftCellX[1], 250, 733, 14, 747, 254},
 };
 
 void cell(platform::Label& l, int x, int y, int w, const char* caption, Color color, Align align)
@@ -56,7 +58,7 @@ void FixtureListScreen::design()
         platform::Label& left = opponentOnLeft(i) ? geg[i] : bo[i];
         platform::Label& right = opponentOnLeft(i) ? bo[i] : geg[i];
         cell(snr[i], c.numberX, y, c.numberW, "0", colors::kValueRed, Align::Right);
-        cell(left, c.leftX, y, c.leftW, "Equipo", colors::kText, Align::Left);
+        cell(left, c.leftX, y, c.leftW, "Equipo", colors::kText, Align::Right);
         cell(Label2[i], c.sepX, y, c.sepW, "-", colors::kText, Align::Center);
         cell(right, c.rightX, y, c.rightW, "Equipo", colors::kText, Align::Left);
     }

@@ -7,9 +7,8 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
-#include "training/career_score_screen.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -42,29 +41,26 @@ void CheckSkill(Skill s)
 void ChanceScreen::BookPlayerGoal()
 {
     g_.career.week.playerGoals = static_cast<std::int16_t>(g_.career.week.playerGoals + 1);
-    auto& match = *g_.Form2;
+    auto& match = MatchViewOf(g_);
     auto& record = g_.career.record;
     const auto k = static_cast<std::size_t>(CheckedCounterRow(g_.career.week.kind));
     ++record.goals[k];
     ++record.careerGoals[k];
-    match.toran.setCaption("Tu gol número " + numText(g_.career.week.playerGoals));
+    match.ShowChanceOutcome("Tu gol número " + numText(g_.career.week.playerGoals));
     Image13.hide();
     Image2.show();
     ++g_.career.sheet.ownGoals;
     match.ShowSheet();
     RequestSound(g_, kGoalSound);
 
-    auto& score = *g_.Form6;
     // The score points are added to the value as it stands.
-    auto addPoints = [](platform::Label& l, int points) {
-        l.setCaption(numText(platform::val(l.caption()) + points));
-    };
+    auto& goalPoints = g_.career.score.goals;
     switch (static_cast<MatchKind>(k)) {
-    case MatchKind::League: addPoints(score.scbu[0], 1); break;
-    case MatchKind::Cup: addPoints(score.scbu[1], 1); break;
-    case MatchKind::EuropeanCup: addPoints(score.scbu[2], 3); break;
+    case MatchKind::League: goalPoints[kLeagueColumn] += 1; break;
+    case MatchKind::Cup: goalPoints[kCupColumn] += 1; break;
+    case MatchKind::EuropeanCup: goalPoints[kEuropeColumn] += 3; break;
     case MatchKind::NationalTeam: {
-        addPoints(score.scbu[3], 5);
+        goalPoints[kNationalColumn] += 5;
         auto& random = g_.random();
         random.randomize();
         record.nationalCoach += static_cast<int>(platform::roundHalfEven(random.next() - 0.3));

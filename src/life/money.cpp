@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 
@@ -20,8 +19,6 @@ std::string TooLittleMoney(std::string_view what, double price, double bank)
                                         : ", pero no tienes dinero en el banco.";
     return std::string(what) + " " + MoneyText(price) + inBank;
 }
-
-double MoneyDown(const platform::Label& l) { return std::floor(valueOf(l)); }
 
 double KeptAmount(double amount) { return val(numText(amount)); }
 
@@ -76,11 +73,12 @@ void ValueShares(Game& g, double value)
     ShowMoney(g);
 }
 
-void TakeBackFromDepot(Game& g, double shares, double bank)
+void TakeBackFromDepot(Game& g)
 {
     auto& m = g.career.money;
-    m.shares = KeptAmount(shares);
-    m.bank = KeptAmount(bank);
+    const auto& d = g.career.depot;
+    m.shares = KeptAmount(d.value);
+    m.bank = KeptAmount(d.cash);
     ShowMoney(g);
 }
 

@@ -11,10 +11,6 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-class Label;
-}
-
 namespace quindaro {
 
 class Game;
@@ -33,10 +29,6 @@ std::string MoneyText(double amount);
 std::string TooLittleMoney(std::string_view what, double price, double bank);
 // The title of such a refusal: the player may well have money, only not enough.
 inline constexpr std::string_view kTooLittleMoneyTitle = "Saldo insuficiente";
-
-// A money caption rounded down, in a double: exact for whole euros far
-// beyond any fortune, and safe for any text a caption may hold.
-double MoneyDown(const platform::Label& l);
 
 // The figure as the money keeps it: the 15 significant digits its
 // caption and its saved line hold.
@@ -65,8 +57,9 @@ void PayForAction(Game& g, long long cost);
 // The week's share prices value the shares held anew; the fortune stays.
 void ValueShares(Game& g, double value);
 
-// The share depot closes: its working copies become shares and bank.
-void TakeBackFromDepot(Game& g, double shares, double bank);
+// The share depot closes: the shares' value and the cash its trades left
+// (Career::depot) become shares and bank.
+void TakeBackFromDepot(Game& g);
 
 // The private-life screen's figures from the money.
 void ShowMoney(Game& g);

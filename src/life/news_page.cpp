@@ -55,7 +55,7 @@ void NewsPage::design()
     textTwips(spa, 945, 4560, 11295, 255, kBeforeTheSetUp, Font{"Verdana", 9.75}, colors::kText);
     textTwips(spaz, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
     spaz.setWordWrap(true);
-    textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, colors::kWhite);
+    textTwips(Label2[1], 675, 6615, 6855, 1095, "Vida privada", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(frau, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
     textTwips(priv, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
     priv.setWordWrap(true);
@@ -65,7 +65,7 @@ void NewsPage::design()
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportes", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(sportl, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
     sportl.setWordWrap(true);
-    Command1.move(2595 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
+    Command1.move(3495 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
     Command1.setCaption("Contraer matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();

@@ -11,7 +11,7 @@
 #include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -100,9 +100,9 @@ void TryBirth(Game& g)
     ChangeSatisfaction(g, 2, 28);
     ++life.children;
     ScoreTheFortune(g);
-    auto& score = *g.Form6;
-    score.scki.setCaption(numText(valueOf(score.scki) + 60));
-    score.totalscore();
+    auto& score = g.career.score;
+    score.children += 60;
+    JudgeCareer(score);
 }
 
 struct SingleRow {

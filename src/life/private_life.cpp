@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 
 namespace quindaro {
 
@@ -48,9 +48,9 @@ void TickPrivateCoach(PrivateLifeState& life, bool ticked)
 
 void ScoreTheFortune(Game& g)
 {
-    auto& score = *g.Form6;
-    score.scve.setCaption(platform::numText(platform::roundHalfEven(g.career.money.fortune / 10000)));
-    score.totalscore();
+    auto& score = g.career.score;
+    score.fortune = static_cast<double>(platform::roundHalfEven(g.career.money.fortune / 10000));
+    JudgeCareer(score);
 }
 
 }  // namespace quindaro

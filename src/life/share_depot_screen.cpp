@@ -1,6 +1,5 @@
 #include "life/share_depot_screen.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "frame/field_layout.h"
@@ -8,8 +7,8 @@
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "life/money.h"
+#include "life/share_depot.h"
 #include "life/private_life_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -17,34 +16,24 @@
 namespace quindaro {
 
 using platform::numText;
-using platform::roundHalfEven;
 
 namespace {
-// Per share: name and sector (Label1 elements), design price, divisor of the
-// weekly step, floor and ceiling of the price.
+// Per share: name and sector (Label1 elements).
 struct Share {
     int nameLabel;
     const char* name;
     int sectorLabel;
     const char* sector;
-    int price;
-    double divisor;
-    long long floor;
-    long long ceiling;
 };
-constexpr Share kShares[4] = {
-    {8, "Varelt", 7, "Internet", 14, 300, 1, 1000},
-    {10, "IV Inmuebles", 9, "Inmobiliario", 40, 400, 3, 1000},
-    {12, "DDM", 11, "Finanzas", 70, 500, 5, 1000},
-    {14, "MMW", 13, "Automoción", 120, 600, 10, 10000},
+constexpr Share kShares[ShareDepotState::kShares] = {
+    {8, "Varelt", 7, "Internet"},
+    {10, "IV Inmuebles", 9, "Inmobiliario"},
+    {12, "DDM", 11, "Finanzas"},
+    {14, "MMW", 13, "Automoción"},
 };
 // The fewest and the most shares one order may move.
 constexpr long long kMinOrder = 1;
 constexpr double kMaxOrder = 1000000;
-
-// Money is counted in doubles: whole euros stay exact far beyond any
-// fortune a career reaches, and nothing wraps round.
-double Down(const platform::Label& l) { return MoneyDown(l); }
 
 // The columns of the four shares, left to right.
 constexpr int kColumnX = 260;
@@ -72,11 +61,11 @@ void ShareDepotScreen::design()
     setKeyPreview(true);
     layout::heading(Label1[0], 40, 18, 300, "Bolsa");
     layout::label(Label1[4], 40, 66, 190, "Valor de tus acciones:", 11, true);
-    layout::label(vermogen, 230, 66, 120, "0", 11, true, colors::kValueRed);
+    layout::label(vermogen, 230, 66, 120, "", 11, true, colors::kValueRed);
     vermogen.setShowsAmount(true);
     vermogen.setAlignment(platform::Align::Right);
     layout::label(nTb, 40, 92, 190, "Dinero en el banco:", 11, true);
-    layout::label(lq, 230, 92, 120, "1000", 11, true, colors::kValueRed);
+    layout::label(lq, 230, 92, 120, "", 11, true, colors::kValueRed);
     lq.setShowsAmount(true);
     lq.setAlignment(platform::Align::Right);
     layout::button(Command3, 824, 44, 160, 40, "Volver");
@@ -89,7 +78,6 @@ void ShareDepotScreen::design()
     for (int i = 0; i < 4; ++i) {
         const Share& s = kShares[i];
         const int x = kColumnX + kColumnStep * i;
-        const std::string price = numText(s.price);
         layout::label(Label1[s.nameLabel], x, 148, kColumnW, s.name, 14, true);
         Label1[s.nameLabel].setAlignment(platform::Align::Center);
         Image2[i].move(x + (kColumnW - pic::kSharePictures[i].width) / 2, 178, pic::kSharePictures[i].width,
@@ -104,21 +92,45 @@ void ShareDepotScreen::design()
         Text1[i].setBackColor(colors::kWhite);
         layout::button(Command1[i], x + 5, 292, kColumnW - 10, 28, "Comprar");
         layout::button(Command2[i], x + 5, 326, kColumnW - 10, 28, "Vender");
-        auto value = [x](platform::Label& l, const std::string& text, int y, bool bold) {
-            layout::label(l, x + 10, y, kColumnW - 20, text, 11, bold);
+        auto value = [x](platform::Label& l, int y, bool bold) {
+            layout::label(l, x + 10, y, kColumnW - 20, "", 11, bold);
             l.setAlignment(platform::Align::Right);
             l.setShowsAmount(true);
         };
-        value(stuck[i], "0", 372, true);
-        value(tkurs[i], price, 402, true);
-        value(mkurs[i], price, 432, false);
-        value(lkurs[i], price, 462, false);
+        value(stuck[i], 372, true);
+        value(tkurs[i], 402, true);
+        value(mkurs[i], 432, false);
+        value(lkurs[i], 462, false);
     }
+}
+
+void ShareDepotScreen::Form_Load() { ShowDepot(); }
+
+void ShareDepotScreen::ShowDepot()
+{
+    const ShareDepotState& d = g_.career.depot;
+    for (int i = 0; i < ShareDepotState::kShares; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        stuck[i].setCaption(numText(d.held[k]));
+        tkurs[i].setCaption(numText(d.price[k]));
+        mkurs[i].setCaption(numText(d.highest[k]));
+        lkurs[i].setCaption(numText(d.lowest[k]));
+    }
+    lq.setCaption(numText(d.cash));
+    vermogen.setCaption(numText(d.value));
 }
 
 void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-bool ShareDepotScreen::ReadAmount(int index, double& shares)
+std::string ShareDepotScreen::MoneyBuys(int index)
+{
+    const double most = MostSharesBought(g_.career.depot, index);
+    if (most < 1) return " No te llega para ninguna acción.";
+    return " Con tu dinero puedes comprar como máximo " +
+           platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + ".";
+}
+
+bool ShareDepotScreen::ReadAmount(int index, double& shares, bool buying)
 {
     // Each refusal names its limit; the box shows what may be typed.
     const auto typed = platform::parseDecimal(Text1[index].text());
@@ -138,7 +150,12 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
                         ".",
                     "Cantidad no válida", 7);
     } else {
-        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez.", "Orden demasiado grande", 7);
+        // Said only where the money, not the order's limit, is what stops him.
+        const ShareDepotState& d = g_.career.depot;
+        const bool moneyStops = !(std::floor(SharesCost(d, index, kMaxOrder)) < d.cash);
+        const std::string buys = buying && moneyStops ? MoneyBuys(index) : "";
+        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez." + buys, "Orden demasiado grande",
+                    7);
     }
     Text1[index].setText(typed && *typed > kMaxOrder ? numText(kMaxOrder) : "0");
     return false;
@@ -147,82 +164,53 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
 void ShareDepotScreen::Command1_Click(int index)
 {
     double n = 0;
-    if (!ReadAmount(index, n)) return;
-    if (Down(stuck[index]) + n > kMostSharesHeld) {
+    if (!ReadAmount(index, n, true)) return;
+    ShareDepotState& d = g_.career.depot;
+    const double held = d.held[static_cast<std::size_t>(index)];
+    switch (BuyShares(d, index, n)) {
+    case Order::TooManyHeld:
         ShowMessage(g_,
                     "Puedes tener como máximo " +
                         platform::countedAmount(static_cast<long long>(kMostSharesHeld), platform::nouns::kShare) +
-                        " de cada empresa, y ya tienes " + MoneyText(Down(stuck[index])) + ".",
+                        " de cada empresa, y ya tienes " + MoneyText(held) + ".",
                     "Demasiadas acciones", 7);
         return;
-    }
-    const double cost = Down(tkurs[index]) * n;
-    // The whole cash may not go: the cost must stay strictly below it.
-    if (!(std::floor(cost) < Down(lq))) {
-        // What the cash does buy: the most shares whose cost stays below it.
-        const double price = Down(tkurs[index]);
-        const double most = price > 0 ? std::floor(std::max(0.0, Down(lq) - 1) / price) : 0;
-        const std::string buys = most >= 1 ? " Con tu dinero puedes comprar como máximo " +
-                                                 platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + "."
-                                           : " No te llega para ninguna acción.";
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", cost, valueOf(lq)) + buys, std::string(kTooLittleMoneyTitle), 7);
+    case Order::TooLittleMoney: {
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", SharesCost(d, index, n), d.cash) + MoneyBuys(index),
+                    std::string(kTooLittleMoneyTitle), 7);
         return;
     }
-    stuck[index].setCaption(numText(Down(stuck[index]) + n));
-    lq.setCaption(numText(Down(lq) - cost));
-    vermogen.setCaption(numText(Down(vermogen) + cost));
+    case Order::Done:
+    case Order::TooFewHeld: break;
+    }
+    ShowDepot();
 }
 
 void ShareDepotScreen::Command2_Click(int index)
 {
     double n = 0;
-    if (!ReadAmount(index, n)) return;
-    if (!(n <= Down(stuck[index]))) {
-        const double held = Down(stuck[index]);
+    if (!ReadAmount(index, n, false)) return;
+    ShareDepotState& d = g_.career.depot;
+    const int held = d.held[static_cast<std::size_t>(index)];
+    if (SellShares(d, index, n) == Order::TooFewHeld) {
         const std::string company = std::string(kShares[index].name);
         if (held <= 0) {
             ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", 7);
         } else {
             ShowMessage(g_,
-                        "Solo tienes " + platform::countedAmount(static_cast<long long>(held), platform::nouns::kShare) + " de " +
-                            company + ".",
+                        "Solo tienes " + platform::countedAmount(held, platform::nouns::kShare) + " de " + company + ".",
                         "No tienes tantas acciones", 7);
         }
         return;
     }
-    const double proceeds = Down(tkurs[index]) * n;
-    stuck[index].setCaption(numText(Down(stuck[index]) - n));
-    lq.setCaption(numText(Down(lq) + proceeds));
-    vermogen.setCaption(numText(Down(vermogen) - proceeds));
+    ShowDepot();
 }
 
 void ShareDepotScreen::Command3_Click()
 {
-    TakeBackFromDepot(g_, valueOf(vermogen), valueOf(lq));
+    TakeBackFromDepot(g_);
     hide();
     g_.Form5->show();
-}
-
-void UpdateSharePrices(Game& g)
-{
-    auto& depot = *g.depot;
-    for (int i = 0; i < 4; ++i) {
-        const Share& s = kShares[i];
-        g.random().randomize();
-        const long long r = roundHalfEven(g.random().next() * 100);
-        double factor = r < 50 ? -static_cast<double>(r) / s.divisor : static_cast<double>(r - 50) / s.divisor;
-        const double p = std::trunc(valueOf(depot.tkurs[i]));
-        if (p <= static_cast<double>(s.floor)) factor = 1;
-        if (p >= static_cast<double>(s.ceiling)) factor = -1;
-        long long price = roundHalfEven(p * factor + p);
-        if (price <= s.floor) price = s.floor;
-        depot.tkurs[i].setCaption(numText(price));
-        if (Down(depot.lkurs[i]) >= static_cast<double>(price)) depot.lkurs[i].setCaption(depot.tkurs[i].caption());
-        if (Down(depot.mkurs[i]) <= static_cast<double>(price)) depot.mkurs[i].setCaption(depot.tkurs[i].caption());
-    }
-    double value = 0;
-    for (int i = 0; i < 4; ++i) value += std::nearbyint(valueOf(depot.stuck[i]) * valueOf(depot.tkurs[i]));
-    ValueShares(g, value);
 }
 
 }  // namespace quindaro

@@ -1,6 +1,9 @@
 #pragma once
 // The share depot: four shares whose prices move once a week; the player
 // buys and sells them with the bank money the private-life screen hands in.
+// It shows Career::depot; its rules are life/share_depot.h.
+
+#include <string>
 
 #include "platform/form.h"
 
@@ -18,8 +21,8 @@ public:
     platform::ControlArray<platform::CommandButton> Command1;  // "Comprar"
     platform::ControlArray<platform::CommandButton> Command2;  // "Vender"
     platform::CommandButton Command3;                          // "Volver"
-    platform::Label lq;        // working copy of the bank balance
-    platform::Label vermogen;  // working copy of the shares' value
+    platform::Label lq;        // the bank balance as the trades leave it
+    platform::Label vermogen;  // the shares' value as the trades leave it
     platform::Label nTb;       // "Dinero en el banco:"
     platform::ControlArray<platform::Label> Label1;  // names, sectors, captions
     platform::ControlArray<platform::Image> Image2;  // a small picture per share
@@ -28,19 +31,22 @@ public:
     void Command2_Click(int index);  // sell
     void Command3_Click();           // back to the private-life screen
 
+    // The holdings, the prices and the two figures from the state.
+    void ShowDepot();
+
 protected:
     void design() override;
+    void Form_Load() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
     // The whole shares typed into box i, or nothing after a message that
-    // names the limit the amount crossed.
-    bool ReadAmount(int index, double& shares);
+    // names the limit the amount crossed; a buyer over one order's limit
+    // reads what his money buys too.
+    bool ReadAmount(int index, double& shares, bool buying);
+    // What the cash buys of share i, as a sentence after a refusal.
+    std::string MoneyBuys(int index);
     Game& g_;
 };
-
-// The weekly price step of the four shares; sets the value of the shares
-// held on the private-life screen.
-void UpdateSharePrices(Game& g);
 
 }  // namespace quindaro

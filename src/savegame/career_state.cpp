@@ -27,8 +27,6 @@
 #include "life/news.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
@@ -42,7 +40,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { Flags, News, Press, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
+enum class Rebuild { Flags, News, Press, Score, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -195,6 +193,7 @@ void Store::rebuild(Rebuild step)
     }
     case Rebuild::News: ShowNews(g); break;
     case Rebuild::Press: g.Form7->ShowPress(); break;
+    case Rebuild::Score: g.Form6->ShowScore(); break;
     case Rebuild::Training:
         // The spin buttons stand as the same clicks in play leave them.
         ShowTraining(g, SpinRange::Counted);
@@ -232,29 +231,16 @@ void Store::rebuild(Rebuild step)
     }
 }
 
-// What the match header's captions (Form2.Label2) hold, by index.
-Stored MatchHeaderStored(int i)
-{
-    switch (i) {
-    case 0: return Stored::MatchKind;
-    case 3: return Stored::Opponent;
-    case 5: return Stored::OwnStrength;
-    case 6: return Stored::OpponentStrength;
-    default: return Stored::Anywhere;
-    }
-}
-
 // The walk: every line of the file paired with its field, in file order.
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& nationalTeam = g.career.nationalTeam;
     auto& news = News(g);  // a fresh page starts a career's news
-    auto& score = *g.Form6;
+    auto& score = g.career.score;
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
-    auto& match = *g.Form2;
-    auto& depot = *g.depot;
+    g.matchScreen();  // a fresh match screen sets the week's counters as it loads
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.ver.worldLeagues[k];
@@ -317,20 +303,19 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.pressResult, press.report, Stored::PressReport);
     b.rebuild(Rebuild::Press);
 
-    b.text(s.score, score.score);
-    b.text(s.scfr, score.scfr);
-    b.text(s.scki, score.scki);
-    b.text(s.scve, score.scve);
-    for (int i = 0; i < 4; ++i) b.text(s.scbu[static_cast<std::size_t>(i)], score.scbu[i]);
-    platform::ControlArray<platform::Label>* trophies[] = {&score.wm,   &score.euro, &score.champ, &score.uefa,
-                                                          &score.meis, &score.pok,  &score.konig, &score.fuja};
-    for (int i = 0; i < 2; ++i) {
-        for (std::size_t t = 0; t < 8; ++t) b.text(s.trophies[static_cast<std::size_t>(i)][t], (*trophies[t])[i]);
-    }
-    b.text(s.verdict, score.Label1[20]);
-    b.enabled(s.bestOfEnabled, score.Command1);
-    b.decimal(s.ascore, score.ascore);
-    b.decimal(s.nscore, score.nscore);
+    b.amount(s.score, score.total);
+    b.amount(s.scfr, score.wife);
+    b.amount(s.scki, score.children);
+    b.amount(s.scve, score.fortune);
+    for (std::size_t i = 0; i < score.goals.size(); ++i) b.amount(s.scbu[i], score.goals[i]);
+    // The titles' points, then their counts, each by Trophy.
+    for (std::size_t t = 0; t < kTrophyCount; ++t) b.amount(s.trophies[0][t], score.trophyPoints[t]);
+    for (std::size_t t = 0; t < kTrophyCount; ++t) b.amount(s.trophies[1][t], score.trophyCount[t]);
+    b.text(s.verdict, score.verdict);
+    b.flag(s.bestOfEnabled, score.bestOfOpen);
+    b.decimal(s.ascore, score.enteredScore);
+    b.decimal(s.nscore, score.weekScore);
+    b.rebuild(Rebuild::Score);
 
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -415,14 +400,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Training);
 
     Career& c = g.career;
-    for (int i = 0; i < 7; ++i) {
-        auto& line = s.matchHeader[static_cast<std::size_t>(i)];
-        if (i == 4) {
-            b.word(line, kSheetVenueWords, c.sheet.venue, Stored::Venue);
-        } else {
-            b.text(line, match.Label2[i], MatchHeaderStored(i));
-        }
-    }
+    auto& header = s.matchHeader;
+    b.word(header[0], kNextMatchKindWords, c.sheet.competition, Stored::MatchKind);
+    b.number(header[1], c.sheet.round);
+    b.text(header[2], c.sheet.ownSide);
+    b.text(header[3], c.sheet.opponent, Stored::Opponent);
+    b.word(header[4], kSheetVenueWords, c.sheet.venue, Stored::Venue);
+    b.strength(header[5], c.sheet.ownStrength, Stored::OwnStrength);
+    b.strength(header[6], c.sheet.opponentStrength, Stored::OpponentStrength);
     b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, g.career.cycle.maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet.lineUp, Stored::LineUp);
@@ -471,7 +456,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.mixed(s.fitge, life.coachCharge);
     b.flag(s.shopEnabled[0], life.casinoOpen);
     for (std::size_t i = 1; i < 9; ++i) b.flag(s.shopEnabled[i], life.shopOpen[i - 1]);
-    b.text(s.staver, c.score.clubs);
+    b.text(s.staver, score.clubs);
     b.rebuild(Rebuild::FortunePoints);
     b.rebuild(Rebuild::Possessions);
 
@@ -483,12 +468,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Jewels);
     b.amount(s.vakt, money.shares);
     b.rebuild(Rebuild::Money);
-    for (int i = 0; i < 4; ++i) {
-        auto& share = s.depot[static_cast<std::size_t>(i)];
-        b.text(share[0], depot.stuck[i]);
-        b.text(share[1], depot.tkurs[i]);
-        b.text(share[2], depot.mkurs[i]);
-        b.text(share[3], depot.lkurs[i]);
+    auto& depot = c.depot;
+    for (std::size_t i = 0; i < depot.held.size(); ++i) {
+        auto& share = s.depot[i];
+        b.number(share[0], depot.held[i]);
+        b.number(share[1], depot.price[i]);
+        b.number(share[2], depot.highest[i]);
+        b.number(share[3], depot.lowest[i]);
     }
     b.mixed(s.uefavar, g.career.match.secondLegsDue);
     b.flag(s.paidActionsEnabled, life.paidActionsOpen);
@@ -504,8 +490,10 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
     s.schmuck = life.jewels;
     s.uhr = life.watch;
     s.vakt = "0";
-    static constexpr const char* kPrices[] = {"14", "40", "70", "120"};
-    for (std::size_t i = 0; i < 4; ++i) s.depot[i] = {"0", kPrices[i], kPrices[i], kPrices[i]};
+    for (std::size_t i = 0; i < s.depot.size(); ++i) {
+        const std::string price = platform::numText(ShareDepotState::kStartPrices[i]);
+        s.depot[i] = {"0", price, price, price};
+    }
     s.uefavar = g.career.match.secondLegsDue;
     return s;
 }
@@ -536,6 +524,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     g.career.record = CareerRecordState{};
     g.career.life = PrivateLifeState{};
     g.career.score = CareerScoreState{};
+    g.career.depot = ShareDepotState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

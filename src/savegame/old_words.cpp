@@ -18,7 +18,7 @@
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "season/break_texts.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 #include "training/training.h"
 #include "week/match_sentences.h"
 

@@ -17,7 +17,6 @@
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
@@ -75,7 +74,7 @@ void InitialiseScreens(Game& g)
     Training(g);  // the training screen first
     platform::Form* screens[] = {&g.matchScreenObject(), &g.Form3.object(), &g.Form4.object(),
                                  &g.Form5.object(), &g.Form6.object(), &g.Form7.object(), &g.erg.object(),
-                                 &g.saison.object(), &g.depot.object(), &g.HZ.object()};
+                                 &g.saison.object(), &g.HZ.object()};
     for (platform::Form* form : screens) form->ensureLoaded();
 }
 

@@ -13,7 +13,6 @@
 #include "season/european_places.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "training/career_score_screen.h"
 
 namespace quindaro {
 

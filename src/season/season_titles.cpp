@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "training/skills.h"
@@ -68,13 +68,14 @@ void CupWinner(Game& g, std::string& winner)
 
 void ResetSeasonCounters(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.career.nextMatch.matchday = 0;
     g.career.cups.cupRound = 0;
     g.career.cups.inCup = 1;
     g.career.cups.europeanRound = 0;
     g.career.cups.inEurope = 1;
-    match.Label2[1].setCaption("0");
+    g.career.sheet.round = 0;
+    match.ShowSheet();
     // The ranking and the table keep their order, with nothing counted.
     for (auto* goals : {&g.career.record.scorerGoals, &g.career.record.rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);

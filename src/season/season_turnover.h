@@ -5,8 +5,6 @@
 
 #include <string_view>
 
-#include "platform/form.h"
-
 namespace quindaro {
 
 class Game;
@@ -65,9 +63,5 @@ void ApplyAcceptedMove(Game& g);
 void ShowPlayerLeagueOutcome(Game& g);
 void SettlePendingMove(Game& g);
 void FinishSeasonStart(Game& g);
-
-// A won title on the score page: element 1 counts the titles, element 0
-// holds the points they brought.
-void BookTrophy(platform::ControlArray<platform::Label>& pair, int points);
 
 }  // namespace quindaro

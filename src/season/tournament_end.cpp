@@ -9,18 +9,18 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 
 namespace quindaro {
 
 void NationalTournamentScreen::CloseNationalTournament()
 {
     Game& g = g_;
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.career.record.goals[kNationalColumn] = 0;
     g.career.record.games[kNationalColumn] = 0;
 
@@ -37,20 +37,19 @@ void NationalTournamentScreen::CloseNationalTournament()
     g.career.nextMatch.ownSide = g.career.profile.club;
 
     if (g.career.nationalTeam.squadLevel >= 2 && tournament.winner == tournament.side) {
-        auto& score = *g.Form6;
         if (tournament.name == words::kEuroCup) {
-            BookTrophy(score.euro, 40);
+            BookTrophy(g.career.score, Trophy::EuroCup, 40);
         } else {
-            BookTrophy(score.wm, 60);
+            BookTrophy(g.career.score, Trophy::WorldCup, 60);
         }
     }
 
-    match.Command1.show();
+    match.ShowNextWeek(true);
     g.career.nationalTeam.goesOn = 1;
 
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g.career.sheet.competition = NextMatchKind::League;
     g.career.nationalTeam.qualification = Qualification::Pending;
-    match.Label2[1].setCaption("0");
+    g.career.sheet.round = 0;
     g.career.sheet.venue = SheetVenue::NotYet;
     match.ShowSheet();
     CloseStanding();

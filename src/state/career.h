@@ -265,8 +265,8 @@ struct TrainingState {
 enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
 enum class CupRun : std::uint8_t { StillIn, Out };
 
-// The next match's competition, as the season screen heads it; saved games
-// keep its word (Form3.Label1(6)).
+// The next match's competition, as the season screen and the match screen
+// head it; saved games keep its word (Form3.Label1(6), Form2.Label2(0)).
 enum class NextMatchKind : std::uint8_t {
     League,
     Cup,
@@ -382,7 +382,7 @@ struct TournamentState {
         std::string side = "-";              // the own side (bo); "-" before the draw
         std::string opponent = "-";          // drawn at the start (geg); "-" before
         std::string opponentStrength = "0";  // as the pool lists it (gegst)
-        std::optional<Score> score;          // none until the row is played (tb, ta)
+        std::optional<Score> score;          // none until the row is played (tb)
     };
     static constexpr int kRows = 7;
     std::array<Row, kRows> rows{};
@@ -397,10 +397,44 @@ struct TournamentState {
     std::string headline{}, playerLine{};
 };
 
-// The career score page: so far the clubs of the career.
+// The titles the score page counts, in its saved order.
+enum class Trophy : std::uint8_t { WorldCup, EuroCup, ChampionsLeague, UefaCup, League, Cup, TopScorer, PlayerOfTheYear };
+inline constexpr int kTrophyCount = 8;
+
+// The career score page: the score, its parts and verdict, the best-of
+// entry and the clubs of the career.
 struct CareerScoreState {
     std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
+    // The score's parts in points, whole in play (scfr, scki, scve, scbu):
+    // the wife's, 60 a child, the fortune over 10 000, and the goals by
+    // CompetitionColumn (1 a league goal, 1 a cup goal, 3 in the club
+    // cups, 5 for the nation).
+    double wife = 0;
+    double children = 0;
+    double fortune = 0;
+    std::array<double, 4> goals{};
+    // By Trophy: the points the titles bring and how many were won (wm,
+    // euro, champ, uefa, meis, pok, konig, fuja; element 0 and 1).
+    std::array<double, kTrophyCount> trophyPoints{}, trophyCount{};
+    // The score, whole points: the parts summed in 32 bits when the page
+    // comes up; the best-of entry takes its whole part.
+    double total = 0;
+    // The verdict on the score as last judged; saved games keep its word.
+    std::string verdict = "Friegaplatos";
+    bool bestOfOpen = true;   // the career may enter the best-of table now
+    double weekScore = 0;     // the score as the week's close sums it (nscore)
+    double enteredScore = 0;  // the score at the last best-of entry (ascore)
 };
+
+// What the score page kept in its captions: a new career starts from it
+// afresh; the two best-of figures stay as they were.
+inline void ForgetCareerScorePage(CareerScoreState& s)
+{
+    CareerScoreState fresh;
+    fresh.weekScore = s.weekScore;
+    fresh.enteredScore = s.enteredScore;
+    s = fresh;
+}
 
 // The player's part in the week's match, as «Tu situación» on the match
 // screen shows it; saved games keep its word (Form2.aufg).
@@ -446,6 +480,21 @@ struct MatchSheetState {
     void clearScore() { ownGoals = opponentGoals = 0; }
     // Extra time is played: the minute scale ends without its «90».
     bool extraTime = false;
+
+    // The header: the competition and the number of the match in it (the
+    // league matchday, the cup round, the European tie, the national
+    // team's matchday or the tournament's match), >= 0; 0 before the
+    // season's first league matchday.
+    NextMatchKind competition = NextMatchKind::League;
+    int round = 0;
+    // The two sides, "-" (words::kNoValue) before the first week; the
+    // opponent is "-" too in a week without a rival.
+    std::string ownSide = "-";
+    std::string opponent = "-";
+    // Their strengths as the next-match record gives them: "-" or an empty
+    // line where it had none.
+    RecordStrength ownStrength = RecordStrength::Of(0);
+    RecordStrength opponentStrength = RecordStrength::Of(0);
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the
@@ -536,6 +585,26 @@ struct PrivateLifeCopyState {
     std::optional<int> age;
 };
 
+// The share depot: the four shares' prices, what the player holds of
+// each, and the bank and the shares' value as the trades leave them while
+// the depot is open.
+struct ShareDepotState {
+    static constexpr int kShares = 4;  // Varelt, IV Inmuebles, DDM, MMW
+    static constexpr std::array<int, kShares> kStartPrices{14, 40, 70, 120};  // a new career's
+    // By share: the shares held, 0..2 500 000 (stuck), and the price this
+    // week, the highest and the lowest it has had, whole euros, 1 and more
+    // in play (tkurs, mkurs, lkurs).
+    std::array<int, kShares> held{};
+    std::array<int, kShares> price = kStartPrices;
+    std::array<int, kShares> highest = kStartPrices;
+    std::array<int, kShares> lowest = kStartPrices;
+    // The bank and the shares' value in euros while the depot is open (lq,
+    // vermogen): opening takes them from the money, each trade moves money
+    // between them, closing books them back (life/money.h).
+    double cash = 0;
+    double value = 0;
+};
+
 // Clubs or nations row by row, each beside its strength: the names as the
 // league file writes them, the strengths as text, whole numbers in play
 // (readers convert).
@@ -589,9 +658,7 @@ struct InternationalPoolsState {
     ClubRows americanCupClubs; // 40: the club cup of a league of the Americas (acu)
 };
 
-// The whole career. Still kept by their screens, not yet here: the match
-// screen's competition, matchday, sides and strengths, the shares held and
-// the career score page but its clubs.
+// The whole career.
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -614,6 +681,7 @@ struct Career {
     NewsState news;
     PressState press;
     PrivateLifeCopyState lifeCopy;
+    ShareDepotState depot;
     InternationalPoolsState pools;
     LeagueTableState leagueTable;
 };

@@ -8,7 +8,6 @@
 #include "life/news_page.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
-#include "training/career_score_screen.h"
 
 namespace quindaro {
 

@@ -23,6 +23,7 @@
 #include "platform/text.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
+#include "training/career_score.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
 #include "training/training_screen.h"
@@ -93,8 +94,9 @@ void PrepareStatisticsScreen(Game& g)
 void PrepareCareerScoreScreen(Game& g)
 {
     RequestSound(g, 20);
+    RecomputeCareerScore(g.career.score);
     auto& page = *g.Form6;
-    page.RecomputeScore();
+    page.ShowScore();
     page.ShowHeader();
     page.show();
 }

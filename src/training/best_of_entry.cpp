@@ -32,7 +32,7 @@ std::filesystem::path BestOfFile(Game& g) { return g.services().userDir / "score
 
 void EnableBestOfEntry(Game& g)
 {
-    if (g.Form6->bestOfReadable) g.Form6->Command1.setEnabled(true);
+    if (g.Form6->bestOfReadable) g.career.score.bestOfOpen = true;
 }
 
 std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines)
@@ -74,8 +74,8 @@ void CareerScoreScreen::Form_Load()
     bestOfReadable = lines.has_value();
     const auto rows = BestOfRows(lines.value_or(std::vector<std::string>{}));
     for (int i = 0; i < kLines; ++i) Label2[i].setCaption(rows[static_cast<std::size_t>(i)]);
-    totalscore();
-    if (!bestOfReadable) Command1.setEnabled(false);
+    if (!bestOfReadable) g_.career.score.bestOfOpen = false;
+    ShowScore();
     if (!bestOfReadable && !bestOfUnreadableTold_) {
         bestOfUnreadableTold_ = true;
         ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFile(g_).string() +
@@ -86,13 +86,15 @@ void CareerScoreScreen::Form_Load()
 
 void CareerScoreScreen::Command1_Click()
 {
+    CareerScoreState& s = g_.career.score;
     if (!bestOfReadable) {
-        Command1.setEnabled(false);
+        s.bestOfOpen = false;
+        ShowScore();
         return;
     }
-    const long long v = platform::floorInt(platform::val(score.caption()));
-    nscore = static_cast<double>(v);
-    ascore = static_cast<double>(v);
+    const long long v = platform::floorInt(s.total);
+    s.weekScore = static_cast<double>(v);
+    s.enteredScore = static_cast<double>(v);
     int beaten = -1;
     for (int r = 0; r < kRows; ++r) {
         if (platform::val(Label2[2 * r + 1].caption()) < static_cast<double>(v)) {
@@ -113,7 +115,8 @@ void CareerScoreScreen::Command1_Click()
                             ". La lista de esta pantalla sí cuenta la entrada.",
                     kBestOfTitle, 9);
     }
-    Command1.setEnabled(false);
+    s.bestOfOpen = false;
+    ShowScore();
 }
 
 }  // namespace quindaro

@@ -1,7 +1,7 @@
 #include "training/career_score_screen.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "frame/field_layout.h"
@@ -12,16 +12,18 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "training/best_of_entry.h"
+#include "training/career_score.h"
 
 namespace quindaro {
 
-std::string CareerClass(long long score)
-{
-    for (const auto& band : kCareerClasses) {
-        if (score < band.below) return std::string(band.verdict);
-    }
-    return std::string(kBestCareerClass);
-}
+namespace {
+// The titles' rows by Trophy: element 0 the points, element 1 the count.
+using TitleRow = platform::ControlArray<platform::Label> CareerScoreScreen::*;
+constexpr TitleRow kTrophyRows[kTrophyCount] = {&CareerScoreScreen::wm,   &CareerScoreScreen::euro,
+                                                &CareerScoreScreen::champ, &CareerScoreScreen::uefa,
+                                                &CareerScoreScreen::meis,  &CareerScoreScreen::pok,
+                                                &CareerScoreScreen::konig, &CareerScoreScreen::fuja};
+}  // namespace
 
 std::string ClubsSaid(std::string_view kept)
 {
@@ -67,10 +69,10 @@ void CareerScoreScreen::design()
     };
     layout::label(Label1[0], 60, 170, 260, "Puntuación actual", 14, true);
     value(score, 380, 170);
-    layout::label(Label1[1], 60, 200, 260, "Privado", 12, true, colors::kText);
+    layout::label(Label1[1], 60, 200, 260, "Vida privada", 12, true, colors::kText);
     row(2, "Esposa", scfr, 222);
     row(3, "Hijos", scki, 244);
-    row(4, "Fortuna", scve, 266);
+    row(4, "Patrimonio", scve, 266);
     layout::label(Label1[5], 60, 292, 260, "Deporte", 12, true, colors::kText);
     row(6, "Goles de liga", scbu[0], 314);
     row(8, "Goles de copa", scbu[1], 336);
@@ -132,26 +134,27 @@ void CareerScoreScreen::Form_Activate()
 {
     ShowHeader();
     // However the page came up, it shows the score of the current parts.
-    RecomputeScore();
-    clubs.setCaption(ClubsSaid(g_.career.score.clubs));
+    RecomputeCareerScore(g_.career.score);
+    ShowScore();
 }
 
-void CareerScoreScreen::RecomputeScore()
+void CareerScoreScreen::ShowScore()
 {
-    platform::Label* parts[] = {&scfr,    &scki,     &scve,     &scbu[0], &scbu[1], &scbu[2], &scbu[3], &wm[0],
-                                &euro[0], &champ[0], &uefa[0],  &meis[0], &pok[0],  &konig[0], &fuja[0]};
-    std::int32_t sum = 0;
-    for (auto* part : parts) {
-        sum = static_cast<std::int32_t>(static_cast<std::int64_t>(sum) +
-                                        platform::roundHalfEven(platform::val(part->caption())));
+    const CareerScoreState& s = g_.career.score;
+    using platform::numText;
+    scfr.setCaption(numText(s.wife));
+    scki.setCaption(numText(s.children));
+    scve.setCaption(numText(s.fortune));
+    for (int i = 0; i < 4; ++i) scbu[i].setCaption(numText(s.goals[static_cast<std::size_t>(i)]));
+    for (int t = 0; t < kTrophyCount; ++t) {
+        const auto k = static_cast<std::size_t>(t);
+        (this->*kTrophyRows[k])[0].setCaption(numText(s.trophyPoints[k]));
+        (this->*kTrophyRows[k])[1].setCaption(numText(s.trophyCount[k]));
     }
-    score.setCaption(std::to_string(sum));
-    totalscore();
-}
-
-void CareerScoreScreen::totalscore()
-{
-    Label1[20].setCaption(CareerClass(platform::floorInt(platform::val(score.caption()))));
+    score.setCaption(numText(s.total));
+    Label1[20].setCaption(s.verdict);
+    Command1.setEnabled(s.bestOfOpen);
+    clubs.setCaption(ClubsSaid(s.clubs));
 }
 
 void CareerScoreScreen::Label10_Click() { g_.newGame(); }

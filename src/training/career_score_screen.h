@@ -1,6 +1,6 @@
 #pragma once
 // The career score page: the score with its parts, the verdict and the clubs
-// the player has played for.
+// the player has played for, as Career::score holds them.
 
 #include <string>
 #include <string_view>
@@ -30,16 +30,13 @@ public:
     platform::ControlArray<platform::Label> Label2;
     platform::CommandButton Command1;  // "Entrar en la lista de los mejores"
 
-    double nscore = 0;  // the score as the weekly cycle last summed it
-    double ascore = 0;  // the score at the last best-of entry
     // The user's best-of file could be read; without it the career makes
     // no entries and the file is left alone.
     bool bestOfReadable = true;
 
-    // The verdict from the score.
-    void totalscore();
-    // The score summed from its fifteen parts, with its verdict.
-    void RecomputeScore();
+    // The score, its parts, the titles, the verdict, the best-of entry and
+    // the clubs from the state.
+    void ShowScore();
     void Label10_Click();  // new game
     void Command1_Click();  // enter the career into the best-of table
 
@@ -54,22 +51,5 @@ private:
 
 // The clubs of a career as kept ("* A * B * "), as a sentence lists them.
 std::string ClubsSaid(std::string_view kept);
-
-// The verdicts of a career score: the first band whose bound the score is
-// below, past the last the best one.
-struct CareerClassBand {
-    long long below;
-    std::string_view verdict;
-};
-inline constexpr CareerClassBand kCareerClasses[] = {
-    {100, "Friegaplatos"},        {220, "Paquete"},          {300, "Novato"},
-    {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
-    {700, "Estrella regional"}, {800, "Clase internacional"},    {900, "Clase mundial"},
-    {1000, "Gran estrella"},
-};
-inline constexpr std::string_view kBestCareerClass = "Uno de los mejores de todos los tiempos";
-
-// The verdict of a career score.
-std::string CareerClass(long long score);
 
 }  // namespace quindaro

@@ -6,7 +6,7 @@
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
 
@@ -70,7 +70,7 @@ void PickLargeLeague(Game& g, int m, int n)
 
 bool ScheduleLeagueMatch(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday + 1);
     if (g.career.cycle.specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
@@ -79,10 +79,10 @@ bool ScheduleLeagueMatch(Game& g)
     if (next.kind != NextMatchKind::League) g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
 
     const int m = g.career.week.matchday;
-    match.start.show();
-    match.Label2[1].setCaption(numText(m));
+    match.ShowKickOff(true);
+    g.career.sheet.round = m;
     next.matchday = m;
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g.career.sheet.competition = NextMatchKind::League;
     next.kind = NextMatchKind::League;
     g.career.sheet.clearScore();
     match.ShowSheet();

@@ -1,6 +1,8 @@
 // The marriage button of the news page: the player marries the woman who
 // proposed this week.
 
+#include <cmath>
+
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -8,7 +10,7 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 
 namespace quindaro {
 
@@ -25,9 +27,9 @@ void NewsPage::erg_Command1_Click()
         g_.career.cycle.maritalStatus = words::kMarriedTo;
         life.mood = MoodOfWord(c.mood).value_or(kNoMood);
         life.satisfaction = c.satisfaction;
-        auto& score = *g_.Form6;
-        score.scfr.setCaption(platform::numText(floorOf(score.scfr) + c.scorePoints));
-        score.totalscore();
+        auto& score = g_.career.score;
+        score.wife = std::floor(score.wife) + c.scorePoints;
+        JudgeCareer(score);
         news.proposal = false;
     }
     ShowNews();

@@ -14,7 +14,7 @@
 #include "game/label_numbers.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
@@ -105,18 +105,17 @@ void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 // nation as the own side.
 void SetNationalMatch(Game& g, const NationalMatchDay& day)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     auto& next = g.career.nextMatch;
     auto& national = g.career.nationalTeam;
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
     g.career.week.kind = MatchKind::NationalTeam;
     g.career.cycle.specialMatchThisWeek = 1;
     if (day.qualifier) g.career.match.secondLegsDue = 1.0;
-    match.start.show();
-    const std::string title = day.qualifier ? words::kQualifierMatch : words::kInternationalMatch;
-    match.Label2[1].setCaption(numText(day.number));
+    match.ShowKickOff(true);
+    g.career.sheet.round = day.number;
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
-    match.Label2[0].setCaption(title);
+    g.career.sheet.competition = next.kind;
     national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 

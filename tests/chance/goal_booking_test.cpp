@@ -10,7 +10,6 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 #include "support/match_sheet.h"
 
@@ -26,7 +25,7 @@ struct Records {
         for (int k = 0; k < 4; ++k) {
             record.goals[k] = static_cast<int>(10 + k);
             record.careerGoals[k] = static_cast<int>(20 + k);
-            g.Form6->scbu[k].setCaption(std::to_string(30 + k));
+            g.career.score.goals[static_cast<std::size_t>(k)] = 30 + k;
         }
         record.nationalCoach = 20;
     }
@@ -62,7 +61,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
             const int add = k == c.row ? 1 : 0;
             EXPECT_EQ(std::to_string(record.goals[k]), std::to_string(10 + k + add)) << c.kind << " row " << k;
             EXPECT_EQ(std::to_string(record.careerGoals[k]), std::to_string(20 + k + add)) << c.kind << " row " << k;
-            EXPECT_EQ(t.g.Form6->scbu[k].caption(), std::to_string(30 + k + (k == c.row ? c.points : 0)))
+            EXPECT_EQ(t.g.career.score.goals[static_cast<std::size_t>(k)], 30 + k + (k == c.row ? c.points : 0))
                 << c.kind << " row " << k;
         }
         EXPECT_EQ(std::to_string(record.nationalCoach), c.nabo) << c.kind;
@@ -97,7 +96,7 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     t.shoot(4, 0.25, {0.9, 0.1, 0.1});  // past the defence and the keeper
     EXPECT_EQ(std::to_string(t.g.career.record.goals[2]), "13");
     EXPECT_EQ(std::to_string(t.g.career.record.careerGoals[2]), "23");
-    EXPECT_EQ(t.g.Form6->scbu[2].caption(), "35");
+    EXPECT_EQ(t.g.career.score.goals[2], 35);
     EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
     EXPECT_EQ(t.m.tb.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());

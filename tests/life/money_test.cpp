@@ -14,6 +14,7 @@
 #include "life/casino_screen.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
+#include "life/share_depot.h"
 #include "life/share_depot_screen.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
@@ -63,7 +64,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
          "12000.5", "20000", "3000", "40000"},
         {"weekly price step",
          [](GameRig& r) {
-             r.g().depot->stuck[0].setCaption("100");
+             r.g().career.depot.held[0] = 100;
              r.platform.random.push({0.5, 0.5, 0.5, 0.5});  // no price moves
              quindaro::UpdateSharePrices(r.g());
          },
@@ -118,11 +119,11 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     EXPECT_EQ(life.Label1[9].caption(), "6442489000");
 
     // Shares worth more than a 32-bit number holds.
-    auto& depot = *g.depot;
-    depot.tkurs[3].setCaption("9000");
-    depot.stuck[3].setCaption("300000");
-    depot.stuck[2].setCaption("1000000");
-    depot.tkurs[2].setCaption("900");
+    auto& depot = g.career.depot;
+    depot.price[3] = 9000;
+    depot.held[3] = 300000;
+    depot.held[2] = 1000000;
+    depot.price[2] = 900;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
     EXPECT_EQ(life.vakt.caption(), "3600000000");  // 1e6 * 900 + 3e5 * 9000

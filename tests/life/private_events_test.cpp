@@ -11,7 +11,6 @@
 #include "life/news.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 
 using life_testing::below;
@@ -132,7 +131,7 @@ TEST(MarriedEvents, Births)
         auto& state = w.g.career.life;
         state.children = static_cast<std::int16_t>(std::stoi(c.children));
         state.satisfaction = 2;
-        w.g.Form6->scki.setCaption("60");
+        w.g.career.score.children = 60;
         const bool fourChildren = std::string(c.children) == "4";
         if (fourChildren) {
             w.draws({below(15, 22)});
@@ -149,14 +148,14 @@ TEST(MarriedEvents, Births)
             EXPECT_EQ(state.satisfaction, 4);
             EXPECT_EQ(life.zuf.caption(), "muy contenta");
             EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
-            EXPECT_EQ(w.g.Form6->scki.caption(), "120");
+            EXPECT_EQ(w.g.career.score.children, 120);
             EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});
         } else {
             EXPECT_EQ(w.frau(), "Semana tranquila en lo personal.");
             EXPECT_EQ(w.priv(), "");
             EXPECT_EQ(std::to_string(state.children), c.children);
             EXPECT_EQ(state.satisfaction, 2);
-            EXPECT_EQ(w.g.Form6->scki.caption(), "60");
+            EXPECT_EQ(w.g.career.score.children, 60);
             EXPECT_TRUE(w.sounds().empty());
         }
     }

@@ -13,7 +13,6 @@
 #include "platform/text.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
-#include "training/career_score_screen.h"
 
 using testing_support::GameRig;
 
@@ -42,7 +41,7 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     EXPECT_EQ(life.vakt.caption(), "0");
     EXPECT_EQ(life.Check1.value(), 0);
     EXPECT_EQ(life.Check2.value(), 0);
-    EXPECT_EQ(g.Form6->scve.caption(), "0");
+    EXPECT_EQ(g.career.score.fortune, 0);
     for (int i = 0; i <= 10; ++i) EXPECT_TRUE(life.Command1[i].enabled()) << i;
     EXPECT_FALSE(life.Label1.exists(21));
     EXPECT_FALSE(life.Label1.exists(22));
@@ -55,12 +54,12 @@ TEST(PrivateLife, FixedCaptions)
     const struct {
         int index;
         const char* text;
-    } rows[] = {{0, "Finanzas"},      {1, "Vida privada"},        {2, "Sueldo por semana"}, {3, "Cuenta bancaria"},
-                {4, "Casas y coches"}, {5, "Patrimonio"},    {10, "EUR"},               {13, "años"},
+    } rows[] = {{0, "Finanzas"},      {1, "Vida privada"},        {2, "Sueldo por semana"}, {3, "Dinero en el banco"},
+                {4, "Bienes"}, {5, "Patrimonio"},    {10, "EUR"},               {13, "años"},
                 {14, "Hijos:"},       {17, "Entrenador personal: precio por semana (700)"},
                 {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
-    EXPECT_EQ(life.zufsdfsd[1].caption(), "Estado:");
+    EXPECT_EQ(life.zufsdfsd[1].caption(), "Ánimo:");
     EXPECT_EQ(life.Check1.caption(), "Contratar");
     EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
@@ -115,17 +114,18 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
     const struct {
         const char* fortune;
         int written;  // the element written after the fortune
-        const char* points;
-    } cases[] = {{"750", 8, "0"}, {"15000", 6, "2"}, {"25000", 12, "2"}, {"-15000", 8, "-2"},
-                 {"35000", 7, "4"}, {"kaputt", 8, "0"}};
+        int points;
+    } cases[] = {{"750", 8, 0}, {"15000", 6, 2}, {"25000", 12, 2}, {"-15000", 8, -2},
+                 {"35000", 7, 4}, {"kaputt", 8, 0}};
     for (const auto& c : cases) {
         GameRig rig;
         auto& g = rig.g();
         testing_support::PlantMoney(g, {.fortune = platform::val(c.fortune)});
-        g.Form6->scve.setCaption("x");
+        g.career.score.fortune = 99;  // none the fortune gives
+        g.career.score.verdict = "";
         g.Form5->Label1[c.written].setCaption("1");
-        EXPECT_EQ(g.Form6->scve.caption(), c.points) << c.fortune;
-        EXPECT_EQ(g.Form6->Label1[20].caption(), "Friegaplatos") << c.fortune;
+        EXPECT_EQ(g.career.score.fortune, c.points) << c.fortune;
+        EXPECT_EQ(g.career.score.verdict, "Friegaplatos") << c.fortune;
     }
 }
 

@@ -1,11 +1,13 @@
 // The share depot: the weekly price step from scripted draws, and trades on
-// the working copies.
+// the depot's cash and shares' value.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "life/private_life_screen.h"
+#include "life/share_depot.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
@@ -21,57 +23,59 @@ double R(int r) { return r == 100 ? 0.999 : r / 100.0; }
 
 struct Step {
     int share;
-    const char* price;  // before the step
+    int price;  // before the step
     int r;
-    const char* after;
-    const char* low;   // lowest before -> after
-    const char* high;  // highest before -> after
-    const char* lowAfter;
-    const char* highAfter;
+    int after;
+    int low;   // lowest before -> after
+    int high;  // highest before -> after
+    int lowAfter;
+    int highAfter;
 };
 
 TEST(ShareDepot, WeeklyPriceStep)
 {
     const Step rows[] = {
         // normal weeks: -r/D below 50, (r-50)/D from 50
-        {0, "14", 100, "16", "14", "14", "14", "16"},    // 14 * 50/300 + 14 = 16.33
-        {0, "14", 0, "14", "14", "14", "14", "14"},      // equal to both: rewritten, same text
-        {0, "14", 49, "12", "14", "14", "12", "14"},     // 14 - 14*49/300 = 11.71
-        {3, "120", 100, "130", "120", "120", "120", "130"},
-        {3, "120", 1, "120", "110", "130", "110", "130"},  // 120 - 0.2 rounds back
-        {1, "40", 25, "38", "40", "45", "38", "45"},       // 40 - 2.5 = 37.5 -> 38 (half to even)
+        {0, 14, 100, 16, 14, 14, 14, 16},    // 14 * 50/300 + 14 = 16.33
+        {0, 14, 0, 14, 14, 14, 14, 14},      // equal to both: rewritten, same text
+        {0, 14, 49, 12, 14, 14, 12, 14},     // 14 - 14*49/300 = 11.71
+        {3, 120, 100, 130, 120, 120, 120, 130},
+        {3, 120, 1, 120, 110, 130, 110, 130},  // 120 - 0.2 rounds back
+        {1, 40, 25, 38, 40, 45, 38, 45},       // 40 - 2.5 = 37.5 -> 38 (half to even)
         // at or below the floor: doubles
-        {2, "5", 30, "10", "5", "70", "5", "70"},
-        {3, "10", 0, "20", "10", "120", "10", "120"},
-        {0, "1", 49, "2", "1", "14", "1", "14"},
-        {2, "3", 100, "6", "3", "70", "3", "70"},  // below the floor
+        {2, 5, 30, 10, 5, 70, 5, 70},
+        {3, 10, 0, 20, 10, 120, 10, 120},
+        {0, 1, 49, 2, 1, 14, 1, 14},
+        {2, 3, 100, 6, 3, 70, 3, 70},  // below the floor
         // at or above the ceiling: crashes to the floor
-        {0, "1000", 100, "1", "14", "1000", "1", "1000"},
-        {0, "1500", 70, "1", "14", "1500", "1", "1500"},
-        {3, "10000", 50, "10", "120", "10000", "10", "10000"},
-        {3, "9999", 100, "10832", "120", "9999", "120", "10832"},  // may pass the ceiling once
+        {0, 1000, 100, 1, 14, 1000, 1, 1000},
+        {0, 1500, 70, 1, 14, 1500, 1, 1500},
+        {3, 10000, 50, 10, 120, 10000, 10, 10000},
+        {3, 9999, 100, 10832, 120, 9999, 120, 10832},  // may pass the ceiling once
         // stuck: every draw rounds back
-        {0, "2", 0, "2", "1", "14", "1", "14"},
-        {0, "2", 49, "2", "1", "14", "1", "14"},
-        {0, "2", 100, "2", "1", "14", "1", "14"},
-        {1, "4", 100, "4", "3", "40", "3", "40"},
-        {1, "4", 49, "4", "3", "40", "3", "40"},
+        {0, 2, 0, 2, 1, 14, 1, 14},
+        {0, 2, 49, 2, 1, 14, 1, 14},
+        {0, 2, 100, 2, 1, 14, 1, 14},
+        {1, 4, 100, 4, 3, 40, 3, 40},
+        {1, 4, 49, 4, 3, 40, 3, 40},
     };
     for (const auto& row : rows) {
         GameRig rig;
         auto& g = rig.g();
-        auto& depot = *g.depot;
-        depot.tkurs[row.share].setCaption(row.price);
-        depot.lkurs[row.share].setCaption(row.low);
-        depot.mkurs[row.share].setCaption(row.high);
+        auto& depot = g.career.depot;
+        const auto k = static_cast<std::size_t>(row.share);
+        depot.price[k] = row.price;
+        depot.lowest[k] = row.low;
+        depot.highest[k] = row.high;
         double draws[4] = {0.5, 0.5, 0.5, 0.5};  // the others stay where they are
         draws[row.share] = R(row.r);
         rig.platform.random.push({draws[0], draws[1], draws[2], draws[3]});
         quindaro::UpdateSharePrices(g);
-        const std::string what = std::to_string(row.share) + " at " + row.price + " r " + std::to_string(row.r);
-        EXPECT_EQ(depot.tkurs[row.share].caption(), row.after) << what;
-        EXPECT_EQ(depot.lkurs[row.share].caption(), row.lowAfter) << what;
-        EXPECT_EQ(depot.mkurs[row.share].caption(), row.highAfter) << what;
+        const std::string what =
+            std::to_string(row.share) + " at " + std::to_string(row.price) + " r " + std::to_string(row.r);
+        EXPECT_EQ(depot.price[k], row.after) << what;
+        EXPECT_EQ(depot.lowest[k], row.lowAfter) << what;
+        EXPECT_EQ(depot.highest[k], row.highAfter) << what;
         EXPECT_EQ(rig.platform.random.randomizeCalls, 4) << what;
         EXPECT_EQ(rig.platform.random.remaining(), 0u) << what;
     }
@@ -83,51 +87,51 @@ TEST(ShareDepot, PriceRuns)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& depot = *g.depot;
-    depot.tkurs[0].setCaption("1000");
-    depot.tkurs[3].setCaption("9999");
-    const char* share0[] = {"1", "2", "2", "2"};
-    const char* share3[] = {"10832", "10", "20", "22"};
+    auto& depot = g.career.depot;
+    depot.price[0] = 1000;
+    depot.price[3] = 9999;
+    const int share0[] = {1, 2, 2, 2};
+    const int share3[] = {10832, 10, 20, 22};
     const double r0[] = {0.3, 0.99, 0.01, 0.7};
     for (int week = 0; week < 4; ++week) {
         rig.platform.random.push({r0[week], 0.5, 0.5, 1.0 - 1e-9});
         quindaro::UpdateSharePrices(g);
-        EXPECT_EQ(depot.tkurs[0].caption(), share0[week]) << week;
-        EXPECT_EQ(depot.tkurs[3].caption(), share3[week]) << week;
+        EXPECT_EQ(depot.price[0], share0[week]) << week;
+        EXPECT_EQ(depot.price[3], share3[week]) << week;
     }
-    EXPECT_EQ(depot.lkurs[0].caption(), "1");
-    EXPECT_EQ(depot.mkurs[3].caption(), "10832");
-    EXPECT_EQ(depot.lkurs[3].caption(), "10");
+    EXPECT_EQ(depot.lowest[0], 1);
+    EXPECT_EQ(depot.highest[3], 10832);
+    EXPECT_EQ(depot.lowest[3], 10);
 }
 
 TEST(ShareDepot, StepSetsTheSharesValueAlone)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& depot = *g.depot;
+    auto& depot = g.career.depot;
     auto& life = *g.Form5;
     testing_support::PlantMoney(g, {.bank = 500.5, .fortune = 999});
-    depot.lq.setCaption("123");
-    depot.vermogen.setCaption("456");
+    depot.cash = 123;
+    depot.value = 456;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
     EXPECT_EQ(life.vakt.caption(), "0");  // nothing held: prices move, value 0
 
-    depot.stuck[1].setCaption("10");
-    depot.stuck[3].setCaption("2");
-    depot.stuck[0].setCaption("1000000");
-    depot.tkurs[0].setCaption("10000");  // above its ceiling: crashes to 1
+    depot.held[1] = 10;
+    depot.held[3] = 2;
+    depot.held[0] = 1000000;
+    depot.price[0] = 10000;  // above its ceiling: crashes to 1
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
     EXPECT_EQ(life.vakt.caption(), "1000640");  // 1e6 * 1 + 10 * 40 + 2 * 120
     EXPECT_EQ(life.Label1[7].caption(), "500.5");
     EXPECT_EQ(life.Label1[9].caption(), "999");
-    EXPECT_EQ(depot.lq.caption(), "123");
-    EXPECT_EQ(depot.vermogen.caption(), "456");
+    EXPECT_EQ(depot.cash, 123);
+    EXPECT_EQ(depot.value, 456);
 }
 
 // The depot opened from the private-life screen with this much cash.
-void OpenDepot(quindaro::Game& g, const char* cash)
+void OpenWithCash(quindaro::Game& g, const char* cash)
 {
     auto& life = *g.Form5;
     testing_support::PlantMoney(g, {.bank = platform::val(cash)});
@@ -142,8 +146,8 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     auto& g = rig.g();
     auto& depot = *g.depot;
     auto& life = *g.Form5;
-    depot.tkurs[3].setCaption("10000");
-    OpenDepot(g, "20000000000");
+    g.career.depot.price[3] = 10000;
+    OpenWithCash(g, "20000000000");
     depot.Text1[3].setText("1000000");
     depot.Command1[3].click();
     EXPECT_TRUE(rig.messages.empty());
@@ -153,7 +157,7 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     depot.Command3.click();
     EXPECT_EQ(life.vakt.caption(), "10000000000");
 
-    depot.tkurs[3].setCaption("9999");
+    g.career.depot.price[3] = 9999;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.999});
     quindaro::UpdateSharePrices(g);
     EXPECT_EQ(life.vakt.caption(), "10832000000");
@@ -172,8 +176,8 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     rig.startCareer();
     auto& g = rig.g();
     auto& depot = *g.depot;
-    depot.tkurs[0].setCaption("4");
-    OpenDepot(g, "60000000");
+    g.career.depot.price[0] = 4;
+    OpenWithCash(g, "60000000");
     const struct {
         const char* amount;
         bool refused;
@@ -216,9 +220,9 @@ struct Depot {
 
     Depot(const char* cash, const char* held = "0")
     {
-        depot.stuck[1].setCaption(held);
+        g.career.depot.held[1] = std::stoi(held);
         testing_support::PlantMoney(g, {.shares = platform::val(held) * 40});
-        OpenDepot(g, cash);
+        OpenWithCash(g, cash);
         rig.platform.sound.played.clear();
     }
     void buy(const char* amount)

@@ -17,7 +17,7 @@
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "top/career_setup.h"
@@ -393,7 +393,7 @@ void Monkey::act(platform::Form& top)
     c->click();
     // Pressed again at once: a press the game has just closed off, and the
     // week's training or the week's end a second time, count for nothing.
-    const bool weekly = c == &game_->Form1.object().Command1 || c == &game_->Form2.object().Command1;
+    const bool weekly = c == &game_->Form1.object().Command1 || c == &testing_support::MatchParts::AsItIs(*game_).Command1;
     if (&c->form().stage() == &game_->stage() && (weekly || !c->visible() || !c->enabled()) && rng_() % 2 == 0) {
         const Seen once = observe();
         if (once.game == before.game && once.opens == before.opens) {
@@ -451,7 +451,7 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.Form1.object().isLoaded() && g.Form2.object().isLoaded() && g.Form3.object().isLoaded() &&
+    s.career = g.Form1.object().isLoaded() && g.matchScreenObject().isLoaded() && g.Form3.object().isLoaded() &&
                g.Form4.object().isLoaded() && g.Form5.object().isLoaded();
     if (!s.career) return s;
     const auto& life = g.Form5.object();

@@ -15,14 +15,12 @@
 #include "life/news.h"
 #include "game/game.h"
 #include "life/private_life.h"
-#include "life/share_depot_screen.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 
 namespace savegame_test {
@@ -142,14 +140,14 @@ inline void MakeRich(quindaro::Game& g)
     state.mood = 3;  // «contenta»
     state.satisfaction = 3;
     state.children = 2;
-    g.Form6->scki.setCaption("120");
+    g.career.score.children = 120;
     state.home = 2;
     state.car = 1;
     state.plane = 1;
     state.jewels = 1;
     for (std::size_t i : {1, 4, 6, 9}) state.shopOpen[i - 1] = false;
     testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
-    g.depot->stuck[0].setCaption("10");
+    g.career.depot.held[0] = 10;
     g.career.life.health = quindaro::Health::Injured;
     g.career.life.weeksOut = 3;
     g.career.cycle.weeksOut = 3;
@@ -163,8 +161,8 @@ inline void MakeRich(quindaro::Game& g)
     g.career.cycle.nationalStanding = 412;
     g.career.match.clubStrength = 61;
     g.career.week.matchday = 5;
-    g.Form6->nscore = 345;
-    g.Form6->ascore = 120.5;
+    g.career.score.weekScore = 345;
+    g.career.score.enteredScore = 120.5;
     quindaro::Training(g).gain = 4;
     g.career.press.open[2] = false;
     g.career.runs.championsPoints = 7;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "career/season_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "support/soak_player.h"
@@ -117,7 +117,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     bool league = false;
     player.onAction = [&](const std::string& action) {
         if (action != "Jugar") return;
-        kickOffs.push_back(g.Form2->Label2[3].caption());
+        kickOffs.push_back(testing_support::MatchParts(g).Label2[3].caption());
         league = g.career.week.kind == quindaro::MatchKind::League;
     };
     int weeks = 0;

@@ -14,7 +14,6 @@
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
@@ -85,7 +84,8 @@ inline std::string DepotFault(quindaro::Game& g)
 {
     double shares = 0;
     for (int i = 0; i < 4; ++i) {
-        shares += std::nearbyint(platform::val(g.depot->stuck[i].caption()) * platform::val(g.depot->tkurs[i].caption()));
+        const auto k = static_cast<std::size_t>(i);
+        shares += std::nearbyint(static_cast<double>(g.career.depot.held[k]) * g.career.depot.price[k]);
     }
     const std::string& value = g.Form5->vakt.caption();
     if (platform::val(value) != shares) return "the shares are worth «" + value + "», not " + platform::numText(shares);

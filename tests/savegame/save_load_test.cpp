@@ -14,7 +14,6 @@
 #include "frame/screen_frame.h"
 #include "life/news.h"
 #include "life/private_life_screen.h"
-#include "life/share_depot_screen.h"
 #include "match/between_periods_screen.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
@@ -473,7 +472,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         rig.loadAtSetup(file);
         EXPECT_TRUE(rig.g().career.life.paidActionsOpen);  // closed in the career, open in the file
         EXPECT_EQ(rig.g().career.life.jewels, 1);
-        EXPECT_EQ(rig.g().depot->stuck[0].caption(), "10");
+        EXPECT_EQ(rig.g().career.depot.held[0], 10);
     }
     {
         CareerRig rig;
@@ -487,12 +486,11 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         EXPECT_TRUE(g.career.life.shopOpen[8]);
         EXPECT_TRUE(g.career.life.shopOpen[9]);
         EXPECT_EQ(g.Form5->vakt.caption(), "0");
-        const char* prices[] = {"14", "40", "70", "120"};
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(g.depot->stuck[i].caption(), "0");
-            for (auto* price : {&g.depot->tkurs[i], &g.depot->mkurs[i], &g.depot->lkurs[i]}) {
-                EXPECT_EQ(price->caption(), prices[i]);
-            }
+        const int prices[] = {14, 40, 70, 120};
+        const auto& depot = g.career.depot;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(depot.held[i], 0);
+            for (const auto* price : {&depot.price, &depot.highest, &depot.lowest}) EXPECT_EQ((*price)[i], prices[i]);
         }
         EXPECT_EQ(g.Form5->Picture2[0].picture(), g.Form5->ImageList1.picture(17));
         EXPECT_EQ(g.Form5->Picture2[1].picture(), g.Form5->ImageList1.picture(17));

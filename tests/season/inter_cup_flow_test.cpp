@@ -74,7 +74,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
 
     cup.Command1.click();
     EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::UefaCup);
-    EXPECT_TRUE(t.inFront(t.m));
+    EXPECT_TRUE(t.inFront(t.m.form));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.g.career.week.matchday, 0);

@@ -11,10 +11,11 @@
 
 #include "career/season_screen.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::Health;
@@ -139,13 +140,13 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Fútbol Mundial");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
-    EXPECT_EQ(cup.Label2[9].caption(), "");  // the score's mark, once the row has a score
+    EXPECT_EQ(cup.tb[0].caption(), "");  // no score before the row is played
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
 
 // The cup screen with its rows drawn, before match `number`.
 struct CupMatch : Cup {
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 
     explicit CupMatch(int number = 1)
     {
@@ -230,6 +231,9 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
     }
 }
 
+// The charge comes off the skills as they stand, not off the figures the
+// screen showed at the cup's start: what a goal or a match changed since
+// counts.
 TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 {
     const struct {
@@ -249,19 +253,19 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kader) + (c.full ? " Si " : " No ") + c.fitness);
         CupMatch t;
-        t.cup.fit.setCaption(c.fitness);
-        t.cup.tot.setCaption("300");
-        testing_support::PlantSkill(t.g, 5, 77);
-        testing_support::PlantSkill(t.g, 6, 333);
+        t.cup.fit.setCaption("77");  // the figures of the cup's start
+        t.cup.tot.setCaption("333");
+        testing_support::PlantSkill(t.g, 5, c.fitness);
+        testing_support::PlantSkill(t.g, 6, 300);
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.ein[1].setValue(true);
         EXPECT_EQ(t.cup.eins[0].value(), c.full);
         t.next();
-        EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
-        EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
         const bool charged = std::string(c.totAfter) != "300";
-        EXPECT_EQ(testing_support::SkillText(t.g, 5), charged ? c.fitAfter : "77");
-        EXPECT_EQ(testing_support::SkillText(t.g, 6), charged ? c.totAfter : "333");
+        EXPECT_EQ(t.cup.fit.caption(), charged ? c.fitAfter : "77");
+        EXPECT_EQ(t.cup.tot.caption(), charged ? c.totAfter : "333");
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitAfter);
+        EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totAfter);
     }
 }
 
@@ -269,7 +273,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
     t.cup.kept().name = "Copa Interamericana";
-    t.m.Label2[0].setCaption("Jornada");
+    testing_support::SetCompetition(t.g, "Jornada");
     t.m.start.hide();
     t.m.hide();
     t.next();
@@ -282,7 +286,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
     EXPECT_TRUE(m.isVisible());
-    EXPECT_EQ(t.g.stage().activeForm(), &m);
+    EXPECT_EQ(t.g.stage().activeForm(), &m.form);
     EXPECT_TRUE(t.cup.isVisible());
     EXPECT_EQ(t.cup.spnr.caption(), "5");
 }
@@ -306,7 +310,7 @@ struct CupEnd : CupMatch {
         g.career.nextMatch.ownSide = "Selección";
         g.career.week.matchday = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Copa Inter");
+        testing_support::SetCompetition(g, "Copa Inter");
         m.hide();
     }
 };
@@ -357,7 +361,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week
-    EXPECT_EQ(g.stage().activeForm(), &m);
+    EXPECT_EQ(g.stage().activeForm(), &m.form);
     EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
 
     // the cup screen is gone; its next use starts from the design state

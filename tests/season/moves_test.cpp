@@ -15,7 +15,6 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
-#include "training/career_score_screen.h"
 
 namespace {
 
@@ -273,8 +272,8 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);
     EXPECT_FALSE(g.career.runs.championsPointsShown);
     // Titles booked and tables turned once.
-    EXPECT_EQ(g.Form6->konig[1].caption(), "1");
-    EXPECT_EQ(g.Form6->pok[1].caption(), "1");
+    EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::TopScorer)], 1);
+    EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::Cup)], 1);
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
 }
 

@@ -9,7 +9,7 @@
 #include "career/season_screen.h"
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
@@ -21,7 +21,6 @@
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::HealthWord;
@@ -276,7 +275,7 @@ struct RunningTournament : SeasonEnd {
         lowestDraws();
         SetupNationalTournament(g);
     }
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 };
 
 TEST(TournamentMatch, LineupAndWeeksOut)
@@ -411,7 +410,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_FALSE(wm.isVisible());
         EXPECT_FALSE(t.g.erg.object().isVisible());
-        EXPECT_TRUE(t.inFront(t.m));
+        EXPECT_TRUE(t.inFront(t.m.form));
     }
 }
 
@@ -430,8 +429,8 @@ struct FinishedTournament : RunningTournament {
         wm.ShowStanding();
         g.career.nationalTeam.goesOn = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Partido del Mundial");
-        m.Label2[1].setCaption("7");
+        testing_support::SetCompetition(g, "Partido del Mundial");
+        testing_support::SetRound(g, 7);
         testing_support::SetVenue(g, "Estadio del Mundial");
         g.saison->starke = "58";
         g.career.nextMatch.ownSide = "Patria";
@@ -468,12 +467,14 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
         t.finish(c.tournament, c.winner);
         t.wm.Command1.click();
-        auto& score = *t.g.Form6;
+        const auto& score = t.g.career.score;
+        constexpr auto kEuro = static_cast<std::size_t>(quindaro::Trophy::EuroCup);
+        constexpr auto kWorld = static_cast<std::size_t>(quindaro::Trophy::WorldCup);
         const std::string at = std::string(c.tournament) + " won by " + c.winner;
-        EXPECT_EQ(score.euro[1].caption(), c.euro) << at;
-        EXPECT_EQ(score.euro[0].caption(), c.euroPoints) << at;
-        EXPECT_EQ(score.wm[1].caption(), c.world) << at;
-        EXPECT_EQ(score.wm[0].caption(), c.worldPoints) << at;
+        EXPECT_EQ(platform::numText(score.trophyCount[kEuro]), c.euro) << at;
+        EXPECT_EQ(platform::numText(score.trophyPoints[kEuro]), c.euroPoints) << at;
+        EXPECT_EQ(platform::numText(score.trophyCount[kWorld]), c.world) << at;
+        EXPECT_EQ(platform::numText(score.trophyPoints[kWorld]), c.worldPoints) << at;
         // The title screen names the winner either way.
         EXPECT_EQ(t.g.titel->welt.caption(), c.winner) << at;
         EXPECT_EQ(t.g.titel->weltu.caption(), c.tournament) << at;
@@ -491,16 +492,13 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     auto& wm = t.wm;
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(wm.tb[r].caption(), "") << r;
-        EXPECT_EQ(wm.ta[r].caption(), "") << r;
         EXPECT_EQ(wm.bo[r].visible(), r < 3) << r;
         EXPECT_EQ(wm.geg[r].visible(), r < 3) << r;
         EXPECT_EQ(wm.tb[r].visible(), r < 3) << r;
-        EXPECT_EQ(wm.ta[r].visible(), r < 3) << r;
     }
     for (int r = 3; r < 7; ++r) {
         EXPECT_FALSE(wm.ru[r].visible()) << r;
         EXPECT_FALSE(wm.st[r].visible()) << r;
-        EXPECT_FALSE(wm.put[r].visible()) << r;
     }
     EXPECT_EQ(std::to_string(g.career.record.goals[3]), "0");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
@@ -542,6 +540,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     EXPECT_FALSE(wm.bo[3].visible());
     EXPECT_FALSE(wm.welt.visible());
+    EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
     EXPECT_TRUE(t.inFront(wm));
 }
 
@@ -578,11 +577,10 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
         ASSERT_TRUE(t.inFront(wm)) << "before match " << n + 1;
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
         wm.Command1.click();
-        ASSERT_TRUE(t.inFront(m)) << "match " << n + 1;
+        ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
         EXPECT_EQ(m.aufg.caption(), "alineado");
         t.playLastMinute(results[n][0], results[n][1]);
-        EXPECT_EQ(wm.tb[n].caption(), results[n][0]) << n;
-        EXPECT_EQ(wm.ta[n].caption(), results[n][1]) << n;
+        EXPECT_EQ(wm.tb[n].caption(), std::string(results[n][0]) + "-" + results[n][1]) << n;
     }
     EXPECT_EQ(wm.wmp.caption(), "7");
     ASSERT_TRUE(t.inFront(wm));
@@ -594,8 +592,8 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_TRUE(t.inFront(g.titel.object()));
     EXPECT_EQ(g.titel->welt.caption(), "Patria");
     EXPECT_EQ(g.titel->weltu.caption(), "Eurocopa");
-    EXPECT_EQ(g.Form6->euro[1].caption(), "1");
-    EXPECT_EQ(g.Form6->euro[0].caption(), "40");
+    EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
+    EXPECT_EQ(g.career.score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");

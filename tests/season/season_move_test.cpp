@@ -119,8 +119,9 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
     // Titles booked once, the other leagues turned once.
-    EXPECT_EQ(g.Form6->meis[1].caption(), "1");
-    EXPECT_EQ(g.Form6->meis[0].caption(), "30");
+    constexpr auto kLeague = static_cast<std::size_t>(quindaro::Trophy::League);
+    EXPECT_EQ(g.career.score.trophyCount[kLeague], 1);
+    EXPECT_EQ(g.career.score.trophyPoints[kLeague], 30);
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
     // The rest of the season start ran in the same press.
     EXPECT_TRUE(s.veralt.empty());

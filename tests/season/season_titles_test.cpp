@@ -9,7 +9,7 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"
-#include "training/career_score_screen.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -24,56 +24,59 @@ struct TitleTrophies : ::testing::Test {
         player = g.career.profile.name;
         club = g.career.profile.club;
     }
-    std::string count(platform::ControlArray<platform::Label>& pair) { return pair[1].caption(); }
-    std::string points(platform::ControlArray<platform::Label>& pair) { return pair[0].caption(); }
+    std::string count(quindaro::Trophy t) { return Count(g, t); }
+    std::string points(quindaro::Trophy t) { return platform::numText(g.career.score.trophyPoints[static_cast<std::size_t>(t)]); }
+    static std::string Count(quindaro::Game& game, quindaro::Trophy t)
+    {
+        return platform::numText(game.career.score.trophyCount[static_cast<std::size_t>(t)]);
+    }
 };
+
+using quindaro::Trophy;
 
 TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 {
-    auto& score = *g.Form6;
     g.career.titles.topScorer = player;
     g.career.titles.playerOfTheYear = player;
     g.career.titles.champion = "FC Otro";
 
     quindaro::CountSeasonTitles(g);
 
-    EXPECT_EQ(count(score.konig), "1");
-    EXPECT_EQ(points(score.konig), "80");
-    EXPECT_EQ(count(score.fuja), "1");
-    EXPECT_EQ(points(score.fuja), "50");
-    EXPECT_EQ(count(score.meis), "0");
-    EXPECT_EQ(count(score.pok), "0");
+    EXPECT_EQ(count(Trophy::TopScorer), "1");
+    EXPECT_EQ(points(Trophy::TopScorer), "80");
+    EXPECT_EQ(count(Trophy::PlayerOfTheYear), "1");
+    EXPECT_EQ(points(Trophy::PlayerOfTheYear), "50");
+    EXPECT_EQ(count(Trophy::League), "0");
+    EXPECT_EQ(count(Trophy::Cup), "0");
 }
 
 TEST_F(TitleTrophies, EachClubTitleIsBookedWithItsPoints)
 {
-    auto& score = *g.Form6;
     auto& titles = g.career.titles;
     const struct {
         std::string& title;
         const char* name;
-        platform::ControlArray<platform::Label>& pair;
+        Trophy trophy;
         const char* points;
     } cases[] = {
-        {titles.champion, "champion", score.meis, "30"},
-        {titles.cupWinner, "cupWinner", score.pok, "20"},
-        {titles.uefaCup, "uefaCup", score.uefa, "25"},
-        {titles.championsLeague, "championsLeague", score.champ, "35"},
+        {titles.champion, "champion", Trophy::League, "30"},
+        {titles.cupWinner, "cupWinner", Trophy::Cup, "20"},
+        {titles.uefaCup, "uefaCup", Trophy::UefaCup, "25"},
+        {titles.championsLeague, "championsLeague", Trophy::ChampionsLeague, "35"},
     };
     for (const auto& c : cases) c.title = club;
 
     quindaro::CountSeasonTitles(g);
 
     for (const auto& c : cases) {
-        EXPECT_EQ(c.pair[1].caption(), "1") << c.name;
-        EXPECT_EQ(c.pair[0].caption(), c.points) << c.name;
+        EXPECT_EQ(count(c.trophy), "1") << c.name;
+        EXPECT_EQ(points(c.trophy), c.points) << c.name;
     }
-    EXPECT_EQ(count(score.konig), "0");
+    EXPECT_EQ(count(Trophy::TopScorer), "0");
 }
 
 TEST_F(TitleTrophies, NameMustMatchExactly)
 {
-    auto& score = *g.Form6;
     std::string lower = club;
     for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     ASSERT_NE(lower, club);
@@ -85,9 +88,10 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
 
     quindaro::CountSeasonTitles(g);
 
-    for (auto* pair : {&score.konig, &score.fuja, &score.meis, &score.pok, &score.uefa, &score.champ}) {
-        EXPECT_EQ((*pair)[1].caption(), "0") << pair->name();
-        EXPECT_EQ((*pair)[0].caption(), "0") << pair->name();
+    for (Trophy t : {Trophy::TopScorer, Trophy::PlayerOfTheYear, Trophy::League, Trophy::Cup, Trophy::UefaCup,
+                     Trophy::ChampionsLeague}) {
+        EXPECT_EQ(count(t), "0") << static_cast<int>(t);
+        EXPECT_EQ(points(t), "0") << static_cast<int>(t);
     }
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
 }
@@ -133,9 +137,8 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.after);
         EXPECT_EQ(std::to_string(game.career.runs.championsPoints), c.pointsAfter);
         EXPECT_FALSE(game.career.runs.championsPointsShown);
-        auto& score = *game.Form6;
-        auto& pair = cup == "tpo" ? score.pok : cup == "tue" ? score.uefa : score.champ;
-        EXPECT_EQ(pair[1].caption(), "1");
+        const Trophy won = cup == "tpo" ? Trophy::Cup : cup == "tue" ? Trophy::UefaCup : Trophy::ChampionsLeague;
+        EXPECT_EQ(Count(game, won), "1");
     }
 }
 

@@ -15,7 +15,7 @@
 #include "life/weekly_events.h"
 #include "platform/field_count.h"
 #include "support/shown_texts.h"
-#include "training/career_score_screen.h"
+#include "training/career_score.h"
 #include "training/training.h"
 
 namespace shown_texts {

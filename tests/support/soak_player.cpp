@@ -12,7 +12,7 @@
 #include "support/framed_screens.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
@@ -261,7 +261,7 @@ void SoakPlayer::onFramedScreen()
 
 void SoakPlayer::onMatch()
 {
-    auto& m = *g().Form2;
+    testing_support::MatchParts m{g()};
     if (shown(m.start)) {
         timed(m.start, "Jugar", [&] { m.start.click(); });
     } else if (shown(m.Command1)) {

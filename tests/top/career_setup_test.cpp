@@ -11,7 +11,6 @@
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
-#include "training/career_score_screen.h"
 
 using testing_support::GameRig;
 

@@ -227,6 +227,18 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
             national.opponent = "Vecino";
             national.coachAnswer = "El seleccionador te apoya.";
             national.contactsOpen[1] = false;
+            // and what the share depot held
+            g.career.depot.held[2] = 40;
+            g.career.depot.price[2] = 90;
+            g.career.depot.lowest[2] = 60;
+            // and the score page
+            g.career.score.wife = 80;
+            g.career.score.trophyCount[0] = 2;
+            g.career.score.total = 450;
+            g.career.score.verdict = "Profesional del montón";
+            g.career.score.bestOfOpen = false;
+            g.career.score.weekScore = 320;
+            g.career.score.enteredScore = 300;
         }
         way.before(g);
         way.press(g);
@@ -251,5 +263,19 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_FALSE(national.opponent.has_value());
         EXPECT_EQ(national.coachAnswer, "");
         EXPECT_TRUE(national.contactsOpen[1]);
+        const quindaro::ShareDepotState fresh;
+        EXPECT_EQ(g.career.depot.held, fresh.held);
+        EXPECT_EQ(g.career.depot.price, fresh.price);
+        EXPECT_EQ(g.career.depot.lowest, fresh.lowest);
+        const auto& score = g.career.score;
+        EXPECT_EQ(score.wife, 0);
+        EXPECT_EQ(score.trophyCount[0], 0);
+        EXPECT_EQ(score.total, 0);
+        EXPECT_EQ(score.verdict, "Friegaplatos");
+        EXPECT_TRUE(score.bestOfOpen);
+        // The best-of figures outlive the career, as the page's own
+        // figures always did.
+        EXPECT_EQ(score.weekScore, way.career ? 320 : 0);
+        EXPECT_EQ(score.enteredScore, way.career ? 300 : 0);
     }
 }

@@ -140,13 +140,15 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
     Career career;
     auto& g = career.g;
     auto& page = *g.Form6;
-    page.scfr.setCaption("50");
-    page.scki.setCaption("20");
-    page.scbu[0].setCaption("10");
-    page.scbu[3].setCaption("2.5");  // rounded half to even: 2
-    page.fuja[0].setCaption("100");
-    page.fuja[1].setCaption("3");    // the number of titles never counts
-    page.score.setCaption("999");    // the old score is not a part
+    auto& score = g.career.score;
+    score.wife = 50;
+    score.children = 20;
+    score.goals[0] = 10;
+    score.goals[3] = 2.5;  // rounded half to even: 2
+    const auto fuja = static_cast<std::size_t>(quindaro::Trophy::PlayerOfTheYear);
+    score.trophyPoints[fuja] = 100;
+    score.trophyCount[fuja] = 3;  // the number of titles never counts
+    score.total = 999;            // the old score is not a part
     testing_support::NavIcon(*g.Form10, 2).click();
     // the fortune part follows the fortune of 750: 0
     EXPECT_EQ(page.score.caption(), "182");

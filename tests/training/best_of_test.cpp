@@ -69,9 +69,9 @@ struct BestOf {
         for (int i = 0; i < 20; ++i) t.push_back(page().Label2[i].caption());
         return t;
     }
-    void enter(const std::string& score)
+    void enter(double score)
     {
-        page().score.setCaption(score);
+        rig.g().career.score.total = score;
         page().Command1.click();
     }
     TempDir program;
@@ -83,21 +83,22 @@ struct BestOf {
 TEST(BestOfTable, EntryFindsItsRow)
 {
     const struct {
-        const char* score;
+        double score;
         int row;  // -1: no row beaten
     } cases[] = {
-        {"1001", 0}, {"1000", 1},  // equal scores go below
-        {"999.9", 1},              // the whole part counts
-        {"101", 9}, {"100", -1}, {"-3", -1},
+        {1001, 0}, {1000, 1},  // equal scores go below
+        {999.9, 1},            // the whole part counts
+        {101, 9}, {100, -1}, {-3, -1},
     };
     for (const auto& c : cases) {
         BestOf t(TenRows());
         const auto before = t.table();
         t.enter(c.score);
         const auto after = t.table();
-        const auto v = static_cast<long long>(std::floor(std::stod(c.score)));
-        EXPECT_DOUBLE_EQ(t.page().ascore, static_cast<double>(v)) << c.score;
-        EXPECT_DOUBLE_EQ(t.page().nscore, static_cast<double>(v)) << c.score;
+        const auto v = static_cast<long long>(std::floor(c.score));
+        const auto& score = t.rig.g().career.score;
+        EXPECT_DOUBLE_EQ(score.enteredScore, static_cast<double>(v)) << c.score;
+        EXPECT_DOUBLE_EQ(score.weekScore, static_cast<double>(v)) << c.score;
         if (c.row < 0) {
             EXPECT_EQ(after, before) << c.score;
             EXPECT_TRUE(t.page().Command1.enabled()) << c.score;
@@ -127,10 +128,10 @@ TEST(BestOfTable, EntryFindsItsRow)
 TEST(BestOfTable, GateOpensTheButtonAgain)
 {
     BestOf t(TenRows());
-    t.enter("950");
+    t.enter(950);
     ASSERT_FALSE(t.page().Command1.enabled());
     quindaro::EnableBestOfEntry(t.rig.g());
-    EXPECT_TRUE(t.page().Command1.enabled());
+    EXPECT_TRUE(t.rig.g().career.score.bestOfOpen);
 }
 
 TEST(BestOfTable, FilesMissingOrDamaged)
@@ -164,7 +165,7 @@ TEST(BestOfTable, FilesMissingOrDamaged)
             EXPECT_EQ(ReadBytes(t.userFile()), c.shipped) << c.what;
         }
         // The next entry writes the whole table.
-        t.enter("650");
+        t.enter(650);
         const auto lines = platform::readTextLines(t.userFile());
         ASSERT_TRUE(lines.has_value()) << c.what;
         EXPECT_EQ(*lines, t.table()) << c.what;
@@ -183,9 +184,9 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
                                           ". El juego sigue sin entradas en la lista y el archivo se deja como está.");
     // no entries: the gate stays shut and a click writes nothing
     quindaro::EnableBestOfEntry(t.rig.g());
-    EXPECT_FALSE(t.page().Command1.enabled());
-    t.page().Command1.setEnabled(true);  // as a saved career may have it
-    t.enter("5000");
+    EXPECT_FALSE(t.rig.g().career.score.bestOfOpen);
+    t.rig.g().career.score.bestOfOpen = true;  // as a saved career may have it
+    t.enter(5000);
     EXPECT_EQ(t.table(), empty);
     EXPECT_TRUE(std::filesystem::is_directory(t.userFile()));
     // the page loaded again says nothing more
@@ -213,9 +214,10 @@ TEST(CareerScore, PageShowsTheCurrentScoreHoweverItIsShown)
     rig.startCareer();
     auto& g = rig.g();
     auto& page = *g.Form6;
-    page.konig[0].setCaption("80");
-    page.scbu[0].setCaption("30");
-    page.wm[1].setCaption("3");  // a title count, not points
+    auto& score = g.career.score;
+    score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::TopScorer)] = 80;
+    score.goals[0] = 30;
+    score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::WorldCup)] = 3;  // a title count, not points
     rig.platform.sound.played.clear();
     page.show();  // as the season start shows it
     EXPECT_EQ(page.score.caption(), "110");

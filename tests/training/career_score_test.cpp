@@ -8,6 +8,7 @@
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
+#include "training/career_score.h"
 #include "training/career_score_screen.h"
 
 using testing_support::GameRig;
@@ -61,11 +62,10 @@ TEST(CareerScore, VerdictBands)
     };
     for (const auto& c : cases) EXPECT_EQ(quindaro::CareerClass(c.score), c.verdict) << c.score;
 
-    GameRig rig;
-    auto& page = *rig.g().Form6;
-    page.score.setCaption("999.9");
-    page.totalscore();
-    EXPECT_EQ(page.Label1[20].caption(), "Gran estrella");
+    quindaro::CareerScoreState score;
+    score.total = 999.9;  // the whole part counts
+    quindaro::JudgeCareer(score);
+    EXPECT_EQ(score.verdict, "Gran estrella");
 }
 
 TEST(CareerScore, RestartLinkStartsANewGame)

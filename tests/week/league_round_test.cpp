@@ -15,7 +15,7 @@
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
 #include "week/league_pairs.h"
@@ -103,8 +103,7 @@ TEST(LeagueRound, StrongClubsWinAsOftenAsWhenEachDrewAlone)
 struct Round {
     Career t{6, 0};
     quindaro::Game& g = t.g;
-    quindaro::MatchScreen& m = t.match();
-    quindaro::SeasonScreen& store = *g.Form3;
+    testing_support::MatchParts m = t.match();
 
     Round()
     {
@@ -112,9 +111,9 @@ struct Round {
             g.career.leagueTable.seasonOrder.strengths.at(k) = "0";
             g.career.leagueTable.points.at(k) = std::to_string(k);
         }
-        m.Label2[2].setCaption(g.career.leagueTable.seasonOrder.names.at(9));
-        m.Label2[3].setCaption(g.career.leagueTable.seasonOrder.names.at(4));
-        m.Label2[6].setCaption("0");
+        testing_support::SetOwnSide(t.g, g.career.leagueTable.seasonOrder.names.at(9));
+        testing_support::SetOpponent(t.g, g.career.leagueTable.seasonOrder.names.at(4));
+        testing_support::SetOpponentStrength(t.g, "0");
         t.g.career.week.matchday = 5;
         t.g.career.week.kind = quindaro::MatchKind::League;
     }
@@ -208,7 +207,7 @@ TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
 {
     Round r;
     r.g.career.cups.inCup = 1;
-    r.m.Label2[6].setCaption("-");
+    testing_support::SetOpponentStrength(r.g, "-");
     r.g.career.week.kind = quindaro::MatchKind::Cup;
     testing_support::SetScore(r.g, 0, 3);
     const auto before = r.t.g.career.leagueTable.tableClubs;
@@ -222,7 +221,6 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
 {
     Career t(1, 0);  // twenty clubs
     auto& g = t.g;
-    auto& m = t.match();
     for (int k = 0; k <= t.last(); ++k) {
         g.career.leagueTable.seasonOrder.strengths.at(k) = "50";
         g.career.leagueTable.points.at(k) = std::to_string(k % 5);
@@ -231,9 +229,9 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     g.career.leagueTable.points.at(5) = "";  // an empty row counts as 0
     // A match of clubs the league does not hold: the game plays all ten of
     // the round, every one a draw.
-    m.Label2[2].setCaption("Nadie");
-    m.Label2[3].setCaption("Tampoco");
-    m.Label2[6].setCaption("50");
+    testing_support::SetOwnSide(t.g, "Nadie");
+    testing_support::SetOpponent(t.g, "Tampoco");
+    testing_support::SetOpponentStrength(t.g, "50");
     t.g.career.week.matchday = 12;
     t.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::SetScore(t.g, 0, 0);
@@ -326,7 +324,6 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
     const SeasonCase& c = GetParam();
     Career t(c.country, c.club);
     auto& g = t.g;
-    auto& m = t.match();
     ASSERT_EQ(t.last() + 1, c.clubs);
     const int own = t.ownRow();
     ASSERT_EQ(g.career.leagueTable.seasonOrder.names.at(own), g.career.profile.club);
@@ -352,9 +349,9 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         // the own match ends 1:0, 0:0 or 0:2 (3, 1 or 0 points); the other
         // matches spread over the draw
         const int score[3][3] = {{1, 0, 3}, {0, 0, 1}, {0, 2, 0}};
-        m.Label2[2].setCaption(g.career.leagueTable.seasonOrder.names.at(own));
-        m.Label2[3].setCaption(opponent);
-        m.Label2[6].setCaption("50");
+        testing_support::SetOwnSide(t.g, g.career.leagueTable.seasonOrder.names.at(own));
+        testing_support::SetOpponent(t.g, opponent);
+        testing_support::SetOpponentStrength(t.g, "50");
         testing_support::SetScore(t.g, score[matchday % 3][0], score[matchday % 3][1]);
         t.g.career.week.kind = quindaro::MatchKind::League;
         t.g.career.week.matchday = static_cast<std::int16_t>(matchday);

@@ -7,7 +7,6 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
-#include "training/career_score_screen.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -31,17 +30,17 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         const char* mood;
         int satisfaction;
         const char* picture;
-        const char* points;  // from "10"
+        int points;  // from 10
     } cases[] = {
-        {0, "insatisfecha", 1, "form5_11.png", "60"}, {1, "contenta", 3, "form5_12.png", "70"},
-        {2, "feliz", 5, "form5_14.png", "80"},        {3, "normal", 2, "form5_11.png", "100"},
-        {4, "enfadada", 0, "form5_10.png", "110"},
+        {0, "insatisfecha", 1, "form5_11.png", 60}, {1, "contenta", 3, "form5_12.png", 70},
+        {2, "feliz", 5, "form5_14.png", 80},        {3, "normal", 2, "form5_11.png", 100},
+        {4, "enfadada", 0, "form5_10.png", 110},
     };
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
         const std::string name(quindaro::PartnerCandidateTable[static_cast<std::size_t>(c.candidate)].name);
-        g.Form6->scfr.setCaption("10");
+        g.career.score.wife = 10;
         Propose(t, name);
         t.rig.platform.sound.played.clear();
         g.erg->Command1.click();
@@ -55,7 +54,7 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         EXPECT_EQ(life.zuf.caption(), c.mood) << name;
         EXPECT_EQ(g.career.life.satisfaction, c.satisfaction) << name;
         EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;
-        EXPECT_EQ(g.Form6->scfr.caption(), c.points) << name;
+        EXPECT_EQ(g.career.score.wife, c.points) << name;
         EXPECT_FALSE(g.career.news.proposal) << name;
         EXPECT_EQ(t.rig.platform.sound.played, std::vector<std::string>{"21.wav"}) << name;
     }
@@ -76,13 +75,13 @@ TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
         Career t(6, 2);
         auto& g = t.g;
         g.settings.soundsOff = c.soundaus != 0;
-        g.Form6->scfr.setCaption("10");
+        g.career.score.wife = 10;
         const bool married = g.career.life.married;
         Propose(t, c.frau);
         t.rig.platform.sound.played.clear();
         g.erg->Command1.click();
         EXPECT_EQ(g.career.life.married, married) << c.frau;
-        EXPECT_EQ(g.Form6->scfr.caption(), "10") << c.frau;
+        EXPECT_EQ(g.career.score.wife, 10) << c.frau;
         EXPECT_TRUE(g.career.news.proposal) << c.frau;
         EXPECT_EQ(t.rig.platform.sound.played, c.played) << c.frau;
     }

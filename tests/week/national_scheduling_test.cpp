@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "support/national_words.h"
@@ -86,7 +86,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         SCOPED_TRACE(c.name);
         Career t(6, 2);
         auto& g = t.g;
-        auto& m = t.match();
+        auto m = t.match();
         auto& national = g.career.nationalTeam;
         SetClubRecord(t);
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
@@ -229,7 +229,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
         std::vector<int> qualifiers;
         for (int matchday = 0; matchday <= calendar::LastMatchday(calendar::kLargestLastIndex); ++matchday) {
             Career t(6, 2);
-            auto& m = t.match();
+            auto m = t.match();
             SetClubRecord(t);
             t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
             t.g.career.week.matchday = static_cast<std::int16_t>(matchday);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include <iterator>
@@ -60,7 +60,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     const SeasonCase& c = GetParam();
     Career t(c.country, c.club);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     ASSERT_EQ(t.last(), c.lastTeamIndex);
     const int n = t.last();
     const int ownRow = t.ownRow();
@@ -163,7 +163,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.g.career.cups.inCup = 1;
     t.g.career.cups.inEurope = 1;
     g.career.runs.european = quindaro::EuropeanRun::UefaCup;

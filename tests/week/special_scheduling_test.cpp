@@ -7,7 +7,7 @@
 #include <string>
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 #include "support/match_sheet.h"
@@ -46,7 +46,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         SCOPED_TRACE(c.name);
         Career t(kAustria, c.ownEntry);
         auto& g = t.g;
-        auto& m = t.match();
+        auto m = t.match();
         ASSERT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45);
         ASSERT_EQ(g.career.league.cupClubs.at(c.ownEntry), g.career.nextMatch.ownSide);
         t.g.career.cups.inCup = 1;
@@ -131,7 +131,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.matchday);
         Career t(kAustria, 2);
-        auto& m = t.match();
+        auto m = t.match();
         t.g.career.cups.inCup = static_cast<std::int16_t>(c.stillIn);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.week.kind = quindaro::MatchKind::Cup;
@@ -193,7 +193,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         SCOPED_TRACE(c.name);
         Career t(kAustria, 2);
         auto& g = t.g;
-        auto& m = t.match();
+        auto m = t.match();
         const auto& europe = g.career.pools.europeanClubs;
         ASSERT_EQ(europe.names.size(), 30u);
         t.g.career.cups.inEurope = 1;
@@ -250,7 +250,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Career t(kAustria, 2);
-        auto& m = t.match();
+        auto m = t.match();
         t.g.career.cups.inEurope = static_cast<std::int16_t>(c.inEurope);
         t.g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);

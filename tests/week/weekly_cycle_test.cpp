@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include <string>
@@ -17,7 +18,6 @@
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
-#include "training/career_score_screen.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -59,7 +59,7 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
                  {"-", "Partido en casa"}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& m = t.match();
+        auto m = t.match();
         testing_support::SetVenue(t.g, c.venue);
         t.g.career.match.chances = 2;
         m.toran.setCaption("gol");
@@ -76,7 +76,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.playWeek();
     t.finishWeek();
     t.playWeek();
@@ -125,7 +125,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
 {
     Career t(1, 7);  // seventh in the last table, not in Europe
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.playWeek();
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
     t.g.career.cups.cupTiesWon = 2;
@@ -172,7 +172,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.playWeek();
     t.finishWeek();
     for (int matchday = 1; matchday <= 5; ++matchday) {
@@ -196,7 +196,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     g.career.nextMatch.kind = quindaro::NextMatchKind::Cup;
     t.playWeek();
     t.g.career.week.kind = quindaro::MatchKind::Cup;
-    m.Label2[0].setCaption("Partido de copa");
+    testing_support::SetCompetition(t.g, "Partido de copa");
     t.finishWeek(2, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
@@ -231,20 +231,21 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& score = *g.Form6;
-    score.scfr.setCaption("10");
-    score.scki.setCaption("2.5");  // rounds half to even: 2
-    score.scve.setCaption("3.5");  // 4
-    for (int i = 0; i < 4; ++i) score.scbu[i].setCaption("1");
-    for (platform::ControlArray<platform::Label>* part :
-         {&score.wm, &score.euro, &score.champ, &score.uefa, &score.meis, &score.pok}) {
-        (*part)[0].setCaption("5");
+    auto& score = g.career.score;
+    using quindaro::Trophy;
+    score.wife = 10;
+    score.children = 2.5;  // rounds half to even: 2
+    score.fortune = 3.5;   // 4
+    score.goals.fill(1);
+    for (Trophy t : {Trophy::WorldCup, Trophy::EuroCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
+                     Trophy::Cup}) {
+        score.trophyPoints[static_cast<std::size_t>(t)] = 5;
     }
-    score.konig[0].setCaption("100");
-    score.fuja[0].setCaption("100");
+    score.trophyPoints[static_cast<std::size_t>(Trophy::TopScorer)] = 100;
+    score.trophyPoints[static_cast<std::size_t>(Trophy::PlayerOfTheYear)] = 100;
     t.pushQuietLifeDraws();
     quindaro::CloseWeek(g);
-    EXPECT_DOUBLE_EQ(score.nscore, 10 + 2 + 4 + 4 + 30);
+    EXPECT_DOUBLE_EQ(score.weekScore, 10 + 2 + 4 + 4 + 30);
 }
 
 // The entry into the best-of list opens when the week's score is at least
@@ -257,18 +258,16 @@ TEST(WeeklyCycle, BestOfEntryOpensFiftyAboveTheLastScore)
     } cases[] = {{349, true}, {350, true}, {351, false}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& score = *t.g.Form6;
-        score.scfr.setCaption("400");
-        for (platform::Label* part : {&score.scki, &score.scve, &score.scbu[0], &score.scbu[1], &score.scbu[2],
-                                      &score.scbu[3], &score.wm[0], &score.euro[0], &score.champ[0],
-                                      &score.uefa[0], &score.meis[0], &score.pok[0]}) {
-            part->setCaption("0");
-        }
-        score.ascore = c.last;
-        score.Command1.setEnabled(false);
+        auto& score = t.g.career.score;
+        score.wife = 400;
+        score.children = score.fortune = 0;
+        score.goals.fill(0);
+        score.trophyPoints.fill(0);
+        score.enteredScore = c.last;
+        score.bestOfOpen = false;
         t.pushQuietLifeDraws();
         quindaro::CloseWeek(t.g);
-        EXPECT_EQ(score.Command1.enabled(), c.opens) << "last score " << c.last;
+        EXPECT_EQ(score.bestOfOpen, c.opens) << "last score " << c.last;
     }
 }
 
@@ -283,27 +282,26 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
         const char* name;
         int kind;  // of the match just played
         int counter;
-        const char* header;  // its number in the match header
+        int header;  // its number in the match header; 0: the counter's
         const char* competition;
         bool verdict;
     } cases[] = {
-        {"league match", 0, kVerdict, "", quindaro::words::kCopaAmericaQualifying, true},
-        {"national match", 3, kVerdict, "3", quindaro::words::kCopaAmericaQualifying, false},
-        {"a matchday earlier", 0, kVerdict - 1, "", quindaro::words::kCopaAmericaQualifying, false},
-        {"a matchday later", 0, kVerdict + 1, "", quindaro::words::kCopaAmericaQualifying, false},
-        {"no qualification", 0, kVerdict, "", quindaro::words::kWorldCup, false},
+        {"league match", 0, kVerdict, 0, quindaro::words::kCopaAmericaQualifying, true},
+        {"national match", 3, kVerdict, 3, quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday earlier", 0, kVerdict - 1, 0, quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday later", 0, kVerdict + 1, 0, quindaro::words::kCopaAmericaQualifying, false},
+        {"no qualification", 0, kVerdict, 0, quindaro::words::kWorldCup, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Career t(1, 4);  // 20 clubs: the matchday after the verdict's is a league matchday
-        auto& m = t.match();
         t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         t.playWeek();
         t.finishWeek();
         t.playWeek();
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.counter);
-        m.Label2[1].setCaption(*c.header != '\0' ? c.header : std::to_string(c.counter));
+        testing_support::SetRound(t.g, c.header != 0 ? c.header : c.counter);
         t.finishWeek();
         ASSERT_EQ(t.rig.messages.size(), c.verdict ? 1u : 0u);
         if (c.verdict) {

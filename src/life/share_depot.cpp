@@ -1,0 +1,89 @@
+#include "life/share_depot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+
+#include "game/game.h"
+#include "life/money.h"
+#include "platform/text.h"
+
+namespace quindaro {
+
+namespace {
+
+// Per share: the divisor of the weekly step, the floor and the ceiling of
+// the price.
+struct Step {
+    double divisor;
+    int floor;
+    int ceiling;
+};
+constexpr Step kSteps[ShareDepotState::kShares] = {{300, 1, 1000}, {400, 3, 1000}, {500, 5, 1000}, {600, 10, 10000}};
+
+std::size_t At(int share) { return static_cast<std::size_t>(share); }
+
+}  // namespace
+
+double SharesCost(const ShareDepotState& d, int share, double count) { return d.price[At(share)] * count; }
+
+double MostSharesBought(const ShareDepotState& d, int share)
+{
+    const double price = d.price[At(share)];
+    return price > 0 ? std::floor(std::max(0.0, std::floor(d.cash) - 1) / price) : 0;
+}
+
+Order BuyShares(ShareDepotState& d, int share, double count)
+{
+    int& held = d.held[At(share)];
+    if (held + count > kMostSharesHeld) return Order::TooManyHeld;
+    const double cost = SharesCost(d, share, count);
+    // The whole cash may not go: the cost must stay strictly below it.
+    if (!(std::floor(cost) < std::floor(d.cash))) return Order::TooLittleMoney;
+    held += static_cast<int>(count);
+    d.cash = KeptAmount(std::floor(d.cash) - cost);
+    d.value = KeptAmount(std::floor(d.value) + cost);
+    return Order::Done;
+}
+
+Order SellShares(ShareDepotState& d, int share, double count)
+{
+    int& held = d.held[At(share)];
+    if (!(count <= held)) return Order::TooFewHeld;
+    const double proceeds = SharesCost(d, share, count);
+    held -= static_cast<int>(count);
+    d.cash = KeptAmount(std::floor(d.cash) + proceeds);
+    d.value = KeptAmount(std::floor(d.value) - proceeds);
+    return Order::Done;
+}
+
+void OpenDepot(Game& g)
+{
+    auto& d = g.career.depot;
+    d.cash = KeptAmount(g.career.money.bank);
+    d.value = KeptAmount(g.career.money.shares);
+}
+
+void UpdateSharePrices(Game& g)
+{
+    auto& d = g.career.depot;
+    for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+        const Step& s = kSteps[i];
+        g.random().randomize();
+        const long long r = platform::roundHalfEven(g.random().next() * 100);
+        double factor = r < 50 ? -static_cast<double>(r) / s.divisor : static_cast<double>(r - 50) / s.divisor;
+        const double p = d.price[i];
+        if (p <= s.floor) factor = 1;
+        if (p >= s.ceiling) factor = -1;
+        const int price = static_cast<int>(std::max<long long>(platform::roundHalfEven(p * factor + p), s.floor));
+        d.price[i] = price;
+        d.lowest[i] = std::min(d.lowest[i], price);
+        d.highest[i] = std::max(d.highest[i], price);
+    }
+    double value = 0;
+    for (std::size_t i = 0; i < std::size(kSteps); ++i) value += std::nearbyint(static_cast<double>(d.held[i]) * d.price[i]);
+    ValueShares(g, value);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,46 @@
+#pragma once
+// The career score's rules over Career::score: the score summed from its
+// parts, its verdict, the titles booked and the week's sum that opens the
+// best-of entry.
+
+#include <string>
+#include <string_view>
+
+#include "state/career.h"
+
+namespace quindaro {
+
+// The verdicts of a career score: the first band whose bound the score is
+// below, past the last the best one.
+struct CareerClassBand {
+    long long below;
+    std::string_view verdict;
+};
+inline constexpr CareerClassBand kCareerClasses[] = {
+    {100, "Friegaplatos"},        {220, "Paquete"},          {300, "Novato"},
+    {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
+    {700, "Estrella regional"}, {800, "Clase internacional"},    {900, "Clase mundial"},
+    {1000, "Gran estrella"},
+};
+inline constexpr std::string_view kBestCareerClass = "Uno de los mejores de todos los tiempos";
+
+// The verdict of a career score.
+std::string CareerClass(long long score);
+
+// The verdict on the score as it stands.
+void JudgeCareer(CareerScoreState& s);
+
+// The score summed from its fifteen parts, each rounded half to even, with
+// its verdict.
+void RecomputeCareerScore(CareerScoreState& s);
+
+// The score as the week's close sums it: the wife's points as they stand,
+// the other parts rounded, the titles without the top scorer's and the
+// player of the year's.
+double WeeklyScore(const CareerScoreState& s);
+
+// A title won: its count up by one and its points by `points`, on the whole
+// parts of what they held.
+void BookTrophy(CareerScoreState& s, Trophy t, int points);
+
+}  // namespace quindaro
