@@ -3,7 +3,6 @@
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"
 #include "match/match_view.h"
