@@ -41,11 +41,12 @@ inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
 {
     auto& s = *g.Form3;
     const auto& record = g.career.record;
-    return {s.List1.items(),    s.List2.items(),    s.List3.items(),
-            s.List4.items(),    s.tabver.items(),   g.career.league.cupClubs,
-            g.career.league.cupStrengths, s.punkteso.items(), s.punkte.items(),
-            g.Formstart->Combo1.items(),            record.scorerNames,
-            record.rankedNames,                {std::to_string(g.ver.lastTeamIndex)}};
+    const auto& table = g.career.leagueTable;
+    return {table.byStrength.names,       table.byStrength.strengths, table.seasonOrder.names,
+            table.seasonOrder.strengths,  s.tabver.items(),           g.career.league.cupClubs,
+            g.career.league.cupStrengths, s.punkteso.items(),         s.punkte.items(),
+            g.Formstart->Combo1.items(),  record.scorerNames,         record.rankedNames,
+            {std::to_string(g.ver.lastTeamIndex)}};
 }
 
 // The lines of the fuzzed file as the game reads them.

@@ -75,14 +75,16 @@ bool ShippedFormat(const std::vector<std::string>& lines)
 // strength, in every list the season reads.
 void CheckPlayable(quindaro::Game& g)
 {
-    auto& s = *g.Form3;
+    const auto& table = g.career.leagueTable;
+    constexpr auto kClubs = static_cast<std::size_t>(kLast + 1);
     Check(g.ver.lastTeamIndex == kLast);
-    Check(s.List1.listCount() == kLast + 1 && s.List2.listCount() == kLast + 1);
-    Check(s.List3.listCount() == kLast + 1 && s.List4.listCount() == kLast + 1);
+    Check(table.byStrength.names.size() == kClubs && table.byStrength.strengths.size() == kClubs);
+    Check(table.seasonOrder.names.size() == kClubs && table.seasonOrder.strengths.size() == kClubs);
     Check(g.Formstart->Combo1.listCount() == kLast + 1);
-    for (int i = 0; i <= kLast; ++i) {
-        Check(Named(s.List1.list(i)) && Named(s.List3.list(i)) && Named(g.Formstart->Combo1.list(i)));
-        Check(Strength(s.List2.list(i)).has_value() && Strength(s.List4.list(i)).has_value());
+    for (std::size_t i = 0; i < kClubs; ++i) {
+        Check(Named(table.byStrength.names[i]) && Named(table.seasonOrder.names[i]) &&
+              Named(g.Formstart->Combo1.list(static_cast<int>(i))));
+        Check(Strength(table.byStrength.strengths[i]).has_value() && Strength(table.seasonOrder.strengths[i]).has_value());
     }
 }
 
@@ -92,15 +94,17 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
 {
     CheckPlayable(g);
     auto& s = *g.Form3;
+    const auto& table = g.career.leagueTable;
     for (const platform::ListBox* l : {&s.tabver, &s.punkteso}) Check(l->listCount() == kLast + 1);
     const auto& league = g.career.league;
     const auto cupField = static_cast<std::size_t>(quindaro::kCupFieldClubs);
     Check(league.cupClubs.size() == cupField && league.cupStrengths.size() == cupField);
     for (int i = 0; i <= kLast; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Check(s.List1.list(i) == names[k] && s.List2.list(i) == strengths[k]);
+        const auto back = static_cast<std::size_t>(kLast - i);
+        Check(table.byStrength.names[k] == names[k] && table.byStrength.strengths[k] == strengths[k]);
         Check(s.tabver.list(i) == names[k] && g.Formstart->Combo1.list(i) == names[k]);
-        Check(s.List3.list(kLast - i) == names[k] && s.List4.list(kLast - i) == strengths[k]);
+        Check(table.seasonOrder.names[back] == names[k] && table.seasonOrder.strengths[back] == strengths[k]);
         Check(s.punkteso.list(i) == "0");
     }
     for (int i = 0; i < quindaro::kCupFieldClubs; ++i) {

@@ -1,5 +1,6 @@
 #include "career/career_record.h"
 
+#include "career/list_rows.h"
 #include "frame/pictures.h"
 #include "frame/field_layout.h"
 #include "game/game.h"
@@ -17,12 +18,6 @@ using platform::Align;
 using platform::Font;
 
 namespace {
-
-void Fill(platform::ListBox& list, const std::vector<std::string>& rows)
-{
-    list.clear();
-    for (const auto& row : rows) list.addItem(row);
-}
 
 void Fill(platform::ListBox& list, const std::vector<int>& rows)
 {
@@ -116,10 +111,10 @@ void CareerRecordScreen::ShowRecord()
         Tor[c].setCaption(numText(r.goals[k]));
         Torto[c].setCaption(numText(r.careerGoals[k]));
     }
-    Fill(List1[0], r.scorerNames);
+    ShowRows(List1[0], r.scorerNames);
     Fill(List1[1], r.scorerGoals);
     Fill(List1[2], r.rankedGoals);
-    Fill(List1[3], r.rankedNames);
+    ShowRows(List1[3], r.rankedNames);
 }
 
 }  // namespace quindaro

@@ -1,14 +1,9 @@
 #include "career/fixture_list.h"
 
-#include <vector>
-
-#include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -22,12 +17,14 @@ constexpr int kFirstRowY = 110;
 constexpr int kRowHeight = 30;
 
 // Cells of a row in each column: number, left club, separator, right club.
+// The clubs stand against the "-" from both sides, one gap apart, as the
+// game writes a fixture («Real Almadrén - UD Marisal»).
 struct ColumnCells {
     int numberX, numberW, leftX, leftW, sepX, sepW, rightX, rightW;
 };
 constexpr ColumnCells kColumns[2] = {
-    {20, 44, FixtureListScreen::kLeftCellX[0], 172, 242, 10, 252, 176},
-    {442, 36, FixtureListScreen::kLeftCellX[1], 250, 733, 14, 749, 252},
+    {20, 44, FixtureListScreen::kLeftCellX[0], 172, 242, 14, 256, 172},
+    {442, 36, FixtureListScreen::kLeftCellX[1], 250, 733, 14, 747, 254},
 };
 
 void cell(platform::Label& l, int x, int y, int w, const char* caption, Color color, Align align)
@@ -40,11 +37,6 @@ void cell(platform::Label& l, int x, int y, int w, const char* caption, Color co
     l.setAlignment(align);
     l.setWordWrap(false);
 }
-
-// Slots of one round and the number each shows, by the league's size.
-struct Round {
-    int first, last;
-};
 }  // namespace
 
 FixtureListScreen::FixtureListScreen(Game& g)
@@ -53,8 +45,6 @@ FixtureListScreen::FixtureListScreen(Game& g)
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
-
-bool FixtureListScreen::opponentOnLeft(int slot) { return slot < 20 ? slot % 2 == 0 : slot % 2 == 1; }
 
 void FixtureListScreen::design()
 {
@@ -68,7 +58,7 @@ void FixtureListScreen::design()
         platform::Label& left = opponentOnLeft(i) ? geg[i] : bo[i];
         platform::Label& right = opponentOnLeft(i) ? bo[i] : geg[i];
         cell(snr[i], c.numberX, y, c.numberW, "0", colors::kValueRed, Align::Right);
-        cell(left, c.leftX, y, c.leftW, "Equipo", colors::kText, Align::Left);
+        cell(left, c.leftX, y, c.leftW, "Equipo", colors::kText, Align::Right);
         cell(Label2[i], c.sepX, y, c.sepW, "-", colors::kText, Align::Center);
         cell(right, c.rightX, y, c.rightW, "Equipo", colors::kText, Align::Left);
     }
@@ -101,53 +91,19 @@ void FixtureListScreen::Form_Activate()
         Label2[i].hide();
     }
 
-    const int n = g_.ver.lastTeamIndex;
-    std::vector<Round> rounds;
-    if (calendar::IsSmallLeague(n)) {
-        rounds = {{0, 8}, {9, 17}, {20, 28}, {29, 37}};
-    } else if (n == calendar::kMiddleLeagueLastIndex) {
-        rounds = {{0, 16}, {20, 36}};
-    } else if (n == calendar::kLargestLastIndex) {
-        rounds = {{0, 18}, {20, 38}};
-    }
-    // Numbers: first column i + 1; second column i - 1, i - 2 or i by size.
-    const int secondOffset =
-        calendar::IsSmallLeague(n) ? -1 : (n == calendar::kMiddleLeagueLastIndex ? -2 : 0);
-
-    auto& store = *g_.Form3;
-    for (const Round& round : rounds) {
-        int shift = 0;
-        for (int slot = round.first; slot <= round.last; ++slot) {
-            const int j = slot - round.first;
-            geg[slot].setCaption(store.List3.list(j + shift));
-            if (geg[slot].caption() == bo[slot].caption()) {
-                shift = 1;
-                geg[slot].setCaption(store.List3.list(j + 1));
-            }
-            snr[slot].show();
-            bo[slot].show();
-            geg[slot].show();
-            Label2[slot].show();
-            snr[slot].setCaption(platform::numText(slot < 20 ? slot + 1 : slot + secondOffset));
-        }
+    for (const LeagueFixture& f : LeagueFixtures(g_)) {
+        const int slot = f.slot;
+        geg[slot].setCaption(f.opponent);
+        snr[slot].show();
+        bo[slot].show();
+        geg[slot].show();
+        Label2[slot].show();
+        snr[slot].setCaption(platform::numText(f.matchday));
     }
 }
 
 void FixtureListScreen::Command1_Click() { unload(); }
 
 void FixtureListScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
-
-std::optional<std::string> FixtureVenue(Game& g, const std::string& number)
-{
-    auto& list = *g.Form11;
-    std::optional<std::string> venue;
-    for (int i = 0; i < FixtureListScreen::kSlots; ++i) {
-        if (!list.snr[i].visible() || list.snr[i].caption() != number) continue;
-        const int left = list.geg[i].left();
-        const bool away = left == FixtureListScreen::kLeftCellX[0] || left == FixtureListScreen::kLeftCellX[1];
-        venue = away ? words::kAwayMatch : words::kHomeMatch;
-    }
-    return venue;
-}
 
 }  // namespace quindaro

@@ -27,6 +27,11 @@ void LoadDefaultLeague(Game& g);
 struct LeagueFileData;
 void FillInternationalPools(Game& g, const LeagueFileData& data);
 
+// The clubs by strength into strength order, strongest first; equal
+// strengths keep their order. Rows beyond the league, if any, stay where
+// they are. The season screen sorts them each time it comes up.
+void SortClubsByStrength(Game& g);
+
 // The same for a move abroad: the first 30 clubs come from the country's
 // record in g.ver.worldLeagues, the further cup clubs from its file.
 void ReloadLeague(Game& g, const std::string& land);

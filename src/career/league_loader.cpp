@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "career/career_choice.h"
 #include "career/league.h"
@@ -41,22 +45,23 @@ void fillStore(Game& g, const LeagueFileData& data)
     auto& store = *g.Form3;
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.punkteso}) {
-        l->clear();
-    }
+    for (platform::ListBox* l : {&store.tabver, &store.punkteso}) l->clear();
+    auto& table = g.career.leagueTable;
+    table.byStrength = {};
+    table.seasonOrder = {};
     auto& league = g.career.league;
     league.cupClubs.clear();
     league.cupStrengths.clear();
     const std::size_t n = static_cast<std::size_t>(g.ver.lastTeamIndex);
     for (std::size_t i = 0; i <= n; ++i) {
         clubs.addItem(data.names[i]);
-        store.List1.addItem(data.names[i]);
+        table.byStrength.names.push_back(data.names[i]);
         store.tabver.addItem(data.names[i]);
-        store.List2.addItem(data.strengths[i]);
+        table.byStrength.strengths.push_back(data.strengths[i]);
         store.punkteso.addItem("0");
         store.punkte.addItem("0");
-        store.List3.addItem(data.names[n - i]);
-        store.List4.addItem(data.strengths[n - i]);
+        table.seasonOrder.names.push_back(data.names[n - i]);
+        table.seasonOrder.strengths.push_back(data.strengths[n - i]);
         league.cupClubs.push_back(data.names[i]);
         league.cupStrengths.push_back(data.strengths[i]);
     }
@@ -101,15 +106,18 @@ void LoadDefaultLeague(Game& g)
     auto& store = *g.Form3;
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4}) l->clear();
+    store.tabver.clear();
+    auto& table = g.career.leagueTable;
+    table.byStrength = {};
+    table.seasonOrder = {};
     const std::size_t n = static_cast<std::size_t>(country.lastTeamIndex);
     for (std::size_t k = 0; k <= n; ++k) {
         clubs.addItem(data.names[k]);
-        store.List1.addItem(data.names[k]);
+        table.byStrength.names.push_back(data.names[k]);
         store.tabver.addItem(data.names[k]);
-        store.List2.addItem(data.strengths[k]);
-        store.List3.addItem(data.names[n - k]);
-        store.List4.addItem(data.strengths[n - k]);
+        table.byStrength.strengths.push_back(data.strengths[k]);
+        table.seasonOrder.names.push_back(data.names[n - k]);
+        table.seasonOrder.strengths.push_back(data.strengths[n - k]);
     }
     auto& league = g.career.league;
     const auto cupEnd = static_cast<std::ptrdiff_t>(kCupFieldClubs);
@@ -120,24 +128,42 @@ void LoadDefaultLeague(Game& g)
 
 void FillInternationalPools(Game& g, const LeagueFileData& data)
 {
-    auto& store = *g.Form3;
+    auto& p = g.career.pools;
     // pairs 45..277: European clubs, national teams of the world, of Europe
     // and of America, the two club pools of the international club cup
     struct Pool {
-        platform::ListBox& names;
-        platform::ListBox& strengths;
-        std::size_t count;
-    } pools[] = {{store.int_, store.intst, 30}, {store.na, store.nast, 54}, {store.nae, store.naest, 34},
-                 {store.naa, store.naast, 35},  {store.ui, store.uist, 40},  {store.acu, store.acust, 40}};
-    std::size_t pair = static_cast<std::size_t>(kCupFieldClubs);
+        ClubRows& rows;
+        std::ptrdiff_t count;
+    } pools[] = {{p.europeanClubs, 30},   {p.worldNations, 54},  {p.europeanNations, 34},
+                 {p.americanNations, 35}, {p.interCupClubs, 40}, {p.americanCupClubs, 40}};
+    auto pair = static_cast<std::ptrdiff_t>(kCupFieldClubs);
     for (Pool& pool : pools) {
-        pool.names.clear();
-        pool.strengths.clear();
-        for (std::size_t i = 0; i < pool.count; ++i, ++pair) {
-            pool.names.addItem(data.names[pair]);
-            pool.strengths.addItem(data.strengths[pair]);
-        }
+        pool.rows.names.assign(data.names.begin() + pair, data.names.begin() + pair + pool.count);
+        pool.rows.strengths.assign(data.strengths.begin() + pair, data.strengths.begin() + pair + pool.count);
+        pair += pool.count;
     }
+}
+
+void SortClubsByStrength(Game& g)
+{
+    ClubRows& clubs = g.career.leagueTable.byStrength;
+    // The league's rows 0..lastTeamIndex; strengths that drifted past
+    // 0..200 sort by their value like any other.
+    const auto count =
+        static_cast<std::size_t>(std::max(0, std::min({g.ver.lastTeamIndex + 1, static_cast<int>(clubs.names.size()),
+                                                       static_cast<int>(clubs.strengths.size())})));
+    if (count <= 1) return;
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return platform::val(clubs.strengths[a]) > platform::val(clubs.strengths[b]);
+    });
+    ClubRows sorted = clubs;
+    for (std::size_t i = 0; i < count; ++i) {
+        sorted.names[i] = clubs.names[order[i]];
+        sorted.strengths[i] = clubs.strengths[order[i]];
+    }
+    clubs = std::move(sorted);
 }
 
 void LoadLeague(Game& g, const std::string& land) { loadLeague(g, land, false); }

@@ -28,6 +28,13 @@ inline void WriteRow(platform::ListBox& list, int i, const std::string& text)
     }
 }
 
+// A list box shows the rows, one entry each.
+inline void ShowRows(platform::ListBox& list, const std::vector<std::string>& rows)
+{
+    list.clear();
+    for (const auto& row : rows) list.addItem(row);
+}
+
 template <class T>
 T RowOrEmpty(const std::vector<T>& rows, int i)
 {

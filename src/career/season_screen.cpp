@@ -1,13 +1,11 @@
 #include "career/season_screen.h"
 
-#include <algorithm>
-#include <numeric>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "career/career_choice.h"
 #include "career/fixture_list.h"
+#include "career/league.h"
 #include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_words.h"
@@ -44,15 +42,11 @@ void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
 }
 
 SeasonScreen::SeasonScreen(Game& g)
-    : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List3(*this, "List3"),
-      List4(*this, "List4"), punkte(*this, "punkte"), List5(*this, "List5"), tabver(*this, "tabver"),
-      punkteso(*this, "punkteso"), int_(*this, "int"),
-      intst(*this, "intst"), na(*this, "na"), nast(*this, "nast"), nae(*this, "nae"), naest(*this, "naest"),
-      naa(*this, "naa"), naast(*this, "naast"), ui(*this, "ui"), uist(*this, "uist"), acu(*this, "acu"),
-      acust(*this, "acust"), Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}),
-      wetpo(*this, "wetpo"), wetin(*this, "wetin"), chpu(*this, "chpu"), chpul(*this, "chpul"),
-      pogegner(*this, "pogegner", 7), intgegner(*this, "intgegner", 7), Label2(*this, "Label2"),
-      Label3(*this, "Label3"), Picture1(*this, "Picture1"), Picture2(*this, "Picture2"),
+    : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), punkte(*this, "punkte"),
+      List5(*this, "List5"), tabver(*this, "tabver"), punkteso(*this, "punkteso"),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}), wetpo(*this, "wetpo"), wetin(*this, "wetin"),
+      chpu(*this, "chpu"), chpul(*this, "chpul"), pogegner(*this, "pogegner", 7), intgegner(*this, "intgegner", 7),
+      Label2(*this, "Label2"), Label3(*this, "Label3"), Picture1(*this, "Picture1"), Picture2(*this, "Picture2"),
       Command1(*this, "Command1"), Shape1(*this, "Shape1", 5)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -152,10 +146,7 @@ void SeasonScreen::design()
     Command1.setFont(Font{"Arial", 9.75, true});
 
     // the rest of the store is data only
-    for (platform::ListBox* hidden : {&List3, &List4, &punkte, &int_, &intst, &na, &nast, &nae,
-                                      &naest, &naa, &naast, &ui, &uist, &acu, &acust}) {
-        hidden->hide();
-    }
+    punkte.hide();
 }
 
 void SeasonScreen::Form_Activate()
@@ -170,7 +161,9 @@ void SeasonScreen::Form_Activate()
         Picture2.setPicture(flag);
     }
 
-    SortByStrength();
+    SortClubsByStrength(g_);
+    ShowRows(List1, g_.career.leagueTable.byStrength.names);
+    ShowRows(List2, g_.career.leagueTable.byStrength.strengths);
     ShowRuns();
     ShowNextMatch();
 }
@@ -200,31 +193,6 @@ void SeasonScreen::ShowRuns()
         pogegner[k].setCaption(RowAt(runs.cupRivals, k, "pogegner"));
         intgegner[k].setCaption(RowAt(runs.europeanRivals, k, "intgegner"));
     }
-}
-
-void SeasonScreen::SortByStrength()
-{
-    // The league's entries 0..lastTeamIndex; strengths that drifted past
-    // 0..200 sort by their value like any other.
-    const int count = std::min({g_.ver.lastTeamIndex + 1, List1.listCount(), List2.listCount()});
-    if (count <= 1) return;
-    std::vector<std::string> names = List1.items();
-    std::vector<std::string> strengths = List2.items();
-    std::vector<int> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return platform::val(strengths[static_cast<std::size_t>(a)]) >
-               platform::val(strengths[static_cast<std::size_t>(b)]);
-    });
-
-    List1.clear();
-    List2.clear();
-    for (int i : order) {
-        List1.addItem(names[static_cast<std::size_t>(i)]);
-        List2.addItem(strengths[static_cast<std::size_t>(i)]);
-    }
-    for (std::size_t i = static_cast<std::size_t>(count); i < names.size(); ++i) List1.addItem(names[i]);
-    for (std::size_t i = static_cast<std::size_t>(count); i < strengths.size(); ++i) List2.addItem(strengths[i]);
 }
 
 void SeasonScreen::Command1_Click() { g_.Form11->show(); }

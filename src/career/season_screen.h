@@ -1,6 +1,6 @@
 #pragma once
 // The season screen: next match, table, clubs by strength, cup and
-// international status. Its lists and labels are also the season store that
+// international status. Its table's lists are also the season store that
 // the whole game reads and writes.
 
 #include "frame/framed_screen.h"
@@ -13,14 +13,12 @@ class SeasonScreen : public FramedScreen {
 public:
     explicit SeasonScreen(Game& g);
 
-    // Strength order: clubs and strengths, strongest first once shown.
+    // The clubs by strength and their strengths.
     platform::ListBox List1, List2;
-    // Season order: clubs, strengths and points; the file order reversed.
-    platform::ListBox List3, List4, punkte;
+    // Season order: points; the file order reversed.
+    platform::ListBox punkte;
     // Table order: positions, clubs and points.
     platform::ListBox List5, tabver, punkteso;
-    // International pools, names and strengths ("int" is the game's name).
-    platform::ListBox int_, intst, na, nast, nae, naest, naa, naast, ui, uist, acu, acust;
 
     // The next match's captions and fixed headings (there is no 12).
     platform::ControlArray<platform::Label> Label1;
@@ -33,10 +31,6 @@ public:
     platform::ControlArray<platform::Shape> Shape1;  // frames around the blocks
 
     void Command1_Click();
-
-    // Clubs into strength order, strongest first; equal strengths keep
-    // their order. Entries beyond the league, if any, stay where they are.
-    void SortByStrength();
 
     // The career's cup and European runs, and its next match, into their
     // captions.

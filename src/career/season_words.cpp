@@ -1,6 +1,7 @@
 #include "career/season_words.h"
 
 #include "game/kept_words.h"
+#include "game/match_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 
@@ -29,18 +30,6 @@ CupRun CupRunOf(const std::string& word) { return word == words::kStillInCup ? C
 
 namespace {
 
-constexpr KeptWord<NextMatchKind> kKindWords[] = {
-    {NextMatchKind::League, words::kLeagueMatch},
-    {NextMatchKind::Cup, words::kCupMatch},
-    {NextMatchKind::ChampionsLeague, words::kChampionsLeague},
-    {NextMatchKind::UefaCup, words::kUefaCup},
-    {NextMatchKind::Qualifier, words::kQualifierMatch},
-    {NextMatchKind::International, words::kInternationalMatch},
-    {NextMatchKind::EuroCup, words::kEuroCupMatch},
-    {NextMatchKind::WorldCup, words::kWorldCupMatch},
-    {NextMatchKind::InterCup, words::kInterCup},
-};
-
 constexpr KeptWord<Venue> kVenueWords[] = {
     {Venue::Home, words::kHomeMatch},
     {Venue::Away, words::kAwayMatch},
@@ -50,11 +39,11 @@ constexpr KeptWord<Venue> kVenueWords[] = {
 
 }  // namespace
 
-const char* NextMatchKindWord(NextMatchKind kind) { return WordOf(kKindWords, kind); }
+const char* NextMatchKindWord(NextMatchKind kind) { return WordOf(kNextMatchKindWords, kind); }
 
 NextMatchKind NextMatchKindOf(const std::string& word)
 {
-    return ValueOf(kKindWords, word).value_or(NextMatchKind::International);
+    return ValueOf(kNextMatchKindWords, word).value_or(NextMatchKind::International);
 }
 
 const char* VenueWord(Venue venue) { return WordOf(kVenueWords, venue); }

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
 #include "training/skills.h"
@@ -232,7 +232,7 @@ void ChanceScreen::Form_Activate()
     if (!entryPending_) return;
     entryPending_ = false;
     for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
-    g_.Form2->toran.setCaption(kNoGoal);
+    MatchViewOf(g_).ShowChanceOutcome(kNoGoal);
     if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 
@@ -343,9 +343,7 @@ void ChanceScreen::Command1_Click()
     Check1.setValue(0);
 
     hide();
-    auto& match = *g_.Form2;
-    match.zeitgeht = 3.0;
-    match.show();
+    MatchViewOf(g_).ReturnFromChance();
 }
 
 // Tired or done: after the sixth chance, after five goals, or after a third
@@ -369,12 +367,12 @@ void ChanceScreen::Substitute()
                                         : "La afición te pita.";
     if (fans >= 10) {
         const std::string name = g_.career.profile.name;
-        reaction = "La afición corea tu nombre: " + name + " - " + name + " - " + name + " - " + name +
-                   ". ¡Dios del fútbol!";
+        reaction = "La afición corea tu nombre: «¡" + name + "! ¡" + name + "! ¡" + name + "! ¡" + name +
+                   "!». Te despide como a un dios del fútbol.";
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
     g_.career.sheet.lineUp = LineUpStatus::Substituted;
-    g_.Form2->ShowSheet();
+    g_.showMatchSheet();
     for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating -= 1;
 }
 

@@ -7,7 +7,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "training/skills.h"
 
@@ -41,12 +41,12 @@ void CheckSkill(Skill s)
 void ChanceScreen::BookPlayerGoal()
 {
     g_.career.week.playerGoals = static_cast<std::int16_t>(g_.career.week.playerGoals + 1);
-    auto& match = *g_.Form2;
+    auto& match = MatchViewOf(g_);
     auto& record = g_.career.record;
     const auto k = static_cast<std::size_t>(CheckedCounterRow(g_.career.week.kind));
     ++record.goals[k];
     ++record.careerGoals[k];
-    match.toran.setCaption("Tu gol número " + numText(g_.career.week.playerGoals));
+    match.ShowChanceOutcome("Tu gol número " + numText(g_.career.week.playerGoals));
     Image13.hide();
     Image2.show();
     ++g_.career.sheet.ownGoals;

@@ -7,7 +7,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -135,14 +135,14 @@ void ChanceScreen::CoachAngry()
 void ChanceScreen::BookTeammateGoal(const std::string& outcome)
 {
     auto& record = g_.career.record;
-    auto& match = *g_.Form2;
+    auto& match = MatchViewOf(g_);
     if (g_.career.week.kind != MatchKind::NationalTeam) {
         record.coach += 1;
         record.fans += 1;
     } else {
         record.nationalCoach += 1;
     }
-    match.toran.setCaption(outcome);
+    match.ShowChanceOutcome(outcome);
     Image13.hide();
     Image2.show();
     ++g_.career.sheet.ownGoals;

@@ -1,6 +1,6 @@
 #pragma once
 // The match sheet's kept words: the words saved games hold for the
-// player's line-up status and the match's venue, and back.
+// player's line-up status, the match's venue and its competition, and back.
 
 #include "game/kept_words.h"
 #include "game/stored_words.h"
@@ -31,7 +31,22 @@ inline constexpr KeptWord<SheetVenue> kSheetVenueWords[] = {
     {SheetVenue::ClubCupStadium, words::kClubCupStadium},
 };
 
+// The competition of the next match and of the match screen's header: a
+// league match is kept as its matchday, «Jornada» beside its number.
+inline constexpr KeptWord<NextMatchKind> kNextMatchKindWords[] = {
+    {NextMatchKind::League, words::kLeagueMatch},
+    {NextMatchKind::Cup, words::kCupMatch},
+    {NextMatchKind::ChampionsLeague, words::kChampionsLeague},
+    {NextMatchKind::UefaCup, words::kUefaCup},
+    {NextMatchKind::Qualifier, words::kQualifierMatch},
+    {NextMatchKind::International, words::kInternationalMatch},
+    {NextMatchKind::EuroCup, words::kEuroCupMatch},
+    {NextMatchKind::WorldCup, words::kWorldCupMatch},
+    {NextMatchKind::InterCup, words::kInterCup},
+};
+
 inline const char* KeptWordOf(LineUpStatus s) { return WordOf(kLineUpWords, s); }
 inline const char* KeptWordOf(SheetVenue v) { return WordOf(kSheetVenueWords, v); }
+inline const char* KeptWordOf(NextMatchKind k) { return WordOf(kNextMatchKindWords, k); }
 
 }  // namespace quindaro

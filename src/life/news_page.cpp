@@ -2,9 +2,8 @@
 
 #include "life/news.h"
 
-#include "career/fixture_list.h"
+#include "career/league_fixtures.h"
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -56,7 +55,7 @@ void NewsPage::design()
     textTwips(spa, 945, 4560, 11295, 255, kBeforeTheSetUp, Font{"Verdana", 9.75}, colors::kText);
     textTwips(spaz, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
     spaz.setWordWrap(true);
-    textTwips(Label2[1], 675, 6615, 6855, 1095, "Privado", Font{"Arial", 21.75, true}, colors::kWhite);
+    textTwips(Label2[1], 675, 6615, 6855, 1095, "Vida privada", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(frau, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
     textTwips(priv, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
     priv.setWordWrap(true);
@@ -66,7 +65,7 @@ void NewsPage::design()
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportes", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(sportl, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
     sportl.setWordWrap(true);
-    Command1.move(2595 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
+    Command1.move(3495 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
     Command1.setCaption("Contraer matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();
@@ -143,23 +142,24 @@ void ClearWeekNews(Game& g)
 
 void NewsPage::erg_Form_Activate()
 {
-    auto& store = *g_.Form3;
+    const LeagueTableState& table = g_.career.leagueTable;
     const int last = g_.ver.lastTeamIndex;
     auto& next = g_.career.nextMatch;
     if (next.kind == NextMatchKind::League) {
         const std::string& club = g_.career.profile.club;
         next.ownSide = club;
-        g_.Form11->Form_Activate();
         if (g_.career.week.matchday > 0) {
-            // The venue of the fixture-list slot that carries the matchday.
-            // Slots that the league does not use are left out: after a move
-            // to a league of another size they still hold old numbers.
-            if (auto venue = FixtureVenue(g_, MatchdayText(next.matchday))) next.venue = VenueOf(*venue);
+            // The venue of the fixture that carries the matchday.
+            if (next.matchday) {
+                if (auto venue = FixtureVenue(g_, *next.matchday)) next.venue = *venue;
+            }
             for (int i = 0; i <= last; ++i) {
-                if (RowOrEmpty(store.List3, i) == club) g_.career.league.clubRow = static_cast<std::int16_t>(last - i);
+                if (RowOrEmpty(table.seasonOrder.names, i) == club) {
+                    g_.career.league.clubRow = static_cast<std::int16_t>(last - i);
+                }
             }
         }
-        next.ownStrength = StrengthOf(RowOrEmpty(store.List4, last - g_.career.league.clubRow));
+        next.ownStrength = StrengthOf(RowOrEmpty(table.seasonOrder.strengths, last - g_.career.league.clubRow));
     }
     ShowHeader();
     ShowNews();

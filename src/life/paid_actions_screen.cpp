@@ -108,7 +108,7 @@ void PaidActionsScreen::design()
     setBackColor(colors::kPaper);
     setKeyPreview(true);
     layout::label(Label4, 40, 30, 460, "", 16, true);
-    layout::label(Label1, 40, 70, 200, "Saldo de la cuenta:", 12, true);
+    layout::label(Label1, 40, 70, 200, "Dinero en el banco:", 12, true);
     layout::label(lq, 250, 70, 160, "0", 12, true);
     lq.setShowsAmount(true);
     // What the last purchase brought, on the card beside the balance.

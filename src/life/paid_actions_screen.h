@@ -54,7 +54,7 @@ public:
     explicit PaidActionsScreen(Game& g);
 
     platform::Label lq;      // the bank balance, live
-    platform::Label Label1;  // "Saldo de la cuenta:"
+    platform::Label Label1;  // "Dinero en el banco:"
     platform::Label Label4;  // the player's name
     platform::Label Label2;  // what the last purchase brought
     platform::ControlArray<platform::Label> Label3;            // headings

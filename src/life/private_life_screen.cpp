@@ -94,8 +94,8 @@ void PrivateLifeScreen::designMoney()
     row(17, "Entrenador personal: precio por semana (" + platform::amountText(kPrivateCoachFee) + ")", Label1[18], "0",
         258, 34);
     row(23, "Valor de las acciones", vakt, "0", 298);
-    row(3, "Cuenta bancaria", Label1[7], "750", 326);
-    row(4, "Casas y coches", Label1[8], "0", 354);
+    row(3, "Dinero en el banco", Label1[7], "750", 326);
+    row(4, "Bienes", Label1[8], "0", 354);
     row(5, "Patrimonio", Label1[9], "750", 382);
 }
 
@@ -136,7 +136,7 @@ void PrivateLifeScreen::designPrivate()
     layout::heading(Label1[1], 772, 168, 220, "Vida privada");
     layout::label(Label1[11], 772, 212, 216, "soltero", 11, true);
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
-    layout::label(zufsdfsd[1], 772, 266, 64, "Estado:", 11);
+    layout::label(zufsdfsd[1], 772, 266, 64, "Ánimo:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
     layout::label(Label1[12], 772, 294, 40, "", 11, true);
     layout::label(Label1[13], 812, 294, 80, "años", 11);

@@ -23,7 +23,7 @@ public:
     platform::ControlArray<platform::Label> verletzt;
     platform::Label karten;  // yellow cards collected in league matches, shown from the career
     platform::Label zuf;     // the partner's mood, shown from the career
-    platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Estado:"
+    platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Ánimo:", the partner's mood
     // (0) car, (1) home, (2) the partner's mood, (3) children, (4) plane.
     platform::ControlArray<platform::Image> Picture1;
     // (0) jewels, (1) watch.

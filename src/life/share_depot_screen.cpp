@@ -122,7 +122,15 @@ void ShareDepotScreen::ShowDepot()
 
 void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-bool ShareDepotScreen::ReadAmount(int index, double& shares)
+std::string ShareDepotScreen::MoneyBuys(int index)
+{
+    const double most = MostSharesBought(g_.career.depot, index);
+    if (most < 1) return " No te llega para ninguna acción.";
+    return " Con tu dinero puedes comprar como máximo " +
+           platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + ".";
+}
+
+bool ShareDepotScreen::ReadAmount(int index, double& shares, bool buying)
 {
     // Each refusal names its limit; the box shows what may be typed.
     const auto typed = platform::parseDecimal(Text1[index].text());
@@ -142,7 +150,12 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
                         ".",
                     "Cantidad no válida", 7);
     } else {
-        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez.", "Orden demasiado grande", 7);
+        // Said only where the money, not the order's limit, is what stops him.
+        const ShareDepotState& d = g_.career.depot;
+        const bool moneyStops = !(std::floor(SharesCost(d, index, kMaxOrder)) < d.cash);
+        const std::string buys = buying && moneyStops ? MoneyBuys(index) : "";
+        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez." + buys, "Orden demasiado grande",
+                    7);
     }
     Text1[index].setText(typed && *typed > kMaxOrder ? numText(kMaxOrder) : "0");
     return false;
@@ -151,7 +164,7 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares)
 void ShareDepotScreen::Command1_Click(int index)
 {
     double n = 0;
-    if (!ReadAmount(index, n)) return;
+    if (!ReadAmount(index, n, true)) return;
     ShareDepotState& d = g_.career.depot;
     const double held = d.held[static_cast<std::size_t>(index)];
     switch (BuyShares(d, index, n)) {
@@ -163,12 +176,7 @@ void ShareDepotScreen::Command1_Click(int index)
                     "Demasiadas acciones", 7);
         return;
     case Order::TooLittleMoney: {
-        // What the cash does buy: the most shares whose cost stays below it.
-        const double most = MostSharesBought(d, index);
-        const std::string buys = most >= 1 ? " Con tu dinero puedes comprar como máximo " +
-                                                 platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + "."
-                                           : " No te llega para ninguna acción.";
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", SharesCost(d, index, n), d.cash) + buys,
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", SharesCost(d, index, n), d.cash) + MoneyBuys(index),
                     std::string(kTooLittleMoneyTitle), 7);
         return;
     }
@@ -181,7 +189,7 @@ void ShareDepotScreen::Command1_Click(int index)
 void ShareDepotScreen::Command2_Click(int index)
 {
     double n = 0;
-    if (!ReadAmount(index, n)) return;
+    if (!ReadAmount(index, n, false)) return;
     ShareDepotState& d = g_.career.depot;
     const int held = d.held[static_cast<std::size_t>(index)];
     if (SellShares(d, index, n) == Order::TooFewHeld) {

@@ -3,6 +3,8 @@
 // buys and sells them with the bank money the private-life screen hands in.
 // It shows Career::depot; its rules are life/share_depot.h.
 
+#include <string>
+
 #include "platform/form.h"
 
 namespace quindaro {
@@ -39,8 +41,11 @@ protected:
 
 private:
     // The whole shares typed into box i, or nothing after a message that
-    // names the limit the amount crossed.
-    bool ReadAmount(int index, double& shares);
+    // names the limit the amount crossed; a buyer over one order's limit
+    // reads what his money buys too.
+    bool ReadAmount(int index, double& shares, bool buying);
+    // What the cash buys of share i, as a sentence after a refusal.
+    std::string MoneyBuys(int index);
     Game& g_;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
+#include "career/list_rows.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -198,11 +198,7 @@ private:
         }
         return second_;
     }
-    std::string entry(int k)
-    {
-        const auto& clubs = g_.Form3->List1;
-        return k >= 0 && k < clubs.listCount() ? clubs.list(k) : std::string();
-    }
+    std::string entry(int k) { return RowOrEmpty(g_.career.leagueTable.byStrength.names, k); }
 
     Game& g_;
     bool drawn_ = false;

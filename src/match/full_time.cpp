@@ -124,7 +124,8 @@ void MatchScreen::EuropeanFullTime()
         BreakForSecondLeg();
         return;
     }
-    const bool groupPairing = Label2[0].caption() == words::kChampionsLeague && val(Label2[1].caption()) <= 3;
+    const MatchSheetState& sheet = g_.career.sheet;
+    const bool groupPairing = sheet.competition == NextMatchKind::ChampionsLeague && sheet.round <= 3;
     if (ScoreDifference() == 0 && !groupPairing) {
         StartExtraTime(false, bar::kExtraTime);
         return;

@@ -128,7 +128,7 @@ void MatchScreen::DivePenalty()
 {
     RequestSound(g_, 14);
     ShowMessage(g_, kDivePenalty.text, kDivePenalty.title, kInformation);
-    cf.setCaption(Label2[2].caption());
+    cf.setCaption(g_.career.sheet.ownSide);
     g_.action->EnterDivePenalty();
 }
 

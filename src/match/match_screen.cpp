@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "career/season_screen.h"
+#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -107,7 +108,6 @@ MatchScreen::MatchScreen(Game& g)
     cf.onChange = [this] { ShowChanceLine(); };
     toran.onChange = [this] { ShowChanceLine(); };
     for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
-    for (const int k : {0, 1}) Label2[k].onChange = [this] { ShowMatchday(Label2[0], Label2[1]); };
     // The home side on the left, as the papers print a result: away, the
     // own side, its goals and its strength change places with the opponent's.
     Label2[4].onChange = [this] {
@@ -170,21 +170,23 @@ void MatchScreen::design()
     // The background follows whether the week has a match: ShowWhatIsKnown.
 
     // The header band: title and round; the scoreboard below it.
-    text(Label2[0], 70, 12, 630, 34, words::kLeagueMatch, 20, true, Align::Center);
-    text(Label2[1], 880, 14, 128, 30, "0", 16, true, Align::Center);
-    ShowMatchday(Label2[0], Label2[1]);
+    const MatchSheetState& sheet = g_.career.sheet;
+    text(Label2[0], 70, 12, 630, 34, KeptWordOf(sheet.competition), 20, true, Align::Center);
+    text(Label2[1], 880, 14, 128, 30, platform::numText(sheet.round), 16, true, Align::Center);
+    ShowRound();
     // The clubs in a size that holds the longest name of the ten leagues.
-    text(Label2[2], kBoardLeft.name, 92, 328, 40, "-", 17, true, kBoardLeft.align);
-    text(tb, kBoardLeft.goals, 88, 56, 50, platform::numText(g_.career.sheet.ownGoals), 28, true, Align::Center, colors::kCaption);
+    text(Label2[2], kBoardLeft.name, 92, 328, 40, sheet.ownSide, 17, true, kBoardLeft.align);
+    text(tb, kBoardLeft.goals, 88, 56, 50, platform::numText(sheet.ownGoals), 28, true, Align::Center, colors::kCaption);
     text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
-    text(ta, kBoardRight.goals, 88, 56, 50, platform::numText(g_.career.sheet.opponentGoals), 28, true, Align::Center, colors::kCaption);
-    text(Label2[3], kBoardRight.name, 92, 328, 40, "-", 17, true, kBoardRight.align);
-    text(Label2[5], kBoardLeft.strength, 148, 120, 24, "0", 13, false, kBoardLeft.align);
-    text(Label2[6], kBoardRight.strength, 148, 120, 24, "0", 13, false, kBoardRight.align);
+    text(ta, kBoardRight.goals, 88, 56, 50, platform::numText(sheet.opponentGoals), 28, true, Align::Center, colors::kCaption);
+    text(Label2[3], kBoardRight.name, 92, 328, 40, sheet.opponent, 17, true, kBoardRight.align);
+    text(Label2[5], kBoardLeft.strength, 148, 120, 24, StrengthText(sheet.ownStrength), 13, false, kBoardLeft.align);
+    text(Label2[6], kBoardRight.strength, 148, 120, 24, StrengthText(sheet.opponentStrength), 13, false,
+         kBoardRight.align);
     // Its change places the sides (the constructor's Label2(4).onChange).
-    text(Label2[4], 312, kVenueTop, 400, 26, KeptWordOf(g_.career.sheet.venue), 13, false, Align::Center);
+    text(Label2[4], 312, kVenueTop, 400, 26, KeptWordOf(sheet.venue), 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
-    text(aufg, 272, 258, 240, 26, KeptWordOf(g_.career.sheet.lineUp), 13, true, Align::Left, colors::kCaption);
+    text(aufg, 272, 258, 240, 26, KeptWordOf(sheet.lineUp), 13, true, Align::Left, colors::kCaption);
     // The clubs, the competition, a strength and the player's situation
     // before they are set are kept as "-" and shown as nothing.
     for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &aufg}) {
@@ -304,12 +306,19 @@ void MatchScreen::Form_Activate()
         }
         ShowSeasonStart();
     }
-    if (Label2[0].caption() == words::kInterCup) g_.career.week.kind = MatchKind::ClubCup;
+    if (g_.career.sheet.competition == NextMatchKind::InterCup) g_.career.week.kind = MatchKind::ClubCup;
 }
 
 void MatchScreen::ShowSheet()
 {
     const MatchSheetState& sheet = g_.career.sheet;
+    Label2[0].setCaption(KeptWordOf(sheet.competition));
+    Label2[1].setCaption(platform::numText(sheet.round));
+    ShowRound();
+    Label2[2].setCaption(sheet.ownSide);
+    Label2[3].setCaption(sheet.opponent);
+    Label2[5].setCaption(StrengthText(sheet.ownStrength));
+    Label2[6].setCaption(StrengthText(sheet.opponentStrength));
     aufg.setCaption(KeptWordOf(sheet.lineUp));
     Label2[4].setCaption(KeptWordOf(sheet.venue));
     tb.setCaption(platform::numText(sheet.ownGoals));
@@ -317,17 +326,57 @@ void MatchScreen::ShowSheet()
     Label2[11].setCaption(ScaleEnd());
 }
 
-void MatchScreen::ShowTournamentMatch(const char* competition, SheetVenue venue, int number,
-                                      const std::string& sideStrength, const TournamentState::Row& row)
+// The league's matchday is not shown before the season's first.
+void MatchScreen::ShowRound()
 {
-    Label2[0].setCaption(competition);
-    g_.career.sheet.venue = venue;
-    ShowSheet();
-    Label2[1].setCaption(platform::numText(number));
-    Label2[2].setCaption(row.side);
-    Label2[3].setCaption(row.opponent);
-    Label2[5].setCaption(sideStrength);
-    Label2[6].setCaption(row.opponentStrength);
+    const MatchSheetState& sheet = g_.career.sheet;
+    ShowMatchday(Label2[0], Label2[1], sheet.competition == NextMatchKind::League && sheet.round == 0);
+}
+
+void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
+                         const std::string& sideStrength, const TournamentState::Row& row)
+{
+    MatchSheetState& sheet = g.career.sheet;
+    sheet.competition = competition;
+    sheet.venue = venue;
+    sheet.round = number;
+    sheet.ownSide = row.side;
+    sheet.opponent = row.opponent;
+    sheet.ownStrength = StrengthOf(sideStrength);
+    sheet.opponentStrength = StrengthOf(row.opponentStrength);
+    g.showMatchSheet();
+}
+
+MatchView& MatchViewOf(Game& g) { return *g.Form2; }
+
+void MatchScreen::ShowKickOff(bool shown) { start.setVisible(shown); }
+
+void MatchScreen::ShowNextWeek(bool shown) { Command1.setVisible(shown); }
+
+void MatchScreen::ShowChanceOutcome(const std::string& outcome) { toran.setCaption(outcome); }
+
+void MatchScreen::HideChanceButtons()
+{
+    weiter.hide();
+    cok.hide();
+}
+
+void MatchScreen::ShowLevelMood()
+{
+    Image1.show();
+    for (int k = 2; k <= 7; ++k) MoodImage(k).hide();
+}
+
+void MatchScreen::ShowFreshMinuteBar()
+{
+    Image8.setWidthTwips(bar::kFreshMatch);
+    cf.setCaption("");
+}
+
+void MatchScreen::ReturnFromChance()
+{
+    zeitgeht = clock_state::kChanceClosed;
+    show();
 }
 
 std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }

@@ -13,6 +13,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/twips_bar.h"
+#include "match/match_view.h"
 #include "platform/form.h"
 #include "platform/variant.h"
 #include "state/career.h"
@@ -28,11 +29,6 @@ class Game;
 // rounded to the nearest.
 using MinuteBar = TwipsBar<TwipsRounding::HalfEven>;
 
-// The week's button when the Copa Inter comes next; the weekly cycle reads
-// it to open that cup.
-inline constexpr const char* kStartInterCup = "Empezar la Copa Inter";
-// The chance line when the chance brings no goal.
-inline constexpr const char* kNoGoal = "Sin gol";
 
 // Values of the match clock's state zeitgeht.
 namespace clock_state {
@@ -53,7 +49,7 @@ inline constexpr int kFullTime = 90 * kTwipsPerMinute;   // 11070
 inline constexpr int kExtraTime = 30 * kTwipsPerMinute;  // 3690
 }  // namespace bar
 
-class MatchScreen : public platform::Form {
+class MatchScreen : public platform::Form, public MatchView {
 public:
     explicit MatchScreen(Game& g);
 
@@ -98,15 +94,16 @@ public:
     void weiter_Click();    // play goes on after the chance screen
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
-    // The sheet of the week's match (MatchSheetState): the line-up status,
-    // the venue, the score and the minute scale's end.
-    void ShowSheet();
-    // A tournament's next match: its competition, venue and number, and the
-    // sides and strengths of its row on the tournament's board.
-    void ShowTournamentMatch(const char* competition, SheetVenue venue, int number,
-                             const std::string& sideStrength, const TournamentState::Row& row);
-    // The next-week button's caption, from the season's start (CupsState).
-    void ShowSeasonStart();
+    // What the rules show on this screen (MatchView).
+    void ShowSheet() override;
+    void ShowSeasonStart() override;
+    void ShowKickOff(bool shown) override;
+    void ShowNextWeek(bool shown) override;
+    void ShowChanceOutcome(const std::string& outcome) override;
+    void HideChanceButtons() override;
+    void ShowLevelMood() override;
+    void ShowFreshMinuteBar() override;
+    void ReturnFromChance() override;
     void ta_Change();
     void tb_Change();
 
@@ -137,6 +134,8 @@ private:
     // and that the match is over after the final whistle.
     void ShowChanceLine();
     bool chanceInThisMatch_ = false;
+    // The competition and its matchday, or nothing before the league's first.
+    void ShowRound();
     // The mark at the minute scale's end.
     std::string ScaleEnd() const;
     // Steps of start_Click.

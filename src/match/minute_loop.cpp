@@ -76,12 +76,13 @@ void MatchScreen::MarkChance(int homeBonus)
 {
     auto& random = g_.random();
     random.randomize();
-    const double own = val(Label2[5].caption());
+    const MatchSheetState& sheet = g_.career.sheet;
+    const double own = sheet.ownStrength.reckoned();
     const int handicap = LeagueHandicap(g_.career.week.kind, own);
     const double r1 = random.next();
     const double r2 = random.next();
-    const bool ours = OwnSideChance(own, val(Label2[6].caption()), homeBonus, handicap, r1, r2);
-    cf.setCaption(Label2[ours ? 2 : 3].caption());
+    const bool ours = OwnSideChance(own, sheet.opponentStrength.reckoned(), homeBonus, handicap, r1, r2);
+    cf.setCaption(ours ? sheet.ownSide : sheet.opponent);
     zeitgeht = clock_state::kChance;
     Image8.setWidthTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
     opponentChance = ours ? 0 : 1;
@@ -108,7 +109,7 @@ void MatchScreen::ShowBetweenPeriods(const std::string& phase)
     hz.Label5.setCaption(phase);
     g_.career.week.wentToPenalties = false;
     const MatchSheetState& sheet = g_.career.sheet;
-    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), platform::numText(sheet.ownGoals),
+    hz.ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),
                  platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
     hz.show();
 }

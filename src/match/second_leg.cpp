@@ -46,7 +46,7 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     auto& runs = g_.career.runs;
     if (g_.career.week.kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
         runs.championsPointsShown = true;
-        if (val(match.Label2[1].caption()) <= 3) {
+        if (g_.career.sheet.round <= 3) {
             const long long d = match.ScoreDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             runs.championsPoints += points;

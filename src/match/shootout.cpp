@@ -25,12 +25,13 @@ void MatchScreen::PenaltyShootOutStep()
     g_.career.week.wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
-    hz.Label2[2].setCaption(Label2[2].caption());
-    hz.Label2[3].setCaption(Label2[3].caption());
+    const MatchSheetState& sheet = g_.career.sheet;
+    hz.Label2[2].setCaption(sheet.ownSide);
+    hz.Label2[3].setCaption(sheet.opponent);
     random.randomize();
     const bool ownSideWins = roundHalfEven(random.next()) == 0;
-    const long long own = g_.career.sheet.ownGoals;
-    const long long opponent = g_.career.sheet.opponentGoals;
+    const long long own = sheet.ownGoals;
+    const long long opponent = sheet.opponentGoals;
     if (ownSideWins) {
         hz.tb.setCaption(numText(own + k + 1));
         hz.ta.setCaption(numText(opponent + k));
@@ -45,16 +46,13 @@ void MatchScreen::PenaltyShootOutStep()
     hz.tb.show();
     hz.ta.show();
     hz.Label3.show();
-    hz.ShowScore(Label2[2].caption(), Label2[3].caption(), hz.tb.caption(), hz.ta.caption(),
-                 g_.career.sheet.venue == SheetVenue::Away);
+    hz.ShowScore(sheet.ownSide, sheet.opponent, hz.tb.caption(), hz.ta.caption(), sheet.venue == SheetVenue::Away);
     hz.show();
 }
 
 void BetweenPeriodsScreen::ApplyShootOut()
 {
     auto& match = *g_.Form2;
-    match.Label2[2].setCaption(Label2[2].caption());
-    match.Label2[3].setCaption(Label2[3].caption());
     // The match takes the score with the penalties, as the shoot-out showed it.
     g_.career.sheet.ownGoals = static_cast<int>(floorInt(val(tb.caption())));
     g_.career.sheet.opponentGoals = static_cast<int>(floorInt(val(ta.caption())));
@@ -73,7 +71,6 @@ void BetweenPeriodsScreen::ApplyShootOut()
         // A cup or European tie: the next-week button evaluates it.
         Label3.hide();
         match.Command1.show();
-        match.Label2[9].setCaption("45");
         g_.career.sheet.extraTime = false;
         match.ShowSheet();
         match.show();

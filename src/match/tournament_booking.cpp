@@ -82,14 +82,14 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
     const int points = t.kept().points;
     if (points >= 5) {
         ShowMessage(g,
-                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos y pasas a los octavos de final.",
+                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos y pasáis a los octavos de final.",
                     rules.verdictTitle, 6);
         g.career.nationalTeam.goesOn = 1;
     } else {
         ShowMessage(g,
-                    "Solo sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos y quedas eliminado.",
+                    "Solo sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos y quedáis eliminados.",
                     rules.verdictTitle, 6);
         g.career.nationalTeam.goesOn = 0;
     }
@@ -126,7 +126,7 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
 bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
 {
     auto& match = *g.Form2;
-    const long long number = floorInt(val(match.Label2[1].caption()));  // of the match in the tournament
+    const long long number = g.career.sheet.round;  // of the match in the tournament
     TournamentState& kept = t.kept();
     const long long next = kept.nextMatch;
     const int row = static_cast<int>(next) - 2;
@@ -195,7 +195,6 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     match.Command1.show();
     match.weiter.hide();
     match.cok.hide();
-    match.Label2[9].setCaption("45");
     g.career.sheet.extraTime = false;
     match.ShowSheet();
     t.show();

@@ -54,15 +54,17 @@ TournamentScreen::TournamentScreen(Game& g, std::string name, TournamentState& k
       ueber(*this, "ueber"), spa(*this, "spa"), welt(*this, "welt"), we(*this, "we", {7}),
       bo(*this, "bo", Rows(knockOutRounds.size())), geg(*this, "geg", Rows(knockOutRounds.size())),
       gegst(*this, "gegst", Rows(knockOutRounds.size())), tb(*this, "tb", Rows(knockOutRounds.size())),
-      ta(*this, "ta", Rows(knockOutRounds.size())), ru(*this, "ru", KnockOutRows(knockOutRounds.size())),
-      st(*this, "st", KnockOutRows(knockOutRounds.size())), put(*this, "put", KnockOutRows(knockOutRounds.size())),
+      ru(*this, "ru", KnockOutRows(knockOutRounds.size())), st(*this, "st", KnockOutRows(knockOutRounds.size())),
       Label2(*this, "Label2", Captions(std::move(moreCaptions))), Label3(*this, "Label3"),
       Command1(*this, "Command1"), g_(g), kept_(kept),
       knockOutRounds_(std::move(knockOutRounds))
 {
-    tb.onChange = [this](int i) {
-        if (platform::Label* mark = scoreMark(i)) mark->setCaption(tb[i].caption().empty() ? "" : "-");
-    };
+}
+
+void TournamentScreen::PlaceSidesDash(platform::Label& dash, int i)
+{
+    layout::label(dash, kRowsLeft + 224, RowTop(i), 16, "-", 11, true, colors::kInk);
+    dash.setAlignment(Align::Center);
 }
 
 void TournamentScreen::design()
@@ -101,25 +103,21 @@ void TournamentScreen::design()
             layout::label(round, kRowsLeft, y - 24, 300, knockOutRounds_[static_cast<std::size_t>(i - kFirstKnockOutRow)],
                           12, true, kText);
             round.hide();
-            layout::label(st[i], kRowsLeft + 224, y, 16, "-", 11, true, kInk);
-            layout::label(put[i], kRowsLeft + 528, y, 12, "", 11, true, kInk);
-            put[i].setAlignment(Align::Center);
+            PlaceSidesDash(st[i], i);
             st[i].hide();
-            put[i].hide();
         }
         layout::label(bo[i], kRowsLeft, y, 220, "-", 11, true, kInk);
         bo[i].setAlignment(Align::Right);
         layout::label(geg[i], kRowsLeft + 244, y, 230, "-", 11, true, kInk);
         layout::label(gegst[i], kRowsLeft + 244, y, 40, "0", 11, false, kInk);
         gegst[i].hide();
-        layout::label(tb[i], kRowsLeft + 484, y, 40, "", 11, true, kInk);
-        tb[i].setAlignment(Align::Right);
-        layout::label(ta[i], kRowsLeft + 544, y, 40, "", 11, true, kInk);
+        // The scores of every row in one column, centred on its middle.
+        layout::label(tb[i], kRowsLeft + 484, y, 100, "", 11, true, kInk);
+        tb[i].setAlignment(Align::Center);
         if (knockOut) {
             bo[i].hide();
             geg[i].hide();
             tb[i].hide();
-            ta[i].hide();
         }
     }
     const int winnerTop = RowTop(finalRow()) + 40;
@@ -168,13 +166,15 @@ void TournamentScreen::ShowStanding()
         bo[i].setCaption(row.side);
         geg[i].setCaption(row.opponent);
         gegst[i].setCaption(row.opponentStrength);
-        tb[i].setCaption(row.score ? platform::numText(row.score->own) : "");
-        ta[i].setCaption(row.score ? platform::numText(row.score->opponent) : "");
+        tb[i].setCaption(row.score ? platform::numText(row.score->own) + "-" + platform::numText(row.score->opponent)
+                                   : "");
         if (i >= kFirstKnockOutRow) ShowRow(i, i < kept_.rowsShown);
     }
     Command1.setCaption(std::string(kept_.over ? kTournamentOverCaption : kNextMatchCaption));
     welt.setVisible(kept_.over);
     we[7].setVisible(kept_.over);
+    // Once it is over there is no next match to number or name.
+    for (platform::Label* next : {&Label2[30], &spnr, &Label3, &nsp, &nspst}) next->setVisible(!kept_.over);
 }
 
 void TournamentScreen::CloseStanding()
@@ -195,7 +195,7 @@ void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, key
 
 void TournamentScreen::ShowRow(int i, bool shown)
 {
-    for (platform::Label* field : {&ru[i], &bo[i], &st[i], &geg[i], &tb[i], &ta[i], &put[i]}) field->setVisible(shown);
+    for (platform::Label* field : {&ru[i], &bo[i], &st[i], &geg[i], &tb[i]}) field->setVisible(shown);
 }
 
 }  // namespace quindaro

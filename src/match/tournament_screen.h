@@ -60,11 +60,12 @@ public:
     platform::Label spa;     // newspaper line on the player
     platform::Label welt;    // the winner, hidden while the tournament runs
     platform::ControlArray<platform::Label> we;  // (7): "Ganador:"
-    // One element per row: own side, opponent, its strength, the two scores.
-    platform::ControlArray<platform::Label> bo, geg, gegst, tb, ta;
-    // Knock-out rows only: round caption, "-" between the sides and the
-    // score's "-", shown once the row has a score.
-    platform::ControlArray<platform::Label> ru, st, put;
+    // One element per row: own side, opponent, its strength, and the score
+    // as one text, the own side's goals first («2-1»); nothing until the
+    // row is played.
+    platform::ControlArray<platform::Label> bo, geg, gegst, tb;
+    // Knock-out rows only: round caption and "-" between the sides.
+    platform::ControlArray<platform::Label> ru, st;
     // Headings: 10 "Puntos:", 16 "Tus goles:", 30 "Partido",
     // 32 "Fase de grupos"; Label3 "Próximo partido:".
     platform::ControlArray<platform::Label> Label2;
@@ -78,9 +79,8 @@ protected:
     // The rows, from the knock-out rounds' count.
     static std::vector<int> Rows(std::size_t knockOutRounds);
     static std::vector<int> KnockOutRows(std::size_t knockOutRounds);
-    // The mark between row i's two scores: "-" while the row has a score,
-    // nothing before it is played («2-1», never a lone mark).
-    virtual platform::Label* scoreMark(int i) { return put.exists(i) ? &put[i] : nullptr; }
+    // Places the "-" between row i's two sides, centred in its gap.
+    void PlaceSidesDash(platform::Label& dash, int i);
 
     Game& g_;
 

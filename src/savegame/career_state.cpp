@@ -28,7 +28,6 @@
 #include "life/news.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
@@ -239,18 +238,6 @@ void Store::rebuild(Rebuild step)
     }
 }
 
-// What the match header's captions (Form2.Label2) hold, by index.
-Stored MatchHeaderStored(int i)
-{
-    switch (i) {
-    case 0: return Stored::MatchKind;
-    case 3: return Stored::Opponent;
-    case 5: return Stored::OwnStrength;
-    case 6: return Stored::OpponentStrength;
-    default: return Stored::Anywhere;
-    }
-}
-
 // The walk: every line of the file paired with its field, in file order.
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
@@ -261,7 +248,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& score = g.career.score;
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
-    auto& match = *g.Form2;
+    g.matchScreen();  // a fresh match screen sets the week's counters as it loads
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.ver.worldLeagues[k];
@@ -281,9 +268,10 @@ void Walk(Game& g, SavedGame& s, B& b)
     s.table.resize(static_cast<std::size_t>(n));
     b.number(s.nast, nationalTeam.strength);
     b.whole(s.americanNation, g.ver.americanNation);
+    auto& table = g.career.leagueTable;
     for (int i = 0; i < n; ++i) {
-        b.entry(s.List3[static_cast<std::size_t>(i)], store.List3, i);
-        b.entry(s.List4[static_cast<std::size_t>(i)], store.List4, i);
+        b.entry(s.List3[static_cast<std::size_t>(i)], table.seasonOrder.names, i);
+        b.entry(s.List4[static_cast<std::size_t>(i)], table.seasonOrder.strengths, i);
     }
     b.rebuild(Rebuild::TablePositions);
     b.text(s.land, g.career.league.country);
@@ -386,8 +374,8 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row.tabver, store.tabver, i);
         b.entry(row.punkteso, store.punkteso, i);
         b.entry(row.punkte, store.punkte, i);
-        b.entry(row.List1, store.List1, i);
-        b.entry(row.List2, store.List2, i);
+        b.entry(row.List1, table.byStrength.names, i);
+        b.entry(row.List2, table.byStrength.strengths, i);
     }
     for (int i = 0; i < 45; ++i) {
         b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league.cupClubs, i);
@@ -421,14 +409,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Training);
 
     Career& c = g.career;
-    for (int i = 0; i < 7; ++i) {
-        auto& line = s.matchHeader[static_cast<std::size_t>(i)];
-        if (i == 4) {
-            b.word(line, kSheetVenueWords, c.sheet.venue, Stored::Venue);
-        } else {
-            b.text(line, match.Label2[i], MatchHeaderStored(i));
-        }
-    }
+    auto& header = s.matchHeader;
+    b.word(header[0], kNextMatchKindWords, c.sheet.competition, Stored::MatchKind);
+    b.number(header[1], c.sheet.round);
+    b.text(header[2], c.sheet.ownSide);
+    b.text(header[3], c.sheet.opponent, Stored::Opponent);
+    b.word(header[4], kSheetVenueWords, c.sheet.venue, Stored::Venue);
+    b.strength(header[5], c.sheet.ownStrength, Stored::OwnStrength);
+    b.strength(header[6], c.sheet.opponentStrength, Stored::OpponentStrength);
     b.mixed(s.altst, g.career.match.clubStrength);
     b.text(s.maritalMarker, g.career.cycle.maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet.lineUp, Stored::LineUp);
@@ -533,9 +521,9 @@ void StoreCareer(Game& g, const SavedGame& saved)
 {
     // The lists the file fills from empty; the set-up's club box stays empty.
     auto& store = *g.Form3;
-    for (platform::ListBox* l : {&store.List1, &store.List2, &store.tabver, &store.List3, &store.List4, &store.punkteso}) {
-        l->clear();
-    }
+    for (platform::ListBox* l : {&store.tabver, &store.punkteso}) l->clear();
+    g.career.leagueTable.byStrength = {};
+    g.career.leagueTable.seasonOrder = {};
     g.career.league.cupClubs.clear();
     g.career.league.cupStrengths.clear();
     g.careerChoice().clubList().clear();

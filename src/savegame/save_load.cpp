@@ -60,6 +60,10 @@ void DiscardCareerScreens(Game& g)
     g.career.league.winterBreak = true;  // as the fresh break screen stands
     // Nor the season's titles: the title screen starts without them.
     g.career.titles = SeasonTitlesState{};
+    // The pools are filled afresh from the default league's file.
+    g.career.pools = InternationalPoolsState{};
+    // And the league's clubs and table stand as a fresh season screen's.
+    g.career.leagueTable = LeagueTableState{};
 }
 
 // Each screen the load writes into runs its own initialisation now, so
@@ -185,9 +189,9 @@ void LoadCareer(Game& g)
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
     auto& season = *g.saison;
-    auto& store = *g.Form3;
+    const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
     const int own = g.ver.lastTeamIndex - g.career.league.clubRow;
-    if (own >= 0 && own < store.List4.listCount()) season.starke = store.List4.list(own);
+    if (own >= 0 && own < static_cast<int>(strengths.size())) season.starke = strengths[static_cast<std::size_t>(own)];
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place
     // (before a career's start) is filled in by the news page as in play.

@@ -241,21 +241,16 @@ void Visit(S& s, V& v, int generation)
     for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount);  // points allotted
     v.counted(s.Label5[5], kWhole);                                        // points free
 
-    // The match header: kind, matchday, the sides, the venue, two strengths
-    // (copied from the next match, so words too).
-    for (std::size_t i = 0; i < s.matchHeader.size(); ++i) {
-        if (i == 1) {
-            v.counted(s.matchHeader[i], kCount);
-        } else if (i == 5) {
-            v.wordOrCounted(s.matchHeader[i], kWhole, kOwnStrengthWords, Stored::OwnStrength);
-        } else if (i == 6) {
-            v.wordOrCounted(s.matchHeader[i], kWhole, kNoOpponentWords, Stored::OpponentStrength);
-        } else if (i == 4) {
-            v.word(s.matchHeader[i], kSheetVenueWords, Stored::Venue);
-        } else {
-            v.text(s.matchHeader[i]);
-        }
-    }
+    // The match header: the competition, its matchday, the sides, the venue
+    // and two strengths (copied from the next match, so words too).
+    auto& header = s.matchHeader;
+    v.word(header[0], kNextMatchKindWords, Stored::MatchKind);
+    v.counted(header[1], kCount);
+    v.text(header[2]);
+    v.text(header[3]);
+    v.word(header[4], kSheetVenueWords, Stored::Venue);
+    v.wordOrCounted(header[5], kWhole, kOwnStrengthWords, Stored::OwnStrength);
+    v.wordOrCounted(header[6], kWhole, kNoOpponentWords, Stored::OpponentStrength);
     v.mixed(s.altst, kNoLimit);
     v.text(s.maritalMarker);
     v.word(s.aufg, kLineUpWords, Stored::LineUp);

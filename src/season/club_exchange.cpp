@@ -57,6 +57,7 @@ void ExchangeRelegatedClubs(Game& g)
     const std::optional<int> offset = RelegationSlots(g.career.league.country);
     if (!offset) return;
     auto& store = *g.Form3;
+    auto& clubs = g.career.leagueTable.byStrength.names;
     const int last = g.ver.lastTeamIndex;
     std::vector<int> drawn;
     for (int i = last - *offset; i <= last; ++i) {
@@ -64,10 +65,10 @@ void ExchangeRelegatedClubs(Game& g)
         const std::string relegated = store.tabver.list(i);
         title.relegated[static_cast<std::size_t>(m)] = relegated;
         for (int j = 0; j <= last; ++j) {
-            if (store.List1.list(j) != relegated) continue;
+            if (RowAt(clubs, j, "clubes por fuerza") != relegated) continue;
             const int d = drawPromoted(g, last, m, drawn);
             const std::string promoted = RowAt(g.career.league.cupClubs, d, "pokal");
-            store.List1.setList(j, promoted);
+            RowAt(clubs, j, "clubes por fuerza") = promoted;
             store.tabver.setList(i, promoted);
             title.promoted[static_cast<std::size_t>(m)] = promoted;
             swapInCupField(g.career.league.cupClubs, last, d, relegated, promoted);

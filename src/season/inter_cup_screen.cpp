@@ -10,7 +10,7 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
 #include "training/skills.h"
@@ -20,13 +20,6 @@ namespace quindaro {
 using platform::numText;
 
 namespace {
-
-// A first-round row's dash and colon among the Label2 headings.
-struct GroupRowMarks {
-    int dash;
-    int colon;
-};
-constexpr GroupRowMarks kGroupRowMarks[3] = {{0, 9}, {1, 6}, {2, 3}};
 
 // The training before a cup match costs the skill as it stands, fitness
 // and total alike; the screen shows what is left.
@@ -51,16 +44,11 @@ constexpr CupWinnerPlace kCupWinnerPlaces[] = {
 }  // namespace
 
 InterCupScreen::InterCupScreen(Game& g)
-    : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 3, 6, 9, 35, 36}),
+    : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 35, 36}),
       Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), eins(*this, "eins", {0}), ein(*this, "ein", {1}),
       fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2")
 {
     Command1.onClick = [this] { Command1_Click(); };
-}
-
-platform::Label* InterCupScreen::scoreMark(int i)
-{
-    return i < kFirstKnockOutRow ? &Label2[kGroupRowMarks[i].colon] : TournamentScreen::scoreMark(i);
 }
 
 void InterCupScreen::design()
@@ -71,14 +59,8 @@ void InterCupScreen::design()
     TournamentScreen::design();
     setPicture(std::string(pic::kInterCupBack.file));
 
-    // The first round's dashes and score marks, where the knock-out rows have theirs.
-    for (int row = 0; row < kFirstKnockOutRow; ++row) {
-        const auto& marks = kGroupRowMarks[row];
-        const int y = bo[row].top();
-        layout::label(Label2[marks.dash], bo[row].left() + 224, y, 16, "-", 11, true, kInk);
-        layout::label(Label2[marks.colon], bo[row].left() + 528, y, 12, "", 11, true, kInk);
-        Label2[marks.colon].setAlignment(platform::Align::Center);
-    }
+    // The first round's dashes (Label2 0..2), where the knock-out rows have theirs.
+    for (int row = 0; row < kFirstKnockOutRow; ++row) PlaceSidesDash(Label2[row], row);
 
     // The training line, the button at its right.
     constexpr int kTrainingTop = 408;
@@ -97,7 +79,7 @@ void InterCupScreen::design()
         option->setTransparent(true);
     }
     eins[0].setValue(true);
-    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Valores", 12, true, kText);
+    layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Habilidades", 12, true, kText);
     layout::label(Label1[0], 456, kTrainingTop + 38, 150, "Estado físico:", 11, false, kInk);
     layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
     layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);
@@ -126,8 +108,8 @@ void InterCupScreen::Command1_Click()
 // The next match of the cup onto the match screen.
 void InterCupScreen::PrepareCupMatch()
 {
-    auto& match = *g_.Form2;
-    match.Command1.hide();
+    auto& match = MatchViewOf(g_);
+    match.ShowNextWeek(false);
 
     // the player's place from the club coach's opinion
     const double score = TournamentSelectionScore(g_, g_.career.record.coach);
@@ -145,7 +127,7 @@ void InterCupScreen::PrepareCupMatch()
         ++record.careerGames[kEuropeColumn];
     }
 
-    match.start.show();
+    match.ShowKickOff(true);
     g_.career.match.periodEnd = 45;
 
     // Training before the match, for a player of the national squad from
@@ -157,10 +139,10 @@ void InterCupScreen::PrepareCupMatch()
     }
 
     TournamentState& cup = kept();
-    match.ShowTournamentMatch(words::kInterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
-                              row(cup.nextMatch - 1));
+    TakeTournamentMatch(g_, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
+                        row(cup.nextMatch - 1));
     g_.career.week.kind = MatchKind::ClubCup;
-    match.show();
+    g_.matchScreen().show();
     ++cup.nextMatch;
     ShowStanding();
 }
@@ -169,7 +151,7 @@ void InterCupScreen::PrepareCupMatch()
 // record back, and the match screen at matchday 0.
 void InterCupScreen::CloseInterCup()
 {
-    auto& match = *g_.Form2;
+    auto& match = MatchViewOf(g_);
     const int last = finalRow();
     // The final reached and not lost; a final not played counts as level.
     const TournamentState::Score finalScore = row(last).score.value_or(TournamentState::Score{});
@@ -182,12 +164,13 @@ void InterCupScreen::CloseInterCup()
     StartSeasonNews(g_);
 
     g_.career.nextMatch.ownSide = g_.career.profile.club;
-    match.Command1.show();
+    match.ShowNextWeek(true);
     g_.career.week.matchday = 0;
     g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
     match.ShowSeasonStart();
 
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g_.career.sheet.competition = NextMatchKind::League;
+    match.ShowSheet();
     g_.career.nextMatch.ownStrength = StrengthOf(kept().sideStrength);
     // The next tournament starts with the own side in it.
     g_.career.nationalTeam.goesOn = 1;
@@ -195,7 +178,7 @@ void InterCupScreen::CloseInterCup()
     // The screen starts afresh with the next cup, and so does the cup.
     kept() = TournamentState{};
     unload();
-    match.show();
+    g_.matchScreen().show();
 }
 
 }  // namespace quindaro

@@ -10,9 +10,9 @@ class InterCupScreen : public TournamentScreen {
 public:
     explicit InterCupScreen(Game& g);
 
-    // Besides the board's headings: 0..2 "-" and 9, 6, 3 the score's mark
-    // of rows 0, 1 and 2; 35 "Entrenamiento"; 36 "Fútbol Mundial".
-    // Label1: 0 "Estado físico:", 3 "Total:", 4 "Valores", 5 the
+    // Besides the board's headings: 0..2 the "-" between the sides of rows
+    // 0, 1 and 2; 35 "Entrenamiento"; 36 "Fútbol Mundial".
+    // Label1: 0 "Estado físico:", 3 "Total:", 4 "Habilidades", 5 the
     // training question.
     platform::ControlArray<platform::Label> Label1;
     // The answer to the training question: "Sí" (train with full action
@@ -31,7 +31,6 @@ public:
 
 protected:
     void design() override;
-    platform::Label* scoreMark(int i) override;
 
 private:
     void PrepareCupMatch();

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "career/season_screen.h"
+#include "career/list_rows.h"
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -25,18 +25,14 @@ using platform::val;
 namespace {
 
 // One pool: club names and, entry by entry, their strengths.
-struct Pool {
-    platform::ListBox& names;
-    platform::ListBox& strengths;
-};
 
 // The entry after x; past the pool's last entry the one before it.
 int NextEntry(int x) { return x + 1 < kInterCupPoolSize ? x + 1 : x - 1; }
 
-void TakeEntry(TournamentState::Row& row, const Pool& pool, int x)
+void TakeEntry(TournamentState::Row& row, const ClubRows& pool, int x)
 {
-    row.opponent = pool.names.list(x);
-    row.opponentStrength = pool.strengths.list(x);
+    row.opponent = RowAt(pool.names, x, "bombo de clubes");
+    row.opponentStrength = RowAt(pool.strengths, x, "fuerzas del bombo");
 }
 
 }  // namespace
@@ -52,7 +48,6 @@ const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
 void SetupInterCup(Game& g)
 {
     auto& cup = *g.uicup;
-    auto& store = *g.Form3;
     TournamentState& kept = g.career.interCup;
     kept.sideStrength = StrengthText(g.career.nextMatch.ownStrength);
     kept.side = g.career.nextMatch.ownSide;
@@ -62,7 +57,7 @@ void SetupInterCup(Game& g)
     const std::string& land = g.career.league.country;
     const bool americas = land == "USA" || land == "Argentina";
     if (americas) kept.name = "Copa Interamericana";
-    const Pool pool = americas ? Pool{store.acu, store.acust} : Pool{store.ui, store.uist};
+    const ClubRows& pool = americas ? g.career.pools.americanCupClubs : g.career.pools.interCupClubs;
     const auto& table = InterCupDrawTable(americas);
 
     for (int row = 0; row <= 5; ++row) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
@@ -22,10 +23,10 @@ namespace {
 // play there.
 int seasonEntry(Game& g, const std::string& club)
 {
-    auto& store = *g.Form3;
+    const auto& clubs = g.career.leagueTable.seasonOrder.names;
     int found = -1;
     for (int k = 0; k <= g.ver.lastTeamIndex; ++k) {
-        if (store.List3.list(k) == club) found = k;
+        if (RowAt(clubs, k, "orden de la temporada") == club) found = k;
     }
     return found;
 }
@@ -34,8 +35,8 @@ int seasonEntry(Game& g, const std::string& club)
 void takeClubStrength(Game& g)
 {
     auto& move = *g.saison;
-    auto& store = *g.Form3;
-    move.starke = store.List4.list(g.ver.lastTeamIndex - g.career.league.clubRow);
+    move.starke = RowAt(g.career.leagueTable.seasonOrder.strengths, g.ver.lastTeamIndex - g.career.league.clubRow,
+                        "fuerzas de la temporada");
     g.career.nextMatch.ownStrength = StrengthOf(move.starke);
 }
 

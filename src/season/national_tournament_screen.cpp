@@ -8,8 +8,7 @@ namespace quindaro {
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
     : TournamentScreen(g, "wm", g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
       Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fit(*this, "fit"), tot(*this, "tot"), eins(*this, "eins", {0}), ein(*this, "ein"),
-      Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3),
-      Label6(*this, "Label6", 3)
+      Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3)
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -26,12 +25,8 @@ void NationalTournamentScreen::design()
     Picture1.setStretch(true);
     nation.move(80, 104, 290, 34);
 
-    // The group rows' separators, where the knock-out rows have theirs.
-    for (int r = 0; r < kFirstKnockOutRow; ++r) {
-        layout::label(Label5[r], bo[r].left() + 224, bo[r].top(), 16, "-", 11, true, kInk);
-        layout::label(Label6[r], tb[r].left() + 44, tb[r].top(), 12, "", 11, true, kInk);
-        Label6[r].setAlignment(platform::Align::Center);
-    }
+    // The group rows' dashes, where the knock-out rows have theirs.
+    for (int r = 0; r < kFirstKnockOutRow; ++r) PlaceSidesDash(Label5[r], r);
 
     // The training before each match, under the rows.
     layout::frame(Shape1, 400, 446, 600, 90);
@@ -52,7 +47,7 @@ void NationalTournamentScreen::design()
     ein.setTransparent(true);
     ein.setFont(platform::Font{"Arial", 11, true});
     ein.setForeColor(kInk);
-    layout::label(Label4[2], 414, 508, 80, "Valores", 11, true, kText);
+    layout::label(Label4[2], 414, 508, 94, "Habilidades", 11, true, kText);
     layout::label(Label4[3], 510, 508, 140, "Estado físico:", 11, false, kText);
     layout::label(fit, 650, 508, 50, "0", 11, true, kInk);
     layout::label(Label4[4], 740, 508, 60, "Total:", 11, false, kText);

@@ -24,10 +24,10 @@ public:
     platform::OptionButton ein;
     platform::Frame Frame1;  // groups the two options
     // Captions: (0) "Entrenamiento", (1) "¿Entrenar a máxima intensidad?",
-    // (2) "Valores", (3) "Estado físico:", (4) "Total:", (5) "Deporte
-    // Mundial"; and the separators of the group rows, "-" between the sides
-    // (Label5) and the score's mark (Label6), rows 0 to 2.
-    platform::ControlArray<platform::Label> Label4, Label5, Label6;
+    // (2) "Habilidades", (3) "Estado físico:", (4) "Total:", (5) "Deporte
+    // Mundial"; and the "-" between the sides of the group rows (Label5),
+    // rows 0 to 2.
+    platform::ControlArray<platform::Label> Label4, Label5;
 
     // "Siguiente partido": the next match onto the match screen; "Continuar":
     // the tournament is closed.
@@ -41,10 +41,6 @@ public:
 
 protected:
     void design() override;
-    platform::Label* scoreMark(int i) override
-    {
-        return i < kFirstKnockOutRow ? &Label6[i] : TournamentScreen::scoreMark(i);
-    }
 };
 
 // The player's line-up status in a tournament match by his selection score

@@ -2,7 +2,6 @@
 // plays its summer tournament, which opens in front of the title screen.
 
 #include "game/national_words.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
@@ -19,8 +18,7 @@ namespace quindaro {
 
 namespace {
 // The screen for the first match of the tournament, its opponents drawn.
-void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, const platform::ListBox& strengths,
-                     const TournamentDrawPots& pots)
+void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const TournamentDrawPots& pots)
 {
     auto& wm = *g.wm;
     wm.Picture1.setPicture(g.nationFlag());
@@ -29,7 +27,7 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
     kept.side = g.career.nationalTeam.nation;
     kept.name = name;
     for (auto& row : kept.rows) row.side = kept.side;
-    DrawTournamentOpponents(g, names, strengths, pots);
+    DrawTournamentOpponents(g, pool, pots);
     kept.nextMatch = 1;
     wm.nsp.setCaption(kept.rows[0].opponent);
     wm.nspst.setCaption(kept.rows[0].opponentStrength);
@@ -45,20 +43,17 @@ void SetUpTournament(Game& g, const char* name, const platform::ListBox& names, 
 
 void DrawEuropeanChampionship(Game& g)
 {
-    auto& pools = *g.Form3;
-    SetUpTournament(g, words::kEuroCup, pools.nae, pools.naest, kContinentalPots);
+    SetUpTournament(g, words::kEuroCup, g.career.pools.europeanNations, kContinentalPots);
 }
 
 void DrawCopaAmerica(Game& g)
 {
-    auto& pools = *g.Form3;
-    SetUpTournament(g, words::kCopaAmerica, pools.naa, pools.naast, kContinentalPots);
+    SetUpTournament(g, words::kCopaAmerica, g.career.pools.americanNations, kContinentalPots);
 }
 
 void DrawWorldCup(Game& g)
 {
-    auto& pools = *g.Form3;
-    SetUpTournament(g, words::kWorldCup, pools.na, pools.nast, kWorldCupPots);
+    SetUpTournament(g, words::kWorldCup, g.career.pools.worldNations, kWorldCupPots);
 }
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 
@@ -14,7 +13,8 @@ namespace quindaro {
 void AdvanceSeasonNumber(Game& g)
 {
     // No rival until the next season's first week.
-    g.Form2->Label2[3].setCaption(words::kNoValue);
+    g.career.sheet.opponent = words::kNoValue;
+    g.showMatchSheet();
     g.career.nextMatch.opponent = words::kNoValue;
     // The European ties count from the season's start, with the matchday.
     g.career.week.matchday = 0;

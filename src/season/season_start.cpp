@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
@@ -78,12 +79,12 @@ void ResetSeasonStart(Game& g)
 {
     auto& life = g.career.life;
     auto& breakScreen = *g.saison;
-    auto& store = *g.Form3;
     life.yellowCards = 0;
     breakScreen.Steig.setCaption("0");
     life.health = Health::Fit;
     life.weeksOut = 0;
-    breakScreen.starke = store.List4.list(g.ver.lastTeamIndex - g.career.league.clubRow);
+    breakScreen.starke = RowAt(g.career.leagueTable.seasonOrder.strengths,
+                               g.ver.lastTeamIndex - g.career.league.clubRow, "fuerzas de la temporada");
     g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;

@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
 #include "training/skills.h"
@@ -47,7 +47,7 @@ void EuropeanWinner(Game& g, std::string& winner, EuropeanRun run, int firstEntr
     if (g.career.runs.european == run) {
         winner = g.career.profile.club;
     } else if (winner.empty()) {
-        winner = g.Form3->int_.list(draw(g, 6, true) + firstEntry);
+        winner = RowAt(g.career.pools.europeanClubs.names, draw(g, 6, true) + firstEntry, "bombo europeo");
     }
 }
 
@@ -70,13 +70,14 @@ void CupWinner(Game& g, std::string& winner)
 void ResetSeasonCounters(Game& g)
 {
     auto& store = *g.Form3;
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.career.nextMatch.matchday = 0;
     g.career.cups.cupRound = 0;
     g.career.cups.inCup = 1;
     g.career.cups.europeanRound = 0;
     g.career.cups.inEurope = 1;
-    match.Label2[1].setCaption("0");
+    g.career.sheet.round = 0;
+    match.ShowSheet();
     // The ranking and the table keep their order, with nothing counted.
     for (auto* goals : {&g.career.record.scorerGoals, &g.career.record.rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);

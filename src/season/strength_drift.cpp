@@ -1,7 +1,7 @@
 // Every club of the player's league gains or loses up to two points of
 // strength, and next season's order is rebuilt: weakest club first.
 
-#include "career/season_screen.h"
+#include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
@@ -16,20 +16,28 @@ constexpr int kGreatestGain = 2;
 
 void DriftClubStrengths(Game& g)
 {
-    auto& store = *g.Form3;
+    ClubRows& byStrength = g.career.leagueTable.byStrength;
+    ClubRows& season = g.career.leagueTable.seasonOrder;
     const int last = g.ver.lastTeamIndex;
     for (int i = 0; i <= last; ++i) {
         g.random().randomize();
         const auto v = platform::roundHalfEven(kDriftSteps * g.random().next());
-        const long long strength = platform::floorInt(platform::val(store.List2.list(i)));
-        store.List2.setList(i, platform::numText(strength + kGreatestGain - v));
+        std::string& strength = RowAt(byStrength.strengths, i, "fuerzas de los clubes");
+        strength = platform::numText(platform::floorInt(platform::val(strength)) + kGreatestGain - v);
     }
     // The strength order stands as the season screen last sorted it.
-    for (int k = 0; k <= last; ++k) store.List3.setList(last - k, store.List1.list(k));
-    for (int k = 0; k <= last; ++k) store.List4.setList(last - k, store.List2.list(k));
+    for (int k = 0; k <= last; ++k) {
+        RowAt(season.names, last - k, "orden de la temporada") = RowAt(byStrength.names, k, "clubes por fuerza");
+    }
+    for (int k = 0; k <= last; ++k) {
+        RowAt(season.strengths, last - k, "fuerzas de la temporada") =
+            RowAt(byStrength.strengths, k, "fuerzas de los clubes");
+    }
     const std::string& club = g.career.profile.club;
     for (int m = 0; m <= last; ++m) {
-        if (store.List3.list(m) == club) g.career.league.clubRow = static_cast<std::int16_t>(last - m);
+        if (season.names[static_cast<std::size_t>(m)] == club) {
+            g.career.league.clubRow = static_cast<std::int16_t>(last - m);
+        }
     }
 }
 

@@ -34,6 +34,19 @@ void TitleScreen::FollowLine(const platform::Label& line, platform::Image& mark)
     mark.setVisible(!text.empty() && text != kNonePromoted && text != kNoneRelegated);
 }
 
+void TitleScreen::ShowNoneOnce(std::array<platform::Label*, 3> column)
+{
+    auto none = [](const platform::Label* line) {
+        return line->caption() == kNonePromoted || line->caption() == kNoneRelegated;
+    };
+    bool namesAClub = false;
+    for (const platform::Label* line : column) namesAClub = namesAClub || (!line->caption().empty() && !none(line));
+    for (std::size_t k = 0; k < column.size(); ++k) {
+        const bool blank = none(column[k]) && (namesAClub || k > 0);
+        column[k]->setShownInstead(blank ? std::optional<std::string>("") : std::nullopt);
+    }
+}
+
 void TitleScreen::design()
 {
     move(0, 0, 1024, 768);
@@ -116,6 +129,10 @@ void TitleScreen::FollowHeadings()
         FollowLine(Label1[2 + k], Image1[16 + k]);
         FollowLine(Label1[5 + k], Image1[19 + k]);
     }
+    ShowNoneOnce({&tauf[0], &tauf[1], &tauf[2]});
+    ShowNoneOnce({&tab[0], &tab[1], &tab[2]});
+    ShowNoneOnce({&Label1[2], &Label1[3], &Label1[4]});
+    ShowNoneOnce({&Label1[5], &Label1[6], &Label1[7]});
 }
 
 void TitleScreen::ShowTitles()

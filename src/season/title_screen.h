@@ -72,6 +72,10 @@ private:
     void ShowOwnLeague();
     // Shows a promotion or relegation line's mark only beside a club.
     static void FollowLine(const platform::Label& line, platform::Image& mark);
+    // A column of three promoted or relegated lines says «ningún equipo …»
+    // once, on its first line, and only when it names no club; its other
+    // lines show nothing.
+    static void ShowNoneOnce(std::array<platform::Label*, 3> column);
     // A uniform draw in [0, 1), after a reseed from the clock.
     double Draw();
     Game& g_;

@@ -4,21 +4,21 @@
 
 #include "season/tournament_draw.h"
 
+#include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
-void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const platform::ListBox& strengths,
-                             const TournamentDrawPots& pots)
+void DrawTournamentOpponents(Game& g, const ClubRows& pool, const TournamentDrawPots& pots)
 {
     auto& rows = g.career.nationalTournament.rows;
     const std::string own = g.career.nationalTournament.side;
     auto opponent = [&](int row) -> std::string& { return rows[static_cast<std::size_t>(row)].opponent; };
     auto take = [&](int row, long long k) {
         const int at = static_cast<int>(k);
-        opponent(row) = names.list(at);
-        rows[static_cast<std::size_t>(row)].opponentStrength = strengths.list(at);
+        opponent(row) = RowAt(pool.names, at, "bombo de selecciones");
+        rows[static_cast<std::size_t>(row)].opponentStrength = RowAt(pool.strengths, at, "fuerzas del bombo");
     };
     // The first earlier row holding row r's name, or -1.
     auto repeated = [&](int r) {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/controls.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -24,9 +24,7 @@ inline constexpr TournamentDrawPots kContinentalPots{{{12, 20}, {12, 8}, {12, 0}
 inline constexpr TournamentDrawPots kWorldCupPots{{{16, 30}, {14, 15}, {12, 7}, {20, 15}, {14, 4}, {16, 0}, {7, 0}}};
 
 // Draws the opponents of the national tournament's rows 0..6 from the pool
-// of names and the parallel pool of strengths; the tournament's side must
-// be the own nation.
-void DrawTournamentOpponents(Game& g, const platform::ListBox& names, const platform::ListBox& strengths,
-                             const TournamentDrawPots& pots);
+// of nations; the tournament's side must be the own nation.
+void DrawTournamentOpponents(Game& g, const ClubRows& pool, const TournamentDrawPots& pots);
 
 }  // namespace quindaro

@@ -9,7 +9,7 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -20,7 +20,7 @@ namespace quindaro {
 void NationalTournamentScreen::CloseNationalTournament()
 {
     Game& g = g_;
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.career.record.goals[kNationalColumn] = 0;
     g.career.record.games[kNationalColumn] = 0;
 
@@ -44,12 +44,12 @@ void NationalTournamentScreen::CloseNationalTournament()
         }
     }
 
-    match.Command1.show();
+    match.ShowNextWeek(true);
     g.career.nationalTeam.goesOn = 1;
 
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g.career.sheet.competition = NextMatchKind::League;
     g.career.nationalTeam.qualification = Qualification::Pending;
-    match.Label2[1].setCaption("0");
+    g.career.sheet.round = 0;
     g.career.sheet.venue = SheetVenue::NotYet;
     match.ShowSheet();
     CloseStanding();

@@ -6,7 +6,7 @@
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
@@ -28,9 +28,9 @@ LineUpStatus NationalTournamentStatus(double score, int kader)
 void NationalTournamentScreen::PrepareTournamentMatch()
 {
     Game& g = g_;
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     auto& record = g.career.record;
-    match.Command1.hide();
+    match.ShowNextWeek(false);
     const double score = TournamentSelectionScore(g, record.nationalCoach);
     g.career.match.periodEnd = 45;
     g.career.sheet.lineUp = NationalTournamentStatus(score, g.career.nationalTeam.squadLevel);
@@ -44,7 +44,7 @@ void NationalTournamentScreen::PrepareTournamentMatch()
         ++record.games[kNationalColumn];
         ++record.careerGames[kNationalColumn];
     }
-    match.start.show();
+    match.ShowKickOff(true);
 
     // The training before the match costs fitness, in the squad and from
     // fitness 10 up; the skills themselves pay, the screen shows them.
@@ -61,14 +61,14 @@ void NationalTournamentScreen::PrepareTournamentMatch()
     // The match header, from this match's row.
     TournamentState& tournament = kept();
     const bool european = tournament.name == words::kEuroCup;
-    match.ShowTournamentMatch(european ? words::kEuroCupMatch : words::kWorldCupMatch,
-                              european ? SheetVenue::EuroCupStadium : SheetVenue::WorldCupStadium,
-                              tournament.nextMatch, tournament.sideStrength, row(tournament.nextMatch - 1));
+    TakeTournamentMatch(g, european ? NextMatchKind::EuroCup : NextMatchKind::WorldCup,
+                        european ? SheetVenue::EuroCupStadium : SheetVenue::WorldCupStadium, tournament.nextMatch,
+                        tournament.sideStrength, row(tournament.nextMatch - 1));
 
     hide();
     g.erg->hide();
     g.career.week.kind = MatchKind::NationalTeam;
-    match.show();
+    g.matchScreen().show();
     ++tournament.nextMatch;
     ShowStanding();
 }

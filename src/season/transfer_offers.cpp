@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "career/list_rows.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/season_screen.h"
@@ -44,13 +45,13 @@ bool inFirstDivision(const LeagueRecord& league, const std::string& club)
 // The own league's row for an offer from home: never the player's own club.
 // That row gives way to the next club in the strength order, wrapping round
 // the league; -1 when the league holds no other club.
-int HomeOfferRow(const platform::ListBox& clubs, int row, int lastTeamIndex, const std::string& ownClub)
+int HomeOfferRow(const std::vector<std::string>& clubs, int row, int lastTeamIndex, const std::string& ownClub)
 {
-    const int count = std::min(lastTeamIndex + 1, clubs.listCount());
-    if (row < 0 || row >= count || clubs.list(row) != ownClub) return row;
+    const int count = std::min(lastTeamIndex + 1, static_cast<int>(clubs.size()));
+    if (row < 0 || row >= count || clubs[static_cast<std::size_t>(row)] != ownClub) return row;
     for (int step = 1; step < count; ++step) {
         const int next = (row + step) % count;
-        if (clubs.list(next) != ownClub) return next;
+        if (clubs[static_cast<std::size_t>(next)] != ownClub) return next;
     }
     return -1;
 }
@@ -66,16 +67,16 @@ void SeasonBreakScreen::Image1_Click(int index)
     if (g_.career.cycle.offerRow == 0) g_.career.cycle.offerRow = 1;
     const int row = g_.career.cycle.offerRow - offerTierOffset;
     if (g_.career.league.country == offerCountry) {
-        auto& store = *g_.Form3;
-        const int home = HomeOfferRow(store.List1, row, g_.ver.lastTeamIndex, g_.career.profile.club);
+        const ClubRows& clubs = g_.career.leagueTable.byStrength;
+        const int home = HomeOfferRow(clubs.names, row, g_.ver.lastTeamIndex, g_.career.profile.club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             for (int i = 1; i <= 3; ++i) we[i].setCaption("");
             wechsel.hide();
             return;
         }
-        we[1].setCaption(store.List1.list(home));
-        we[2].setCaption(OfferStrength(store.List2.list(home)));
+        we[1].setCaption(RowAt(clubs.names, home, "clubes por fuerza"));
+        we[2].setCaption(OfferStrength(RowAt(clubs.strengths, home, "fuerzas de los clubes")));
     } else {
         const LeagueRecord& league = g_.ver.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {

@@ -265,8 +265,8 @@ struct TrainingState {
 enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
 enum class CupRun : std::uint8_t { StillIn, Out };
 
-// The next match's competition, as the season screen heads it; saved games
-// keep its word (Form3.Label1(6)).
+// The next match's competition, as the season screen and the match screen
+// head it; saved games keep its word (Form3.Label1(6), Form2.Label2(0)).
 enum class NextMatchKind : std::uint8_t {
     League,
     Cup,
@@ -382,7 +382,7 @@ struct TournamentState {
         std::string side = "-";              // the own side (bo); "-" before the draw
         std::string opponent = "-";          // drawn at the start (geg); "-" before
         std::string opponentStrength = "0";  // as the pool lists it (gegst)
-        std::optional<Score> score;          // none until the row is played (tb, ta)
+        std::optional<Score> score;          // none until the row is played (tb)
     };
     static constexpr int kRows = 7;
     std::array<Row, kRows> rows{};
@@ -441,6 +441,21 @@ struct MatchSheetState {
     void clearScore() { ownGoals = opponentGoals = 0; }
     // Extra time is played: the minute scale ends without its «90».
     bool extraTime = false;
+
+    // The header: the competition and the number of the match in it (the
+    // league matchday, the cup round, the European tie, the national
+    // team's matchday or the tournament's match), >= 0; 0 before the
+    // season's first league matchday.
+    NextMatchKind competition = NextMatchKind::League;
+    int round = 0;
+    // The two sides, "-" (words::kNoValue) before the first week; the
+    // opponent is "-" too in a week without a rival.
+    std::string ownSide = "-";
+    std::string opponent = "-";
+    // Their strengths as the next-match record gives them: "-" or an empty
+    // line where it had none.
+    RecordStrength ownStrength = RecordStrength::Of(0);
+    RecordStrength opponentStrength = RecordStrength::Of(0);
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the
@@ -590,10 +605,44 @@ struct ShareDepotState {
     double value = 0;
 };
 
+// Clubs or nations row by row, each beside its strength: the names as the
+// league file writes them, the strengths as text, whole numbers in play
+// (readers convert).
+struct ClubRows {
+    std::vector<std::string> names, strengths;
+};
+
+// The league's clubs as the season screen lists them, rows 0 to the
+// league's last (g.ver.lastTeamIndex). A fresh season screen (a new
+// career, a loaded game) starts from them as they stand here.
+struct LeagueTableState {
+    // The clubs by strength (List1, List2): in the league file's order
+    // after a load, strongest first from the season screen's next showing
+    // on (equal strengths keep their order); saved games keep the order
+    // they stand in. The strength drift and the clubs going up and down
+    // change them in place.
+    ClubRows byStrength;
+    // The clubs in season order, the strength order turned round (List3,
+    // List4): the fixtures pair these rows, and the club's row in the
+    // league file's order counts from their end.
+    ClubRows seasonOrder;
+};
+
+// The pools the European cups, the national team's matches and the summer
+// tournaments draw from: pairs 45 to 277 of the default league's file, in
+// its order. The set-up and every load fill them afresh; saved games do
+// not hold them.
+struct InternationalPoolsState {
+    ClubRows europeanClubs;    // 30 clubs: the European cups' rivals and winners (int)
+    ClubRows worldNations;     // 54 nations: friendlies and the World Cup (na)
+    ClubRows europeanNations;  // 34: a European nation's qualifiers and championship (nae)
+    ClubRows americanNations;  // 35: an American nation's qualifiers and Copa América (naa)
+    ClubRows interCupClubs;    // 40 clubs: the international club cup (ui)
+    ClubRows americanCupClubs; // 40: the club cup of a league of the Americas (acu)
+};
+
 // The whole career. Still kept by their screens, not yet here: the
-// league's clubs by strength and in season order, its table and the
-// international pools (season screen lists), and the match screen's
-// competition, matchday, sides and strengths.
+// league's table (season screen lists).
 struct Career {
     PlayerState player;
     MoneyState money;
@@ -617,6 +666,8 @@ struct Career {
     PressState press;
     PrivateLifeCopyState lifeCopy;
     ShareDepotState depot;
+    InternationalPoolsState pools;
+    LeagueTableState leagueTable;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

@@ -1,3 +1,4 @@
+#include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/framed_screen.h"
@@ -60,11 +61,12 @@ void StartCareer(Game& g)
         s.setupTeamName = s.Combo1.text();
         g.career.league.clubRow = static_cast<std::int16_t>(s.Combo1.listIndex());
     } else {
-        s.setupTeamName = season.List1.list(9);
+        s.setupTeamName = RowAt(g.career.leagueTable.byStrength.names, 9, "clubes por fuerza");
         g.career.league.clubRow = 9;
     }
     g.career.nextMatch.ownSide = s.setupTeamName;
-    g.career.nextMatch.ownStrength = StrengthOf(season.List4.list(last - g.career.league.clubRow));
+    g.career.nextMatch.ownStrength = StrengthOf(
+        RowAt(g.career.leagueTable.seasonOrder.strengths, last - g.career.league.clubRow, "fuerzas de la temporada"));
 
     g.career.record.scorerNames.push_back(s.setupPlayerName);
     g.career.record.rankedNames.push_back(s.setupPlayerName);

@@ -44,8 +44,9 @@ constexpr HelpTopic kHelpTopics[] = {
      "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
      6},
     {"Clasificación",
-     "Esta pantalla muestra la marcha de la temporada: la clasificación, las copas y los partidos "
-     "internacionales.",
+     "Esta pantalla muestra la marcha de la temporada: tu próximo partido, la clasificación, la fuerza "
+     "de cada equipo, la copa y las competiciones internacionales. Con «Calendario de la temporada» ves "
+     "los partidos de las dos vueltas.",
      9},
     {"Entrenamiento",
      "Tus habilidades crecen con el entrenamiento, los partidos y lo que te pasa fuera del campo. Los "
@@ -57,7 +58,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Partido",
      "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu situación y dónde "
      "se juega. El botón «Jugar» pone en marcha el partido, que se sigue en la parte inferior de "
-     "la pantalla. En «Opciones» ajustas el «Tiempo de espera después de cada ocasión».",
+     "la pantalla. En «Opciones» ajustas los «Segundos de espera tras cada ocasión».",
      8},
     {"Ocasión de gol",
      "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
@@ -66,9 +67,10 @@ constexpr HelpTopic kHelpTopics[] = {
      "de la barra. En «Opciones» lo practicas con «Tirar contra la pared».",
      8},
     {"Fin de la temporada",
-     "Entre temporadas llegan las ofertas de fichaje y los cambios de sueldo. En el parón de invierno "
-     "eliges entre mantenerte en forma y descansar. Al final de la temporada puedes cambiar de club o "
-     "de país: haz clic en una bandera y después en «Cambiar».",
+     "En cada parón la directiva revisa tu sueldo y ves qué clubes se interesan por ti. Eliges entre "
+     "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "
+     "estado físico. Al final de la temporada llegan las ofertas de fichaje: puedes cambiar de club o de "
+     "país haciendo clic en una bandera y después en «Cambiar».",
      9},
 };
 }  // namespace

@@ -73,7 +73,7 @@ void MainWindow::design()
     entry(Label10, 42, 210, 300, "Cargar partida");
     entry(Label17, 42, 238, 300, "Guardar partida");
     entry(Label9, 42, 266, 300, "Nueva partida");
-    entry(Label3, 42, 294, 385, "Tiempo de espera después de cada ocasión");
+    entry(Label3, 42, 294, 385, "Segundos de espera tras cada ocasión");
     entry(Label4, 427, 294, 29, "1");
     Label4.setFontBold(true);
     Label4.setAlignment(Align::Right);
@@ -146,6 +146,8 @@ void MainWindow::Label9_Click()
     g_.career.press = PressState{};
     g_.career.depot = ShareDepotState{};
     g_.career.news = NewsBeforeTheSetUp();
+    g_.career.pools = InternationalPoolsState{};
+    g_.career.leagueTable = LeagueTableState{};
     for (const char* name : kGameScreens) {
         for (platform::Form* form : g_.stage().forms()) {
             if (form->name() == name) form->unload();

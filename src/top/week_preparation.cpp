@@ -15,7 +15,7 @@
 #include "life/money.h"
 #include "life/news.h"
 #include "life/share_depot.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "training/skills.h"
 #include "training/training_screen.h"
@@ -42,17 +42,17 @@ LineUpStatus LineupStatus(int rating)
 
 void PrepareMatchWeek(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     // A week is prepared once; pressing again only brings the match back.
     if (g.career.cycle.prepared) {
-        match.show();
+        g.matchScreen().show();
         return;
     }
     // No match before the season's first matchday, nor once its last is
     // reached (a career saved as its season ends): the next press goes on.
     const bool matchToPlay = g.career.week.matchday > 0 && g.career.week.matchday < calendar::LastMatchday(g.ver.lastTeamIndex);
-    match.start.setVisible(matchToPlay);
-    match.Command1.setVisible(!matchToPlay);
+    match.ShowKickOff(matchToPlay);
+    match.ShowNextWeek(!matchToPlay);
 
     const TrainingState& training = Training(g);
     if (g.career.life.health != Health::Injured) {
@@ -86,18 +86,19 @@ void PrepareMatchWeek(Game& g)
     g.career.life.casinoOpen = true;
     g.career.life.paidActionsOpen = true;
 
+    // The match screen's header takes the next match's sides and venue.
     const NextMatchState& next = g.career.nextMatch;
-    g.career.sheet.venue = SheetVenueOf(next.venue);
-    match.ShowSheet();
-    match.Label2[2].setCaption(next.ownSide);
-    match.Label2[5].setCaption(StrengthText(next.ownStrength));
-    match.Label2[3].setCaption(next.opponent);
-    match.Label2[6].setCaption(StrengthText(next.opponentStrength));
+    MatchSheetState& sheet = g.career.sheet;
+    sheet.venue = SheetVenueOf(next.venue);
+    sheet.ownSide = next.ownSide;
+    sheet.ownStrength = next.ownStrength;
+    sheet.opponent = next.opponent;
+    sheet.opponentStrength = next.opponentStrength;
 
     auto& record = g.career.record;
     const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week.kind, record.coach,
                                     record.nationalCoach);
-    g.career.sheet.lineUp = LineupStatus(rating);
+    sheet.lineUp = LineupStatus(rating);
     match.ShowSheet();
 
     if (CountDownHealth(g, Health::Injured)) {
@@ -122,7 +123,7 @@ void PrepareMatchWeek(Game& g)
     }
 
     g.career.match.periodEnd = 45;
-    match.show();
+    g.matchScreen().show();
 }
 
 }  // namespace quindaro

@@ -69,10 +69,10 @@ void CareerScoreScreen::design()
     };
     layout::label(Label1[0], 60, 170, 260, "Puntuación actual", 14, true);
     value(score, 380, 170);
-    layout::label(Label1[1], 60, 200, 260, "Privado", 12, true, colors::kText);
+    layout::label(Label1[1], 60, 200, 260, "Vida privada", 12, true, colors::kText);
     row(2, "Esposa", scfr, 222);
     row(3, "Hijos", scki, 244);
-    row(4, "Fortuna", scve, 266);
+    row(4, "Patrimonio", scve, 266);
     layout::label(Label1[5], 60, 292, 260, "Deporte", 12, true, colors::kText);
     row(6, "Goles de liga", scbu[0], 314);
     row(8, "Goles de copa", scbu[1], 336);

@@ -55,7 +55,7 @@ void ShotPracticeScreen::design()
     schu.hide();
     Timer1.setInterval(100);
     Timer1.setTimerEnabled(true);
-    layout::button(Command1, 744, 690, 260, 40, "Terminar el entrenamiento");
+    layout::button(Command1, 744, 690, 260, 40, "Terminar la práctica");
     held_[0] = held_[1] = false;
 }
 

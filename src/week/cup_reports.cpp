@@ -12,7 +12,6 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "week/match_sentences.h"
@@ -96,13 +95,13 @@ void JudgeGroup(Game& g)
     const int points = g.career.runs.championsPoints;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
-                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.",
+                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.",
                     words::kChampionsLeague, 6);
     } else {
         ShowMessage(g,
-                    "Sumas " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos de la Liga de Campeones y quedas eliminado.",
+                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                        " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
                     words::kChampionsLeague, 6);
         g.career.runs.european = EuropeanRun::NotQualified;
     }
@@ -124,10 +123,9 @@ const PenaltyHeadlines& EuropeanPenaltyHeadlines() { return kEuropeanPenalties; 
 
 void ReportCupMatch(Game& g, bool onPenalties)
 {
-    auto& match = *g.Form2;
     NewsState& news = News(g);
     news.paper = kCupPaperName;
-    const std::string opponent = match.Label2[3].caption();
+    const std::string opponent = g.career.sheet.opponent;
     const bool won = GoalDifference(g) >= 1;
     const bool final = g.career.cups.cupRound == kCupFinal;
     if (onPenalties) {
@@ -148,14 +146,13 @@ void ReportCupMatch(Game& g, bool onPenalties)
 
 void ReportEuropeanMatch(Game& g, bool onPenalties)
 {
-    auto& match = *g.Form2;
     NewsState& news = News(g);
     const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
-    if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
+    if (champions && g.career.sheet.round <= kLastGroupTie) BookGroupLeg(g);
     news.paper = "Diario Continental";
     if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
 
-    const std::string opponent = match.Label2[3].caption();
+    const std::string opponent = g.career.sheet.opponent;
     const long long d = GoalDifference(g);
     const bool final = g.career.cups.europeanRound == kEuropeanFinal;
     if (onPenalties) {

@@ -13,7 +13,6 @@
 #include "career/season_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
 #include "platform/text.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
@@ -75,12 +74,11 @@ void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
 // the league (4, 8 or 9 for 10, 18 or 20 clubs), clubs / 2 when it is not.
 void PlayLeagueRound(Game& g, int last, int ownResult)
 {
-    auto& match = *g.Form2;
     auto& store = *g.Form3;
     auto& scratch = g.ver.tableScratch;
 
-    const int own = RowNamed(scratch, last, match.Label2[2].caption(), -1);
-    const int opponent = own < 0 ? -1 : RowNamed(scratch, last, match.Label2[3].caption(), own);
+    const int own = RowNamed(scratch, last, g.career.sheet.ownSide, -1);
+    const int opponent = own < 0 ? -1 : RowNamed(scratch, last, g.career.sheet.opponent, own);
     // Any club can anchor the round when the player's is not in the league.
     std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, g.career.week.matchday);
     if (opponent >= 0) MeetInRound(pairs, own, opponent);
@@ -94,7 +92,8 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
             home = OtherSide(ownResult);
         } else {
             g.random().randomize();
-            home = PairedLeagueResult(val(RowOrEmpty(store.List4, p.home)), val(RowOrEmpty(store.List4, p.away)),
+            const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
+            home = PairedLeagueResult(val(RowOrEmpty(strengths, p.home)), val(RowOrEmpty(strengths, p.away)),
                                       g.random().next());
         }
         result[static_cast<std::size_t>(p.home)] = home;
@@ -135,14 +134,14 @@ int PairedLeagueResult(double homeStrength, double awayStrength, double r)
 
 void SimulateLeagueRound(Game& g)
 {
-    auto& match = *g.Form2;
-    auto& store = *g.Form3;
     auto& scratch = g.ver.tableScratch;
     // The work table holds 20 clubs, the largest league.
     const int last = std::min<int>(g.ver.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
 
-    if (match.Label2[6].caption() != "-") {
-        for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(store.List3, k);
+    // A week with a rival: his strength is known.
+    if (g.career.sheet.opponentStrength.known != RecordStrength::Known::NotYet) {
+        const auto& clubs = g.career.leagueTable.seasonOrder.names;
+        for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(clubs, k);
 
         const long long own = g.career.sheet.ownGoals;
         const long long other = g.career.sheet.opponentGoals;

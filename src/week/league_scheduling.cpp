@@ -7,7 +7,7 @@
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
 
@@ -21,12 +21,12 @@ namespace {
 // that row is the own club (from then on the round has passed it).
 void PickOpponent(Game& g, int row, int fallback)
 {
-    auto& store = *g.Form3;
+    const ClubRows& season = g.career.leagueTable.seasonOrder;
     auto& next = g.career.nextMatch;
     auto pick = [&](int x) {
         g.career.cycle.leagueOpponentIndex = static_cast<std::int16_t>(x);
-        next.opponent = RowOrEmpty(store.List3, x);
-        next.opponentStrength = StrengthOf(RowOrEmpty(store.List4, x));
+        next.opponent = RowOrEmpty(season.names, x);
+        next.opponentStrength = StrengthOf(RowOrEmpty(season.strengths, x));
     };
     pick(row);
     if (next.opponent == next.ownSide) {
@@ -71,7 +71,7 @@ void PickLargeLeague(Game& g, int m, int n)
 
 bool ScheduleLeagueMatch(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday + 1);
     if (g.career.cycle.specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
@@ -80,10 +80,10 @@ bool ScheduleLeagueMatch(Game& g)
     if (next.kind != NextMatchKind::League) g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
 
     const int m = g.career.week.matchday;
-    match.start.show();
-    match.Label2[1].setCaption(numText(m));
+    match.ShowKickOff(true);
+    g.career.sheet.round = m;
     next.matchday = m;
-    match.Label2[0].setCaption(words::kLeagueMatch);
+    g.career.sheet.competition = NextMatchKind::League;
     next.kind = NextMatchKind::League;
     g.career.sheet.clearScore();
     match.ShowSheet();

@@ -7,7 +7,7 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "season/break_texts.h"
 #include "training/skills.h"
 #include "week/weekly_cycle.h"
@@ -98,15 +98,14 @@ void UpdateNationalStanding(Game& g)
 
 void ApplyMatchFatigue(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     if (g.career.week.matchday > 0) {
         NewsState& news = News(g);
         news.lead.clear();
         news.lead2.clear();
         ShowNews(g);
     }
-    match.weiter.hide();
-    match.cok.hide();
+    match.HideChanceButtons();
     const int f = SkillOf(g, Skill::Fitness);
     if (g.career.sheet.lineUp != LineUpStatus::InTheStand) {
         if (f >= kTiredLimit) AddFitness(g, -2);

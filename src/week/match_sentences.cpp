@@ -10,7 +10,6 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_screen.h"
 #include "platform/names.h"
 
 namespace quindaro {
@@ -113,11 +112,11 @@ void WriteSharedPlayerLines(Game& g)
 
 std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
 {
-    auto& match = *g.Form2;
-    const bool away = g.career.sheet.venue == SheetVenue::Away;
+    const MatchSheetState& sheet = g.career.sheet;
+    const bool away = sheet.venue == SheetVenue::Away;
     const std::string own = platform::numText(g.career.sheet.ownGoals);
     const std::string other = platform::numText(g.career.sheet.opponentGoals);
-    std::string names[] = {match.Label2[2].caption(), match.Label2[3].caption(),
+    std::string names[] = {sheet.ownSide, sheet.opponent,
                            away ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
     return platform::filledNames(text, names);

@@ -8,14 +8,13 @@
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
@@ -81,22 +80,17 @@ double Draw(Game& g)
     return g.random().next();
 }
 
-struct PoolLists {
-    platform::ListBox& names;
-    platform::ListBox& strengths;
-};
-
-PoolLists PoolOf(Game& g, Pool pool)
+const ClubRows& PoolOf(Game& g, Pool pool)
 {
-    auto& store = *g.Form3;
-    if (pool == Pool::World) return {store.na, store.nast};
-    if (g.ver.americanNation == 1) return {store.naa, store.naast};
-    return {store.nae, store.naest};
+    const auto& pools = g.career.pools;
+    if (pool == Pool::World) return pools.worldNations;
+    if (g.ver.americanNation == 1) return pools.americanNations;
+    return pools.europeanNations;
 }
 
 // The opponent at `row` of the pool into the record and the national
 // screen's next opponent.
-void TakeNationalOpponent(Game& g, PoolLists pool, int row)
+void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 {
     auto& next = g.career.nextMatch;
     auto& national = g.career.nationalTeam;
@@ -111,22 +105,21 @@ void TakeNationalOpponent(Game& g, PoolLists pool, int row)
 // nation as the own side.
 void SetNationalMatch(Game& g, const NationalMatchDay& day)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     auto& next = g.career.nextMatch;
     auto& national = g.career.nationalTeam;
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
     g.career.week.kind = MatchKind::NationalTeam;
     g.career.cycle.specialMatchThisWeek = 1;
     if (day.qualifier) g.career.match.secondLegsDue = 1.0;
-    match.start.show();
-    const std::string title = day.qualifier ? words::kQualifierMatch : words::kInternationalMatch;
-    match.Label2[1].setCaption(numText(day.number));
+    match.ShowKickOff(true);
+    g.career.sheet.round = day.number;
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
-    match.Label2[0].setCaption(title);
+    g.career.sheet.competition = next.kind;
     national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 
-    const PoolLists pool = PoolOf(g, day.pool);
+    const ClubRows& pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
     g.career.match.clubStrength = static_cast<double>(next.ownStrength.reckoned());
@@ -135,7 +128,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
 
     // The own nation drawn: the next row plays. The step stays inside the
     // pool, going round to its first row past the last.
-    const int rows = pool.names.listCount();
+    const int rows = static_cast<int>(pool.names.size());
     do {
         if (next.opponent != next.ownSide || rows == 0) break;
         row = (row + 1) % rows;

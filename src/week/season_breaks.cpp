@@ -197,12 +197,12 @@ bool FansVoteForPlayer(Game& g) { return g.career.record.fans >= 8; }
 // taken round the lower half of the other clubs.
 int OfferedRow(Game& g, int drawn)
 {
-    auto& store = *g.Form3;
+    const auto& clubs = g.career.leagueTable.byStrength.names;
     const int last = g.ver.lastTeamIndex;
     if (drawn <= last) return drawn;
     std::vector<int> others;
-    for (int k = 0; k <= last && k < store.List1.listCount(); ++k) {
-        if (store.List1.list(k) != g.career.profile.club) others.push_back(k);
+    for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
+        if (clubs[static_cast<std::size_t>(k)] != g.career.profile.club) others.push_back(k);
     }
     if (others.empty()) return drawn;
     const int half = static_cast<int>(others.size()) / 2;
@@ -223,7 +223,7 @@ void ShowCountryFlags(Game& g)
 // The season end's transfer offer.
 void DrawTransferOffer(Game& g, bool smallLeague)
 {
-    auto& store = *g.Form3;
+    const ClubRows& clubs = g.career.leagueTable.byStrength;
     auto& screen = *g.saison;
     screen.we[0].setCaption(kNobodyInterested);
     const int r = g.career.cycle.seasonGoalsRating;
@@ -232,6 +232,7 @@ void DrawTransferOffer(Game& g, bool smallLeague)
                                          [r](const OfferBand& row) { return r <= row.highest; });
 
     const std::string& ownClub = g.career.profile.club;
+    std::string offering;  // the club of the drawn row
     do {
         screen.we[0].setCaption(band->news);
         if (band->salaryStep && g.career.cycle.salaryLevel <= kHighestBoardLevel - 1) {
@@ -243,12 +244,13 @@ void DrawTransferOffer(Game& g, bool smallLeague)
         // The other countries' offers are derived from the row as drawn.
         g.career.cycle.offerRow = static_cast<std::int16_t>(drawn);
         const int row = OfferedRow(g, drawn);
-        screen.we[1].setCaption(RowOrEmpty(store.List1, row));
-        screen.we[2].setCaption(OfferStrength(RowOrEmpty(store.List2, row)));
+        offering = RowOrEmpty(clubs.names, row);
+        screen.we[1].setCaption(offering);
+        screen.we[2].setCaption(OfferStrength(RowOrEmpty(clubs.strengths, row)));
         screen.we[3].setCaption(kWantsToSignYou);
         screen.wechsel.show();
         for (int i = 1; i <= 3; ++i) screen.we[i].show();
-    } while (screen.we[1].caption() == ownClub);
+    } while (offering == ownClub);
     ShowCountryFlags(g);
 }
 

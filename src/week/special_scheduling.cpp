@@ -8,11 +8,10 @@
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"
 
@@ -82,7 +81,7 @@ void FlipVenue(Game& g)
 
 void ScheduleCupMatch(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     auto& league = g.career.league;
     g.career.week.kind = MatchKind::League;
     const CupRoundDraw* round = nullptr;
@@ -95,11 +94,11 @@ void ScheduleCupMatch(Game& g)
     g.career.week.kind = MatchKind::Cup;
     g.career.cycle.specialMatchThisWeek = 1;
     g.career.cups.cupRound = static_cast<std::int16_t>(g.career.cups.cupRound + 1);
-    match.start.show();
-    match.Label2[1].setCaption(numText(g.career.cups.cupRound));
+    match.ShowKickOff(true);
+    g.career.sheet.round = g.career.cups.cupRound;
     auto& next = g.career.nextMatch;
     next.kind = NextMatchKind::Cup;
-    match.Label2[0].setCaption(words::kCupMatch);
+    g.career.sheet.competition = next.kind;
     next.matchday = g.career.cups.cupRound;
 
     const std::string own = next.ownSide;
@@ -116,8 +115,8 @@ void ScheduleCupMatch(Game& g)
 
 void ScheduleEuropeanMatch(Game& g)
 {
-    auto& match = *g.Form2;
-    auto& store = *g.Form3;
+    auto& match = MatchViewOf(g);
+    const ClubRows& europe = g.career.pools.europeanClubs;
     if (g.career.cups.inEurope != 1) return;
     if (g.career.runs.european == EuropeanRun::NotQualified) return;
 
@@ -132,18 +131,18 @@ void ScheduleEuropeanMatch(Game& g)
         g.career.week.kind = MatchKind::EuropeanCup;
         g.career.cycle.specialMatchThisWeek = 1;
         g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
-        match.start.show();
-        match.Label2[1].setCaption(numText(g.career.cups.europeanRound));
+        match.ShowKickOff(true);
+        g.career.sheet.round = g.career.cups.europeanRound;
         auto& next = g.career.nextMatch;
         const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
         next.kind = champions ? NextMatchKind::ChampionsLeague : NextMatchKind::UefaCup;
-        match.Label2[0].setCaption(NextMatchKindWord(next.kind));
+        g.career.sheet.competition = next.kind;
         next.matchday = g.career.cups.europeanRound;
 
         for (;;) {
             int i = DrawRow(g, kEuropeanDrawScale);
-            TakeOpponent(g, store.int_, store.intst, i);
-            if (next.opponent == next.ownSide) TakeOpponent(g, store.int_, store.intst, ++i);
+            TakeOpponent(g, europe.names, europe.strengths, i);
+            if (next.opponent == next.ownSide) TakeOpponent(g, europe.names, europe.strengths, ++i);
             if (AlreadyMet(g.career.runs.europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
             if (next.ownSide == next.opponent) continue;
             break;

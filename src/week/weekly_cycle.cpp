@@ -14,7 +14,7 @@
 #include "life/news_page.h"
 #include "life/weekly_events.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
 #include "training/best_of_entry.h"
@@ -77,9 +77,7 @@ void PlayWeek(Game& g)
 
 void ResetMoodPicture(Game& g)
 {
-    auto& match = *g.Form2;
-    match.Image1.show();
-    for (int k = 2; k <= 7; ++k) match.MoodImage(k).hide();
+    MatchViewOf(g).ShowLevelMood();
     g.career.match.kickoffDone = 0;
 }
 
@@ -87,7 +85,7 @@ void ClampPopularity(Game& g) { ClampRatings(g.career.record); }
 
 void ResetWeekFlags(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     g.HZ->Label5.setCaption(phase::kHalfTime);
     g.career.week.wentToPenalties = false;
     if (g.career.cycle.weeksOut < 1) {
@@ -95,9 +93,8 @@ void ResetWeekFlags(Game& g)
         ShowTraining(g);
         g.career.life.health = Health::Fit;
     }
-    match.Image8.setWidthTwips(bar::kFreshMatch);
+    match.ShowFreshMinuteBar();
     g.career.match.nextMinute = 0;
-    match.cf.setCaption("");
     g.career.match.yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
     g.career.cycle.prepared = false;
@@ -116,8 +113,7 @@ bool CheckInterCupStart(Game& g)
 
 void ResetMatchCounters(Game& g)
 {
-    auto& match = *g.Form2;
-    match.toran.setCaption("");
+    MatchViewOf(g).ShowChanceOutcome("");
     g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
@@ -129,9 +125,8 @@ void ResetMatchCounters(Game& g)
 
 void ShowWeeklyNews(Game& g)
 {
-    auto& match = *g.Form2;
+    auto& match = MatchViewOf(g);
     if (g.career.week.matchday == 0 && g.career.record.season > 1) StartSeasonNews(g);
-    match.Label2[9].setCaption("45");
     g.career.sheet.extraTime = false;
     match.ShowSheet();
     g.erg->show();

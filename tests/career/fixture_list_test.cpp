@@ -18,9 +18,8 @@ std::string club(int k) { return "Club " + std::to_string(k); }
 void arrange(quindaro::Game& g, int n, int p)
 {
     g.ver.lastTeamIndex = static_cast<std::int16_t>(n);
-    auto& s = *g.Form3;
-    s.List3.clear();
-    for (int k = 0; k <= n; ++k) s.List3.addItem(club(k));
+    g.career.leagueTable.seasonOrder.names.clear();
+    for (int k = 0; k <= n; ++k) g.career.leagueTable.seasonOrder.names.push_back(club(k));
     g.career.profile.club = p >= 0 ? club(p) : "Sin Club";
 }
 
@@ -65,9 +64,10 @@ TEST(FixtureList, LayoutsAndVenues)
                     ++found;
                     EXPECT_TRUE(slotShown(f, i));
                     EXPECT_EQ(f.bo[i].caption(), club(c.p));
-                    const auto venue = quindaro::FixtureVenue(g, std::to_string(m));
+                    const auto venue = quindaro::FixtureVenue(g, m);
                     ASSERT_TRUE(venue.has_value());
-                    EXPECT_EQ(*venue, FixtureListScreen::opponentOnLeft(i) ? "Partido fuera de casa" : "Partido en casa");
+                    EXPECT_EQ(*venue,
+                              FixtureListScreen::opponentOnLeft(i) ? quindaro::Venue::Away : quindaro::Venue::Home);
                     // the left cell is the home side
                     const bool oppLeft = f.geg[i].left() < f.bo[i].left();
                     EXPECT_EQ(oppLeft, FixtureListScreen::opponentOnLeft(i)) << i;
@@ -82,7 +82,7 @@ TEST(FixtureList, LayoutsAndVenues)
             EXPECT_EQ(home[club(k)], c.rounds / 2) << c.n << " " << club(k);
             EXPECT_EQ(away[club(k)], c.rounds / 2) << c.n << " " << club(k);
         }
-        EXPECT_FALSE(quindaro::FixtureVenue(g, std::to_string(c.matches + 1)).has_value());
+        EXPECT_FALSE(quindaro::FixtureVenue(g, c.matches + 1).has_value());
     }
 }
 
@@ -97,8 +97,8 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
         EXPECT_EQ(f.geg[j].caption(), club(j + 1));
         EXPECT_EQ(f.snr[j].caption(), std::to_string(j + 1));
     }
-    EXPECT_EQ(*quindaro::FixtureVenue(g, "1"), "Partido fuera de casa");
-    EXPECT_EQ(*quindaro::FixtureVenue(g, "2"), "Partido en casa");
+    EXPECT_EQ(*quindaro::FixtureVenue(g, 1), quindaro::Venue::Away);
+    EXPECT_EQ(*quindaro::FixtureVenue(g, 2), quindaro::Venue::Home);
 
     arrange(g, 17, 17);
     f.Form_Activate();

@@ -58,7 +58,7 @@ TEST(Layout, ContentStaysInItsBoxes)
     expectTidyContent(*g.Form3, {0, 154, 1024, 740}, true);
     expectTidyContent(*g.Form4, {0, 154, 1024, 740}, true);
     g.ver.lastTeamIndex = 19;
-    for (int k = 0; k < 20; ++k) g.Form3->List3.addItem("Club");
+    for (int k = 0; k < 20; ++k) g.career.leagueTable.seasonOrder.names.push_back("Club");
     g.Form11->Form_Activate();
     // the two white boxes of the background, and the title bar for the button
     expectTidyContent(*g.Form11, {16, 62, 432, 735}, false);

@@ -13,26 +13,28 @@ using quindaro::kLeagueCountries;
 
 namespace {
 
-std::vector<std::string> items(const platform::ListControl& l) { return l.items(); }
-
 // The four index orders agree with each other and with the league size.
 void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
 {
     auto& s = *g.Form3;
     const auto count = static_cast<std::size_t>(n + 1);
-    for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.punkteso}) {
-        EXPECT_EQ(l->items().size(), count) << where << " " << l->name();
+    const auto& table = g.career.leagueTable;
+    for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
+                             &table.seasonOrder.strengths}) {
+        EXPECT_EQ(rows->size(), count) << where;
     }
+    for (auto* l : {&s.tabver, &s.punkteso}) EXPECT_EQ(l->items().size(), count) << where << " " << l->name();
     EXPECT_EQ(g.Formstart->Combo1.items().size(), count) << where;
     EXPECT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << where;
     EXPECT_EQ(static_cast<int>(g.career.league.cupStrengths.size()), 45) << where;
     for (int k = 0; k <= n; ++k) {
-        EXPECT_EQ(s.List3.list(k), s.List1.list(n - k)) << where << " season order " << k;
-        EXPECT_EQ(s.List4.list(k), s.List2.list(n - k)) << where << " season order " << k;
-        EXPECT_EQ(s.tabver.list(k), s.List1.list(k)) << where;
-        EXPECT_EQ(g.career.league.cupClubs.at(k), s.List1.list(k)) << where;
-        EXPECT_EQ(g.career.league.cupStrengths.at(k), s.List2.list(k)) << where;
-        EXPECT_EQ(g.Formstart->Combo1.list(k), s.List1.list(k)) << where;
+        EXPECT_EQ(table.seasonOrder.names.at(k), table.byStrength.names.at(n - k)) << where << " season order " << k;
+        EXPECT_EQ(table.seasonOrder.strengths.at(k), table.byStrength.strengths.at(n - k))
+            << where << " season order " << k;
+        EXPECT_EQ(s.tabver.list(k), table.byStrength.names.at(k)) << where;
+        EXPECT_EQ(g.career.league.cupClubs.at(k), table.byStrength.names.at(k)) << where;
+        EXPECT_EQ(g.career.league.cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
+        EXPECT_EQ(g.Formstart->Combo1.list(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(s.punkteso.list(k), "0") << where;
         EXPECT_EQ(s.punkte.list(k), "0") << where;
     }
@@ -69,10 +71,11 @@ TEST(LeagueData, ShippedLeaguesLoad)
         const int n = country.lastTeamIndex;
         EXPECT_EQ(g.ver.lastTeamIndex, n);
         expectConsistentStore(g, n, land);
-        auto& s = *g.Form3;
         for (int i = 0; i <= n; ++i) {
-            EXPECT_EQ(s.List1.list(i), record.teams[std::size_t(i)]) << land;
-            EXPECT_EQ(s.List2.list(i), platform::numText(record.strengths[std::size_t(i)])) << land;
+            EXPECT_EQ(g.career.leagueTable.byStrength.names.at(i), record.teams[std::size_t(i)]) << land;
+            EXPECT_EQ(g.career.leagueTable.byStrength.strengths.at(i),
+                      platform::numText(record.strengths[std::size_t(i)]))
+                << land;
             if (i > 0) {
                 EXPECT_LE(record.strengths[std::size_t(i)], record.strengths[std::size_t(i - 1)]) << land;
             }
@@ -89,16 +92,16 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     LeagueRig r;
     auto& g = r.g();
     auto& s = *g.Form3;
-    const auto pools = s.int_.items();
+    const auto pools = g.career.pools.europeanClubs.names;
     quindaro::LoadLeague(g, "Alemania");
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
-    EXPECT_EQ(s.List3.list(0), file.names[17]);
-    EXPECT_EQ(s.List3.list(17), file.names[0]);
-    EXPECT_EQ(s.List3.list(14), g.Formstart->Combo1.list(3));  // nr = 3
+    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(0), file.names[17]);
+    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(17), file.names[0]);
+    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(14), g.Formstart->Combo1.list(3));  // nr = 3
     EXPECT_EQ(g.career.league.cupClubs.at(44), file.names[44]);
     EXPECT_EQ(g.Formstart->Combo1.listIndex(), -1);
     // the pools and the next-match record are not the loader's
-    EXPECT_EQ(s.int_.items(), pools);
+    EXPECT_EQ(g.career.pools.europeanClubs.names, pools);
     EXPECT_EQ(s.Label1[4].caption(), "-");
 }
 
@@ -232,9 +235,8 @@ TEST(LeagueData, PlayerLeagueKeepsStrengthLinesAsText)
     auto& g = r.g();
     r.put("fussball.england", "league-non-numeric-strength");
     EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(g, "Inglaterra"); }), "");
-    auto& s = *g.Form3;
-    EXPECT_EQ(s.List2.list(5), "siete");
-    EXPECT_EQ(s.List4.list(19 - 5), "siete");
+    EXPECT_EQ(g.career.leagueTable.byStrength.strengths.at(5), "siete");
+    EXPECT_EQ(g.career.leagueTable.seasonOrder.strengths.at(19 - 5), "siete");
     EXPECT_EQ(g.career.league.cupStrengths.at(5), "siete");
     EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }).find("«siete»"), std::string::npos);
 }
@@ -287,14 +289,14 @@ TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
     const int before = s.punkte.listCount();
     quindaro::LoadLeague(g, "Alemania");
     quindaro::LoadLeague(g, "Alemania");
-    const auto twice = items(s.List1);
+    const auto twice = g.career.leagueTable.byStrength.names;
     EXPECT_EQ(s.punkte.listCount(), before + 36);
     quindaro::LoadLeague(g, "Austria");
     expectConsistentStore(g, 9, "Austria after Alemania");
     EXPECT_EQ(s.punkte.listCount(), before + 46);
     for (int i = 0; i < s.punkte.listCount(); ++i) EXPECT_EQ(s.punkte.list(i), "0");
     quindaro::LoadLeague(g, "Alemania");
-    EXPECT_EQ(items(s.List1), twice);
+    EXPECT_EQ(g.career.leagueTable.byStrength.names, twice);
 }
 
 TEST(LeagueData, DefaultLeagueAndPools)
@@ -309,17 +311,18 @@ TEST(LeagueData, DefaultLeagueAndPools)
     EXPECT_EQ(s.punkte.listCount(), 18);  // the design entries are the points
     EXPECT_EQ(s.List5.listCount(), 0);
     EXPECT_EQ(static_cast<int>(g.career.record.rankedNames.size()), 12);
-    const std::tuple<platform::ListBox*, platform::ListBox*, int, int> pools[] = {
-        {&s.int_, &s.intst, 45, 30}, {&s.na, &s.nast, 75, 54}, {&s.nae, &s.naest, 129, 34},
-        {&s.naa, &s.naast, 163, 35}, {&s.ui, &s.uist, 198, 40}, {&s.acu, &s.acust, 238, 40}};
-    for (const auto& [names, strengths, first, count] : pools) {
-        ASSERT_EQ(names->listCount(), count) << names->name();
-        ASSERT_EQ(strengths->listCount(), count) << names->name();
-        EXPECT_EQ(names->list(0), file.names[std::size_t(first)]) << names->name();
-        EXPECT_EQ(strengths->list(count - 1), file.strengths[std::size_t(first + count - 1)]) << names->name();
+    const auto& p = g.career.pools;
+    const std::tuple<const quindaro::ClubRows*, const char*, int, int> pools[] = {
+        {&p.europeanClubs, "int", 45, 30},   {&p.worldNations, "na", 75, 54},   {&p.europeanNations, "nae", 129, 34},
+        {&p.americanNations, "naa", 163, 35}, {&p.interCupClubs, "ui", 198, 40}, {&p.americanCupClubs, "acu", 238, 40}};
+    for (const auto& [pool, name, first, count] : pools) {
+        ASSERT_EQ(static_cast<int>(pool->names.size()), count) << name;
+        ASSERT_EQ(static_cast<int>(pool->strengths.size()), count) << name;
+        EXPECT_EQ(pool->names.at(0), file.names[std::size_t(first)]) << name;
+        EXPECT_EQ(pool->strengths.at(std::size_t(count - 1)), file.strengths[std::size_t(first + count - 1)]) << name;
     }
     // a later league flag leaves the pools as they are
     quindaro::LoadLeague(g, "USA");
-    EXPECT_EQ(s.acu.listCount(), 40);
-    EXPECT_EQ(s.acu.list(39), file.names[277]);
+    EXPECT_EQ(p.americanCupClubs.names.size(), 40u);
+    EXPECT_EQ(p.americanCupClubs.names.at(39), file.names[277]);
 }

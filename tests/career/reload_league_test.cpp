@@ -46,14 +46,17 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         quindaro::ReloadLeague(g, c.to);
         auto& s = *g.Form3;
         EXPECT_EQ(g.ver.lastTeamIndex, c.n) << c.to;
-        for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver, &s.punkteso}) {
-            EXPECT_EQ(l->listCount(), c.n + 1) << c.to << " " << l->name();
+        const auto& table = g.career.leagueTable;
+        for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
+                                 &table.seasonOrder.strengths}) {
+            EXPECT_EQ(static_cast<int>(rows->size()), c.n + 1) << c.to;
         }
+        for (auto* l : {&s.tabver, &s.punkteso}) EXPECT_EQ(l->listCount(), c.n + 1) << c.to << " " << l->name();
         EXPECT_EQ(g.Formstart->Combo1.listCount(), c.n + 1) << c.to;
-        EXPECT_EQ(s.List1.list(3), "Ascendido FC") << c.to;
-        EXPECT_EQ(s.List2.list(3), "7") << c.to;
-        EXPECT_EQ(s.List3.list(c.n - 3), "Ascendido FC") << c.to;
-        EXPECT_EQ(s.List4.list(c.n - 3), "7") << c.to;
+        EXPECT_EQ(table.byStrength.names.at(3), "Ascendido FC") << c.to;
+        EXPECT_EQ(table.byStrength.strengths.at(3), "7") << c.to;
+        EXPECT_EQ(table.seasonOrder.names.at(c.n - 3), "Ascendido FC") << c.to;
+        EXPECT_EQ(table.seasonOrder.strengths.at(c.n - 3), "7") << c.to;
         ASSERT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << c.to;
         EXPECT_EQ(g.career.league.cupStrengths.at(c.n + 1), "-4") << c.to;
         for (int i = 0; i < 30; ++i) EXPECT_EQ(g.career.league.cupClubs.at(i), record.teams[std::size_t(i)]) << c.to << " " << i;
@@ -79,14 +82,16 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
     secondSeasonIn(g, "Italia");
     quindaro::ReloadLeague(g, "Suiza");
     auto& s = *g.Form3;
-    const auto first = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
-                                   s.tabver.items(), g.career.league.cupClubs, g.career.league.cupStrengths, s.List5.items(),
-                                   g.career.record.scorerNames, g.career.record.rankedNames};
+    const auto& table = g.career.leagueTable;
+    const auto store = [&] {
+        return std::vector{table.byStrength.names,     table.byStrength.strengths, table.seasonOrder.names,
+                           table.seasonOrder.strengths, s.tabver.items(),         g.career.league.cupClubs,
+                           g.career.league.cupStrengths, s.List5.items(),      g.career.record.scorerNames,
+                           g.career.record.rankedNames};
+    };
+    const auto first = store();
     quindaro::ReloadLeague(g, "Suiza");
-    const auto second = std::vector{s.List1.items(), s.List2.items(), s.List3.items(), s.List4.items(),
-                                    s.tabver.items(), g.career.league.cupClubs, g.career.league.cupStrengths, s.List5.items(),
-                                    g.career.record.scorerNames, g.career.record.rankedNames};
-    EXPECT_EQ(first, second);
+    EXPECT_EQ(store(), first);
 }
 
 TEST(ReloadLeague, LeavesPoolsAndNextMatchAlone)
@@ -94,13 +99,13 @@ TEST(ReloadLeague, LeavesPoolsAndNextMatchAlone)
     LeagueRig r;
     auto& g = r.g();
     secondSeasonIn(g, "Alemania");
-    auto& s = *g.Form3;
-    s.int_.addItem("Europa FC");
-    const auto pools = s.int_.items();
+    auto& europe = g.career.pools.europeanClubs.names;
+    europe.push_back("Europa FC");
+    const auto pools = europe;
     g.career.nextMatch.ownSide = "Nuevo Club";
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(61);
     quindaro::ReloadLeague(g, "USA");
-    EXPECT_EQ(s.int_.items(), pools);
+    EXPECT_EQ(europe, pools);
     EXPECT_EQ(g.career.nextMatch.ownSide, "Nuevo Club");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 61);
 }

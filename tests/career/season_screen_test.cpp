@@ -14,18 +14,17 @@ namespace {
 
 void fillStrengthOrder(quindaro::Game& g, const std::vector<std::string>& strengths)
 {
-    auto& s = *g.Form3;
-    s.List1.clear();
-    s.List2.clear();
+    auto& clubs = g.career.leagueTable.byStrength;
+    clubs = {};
     for (std::size_t i = 0; i < strengths.size(); ++i) {
-        s.List1.addItem("Club " + std::to_string(i));
-        s.List2.addItem(strengths[i]);
+        clubs.names.push_back("Club " + std::to_string(i));
+        clubs.strengths.push_back(strengths[i]);
     }
 }
 
 }  // namespace
 
-TEST(SeasonScreen, SortsByStrengthKeepingEveryEntry)
+TEST(SeasonScreen, SortsTheClubsByStrengthKeepingEveryEntry)
 {
     struct Case {
         int lastTeamIndex;
@@ -45,14 +44,14 @@ TEST(SeasonScreen, SortsByStrengthKeepingEveryEntry)
         g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
         fillStrengthOrder(g, c.strengths);
         for (int pass = 0; pass < 2; ++pass) {  // a second sort changes nothing
-            g.Form3->SortByStrength();
-            auto& s = *g.Form3;
-            ASSERT_EQ(s.List1.listCount(), int(c.order.size()));
-            ASSERT_EQ(s.List2.listCount(), int(c.order.size()));
+            quindaro::SortClubsByStrength(g);
+            const auto& clubs = g.career.leagueTable.byStrength;
+            ASSERT_EQ(clubs.names.size(), c.order.size());
+            ASSERT_EQ(clubs.strengths.size(), c.order.size());
             for (std::size_t i = 0; i < c.order.size(); ++i) {
                 const auto old = std::size_t(c.order[i]);
-                EXPECT_EQ(s.List1.list(int(i)), "Club " + std::to_string(old)) << c.strengths[0] << " " << i;
-                EXPECT_EQ(s.List2.list(int(i)), c.strengths[old]) << c.strengths[0] << " " << i;
+                EXPECT_EQ(clubs.names[i], "Club " + std::to_string(old)) << c.strengths[0] << " " << i;
+                EXPECT_EQ(clubs.strengths[i], c.strengths[old]) << c.strengths[0] << " " << i;
             }
         }
     }
@@ -68,9 +67,10 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     g.career.profile.club = "Mi Club";
     g.career.profile.name = "Tomás Ferro";
     auto& s = *g.Form3;
-    s.List2.setList(19, "150");  // the weakest club drifted to the top
-    const std::string risen = s.List1.list(19);
-    const auto seasonOrder = s.List3.items();
+    auto& clubs = g.career.leagueTable.byStrength;
+    clubs.strengths.at(19) = "150";  // the weakest club drifted to the top
+    const std::string risen = clubs.names.at(19);
+    const auto seasonOrder = g.career.leagueTable.seasonOrder.names;
     const auto table = s.tabver.items();
 
     s.show();
@@ -82,7 +82,9 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     EXPECT_EQ(s.Picture2.picture(), "flag02.png");
     EXPECT_EQ(s.List1.list(0), risen);
     EXPECT_EQ(s.List2.list(0), "150");
-    EXPECT_EQ(s.List3.items(), seasonOrder);
+    EXPECT_EQ(clubs.names.at(0), risen);  // the career keeps the order shown
+    EXPECT_EQ(s.List1.listCount(), 20);
+    EXPECT_EQ(g.career.leagueTable.seasonOrder.names, seasonOrder);
     EXPECT_EQ(s.tabver.items(), table);
 
     // a country text outside the ten leaves the league flags alone
@@ -98,7 +100,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "Austria");
-    g.career.profile.club = g.Form3->List3.list(0);
+    g.career.profile.club = g.career.leagueTable.seasonOrder.names.at(0);
     auto& s = *g.Form3;
     s.show();
     s.Command1.click();
@@ -107,7 +109,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     EXPECT_EQ(g.stage().activeForm(), &list);
     EXPECT_TRUE(s.isVisible());
 
-    s.List2.setList(9, "199");  // changed while the list is up
+    g.career.leagueTable.byStrength.strengths.at(9) = "199";  // changed while the list is up
     list.Command1.click();
     EXPECT_FALSE(list.isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &s);
@@ -146,8 +148,7 @@ TEST(SeasonScreen, DesignState)
     s.ShowNextMatch();
     EXPECT_EQ(s.Label1[7].shownText(), "12");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
-    EXPECT_FALSE(s.List3.visible());
-    EXPECT_FALSE(s.acust.visible());
+    EXPECT_FALSE(s.punkte.visible());
     EXPECT_TRUE(s.tabver.visible());
 }
 

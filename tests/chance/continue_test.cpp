@@ -14,7 +14,7 @@ using namespace chance_testing;
 namespace {
 
 constexpr const char* kChant =
-    "La afición corea tu nombre: Nico - Nico - Nico - Nico. ¡Dios del fútbol!";
+    "La afición corea tu nombre: «¡Nico! ¡Nico! ¡Nico! ¡Nico!». Te despide como a un dios del fútbol.";
 
 TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
 {
@@ -88,7 +88,7 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     t.next();
     EXPECT_FALSE(t.cs.isVisible());
     EXPECT_TRUE(t.m.isVisible());
-    EXPECT_EQ(t.g.stage().activeForm(), &t.m);
+    EXPECT_EQ(t.g.stage().activeForm(), &t.m.form);
     EXPECT_EQ(t.m.zeitgeht, 3);
     t.advance(0.02);
     EXPECT_EQ(t.m.zeitgeht, 4);

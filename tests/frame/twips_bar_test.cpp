@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/shot_power_bar.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(TwipsBar, EachBarRoundsItsPixelsItsOwnWay)
     platform::Stage stage(rig.g().stage().host());
     PowerBarForm form(stage);
     auto& power = form.bar;
-    auto& minutes = rig.g().Form2->Image8;
+    auto& minutes = testing_support::MatchParts(rig.g()).Image8;
     const struct {
         int twips;
         int powerPixels;

@@ -10,7 +10,7 @@
 #include "career/season_screen.h"
 #include "game/news_lines.h"
 #include "life/life_events_rig.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 #include "support/match_sheet.h"
@@ -265,9 +265,9 @@ TEST(SportNews, ClubsCoachAndPress)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        auto& clubs = w.g.Form3->List1;
+        auto& clubs = w.g.career.leagueTable.byStrength.names;
         clubs.clear();
-        for (int k = 0; k <= 17; ++k) clubs.addItem("Club " + std::to_string(k));
+        for (int k = 0; k <= 17; ++k) clubs.push_back("Club " + std::to_string(k));
         w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::SetLineUp(w.g, c.played);
         w.g.career.profile.club = c.ownClub;
@@ -322,7 +322,7 @@ TEST(YellowCards, FiveCardsSuspend)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        auto& m = *w.g.Form2;
+        testing_support::MatchParts m{w.g};
         auto& life = w.g.career.life;
         life.yellowCards = static_cast<std::int16_t>(std::stoi(c.cards));
         w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);

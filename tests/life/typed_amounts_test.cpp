@@ -47,7 +47,11 @@ struct Row {
 
 const DepotAnswer kDepotNone{kNoAmount, kDepotNoAmount, "0", "0", "1000"};
 const DepotAnswer kDepotBelow{"Cantidad no válida", kDepotBelowText, "0", "0", "1000"};
-const DepotAnswer kDepotAbove{"Orden demasiado grande", kDepotAboveText, "1000000", "0", "1000"};
+// A buyer over one order's limit reads what his money buys too; a seller does not.
+constexpr const char* kDepotAboveTitle = "Orden demasiado grande";
+const DepotAnswer kDepotAbove{kDepotAboveTitle,
+                              std::string(kDepotAboveText) + " Con tu dinero puedes comprar como máximo 24 acciones.",
+                              "1000000", "0", "1000"};
 constexpr CasinoAnswer kCasinoNone{kNoAmount, kCasinoNoAmount, "", "1000"};
 constexpr CasinoAnswer kCasinoAbove{"Apuesta demasiado alta", kCasinoAboveText, "100000", "1000"};
 CasinoAnswer CasinoBelow(const char* box) { return {"Apuesta demasiado baja", kCasinoBelowText, box, "1000"}; }
@@ -90,15 +94,21 @@ const Row kRows[] = {
     {"3.000.000", kDepotNone, kCasinoNone},  // a point between thousands is no number the box reads
 };
 
+// The depot opened from the private life, with the money planted.
+quindaro::ShareDepotScreen& OpenDepot(GameRig& rig, const testing_support::PlantedMoney& money)
+{
+    auto& g = rig.g();
+    testing_support::PlantMoney(g, money);
+    g.Form5->show();
+    g.Form5->Command2.click();
+    return *g.depot;
+}
+
 TEST(TypedAmounts, DepotBuy)
 {
     for (const auto& r : kRows) {
         GameRig rig;
-        auto& g = rig.g();
-        testing_support::PlantMoney(g, {.bank = 1000});
-        g.Form5->show();
-        g.Form5->Command2.click();
-        auto& depot = *g.depot;
+        auto& depot = OpenDepot(rig, {.bank = 1000});
         depot.Text1[1].setText(r.typed);
         depot.Command1[1].click();
         const std::string what = std::string("\"") + r.typed + "\"";
@@ -116,24 +126,32 @@ TEST(TypedAmounts, DepotBuy)
     }
 }
 
+// A buyer whose money buys more than one order may move reads only the limit.
+TEST(TypedAmounts, DepotBuyOverTheLimitWithMoneyForMore)
+{
+    GameRig rig;
+    auto& depot = OpenDepot(rig, {.bank = 100000000});
+    depot.Text1[1].setText("3000000");
+    depot.Command1[1].click();
+    ASSERT_EQ(rig.messages.size(), 1u);
+    EXPECT_EQ(rig.messages[0].text, kDepotAboveText);
+}
+
 // Selling takes the same reading of the box as buying.
 TEST(TypedAmounts, DepotSell)
 {
     for (const auto& r : kRows) {
         if (std::string(r.depot.title) == "Saldo insuficiente") continue;  // money refusals are the buyer's
         GameRig rig;
-        auto& g = rig.g();
-        g.career.depot.held[1] = 30;
-        testing_support::PlantMoney(g, {.shares = 1200});
-        g.Form5->show();
-        g.Form5->Command2.click();
-        auto& depot = *g.depot;
+        rig.g().career.depot.held[1] = 30;
+        auto& depot = OpenDepot(rig, {.shares = 1200});
         depot.Text1[1].setText(r.typed);
         depot.Command2[1].click();
         const std::string what = std::string("\"") + r.typed + "\"";
         ASSERT_EQ(rig.messages.size(), *r.depot.title ? 1u : 0u) << what;
         if (*r.depot.title) {
-            EXPECT_EQ(rig.messages[0].text, r.depot.text) << what;
+            const bool above = r.depot.title == std::string(kDepotAboveTitle);
+            EXPECT_EQ(rig.messages[0].text, above ? kDepotAboveText : r.depot.text) << what;
         }
         EXPECT_EQ(depot.Text1[1].text(), r.depot.box) << what;
         const long long sold = std::stoll(r.depot.held);

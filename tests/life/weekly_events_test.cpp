@@ -9,7 +9,8 @@
 #include "life/news.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "training/training.h"
 #include "week/week_rig.h"
@@ -98,7 +99,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     week_testing::Career t(6, 2);
     auto& g = t.g;
     t.playWeek();
-    auto& m = t.match();
+    auto m = t.match();
     ASSERT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     testing_support::SetScore(g, 1, 0);
     m.ShowEndOfMatch();

@@ -123,7 +123,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         // The screen stays open beneath the match.
         EXPECT_TRUE(hz.isVisible());
         EXPECT_TRUE(t.m.isVisible());
-        EXPECT_EQ(t.g.stage().activeForm(), &t.m);
+        EXPECT_EQ(t.g.stage().activeForm(), &t.m.form);
         const std::vector<std::string> whistle = {"whistleshort.wav"};
         EXPECT_EQ(t.sounds(), c.whistle ? whistle : std::vector<std::string>{});
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

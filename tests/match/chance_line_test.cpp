@@ -27,7 +27,7 @@ void SetUpKind(TournamentEnding& t, int kind)
 {
     t.g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
     switch (kind) {
-    case 2: t.m.Label2[0].setCaption("Copa UEFA"); break;
+    case 2: testing_support::SetCompetition(t.g, "Copa UEFA"); break;
     case 3:
         t.nationalTournament();
         t.atMatch(*t.g.wm, 3, 5);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/match_screen.h"
 #include "match_fixture.h"
 #include "support/match_sheet.h"
 
@@ -52,15 +53,15 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
     for (const auto& c : cases) {
         Match t;
         testing_support::SetVenue(t.g, c.venue);
-        t.m.Label2[5].setCaption(c.own);
-        t.m.Label2[6].setCaption(c.opponent);
+        testing_support::SetOwnStrength(t.g, c.own);
+        testing_support::SetOpponentStrength(t.g, c.opponent);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.quiet(3);
         t.chanceMinute(c.r1, c.r2);
         t.m.start.click();
 
         EXPECT_EQ(t.m.zeitgeht, 1) << c.why;
-        EXPECT_EQ(t.m.opponentChance, c.ownSide ? 0 : 1) << c.why;
+        EXPECT_EQ(t.g.Form2->opponentChance, c.ownSide ? 0 : 1) << c.why;
         EXPECT_EQ(t.m.cf.caption(), c.ownSide ? "Club A" : "Club B") << c.why;
         EXPECT_TRUE(t.m.Label2[12].visible()) << c.why;
         // The bar stands at the last minute played before the chance.

@@ -86,9 +86,9 @@ struct TournamentEnding : Ending {
     {
         t.kept().nextMatch = n + 1;
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
-        m.Label2[1].setCaption(std::to_string(n));
-        m.Label2[2].setCaption(t.kept().side);
-        m.Label2[3].setCaption(t.row(n - 1).opponent);
+        testing_support::SetRound(g, n);
+        testing_support::SetOwnSide(g, t.kept().side);
+        testing_support::SetOpponent(g, t.row(n - 1).opponent);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "match_fixture.h"
 #include "life/health_countdown.h"
 #include "training/training.h"
@@ -404,7 +405,7 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
         t.advance(5);  // thousands of ticks
         EXPECT_EQ(t.rig.platform.random.remaining(), left);
         EXPECT_EQ(t.m.zeitgeht, 0);
-        EXPECT_EQ(t.m.autoResume, 0);
+        EXPECT_EQ(t.g.Form2->autoResume, 0);
         EXPECT_EQ(t.g.career.match.nextMinute, 4);
         EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");  // the effect follows the box
         box.Label3.click();

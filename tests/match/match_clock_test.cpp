@@ -6,6 +6,7 @@
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "match/between_periods_screen.h"
+#include "match/match_screen.h"
 #include "match_fixture.h"
 #include "support/match_sheet.h"
 
@@ -30,7 +31,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
 
     t.advance(0.01);  // the next tick starts the wait
     EXPECT_EQ(t.m.zeitgeht, 2);
-    const double mark = t.m.clockMark;
+    const double mark = t.g.Form2->clockMark;
     EXPECT_NEAR(mark, t.now(), 1e-9);
 
     t.advance(1.98);  // still within the waiting time: nothing decided
@@ -41,7 +42,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     t.draws({kQuick, kGoal});
     t.advance(0.03);
     EXPECT_EQ(t.m.zeitgeht, 0);
-    EXPECT_EQ(t.m.autoResume, 1);
+    EXPECT_EQ(t.g.Form2->autoResume, 1);
     EXPECT_EQ(t.g.career.match.nextMinute, 5);
     EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
     EXPECT_EQ(t.m.tb.caption(), "1");
@@ -50,12 +51,12 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
 
     // Resumption after the waiting time rounded: 1.5 s for a waiting time of 2.
     t.advance(1.4);
-    EXPECT_EQ(t.m.autoResume, 1);
+    EXPECT_EQ(t.g.Form2->autoResume, 1);
     EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
     t.draws({0.5, 0.95, 0.99, 0.0});  // minute 5 again: the opponent's chance
     t.advance(0.2);
-    EXPECT_EQ(t.m.autoResume, 0);
-    EXPECT_EQ(t.m.clockNow, 0);
+    EXPECT_EQ(t.g.Form2->autoResume, 0);
+    EXPECT_EQ(t.g.Form2->clockNow, 0);
     EXPECT_EQ(t.m.zeitgeht, 2);  // the next tick has begun the wait
     EXPECT_EQ(t.g.career.match.nextMinute, 5);
     EXPECT_EQ(t.m.cf.caption(), "Club B");
@@ -89,7 +90,7 @@ TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
         t.advance(1.1);
         EXPECT_EQ(t.m.toran.caption(), "Sin gol") << status;
         EXPECT_EQ(t.g.career.match.chances, 0) << status;
-        EXPECT_EQ(t.m.autoResume, 1) << status;
+        EXPECT_EQ(t.g.Form2->autoResume, 1) << status;
     }
 }
 
@@ -107,13 +108,13 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
         t.m.Image8.setWidthTwips(20);
         t.m.toran.setCaption("Sin gol");
         t.m.cf.setCaption("Club A");
-        t.m.autoResume = 1.0;
-        t.m.clockMark = t.now();
+        t.g.Form2->autoResume = 1.0;
+        t.g.Form2->clockMark = t.now();
         t.advance(c.notYet);
-        EXPECT_EQ(t.m.autoResume, 1) << c.wait;
+        EXPECT_EQ(t.g.Form2->autoResume, 1) << c.wait;
         EXPECT_EQ(t.m.toran.caption(), "Sin gol") << c.wait;
         t.advance(c.resumed - c.notYet);
-        EXPECT_EQ(t.m.autoResume, 0) << c.wait;
+        EXPECT_EQ(t.g.Form2->autoResume, 0) << c.wait;
         EXPECT_EQ(t.m.toran.caption(), "") << c.wait;
         EXPECT_EQ(t.m.cf.caption(), "") << c.wait;
         EXPECT_FALSE(t.m.start.visible()) << c.wait;
@@ -150,7 +151,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     action.Command1.click();
     EXPECT_EQ(t.m.zeitgeht, 3);
     EXPECT_TRUE(t.m.isVisible());
-    EXPECT_EQ(t.g.stage().activeForm(), &t.m);
+    EXPECT_EQ(t.g.stage().activeForm(), &t.m.form);
     t.advance(0.02);
     EXPECT_EQ(t.m.zeitgeht, 4);
 
@@ -189,7 +190,7 @@ TEST(ChanceDispatch, TheDrawsDecideSceneOrQuickResolutionAndGoal)
         }
         t.advance(1.1);
         EXPECT_EQ(t.g.career.match.chances, c.scene ? 1 : 0) << c.way << " " << c.goal;
-        EXPECT_EQ(t.m.autoResume, c.scene ? 0 : 1) << c.way << " " << c.goal;
+        EXPECT_EQ(t.g.Form2->autoResume, c.scene ? 0 : 1) << c.way << " " << c.goal;
         EXPECT_EQ(t.m.toran.caption(), c.outcome) << c.way << " " << c.goal;
         EXPECT_EQ(t.m.tb.caption(), c.score) << c.way << " " << c.goal;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.way << " " << c.goal;
@@ -205,7 +206,7 @@ TEST(MatchClock, AWaitAcrossMidnightEnds)
     t.draws({kQuick, kNoGoal});
     t.advance(1.2);
     EXPECT_EQ(t.m.toran.caption(), "Sin gol");
-    EXPECT_EQ(t.m.autoResume, 1);
+    EXPECT_EQ(t.g.Form2->autoResume, 1);
 }
 
 TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
@@ -220,7 +221,7 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
     });
     quindaro::ShowMessage(t.g, "Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura", 4);
     EXPECT_EQ(t.m.zeitgeht, 0);
-    EXPECT_EQ(t.m.autoResume, 0);
+    EXPECT_EQ(t.g.Form2->autoResume, 0);
     EXPECT_EQ(t.g.career.match.nextMinute, 45);
     EXPECT_EQ(t.barTwips(), 5535);
     EXPECT_EQ(t.g.career.match.periodEnd, 45);

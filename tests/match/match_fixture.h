@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "support/match_sheet.h"
@@ -20,7 +20,7 @@ inline constexpr double kChance = 0.95;
 struct Match {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 
     Match()
     {
@@ -30,13 +30,13 @@ struct Match {
         g.Formstart->hide();
         rig.platform.sound.played.clear();
         g.career.profile.club = "Club A";
-        m.Label2[0].setCaption("Jornada");
-        m.Label2[1].setCaption("3");
-        m.Label2[2].setCaption("Club A");
-        m.Label2[3].setCaption("Club B");
+        testing_support::SetCompetition(g, "Jornada");
+        testing_support::SetRound(g, 3);
+        testing_support::SetOwnSide(g, "Club A");
+        testing_support::SetOpponent(g, "Club B");
         testing_support::SetVenue(g, "Partido en casa");
-        m.Label2[5].setCaption("50");
-        m.Label2[6].setCaption("50");
+        testing_support::SetOwnStrength(g, "50");
+        testing_support::SetOpponentStrength(g, "50");
         testing_support::SetLineUp(g, "alineado");
         g.career.week.matchday = 3;
         g.career.week.kind = quindaro::MatchKind::League;

@@ -64,7 +64,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     GameRig rig;
     auto& m = *rig.g().Form2;
     rig.g().career.week.matchday = 1;
-    m.Label2[3].setCaption("Club B");
+    testing_support::SetOpponent(rig.g(), "Club B");
     m.show();
     m.Command1.hide();  // the kick-off hides the next week's button
     m.Image8.setWidthTwips(30 * quindaro::bar::kTwipsPerMinute);
@@ -161,9 +161,9 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
     auto& m = *rig.g().Form2;
     m.show();
     testing_support::SetLineUp(rig.g(), "en la tribuna");
-    m.Label2[2].setCaption("Club A");
-    m.Label2[5].setCaption("64");
-    m.Label2[6].setCaption("58");
+    testing_support::SetOwnSide(rig.g(), "Club A");
+    testing_support::SetOwnStrength(rig.g(), "64");
+    testing_support::SetOpponentStrength(rig.g(), "58");
     testing_support::SetVenue(rig.g(), "Partido en casa");
     platform::Label* const board[] = {&m.Label2[2], &m.tb, &m.minus, &m.ta, &m.Label2[5], &m.Label2[6]};
     const struct {
@@ -172,7 +172,7 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
     } weeks[] = {{"-", false}, {"Real Oviedo", true}, {"-", false}};
     for (const auto& week : weeks) {
         SCOPED_TRACE(week.rival);
-        m.Label2[3].setCaption(week.rival);
+        testing_support::SetOpponent(rig.g(), week.rival);
         for (const platform::Label* l : board) {
             EXPECT_EQ(l->shownText().empty(), !week.match) << l->fullName() << " shows «" << l->shownText() << "»";
         }
@@ -211,9 +211,9 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     const Box stage{0, 0, 1024, 768}, board{96, 68, 928, 238};
     GameRig rig;
     auto& m = *rig.g().Form2;
-    m.Label2[2].setCaption("Club A");
-    m.Label2[5].setCaption("64");
-    m.Label2[6].setCaption("58");
+    testing_support::SetOwnSide(rig.g(), "Club A");
+    testing_support::SetOwnStrength(rig.g(), "64");
+    testing_support::SetOpponentStrength(rig.g(), "58");
     testing_support::SetVenue(rig.g(), "Partido en casa");
     testing_support::SetLineUp(rig.g(), "alineado");
     const struct {
@@ -222,7 +222,7 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     } weeks[] = {{"-", {312, 136, 712, 170}}, {"Real Oviedo", {312, 190, 712, 224}}, {"-", {312, 136, 712, 170}}};
     for (const auto& week : weeks) {
         SCOPED_TRACE(week.rival);
-        m.Label2[3].setCaption(week.rival);
+        testing_support::SetOpponent(rig.g(), week.rival);
         const platform::Label& line = m.Label2[4];
         ASSERT_TRUE(line.visible());
         ASSERT_FALSE(line.shownText().empty());
@@ -279,17 +279,17 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
     EXPECT_EQ(number.shownText(), "");
     const struct {
         const char* kind;
-        const char* number;
+        int number;
         const char* shownKind;
         const char* shownNumber;
-    } cases[] = {{"Copa Inter", "2", "Copa Inter", "2"},
-                 {"Jornada", "12", "Jornada", "12"},
-                 {"Jornada", "0", "", ""},
-                 {"Partido de copa", "1", "Partido de copa", "1"},
-                 {"Jornada", "1", "Jornada", "1"}};
+    } cases[] = {{"Copa Inter", 2, "Copa Inter", "2"},
+                 {"Jornada", 12, "Jornada", "12"},
+                 {"Jornada", 0, "", ""},
+                 {"Partido de copa", 1, "Partido de copa", "1"},
+                 {"Jornada", 1, "Jornada", "1"}};
     for (const auto& c : cases) {
-        title.setCaption(c.kind);
-        number.setCaption(c.number);
+        testing_support::SetCompetition(rig.g(), c.kind);
+        testing_support::SetRound(rig.g(), c.number);
         EXPECT_EQ(title.caption(), c.kind);
         EXPECT_EQ(title.shownText(), c.shownKind) << c.kind << " " << c.number;
         EXPECT_EQ(number.shownText(), c.shownNumber) << c.kind << " " << c.number;
@@ -373,7 +373,7 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
 {
     Preseason p("Alemania", 2, "Liga de Campeones");
-    p.m.Label2[0].setCaption("Copa Inter");
+    testing_support::SetCompetition(p.g, "Copa Inter");
     p.g.career.week.kind = quindaro::MatchKind::ClubCup;
     p.m.show();
     // The chance screen makes it 2 while it is open.
@@ -383,7 +383,7 @@ TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
     EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // a club in a European cup stops before the kind
 
     Preseason q("Alemania", 2);
-    q.m.Label2[0].setCaption("Copa Inter");
+    testing_support::SetCompetition(q.g, "Copa Inter");
     q.m.show();
     q.g.action->EnterDivePenalty();
     EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance screen's activation
@@ -396,7 +396,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
     Preseason p("Alemania", 7);
     p.g.career.week.matchday = 1;
     p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
-    p.m.Label2[0].setCaption("Copa Inter");
+    testing_support::SetCompetition(p.g, "Copa Inter");
     p.m.show();
     EXPECT_EQ(p.g.career.cups.seasonStart, quindaro::CupsState::Start::AfterClubCup);
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
@@ -412,7 +412,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
 TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
 {
     Match t;
-    auto& m = t.m;
+    auto& m = *t.g.Form2;
     EXPECT_TRUE(m.buttonPanel.drawn());  // "Jugar"
     EXPECT_TRUE(m.statusPanel.drawn());
     EXPECT_TRUE(m.chancePanel.drawn());  // no chance yet

@@ -37,8 +37,8 @@ TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
                                 platform.fileDialog, platform.host, platform.programDir, platform.userDir.path()};
     quindaro::Game g(services);
     auto& m = *g.Form2;
-    m.Label2[5].setCaption("50");
-    m.Label2[6].setCaption("50");
+    testing_support::SetOwnStrength(g, "50");
+    testing_support::SetOpponentStrength(g, "50");
     testing_support::SetLineUp(g, "en el banquillo");
     // One long period; each chance ends a call and the next call goes on.
     m.Image8.setWidthTwips(20);

@@ -22,8 +22,8 @@ struct Tie : Ending {
     {
         g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         g.career.match.secondLegsDue = 1.0;
-        m.Label2[0].setCaption("Copa UEFA");
-        m.Label2[1].setCaption("2");
+        testing_support::SetCompetition(g, "Copa UEFA");
+        testing_support::SetRound(g, 2);
         testing_support::SetVenue(g, "Partido fuera de casa");
         g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     }
@@ -102,7 +102,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
     EXPECT_FALSE(t.hz.tb.visible());
     EXPECT_FALSE(t.hz.Label3.visible());
-    EXPECT_TRUE(t.inFront(t.m));
+    EXPECT_TRUE(t.inFront(t.m.form));
 }
 
 // A decided extra time ends the tie on the match screen.
@@ -148,7 +148,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
         EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
         EXPECT_EQ(t.g.career.week.wentToPenalties, c.penalties);  // what the week's report reads
         EXPECT_EQ(t.inFront(t.hz), c.penalties);
-        EXPECT_EQ(t.inFront(t.m), !c.penalties);
+        EXPECT_EQ(t.inFront(t.m.form), !c.penalties);
         EXPECT_EQ(t.m.Command1.visible(), !c.penalties);
         EXPECT_EQ(t.m.tb.caption(), c.own);
         EXPECT_EQ(t.m.ta.caption(), c.opponent);
@@ -165,23 +165,23 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
 TEST(EuropeanTie, ChampionsLeagueGroupPairing)
 {
     struct Pairing {
-        const char* round;
+        int round;
         const char* own;
         const char* opponent;
         int points;
         bool extraTimeWhenLevel;
     };
     const Pairing cases[] = {
-        {"1", "2", "1", 3, false}, {"3", "10", "2", 3, false}, {"2", "1", "1", 1, false},
-        {"3", "0", "2", 0, false}, {"4", "2", "1", 0, true},
+        {1, "2", "1", 3, false}, {3, "10", "2", 3, false}, {2, "1", "1", 1, false},
+        {3, "0", "2", 0, false}, {4, "2", "1", 0, true},
     };
     for (const auto& c : cases) {
         Tie t;
         t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         t.g.career.runs.championsPoints = 4;
         t.g.career.runs.championsPointsShown = false;
-        t.m.Label2[0].setCaption("Liga de Campeones");
-        t.m.Label2[1].setCaption(c.round);
+        testing_support::SetCompetition(t.g, "Liga de Campeones");
+        testing_support::SetRound(t.g, c.round);
         const bool group = c.extraTimeWhenLevel == false;
         t.playLastMinute(c.own, c.opponent);
         t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
@@ -396,7 +396,7 @@ TEST(NationalMatch, DuringATournamentItIsBookedThere)
     NationalMatch t;
     t.g.wm->kept().name = "Mundial";
     t.g.wm->kept().nextMatch = 2;
-    t.m.Label2[1].setCaption("1");
+    testing_support::SetRound(t.g, 1);
     t.playLastMinute("1", "0");
     EXPECT_EQ(t.g.wm->wmp.caption(), "3");
     EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");

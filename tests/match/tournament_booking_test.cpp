@@ -114,8 +114,8 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         }
         const int row = c.match - 1;
         EXPECT_EQ(screen.ueber.caption(), c.ueber) << label;
-        EXPECT_EQ(screen.tb[row].caption(), c.rowOwn) << label;
-        EXPECT_EQ(screen.ta[row].caption(), c.rowOpponent) << label;
+        // the row's score in one cell, as the papers print it
+        EXPECT_EQ(screen.tb[row].caption(), std::string(c.rowOwn) + "-" + c.rowOpponent) << label;
         EXPECT_TRUE(screen.isVisible()) << label;
         EXPECT_TRUE(t.inFront(screen)) << label;
         EXPECT_EQ(t.m.tb.caption(), "0") << label;
@@ -133,7 +133,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             if (i > row + 1 && i >= 3) {
                 EXPECT_FALSE(screen.bo[i].visible()) << label << " row " << i;
                 EXPECT_FALSE(screen.st[i].visible()) << label << " row " << i;
-                EXPECT_FALSE(screen.put[i].visible()) << label << " row " << i;
+                EXPECT_FALSE(screen.tb[i].visible()) << label << " row " << i;
             }
         }
         if (c.nextRow >= 0) {
@@ -142,15 +142,16 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(screen.nsp.caption(), screen.geg[c.nextRow].caption()) << label;
             EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
+            EXPECT_TRUE(screen.nsp.visible() && screen.spnr.visible()) << label;
             if (c.nextRow >= 3) {
                 // The whole knock-out row: round, sides, the "-" between
-                // them, and no mark between the scores not played yet.
+                // them, and its score's cell, empty until it is played.
                 for (auto* shown : {&screen.ru[c.nextRow], &screen.bo[c.nextRow], &screen.st[c.nextRow],
-                                    &screen.tb[c.nextRow], &screen.put[c.nextRow], &screen.ta[c.nextRow]}) {
+                                    &screen.tb[c.nextRow]}) {
                     EXPECT_TRUE(shown->visible()) << label << " " << shown->name();
                 }
                 EXPECT_EQ(screen.st[c.nextRow].caption(), "-") << label;
-                EXPECT_EQ(screen.put[c.nextRow].caption(), "") << label;
+                EXPECT_EQ(screen.tb[c.nextRow].caption(), "") << label;
             }
             EXPECT_FALSE(screen.welt.visible()) << label;
         } else {
@@ -159,6 +160,11 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(screen.welt.caption(), c.winnerName) << label;
             EXPECT_TRUE(screen.welt.visible()) << label;
             EXPECT_TRUE(screen.we[7].visible()) << label;
+            // no next match to number or name
+            for (const platform::Label* next : {&screen.Label2[30], &screen.spnr, &screen.Label3, &screen.nsp,
+                                                &screen.nspst}) {
+                EXPECT_FALSE(next->visible()) << label << " " << next->fullName();
+            }
         }
     }
 }
@@ -205,12 +211,12 @@ TEST(TournamentBooking, FirstRoundVerdict)
         bool goesOn;
     };
     const Verdict cases[] = {
-        {true, "2", "1", "1", "Solo sumas 3 puntos en la fase de grupos y quedas eliminado.", false},
-        {true, "4", "1", "1", "Sumas 5 puntos en la fase de grupos y pasas a los octavos de final.", true},
-        {false, "4", "0", "2", "Solo sumas 4 puntos en la fase de grupos y quedas eliminado.", false},
-        {false, "4", "10", "9", "Sumas 7 puntos en la fase de grupos y pasas a los octavos de final.", true},
-        {true, "0", "1", "1", "Solo sumas 1 punto en la fase de grupos y quedas eliminado.", false},
-        {false, "0", "0", "2", "Solo sumas 0 puntos en la fase de grupos y quedas eliminado.", false},
+        {true, "2", "1", "1", "Solo sumáis 3 puntos en la fase de grupos y quedáis eliminados.", false},
+        {true, "4", "1", "1", "Sumáis 5 puntos en la fase de grupos y pasáis a los octavos de final.", true},
+        {false, "4", "0", "2", "Solo sumáis 4 puntos en la fase de grupos y quedáis eliminados.", false},
+        {false, "4", "10", "9", "Sumáis 7 puntos en la fase de grupos y pasáis a los octavos de final.", true},
+        {true, "0", "1", "1", "Solo sumáis 1 punto en la fase de grupos y quedáis eliminados.", false},
+        {false, "0", "0", "2", "Solo sumáis 0 puntos en la fase de grupos y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
@@ -226,7 +232,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(t.g.career.nationalTeam.goesOn, c.goesOn ? 1 : 0) << c.text;
         EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.st[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.put[3].visible(), c.goesOn) << c.text;
+        EXPECT_EQ(screen.tb[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.Command1.caption(), c.goesOn ? std::string_view("Siguiente partido") : quindaro::kTournamentOverCaption) << c.text;
         if (c.goesOn) {
             EXPECT_EQ(screen.nsp.caption(), screen.geg[3].caption());
@@ -288,14 +294,14 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     t.playLastMinute("1", "1");
     EXPECT_EQ(cup.wmp.caption(), "0");
     EXPECT_EQ(cup.ueber.caption(), "antes");
-    EXPECT_EQ(cup.tb[1].caption(), "1");
+    EXPECT_EQ(cup.tb[1].caption(), "1-1");
     EXPECT_EQ(cup.nsp.caption(), "Equipo2");
 
     // A level final books its row without extra time and ends the cup.
     t.atMatch(cup, 4, 6);
     t.playLastMinute("2", "2");
     EXPECT_NE(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_EQ(cup.tb[5].caption(), "2");
+    EXPECT_EQ(cup.tb[5].caption(), "2-2");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.welt.caption(), "Equipo5");
     EXPECT_TRUE(cup.welt.visible());

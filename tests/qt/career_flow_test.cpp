@@ -6,7 +6,7 @@
 #include "career/season_screen.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/qt/qt_services.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
@@ -46,9 +46,9 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
     startCareer("Nico");
     // The match screen's next-week button at matchday 0, then the news page.
     click(testing_support::NavIcon(g.Form3.object(), 8));
-    ASSERT_TRUE(g.Form2.object().isVisible()) << HostProbe::lastError(host);
-    ASSERT_TRUE(g.Form2.object().Command1.visible());
-    click(g.Form2.object().Command1);
+    ASSERT_TRUE(g.matchScreenObject().isVisible()) << HostProbe::lastError(host);
+    ASSERT_TRUE(testing_support::MatchParts::AsItIs(g).Command1.visible());
+    click(testing_support::MatchParts::AsItIs(g).Command1);
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     const int matchday = g.career.week.matchday;
     const platform::Form* top = g.stage().activeForm();

@@ -14,7 +14,7 @@
 
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
@@ -29,8 +29,8 @@ quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
     t.startCareerDirectly();
     quindaro::ChanceScreen& cs = t.g.action.object();
     t.host.dispatch([&] {
-        auto& m = *t.g.Form2;
-        m.Label2[2].setCaption("FC Hollerau 1905");
+        testing_support::MatchParts m{t.g};
+        testing_support::SetOwnSide(t.g, "FC Hollerau 1905");
         testing_support::SetLineUp(t.g, "alineado");
         m.show();
         m.hide();
@@ -142,8 +142,8 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.dispatch([&] {
-            auto& m = *g.Form2;
-            m.Label2[2].setCaption("FC Hollerau 1905");
+            testing_support::MatchParts m{g};
+            testing_support::SetOwnSide(g, "FC Hollerau 1905");
             testing_support::SetLineUp(g, "alineado");
             m.show();
             m.hide();
@@ -175,7 +175,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
         click(cs.Command1);
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_FALSE(cs.isVisible());
-        EXPECT_TRUE(g.Form2->isVisible());
+        EXPECT_TRUE(testing_support::MatchParts(g).isVisible());
         EXPECT_FALSE(cs.scene.visible());
     }
 }

@@ -25,10 +25,13 @@
 #include "life/tv_studio_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/names.h"
 #include "qt/layout_walk.h"
+#include "season/inter_cup_screen.h"
+#include "season/national_tournament_screen.h"
 #include "season/title_screen.h"
+#include "support/data_names.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
 #include "support/soak_player.h"
@@ -43,8 +46,9 @@ using layout_walk::Walk;
 
 // The screen states the screens' own tests reach and a season does not:
 // every screen shown, the studio's questions and wall, the press reports,
-// shot practice's results, the longest headlines, the title screen without
-// moves, the quit question on every screen and the message box's pictures.
+// shot practice's results, the longest headlines, both tournament boards
+// played out, the title screen without moves, the quit question on every
+// screen and the message box's pictures.
 // Every box on the way is looked at as it comes up.
 using Look = std::function<void(const std::string&)>;
 struct ScreenState {
@@ -109,17 +113,24 @@ void ShotPractice(testing_support::GameRig& rig, const Look& look)
     }
 }
 
-// The two longest club names of the ten leagues, in the longest headlines
-// and on the match's screens.
-void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
+// The club names of the ten leagues, the longest first.
+std::vector<std::string> LongestNames(quindaro::Game& g)
 {
-    auto& g = rig.g();
     std::vector<std::string> names;
     for (const auto& country : quindaro::kLeagueCountries) {
         const auto file = quindaro::ReadLeagueFile(g, country.leagueFile);
         for (int k = 0; k < quindaro::kWorldLeagueClubs && k < file.pairs; ++k) names.push_back(file.names[std::size_t(k)]);
     }
     std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return names;
+}
+
+// The two longest club names of the ten leagues, in the longest headlines
+// and on the match's screens.
+void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
+{
+    auto& g = rig.g();
+    const std::vector<std::string> names = LongestNames(g);
     ASSERT_GE(names.size(), 2u);
     auto& news = *g.erg;
     news.show();
@@ -136,7 +147,7 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
         platform::Label *own, *other;
         const char* name;
     } boards[] = {
-        {&g.Form2.object(), &g.Form2->Label2[2], &g.Form2->Label2[3], "the match board"},
+        {&g.matchScreenObject(), &testing_support::MatchParts(g).Label2[2], &testing_support::MatchParts(g).Label2[3], "the match board"},
         {&g.HZ.object(), &g.HZ->hb[0], &g.HZ->hb[1], "the half-time card"},
     };
     for (const auto& b : boards) {
@@ -145,6 +156,45 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
         b.other->setCaption(names[1]);
         look(b.name);
         b.screen->hide();
+    }
+}
+
+// Both tournament boards played to the end between the longest names, the
+// nations' on the national one and the clubs' on the club cup, each row
+// with the widest score.
+void TournamentBoards(testing_support::GameRig& rig, const Look& look)
+{
+    auto& g = rig.g();
+    const auto nationSet = testing_support::DataFileNames().nations;
+    std::vector<std::string> nations(nationSet.begin(), nationSet.end());
+    std::sort(nations.begin(), nations.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    const std::vector<std::string> clubs = LongestNames(g);
+    ASSERT_GE(nations.size(), 2u);
+    ASSERT_GE(clubs.size(), 2u);
+    const struct {
+        quindaro::TournamentScreen* board;
+        const std::vector<std::string>& names;
+        const char* name;
+        platform::NameKind kind;
+    } boards[] = {{&*g.wm, nations, "Eurocopa", platform::NameKind::Country},
+                  {&*g.uicup, clubs, "Copa Inter", platform::NameKind::Club}};
+    for (const auto& [board, names, name, kind] : boards) {
+        quindaro::TournamentState& kept = board->kept();
+        kept.name = name;
+        kept.side = names[0];
+        kept.sideStrength = "71";
+        for (int i = 0; i <= board->finalRow(); ++i) {
+            board->row(i) = {names[0], names[1], "99", quindaro::TournamentState::Score{10, 10}};
+        }
+        kept.rowsShown = board->finalRow() + 1;
+        kept.over = true;
+        kept.winner = names[1];
+        const std::string sides[] = {names[0], names[1]};
+        kept.headline = platform::filledNames("{el} cae en los penaltis ante {el} y queda fuera", sides, kind);
+        board->ShowStanding();
+        board->show();
+        look(board->name());
+        board->hide();
     }
 }
 
@@ -352,6 +402,7 @@ void ScreenStates(Walk& walk)
         {"the press", PressReports},
         {"shot practice", ShotPractice},
         {"the news page", LongestHeadlines},
+        {"the tournament boards", TournamentBoards},
         {"the title screen", TitleWithoutMoves},
         {"the quit question", QuitQuestions},
         {"the message box", MessageBoxPictures},

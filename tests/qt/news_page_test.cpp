@@ -15,7 +15,7 @@
 #include "career/season_words.h"
 #include "life/news.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
@@ -54,9 +54,8 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
     // One report as the week writes it, on a page cleared of the last one.
     auto write = [&](const Report& report, int difference) {
         host.dispatch([&] {
-            auto& match = *g.Form2;
-            match.Label2[2].setCaption(widest);
-            match.Label2[3].setCaption(widest);
+            testing_support::SetOwnSide(g, widest);
+            testing_support::SetOpponent(g, widest);
             testing_support::SetScore(g, 10 + difference, 10);
             g.career.cups.cupRound = static_cast<std::int16_t>(report.cupRound);
             g.career.cups.europeanRound = static_cast<std::int16_t>(report.europeanRound);

@@ -492,13 +492,12 @@ TEST(SpellingTourOf, CountsAtOne)
     {
         week_testing::Career t(6, 2);
         auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
-        auto& m = t.match();
         t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         t.g.career.runs.championsPoints = 1;
         t.g.career.cups.europeanTies = 2;
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         t.g.career.cups.europeanRound = 3;
-        m.Label2[1].setCaption("3");
+        testing_support::SetRound(t.g, 3);
         testing_support::SetScore(t.g, 0, 1);
         quindaro::ReportEuropeanMatch(t.g);
         ASSERT_EQ(t.rig.messages.size(), 1u);

@@ -17,7 +17,7 @@
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
 #include "top/career_setup.h"
@@ -393,7 +393,7 @@ void Monkey::act(platform::Form& top)
     c->click();
     // Pressed again at once: a press the game has just closed off, and the
     // week's training or the week's end a second time, count for nothing.
-    const bool weekly = c == &game_->Form1.object().Command1 || c == &game_->Form2.object().Command1;
+    const bool weekly = c == &game_->Form1.object().Command1 || c == &testing_support::MatchParts::AsItIs(*game_).Command1;
     if (&c->form().stage() == &game_->stage() && (weekly || !c->visible() || !c->enabled()) && rng_() % 2 == 0) {
         const Seen once = observe();
         if (once.game == before.game && once.opens == before.opens) {
@@ -451,7 +451,7 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.Form1.object().isLoaded() && g.Form2.object().isLoaded() && g.Form3.object().isLoaded() &&
+    s.career = g.Form1.object().isLoaded() && g.matchScreenObject().isLoaded() && g.Form3.object().isLoaded() &&
                g.Form4.object().isLoaded() && g.Form5.object().isLoaded();
     if (!s.career) return s;
     const auto& life = g.Form5.object();
@@ -466,8 +466,10 @@ Monkey::Seen Monkey::observe()
     s.season = g.career.record.season;
     s.lastEntry = g.ver.lastTeamIndex;
     const auto& store = g.Form3.object();
-    for (int k = 0; k <= g.ver.lastTeamIndex && k < store.List3.listCount() && k < store.punkte.listCount(); ++k) {
-        s.points[store.List3.list(k)] = platform::floorInt(platform::val(store.punkte.list(k)));
+    const auto& season = g.career.leagueTable.seasonOrder.names;
+    for (int k = 0; k <= g.ver.lastTeamIndex && k < static_cast<int>(season.size()) && k < store.punkte.listCount();
+         ++k) {
+        s.points[season.at(std::size_t(k))] = platform::floorInt(platform::val(store.punkte.list(k)));
     }
     return s;
 }
@@ -546,12 +548,28 @@ void Monkey::check()
             }
         }
     }
+    const auto& table = g.career.leagueTable;
+    const int clubs = g.ver.lastTeamIndex + 1;
+    for (const auto* strengths : {&table.byStrength.strengths, &table.seasonOrder.strengths}) {
+        for (const auto& s : *strengths) {
+            if (readsAsBadNumber(s)) fail("a club's strength reads \"" + s + "\"");
+        }
+    }
+    if (clubs > 1 && !table.seasonOrder.names.empty()) {
+        const std::pair<const char*, std::size_t> rows[] = {{"the season order", table.seasonOrder.names.size()},
+                                                            {"its strengths", table.seasonOrder.strengths.size()}};
+        for (const auto& [what, count] : rows) {
+            if (static_cast<int>(count) != clubs) {
+                fail("the league of " + std::to_string(clubs) + " clubs has " + std::to_string(count) + " rows in " +
+                     what);
+            }
+        }
+    }
     if (g.Form3.object().isLoaded()) {
         const auto& store = g.Form3.object();
-        const int clubs = g.ver.lastTeamIndex + 1;
-        if (clubs > 1 && store.List3.listCount() > 0) {
+        if (clubs > 1 && !table.seasonOrder.names.empty()) {
             // the points list keeps the entries of earlier loads behind the league's
-            for (const platform::ListBox* l : {&store.List3, &store.List4, &store.tabver, &store.punkteso, &store.punkte}) {
+            for (const platform::ListBox* l : {&store.tabver, &store.punkteso, &store.punkte}) {
                 const bool fits = l == &store.punkte ? l->listCount() >= clubs : l->listCount() == clubs;
                 if (!fits)
                     fail("the league of " + std::to_string(clubs) + " clubs has " + std::to_string(l->listCount()) +

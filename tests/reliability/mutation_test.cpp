@@ -65,11 +65,12 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                     if (reader == 0) continue;
                     auto& g = rig.g();
                     // a whole league: every club with a name and a strength
-                    const auto& store = *g.Form3;
                     const int clubs = g.ver.lastTeamIndex + 1;
                     ASSERT_EQ(clubs, country.lastTeamIndex + 1) << file;
-                    ASSERT_EQ(store.List3.listCount(), clubs) << file << " round " << round;
-                    ASSERT_EQ(store.List4.listCount(), clubs) << file << " round " << round;
+                    ASSERT_EQ(static_cast<int>(g.career.leagueTable.seasonOrder.names.size()), clubs)
+                        << file << " round " << round;
+                    ASSERT_EQ(static_cast<int>(g.career.leagueTable.seasonOrder.strengths.size()), clubs)
+                        << file << " round " << round;
                 }
             }
             writeAll(target, good);

@@ -62,9 +62,9 @@ TEST_P(Soak, ThreeSeasons)
     // Each club's points by name, as the weekly cycle keeps them.
     auto clubPoints = [&] {
         std::map<std::string, long long> points;
-        const auto& store = *g.Form3;
         const auto inOrder = testing_support::ClubPoints(g);
-        for (std::size_t k = 0; k < inOrder.size(); ++k) points[store.List3.list(static_cast<int>(k))] = inOrder[k];
+        const auto& season = g.career.leagueTable.seasonOrder.names;
+        for (std::size_t k = 0; k < inOrder.size(); ++k) points[season.at(k)] = inOrder[k];
         return points;
     };
     // Every league round pairs all clubs: each club's points move by one
@@ -76,7 +76,7 @@ TEST_P(Soak, ThreeSeasons)
     int lastMatchday = 0;
     player.onLeagueWeek = [&] {
         const auto now = testing_support::ClubPoints(g);
-        const auto order = g.Form3->List3.items();
+        const auto order = g.career.leagueTable.seasonOrder.names;
         const int matchday = g.career.week.matchday;
         if (order != lastOrder || matchday <= 1) games.assign(now.size(), 0);  // a new season or another league
         if (matchday == lastMatchday + 1 && matchday >= 2 && order == lastOrder && now.size() == lastWeek.size()) {

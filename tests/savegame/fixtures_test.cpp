@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "career/season_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "support/soak_player.h"
@@ -101,13 +101,14 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
 {
     SCOPED_TRACE(what);
     auto& g = player.g();
-    auto& store = *g.Form3;
     const int matchday = g.career.week.matchday;
     ASSERT_GT(matchday, 0);
     const std::string opponent = g.career.nextMatch.opponent;
-    std::vector<std::string> sides;
-    for (auto* list : {&store.List3, &store.int_, &store.na, &store.nae, &store.naa, &store.ui, &store.acu}) {
-        for (int i = 0; i < list->listCount(); ++i) sides.push_back(list->list(i));
+    std::vector<std::string> sides = g.career.leagueTable.seasonOrder.names;
+    const auto& pools = g.career.pools;
+    for (const auto* pool : {&pools.europeanClubs, &pools.worldNations, &pools.europeanNations, &pools.americanNations,
+                             &pools.interCupClubs, &pools.americanCupClubs}) {
+        sides.insert(sides.end(), pool->names.begin(), pool->names.end());
     }
     const auto& cup = g.career.league.cupClubs;
     sides.insert(sides.end(), cup.begin(), cup.end());
@@ -116,7 +117,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     bool league = false;
     player.onAction = [&](const std::string& action) {
         if (action != "Jugar") return;
-        kickOffs.push_back(g.Form2->Label2[3].caption());
+        kickOffs.push_back(testing_support::MatchParts(g).Label2[3].caption());
         league = g.career.week.kind == quindaro::MatchKind::League;
     };
     int weeks = 0;

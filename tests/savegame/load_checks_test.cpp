@@ -11,7 +11,7 @@
 
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
@@ -231,6 +231,10 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "«Estadio del Mundial» ni «Estadio»"},
         {"the season screen's word for no match as the venue", {{q + 145, "No hay partido esta semana"}}, q + 145,
          "no es «-», «Partido en casa»"},
+        {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,
+         "«Supercopa» no es «Jornada», «Partido de copa», «Liga de Campeones», «Copa UEFA», «Clasificación», "
+         "«Partido internacional», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Inter»"},
+        {"an empty competition", {{q + 141, ""}}, q + 141, "«» no es «Jornada»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
         {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
@@ -375,14 +379,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
-    struct Row {
-        platform::Label& label;
-        const char* caption;
-        int line;
-        const char* written;
-    } rows[] = {
-        {g.Form2->Label2[6], "", 928 + 147, ""},
-    };
     // What the career holds, beyond its lines' range: the fortune's score, children, yellow cards,
     // shares, fortune, bank, the shot power, the coach's rating, the age and its private life copy.
     const struct {
@@ -402,7 +398,6 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
     g.career.score.fortune = 1e20;  // the fortune's part of the score
     testing_support::PlantSkill(g, 0, 1e30);
-    for (const auto& r : rows) r.label.setCaption(r.caption);
     // The week's training points below any a week gives; the depot's
     // prices below the lowest and above the highest, a holding past the
     // most a save keeps.
@@ -427,14 +422,16 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
     g.career.life.children = -1;
     g.career.life.coachCharge = -5e15;
     g.career.nationalTeam.opponentStrength = "1e+30";
+    // The match header's opponent strength as an empty record line leaves it.
+    g.career.sheet.opponentStrength = {quindaro::RecordStrength::Known::Blank, 0};
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
-    for (const auto& r : rows) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.caption;
     for (const auto& n : counts) EXPECT_EQ(lines.at(static_cast<std::size_t>(n.line - 1)), n.written) << n.value;
     for (const auto& r : held) EXPECT_EQ(lines.at(static_cast<std::size_t>(r.line - 1)), r.written) << r.line;
     EXPECT_EQ(lines.at(928 + 189 - 1), "-1000000000000 ");
     EXPECT_EQ(lines.at(670 + 147 - 1), "libre");
+    EXPECT_EQ(lines.at(928 + 147 - 1), "");
     rig.messages.clear();
     rig.load(file);
     EXPECT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;

@@ -39,7 +39,14 @@ inline std::string CareerFault(quindaro::Game& g)
 {
     const int clubs = g.ver.lastTeamIndex + 1;
     const auto& store = *g.Form3;
-    for (const platform::ListBox* l : {&store.List3, &store.List4, &store.tabver, &store.punkteso}) {
+    const auto& table = g.career.leagueTable;
+    for (const auto* rows : {&table.seasonOrder.names, &table.seasonOrder.strengths}) {
+        if (static_cast<int>(rows->size()) != clubs) {
+            return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(rows->size()) +
+                   " rows in the season order";
+        }
+    }
+    for (const platform::ListBox* l : {&store.tabver, &store.punkteso}) {
         if (l->listCount() != clubs) {
             return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(l->listCount()) +
                    " rows in " + l->name();
@@ -54,8 +61,8 @@ inline std::string CareerFault(quindaro::Game& g)
     const auto points = testing_support::ClubPoints(g);
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.career.week.matchday, 0)) {
-            return store.List3.list(static_cast<int>(k)) + " has " + std::to_string(points[k]) + " points on matchday " +
-                   std::to_string(g.career.week.matchday);
+            return g.career.leagueTable.seasonOrder.names.at(static_cast<int>(k)) + " has " +
+                   std::to_string(points[k]) + " points on matchday " + std::to_string(g.career.week.matchday);
         }
     }
     const std::string ages[] = {platform::numText(g.career.profile.age), platform::numText(g.career.lifeCopy.age)};
@@ -107,14 +114,14 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
     int season = player.season();
     result.loadedSeason = season;
     std::vector<long long> points = testing_support::ClubPoints(g);
-    std::vector<std::string> order = g.Form3->List3.items();
+    std::vector<std::string> order = g.career.leagueTable.seasonOrder.names;
     player.onWeekEnd = [&] {
         ++result.weeks;
         if (auto fault = CareerFault(g); !fault.empty()) return fail(fault);
         if (auto fault = DepotFault(g); !fault.empty()) return fail(fault);
         const int now = g.career.week.matchday;
         const auto nowPoints = testing_support::ClubPoints(g);
-        const auto nowOrder = g.Form3->List3.items();
+        const auto nowOrder = g.career.leagueTable.seasonOrder.names;
         const bool sameSeason = player.season() == season;
         if (sameSeason && now < matchday) {
             fail("the matchday went back from " + std::to_string(matchday) + " to " + std::to_string(now));

@@ -322,7 +322,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     ASSERT_EQ(g.Form3->List5.listCount(), 18);
     EXPECT_EQ(g.Form3->List5.list(0), "1");
     EXPECT_EQ(g.Form3->List5.list(17), "18");
-    const std::string own = g.Form3->List4.list(17 - g.career.league.clubRow);
+    const std::string own = g.career.leagueTable.seasonOrder.strengths.at(17 - g.career.league.clubRow);
     EXPECT_EQ(g.saison->starke, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
     EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flag(g.career.league.nation));
@@ -369,8 +369,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.Form3->List5.listCount(), 10);
-    EXPECT_EQ(g.Form3->ui.listCount(), 40);  // the fixed pools are there again
-    EXPECT_EQ(g.Form3->na.listCount(), 54);
+    EXPECT_EQ(g.career.pools.interCupClubs.names.size(), 40u);  // the fixed pools are there again
+    EXPECT_EQ(g.career.pools.worldNations.names.size(), 54u);
     EXPECT_NE(g.uicup->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
     EXPECT_FALSE(g.career.interCup.over);
     EXPECT_EQ(g.settings.waitAfterChance, 3);

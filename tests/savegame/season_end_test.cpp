@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "career/season_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"
@@ -89,7 +89,7 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         rig.load(AtLastMatchday(rig, r));
         ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
         auto& g = rig.g();
-        auto& match = *g.Form2;
+        testing_support::MatchParts match{g};
         const auto games = GamesCounted(g);
         testing_support::PlantTrainingOpen(g, false);  // the week's training done
         testing_support::NavIcon(*g.Form10, 8).click();

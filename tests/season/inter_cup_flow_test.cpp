@@ -21,11 +21,11 @@ struct CupRun : match_testing::Ending {
 
     CupRun()
     {
-        auto& store = *g.Form3;
-        for (auto* list : {&store.ui, &store.uist}) list->clear();
+        auto& pool = g.career.pools.interCupClubs;
+        pool = {};
         for (int x = 0; x < 40; ++x) {
-            store.ui.addItem("U" + std::to_string(x));
-            store.uist.addItem(std::to_string(40 + x));
+            pool.names.push_back("U" + std::to_string(x));
+            pool.strengths.push_back(std::to_string(40 + x));
         }
         g.career.league.country = "Alemania";
         g.career.nextMatch.ownSide = "Club A";
@@ -74,7 +74,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
 
     cup.Command1.click();
     EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::UefaCup);
-    EXPECT_TRUE(t.inFront(t.m));
+    EXPECT_TRUE(t.inFront(t.m.form));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.g.career.week.matchday, 0);

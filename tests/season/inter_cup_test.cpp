@@ -11,10 +11,11 @@
 
 #include "career/season_screen.h"
 #include "life/news_page.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::Health;
@@ -33,13 +34,14 @@ struct Cup {
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
         rig.loadTraining();
-        auto& store = *g.Form3;
-        for (auto* list : {&store.ui, &store.uist, &store.acu, &store.acust}) list->clear();
+        auto& pools = g.career.pools;
+        pools.interCupClubs = {};
+        pools.americanCupClubs = {};
         for (int x = 0; x < 40; ++x) {
-            store.ui.addItem("U" + std::to_string(x));
-            store.uist.addItem(std::to_string(40 + x));
-            store.acu.addItem("A" + std::to_string(x));
-            store.acust.addItem(std::to_string(40 + x));
+            pools.interCupClubs.names.push_back("U" + std::to_string(x));
+            pools.interCupClubs.strengths.push_back(std::to_string(40 + x));
+            pools.americanCupClubs.names.push_back("A" + std::to_string(x));
+            pools.americanCupClubs.strengths.push_back(std::to_string(40 + x));
         }
         g.career.league.country = land;
         g.career.nextMatch.ownSide = club;
@@ -138,13 +140,13 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Fútbol Mundial");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
-    EXPECT_EQ(cup.Label2[9].caption(), "");  // the score's mark, once the row has a score
+    EXPECT_EQ(cup.tb[0].caption(), "");  // no score before the row is played
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
 
 // The cup screen with its rows drawn, before match `number`.
 struct CupMatch : Cup {
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 
     explicit CupMatch(int number = 1)
     {
@@ -271,7 +273,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
     t.cup.kept().name = "Copa Interamericana";
-    t.m.Label2[0].setCaption("Jornada");
+    testing_support::SetCompetition(t.g, "Jornada");
     t.m.start.hide();
     t.m.hide();
     t.next();
@@ -284,7 +286,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
     EXPECT_TRUE(m.isVisible());
-    EXPECT_EQ(t.g.stage().activeForm(), &m);
+    EXPECT_EQ(t.g.stage().activeForm(), &m.form);
     EXPECT_TRUE(t.cup.isVisible());
     EXPECT_EQ(t.cup.spnr.caption(), "5");
 }
@@ -308,7 +310,7 @@ struct CupEnd : CupMatch {
         g.career.nextMatch.ownSide = "Selección";
         g.career.week.matchday = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Copa Inter");
+        testing_support::SetCompetition(g, "Copa Inter");
         m.hide();
     }
 };
@@ -359,7 +361,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week
-    EXPECT_EQ(g.stage().activeForm(), &m);
+    EXPECT_EQ(g.stage().activeForm(), &m.form);
     EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
 
     // the cup screen is gone; its next use starts from the design state

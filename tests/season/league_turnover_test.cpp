@@ -36,16 +36,19 @@ struct SmallLeague {
         g.career.league.country = land;
         g.ver.lastTeamIndex = static_cast<std::int16_t>(last);
         auto& s = *g.Form3;
-        for (auto* l : {&s.List1, &s.List2, &s.List3, &s.List4, &s.tabver}) l->clear();
+        s.tabver.clear();
+        auto& table = g.career.leagueTable;
+        table.byStrength = {};
+        table.seasonOrder = {};
         auto& cup = g.career.league;
         cup.cupClubs.clear();
         cup.cupStrengths.clear();
         for (int k = 0; k <= last; ++k) {
-            s.List1.addItem(club(k));
-            s.List2.addItem(std::to_string(90 - 3 * k));
+            table.byStrength.names.push_back(club(k));
+            table.byStrength.strengths.push_back(std::to_string(90 - 3 * k));
             s.tabver.addItem(club(last - k));
-            s.List3.addItem("?");
-            s.List4.addItem("?");
+            table.seasonOrder.names.push_back("?");
+            table.seasonOrder.strengths.push_back("?");
             cup.cupClubs.push_back(club((k + 1) % (last + 1)));
         }
         for (int k = last + 1; k < 45; ++k) cup.cupClubs.push_back(lower(k));
@@ -70,7 +73,7 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
     SmallLeague t("Alemania", 17);
     auto& s = *t.g.Form3;
     const auto cupBefore = t.g.career.league.cupClubs;
-    const auto strengthsBefore = t.items(s.List2);
+    const auto strengthsBefore = t.g.career.leagueTable.byStrength.strengths;
     // Place 0 draws entry 20; place 1 draws 20 again, then 26; place 2
     // draws 20 and 26, then 23.
     t.rig.platform.random.push({offset(2), offset(1), offset(7), offset(0), offset(6), offset(3)});
@@ -89,20 +92,20 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
         EXPECT_EQ(t.g.career.titles.relegated[m], down);
         EXPECT_EQ(t.g.career.titles.promoted[m], up);
         EXPECT_EQ(s.tabver.list(15 + m), up);
-        EXPECT_EQ(s.List1.list(relegated[m]), up);  // at the relegated club's entry
+        EXPECT_EQ(t.g.career.leagueTable.byStrength.names.at(relegated[m]), up);  // at the relegated club's entry
         EXPECT_EQ(t.g.career.league.cupClubs.at(promotedEntry[m]), down);
         // The relegated club's cup entry (file order: the strength order
         // turned by one) now holds the promoted club.
         EXPECT_EQ(t.g.career.league.cupClubs.at((relegated[m] + 17) % 18), up);
     }
     // Strengths stay with the entries; the cup's strengths do not move.
-    EXPECT_EQ(t.items(s.List2), strengthsBefore);
+    EXPECT_EQ(t.g.career.leagueTable.byStrength.strengths, strengthsBefore);
     EXPECT_EQ(t.g.career.league.cupStrengths.at(20), "60");
     // Every club once: the cup field holds the same clubs, and its league
     // part exactly the clubs of the league.
     EXPECT_EQ(sorted(t.g.career.league.cupClubs), sorted(cupBefore));
     std::vector<std::string> leaguePart(t.g.career.league.cupClubs.begin(), t.g.career.league.cupClubs.begin() + 18);
-    EXPECT_EQ(sorted(leaguePart), sorted(t.items(s.List1)));
+    EXPECT_EQ(sorted(leaguePart), sorted(t.g.career.leagueTable.byStrength.names));
 }
 
 TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
@@ -131,10 +134,11 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
             t.g.career.titles.relegated[m] = "old";
             t.g.career.titles.promoted[m] = "old";
         }
-        const auto table = t.items(s.tabver), clubs = t.items(s.List1), cup = t.g.career.league.cupClubs;
+        const auto table = t.items(s.tabver), clubs = t.g.career.leagueTable.byStrength.names,
+                   cup = t.g.career.league.cupClubs;
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });  // no draw scripted
         EXPECT_EQ(t.items(s.tabver), table);
-        EXPECT_EQ(t.items(s.List1), clubs);
+        EXPECT_EQ(t.g.career.leagueTable.byStrength.names, clubs);
         EXPECT_EQ(t.g.career.league.cupClubs, cup);
         for (int m = 0; m <= 2; ++m) {
             EXPECT_EQ(t.g.career.titles.relegated[m], "ningún equipo descendido");
@@ -161,13 +165,12 @@ TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
 TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
 {
     SmallLeague t("Austria", 9);
-    auto& s = *t.g.Form3;
     // Club 0 goes down but is missing from the cup field's league part.
     t.g.career.league.cupClubs.at(9) = "Elsewhere";
     const auto cup = t.g.career.league.cupClubs;
     t.rig.platform.random.push({offset(0)});
     inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
-    EXPECT_EQ(s.List1.list(0), lower(10));
+    EXPECT_EQ(t.g.career.leagueTable.byStrength.names.at(0), lower(10));
     EXPECT_EQ(t.g.career.league.cupClubs, cup);
 }
 
@@ -176,7 +179,6 @@ TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
 TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
 {
     SmallLeague t("Austria", 9);
-    auto& s = *t.g.Form3;
     struct Drift {
         double draw;
         const char* before;
@@ -195,7 +197,7 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
         {0.0, "200", "202"},  // nor above
     };
     for (int i = 0; i <= 9; ++i) {
-        s.List2.setList(i, drifts[i].before);
+        t.g.career.leagueTable.byStrength.strengths.at(i) = drifts[i].before;
         t.rig.platform.random.push({drifts[i].draw});
     }
     const int reseedsBefore = t.rig.platform.random.randomizeCalls;
@@ -206,14 +208,14 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 10);
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_EQ(s.List2.list(i), drifts[i].after) << "draw " << drifts[i].draw;
+        EXPECT_EQ(t.g.career.leagueTable.byStrength.strengths.at(i), drifts[i].after) << "draw " << drifts[i].draw;
         // Season order: the strength order read from its end.
-        EXPECT_EQ(s.List3.list(9 - i), club(i));
-        EXPECT_EQ(s.List4.list(9 - i), drifts[i].after);
+        EXPECT_EQ(t.g.career.leagueTable.seasonOrder.names.at(9 - i), club(i));
+        EXPECT_EQ(t.g.career.leagueTable.seasonOrder.strengths.at(9 - i), drifts[i].after);
     }
     // The player's club, fourth in the strength order.
     EXPECT_EQ(t.g.career.league.clubRow, 3);
-    EXPECT_EQ(s.List3.list(9 - t.g.career.league.clubRow), club(3));
+    EXPECT_EQ(t.g.career.leagueTable.seasonOrder.names.at(9 - t.g.career.league.clubRow), club(3));
 }
 
 TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
@@ -224,8 +226,8 @@ TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
     season_testing::pushDraws(t.rig, 18, 0.5);
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
     EXPECT_EQ(t.g.career.league.clubRow, 11);
-    EXPECT_EQ(t.g.Form3->List3.list(0), club(17));
-    EXPECT_EQ(t.g.Form3->List4.list(0), std::to_string(90 - 3 * 17));
+    EXPECT_EQ(t.g.career.leagueTable.seasonOrder.names.at(0), club(17));
+    EXPECT_EQ(t.g.career.leagueTable.seasonOrder.strengths.at(0), std::to_string(90 - 3 * 17));
 }
 
 // --- the resets ----------------------------------------------------------------

@@ -2,6 +2,7 @@
 // in its league and with its European competition, or stays where he can
 // play when the new club has just gone down.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
@@ -49,15 +50,18 @@ struct Move : ::testing::Test {
 
     auto& store() { return *g.Form3; }
     int last() { return g.ver.lastTeamIndex; }
-    std::string playersClubInStore() { return store().List3.list(last() - g.career.league.clubRow); }
+    std::string playersClubInStore()
+    {
+        return g.career.leagueTable.seasonOrder.names.at(last() - g.career.league.clubRow);
+    }
 
     // The break screen with the offer of the club at strength row `swe`.
     quindaro::SeasonBreakScreen& open(int swe)
     {
         auto& s = *g.saison;
         g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
-        s.we[1].setCaption(store().List1.list(swe));
-        s.we[2].setCaption(store().List2.list(swe));
+        s.we[1].setCaption(g.career.leagueTable.byStrength.names.at(swe));
+        s.we[2].setCaption(g.career.leagueTable.byStrength.strengths.at(swe));
         s.we[3].setCaption("Quiere ficharte:");
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -75,10 +79,13 @@ struct Move : ::testing::Test {
     // as the season end leaves the store and the title screen.
     void relegate(int k, const std::string& down, const std::string& up)
     {
-        for (auto* list : {&store().List1, &store().List3, &store().tabver}) {
-            for (int j = 0; j < list->listCount(); ++j) {
-                if (list->list(j) == down) list->setList(j, up);
-            }
+        auto& table = g.career.leagueTable;
+        for (auto* rows : {&table.byStrength.names, &table.seasonOrder.names}) {
+            std::replace(rows->begin(), rows->end(), down, up);
+        }
+        auto& positions = store().tabver;
+        for (int j = 0; j < positions.listCount(); ++j) {
+            if (positions.list(j) == down) positions.setList(j, up);
         }
         g.career.titles.relegated[k] = down;
         g.career.titles.promoted[k] = up;
@@ -98,7 +105,7 @@ struct Move : ::testing::Test {
         EXPECT_EQ(g.career.profile.club, club);
         EXPECT_EQ(playersClubInStore(), club);
         EXPECT_EQ(g.career.nextMatch.ownSide, club);
-        EXPECT_EQ(g.saison->starke, store().List4.list(last() - g.career.league.clubRow));
+        EXPECT_EQ(g.saison->starke, g.career.leagueTable.seasonOrder.strengths.at(last() - g.career.league.clubRow));
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.saison->starke);
     }
 };
@@ -146,8 +153,9 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
         EXPECT_EQ(game.career.profile.club, club);
         const int last = game.ver.lastTeamIndex;
-        EXPECT_EQ(st.List3.list(last - game.career.league.clubRow), club);
-        EXPECT_EQ(game.saison->starke, st.List4.list(last - game.career.league.clubRow));
+        const auto& season = game.career.leagueTable.seasonOrder;
+        EXPECT_EQ(season.names.at(std::size_t(last - game.career.league.clubRow)), club);
+        EXPECT_EQ(game.saison->starke, season.strengths.at(std::size_t(last - game.career.league.clubRow)));
         EXPECT_EQ(game.career.nextMatch.ownSide, club);
         EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.saison->starke);
         EXPECT_EQ(game.career.score.clubs, before + club + " * ");

@@ -9,7 +9,7 @@
 #include "career/season_screen.h"
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
@@ -96,14 +96,14 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
         if (!plays) continue;
         // Row 0 from its pool's first position of the group's first pot.
-        auto& pools = *g.Form3;
+        const auto& pools = g.career.pools;
         const std::string tournament = c.tournament;
-        auto& names = tournament == "Copa América" ? pools.naa : tournament == "Mundial" ? pools.na : pools.nae;
-        auto& strengths =
-            tournament == "Copa América" ? pools.naast : tournament == "Mundial" ? pools.nast : pools.naest;
-        const int first = tournament == "Mundial" ? 30 : 20;
-        EXPECT_EQ(t.wm.geg[0].caption(), names.list(first)) << at;
-        EXPECT_EQ(t.wm.gegst[0].caption(), strengths.list(first)) << at;
+        const auto& pool = tournament == "Copa América" ? pools.americanNations
+                           : tournament == "Mundial"    ? pools.worldNations
+                                                        : pools.europeanNations;
+        const std::size_t first = tournament == "Mundial" ? 30 : 20;
+        EXPECT_EQ(t.wm.geg[0].caption(), pool.names.at(first)) << at;
+        EXPECT_EQ(t.wm.gegst[0].caption(), pool.strengths.at(first)) << at;
     }
 }
 
@@ -172,15 +172,13 @@ TEST(TournamentDraw, OwnNationAndRepeats)
     for (const auto& c : cases) {
         testing_support::GameRig rig;
         auto& g = rig.g();
-        auto& names = g.Form3->nae;
-        auto& strengths = g.Form3->naest;
-        names.clear();
-        strengths.clear();
+        quindaro::ClubRows pool;
+        auto& names = pool.names;
         for (int k = 0; k < 34; ++k) {
-            names.addItem("E" + std::to_string(k));
-            strengths.addItem(std::to_string(100 + k));
+            names.push_back("E" + std::to_string(k));
+            pool.strengths.push_back(std::to_string(100 + k));
         }
-        for (const auto& r : c.renames) names.setList(r.at, r.name);
+        for (const auto& r : c.renames) names.at(std::size_t(r.at)) = r.name;
         g.wm->kept().side = c.nation;
         for (int r = 0; r < 7; ++r) {
             const auto& pot = quindaro::kContinentalPots[static_cast<std::size_t>(r)];
@@ -188,7 +186,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
                                       pot.width});
         }
         const int reseeds = rig.platform.random.randomizeCalls;
-        quindaro::DrawTournamentOpponents(g, names, strengths, quindaro::kContinentalPots);
+        quindaro::DrawTournamentOpponents(g, pool, quindaro::kContinentalPots);
         EXPECT_EQ(rig.platform.random.randomizeCalls - reseeds, 7) << c.what;
         for (int r = 0; r < 7; ++r) {
             EXPECT_EQ(g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponent, c.expected[static_cast<std::size_t>(r)]) << c.what << ", row " << r;
@@ -196,7 +194,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
             const std::string& name = g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponent;
             int at = -1;
             for (int k = 0; k < 34 && at < 0; ++k) {
-                if (names.list(k) == name && k >= c.drawn[static_cast<std::size_t>(r)]) at = k;
+                if (names.at(std::size_t(k)) == name && k >= c.drawn[static_cast<std::size_t>(r)]) at = k;
             }
             EXPECT_EQ(g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponentStrength, std::to_string(100 + at)) << c.what << ", row " << r;
         }
@@ -215,17 +213,14 @@ TEST(TournamentDraw, UpperEndOfThePots)
     for (const auto& c : cases) {
         testing_support::GameRig rig;
         auto& g = rig.g();
-        auto& names = g.Form3->na;
-        auto& strengths = g.Form3->nast;
-        names.clear();
-        strengths.clear();
+        quindaro::ClubRows pool;
         for (int k = 0; k < c.poolSize; ++k) {
-            names.addItem("N" + std::to_string(k));
-            strengths.addItem(std::to_string(k));
+            pool.names.push_back("N" + std::to_string(k));
+            pool.strengths.push_back(std::to_string(k));
         }
         g.wm->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
-        quindaro::DrawTournamentOpponents(g, names, strengths, c.pots);
+        quindaro::DrawTournamentOpponents(g, pool, c.pots);
         EXPECT_EQ(g.career.nationalTournament.rows[0].opponent, "N" + std::to_string(c.last + 1));
         EXPECT_EQ(g.career.nationalTournament.rows[0].opponentStrength, std::to_string(c.last + 1));
     }
@@ -280,7 +275,7 @@ struct RunningTournament : SeasonEnd {
         lowestDraws();
         SetupNationalTournament(g);
     }
-    quindaro::MatchScreen& m = *g.Form2;
+    testing_support::MatchParts m{g};
 };
 
 TEST(TournamentMatch, LineupAndWeeksOut)
@@ -415,7 +410,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_FALSE(wm.isVisible());
         EXPECT_FALSE(t.g.erg.object().isVisible());
-        EXPECT_TRUE(t.inFront(t.m));
+        EXPECT_TRUE(t.inFront(t.m.form));
     }
 }
 
@@ -434,8 +429,8 @@ struct FinishedTournament : RunningTournament {
         wm.ShowStanding();
         g.career.nationalTeam.goesOn = 0;
         m.Command1.hide();
-        m.Label2[0].setCaption("Partido del Mundial");
-        m.Label2[1].setCaption("7");
+        testing_support::SetCompetition(g, "Partido del Mundial");
+        testing_support::SetRound(g, 7);
         testing_support::SetVenue(g, "Estadio del Mundial");
         g.saison->starke = "58";
         g.career.nextMatch.ownSide = "Patria";
@@ -497,16 +492,13 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     auto& wm = t.wm;
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(wm.tb[r].caption(), "") << r;
-        EXPECT_EQ(wm.ta[r].caption(), "") << r;
         EXPECT_EQ(wm.bo[r].visible(), r < 3) << r;
         EXPECT_EQ(wm.geg[r].visible(), r < 3) << r;
         EXPECT_EQ(wm.tb[r].visible(), r < 3) << r;
-        EXPECT_EQ(wm.ta[r].visible(), r < 3) << r;
     }
     for (int r = 3; r < 7; ++r) {
         EXPECT_FALSE(wm.ru[r].visible()) << r;
         EXPECT_FALSE(wm.st[r].visible()) << r;
-        EXPECT_FALSE(wm.put[r].visible()) << r;
     }
     EXPECT_EQ(std::to_string(g.career.record.goals[3]), "0");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
@@ -548,6 +540,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
     EXPECT_FALSE(wm.bo[3].visible());
     EXPECT_FALSE(wm.welt.visible());
+    EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
     EXPECT_TRUE(t.inFront(wm));
 }
 
@@ -584,11 +577,10 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
         ASSERT_TRUE(t.inFront(wm)) << "before match " << n + 1;
         EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
         wm.Command1.click();
-        ASSERT_TRUE(t.inFront(m)) << "match " << n + 1;
+        ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
         EXPECT_EQ(m.aufg.caption(), "alineado");
         t.playLastMinute(results[n][0], results[n][1]);
-        EXPECT_EQ(wm.tb[n].caption(), results[n][0]) << n;
-        EXPECT_EQ(wm.ta[n].caption(), results[n][1]) << n;
+        EXPECT_EQ(wm.tb[n].caption(), std::string(results[n][0]) + "-" + results[n][1]) << n;
     }
     EXPECT_EQ(wm.wmp.caption(), "7");
     ASSERT_TRUE(t.inFront(wm));

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "support/national_words.h"
@@ -21,7 +21,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
 {
     week_testing::Career t(6, 2);  // ten clubs: the season ends at the 37th press
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     const std::string club = g.career.profile.club;
     t.playWeek();
     t.finishWeek();

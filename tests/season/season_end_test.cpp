@@ -12,7 +12,7 @@
 
 #include "career/league.h"
 #include "career/season_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
@@ -20,6 +20,7 @@
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
@@ -141,8 +142,8 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
         quindaro::DecideSeasonTitles(g);
-        EXPECT_EQ(g.career.titles.championsLeague, g.Form3->int_.list(c.champions));
-        EXPECT_EQ(g.career.titles.uefaCup, g.Form3->int_.list(c.uefa));
+        EXPECT_EQ(g.career.titles.championsLeague, g.career.pools.europeanClubs.names.at(std::size_t(c.champions)));
+        EXPECT_EQ(g.career.titles.uefaCup, g.career.pools.europeanClubs.names.at(std::size_t(c.uefa)));
         EXPECT_EQ(g.career.titles.cupWinner, g.career.league.cupClubs.at(c.cup));
         EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 3);
     }
@@ -173,7 +174,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     SeasonEndRig t;
     auto& g = t.g;
     auto& store = *g.Form3;
-    auto& m = *g.Form2;
+    testing_support::MatchParts m{g};
     const int n = g.ver.lastTeamIndex;
     for (int k = 0; k <= n; ++k) {
         store.punkte.setList(k, std::to_string(10 + k));
@@ -190,7 +191,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     g.career.cups.europeanRound = 7;
     g.career.cups.inCup = 0;
     g.career.cups.inEurope = 0;
-    m.Label2[1].setCaption("34");
+    testing_support::SetRound(g, 34);
 
     quindaro::ResetSeasonCounters(g);
 
@@ -216,9 +217,9 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    auto& m = *g.Form2;
+    testing_support::MatchParts m{g};
     g.career.week.matchday = 37;
-    m.Label2[3].setCaption("Rival");
+    testing_support::SetOpponent(g, "Rival");
     g.career.nextMatch.opponent = "Rival";
     g.career.life.health = Health::Suspended;
     g.career.titles.startOpen = false;  // as the last season start left it

@@ -36,8 +36,8 @@ struct SeasonMove : ::testing::Test {
         auto& s = *g.saison;
         g.career.cycle.offerRow = 5;
         s.we[0].setCaption(" Un club te ofrece un contrato.");
-        s.we[1].setCaption(g.Form3->List1.list(5));
-        s.we[2].setCaption(g.Form3->List2.list(5));
+        s.we[1].setCaption(g.career.leagueTable.byStrength.names.at(5));
+        s.we[2].setCaption(g.career.leagueTable.byStrength.strengths.at(5));
         s.we[3].setCaption("Quiere ficharte:");
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -62,7 +62,10 @@ struct SeasonMove : ::testing::Test {
         rig.messages.clear();
         titles.Command1.click();
     }
-    std::string playersClubInStore() { return g.Form3->List3.list(g.ver.lastTeamIndex - g.career.league.clubRow); }
+    std::string playersClubInStore()
+    {
+        return g.career.leagueTable.seasonOrder.names.at(g.ver.lastTeamIndex - g.career.league.clubRow);
+    }
     std::string dutchChampion;
 };
 
@@ -81,7 +84,8 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_EQ(g.career.profile.club, club);
     EXPECT_EQ(playersClubInStore(), club);
     EXPECT_EQ(g.career.nextMatch.ownSide, club);
-    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.Form3->List4.list(g.ver.lastTeamIndex - g.career.league.clubRow));
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength),
+              g.career.leagueTable.seasonOrder.strengths.at(g.ver.lastTeamIndex - g.career.league.clubRow));
     EXPECT_EQ(g.career.score.clubs, "* " + own + " * " + club + " * ");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);

@@ -109,11 +109,10 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
 {
     StartRig t;
     auto& g = t.g;
-    auto& store = *g.Form3;
     auto& breakScreen = *g.saison;
     const int n = g.ver.lastTeamIndex;
     const int own = n - g.career.league.clubRow;
-    store.List4.setList(own, "77");
+    g.career.leagueTable.seasonOrder.strengths.at(own) = "77";
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
     g.career.life.yellowCards = 4;
     g.career.life.health = Health::Injured;

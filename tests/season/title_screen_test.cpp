@@ -197,6 +197,46 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
     EXPECT_TRUE(w.rig.platform.sound.played.empty());
 }
 
+// A column of promoted or relegated clubs says it names none once, and
+// only when it names no club: the lines under it show nothing.
+TEST(TitleScreen, AColumnWithoutClubsSaysSoOnce)
+{
+    Titles w;
+    std::array<CountryDraws, 10> c{};
+    c[6].relegation = {0.45, 0.25, 0.35};
+    c[6].promotion = {0.35, 0.5, 0.6};
+    w.show(c);
+    const std::string up = "ningún equipo ascendido", down = "ningún equipo descendido";
+    auto shown = [](std::initializer_list<const platform::Label*> lines) {
+        std::vector<std::string> s;
+        for (const platform::Label* l : lines) s.push_back(l->shownText());
+        return s;
+    };
+    auto& t = w.t;
+    const struct {
+        int flag;  // -1: the player's league without moves, on the left and in the panel
+        std::vector<std::string> promoted, relegated;
+    } cases[] = {
+        {8, {up, "", ""}, {down, "", ""}},                   // USA: a closed league
+        {6, {"Austria 15", "", ""}, {"Austria 5", "", ""}},  // one club each way
+        {3, {"España 20", "España 21", "España 22"}, {"España 19", "España 18", "España 17"}},
+        {-1, {up, "", ""}, {down, "", ""}},
+    };
+    for (const auto& k : cases) {
+        if (k.flag >= 0) {
+            t.Image1[k.flag].click();
+        } else {
+            w.g.career.titles.promoted.fill(up);
+            w.g.career.titles.relegated.fill(down);
+            t.ShowTitles();
+            EXPECT_EQ(shown({&t.tauf[0], &t.tauf[1], &t.tauf[2]}), k.promoted);
+            EXPECT_EQ(shown({&t.tab[0], &t.tab[1], &t.tab[2]}), k.relegated);
+        }
+        EXPECT_EQ(shown({&t.Label1[2], &t.Label1[3], &t.Label1[4]}), k.promoted) << k.flag;
+        EXPECT_EQ(shown({&t.Label1[5], &t.Label1[6], &t.Label1[7]}), k.relegated) << k.flag;
+    }
+}
+
 // The screen first opened on a season's end already decided: every club
 // going up or down carries its mark from the first showing.
 TEST(TitleScreen, MarksStandBesideTheClubsOnTheFirstShowing)

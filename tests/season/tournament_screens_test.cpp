@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "season/inter_cup_screen.h"
@@ -45,7 +44,6 @@ TEST(TournamentScreens, DesignState)
             EXPECT_EQ(t.ru[i].caption(), s.rounds[static_cast<std::size_t>(i - 3)]);
             EXPECT_FALSE(t.ru[i].visible());
             EXPECT_EQ(t.st[i].caption(), "-");
-            EXPECT_EQ(t.put[i].caption(), "");  // no score, no mark
         }
         EXPECT_FALSE(t.ru.exists(2));
         EXPECT_FALSE(t.bo.exists(s.finalRow + 1));
@@ -53,28 +51,30 @@ TEST(TournamentScreens, DesignState)
     }
 }
 
-// A row's score shows «2-1»: the mark between the two scores stands while
-// the row has a score, and goes with it; never a lone mark.
-TEST(TournamentScreens, TheScoresMarkStandsOnlyBesideAScore)
+// A played row's score reads «2-1» in one cell, the own side's goals
+// first; a row not played shows nothing, no lone mark, also once the
+// tournament is closed.
+TEST(TournamentScreens, APlayedRowsScoreIsOneText)
 {
     testing_support::GameRig rig;
     auto& g = rig.g();
-    auto& wm = *g.wm;
-    auto& cup = *g.uicup;
-    // Each screen's rows with their marks: the group rows' own, then the knock-out rows'.
-    std::vector<std::pair<platform::Label*, platform::Label*>> rows;  // the own score, the mark
-    for (int i = 0; i < 3; ++i) rows.emplace_back(&wm.tb[i], &wm.Label6[i]);
-    for (int i = 3; i <= wm.finalRow(); ++i) rows.emplace_back(&wm.tb[i], &wm.put[i]);
-    const int cupMarks[3] = {9, 6, 3};
-    for (int i = 0; i < 3; ++i) rows.emplace_back(&cup.tb[i], &cup.Label2[cupMarks[i]]);
-    for (int i = 3; i <= cup.finalRow(); ++i) rows.emplace_back(&cup.tb[i], &cup.put[i]);
-    for (auto [score, mark] : rows) {
-        SCOPED_TRACE(score->fullName());
-        EXPECT_EQ(mark->caption(), "");
-        score->setCaption("2");
-        EXPECT_EQ(mark->caption(), "-");
-        score->setCaption("");
-        EXPECT_EQ(mark->caption(), "");
+    const struct {
+        quindaro::TournamentState::Score score;
+        const char* shown;
+    } scores[] = {{{2, 1}, "2-1"}, {{0, 0}, "0-0"}, {{10, 9}, "10-9"}, {{1, 3}, "1-3"}};
+    quindaro::TournamentScreen* screens[] = {&*g.wm, &*g.uicup};
+    for (quindaro::TournamentScreen* screen : screens) {
+        auto& t = *screen;
+        for (int i = 0; i <= t.finalRow(); ++i) {
+            SCOPED_TRACE(t.tb[i].fullName());
+            for (const auto& s : scores) {
+                t.row(i).score = s.score;
+                t.ShowStanding();
+                EXPECT_EQ(t.tb[i].caption(), s.shown);
+            }
+            t.CloseStanding();
+            EXPECT_EQ(t.tb[i].caption(), "");
+        }
     }
 }
 

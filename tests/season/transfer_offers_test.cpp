@@ -24,11 +24,10 @@ struct Offer : ::testing::Test {
     quindaro::SeasonBreakScreen& open(int swe, const char* step = "0")
     {
         auto& s = *g.saison;
-        auto& store = *g.Form3;
         g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[0].setCaption(" Una oferta llegó.");
-        s.we[1].setCaption(store.List1.list(swe));
-        s.we[2].setCaption(store.List2.list(swe));
+        s.we[1].setCaption(g.career.leagueTable.byStrength.names.at(swe));
+        s.we[2].setCaption(g.career.leagueTable.byStrength.strengths.at(swe));
         s.we[3].setCaption("Quiere ficharte:");
         s.Steig.setCaption(step);
         s.wechsel.show();
@@ -92,9 +91,8 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
 
 TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
 {
-    auto& store = *g.Form3;
-    store.List1.setList(4, "FC Vivo");
-    store.List2.setList(4, "99");
+    g.career.leagueTable.byStrength.names.at(4) = "FC Vivo";
+    g.career.leagueTable.byStrength.strengths.at(4) = "99";
     auto& s = open(5);
 
     s.Image1[0].click();
@@ -128,9 +126,8 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         auto& game = fresh.g();
         quindaro::ReloadLeague(game, c.land);
         game.career.league.country = c.land;
-        auto& store = *game.Form3;
-        ASSERT_EQ(store.List1.listCount(), c.clubs);
-        game.career.profile.club = store.List1.list(c.ownRow);
+        ASSERT_EQ(static_cast<int>(game.career.leagueTable.byStrength.names.size()), c.clubs);
+        game.career.profile.club = game.career.leagueTable.byStrength.names.at(c.ownRow);
         auto& s = *game.saison;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         s.Steig.setCaption("1");
@@ -140,8 +137,8 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 
         s.Image1[c.flag].click();
 
-        EXPECT_EQ(s.we[1].caption(), store.List1.list(c.offered));
-        EXPECT_EQ(s.we[2].caption(), "(fuerza " + store.List2.list(c.offered) + ")");
+        EXPECT_EQ(s.we[1].caption(), game.career.leagueTable.byStrength.names.at(c.offered));
+        EXPECT_EQ(s.we[2].caption(), "(fuerza " + game.career.leagueTable.byStrength.strengths.at(c.offered) + ")");
         EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
         EXPECT_TRUE(s.wechsel.visible());
         EXPECT_EQ(s.Steig.caption(), "1");
@@ -152,12 +149,11 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 // and "Cambiar" cannot take one; another flag brings an offer back.
 TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 {
-    auto& store = *g.Form3;
     const std::string own = g.career.profile.club;
-    store.List1.clear();
-    store.List2.clear();
-    store.List1.addItem(own);
-    store.List2.addItem("70");
+    g.career.leagueTable.byStrength.names.clear();
+    g.career.leagueTable.byStrength.strengths.clear();
+    g.career.leagueTable.byStrength.names.push_back(own);
+    g.career.leagueTable.byStrength.strengths.push_back("70");
     g.ver.lastTeamIndex = 0;
     auto& s = open(0);
 

@@ -12,7 +12,7 @@
 #include "support/framed_screens.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
@@ -125,14 +125,14 @@ bool SoakPlayer::careerEnded() const { return game_->Form6->endb.visible(); }
 int SoakPlayer::clubByStrength(bool strongest)
 {
     auto& setup = *game_->Formstart;
-    const auto& store = *game_->Form3;
     int best = 0;
     double bestStrength = 0;
     bool any = false;
+    const auto& clubs = game_->career.leagueTable.byStrength;
     for (int k = 0; k < setup.Combo1.listCount(); ++k) {
-        for (int j = 0; j < store.List1.listCount() && j < store.List2.listCount(); ++j) {
-            if (store.List1.list(j) != setup.Combo1.list(k)) continue;
-            const double strength = platform::val(store.List2.list(j));
+        for (std::size_t j = 0; j < clubs.names.size() && j < clubs.strengths.size(); ++j) {
+            if (clubs.names[j] != setup.Combo1.list(k)) continue;
+            const double strength = platform::val(clubs.strengths[j]);
             if (!any || (strongest ? strength > bestStrength : strength < bestStrength)) {
                 bestStrength = strength;
                 best = k;
@@ -261,7 +261,7 @@ void SoakPlayer::onFramedScreen()
 
 void SoakPlayer::onMatch()
 {
-    auto& m = *g().Form2;
+    testing_support::MatchParts m{g()};
     if (shown(m.start)) {
         timed(m.start, "Jugar", [&] { m.start.click(); });
     } else if (shown(m.Command1)) {

@@ -1,16 +1,16 @@
 // The week rig's steps that use the match screen, compiled once.
 
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "week/week_rig.h"
 #include "support/match_sheet.h"
 
 namespace week_testing {
 
-quindaro::MatchScreen& Career::match() { return *g.Form2; }
+testing_support::MatchParts Career::match() { return testing_support::MatchParts(g); }
 
 void Career::pushLeagueDraws(const std::vector<double>& pairDraws)
 {
-    auto& m = match();
+    auto m = match();
     if (g.career.week.kind != quindaro::MatchKind::League || g.career.week.matchday == 0) return;
     for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
     if (m.Label2[6].caption() == "-") return;
@@ -30,7 +30,7 @@ void Career::pushQuietLifeDraws()
 
 void Career::finishWeek(int own, int other, const std::vector<double>& pairDraws)
 {
-    auto& m = match();
+    auto m = match();
     testing_support::SetScore(g, own, other);
     m.ShowEndOfMatch();
     pushLeagueDraws(pairDraws);

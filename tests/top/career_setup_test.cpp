@@ -227,7 +227,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
     EXPECT_EQ(g.career.league.clubRow, 9);
-    EXPECT_EQ(s.setupTeamName, season.List1.list(9));
+    EXPECT_EQ(s.setupTeamName, g.career.leagueTable.byStrength.names.at(9));
     EXPECT_EQ(g.career.profile.club, s.setupTeamName);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
     EXPECT_FALSE(g.career.runs.championsPointsShown);

@@ -160,7 +160,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_TRUE(g.Formstart.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_EQ(g.Formstart.object().Text1.text(), "");  // a fresh set-up screen
-    EXPECT_GT(g.Form3.object().List1.listCount(), 0);  // its league is loaded
+    EXPECT_FALSE(g.career.leagueTable.byStrength.names.empty());  // its league is loaded
 }
 
 TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)

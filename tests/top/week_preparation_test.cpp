@@ -9,7 +9,7 @@
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"
 #include "life/health_countdown.h"
@@ -112,8 +112,8 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     w.rate(8);
     w.play();
 
-    auto& match = g.Form2.object();
-    EXPECT_EQ(g.stage().activeForm(), &match);
+    const auto match = testing_support::MatchParts::AsItIs(g);
+    EXPECT_EQ(g.stage().activeForm(), &match.form);
     EXPECT_TRUE(match.start.visible());
     EXPECT_FALSE(match.Command1.visible());
     EXPECT_EQ(match.Label2[2].caption(), "Club A");
@@ -181,7 +181,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     g.career.life.weeksOut = 2;
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 2u);
-    EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
+    EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), "lesionado");
 }
 
 // A tired player gains his 5 fitness points once a week, however often
@@ -209,11 +209,11 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 3u);
     EXPECT_EQ(training.Label3[5].caption(), "22");
-    EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
+    EXPECT_EQ(g.stage().activeForm(), &g.matchScreenObject());
 
     // The next week the tired player rests again, once.
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
-    g.Form2->Command1_Click();
+    testing_support::MatchParts(g).Command1_Click();
     ASSERT_TRUE(training.Command1.enabled());
     testing_support::PlantSkill(g, 5, 30);
     w.press();
@@ -230,7 +230,7 @@ TEST(WeekPreparation, InjuryWeek)
     g.career.life.health = Health::Injured;
     g.career.life.weeksOut = 1;
     w.play();
-    EXPECT_EQ(g.Form2->aufg.caption(), "lesionado");
+    EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), "lesionado");
     EXPECT_EQ(g.career.cycle.weeksOut, 0);
     EXPECT_EQ(g.career.life.weeksOut, 0);
     EXPECT_EQ(g.career.life.health, Health::Fit);
@@ -262,7 +262,7 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
         g.career.life.weeksOut = 0;
         g.career.cycle.weeksOut = 0;
         w.play();
-        EXPECT_EQ(g.Form2->aufg.caption(), status);
+        EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), status);
         EXPECT_EQ(g.career.life.health, Health::Fit) << status;
         EXPECT_EQ(g.career.life.weeksOut, 0) << status;
         EXPECT_EQ(g.career.cycle.weeksOut, 0) << status;
@@ -288,7 +288,7 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         g.career.life.weeksOut = 1;
         w.rate(20);
         w.play();
-        EXPECT_EQ(g.Form2->aufg.caption(), c.status) << c.kind;
+        EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), c.status) << c.kind;
         EXPECT_EQ(HealthWord(g.career.life.health), c.health) << c.kind;
         EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeks) << c.kind;
         EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
@@ -315,8 +315,8 @@ TEST(WeekPreparation, GamesCountOnlyForAPlayedMatch)
         w.play();
         EXPECT_EQ(w.games(c.row), c.counted) << c.matchday << " " << c.kind;
         EXPECT_EQ(w.careerGames(c.row), c.counted) << c.matchday << " " << c.kind;
-        EXPECT_EQ(g.Form2->start.visible(), c.matchday > 0);
-        EXPECT_EQ(g.Form2->Command1.visible(), c.matchday == 0);
+        EXPECT_EQ(testing_support::MatchParts(g).start.visible(), c.matchday > 0);
+        EXPECT_EQ(testing_support::MatchParts(g).Command1.visible(), c.matchday == 0);
     }
 }
 
@@ -341,9 +341,9 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();
-        EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
-        EXPECT_EQ(g.Form2->start.visible(), c.match);
-        EXPECT_EQ(g.Form2->Command1.visible(), !c.match);
+        EXPECT_EQ(g.stage().activeForm(), &g.matchScreenObject());
+        EXPECT_EQ(testing_support::MatchParts(g).start.visible(), c.match);
+        EXPECT_EQ(testing_support::MatchParts(g).Command1.visible(), !c.match);
         EXPECT_EQ(w.games(0), c.match ? 1 : 0);
         EXPECT_EQ(w.careerGames(0), c.match ? 1 : 0);
     }
@@ -359,7 +359,7 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1500");
     g.erg->show();
     w.press();  // no draws scripted: the shares must not move again
-    EXPECT_EQ(g.stage().activeForm(), &g.Form2.object());
+    EXPECT_EQ(g.stage().activeForm(), &g.matchScreenObject());
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
     EXPECT_EQ(g.Form5->Label1[7].caption(), "1500");
@@ -368,7 +368,7 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     // the weekly cycle opens the next week: training first, then the match;
     // the league's other clubs and scorers draw their week
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
-    g.Form2->Command1_Click();
+    testing_support::MatchParts(g).Command1_Click();
     EXPECT_TRUE(g.Form1->Command1.enabled());
     testing_support::PlantTrainingOpen(g, false);
     w.play();
@@ -400,7 +400,7 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     record.nationalCoach = 20;
     record.press = -20;
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});  // the league's week
-    g.Form2->Command1_Click();
+    testing_support::MatchParts(g).Command1_Click();
     EXPECT_EQ(std::to_string(record.coach), "20");
     EXPECT_EQ(std::to_string(record.fans), "-20");
     EXPECT_EQ(std::to_string(record.nationalCoach), "20");

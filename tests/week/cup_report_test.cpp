@@ -7,7 +7,7 @@
 #include "life/news.h"
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 #include "support/match_sheet.h"
@@ -22,10 +22,9 @@ namespace {
 void SetTie(Career& t, const char* own, const char* other)
 {
     auto& g = t.g;
-    auto& m = t.match();
     t.g.career.week.matchday = 6;
-    m.Label2[2].setCaption("UD Marisal");
-    m.Label2[3].setCaption("Real Almadrén");
+    testing_support::SetOwnSide(t.g, "UD Marisal");
+    testing_support::SetOpponent(t.g, "Real Almadrén");
     testing_support::SetScore(g, std::stoi(own), std::stoi(other));
     testing_support::SetLineUp(g, "alineado");
     g.career.match.chances = 3;
@@ -125,12 +124,11 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         SCOPED_TRACE(std::string(c.competition) + " " + c.own + ":" + c.other + " tie " + std::to_string(c.tie));
         Career t(6, 2);
         auto& g = t.g;
-        auto& m = t.match();
         SetTie(t, c.own, c.other);
         t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
         g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tie);
-        m.Label2[1].setCaption(std::to_string(c.tie));
+        testing_support::SetRound(t.g, c.tie);
         t.g.career.cups.europeanTies = static_cast<std::int16_t>(c.tie - 1);
         g.career.runs.championsPoints = 9;
         g.career.titles.championsLeague = "";
@@ -177,9 +175,8 @@ TEST(CupReport, TieDecidedOnPenalties)
         SCOPED_TRACE(c.headline);
         Career t(6, 2);
         auto& g = t.g;
-        auto& m = t.match();
         SetTie(t, c.own, c.other);
-        m.Label2[2].setCaption(c.ownSide);
+        testing_support::SetOwnSide(t.g, c.ownSide);
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         if (c.kind == 1) {
             t.g.career.cups.cupRound = static_cast<std::int16_t>(c.round);
@@ -189,7 +186,7 @@ TEST(CupReport, TieDecidedOnPenalties)
         } else {
             g.career.runs.european = quindaro::EuropeanRun::UefaCup;
             t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.round);
-            m.Label2[1].setCaption(std::to_string(c.round));
+            testing_support::SetRound(t.g, c.round);
             quindaro::ReportEuropeanMatch(g, true);
         }
         EXPECT_EQ(g.career.news.headline, c.headline);
@@ -213,21 +210,20 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         bool through;
     } cases[] = {
         {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
-         "Sumas 9 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
+         "Sumáis 9 puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
         {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
-         "Sumas 10 puntos en la fase de grupos de la Liga de Campeones y pasas a la siguiente ronda.", true},
+         "Sumáis 10 puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
-         "Sumas 8 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
+         "Sumáis 8 puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
-         "Sumas 0 puntos en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
+         "Sumáis 0 puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,
-         "Sumas 1 punto en la fase de grupos de la Liga de Campeones y quedas eliminado.", false},
+         "Sumáis 1 punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Career t(6, 2);
         auto& g = t.g;
-        auto& m = t.match();
         g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
         g.career.runs.championsPoints = 0;
         t.g.career.cups.europeanTies = 0;
@@ -237,7 +233,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
             SetTie(t, leg.own, leg.other);
             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
             t.g.career.cups.europeanRound = static_cast<std::int16_t>(tie);
-            m.Label2[1].setCaption(std::to_string(tie));
+            testing_support::SetRound(t.g, tie);
             quindaro::ReportEuropeanMatch(g);
             if (tie < 3) {
                 EXPECT_TRUE(t.rig.messages.empty()) << "tie " << tie;
@@ -259,13 +255,12 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
     SetTie(t, "2", "0");
     t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
     g.career.runs.european = quindaro::EuropeanRun::UefaCup;
     g.career.runs.championsPoints = 0;
     t.g.career.cups.europeanRound = 3;
-    m.Label2[1].setCaption("3");
+    testing_support::SetRound(t.g, 3);
     quindaro::ReportEuropeanMatch(g);
     EXPECT_EQ(g.career.runs.championsPoints, 0);
     EXPECT_TRUE(t.rig.messages.empty());

@@ -15,7 +15,7 @@
 #include "career/fixture_list.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
 #include "week/league_pairs.h"
@@ -103,18 +103,18 @@ TEST(LeagueRound, StrongClubsWinAsOftenAsWhenEachDrewAlone)
 struct Round {
     Career t{6, 0};
     quindaro::Game& g = t.g;
-    quindaro::MatchScreen& m = t.match();
+    testing_support::MatchParts m = t.match();
     quindaro::SeasonScreen& store = *g.Form3;
 
     Round()
     {
         for (int k = 0; k <= t.last(); ++k) {
-            store.List4.setList(k, "0");
+            g.career.leagueTable.seasonOrder.strengths.at(k) = "0";
             store.punkte.setList(k, std::to_string(k));
         }
-        m.Label2[2].setCaption(store.List3.list(9));
-        m.Label2[3].setCaption(store.List3.list(4));
-        m.Label2[6].setCaption("0");
+        testing_support::SetOwnSide(t.g, g.career.leagueTable.seasonOrder.names.at(9));
+        testing_support::SetOpponent(t.g, g.career.leagueTable.seasonOrder.names.at(4));
+        testing_support::SetOpponentStrength(t.g, "0");
         t.g.career.week.matchday = 5;
         t.g.career.week.kind = quindaro::MatchKind::League;
     }
@@ -208,7 +208,7 @@ TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
 {
     Round r;
     r.g.career.cups.inCup = 1;
-    r.m.Label2[6].setCaption("-");
+    testing_support::SetOpponentStrength(r.g, "-");
     r.g.career.week.kind = quindaro::MatchKind::Cup;
     testing_support::SetScore(r.g, 0, 3);
     const auto before = r.store.tabver.items();
@@ -223,18 +223,17 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     Career t(1, 0);  // twenty clubs
     auto& g = t.g;
     auto& store = *g.Form3;
-    auto& m = t.match();
     for (int k = 0; k <= t.last(); ++k) {
-        store.List4.setList(k, "50");
+        g.career.leagueTable.seasonOrder.strengths.at(k) = "50";
         store.punkte.setList(k, std::to_string(k % 5));
     }
     for (int k : {11, 2, 7}) store.punkte.setList(k, "30");
     store.punkte.setList(5, "");  // an empty row counts as 0
     // A match of clubs the league does not hold: the game plays all ten of
     // the round, every one a draw.
-    m.Label2[2].setCaption("Nadie");
-    m.Label2[3].setCaption("Tampoco");
-    m.Label2[6].setCaption("50");
+    testing_support::SetOwnSide(t.g, "Nadie");
+    testing_support::SetOpponent(t.g, "Tampoco");
+    testing_support::SetOpponentStrength(t.g, "50");
     t.g.career.week.matchday = 12;
     t.g.career.week.kind = quindaro::MatchKind::League;
     testing_support::SetScore(t.g, 0, 0);
@@ -244,17 +243,17 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
 
     ASSERT_EQ(store.tabver.listCount(), 20);
     ASSERT_EQ(store.punkteso.listCount(), 20);
-    EXPECT_EQ(store.tabver.list(0), store.List3.list(2));
-    EXPECT_EQ(store.tabver.list(1), store.List3.list(7));
-    EXPECT_EQ(store.tabver.list(2), store.List3.list(11));
+    EXPECT_EQ(store.tabver.list(0), g.career.leagueTable.seasonOrder.names.at(2));
+    EXPECT_EQ(store.tabver.list(1), g.career.leagueTable.seasonOrder.names.at(7));
+    EXPECT_EQ(store.tabver.list(2), g.career.leagueTable.seasonOrder.names.at(11));
     EXPECT_EQ(store.punkteso.list(2), "31");
     // then 5 points (rows 4, 9, 14, 19), 4 (rows 3, 8, ...), and last the
     // 1-point rows 0, 5, 10, 15
-    EXPECT_EQ(store.tabver.list(3), store.List3.list(4));
-    EXPECT_EQ(store.tabver.list(6), store.List3.list(19));
-    EXPECT_EQ(store.tabver.list(7), store.List3.list(3));
-    EXPECT_EQ(store.tabver.list(16), store.List3.list(0));
-    EXPECT_EQ(store.tabver.list(17), store.List3.list(5));
+    EXPECT_EQ(store.tabver.list(3), g.career.leagueTable.seasonOrder.names.at(4));
+    EXPECT_EQ(store.tabver.list(6), g.career.leagueTable.seasonOrder.names.at(19));
+    EXPECT_EQ(store.tabver.list(7), g.career.leagueTable.seasonOrder.names.at(3));
+    EXPECT_EQ(store.tabver.list(16), g.career.leagueTable.seasonOrder.names.at(0));
+    EXPECT_EQ(store.tabver.list(17), g.career.leagueTable.seasonOrder.names.at(5));
     EXPECT_EQ(store.punkte.list(5), "1");
     EXPECT_EQ(store.punkteso.list(19), "1");
     for (int i = 1; i < 20; ++i) EXPECT_GE(std::stoi(store.punkteso.list(i - 1)), std::stoi(store.punkteso.list(i)));
@@ -280,7 +279,7 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
         ASSERT_EQ(r.store.tabver.listCount(), 10);
         ASSERT_EQ(r.store.punkteso.listCount(), 10);
         std::vector<std::string> names = r.store.tabver.items();
-        std::vector<std::string> clubs = r.store.List3.items();
+        std::vector<std::string> clubs = r.g.career.leagueTable.seasonOrder.names;
         std::sort(names.begin(), names.end());
         std::sort(clubs.begin(), clubs.end());
         EXPECT_EQ(names, clubs);
@@ -288,7 +287,7 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
             // each row shows its club's own points
             const std::string& club = r.store.tabver.list(i);
             int row = 0;
-            while (r.store.List3.list(row) != club) ++row;
+            while (r.g.career.leagueTable.seasonOrder.names.at(row) != club) ++row;
             EXPECT_EQ(r.store.punkteso.list(i), r.store.punkte.list(row)) << club;
             if (i > 0) {
                 EXPECT_GE(std::stoi(r.store.punkteso.list(i - 1)), std::stoi(r.store.punkteso.list(i)));
@@ -323,11 +322,9 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
     const SeasonCase& c = GetParam();
     Career t(c.country, c.club);
     auto& g = t.g;
-    auto& m = t.match();
-    auto& store = *g.Form3;
     ASSERT_EQ(t.last() + 1, c.clubs);
     const int own = t.ownRow();
-    ASSERT_EQ(store.List3.list(own), g.career.profile.club);
+    ASSERT_EQ(g.career.leagueTable.seasonOrder.names.at(own), g.career.profile.club);
     g.Form11->Form_Activate();  // the fixture list, as the news page builds it
     auto& fixtures = g.Form11.object();
 
@@ -343,16 +340,16 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
                 opponent = fixtures.geg[i].caption();
             }
         }
-        const auto venue = quindaro::FixtureVenue(g, std::to_string(matchday));
+        const auto venue = quindaro::FixtureVenue(g, matchday);
         ASSERT_TRUE(venue.has_value());
-        const bool ownAtHome = *venue == "Partido en casa";
+        const bool ownAtHome = *venue == quindaro::Venue::Home;
 
         // the own match ends 1:0, 0:0 or 0:2 (3, 1 or 0 points); the other
         // matches spread over the draw
         const int score[3][3] = {{1, 0, 3}, {0, 0, 1}, {0, 2, 0}};
-        m.Label2[2].setCaption(store.List3.list(own));
-        m.Label2[3].setCaption(opponent);
-        m.Label2[6].setCaption("50");
+        testing_support::SetOwnSide(t.g, g.career.leagueTable.seasonOrder.names.at(own));
+        testing_support::SetOpponent(t.g, opponent);
+        testing_support::SetOpponentStrength(t.g, "50");
         testing_support::SetScore(t.g, score[matchday % 3][0], score[matchday % 3][1]);
         t.g.career.week.kind = quindaro::MatchKind::League;
         t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
@@ -376,7 +373,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
             ++homeGames[{p.home, p.away}];
             if (p.home == own || p.away == own) {
                 const int other = p.home == own ? p.away : p.home;
-                EXPECT_EQ(store.List3.list(other), opponent);
+                EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(other), opponent);
                 EXPECT_EQ(p.home == own, ownAtHome);
             }
         }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "life/private_life_screen.h"
@@ -98,7 +98,7 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
-        auto& m = t.match();
+        auto m = t.match();
         t.g.career.week.matchday = 3;
         testing_support::SetLineUp(g, c.status);
         testing_support::PlantSkill(g, 5, c.fitness);

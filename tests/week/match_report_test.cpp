@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "life/news.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "life/news_page.h"
@@ -35,9 +35,8 @@ struct Match {
 void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
 {
     auto& g = t.g;
-    auto& match = t.match();
-    match.Label2[2].setCaption(ownSide);
-    match.Label2[3].setCaption(otherSide);
+    testing_support::SetOwnSide(t.g, ownSide);
+    testing_support::SetOpponent(t.g, otherSide);
     testing_support::SetScore(g, std::stoi(m.own), std::stoi(m.other));
     testing_support::SetLineUp(g, m.status);
     g.career.match.chances = static_cast<std::int16_t>(m.chances);
@@ -214,7 +213,7 @@ TEST(MatchReports, ARedCardsWeekTold)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
     testing_support::SetLineUp(g, "recién sancionado");
@@ -240,7 +239,7 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     PlaySecondLeagueWeek(t);
     const std::string own = m.Label2[2].caption();
     const std::string other = m.Label2[3].caption();

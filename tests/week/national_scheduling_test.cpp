@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "support/national_words.h"
@@ -86,8 +86,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         SCOPED_TRACE(c.name);
         Career t(6, 2);
         auto& g = t.g;
-        auto& m = t.match();
-        auto& store = *g.Form3;
+        auto m = t.match();
         auto& national = g.career.nationalTeam;
         SetClubRecord(t);
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
@@ -102,12 +101,13 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         quindaro::ScheduleNationalMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        auto& names = c.world ? store.na : c.american == 1 ? store.naa : store.nae;
-        auto& strengths = c.world ? store.nast : c.american == 1 ? store.naast : store.naest;
-        EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), strengths.list(c.row));
-        EXPECT_EQ(national.opponent, names.list(c.row));
-        EXPECT_EQ(national.opponentStrength, strengths.list(c.row));
+        const auto& pools = g.career.pools;
+        const auto& pool = c.world ? pools.worldNations : c.american == 1 ? pools.americanNations : pools.europeanNations;
+        const auto row = static_cast<std::size_t>(c.row);
+        EXPECT_EQ(g.career.nextMatch.opponent, pool.names.at(row));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), pool.strengths.at(row));
+        EXPECT_EQ(national.opponent, pool.names.at(row));
+        EXPECT_EQ(national.opponentStrength, pool.strengths.at(row));
         EXPECT_EQ(g.career.nextMatch.ownSide, "Nación");
         EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 120);
         EXPECT_DOUBLE_EQ(g.career.match.clubStrength.value(), 80);
@@ -150,20 +150,19 @@ TEST(NationalScheduling, OwnNationDrawn)
         SCOPED_TRACE(c.name);
         Career t(6, 2);
         auto& g = t.g;
-        auto& store = *g.Form3;
         SetClubRecord(t);
         g.ver.americanNation = 0;
         g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         const bool world = c.matchday != 11;
-        auto& names = world ? store.na : store.nae;
-        ASSERT_EQ(store.na.listCount(), 54);
-        g.career.nationalTeam.nation = names.list(c.ownRow);
+        const auto& names = world ? g.career.pools.worldNations.names : g.career.pools.europeanNations.names;
+        ASSERT_EQ(g.career.pools.worldNations.names.size(), 54u);
+        g.career.nationalTeam.nation = names.at(std::size_t(c.ownRow));
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam.squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
         quindaro::ScheduleNationalMatch(g);
-        EXPECT_EQ(g.career.nextMatch.opponent, names.list(c.row));
-        EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), names.list(c.row));
+        EXPECT_EQ(g.career.nextMatch.opponent, names.at(std::size_t(c.row)));
+        EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), names.at(std::size_t(c.row)));
         EXPECT_NE(g.career.nextMatch.opponent, g.career.nextMatch.ownSide);
     }
 }
@@ -230,7 +229,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
         std::vector<int> qualifiers;
         for (int matchday = 0; matchday <= calendar::LastMatchday(calendar::kLargestLastIndex); ++matchday) {
             Career t(6, 2);
-            auto& m = t.match();
+            auto m = t.match();
             SetClubRecord(t);
             t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
             t.g.career.week.matchday = static_cast<std::int16_t>(matchday);

@@ -79,7 +79,6 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         SCOPED_TRACE(c.name);
         Career t(c.country, c.club);
         auto& g = t.g;
-        auto& store = *g.Form3;
         const int nr = g.career.league.clubRow;
         const std::string club = g.career.profile.club;
         g.career.nextMatch.kind = quindaro::NextMatchKindOf(c.kind);
@@ -97,7 +96,8 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         EXPECT_EQ(g.career.league.clubRow, c.indexSet ? nr : 0);
         const bool league = std::string(c.kind) == "Jornada";
         EXPECT_EQ(g.career.nextMatch.ownSide, league ? club : "otro");
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), league ? store.List4.list(t.last() - g.career.league.clubRow) : "1");
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength),
+                  league ? g.career.leagueTable.seasonOrder.strengths.at(t.last() - g.career.league.clubRow) : "1");
         EXPECT_EQ(g.erg->screenFrame().Label61.caption(), "77");
         EXPECT_EQ(g.erg->screenFrame().Label101.caption(), club);
         EXPECT_FALSE(g.Form11.object().isVisible());

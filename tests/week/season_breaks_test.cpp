@@ -276,7 +276,6 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                                  std::to_string(band.rating) + " draw " + std::to_string(j));
                     Career t(country, club);
                     auto& g = t.g;
-                    auto& store = *g.Form3;
                     auto& screen = *g.saison;
                     const std::string own = g.career.profile.club;
                     SetGoals(t, band.rating);
@@ -284,7 +283,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     screen.Steig.setCaption("0");
                     // A draw on the own club is drawn again: the next row.
                     const int drawn = j + offset;
-                    const bool ownDrawn = drawn <= last && store.List1.list(drawn) == own;
+                    const bool ownDrawn = drawn <= last && g.career.leagueTable.byStrength.names.at(drawn) == own;
                     const int again = (j + 1) % (scale + 1);
                     t.rig.platform.random.push({static_cast<double>(j) / scale});
                     if (ownDrawn) t.rig.platform.random.push({static_cast<double>(again) / scale});
@@ -300,10 +299,11 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     EXPECT_NE(offered, own);
                     int row = -1;
                     for (int k = 0; k <= last; ++k) {
-                        if (store.List1.list(k) == offered) row = k;
+                        if (g.career.leagueTable.byStrength.names.at(k) == offered) row = k;
                     }
                     ASSERT_GE(row, 0) << offered;
-                    EXPECT_EQ(screen.we[2].caption(), "(fuerza " + store.List2.list(row) + ")");
+                    EXPECT_EQ(screen.we[2].caption(),
+                              "(fuerza " + g.career.leagueTable.byStrength.strengths.at(row) + ")");
                     EXPECT_EQ(screen.we[3].caption(), "Quiere ficharte:");
                     EXPECT_EQ(screen.we[0].caption(), band.line);
                     EXPECT_EQ(screen.Steig.caption(), band.rating >= 23 ? "1" : "0");

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include <iterator>
@@ -60,13 +60,13 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     const SeasonCase& c = GetParam();
     Career t(c.country, c.club);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     ASSERT_EQ(t.last(), c.lastTeamIndex);
     const int n = t.last();
     const int ownRow = t.ownRow();
     std::vector<std::string> others;
     for (int k = 0; k <= n; ++k) {
-        if (k != ownRow) others.push_back(g.Form3->List3.list(k));
+        if (k != ownRow) others.push_back(g.career.leagueTable.seasonOrder.names.at(k));
     }
     ASSERT_EQ(static_cast<int>(others.size()), n);
 
@@ -90,8 +90,9 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
         EXPECT_TRUE(m.start.visible());
         EXPECT_FALSE(m.Command1.visible());
-        EXPECT_EQ(m.Label2[6].caption(), g.Form3->List4.list(g.career.cycle.leagueOpponentIndex));
-        EXPECT_EQ(g.Form3->List3.list(g.career.cycle.leagueOpponentIndex), m.Label2[3].caption());
+        EXPECT_EQ(m.Label2[6].caption(),
+                  g.career.leagueTable.seasonOrder.strengths.at(g.career.cycle.leagueOpponentIndex));
+        EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(g.career.cycle.leagueOpponentIndex), m.Label2[3].caption());
         t.finishWeek(1, 0);
         EXPECT_EQ(t.g.career.week.matchday, matchday + 1);
         // The winter break opens over the news page in the week it is due;
@@ -142,7 +143,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     // the first club of the new season order (promotion and relegation
     // have changed the league)
     const int newOwnRow = t.ownRow();
-    EXPECT_EQ(m.Label2[3].caption(), g.Form3->List3.list(newOwnRow == 0 ? 1 : 0));
+    EXPECT_EQ(m.Label2[3].caption(), g.career.leagueTable.seasonOrder.names.at(newOwnRow == 0 ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, Season, ::testing::ValuesIn(kSeasons),
@@ -162,8 +163,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
-    auto& store = *g.Form3;
+    auto m = t.match();
     t.g.career.cups.inCup = 1;
     t.g.career.cups.inEurope = 1;
     g.career.runs.european = quindaro::EuropeanRun::UefaCup;
@@ -249,7 +249,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(t.g.career.cups.europeanTies, 7);
     EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
     EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], g.career.league.cupClubs.at(5));
-    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], store.int_.list(21));
+    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], g.career.pools.europeanClubs.names.at(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");

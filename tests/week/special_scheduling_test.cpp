@@ -7,7 +7,7 @@
 #include <string>
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "support/match_parts.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 #include "support/match_sheet.h"
@@ -46,7 +46,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         SCOPED_TRACE(c.name);
         Career t(kAustria, c.ownEntry);
         auto& g = t.g;
-        auto& m = t.match();
+        auto m = t.match();
         ASSERT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45);
         ASSERT_EQ(g.career.league.cupClubs.at(c.ownEntry), g.career.nextMatch.ownSide);
         t.g.career.cups.inCup = 1;
@@ -131,7 +131,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.matchday);
         Career t(kAustria, 2);
-        auto& m = t.match();
+        auto m = t.match();
         t.g.career.cups.inCup = static_cast<std::int16_t>(c.stillIn);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.week.kind = quindaro::MatchKind::Cup;
@@ -193,17 +193,17 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         SCOPED_TRACE(c.name);
         Career t(kAustria, 2);
         auto& g = t.g;
-        auto& m = t.match();
-        auto& store = *g.Form3;
-        ASSERT_EQ(store.int_.listCount(), 30);
+        auto m = t.match();
+        const auto& europe = g.career.pools.europeanClubs;
+        ASSERT_EQ(europe.names.size(), 30u);
         t.g.career.cups.inEurope = 1;
         g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
         t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tiesBefore);
-        if (c.ownEntry >= 0) g.career.nextMatch.ownSide = store.int_.list(c.ownEntry);
+        if (c.ownEntry >= 0) g.career.nextMatch.ownSide = europe.names.at(std::size_t(c.ownEntry));
         for (std::size_t k = 0; k < c.met.size(); ++k) {
-            g.career.runs.europeanRivals[k] = store.int_.list(c.met[k]);
+            g.career.runs.europeanRivals[k] = europe.names.at(std::size_t(c.met[k]));
         }
         g.career.nextMatch.venue = quindaro::Venue::Home;
         g.career.match.secondLegsDue = 0.0;
@@ -213,8 +213,8 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
-        EXPECT_EQ(g.career.nextMatch.opponent, store.int_.list(c.entry));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), store.intst.list(c.entry));
+        EXPECT_EQ(g.career.nextMatch.opponent, europe.names.at(std::size_t(c.entry)));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), europe.strengths.at(std::size_t(c.entry)));
         const std::string tie = std::to_string(c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups.europeanRound, c.tiesBefore + 1);
@@ -250,7 +250,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Career t(kAustria, 2);
-        auto& m = t.match();
+        auto m = t.match();
         t.g.career.cups.inEurope = static_cast<std::int16_t>(c.inEurope);
         t.g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);

@@ -13,6 +13,7 @@
 #include "frame/framed_screen.h"
 #include "support/framed_screens.h"
 #include "support/game_rig.h"
+#include "support/match_parts.h"
 #include "top/career_setup.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
@@ -51,7 +52,7 @@ struct Career {
     }
 
     int last() { return g.ver.lastTeamIndex; }
-    quindaro::MatchScreen& match();
+    testing_support::MatchParts match();
 
     // "JUEGO" after the week's training: the shares move (four draws) and
     // the match screen shows the week's match.

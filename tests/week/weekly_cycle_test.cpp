@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "match/match_screen.h"
+#include "match/match_view.h"
+#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include <string>
@@ -58,7 +59,7 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
                  {"-", "Partido en casa"}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& m = t.match();
+        auto m = t.match();
         testing_support::SetVenue(t.g, c.venue);
         t.g.career.match.chances = 2;
         m.toran.setCaption("gol");
@@ -75,7 +76,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.playWeek();
     t.finishWeek();
     t.playWeek();
@@ -124,7 +125,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
 {
     Career t(1, 7);  // seventh in the last table, not in Europe
     auto& g = t.g;
-    auto& m = t.match();
+    auto m = t.match();
     t.playWeek();
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
     t.g.career.cups.cupTiesWon = 2;
@@ -171,8 +172,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& m = t.match();
-    auto& store = *g.Form3;
+    auto m = t.match();
     t.playWeek();
     t.finishWeek();
     for (int matchday = 1; matchday <= 5; ++matchday) {
@@ -196,7 +196,7 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     g.career.nextMatch.kind = quindaro::NextMatchKind::Cup;
     t.playWeek();
     t.g.career.week.kind = quindaro::MatchKind::Cup;
-    m.Label2[0].setCaption("Partido de copa");
+    testing_support::SetCompetition(t.g, "Partido de copa");
     t.finishWeek(2, 1);
     EXPECT_EQ(t.g.career.week.matchday, 7);
     EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
@@ -204,7 +204,8 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     EXPECT_EQ(g.career.nextMatch.matchday, 7);
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[1].caption(), "7");
-    EXPECT_EQ(g.career.nextMatch.opponent, store.List3.list(g.career.cycle.leagueOpponentIndex));
+    EXPECT_EQ(g.career.nextMatch.opponent,
+              g.career.leagueTable.seasonOrder.names.at(g.career.cycle.leagueOpponentIndex));
     EXPECT_NE(g.career.nextMatch.opponent, opponent);
 }
 
@@ -281,27 +282,26 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
         const char* name;
         int kind;  // of the match just played
         int counter;
-        const char* header;  // its number in the match header
+        int header;  // its number in the match header; 0: the counter's
         const char* competition;
         bool verdict;
     } cases[] = {
-        {"league match", 0, kVerdict, "", quindaro::words::kCopaAmericaQualifying, true},
-        {"national match", 3, kVerdict, "3", quindaro::words::kCopaAmericaQualifying, false},
-        {"a matchday earlier", 0, kVerdict - 1, "", quindaro::words::kCopaAmericaQualifying, false},
-        {"a matchday later", 0, kVerdict + 1, "", quindaro::words::kCopaAmericaQualifying, false},
-        {"no qualification", 0, kVerdict, "", quindaro::words::kWorldCup, false},
+        {"league match", 0, kVerdict, 0, quindaro::words::kCopaAmericaQualifying, true},
+        {"national match", 3, kVerdict, 3, quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday earlier", 0, kVerdict - 1, 0, quindaro::words::kCopaAmericaQualifying, false},
+        {"a matchday later", 0, kVerdict + 1, 0, quindaro::words::kCopaAmericaQualifying, false},
+        {"no qualification", 0, kVerdict, 0, quindaro::words::kWorldCup, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Career t(1, 4);  // 20 clubs: the matchday after the verdict's is a league matchday
-        auto& m = t.match();
         t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         t.playWeek();
         t.finishWeek();
         t.playWeek();
         t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         t.g.career.week.matchday = static_cast<std::int16_t>(c.counter);
-        m.Label2[1].setCaption(*c.header != '\0' ? c.header : std::to_string(c.counter));
+        testing_support::SetRound(t.g, c.header != 0 ? c.header : c.counter);
         t.finishWeek();
         ASSERT_EQ(t.rig.messages.size(), c.verdict ? 1u : 0u);
         if (c.verdict) {

@@ -1,0 +1,37 @@
+#pragma once
+// The league matches of the player's club for the whole season, as the
+// fixture list places them: two columns of 20 slots, the home side in each
+// row's left cell.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/career.h"
+
+namespace quindaro {
+
+class Game;
+
+inline constexpr int kFixtureSlots = 40;
+
+// Whether the opponent of slot i stands in the left cell: an away match.
+constexpr bool FixtureAway(int slot) { return slot < 20 ? slot % 2 == 0 : slot % 2 == 1; }
+
+// One match of the player's club.
+struct LeagueFixture {
+    int slot = 0;          // 0..39: 0..19 the first column, 20..39 the second
+    int matchday = 0;      // the number the slot shows
+    std::string opponent;  // from the season order
+};
+
+// The season's matches in slot order, from the season order and the
+// player's club: each round takes the clubs in turn, the club itself
+// skipped. A league of another size than the files hold has none.
+std::vector<LeagueFixture> LeagueFixtures(const Game& g);
+
+// The venue of league matchday `matchday` by the slot that carries it;
+// nothing when no slot does.
+std::optional<Venue> FixtureVenue(const Game& g, int matchday);
+
+}  // namespace quindaro

@@ -1,0 +1,24 @@
+#include "support/match_parts.h"
+
+#include "game/game.h"
+#include "match/match_screen.h"
+
+namespace testing_support {
+
+MatchParts::MatchParts(quindaro::Game& g) : MatchParts(*g.Form2) {}
+
+MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g.Form2.object()); }
+
+MatchParts::MatchParts(quindaro::MatchScreen& m)
+    : form(m), Label2(m.Label2), tb(m.tb), ta(m.ta), aufg(m.aufg), cf(m.cf), toran(m.toran), Image8(m.Image8),
+      Image1(m.Image1), start(m.start), Command1(m.Command1), cok(m.cok), weiter(m.weiter), zeitgeht(m.zeitgeht), m_(m)
+{
+}
+
+platform::Image& MatchParts::MoodImage(int k) const { return m_.MoodImage(k); }
+void MatchParts::start_Click() const { m_.start_Click(); }
+void MatchParts::Command1_Click() const { m_.Command1_Click(); }
+void MatchParts::ShowEndOfMatch() const { m_.ShowEndOfMatch(); }
+void MatchParts::ShowSeasonStart() const { m_.ShowSeasonStart(); }
+
+}  // namespace testing_support

@@ -1,0 +1,46 @@
+#pragma once
+// The match screen's controls and variables as the tests of other screens
+// and rules read and press them, without the screen's header: a change to
+// the match screen recompiles match_parts.cpp, not each of those tests.
+
+#include "frame/twips_bar.h"
+#include "platform/form.h"
+#include "platform/variant.h"
+
+namespace quindaro {
+class Game;
+class MatchScreen;
+}  // namespace quindaro
+
+namespace testing_support {
+
+struct MatchParts {
+    // The match screen, loaded first.
+    explicit MatchParts(quindaro::Game& g);
+    // As it is, loaded or not.
+    static MatchParts AsItIs(quindaro::Game& g);
+
+    platform::Form& form;
+    platform::ControlArray<platform::Label>& Label2;
+    platform::Label &tb, &ta, &aufg, &cf, &toran;
+    quindaro::TwipsBar<quindaro::TwipsRounding::HalfEven>& Image8;
+    platform::Image& Image1;
+    platform::CommandButton &start, &Command1, &cok, &weiter;
+    platform::Variant& zeitgeht;
+
+    platform::Image& MoodImage(int k) const;
+    void start_Click() const;
+    void Command1_Click() const;
+    void ShowEndOfMatch() const;
+    void ShowSeasonStart() const;
+    bool isVisible() const { return form.isVisible(); }
+    bool isLoaded() const { return form.isLoaded(); }
+    void show() const { form.show(); }
+    void hide() const { form.hide(); }
+
+private:
+    explicit MatchParts(quindaro::MatchScreen& m);
+    quindaro::MatchScreen& m_;
+};
+
+}  // namespace testing_support
