@@ -573,6 +573,9 @@ struct CareerScoreState {
     bool bestOfOpen = true;   // the career may enter the best-of table now
     double weekScore = 0;     // the score as the week's close sums it (nscore)
     double enteredScore = 0;  // the score at the last best-of entry (ascore)
+    // Why the career ended, shown on the page with the link to a new one;
+    // empty while the career runs. Saved games do not hold it.
+    std::string endMessage;
 };
 
 // What the score page kept in its captions: a new career starts from it
