@@ -152,7 +152,7 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     NewsState& news = News(g);
     const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
     if (champions && valueOf(match.Label2[1]) <= kLastGroupTie) BookGroupLeg(g);
-    news.paper = "Diario Continental";
+    news.paper = kEuropeanPaperName;
     if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
 
     const std::string opponent = match.Label2[3].caption();

@@ -76,7 +76,7 @@ TEST(PrivateLife, PartnerMood)
         int image;
     } cases[] = {{0, "enfadada", 10},      {1, "insatisfecha", 11}, {2, "normal", 11},
                  {3, "contenta", 12},     {4, "muy contenta", 13}, {5, "feliz", 14},
-                 {6, "muy feliz", 15},    {7, "absolutamente feliz", 16}, {12, "absolutamente feliz", 16}};
+                 {6, "muy feliz", 15},    {7, "radiante", 16}, {12, "radiante", 16}};
     for (const auto& c : cases) {
         GameRig rig;
         auto& life = *rig.g().Form5;

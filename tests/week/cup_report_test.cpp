@@ -90,7 +90,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     testing_support::SetLineUp(t.g, "en el banquillo");
     t.g.career.week.playerGoals = 2;
     quindaro::ReportCupMatch(t.g);
-    EXPECT_EQ(t.g.career.news.lead2, "Nico no tuvo la oportunidad de jugar.");
+    EXPECT_EQ(t.g.career.news.lead2, "Nico no llegó a saltar al campo.");
     EXPECT_EQ(t.g.career.news.lead, "");
 }
 
@@ -138,7 +138,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
 
         quindaro::ReportEuropeanMatch(g);
 
-        EXPECT_EQ(g.career.news.paper, "Diario Continental");
+        EXPECT_EQ(g.career.news.paper, "Diario Gol — Europa");
         EXPECT_EQ(g.career.news.headline, c.headline);
         EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.europeanTies, c.tie);
