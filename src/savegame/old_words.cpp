@@ -738,8 +738,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     // The paper's editions under its own masthead, a signing's line ended
     // as a sentence, the foul play said in the present perfect with the
     // weeks «próximas», a bench said as a paper says it, and the drink's
-    // toll, the set pieces' ideas, a dinner, the happiest mood and the
-    // coach's first opinion in everyday words.
+    // toll, the set pieces' ideas, a dinner, the happiest mood, the
+    // standing near the squad and the coach's first opinion in everyday words.
     {News, "Diario Continental", kEuropeanPaperName},
     {News, "Fútbol Mundial", kNationalPaperName},
     {News, "{} ({}) firma su primer contrato profesional", kSigningLead},
@@ -757,6 +757,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000.",
      First(FinanceNewsTexts(), 12)},
     {PartnerMood, "absolutamente feliz", kPartnerMoods[7].mood},
+    {NationalTeam, "En las reservas de la selección", std::string(NationalStandingNames().at(5))},
     {NationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
      kFirstNationalCoachOpinion},
 });
