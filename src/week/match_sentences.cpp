@@ -24,7 +24,7 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
     {words::kInTheStand, " no entró en la convocatoria. ", " no entró en la convocatoria.", {}, false},
     {words::kInjured, " sigue de baja por lesión. ", " sigue de baja por lesión.", {}, false},
     {words::kNewlyInjured, "", "",
-     {"", " se lesionó y estará de baja una semana.", " se lesionó y estará de baja unas #."}, true},
+     {"", " se lesionó y estará de baja #.", " se lesionó y estará de baja unas #."}, true},
     {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Estará sancionado durante #."},
      true},
     {words::kSuspended, "", "",

@@ -384,9 +384,9 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
          "en 3.",
-         "Nico se lesionó y estará de baja una semana. En la lista de goleadores, su cuenta sigue en 3."},
+         "Nico se lesionó y estará de baja 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
         {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
-         "Nico Alcázar se lesionó y estará de baja una semana."},
+         "Nico Alcázar se lesionó y estará de baja 1 semana."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante "
@@ -466,7 +466,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
          "Nico se lesionó y estará de baja unas 3 semanas. En la lista de goleadores, su cuenta sube a 4."},
         {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
-         "Nico Alcázar se lesionó y estará de baja una semana. "},
+         "Nico Alcázar se lesionó y estará de baja 1 semana. "},
         // a line that goes on with another older sentence
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "

@@ -162,9 +162,9 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la lista de goleadores, su cuenta sigue en 7. "
-         "Nico se lesionó y estará de baja una semana. ",
+         "Nico se lesionó y estará de baja 1 semana. ",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico se lesionó y estará de baja una semana."},
+         "Nico se lesionó y estará de baja 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la lista de goleadores, su cuenta sigue en 7. "
          "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
