@@ -356,8 +356,10 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Victoria contundente de {} contra {} por {}", Said(EuropeanHeadlines()[0])},
     {News, "{} hace el ridículo a nivel internacional. Clara derrota ante {} por {}", Said(EuropeanHeadlines()[4])},
     {News, "{} atraviesa una mala racha. Derrota ajustada ante {} por {}", Said(EuropeanHeadlines()[5])},
-    // (the shortest wordings last: a longer one may end with them)
-    {News, "{} gana la copa ante {} por {}", Said(EuropeanFinalHeadlines()[0])},
+    // (the shortest wordings last: a longer one may end with them; the
+    // European final's, which reads as today's cup final does, keeps the
+    // cup's words)
+    {News, "{} gana la copa ante {} por {}", Said(CupFinalHeadlines()[2])},
     {News, "{} vence a {} por {}", Said(NationalHeadlines()[2])},
     {News, "{} y {} empatan {}", Said(NationalHeadlines()[3])},
     // The player's week: his name first, then what became of him.

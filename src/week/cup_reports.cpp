@@ -55,13 +55,14 @@ constexpr ResultHeadline kEuropeanHeadlines[] = {
     {-2, -1, "{el} atraviesa una mala racha y cae ante {el} por {-}"},
 };
 
+// «La copa» is the national cup's: a European final is named as such.
 constexpr ResultHeadline kEuropeanFinalHeadlines[] = {
-    {1, LLONG_MAX, "{el} gana la copa ante {el} por {-}"},
+    {1, LLONG_MAX, "{el} gana la final europea ante {el} por {-}"},
 };
 
 constexpr PenaltyHeadlines kEuropeanPenalties{
     "{el} supera {al} en los penaltis",
-    "{el} gana la copa en los penaltis ante {el}",
+    "{el} gana la final europea en los penaltis ante {el}",
     "{el} cae en los penaltis ante {el}",
 };
 

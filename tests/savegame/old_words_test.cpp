@@ -417,6 +417,10 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
         {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0",
          "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
+        // the European final in the oldest words, its own; later ones read
+        // as the cup final's and keep the cup's words
+        {Stored::News, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
+         "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
          "Un fuerte resfriado te manda a la cama. (De baja: 1 semana)"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
