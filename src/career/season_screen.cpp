@@ -27,13 +27,6 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
-void ShowMatchday(platform::Label& heading, platform::Label& number)
-{
-    const bool none = heading.caption() == words::kLeagueMatch &&
-                      (number.caption() == "0" || number.caption() == words::kNoMatchday);
-    ShowMatchday(heading, number, none);
-}
-
 void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
 {
     const auto blank = none ? std::optional<std::string>("") : std::nullopt;

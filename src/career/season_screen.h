@@ -50,9 +50,7 @@ protected:
 // A league match is kept as «Jornada» beside its number (Form3.Label1(6)
 // and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
 // the season's first matchday, or in a week off, a league week has no
-// matchday to name: heading and number show nothing. The first form
-// reads the kept words of its captions; the second is told.
-void ShowMatchday(platform::Label& heading, platform::Label& number);
+// matchday to name (none): heading and number show nothing.
 void ShowMatchday(platform::Label& heading, platform::Label& number, bool none);
 
 }  // namespace quindaro
