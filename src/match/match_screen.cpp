@@ -127,15 +127,21 @@ void MatchScreen::ShowChanceLine()
     const bool over = !fresh && Command1.visible();
     Label2[12].setVisible(!cf.caption().empty());
     // A week without a match has no chances to speak of.
-    const bool noMatch = Label2[3].shownText().empty();
+    const bool noMatch = !HasRival();
     Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && cf.caption().empty() &&
                           toran.caption().empty());
     Label2[13].setShownInstead(over ? std::optional<std::string>(kFinalWhistle) : std::nullopt);
 }
 
+bool MatchScreen::HasRival() const
+{
+    const std::string& rival = g_.career.sheet.opponent;
+    return !rival.empty() && rival != words::kNoValue;
+}
+
 void MatchScreen::ShowWhatIsKnown()
 {
-    const bool noRival = Label2[3].shownText().empty();
+    const bool noRival = !HasRival();
     Label2[4].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
     // Without a match there is no scoreboard: no side, score or strength,
     // and a background without the score boxes.

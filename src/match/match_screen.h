@@ -129,6 +129,8 @@ private:
     // a scoreboard, and "Tu situación:" is read only with the situation
     // after it.
     void ShowWhatIsKnown();
+    // The week's sheet names a rival.
+    bool HasRival() const;
     // "Ocasión:" is read only with the name of the side after it; the
     // box says that there has been no chance only until this match's first,
     // and that the match is over after the final whistle.
