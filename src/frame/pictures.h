@@ -57,6 +57,7 @@ inline constexpr PictureSpec kMatchBackNoMatch{"form2_nomatch.png", 1024, 768};
 // its panels, each an area with 8 pixels around it for the shadow, drawn
 // only while something stands on them: the line-up status, the chance lines
 // and the buttons
+inline constexpr PictureSpec kMatchRoundPanel{"form2_round.png", 130, 38};
 inline constexpr PictureSpec kMatchStatusPanel{"form2_status.png", 440, 56};
 inline constexpr PictureSpec kMatchChancePanel{"form2_chance.png", 520, 100};
 inline constexpr PictureSpec kMatchButtonPanel{"form2_buttons.png", 520, 90};
@@ -187,7 +188,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kFlags[11],       pic::kFlags[12],       pic::kMainBack,
     pic::kArrowUp,         pic::kArrowDown,       pic::kNavBar,
     pic::kSeasonBack,      pic::kCareerBack,      pic::kFixturesBack,
-    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMatchStatusPanel, pic::kMatchChancePanel,
+    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMatchRoundPanel, pic::kMatchStatusPanel, pic::kMatchChancePanel,
     pic::kMatchButtonPanel, pic::kMoodPictures[0], pic::kMoodPictures[1],
     pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
     pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,     pic::kBreakMessagePanel,

@@ -91,7 +91,7 @@ MatchScreen::MatchScreen(Game& g)
       Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
-      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"),
+      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), roundPanel(*this, "roundPanel"),
       statusPanel(*this, "statusPanel"), chancePanel(*this, "chancePanel"), buttonPanel(*this, "buttonPanel"), g_(g)
 {
     start.onClick = [this] {
@@ -127,7 +127,7 @@ void MatchScreen::ShowChanceLine()
     const bool over = !fresh && Command1.visible();
     Label2[12].setVisible(!cf.caption().empty());
     // A week without a match has no chances to speak of.
-    const bool noMatch = Label2[3].shownText().empty();
+    const bool noMatch = NoMatch();
     Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && cf.caption().empty() &&
                           toran.caption().empty());
     Label2[13].setShownInstead(over ? std::optional<std::string>(kFinalWhistle) : std::nullopt);
@@ -135,7 +135,7 @@ void MatchScreen::ShowChanceLine()
 
 void MatchScreen::ShowWhatIsKnown()
 {
-    const bool noRival = Label2[3].shownText().empty();
+    const bool noRival = NoMatch();
     Label2[4].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
     // Without a match there is no scoreboard: no side, score or strength,
     // and a background without the score boxes.
@@ -246,6 +246,7 @@ void MatchScreen::design()
     Timer1.setTimerEnabled(true);
 
     // An area's panel with its shadow around it, as the background's others.
+    layout::panel(roundPanel, pic::kMatchRoundPanel, 879, 9);
     layout::panel(statusPanel, pic::kMatchStatusPanel, 88, 242);
     layout::panel(chancePanel, pic::kMatchChancePanel, 88, 380);
     layout::panel(buttonPanel, pic::kMatchButtonPanel, 88, 610);
@@ -326,11 +327,19 @@ void MatchScreen::ShowSheet()
     Label2[11].setCaption(ScaleEnd());
 }
 
-// The league's matchday is not shown before the season's first.
+// The league's matchday is not shown before the season's first, nor any
+// competition in a week without a match.
 void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = g_.career.sheet;
-    ShowMatchday(Label2[0], Label2[1], sheet.competition == NextMatchKind::League && sheet.round == 0);
+    ShowMatchday(Label2[0], Label2[1],
+                 NoMatch() || (sheet.competition == NextMatchKind::League && sheet.round == 0));
+}
+
+bool MatchScreen::NoMatch() const
+{
+    const std::string& rival = g_.career.sheet.opponent;
+    return rival.empty() || rival == words::kNoValue;
 }
 
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,

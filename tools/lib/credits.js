@@ -43,6 +43,7 @@ const pictures = {
     'form11.png': `fixture list background; ${OWN}; ${GI('calendar')}; ${BALL}`,
     'form2.png': `match screen background: stadium, scoreboard and minute bar; ${OWN}; ${BALL}`,
     'form2_nomatch.png': `match screen background for a week without a match: the scoreboard without score boxes, its message in the middle; ${OWN}; ${BALL}`,
+    'form2_round.png': `match screen box of the round or matchday, at the header's right; ${OWN}`,
     'form2_status.png': `match screen panel under the line-up status; ${OWN}`,
     'form2_chance.png': `match screen panel under the chance lines; ${OWN}`,
     'form2_buttons.png': `match screen panel under the buttons; ${OWN}`,
