@@ -120,6 +120,7 @@ inline constexpr PictureSpec kTournamentBack{"wm.png", 1024, 768};
 // the club cup's own board, with the training line, and the newspaper's picture
 inline constexpr PictureSpec kInterCupBack{"uicup.png", 1024, 768};
 inline constexpr PictureSpec kInterCupPicture{"uicup_news.png", 120, 96};
+inline constexpr PictureSpec kInterCupTrainingPanel{"uicup_training.png", 1008, 108};
 
 // chance screen: the power bar and its frame, the keeper at rest, catching
 // the ball at each group of goal zones and holding it, the goal, the miss,
@@ -214,6 +215,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kLeagueFlags[0], pic::kLeagueFlags[1], pic::kLeagueFlags[2], pic::kLeagueFlags[3], pic::kLeagueFlags[4],
     pic::kLeagueFlags[5], pic::kLeagueFlags[6], pic::kLeagueFlags[7], pic::kLeagueFlags[8], pic::kLeagueFlags[9],
     pic::kPromotedMark, pic::kRelegatedMark, pic::kAward, pic::kInterCupBack, pic::kInterCupPicture,
+    pic::kInterCupTrainingPanel,
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }
