@@ -62,12 +62,16 @@ void SeasonScreen::ShowRivalHeadings()
 
 void SeasonScreen::ShowNoMatch(const NextMatchState& next)
 {
-    // A league week before the season's first matchday, or a week off.
-    ShowMatchday(Label1[6], Label1[7], next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0);
-    // A week without a rival shows that there is no match, not a venue.
+    // A week without a rival shows only that there is no match: no
+    // competition, venue, side or strength.
     const bool noRival = next.opponent.empty() || next.opponent == words::kNoValue;
+    // A league week before the season's first matchday, or a week off.
+    ShowMatchday(Label1[6], Label1[7],
+                 noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0));
     Label1[9].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
-    Label1[0].setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
+    for (platform::Label* side : {&Label1[0], &Label1[2], &Label1[3], &Label1[8]}) {
+        side->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
+    }
 }
 
 void SeasonScreen::design()

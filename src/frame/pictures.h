@@ -57,6 +57,7 @@ inline constexpr PictureSpec kMatchBackNoMatch{"form2_nomatch.png", 1024, 768};
 // its panels, each an area with 8 pixels around it for the shadow, drawn
 // only while something stands on them: the line-up status, the chance lines
 // and the buttons
+inline constexpr PictureSpec kMatchRoundPanel{"form2_round.png", 130, 38};
 inline constexpr PictureSpec kMatchStatusPanel{"form2_status.png", 440, 56};
 inline constexpr PictureSpec kMatchChancePanel{"form2_chance.png", 520, 100};
 inline constexpr PictureSpec kMatchButtonPanel{"form2_buttons.png", 520, 90};
@@ -119,6 +120,7 @@ inline constexpr PictureSpec kTournamentBack{"wm.png", 1024, 768};
 // the club cup's own board, with the training line, and the newspaper's picture
 inline constexpr PictureSpec kInterCupBack{"uicup.png", 1024, 768};
 inline constexpr PictureSpec kInterCupPicture{"uicup_news.png", 120, 96};
+inline constexpr PictureSpec kInterCupTrainingPanel{"uicup_training.png", 1008, 108};
 
 // chance screen: the power bar and its frame, the keeper at rest, catching
 // the ball at each group of goal zones and holding it, the goal, the miss,
@@ -187,7 +189,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kFlags[11],       pic::kFlags[12],       pic::kMainBack,
     pic::kArrowUp,         pic::kArrowDown,       pic::kNavBar,
     pic::kSeasonBack,      pic::kCareerBack,      pic::kFixturesBack,
-    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMatchStatusPanel, pic::kMatchChancePanel,
+    pic::kMatchBack,       pic::kMatchBackNoMatch, pic::kMatchRoundPanel, pic::kMatchStatusPanel, pic::kMatchChancePanel,
     pic::kMatchButtonPanel, pic::kMoodPictures[0], pic::kMoodPictures[1],
     pic::kMoodPictures[2], pic::kMoodPictures[3], pic::kMoodPictures[4],
     pic::kMoodPictures[5], pic::kMoodPictures[6], pic::kBreakBack,     pic::kBreakMessagePanel,
@@ -213,6 +215,7 @@ inline constexpr PictureSpec kAllPictures[] = {
     pic::kLeagueFlags[0], pic::kLeagueFlags[1], pic::kLeagueFlags[2], pic::kLeagueFlags[3], pic::kLeagueFlags[4],
     pic::kLeagueFlags[5], pic::kLeagueFlags[6], pic::kLeagueFlags[7], pic::kLeagueFlags[8], pic::kLeagueFlags[9],
     pic::kPromotedMark, pic::kRelegatedMark, pic::kAward, pic::kInterCupBack, pic::kInterCupPicture,
+    pic::kInterCupTrainingPanel,
 };
 
 inline std::span<const PictureSpec> allPictures() { return kAllPictures; }

@@ -91,7 +91,7 @@ MatchScreen::MatchScreen(Game& g)
       Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
-      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"),
+      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), roundPanel(*this, "roundPanel"),
       statusPanel(*this, "statusPanel"), chancePanel(*this, "chancePanel"), buttonPanel(*this, "buttonPanel"), g_(g)
 {
     start.onClick = [this] {
@@ -252,6 +252,7 @@ void MatchScreen::design()
     Timer1.setTimerEnabled(true);
 
     // An area's panel with its shadow around it, as the background's others.
+    layout::panel(roundPanel, pic::kMatchRoundPanel, 879, 9);
     layout::panel(statusPanel, pic::kMatchStatusPanel, 88, 242);
     layout::panel(chancePanel, pic::kMatchChancePanel, 88, 380);
     layout::panel(buttonPanel, pic::kMatchButtonPanel, 88, 610);
@@ -333,11 +334,13 @@ void MatchScreen::ShowSheet()
     Label2[11].setCaption(ScaleEnd());
 }
 
-// The league's matchday is not shown before the season's first.
+// The league's matchday is not shown before the season's first, nor any
+// competition in a week without a match.
 void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = g_.career.sheet;
-    ShowMatchday(Label2[0], Label2[1], sheet.competition == NextMatchKind::League && sheet.round == 0);
+    ShowMatchday(Label2[0], Label2[1],
+                 !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0));
 }
 
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,

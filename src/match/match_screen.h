@@ -81,9 +81,9 @@ public:
     platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
     platform::CommandButton weiter;    // never shown: the clock resumes through it
     platform::Timer Timer1;            // the match clock
-    // The panels under the line-up status, the chance lines and the buttons,
-    // drawn only while something stands on them.
-    platform::Image statusPanel, chancePanel, buttonPanel;
+    // The panels under the round, the line-up status, the chance lines and
+    // the buttons, drawn only while something stands on them.
+    platform::Image roundPanel, statusPanel, chancePanel, buttonPanel;
 
     // Mood picture k (1..7).
     platform::Image& MoodImage(int k);
@@ -136,7 +136,8 @@ private:
     // and that the match is over after the final whistle.
     void ShowChanceLine();
     bool chanceInThisMatch_ = false;
-    // The competition and its matchday, or nothing before the league's first.
+    // The competition and its matchday, or nothing before the league's first
+    // and in a week without a match.
     void ShowRound();
     // The mark at the minute scale's end.
     std::string ScaleEnd() const;

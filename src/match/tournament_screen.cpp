@@ -175,6 +175,8 @@ void TournamentScreen::ShowStanding()
     we[7].setVisible(kept_.over);
     // Once it is over there is no next match to number or name.
     for (platform::Label* next : {&Label2[30], &spnr, &Label3, &nsp, &nspst}) next->setVisible(!kept_.over);
+    // Nor a match to train for.
+    for (platform::Control* training : trainingBox_) training->setVisible(!kept_.over);
 }
 
 void TournamentScreen::CloseStanding()

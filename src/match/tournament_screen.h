@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -81,6 +82,9 @@ protected:
     static std::vector<int> KnockOutRows(std::size_t knockOutRounds);
     // Places the "-" between row i's two sides, centred in its gap.
     void PlaceSidesDash(platform::Label& dash, int i);
+    // The training box of a screen: its question, options, skills and panel,
+    // shown only while the tournament runs.
+    void SetTrainingBox(std::vector<platform::Control*> box) { trainingBox_ = std::move(box); }
 
     Game& g_;
 
@@ -90,6 +94,7 @@ private:
 
     TournamentState& kept_;
     std::vector<std::string> knockOutRounds_;
+    std::vector<platform::Control*> trainingBox_;
 };
 
 }  // namespace quindaro

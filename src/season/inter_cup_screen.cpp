@@ -45,9 +45,12 @@ constexpr CupWinnerPlace kCupWinnerPlaces[] = {
 InterCupScreen::InterCupScreen(Game& g)
     : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 35, 36}),
       Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), eins(*this, "eins", {0}), ein(*this, "ein", {1}),
-      fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2")
+      fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2"),
+      trainingPanel(*this, "trainingPanel")
 {
     Command1.onClick = [this] { Command1_Click(); };
+    SetTrainingBox({&trainingPanel, &Shape3[1], &Frame1, &eins[0], &ein[1], &fit, &tot, &Label2[35], &Label1[5],
+                    &Label1[4], &Label1[0], &Label1[3]});
 }
 
 void InterCupScreen::design()
@@ -63,6 +66,7 @@ void InterCupScreen::design()
 
     // The training line, the button at its right.
     constexpr int kTrainingTop = 408;
+    layout::panel(trainingPanel, pic::kInterCupTrainingPanel, 8, kTrainingTop - 8);
     layout::frame(Shape3[1], 16, kTrainingTop, 992, 92);
     layout::label(Label2[35], 32, kTrainingTop + 10, 200, "Entrenamiento", 12, true, kText);
     layout::label(Label1[5], 32, kTrainingTop + 40, 270, "¿Entrenar a máxima intensidad?", 11, false, kInk);

@@ -24,6 +24,7 @@ public:
     platform::Label tot;  // his skill total, likewise
     platform::ControlArray<platform::Shape> Shape3;  // (1) round the training line
     platform::Image Image2;  // the newspaper's picture
+    platform::Image trainingPanel;  // the card under the training line
 
     // "Siguiente partido": the next match onto the match screen; "Continuar":
     // the cup is closed.

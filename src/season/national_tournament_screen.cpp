@@ -12,6 +12,8 @@ NationalTournamentScreen::NationalTournamentScreen(Game& g)
       Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3)
 {
     Command1.onClick = [this] { Command1_Click(); };
+    SetTrainingBox({&Shape1, &Frame1, &eins[0], &ein, &fit, &tot, &Label4[0], &Label4[1], &Label4[2], &Label4[3],
+                    &Label4[4]});
 }
 
 void NationalTournamentScreen::design()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "career/fixture_list.h"
 #include "career/league.h"
 #include "career/league_rig.h"
@@ -148,6 +150,7 @@ TEST(SeasonScreen, DesignState)
     s.pogegner[0].setCaption("-");
     EXPECT_EQ(s.Label2.shownText(), "");
     EXPECT_EQ(s.Label2.caption(), "Rivales:");
+    r.g().career.nextMatch.opponent = "Real Oviedo";
     r.g().career.nextMatch.matchday = 12;
     s.ShowNextMatch();
     EXPECT_EQ(s.Label1[7].shownText(), "12");
@@ -157,32 +160,38 @@ TEST(SeasonScreen, DesignState)
 }
 
 // The league's match is kept and shown as Spain counts it, «Jornada 36»;
-// every other match shows its own name. Before the season's first matchday
-// or in a week off there is no matchday to name: nothing shows.
+// every other match shows its own name. Before the season's first matchday,
+// in a week off or in a week without a rival there is no matchday to name:
+// nothing shows.
 TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     LeagueRig r;
     auto& heading = r.g().Form3->Label1[6];
     auto& number = r.g().Form3->Label1[7];
     const struct {
+        const char* rival;
         const char* kind;
         const char* matchday;
         const char* heading;
         const char* number;
-    } cases[] = {{"Jornada", "36", "Jornada", "36"},
-                 {"Jornada", "0", "", ""},
-                 {"Jornada", "libre", "", ""},
-                 {"Partido de copa", "0", "Partido de copa", "0"},
-                 {"Liga de Campeones", "3", "Liga de Campeones", "3"},
-                 {"Jornada", "1", "Jornada", "1"}};
+    } cases[] = {{"Celta", "Jornada", "36", "Jornada", "36"},
+                 {"Celta", "Jornada", "0", "", ""},
+                 {"Celta", "Jornada", "libre", "", ""},
+                 {"-", "Jornada", "36", "", ""},
+                 {"Celta", "Partido de copa", "0", "Partido de copa", "0"},
+                 {"", "Partido de copa", "2", "", ""},
+                 {"Ajax", "Liga de Campeones", "3", "Liga de Campeones", "3"},
+                 {"Celta", "Jornada", "1", "Jornada", "1"}};
     auto& next = r.g().career.nextMatch;
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rival) + ": " + c.kind + " " + c.matchday);
+        next.opponent = c.rival;
         next.kind = quindaro::NextMatchKindOf(c.kind);
         next.matchday = quindaro::MatchdayOf(c.matchday);
         r.g().Form3->ShowNextMatch();
         EXPECT_EQ(heading.caption(), c.kind);
-        EXPECT_EQ(heading.shownText(), c.heading) << c.kind << " " << c.matchday;
-        EXPECT_EQ(number.shownText(), c.number) << c.kind << " " << c.matchday;
+        EXPECT_EQ(heading.shownText(), c.heading);
+        EXPECT_EQ(number.shownText(), c.number);
     }
 }
 
@@ -229,7 +238,8 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
 }
 
 // The next match is the career's; the screen shows it when it comes up, a
-// strength or a rival not known yet as nothing.
+// strength or a rival not known yet as nothing. A week without a rival
+// shows only that there is no match: neither the own side nor its strength.
 TEST(SeasonScreen, ShowsTheCareersNextMatch)
 {
     using quindaro::NextMatchKind;
@@ -237,25 +247,28 @@ TEST(SeasonScreen, ShowsTheCareersNextMatch)
     using quindaro::Venue;
     const struct {
         quindaro::NextMatchState next;
-        const char *kind, *matchday, *venue, *ownStrength, *opponentStrength;
+        const char *ownSide, *kind, *matchday, *venue, *ownStrength, *opponentStrength;
     } cases[] = {
         {{"Real Oviedo", RecordStrength::Of(71), "Ajax", RecordStrength::Of(88), NextMatchKind::UefaCup, 3, Venue::Away},
-         "Copa UEFA", "3", "Partido fuera de casa", "71", "88"},
+         "Real Oviedo", "Copa UEFA", "3", "Partido fuera de casa", "71", "88"},
         {{"Real Oviedo", RecordStrength::Of(71), "Celta", RecordStrength::Of(60), NextMatchKind::League, 12, Venue::Home},
-         "Jornada", "12", "Partido en casa", "71", "60"},
+         "Real Oviedo", "Jornada", "12", "Partido en casa", "71", "60"},
         {{"España", {RecordStrength::Known::Blank, 0}, "Italia", {}, NextMatchKind::WorldCup, std::nullopt,
           Venue::WorldCupStadium},
-         "Partido del Mundial", "", "Estadio del Mundial", "", ""},
-        {{}, "", "", "No hay partido esta semana", "", ""},  // no matchday: neither heading nor number
+         "España", "Partido del Mundial", "", "Estadio del Mundial", "", ""},
+        {{}, "", "", "", "No hay partido esta semana", "", ""},  // no matchday: neither heading nor number
+        // a week off in the season: the club and its strength stay in the record
+        {{"Real Oviedo", RecordStrength::Of(71), "-", RecordStrength::Of(60), NextMatchKind::League, 12, Venue::Home},
+         "", "", "", "No hay partido esta semana", "", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.venue);
+        SCOPED_TRACE(c.next.ownSide + ": " + c.venue);
         LeagueRig r;
         auto& g = r.g();
         g.career.nextMatch = c.next;
         auto& s = *g.Form3;
         s.show();
-        EXPECT_EQ(s.Label1[2].shownText(), c.next.ownSide);
+        EXPECT_EQ(s.Label1[2].shownText(), c.ownSide);
         EXPECT_EQ(s.Label1[3].shownText(), c.ownStrength);
         EXPECT_EQ(s.Label1[4].shownText(), c.next.opponent == "-" ? "" : c.next.opponent);
         EXPECT_EQ(s.Label1[6].shownText(), c.kind);

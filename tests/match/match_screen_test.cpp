@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "career/season_screen.h"
 #include "career/season_words.h"
@@ -269,30 +270,40 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
 
 // The title of a league match shows its matchday, «Jornada 12»; other
 // matches show their name and number. Before the season's first matchday
-// the header shows nothing, not «Jornada 0».
+// the header shows nothing, not «Jornada 0», and a week without a rival
+// shows no competition: the round's box at the right is drawn only with a
+// number in it.
 TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     GameRig rig;
-    auto& title = rig.g().Form2->Label2[0];
-    auto& number = rig.g().Form2->Label2[1];
+    auto& m = *rig.g().Form2;
+    auto& title = m.Label2[0];
+    auto& number = m.Label2[1];
     EXPECT_EQ(title.shownText(), "");
     EXPECT_EQ(number.shownText(), "");
+    EXPECT_FALSE(m.roundPanel.drawn());
     const struct {
+        const char* rival;
         const char* kind;
         int number;
         const char* shownKind;
         const char* shownNumber;
-    } cases[] = {{"Copa Inter", 2, "Copa Inter", "2"},
-                 {"Jornada", 12, "Jornada", "12"},
-                 {"Jornada", 0, "", ""},
-                 {"Partido de copa", 1, "Partido de copa", "1"},
-                 {"Jornada", 1, "Jornada", "1"}};
+    } cases[] = {{"Ajax", "Copa Inter", 2, "Copa Inter", "2"},
+                 {"Real Oviedo", "Jornada", 12, "Jornada", "12"},
+                 {"-", "Jornada", 12, "", ""},
+                 {"", "Partido de copa", 3, "", ""},
+                 {"Real Oviedo", "Jornada", 0, "", ""},
+                 {"Celta", "Partido de copa", 1, "Partido de copa", "1"},
+                 {"Real Oviedo", "Jornada", 1, "Jornada", "1"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rival) + ": " + c.kind + " " + std::to_string(c.number));
+        testing_support::SetOpponent(rig.g(), c.rival);
         testing_support::SetCompetition(rig.g(), c.kind);
         testing_support::SetRound(rig.g(), c.number);
         EXPECT_EQ(title.caption(), c.kind);
-        EXPECT_EQ(title.shownText(), c.shownKind) << c.kind << " " << c.number;
-        EXPECT_EQ(number.shownText(), c.shownNumber) << c.kind << " " << c.number;
+        EXPECT_EQ(title.shownText(), c.shownKind);
+        EXPECT_EQ(number.shownText(), c.shownNumber);
+        EXPECT_EQ(m.roundPanel.drawn(), *c.shownNumber != '\0');
     }
 }
 

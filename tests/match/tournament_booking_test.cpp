@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
@@ -34,6 +36,20 @@ struct Case {
 TournamentScreen& ScreenOf(TournamentEnding& t, Screen s)
 {
     return s == Screen::National ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
+}
+
+// A board's training box: the question, its options, the skills and the
+// panel they stand on.
+std::vector<const platform::Control*> TrainingBox(TournamentEnding& t, Screen s)
+{
+    if (s == Screen::National) {
+        auto& wm = *t.g.wm;
+        return {&wm.Shape1,     &wm.Frame1,     &wm.eins[0],    &wm.ein,        &wm.fit,       &wm.tot,
+                &wm.Label4[0], &wm.Label4[1], &wm.Label4[2], &wm.Label4[3], &wm.Label4[4]};
+    }
+    auto& cup = *t.g.uicup;
+    return {&cup.trainingPanel, &cup.Shape3[1], &cup.Frame1,    &cup.eins[0],   &cup.ein[1],   &cup.fit,
+            &cup.tot,           &cup.Label2[35], &cup.Label1[5], &cup.Label1[4], &cup.Label1[0], &cup.Label1[3]};
 }
 
 TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
@@ -143,6 +159,9 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
             EXPECT_TRUE(screen.nsp.visible() && screen.spnr.visible()) << label;
+            for (const platform::Control* training : TrainingBox(t, c.screen)) {
+                EXPECT_TRUE(training->drawn()) << label << " " << training->fullName();
+            }
             if (c.nextRow >= 3) {
                 // The whole knock-out row: round, sides, the "-" between
                 // them, and its score's cell, empty until it is played.
@@ -164,6 +183,10 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             for (const platform::Label* next : {&screen.Label2[30], &screen.spnr, &screen.Label3, &screen.nsp,
                                                 &screen.nspst}) {
                 EXPECT_FALSE(next->visible()) << label << " " << next->fullName();
+            }
+            // nor a match to train for
+            for (const platform::Control* training : TrainingBox(t, c.screen)) {
+                EXPECT_FALSE(training->drawn()) << label << " " << training->fullName();
             }
         }
     }

@@ -375,6 +375,10 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(cup.Command1.caption(), "Siguiente partido");
     EXPECT_FALSE(cup.welt.visible());
     EXPECT_FALSE(cup.we[7].visible());
+    // the next cup's training is asked for again, on its panel
+    const platform::Control* const training[] = {&cup.trainingPanel, &cup.Shape3[1], &cup.Label1[5], &cup.eins[0],
+                                                 &cup.ein[1]};
+    for (const platform::Control* c : training) EXPECT_TRUE(c->drawn()) << c->fullName();
     for (int row = 0; row <= 5; ++row) {
         EXPECT_EQ(cup.tb[row].caption(), "") << row;
         EXPECT_EQ(cup.bo[row].visible(), row < 3) << row;

@@ -541,6 +541,9 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_FALSE(wm.bo[3].visible());
     EXPECT_FALSE(wm.welt.visible());
     EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
+    // and its training asked for again
+    const platform::Control* const training[] = {&wm.Shape1, &wm.Label4[1], &wm.eins[0], &wm.ein};
+    for (const platform::Control* c : training) EXPECT_TRUE(c->drawn()) << c->fullName();
     EXPECT_TRUE(t.inFront(wm));
 }
 

@@ -82,7 +82,7 @@ function matchBack(withMatch = true) {
     // header band with the crest; the title stands on it in white
     s += `<rect x="0" y="0" width="${W}" height="56" fill="url(#navyv)"/><rect x="0" y="56" width="${W}" height="3" fill="${C.gold}"/>`;
     s += SCR.crest(16, 5, 46);
-    s += `<rect x="${A.round.x}" y="${A.round.y}" width="${A.round.w}" height="${A.round.h}" rx="8" fill="#ffffff" opacity="0.12" stroke="#ffffff" stroke-opacity="0.35"/>`;
+    // the round's box is a picture of its own (roundPanel), drawn only with a round in it
     // scoreboard
     const b = A.board;
     s += `<rect x="${b.x}" y="${b.y}" width="${b.w}" height="${b.h}" rx="14" fill="url(#board)" stroke="${C.gold}" stroke-width="2" filter="url(#drop)"/>`;
@@ -126,6 +126,13 @@ function matchBack(withMatch = true) {
 const PANEL_MARGIN = 8;
 function panelPicture(a, body) {
     return S.piece(a.x, a.y, a.w, a.h, PANEL_MARGIN, body, defs());
+}
+// The box of the round or matchday at the header's right; 1 pixel around
+// it for its edge.
+function roundPanel() {
+    const r = AREA.round;
+    return S.piece(r.x, r.y, r.w, r.h, 1,
+        `<rect x="${r.x}" y="${r.y}" width="${r.w}" height="${r.h}" rx="8" fill="#ffffff" opacity="0.12" stroke="#ffffff" stroke-opacity="0.35"/>`);
 }
 function statusPanel() {
     return panelPicture(AREA.status, panel(AREA.status, { accent: C.green, rx: 8 }));
@@ -388,6 +395,7 @@ function breakBack() {
 const pictures = {
     'form2.png': () => matchBack(true),
     'form2_nomatch.png': () => matchBack(false),
+    'form2_round.png': roundPanel,
     'form2_status.png': statusPanel,
     'form2_chance.png': chancePanel,
     'form2_buttons.png': buttonsPanel,
@@ -403,7 +411,7 @@ const pictures = {
 };
 
 // drawn over the match screen: they keep their transparency
-const keepAlpha = ['hz_message.png', 'form2_status.png', 'form2_chance.png', 'form2_buttons.png', 'form2_mood1.png', 'form2_mood2.png', 'form2_mood3.png', 'form2_mood4.png',
+const keepAlpha = ['hz_message.png', 'form2_round.png', 'form2_status.png', 'form2_chance.png', 'form2_buttons.png', 'form2_mood1.png', 'form2_mood2.png', 'form2_mood3.png', 'form2_mood4.png',
     'form2_mood5.png', 'form2_mood6.png', 'form2_mood7.png'];
 
 module.exports = { pictures, keepAlpha, AREA, HZ };

@@ -159,15 +159,22 @@ function interCup() {
     s += rect(400, 84, 600, 2, C.green, 'opacity="0.7"');
     for (const y of [90, 142]) s += rect(400, y - 2, 600, 26, C.panel, 'rx="4" opacity="0.6"');
     s += rect(400, 178, 600, 1.5, C.line);
-    // the training line
-    s += panel(16, 408, 992, 92, { fill: '#ffffff' });
-    s += rect(440, 420, 1, 68, C.line);
+    // the training line is a picture of its own (trainingPanel), gone once the cup is over
     // the newspaper
     s += panel(16, 516, 992, 174, {});
     s += rect(30, 558, 830, 2, C.navy, 'opacity="0.5"') + rect(30, 562, 830, 1, C.navy, 'opacity="0.5"');
     s += rect(866, 526, 132, 108, C.panel, 'rx="3"');
     s += SCR.footer();
     return S.doc(W, H, s, defs());
+}
+
+// The training line's card, with its shadow around it.
+const TRAINING = { x: 16, y: 408, w: 992, h: 92 };
+const TRAINING_MARGIN = 8;
+function trainingPanel() {
+    const t = TRAINING;
+    return S.piece(t.x, t.y, t.w, t.h, TRAINING_MARGIN,
+        panel(t.x, t.y, t.w, t.h, { fill: '#ffffff' }) + rect(440, 420, 1, 68, C.line), defs());
 }
 
 // The newspaper's picture: the cup under the lights.
@@ -188,7 +195,8 @@ const pictures = {
     'titel_down.png': () => mark(false),
     'uicup.png': interCup,
     'uicup_news.png': cupPicture,
+    'uicup_training.png': trainingPanel,
 };
 LEAGUE_FLAGS.forEach((code, i) => { pictures[`titel_flag${i}.png`] = () => leagueFlag(code); });
 
-module.exports = { pictures, keepAlpha: ['form8_award.png'] };
+module.exports = { pictures, keepAlpha: ['form8_award.png', 'uicup_training.png'] };
