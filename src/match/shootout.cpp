@@ -26,43 +26,32 @@ void MatchScreen::PenaltyShootOutStep()
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
     const MatchSheetState& sheet = g_.career.sheet;
-    hz.Label2[2].setCaption(sheet.ownSide);
-    hz.Label2[3].setCaption(sheet.opponent);
     random.randomize();
     const bool ownSideWins = roundHalfEven(random.next()) == 0;
-    const long long own = sheet.ownGoals;
-    const long long opponent = sheet.opponentGoals;
-    if (ownSideWins) {
-        hz.tb.setCaption(numText(own + k + 1));
-        hz.ta.setCaption(numText(opponent + k));
-        hz.Label3.setCaption("¡Qué suerte! Ganáis en los penaltis.");
-    } else {
-        hz.ta.setCaption(numText(opponent + k + 1));
-        hz.tb.setCaption(numText(own + k));
-        hz.Label3.setCaption("Mala suerte: perdéis en los penaltis.");
-    }
-    hz.Label2[2].show();
-    hz.Label2[3].show();
-    hz.tb.show();
-    hz.ta.show();
+    const long long ownPenalties = ownSideWins ? k + 1 : k;
+    const long long opponentPenalties = ownSideWins ? k : k + 1;
+    hz.tb.setCaption(numText(sheet.ownGoals + ownPenalties));
+    hz.ta.setCaption(numText(sheet.opponentGoals + opponentPenalties));
+    // The card keeps the score as play left it and tells the shoot-out
+    // under it, the home side's penalties first.
+    const bool away = sheet.venue == SheetVenue::Away;
+    const std::string penalties = numText(away ? opponentPenalties : ownPenalties) + "-" +
+                                  numText(away ? ownPenalties : opponentPenalties) + " en los penaltis.";
+    hz.Label3.setCaption(ownSideWins ? "¡Qué suerte! Ganáis " + penalties : "Mala suerte: perdéis " + penalties);
     hz.Label3.show();
-    hz.ShowScore(sheet.ownSide, sheet.opponent, hz.tb.caption(), hz.ta.caption(), sheet.venue == SheetVenue::Away);
+    hz.ShowScore(sheet.ownSide, sheet.opponent, numText(sheet.ownGoals), numText(sheet.opponentGoals), away);
     hz.show();
 }
 
 void BetweenPeriodsScreen::ApplyShootOut()
 {
     auto& match = *g_.Form2;
-    // The match takes the score with the penalties, as the shoot-out showed it.
+    // The match takes the score with the penalties added.
     g_.career.sheet.ownGoals = static_cast<int>(floorInt(val(tb.caption())));
     g_.career.sheet.opponentGoals = static_cast<int>(floorInt(val(ta.caption())));
     match.ShowSheet();
     ab.setCaption(tb.caption());
     aa.setCaption(ta.caption());
-    Label2[2].hide();
-    Label2[3].hide();
-    tb.hide();
-    ta.hide();
     if (g_.career.week.kind == MatchKind::NationalTeam) {
         BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
     } else if (g_.career.week.kind == MatchKind::ClubCup) {
