@@ -50,8 +50,8 @@ void BetweenPeriodsScreen::ApplyShootOut()
     g_.career.sheet.ownGoals = static_cast<int>(floorInt(val(tb.caption())));
     g_.career.sheet.opponentGoals = static_cast<int>(floorInt(val(ta.caption())));
     match.ShowSheet();
-    ab.setCaption(tb.caption());
-    aa.setCaption(ta.caption());
+    const MatchSheetState& sheet = g_.career.sheet;
+    ShowScore(sheet.ownSide, sheet.opponent, tb.caption(), ta.caption(), sheet.venue == SheetVenue::Away);
     if (g_.career.week.kind == MatchKind::NationalTeam) {
         BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
     } else if (g_.career.week.kind == MatchKind::ClubCup) {

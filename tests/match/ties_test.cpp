@@ -290,6 +290,11 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         EXPECT_TRUE(t.inFront(t.hz));
         EXPECT_EQ(t.m.tb.caption(), c.level);
         EXPECT_TRUE(t.sounds().empty());
+        // pressed, the box takes the totals, still the home side on top
+        t.hz.Command1.click();
+        EXPECT_EQ(t.hz.hb[0].caption(), c.top);
+        EXPECT_EQ(t.hz.ab.caption(), c.top == std::string("Club A") ? c.own : c.opponent);
+        EXPECT_EQ(t.hz.aa.caption(), c.top == std::string("Club A") ? c.opponent : c.own);
     }
 }
 
