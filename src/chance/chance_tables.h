@@ -66,10 +66,10 @@ struct PairPlace {
 };
 // Per pair (los, konter, fall, fallfl, losab, losfo, torw).
 inline constexpr PairPlace kPairs[7] = {
-    {"Regatear a la defensa", "Tirar de lejos", 6150},
-    {"Correr hacia la portería", "Tirar de lejos", 6150},
+    {"Regatear a la defensa", "Tirar de media distancia", 6150},
+    {"Correr hacia la portería", "Tirar de media distancia", 6150},
     {"Rematar de chilena", "Cabecear", 6180},
-    {"Escaparse", "Centrar", 6240},
+    {"Irse solo", "Centrar", 6240},
     {"Dar un pase picado", "Hacer un regate", 6315},
     {"Sacar rápido", "Sacar con calma", 6210},
     {"Regatear al portero", "Tirar", 6150},

@@ -61,8 +61,6 @@ void BetweenPeriodsScreen::design()
     setPicture(std::string(pic::kBreakBack.file));
     place(Label5, 5040, 840, 4575, 615, PhaseTitle(g_.career.sheet.breakPhase), "Arial", 20.25, true, colors::kWhite,
           Align::Center);
-    place(Label3, 4200, 1470, 6270, 1035, "Resultado final", "Arial", 20.25, true, colors::kValueRed, Align::Center);
-    Label3.hide();
     place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
     // The clubs' names reach up to the score boxes, in a size that holds the
     // longest name of the ten leagues.
@@ -79,6 +77,10 @@ void BetweenPeriodsScreen::design()
     place(Label2[4], 4515, 6300, 5415, 1815, "Los equipos vuelven al campo para la segunda parte.", "Arial", 16, true,
           colors::kCaption, Align::Center);
     Label2[4].setWordWrap(true);
+    // A shoot-out's verdict, in the message box under the score.
+    place(Label3, 4515, 6300, 5415, 1815, "Resultado final", "Arial", 20.25, true, colors::kValueRed, Align::Center);
+    Label3.setWordWrap(true);
+    Label3.hide();
     place(Label2[2], 5355, 6615, 3435, 495, "", "Arial", 12, true, colors::kCaption, Align::Left);
     Label2[2].hide();
     place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);

@@ -24,39 +24,35 @@ void MatchScreen::PenaltyShootOutStep()
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
     MatchSheetState& sheet = g_.career.sheet;
-    hz.Label2[2].setCaption(sheet.ownSide);
-    hz.Label2[3].setCaption(sheet.opponent);
     random.randomize();
     const bool ownSideWins = roundHalfEven(random.next()) == 0;
-    const int penalties = static_cast<int>(k);
-    sheet.shootOutOwn = sheet.ownGoals + penalties + (ownSideWins ? 1 : 0);
-    sheet.shootOutOpponent = sheet.opponentGoals + penalties + (ownSideWins ? 0 : 1);
+    const int ownPenalties = static_cast<int>(k) + (ownSideWins ? 1 : 0);
+    const int opponentPenalties = static_cast<int>(k) + (ownSideWins ? 0 : 1);
+    sheet.shootOutOwn = sheet.ownGoals + ownPenalties;
+    sheet.shootOutOpponent = sheet.opponentGoals + opponentPenalties;
     hz.tb.setCaption(numText(sheet.shootOutOwn));
     hz.ta.setCaption(numText(sheet.shootOutOpponent));
-    hz.Label3.setCaption(ownSideWins ? "¡Qué suerte! Ganáis en los penaltis." : "Mala suerte: perdéis en los penaltis.");
-    hz.Label2[2].show();
-    hz.Label2[3].show();
-    hz.tb.show();
-    hz.ta.show();
+    // The card keeps the score as play left it and tells the shoot-out
+    // under it, the home side's penalties first.
+    const bool away = sheet.venue == SheetVenue::Away;
+    const std::string penalties = numText(away ? opponentPenalties : ownPenalties) + "-" +
+                                  numText(away ? ownPenalties : opponentPenalties) + " en los penaltis.";
+    hz.Label3.setCaption(ownSideWins ? "¡Qué suerte! Ganáis " + penalties : "Mala suerte: perdéis " + penalties);
     hz.Label3.show();
-    hz.ShowScore(sheet.ownSide, sheet.opponent, hz.tb.caption(), hz.ta.caption(), sheet.venue == SheetVenue::Away);
+    hz.ShowScore(sheet.ownSide, sheet.opponent, numText(sheet.ownGoals), numText(sheet.opponentGoals), away);
     hz.show();
 }
 
 void BetweenPeriodsScreen::ApplyShootOut()
 {
     auto& match = *g_.Form2;
-    // The match takes the score with the penalties.
+    // The match takes the score with the penalties added.
     MatchSheetState& sheet = g_.career.sheet;
     sheet.ownGoals = sheet.shootOutOwn;
     sheet.opponentGoals = sheet.shootOutOpponent;
     match.ShowSheet();
-    ab.setCaption(tb.caption());
-    aa.setCaption(ta.caption());
-    Label2[2].hide();
-    Label2[3].hide();
-    tb.hide();
-    ta.hide();
+    ShowScore(sheet.ownSide, sheet.opponent, numText(sheet.ownGoals), numText(sheet.opponentGoals),
+              sheet.venue == SheetVenue::Away);
     if (g_.career.week.kind == MatchKind::NationalTeam) {
         BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
     } else if (g_.career.week.kind == MatchKind::ClubCup) {

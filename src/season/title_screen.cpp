@@ -1,5 +1,7 @@
 #include "season/title_screen.h"
 
+#include <optional>
+
 #include "career/league_files.h"
 #include "frame/field_layout.h"
 #include "frame/framed_screen.h"
@@ -121,7 +123,10 @@ void TitleScreen::ShowOwnTitles(bool inPanel)
 
 void TitleScreen::FollowHeadings()
 {
-    for (const TitleLine& t : TitleLines()) t.heading.setVisible(!t.value.caption().empty());
+    // A framed row never stands empty: a title nobody holds yet says so.
+    for (const TitleLine& t : TitleLines()) {
+        t.value.setShownInstead(t.value.caption().empty() ? std::optional<std::string>(kUndecided) : std::nullopt);
+    }
     // A club going up or down carries its mark, here and in the panel.
     for (int k = 0; k < 3; ++k) {
         FollowLine(tauf[k], Image1[10 + k]);

@@ -36,6 +36,8 @@ public:
     static constexpr int kNoClub = SeasonTitlesState::kNoClub;
     // The heading of the player of the year, also the awards screen's.
     static constexpr const char* kPlayerOfTheYearHeading = "Jugador del año";
+    // What a title's row shows while nobody holds the title.
+    static constexpr const char* kUndecided = "Por decidir";
 
     void Command1_Click();
     // The career's titles, the button and the player's league in the panel.
@@ -52,8 +54,8 @@ protected:
 
 private:
     // A title on the screen: its heading, the label under it and the
-    // career's title that label shows for the player's league. The heading
-    // stands only while the label names someone.
+    // career's title that label shows for the player's league, or
+    // kUndecided while it names nobody.
     struct TitleLine {
         platform::Label& heading;
         platform::Label& value;
@@ -66,8 +68,8 @@ private:
     std::array<TitleLine, 8> TitleLines();
     // The player's league's titles on the left or in the panel.
     void ShowOwnTitles(bool inPanel);
-    // Each heading shows only while the label under it names someone, and
-    // each mark only beside a club going up or down.
+    // Each title names someone or says it is undecided, and each mark
+    // shows only beside a club going up or down.
     void FollowHeadings();
     void ShowOwnLeague();
     // Shows a promotion or relegation line's mark only beside a club.

@@ -77,7 +77,7 @@ void TrainingScreen::design()
     for (const auto& spec : pic::kTrainingCoach) ImageList1.add(std::string(spec.file));
 
     layout::heading(Label1[0], 60, 176, 200, "Habilidades");
-    layout::label(nTb, 196, 188, 236, "Valores   (después de entrenar)", 9, true, colors::kText, 18);
+    layout::label(nTb, 196, 188, 236, "Tras entrenar", 9, true, colors::kText, 18);
     nTb.setAlignment(platform::Align::Right);  // ends over its column
     nTb.hide();
     layout::heading(Label1[4], 448, 178, 160, "Entrenamiento");

@@ -87,7 +87,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     EXPECT_EQ(t.hz.tb.caption(), "4");
     EXPECT_EQ(t.hz.ta.caption(), "5");
-    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: perdéis en los penaltis.");
+    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: perdéis 2-3 en los penaltis.");
     EXPECT_EQ(t.m.tb.caption(), "2");  // the match keeps its score until continued
 
     t.m.cf.setCaption("Club B");
@@ -153,7 +153,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
         EXPECT_EQ(t.m.tb.caption(), c.own);
         EXPECT_EQ(t.m.ta.caption(), c.opponent);
         if (c.penalties) {
-            EXPECT_EQ(t.hz.Label3.caption(), "¡Qué suerte! Ganáis en los penaltis.");
+            EXPECT_EQ(t.hz.Label3.caption(), "¡Qué suerte! Ganáis 2-3 en los penaltis.");  // away
         }
         EXPECT_EQ(t.rig.platform.random.remaining(), c.penalties ? 0u : 2u);
     }
@@ -240,7 +240,8 @@ TEST(SecondLeg, LineUpAndGamesCounted)
 }
 
 // The shoot-out: the loser's penalties k (0 to 4) and the winner's k + 1 on
-// top of the level score.
+// top of the level score. The card shows the score once: the level score
+// in its box, the shoot-out in the verdict under it, the home side first.
 TEST(PenaltyShootOut, TotalsAndVerdict)
 {
     struct ShootOut {
@@ -248,31 +249,52 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         double penalties, winner;
         const char* own;
         const char* opponent;
-        bool won;
+        const char* venue;
+        const char* top;  // the box's upper side
+        const char* verdict;
     };
+    const char* home = "Partido en casa";
+    const char* away = "Partido fuera de casa";
     const ShootOut cases[] = {
-        {"0", 0.0, 0.0, "1", "0", true},     {"2", 0.99, 0.9, "6", "7", false}, {"1", 0.125, 0.5, "2", "1", true},
-        {"1", 0.5, 0.51, "3", "4", false},   {"9", 0.0, 0.3, "10", "9", true},  {"8", 0.3, 0.2, "10", "9", true},
+        {"0", 0.0, 0.0, "1", "0", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
+        {"2", 0.99, 0.9, "6", "7", home, "Club A", "Mala suerte: perdéis 4-5 en los penaltis."},
+        {"1", 0.125, 0.5, "2", "1", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
+        {"1", 0.5, 0.51, "3", "4", home, "Club A", "Mala suerte: perdéis 2-3 en los penaltis."},
+        {"9", 0.0, 0.3, "10", "9", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
+        {"8", 0.3, 0.2, "10", "9", home, "Club A", "¡Qué suerte! Ganáis 2-1 en los penaltis."},
+        {"1", 0.99, 0.2, "6", "5", away, "Club B", "¡Qué suerte! Ganáis 4-5 en los penaltis."},
+        {"1", 0.5, 0.9, "3", "4", away, "Club B", "Mala suerte: perdéis 3-2 en los penaltis."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
         Ending t;
         t.g.career.week.kind = quindaro::MatchKind::Cup;
+        testing_support::SetVenue(t.g, c.venue);
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
         EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
         EXPECT_EQ(t.hz.ta.caption(), c.opponent) << c.level << " " << c.penalties;
-        EXPECT_EQ(t.hz.ab.caption(), c.own);
-        EXPECT_EQ(t.hz.aa.caption(), c.opponent);
-        EXPECT_EQ(t.hz.hb[0].caption(), "Club A");
-        EXPECT_EQ(t.hz.Label2[3].caption(), "Club B");
-        EXPECT_EQ(t.hz.Label3.caption(),
-                  c.won ? "¡Qué suerte! Ganáis en los penaltis." : "Mala suerte: perdéis en los penaltis.");
-        for (auto* shown : {&t.hz.tb, &t.hz.ta, &t.hz.Label3, &t.hz.Label2[2], &t.hz.Label2[3]}) {
-            EXPECT_TRUE(shown->visible());
+        EXPECT_EQ(t.hz.hb[0].caption(), c.top);
+        EXPECT_EQ(t.hz.ab.caption(), c.level);
+        EXPECT_EQ(t.hz.aa.caption(), c.level);
+        EXPECT_EQ(t.hz.Label3.caption(), c.verdict);
+        EXPECT_TRUE(t.hz.Label3.visible());
+        // the totals are kept for the match, not shown a second time
+        for (auto* kept : {&t.hz.tb, &t.hz.ta, &t.hz.Label2[2], &t.hz.Label2[3]}) {
+            EXPECT_FALSE(kept->visible()) << kept->fullName();
         }
+        // the verdict stands in the message box, clear of the band and the score
+        EXPECT_TRUE(t.hz.messagePanel.drawn());
+        EXPECT_GE(t.hz.Label3.top(), t.hz.messagePanel.top());
+        EXPECT_LE(t.hz.Label3.top() + t.hz.Label3.height(), t.hz.messagePanel.top() + t.hz.messagePanel.height());
         EXPECT_TRUE(t.inFront(t.hz));
         EXPECT_EQ(t.m.tb.caption(), c.level);
         EXPECT_TRUE(t.sounds().empty());
+        // pressed, the box takes the totals, still the home side on top
+        t.hz.Command1.click();
+        EXPECT_EQ(t.hz.hb[0].caption(), c.top);
+        EXPECT_EQ(t.hz.ab.caption(), c.top == std::string("Club A") ? c.own : c.opponent);
+        EXPECT_EQ(t.hz.aa.caption(), c.top == std::string("Club A") ? c.opponent : c.own);
     }
 }
 

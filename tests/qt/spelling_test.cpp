@@ -49,7 +49,8 @@ using layout_walk::Walk;
 using testing_support::GameSources;
 
 // Every text on the shown screens, at its screen and control; the first look
-// that showed a control's text names the state.
+// that showed a control's text names the state. No text shows a run of
+// blanks.
 class Tour {
 public:
     explicit Tour(Walk& walk)
@@ -62,8 +63,12 @@ public:
         layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
             if (text.empty()) return;
             const std::string control = c.fullName();
-            const std::string first = firstLook_.try_emplace(control + "\n" + text, where).first->second;
-            check.addWhole(text, control + " [" + first + "]");
+            const auto [look, fresh] = firstLook_.try_emplace(control + "\n" + text, where);
+            check.addWhole(text, control + " [" + look->second + "]");
+            // Words are parted by one blank, as a paper prints them.
+            if (fresh) {
+                EXPECT_EQ(text.find("  "), std::string::npos) << control << " [" << where << "]: «" << text << "»";
+            }
         });
     }
     spelling::Check check;

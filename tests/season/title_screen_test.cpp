@@ -275,7 +275,9 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
     EXPECT_FALSE(w.t.welt.visible());
 }
 
-TEST(TitleScreen, AHeadingStandsOnlyOverATitle)
+// No framed row stands empty: each title keeps its heading, and a title
+// nobody holds says so.
+TEST(TitleScreen, ATitleNobodyHoldsSaysItIsUndecided)
 {
     using quindaro::SeasonTitlesState;
     using platform::Label;
@@ -303,22 +305,26 @@ TEST(TitleScreen, AHeadingStandsOnlyOverATitle)
         titles.*missing.title = "";
         w.t.ShowTitles();
         for (const Line& l : lines) {
-            const bool shown = !(titles.*l.title).empty();
-            EXPECT_EQ(w.t.Label2[l.heading].visible(), shown) << missing.heading << " empty, heading " << l.heading;
-            EXPECT_EQ(l.value(w.t).caption(), titles.*l.title) << l.heading;
+            const std::string& title = titles.*l.title;
+            EXPECT_TRUE(w.t.Label2[l.heading].visible()) << missing.heading << " empty, heading " << l.heading;
+            EXPECT_EQ(l.value(w.t).caption(), title) << l.heading;
+            EXPECT_EQ(l.value(w.t).shownText(), title.empty() ? "Por decidir" : title) << l.heading;
         }
     }
-    // the panel's headings come back over another league's champion and
-    // cup winner, and go again over the player's league
+    // the panel shows another league's champion and cup winner, and the
+    // player's league undecided again
     titles.champion = "";
     titles.cupWinner = "";
     w.t.ShowTitles();
     w.t.Image1[3].click();
+    EXPECT_EQ(w.t.Label1[0].shownText(), w.t.Label1[0].caption());
+    EXPECT_NE(w.t.Label1[0].caption(), "");
+    EXPECT_EQ(w.t.Label1[1].shownText(), w.t.Label1[1].caption());
+    w.t.Image1[0].click();
+    EXPECT_EQ(w.t.Label1[0].shownText(), "Por decidir");
+    EXPECT_EQ(w.t.Label1[1].shownText(), "Por decidir");
     EXPECT_TRUE(w.t.Label2[0].visible());
     EXPECT_TRUE(w.t.Label2[3].visible());
-    w.t.Image1[0].click();
-    EXPECT_FALSE(w.t.Label2[0].visible());
-    EXPECT_FALSE(w.t.Label2[3].visible());
 }
 
 TEST(TitleScreen, AClosedMessageBoxRollsAgainAndShowsThePlayersLeague)
