@@ -6,8 +6,6 @@
 
 #include "career/list_rows.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
-#include "game/stored_words.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"

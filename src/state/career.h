@@ -397,45 +397,6 @@ struct TournamentState {
     std::string headline{}, playerLine{};
 };
 
-// The titles the score page counts, in its saved order.
-enum class Trophy : std::uint8_t { WorldCup, EuroCup, ChampionsLeague, UefaCup, League, Cup, TopScorer, PlayerOfTheYear };
-inline constexpr int kTrophyCount = 8;
-
-// The career score page: the score, its parts and verdict, the best-of
-// entry and the clubs of the career.
-struct CareerScoreState {
-    std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
-    // The score's parts in points, whole in play (scfr, scki, scve, scbu):
-    // the wife's, 60 a child, the fortune over 10 000, and the goals by
-    // CompetitionColumn (1 a league goal, 1 a cup goal, 3 in the club
-    // cups, 5 for the nation).
-    double wife = 0;
-    double children = 0;
-    double fortune = 0;
-    std::array<double, 4> goals{};
-    // By Trophy: the points the titles bring and how many were won (wm,
-    // euro, champ, uefa, meis, pok, konig, fuja; element 0 and 1).
-    std::array<double, kTrophyCount> trophyPoints{}, trophyCount{};
-    // The score, whole points: the parts summed in 32 bits when the page
-    // comes up; the best-of entry takes its whole part.
-    double total = 0;
-    // The verdict on the score as last judged; saved games keep its word.
-    std::string verdict = "Friegaplatos";
-    bool bestOfOpen = true;   // the career may enter the best-of table now
-    double weekScore = 0;     // the score as the week's close sums it (nscore)
-    double enteredScore = 0;  // the score at the last best-of entry (ascore)
-};
-
-// What the score page kept in its captions: a new career starts from it
-// afresh; the two best-of figures stay as they were.
-inline void ForgetCareerScorePage(CareerScoreState& s)
-{
-    CareerScoreState fresh;
-    fresh.weekScore = s.weekScore;
-    fresh.enteredScore = s.enteredScore;
-    s = fresh;
-}
-
 // The player's part in the week's match, as «Tu situación» on the match
 // screen shows it; saved games keep its word (Form2.aufg).
 enum class LineUpStatus : std::uint8_t {
@@ -495,6 +456,16 @@ struct MatchSheetState {
     // line where it had none.
     RecordStrength ownStrength = RecordStrength::Of(0);
     RecordStrength opponentStrength = RecordStrength::Of(0);
+
+    // The break the screen between the periods heads and its button goes
+    // on from: half-time, the minute-70 check, extra time, the second leg
+    // at once, the penalty shoot-out.
+    enum class Break : std::uint8_t { HalfTime, FinalPhase, ExtraTime, SecondLeg, ShootOut };
+    Break breakPhase = Break::HalfTime;
+    // The shoot-out's totals, the goals with the penalties, >= 0: drawn
+    // with the shoot-out, the final score once its button is pressed.
+    int shootOutOwn = 0;
+    int shootOutOpponent = 0;
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the
@@ -584,6 +555,48 @@ struct PressState {
 struct PrivateLifeCopyState {
     std::optional<int> age;
 };
+
+// The titles the score page counts, in its saved order.
+enum class Trophy : std::uint8_t { WorldCup, EuroCup, ChampionsLeague, UefaCup, League, Cup, TopScorer, PlayerOfTheYear };
+inline constexpr int kTrophyCount = 8;
+
+// The career score page: the score, its parts and verdict, the best-of
+// entry and the clubs of the career.
+struct CareerScoreState {
+    std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
+    // The score's parts in points, whole in play (scfr, scki, scve, scbu):
+    // the wife's, 60 a child, the fortune over 10 000, and the goals by
+    // CompetitionColumn (1 a league goal, 1 a cup goal, 3 in the club
+    // cups, 5 for the nation).
+    double wife = 0;
+    double children = 0;
+    double fortune = 0;
+    std::array<double, 4> goals{};
+    // By Trophy: the points the titles bring and how many were won (wm,
+    // euro, champ, uefa, meis, pok, konig, fuja; element 0 and 1).
+    std::array<double, kTrophyCount> trophyPoints{}, trophyCount{};
+    // The score, whole points: the parts summed in 32 bits when the page
+    // comes up; the best-of entry takes its whole part.
+    double total = 0;
+    // The verdict on the score as last judged; saved games keep its word.
+    std::string verdict = "Friegaplatos";
+    bool bestOfOpen = true;   // the career may enter the best-of table now
+    double weekScore = 0;     // the score as the week's close sums it (nscore)
+    double enteredScore = 0;  // the score at the last best-of entry (ascore)
+    // Why the career ended, shown on the page with the link to a new one;
+    // empty while the career runs. Saved games do not hold it.
+    std::string endMessage;
+};
+
+// What the score page kept in its captions: a new career starts from it
+// afresh; the two best-of figures stay as they were.
+inline void ForgetCareerScorePage(CareerScoreState& s)
+{
+    CareerScoreState fresh;
+    fresh.weekScore = s.weekScore;
+    fresh.enteredScore = s.enteredScore;
+    s = fresh;
+}
 
 // The share depot: the four shares' prices, what the player holds of
 // each, and the bank and the shares' value as the trades leave them while

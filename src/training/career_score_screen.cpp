@@ -155,6 +155,9 @@ void CareerScoreScreen::ShowScore()
     Label1[20].setCaption(s.verdict);
     Command1.setEnabled(s.bestOfOpen);
     clubs.setCaption(ClubsSaid(s.clubs));
+    endb.setCaption(s.endMessage);
+    endb.setVisible(!s.endMessage.empty());
+    Label10.setVisible(!s.endMessage.empty());
 }
 
 void CareerScoreScreen::Label10_Click() { g_.newGame(); }

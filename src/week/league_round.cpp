@@ -11,7 +11,6 @@
 
 #include "career/list_rows.h"
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "platform/text.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"

@@ -127,7 +127,7 @@ TEST_P(Soak, ThreeSeasons)
     // three season ends, and the fourth season started
     const bool done = player.playUntil([&] { return reloads == 3; }, 200000);
     ASSERT_FALSE(player.careerEnded()) << "the career ended in season " << player.season() << ": "
-                                       << g.Form6->endb.caption() << "\nchoose another seed";
+                                       << g.career.score.endMessage << "\nchoose another seed";
     EXPECT_TRUE(done) << "stuck on " << g.stage().zOrder().back()->name() << " after " << player.steps()
                       << " actions\n"
                       << player.lastActions();

@@ -119,7 +119,7 @@ bool SoakPlayer::load(const std::filesystem::path& file)
     return game_->stage().zOrder().back() == &main && refusedLoads_ == refused;
 }
 
-bool SoakPlayer::careerEnded() const { return game_->Form6->endb.visible(); }
+bool SoakPlayer::careerEnded() const { return !game_->career.score.endMessage.empty(); }
 
 int SoakPlayer::clubByStrength(bool strongest)
 {
@@ -167,7 +167,7 @@ std::string SoakPlayer::lastActions() const
             if (bar.exists(k) && bar[k].enabled()) out += " " + std::to_string(k);
         }
     }
-    out += "\n  score page: " + game_->Form6->endb.caption() + "; title button: " + game_->titel->Command1.caption();
+    out += "\n  career end: " + game_->career.score.endMessage + "; title button: " + game_->titel->Command1.caption();
     return out + "\n";
 }
 

@@ -272,6 +272,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_EQ(score.total, 0);
         EXPECT_EQ(score.verdict, "Friegaplatos");
         EXPECT_TRUE(score.bestOfOpen);
+        EXPECT_EQ(score.endMessage, "");
         // The best-of figures outlive the career, as the page's own
         // figures always did.
         EXPECT_EQ(score.weekScore, way.career ? 320 : 0);
