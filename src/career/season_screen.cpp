@@ -1,7 +1,9 @@
 #include "career/season_screen.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "career/career_choice.h"
 #include "career/fixture_list.h"
@@ -43,21 +45,18 @@ SeasonScreen::SeasonScreen(Game& g)
       Command1(*this, "Command1"), Shape1(*this, "Shape1", 5)
 {
     Command1.onClick = [this] { Command1_Click(); };
-    for (auto* rivals : {&pogegner, &intgegner}) {
-        rivals->forEach([this](int, platform::Label& l) { l.onChange = [this] { ShowRivalHeadings(); }; });
-    }
 }
 
 // «Rivales:» stands only over a list with a rival in it.
-void SeasonScreen::ShowRivalHeadings()
+void SeasonScreen::ShowRivalHeadings(const SeasonRunsState& runs)
 {
-    const auto heading = [](platform::Label& over, platform::ControlArray<platform::Label>& rivals) {
-        bool any = false;
-        rivals.forEach([&any](int, platform::Label& l) { any = any || !l.shownText().empty(); });
+    const auto heading = [](platform::Label& over, const std::vector<std::string>& rivals) {
+        const bool any = std::any_of(rivals.begin(), rivals.end(),
+                                     [](const std::string& r) { return !r.empty() && r != words::kNoValue; });
         over.setShownInstead(any ? std::nullopt : std::optional<std::string>(""));
     };
-    heading(Label2, pogegner);
-    heading(Label3, intgegner);
+    heading(Label2, runs.cupRivals);
+    heading(Label3, runs.europeanRivals);
 }
 
 void SeasonScreen::ShowNoMatch(const NextMatchState& next)
@@ -130,7 +129,7 @@ void SeasonScreen::design()
     chpu.hide();
     text(Label3, 284, 606, 240, 16, "Rivales:", 8.25, kText);
     intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
-    ShowRivalHeadings();
+    ShowRivalHeadings(SeasonRunsState{});
 
     // the fixture list's button, lower middle
     frame(Shape1[4], 548, 556, 240, 76);
@@ -193,6 +192,7 @@ void SeasonScreen::ShowRuns()
         pogegner[k].setCaption(RowAt(runs.cupRivals, k, "pogegner"));
         intgegner[k].setCaption(RowAt(runs.europeanRivals, k, "intgegner"));
     }
+    ShowRivalHeadings(runs);
 }
 
 void SeasonScreen::Command1_Click() { g_.Form11->show(); }

@@ -7,6 +7,7 @@
 namespace quindaro {
 
 struct NextMatchState;
+struct SeasonRunsState;
 
 class SeasonScreen : public FramedScreen {
 public:
@@ -39,7 +40,7 @@ public:
 private:
     // A week without a matchday or without a rival shows no match.
     void ShowNoMatch(const NextMatchState& next);
-    void ShowRivalHeadings();
+    void ShowRivalHeadings(const SeasonRunsState& runs);
 
 protected:
     void design() override;

@@ -652,8 +652,8 @@ struct LeagueTableState {
     // order (tabver), and their points (punkteso). A league load starts both
     // afresh, each club at "0"; the default league's load at the set-up
     // writes the clubs but leaves the points rows as they stand (a fresh
-    // screen's "0"s, or the last career's); a load clears both before the
-    // file's rows.
+    // screen's "0"s, or those an earlier league load left); a load clears
+    // both before the file's rows.
     std::vector<std::string> tableClubs;
     std::vector<std::string> tablePoints = std::vector<std::string>(kFreshRows, "0");
 };

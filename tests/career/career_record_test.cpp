@@ -7,7 +7,6 @@
 #include "career/popularity.h"
 #include "career/league.h"
 #include "career/league_rig.h"
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "season/season_break.h"
 

@@ -144,10 +144,13 @@ TEST(SeasonScreen, DesignState)
     // «Rivales:» only over a list with a rival in it, the kept captions unchanged
     EXPECT_EQ(s.Label2.shownText(), "");
     EXPECT_EQ(s.Label3.shownText(), "");
-    s.pogegner[0].setCaption("Real Oviedo");
+    auto& rivals = r.g().career.runs.cupRivals;
+    rivals[0] = "Real Oviedo";
+    s.ShowRuns();
     EXPECT_EQ(s.Label2.shownText(), "Rivales:");
     EXPECT_EQ(s.Label3.shownText(), "");
-    s.pogegner[0].setCaption("-");
+    rivals[0] = "-";
+    s.ShowRuns();
     EXPECT_EQ(s.Label2.shownText(), "");
     EXPECT_EQ(s.Label2.caption(), "Rivales:");
     r.g().career.nextMatch.opponent = "Real Oviedo";

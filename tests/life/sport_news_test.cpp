@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "game/news_lines.h"
 #include "life/life_events_rig.h"
 #include "support/match_parts.h"

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "career/season_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/career_end.h"

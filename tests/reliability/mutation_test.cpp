@@ -9,7 +9,6 @@
 
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/season_screen.h"
 #include "reliability/mutations.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_break.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"

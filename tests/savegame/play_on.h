@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "platform/error.h"

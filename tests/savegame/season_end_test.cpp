@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "support/match_parts.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"

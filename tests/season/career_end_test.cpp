@@ -6,7 +6,6 @@
 
 #include "platform/text.h"
 
-#include "career/season_screen.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
 #include "season/season_break.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "season/season_turnover.h"
 #include "support/game_rig.h"

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "match/full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "life/news_page.h"
 #include "support/match_parts.h"
 #include "season/inter_cup_screen.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
 #include "season/season_turnover.h"

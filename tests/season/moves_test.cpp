@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "platform/names.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -48,7 +47,6 @@ struct Move : ::testing::Test {
         g.career.league.cupClubs.at(40) = "sin recargar";
     }
 
-    auto& store() { return *g.Form3; }
     int last() { return g.ver.lastTeamIndex; }
     std::string playersClubInStore()
     {

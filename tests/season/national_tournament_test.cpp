@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "career/season_screen.h"
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
 #include "support/match_parts.h"

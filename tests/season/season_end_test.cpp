@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "career/league.h"
-#include "career/season_screen.h"
 #include "support/match_parts.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "career/league.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "career/season_screen.h"
 #include "game/national_words.h"
 #include "season/awards_screen.h"
 #include "season/national_cycle.h"

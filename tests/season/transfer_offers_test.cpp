@@ -6,7 +6,6 @@
 #include <string>
 
 #include "career/league.h"
-#include "career/season_screen.h"
 #include "life/private_life_screen.h"
 #include "season/season_break.h"
 #include "support/game_rig.h"

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "career/season_screen.h"
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "season/career_end.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "career/fixture_list.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "support/match_parts.h"
 #include "support/league_balance.h"

@@ -10,7 +10,6 @@
 
 #include "support/national_words.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 
 #include "career/fixture_list.h"
-#include "career/season_screen.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "platform/names.h"

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/season_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "support/match_parts.h"
 #include "week/weekly_cycle.h"

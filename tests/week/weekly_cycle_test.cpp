@@ -12,7 +12,6 @@
 
 #include "support/national_words.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
