@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "career/league.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -39,12 +38,11 @@ inline void CheckRefusal(const std::string& message, const std::string& file)
 // The lists a league load writes, to compare before and after.
 inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
 {
-    auto& s = *g.Form3;
     const auto& record = g.career.record;
     const auto& table = g.career.leagueTable;
     return {table.byStrength.names,       table.byStrength.strengths, table.seasonOrder.names,
-            table.seasonOrder.strengths,  s.tabver.items(),           g.career.league.cupClubs,
-            g.career.league.cupStrengths, s.punkteso.items(),         s.punkte.items(),
+            table.seasonOrder.strengths,  table.tableClubs,           g.career.league.cupClubs,
+            g.career.league.cupStrengths, table.tablePoints,          table.points,
             g.Formstart->Combo1.items(),  record.scorerNames,         record.rankedNames,
             {std::to_string(g.ver.lastTeamIndex)}};
 }

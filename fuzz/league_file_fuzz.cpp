@@ -12,7 +12,6 @@
 
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/season_screen.h"
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/error.h"
@@ -93,9 +92,9 @@ void CheckPlayable(quindaro::Game& g)
 void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const std::vector<std::string>& strengths)
 {
     CheckPlayable(g);
-    auto& s = *g.Form3;
     const auto& table = g.career.leagueTable;
-    for (const platform::ListBox* l : {&s.tabver, &s.punkteso}) Check(l->listCount() == kLast + 1);
+    constexpr auto kClubs = static_cast<std::size_t>(kLast + 1);
+    Check(table.tableClubs.size() == kClubs && table.tablePoints.size() == kClubs);
     const auto& league = g.career.league;
     const auto cupField = static_cast<std::size_t>(quindaro::kCupFieldClubs);
     Check(league.cupClubs.size() == cupField && league.cupStrengths.size() == cupField);
@@ -103,9 +102,9 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
         const auto k = static_cast<std::size_t>(i);
         const auto back = static_cast<std::size_t>(kLast - i);
         Check(table.byStrength.names[k] == names[k] && table.byStrength.strengths[k] == strengths[k]);
-        Check(s.tabver.list(i) == names[k] && g.Formstart->Combo1.list(i) == names[k]);
+        Check(table.tableClubs[k] == names[k] && g.Formstart->Combo1.list(i) == names[k]);
         Check(table.seasonOrder.names[back] == names[k] && table.seasonOrder.strengths[back] == strengths[k]);
-        Check(s.punkteso.list(i) == "0");
+        Check(table.tablePoints[k] == "0");
     }
     for (int i = 0; i < quindaro::kCupFieldClubs; ++i) {
         const auto k = static_cast<std::size_t>(i);

@@ -8,7 +8,6 @@
 
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/season_screen.h"
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/error.h"

@@ -8,7 +8,6 @@
 #include "career/career_choice.h"
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -42,13 +41,13 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
 // order, the season order reversed, every club at 0 points.
 void fillStore(Game& g, const LeagueFileData& data)
 {
-    auto& store = *g.Form3;
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    for (platform::ListBox* l : {&store.tabver, &store.punkteso}) l->clear();
     auto& table = g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
+    table.tableClubs.clear();
+    table.tablePoints.clear();
     auto& league = g.career.league;
     league.cupClubs.clear();
     league.cupStrengths.clear();
@@ -56,10 +55,10 @@ void fillStore(Game& g, const LeagueFileData& data)
     for (std::size_t i = 0; i <= n; ++i) {
         clubs.addItem(data.names[i]);
         table.byStrength.names.push_back(data.names[i]);
-        store.tabver.addItem(data.names[i]);
+        table.tableClubs.push_back(data.names[i]);
         table.byStrength.strengths.push_back(data.strengths[i]);
-        store.punkteso.addItem("0");
-        store.punkte.addItem("0");
+        table.tablePoints.push_back("0");
+        table.points.push_back("0");
         table.seasonOrder.names.push_back(data.names[n - i]);
         table.seasonOrder.strengths.push_back(data.strengths[n - i]);
         league.cupClubs.push_back(data.names[i]);
@@ -68,10 +67,6 @@ void fillStore(Game& g, const LeagueFileData& data)
     for (std::size_t i = n + 1; i < static_cast<std::size_t>(kCupFieldClubs); ++i) {
         league.cupClubs.push_back(data.names[i]);
         league.cupStrengths.push_back(data.strengths[i]);
-    }
-    if (g.career.record.season > 1) {
-        store.List5.clear();
-        for (std::size_t i = 1; i <= n + 1; ++i) store.List5.addItem(platform::numText(i));
     }
 }
 
@@ -103,18 +98,17 @@ void LoadDefaultLeague(Game& g)
     const LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
     fillScorers(g, scorers);  // a new game: the record is fresh, in its first season
 
-    auto& store = *g.Form3;
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    store.tabver.clear();
     auto& table = g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
+    table.tableClubs.clear();  // the points rows stay as they stand
     const std::size_t n = static_cast<std::size_t>(country.lastTeamIndex);
     for (std::size_t k = 0; k <= n; ++k) {
         clubs.addItem(data.names[k]);
         table.byStrength.names.push_back(data.names[k]);
-        store.tabver.addItem(data.names[k]);
+        table.tableClubs.push_back(data.names[k]);
         table.byStrength.strengths.push_back(data.strengths[k]);
         table.seasonOrder.names.push_back(data.names[n - k]);
         table.seasonOrder.strengths.push_back(data.strengths[n - k]);

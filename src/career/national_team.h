@@ -15,7 +15,7 @@ class Game;
 // heading in a week with a national match and in one without (also what a
 // new career's saved game holds as the next opponent).
 inline constexpr const char* kFirstNationalCoachOpinion =
-    "El seleccionador te considera un jugador medio dentro de la liga nacional.";
+    "El seleccionador te considera un jugador del montón en la liga.";
 inline constexpr const char* kNextNationalMatch = "Próximo partido:";
 inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
 

@@ -27,13 +27,6 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
-void ShowMatchday(platform::Label& heading, platform::Label& number)
-{
-    const bool none = heading.caption() == words::kLeagueMatch &&
-                      (number.caption() == "0" || number.caption() == words::kNoMatchday);
-    ShowMatchday(heading, number, none);
-}
-
 void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
 {
     const auto blank = none ? std::optional<std::string>("") : std::nullopt;
@@ -42,8 +35,8 @@ void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
 }
 
 SeasonScreen::SeasonScreen(Game& g)
-    : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), punkte(*this, "punkte"),
-      List5(*this, "List5"), tabver(*this, "tabver"), punkteso(*this, "punkteso"),
+    : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List5(*this, "List5"),
+      tabver(*this, "tabver"), punkteso(*this, "punkteso"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}), wetpo(*this, "wetpo"), wetin(*this, "wetin"),
       chpu(*this, "chpu"), chpul(*this, "chpul"), pogegner(*this, "pogegner", 7), intgegner(*this, "intgegner", 7),
       Label2(*this, "Label2"), Label3(*this, "Label3"), Picture1(*this, "Picture1"), Picture2(*this, "Picture2"),
@@ -103,10 +96,6 @@ void SeasonScreen::design()
     list(List5, 348, 208, 36, 330);
     list(tabver, 386, 208, 236, 330);
     list(punkteso, 624, 208, 46, 330);
-    for (int i = 0; i < 18; ++i) {
-        punkteso.addItem("0");
-        punkte.addItem("0");
-    }
 
     // strength order, upper right
     frame(Shape1[2], 688, 162, 326, 386);
@@ -144,9 +133,6 @@ void SeasonScreen::design()
     Command1.move(560, 572, 216, 44);
     Command1.setCaption("Calendario de la temporada");
     Command1.setFont(Font{"Arial", 9.75, true});
-
-    // the rest of the store is data only
-    punkte.hide();
 }
 
 void SeasonScreen::Form_Activate()
@@ -161,11 +147,21 @@ void SeasonScreen::Form_Activate()
         Picture2.setPicture(flag);
     }
 
-    SortClubsByStrength(g_);
-    ShowRows(List1, g_.career.leagueTable.byStrength.names);
-    ShowRows(List2, g_.career.leagueTable.byStrength.strengths);
+    ShowTable();
     ShowRuns();
     ShowNextMatch();
+}
+
+void SeasonScreen::ShowTable()
+{
+    SortClubsByStrength(g_);
+    const LeagueTableState& table = g_.career.leagueTable;
+    ShowRows(List1, table.byStrength.names);
+    ShowRows(List2, table.byStrength.strengths);
+    ShowRows(tabver, table.tableClubs);
+    ShowRows(punkteso, table.tablePoints);
+    List5.clear();
+    for (int i = 1; i <= g_.ver.lastTeamIndex + 1; ++i) List5.addItem(platform::numText(i));
 }
 
 void SeasonScreen::ShowNextMatch()

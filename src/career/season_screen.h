@@ -1,7 +1,6 @@
 #pragma once
 // The season screen: next match, table, clubs by strength, cup and
-// international status. Its table's lists are also the season store that
-// the whole game reads and writes.
+// international status, as the career holds them.
 
 #include "frame/framed_screen.h"
 
@@ -15,9 +14,7 @@ public:
 
     // The clubs by strength and their strengths.
     platform::ListBox List1, List2;
-    // Season order: points; the file order reversed.
-    platform::ListBox punkte;
-    // Table order: positions, clubs and points.
+    // The table: positions, clubs and points.
     platform::ListBox List5, tabver, punkteso;
 
     // The next match's captions and fixed headings (there is no 12).
@@ -32,6 +29,8 @@ public:
 
     void Command1_Click();
 
+    // The league's clubs, sorted by strength first, and its table.
+    void ShowTable();
     // The career's cup and European runs, and its next match, into their
     // captions.
     void ShowRuns();
@@ -50,9 +49,8 @@ protected:
 // A league match is kept as «Jornada» beside its number (Form3.Label1(6)
 // and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
 // the season's first matchday, or in a week off, a league week has no
-// matchday to name: heading and number show nothing. The first form
-// reads the kept words of its captions; the second is told.
-void ShowMatchday(platform::Label& heading, platform::Label& number);
+// matchday to name (`none`, as the caller's state says): heading and
+// number show nothing.
 void ShowMatchday(platform::Label& heading, platform::Label& number, bool none);
 
 }  // namespace quindaro

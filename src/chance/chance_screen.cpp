@@ -14,8 +14,6 @@
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
-#include "game/stored_words.h"
 #include "match/match_view.h"
 #include "platform/field_count.h"
 #include "platform/text.h"

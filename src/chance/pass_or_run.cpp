@@ -6,7 +6,6 @@
 #include "chance/chance_tables.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 

@@ -98,7 +98,7 @@ constexpr FinanceRow kFinanceNewsTable[] = {
      "Te cuesta 5.000.",
      false, "", Amount::Fixed, -5000, 0, 0, false},
     {9, When::MarriedBankFrom5000,
-     "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000.", false, "",
+     "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000.", false, "",
      Amount::None, 0, 1, 27, false},
     {10, When::SingleBankFrom7000,
      "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000. ¡Deberías buscarte una esposa!",

@@ -11,7 +11,7 @@ namespace quindaro {
 // The partner's mood by her satisfaction 0..7, with its picture.
 const PartnerMood kPartnerMoods[8] = {
     {"enfadada", 10},      {"insatisfecha", 11}, {"normal", 11},     {"contenta", 12},
-    {"muy contenta", 13}, {"feliz", 14},        {"muy feliz", 15},  {"absolutamente feliz", 16},
+    {"muy contenta", 13}, {"feliz", 14},        {"muy feliz", 15},  {"radiante", 16},
 };
 
 const std::string_view kMoodWords[9] = {

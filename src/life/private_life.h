@@ -27,6 +27,9 @@ inline constexpr long long kPrivateCoachFee = 700;
 // for the partner's mood: kNoValue while single, then the moods in order.
 inline constexpr std::string_view kSingle = "soltero";
 inline constexpr std::string_view kMaritalWords[] = {kSingle, words::kMarriedTo};
+// The private card's first row for a single player: a row of its own, with
+// its capital as «Casado con» has.
+inline constexpr std::string_view kSingleRow = "Soltero";
 extern const std::string_view kMoodWords[9];
 
 // The mood row a saved word names (kNoMood for kNoValue), if any.

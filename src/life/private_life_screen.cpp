@@ -134,7 +134,7 @@ void PrivateLifeScreen::designCondition()
 void PrivateLifeScreen::designPrivate()
 {
     layout::heading(Label1[1], 772, 168, 220, "Vida privada");
-    layout::label(Label1[11], 772, 212, 216, "soltero", 11, true);
+    layout::label(Label1[11], 772, 212, 216, std::string(kSingleRow), 11, true);
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
     layout::label(zufsdfsd[1], 772, 266, 64, "Ánimo:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
@@ -197,7 +197,7 @@ void PrivateLifeScreen::ShowCondition()
 void PrivateLifeScreen::ShowPrivate()
 {
     const auto& life = g_.career.life;
-    Label1[11].setCaption(std::string(kMaritalWords[life.married ? 1 : 0]));
+    Label1[11].setCaption(life.married ? std::string(words::kMarriedTo) : std::string(kSingleRow));
     Label1[15].setCaption(platform::numText(life.children));
     Label1[16].setCaption(life.partner);
     ShowAge();

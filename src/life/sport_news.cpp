@@ -59,7 +59,6 @@ enum class Insert { None, Weeks, FollowingWeeks, OtherClub, OwnClub };
 
 // A suspension for foul play lasts this many weeks.
 constexpr int kSuspensionWeeks = 2;
-constexpr platform::CountForms kFollowingWeeks{"", "la siguiente semana", "las siguientes #"};
 
 struct SportRow {
     int x;
@@ -77,7 +76,7 @@ constexpr const char* kInjured =
 constexpr SportRow kSportNewsTable[] = {
     {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, ")", Effect::LongInjury},
     {1, When::MidSeasonPlayed,
-     "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante ",
+     "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante ",
      Insert::FollowingWeeks, ".",
      Effect::Suspension},
     {2, When::SecondDrawOne,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "life/partner_candidates.h"
+#include "platform/counts.h"
 
 namespace quindaro {
 
@@ -51,6 +52,8 @@ inline constexpr struct {
     const char* priv;
 } kBirthNews{"¡Vas a ser padre!", "Tu esposa está más contenta."};
 inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
+// The weeks of a suspension for foul play, in the sport line.
+inline constexpr platform::CountForms kFollowingWeeks{"", "la próxima semana", "las próximas #"};
 inline constexpr const char* kYellowCardsOut =
     "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";
 std::vector<NewsRowTexts> MarriedEventTexts();

@@ -26,6 +26,17 @@ void place(platform::Label& l, int left, int top, int width, int height, const s
 {
     layout::textTwips(l, left, top, width, height, caption, Font{font, size, bold}, color, align);
 }
+const char* PhaseTitle(MatchSheetState::Break b)
+{
+    switch (b) {
+    case MatchSheetState::Break::FinalPhase: return phase::kFinalPhase;
+    case MatchSheetState::Break::ExtraTime: return phase::kExtraTime;
+    case MatchSheetState::Break::SecondLeg: return phase::kSecondLeg;
+    case MatchSheetState::Break::ShootOut: return phase::kShootOut;
+    case MatchSheetState::Break::HalfTime: break;
+    }
+    return phase::kHalfTime;
+}
 }  // namespace
 
 BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
@@ -36,7 +47,9 @@ BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     // At half-time without a message, the message box says what comes next.
-    auto secondHalf = [this] { Label2[4].setVisible(Label1.caption().empty() && Label5.caption() == phase::kHalfTime); };
+    auto secondHalf = [this] {
+        Label2[4].setVisible(Label1.caption().empty() && g_.career.sheet.breakPhase == MatchSheetState::Break::HalfTime);
+    };
     Label1.onChange = secondHalf;
     Label5.onChange = secondHalf;
 }
@@ -46,7 +59,8 @@ void BetweenPeriodsScreen::design()
     move(0, 0, 1024, 768);
     setBackColor(colors::kPitch);
     setPicture(std::string(pic::kBreakBack.file));
-    place(Label5, 5040, 840, 4575, 615, phase::kHalfTime, "Arial", 20.25, true, colors::kWhite, Align::Center);
+    place(Label5, 5040, 840, 4575, 615, PhaseTitle(g_.career.sheet.breakPhase), "Arial", 20.25, true, colors::kWhite,
+          Align::Center);
     place(Label3, 4200, 1470, 6270, 1035, "Resultado final", "Arial", 20.25, true, colors::kValueRed, Align::Center);
     Label3.hide();
     place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
@@ -86,19 +100,16 @@ void BetweenPeriodsScreen::Command1_Click()
     g_.Form2->Image8.setWidthTwips(20);
     Label1.setCaption("");
     Label3.setCaption("");
-    const std::string phase = Label5.caption();
-    if (phase == phase::kExtraTime) {
-        StartExtraTime();
-    } else if (phase == phase::kHalfTime) {
-        ResumeAfterHalfTime();
-    } else if (phase == phase::kSecondLeg) {
-        PlaySecondLeg();
-    } else if (phase == phase::kShootOut) {
-        ApplyShootOut();
-    } else if (phase == phase::kFinalPhase) {
-        ResumeFinalPhase();
+    switch (g_.career.sheet.breakPhase) {
+    case MatchSheetState::Break::ExtraTime: StartExtraTime(); break;
+    case MatchSheetState::Break::HalfTime: ResumeAfterHalfTime(); break;
+    case MatchSheetState::Break::SecondLeg: PlaySecondLeg(); break;
+    case MatchSheetState::Break::ShootOut: ApplyShootOut(); break;
+    case MatchSheetState::Break::FinalPhase: ResumeFinalPhase(); break;
     }
 }
+
+void BetweenPeriodsScreen::ShowPhase() { Label5.setCaption(PhaseTitle(g_.career.sheet.breakPhase)); }
 
 void BetweenPeriodsScreen::ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
                                      const std::string& opponentGoals, bool away)

@@ -12,7 +12,7 @@ namespace quindaro {
 
 class Game;
 
-// The phases: the screen's title, which its button reads to go on.
+// The phases' titles (MatchSheetState::Break).
 namespace phase {
 inline constexpr const char* kHalfTime = "Descanso";
 inline constexpr const char* kFinalPhase = "Recta final";  // from minute 70
@@ -25,7 +25,7 @@ class BetweenPeriodsScreen : public platform::Form {
 public:
     explicit BetweenPeriodsScreen(Game& g);
 
-    platform::Label Label5;                          // the phase (phase::k...)
+    platform::Label Label5;                          // the phase's title (phase::k...)
     platform::ControlArray<platform::Label> hb;      // 0 home side, 1 away side
     platform::Label ab, aa;                          // goals of hb(0), of hb(1)
     platform::Label st;                              // "Marcador"
@@ -39,6 +39,8 @@ public:
     platform::Image messagePanel;
 
     void Command1_Click();
+    // The break's phase (MatchSheetState) as the title.
+    void ShowPhase();
     // The score card: the home side on top, as the papers print a result;
     // the own side on top unless it plays away.
     void ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,

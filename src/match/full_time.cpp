@@ -6,7 +6,6 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/national_words.h"
-#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
@@ -38,7 +37,7 @@ void MatchScreen::FullTimeStep()
 void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
 {
     if (hideMatchScreen) hide();
-    ShowBetweenPeriods(phase::kExtraTime);
+    ShowBetweenPeriods(MatchSheetState::Break::ExtraTime);
     g_.career.match.periodEnd = 30;
     Image8.setWidthTwips(barTwips);
     g_.career.match.nextMinute = 1;
@@ -108,7 +107,7 @@ void MatchScreen::FriendlyOrQualifierFullTime()
 void MatchScreen::BreakForSecondLeg()
 {
     g_.career.match.secondLegsDue = g_.career.match.secondLegsDue.value_or(0) - 1;
-    ShowBetweenPeriods(phase::kSecondLeg);
+    ShowBetweenPeriods(MatchSheetState::Break::SecondLeg);
     g_.career.match.periodEnd = 45;
     Image8.setWidthTwips(bar::kFreshMatch);
     g_.career.match.nextMinute = 1;
@@ -130,7 +129,8 @@ void MatchScreen::EuropeanFullTime()
         StartExtraTime(false, bar::kExtraTime);
         return;
     }
-    g_.HZ->Label5.setCaption(phase::kExtraTime);
+    g_.career.sheet.breakPhase = MatchSheetState::Break::ExtraTime;
+    g_.HZ->ShowPhase();
     g_.career.week.wentToPenalties = false;
     ShowEndOfMatch();
 }

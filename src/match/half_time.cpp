@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/half_time_texts.h"
 #include "match/match_screen.h"
@@ -69,7 +68,7 @@ void MatchScreen::HalfTimeStep()
     if (ScoreDifference() > 0 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
     }
-    ShowBetweenPeriods(phase::kHalfTime);
+    ShowBetweenPeriods(MatchSheetState::Break::HalfTime);
 }
 
 void MatchScreen::Minute70Step()
@@ -84,12 +83,12 @@ void MatchScreen::Minute70Step()
     }
     if (ScoreDifference() <= 0) {
         ComeOn(kComingOn);
-        ShowBetweenPeriods(phase::kFinalPhase);
+        ShowBetweenPeriods(MatchSheetState::Break::FinalPhase);
         return;
     }
     if (ScoreDifference() > 2 && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
-        ShowBetweenPeriods(phase::kFinalPhase);
+        ShowBetweenPeriods(MatchSheetState::Break::FinalPhase);
         return;
     }
     start_Click();

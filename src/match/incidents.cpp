@@ -10,7 +10,6 @@
 #include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/incident_texts.h"
 #include "match/match_screen.h"
 #include "platform/text.h"

@@ -294,14 +294,15 @@ void MatchScreen::Form_Activate()
     next = CupsState::Start::NextWeek;
     ShowSeasonStart();
     if (!cupOver) {
-        auto& season = *g_.Form3;
+        const auto& table = g_.career.leagueTable.tableClubs;
         if (g_.career.runs.european != EuropeanRun::NotQualified) return;
         const std::string& land = g_.career.league.country;
         const std::string& club = g_.career.nextMatch.ownSide;
         for (const auto& band : kCopaInterBands) {
             if (band.land != land) continue;
             for (int i = band.first; i <= band.last; ++i) {
-                if (i < season.tabver.listCount() && club == season.tabver.list(i)) next = CupsState::Start::ClubCup;
+                const auto row = static_cast<std::size_t>(i);
+                if (row < table.size() && club == table[row]) next = CupsState::Start::ClubCup;
             }
         }
         ShowSeasonStart();

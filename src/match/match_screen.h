@@ -178,7 +178,7 @@ private:
     // The club's name and strength back into the next-match record.
     void RestoreClubAfterNationalMatch();
     void BookQualifierPoints();
-    void ShowBetweenPeriods(const std::string& phase);
+    void ShowBetweenPeriods(MatchSheetState::Break phase);
 
     // Steps of cok_Click.
     void QuickResolution();

@@ -3,7 +3,6 @@
 
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"
@@ -103,10 +102,11 @@ void MatchScreen::DispatchAfterLoop()
     }
 }
 
-void MatchScreen::ShowBetweenPeriods(const std::string& phase)
+void MatchScreen::ShowBetweenPeriods(MatchSheetState::Break phase)
 {
     auto& hz = *g_.HZ;
-    hz.Label5.setCaption(phase);
+    g_.career.sheet.breakPhase = phase;
+    hz.ShowPhase();
     g_.career.week.wentToPenalties = false;
     const MatchSheetState& sheet = g_.career.sheet;
     hz.ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),

@@ -4,7 +4,6 @@
 // booked.
 
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "platform/text.h"

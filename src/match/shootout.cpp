@@ -3,7 +3,6 @@
 // the final score and ends the match.
 
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_screen.h"
 #include "match/tournament_booking.h"
@@ -11,36 +10,30 @@
 
 namespace quindaro {
 
-using platform::floorInt;
 using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
 // The loser scores k penalties (0 to 4), the winner one more.
 void MatchScreen::PenaltyShootOutStep()
 {
     auto& hz = *g_.HZ;
     auto& random = g_.random();
-    hz.Label5.setCaption(phase::kShootOut);
+    g_.career.sheet.breakPhase = MatchSheetState::Break::ShootOut;
+    hz.ShowPhase();
     g_.career.week.wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
-    const MatchSheetState& sheet = g_.career.sheet;
+    MatchSheetState& sheet = g_.career.sheet;
     hz.Label2[2].setCaption(sheet.ownSide);
     hz.Label2[3].setCaption(sheet.opponent);
     random.randomize();
     const bool ownSideWins = roundHalfEven(random.next()) == 0;
-    const long long own = sheet.ownGoals;
-    const long long opponent = sheet.opponentGoals;
-    if (ownSideWins) {
-        hz.tb.setCaption(numText(own + k + 1));
-        hz.ta.setCaption(numText(opponent + k));
-        hz.Label3.setCaption("¡Qué suerte! Ganáis en los penaltis.");
-    } else {
-        hz.ta.setCaption(numText(opponent + k + 1));
-        hz.tb.setCaption(numText(own + k));
-        hz.Label3.setCaption("Mala suerte: perdéis en los penaltis.");
-    }
+    const int penalties = static_cast<int>(k);
+    sheet.shootOutOwn = sheet.ownGoals + penalties + (ownSideWins ? 1 : 0);
+    sheet.shootOutOpponent = sheet.opponentGoals + penalties + (ownSideWins ? 0 : 1);
+    hz.tb.setCaption(numText(sheet.shootOutOwn));
+    hz.ta.setCaption(numText(sheet.shootOutOpponent));
+    hz.Label3.setCaption(ownSideWins ? "¡Qué suerte! Ganáis en los penaltis." : "Mala suerte: perdéis en los penaltis.");
     hz.Label2[2].show();
     hz.Label2[3].show();
     hz.tb.show();
@@ -53,9 +46,10 @@ void MatchScreen::PenaltyShootOutStep()
 void BetweenPeriodsScreen::ApplyShootOut()
 {
     auto& match = *g_.Form2;
-    // The match takes the score with the penalties, as the shoot-out showed it.
-    g_.career.sheet.ownGoals = static_cast<int>(floorInt(val(tb.caption())));
-    g_.career.sheet.opponentGoals = static_cast<int>(floorInt(val(ta.caption())));
+    // The match takes the score with the penalties.
+    MatchSheetState& sheet = g_.career.sheet;
+    sheet.ownGoals = sheet.shootOutOwn;
+    sheet.opponentGoals = sheet.shootOutOpponent;
     match.ShowSheet();
     ab.setCaption(tb.caption());
     aa.setCaption(ta.caption());

@@ -14,7 +14,6 @@
 #include "career/career_choice.h"
 #include "career/list_rows.h"
 #include "career/national_team.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
@@ -41,7 +40,7 @@ namespace quindaro {
 namespace {
 
 // What the load rebuilds at its points of the walk.
-enum class Rebuild { TablePositions, Flags, News, Press, Score, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
+enum class Rebuild { Flags, News, Press, Score, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
@@ -188,12 +187,6 @@ void setImage(platform::Image& box, const platform::ImageList& list, int k)
 void Store::rebuild(Rebuild step)
 {
     switch (step) {
-    case Rebuild::TablePositions: {
-        auto& positions = g.Form3->List5;
-        positions.clear();
-        for (int i = 1; i <= g.ver.lastTeamIndex + 1; ++i) positions.addItem(platform::numText(i));
-        break;
-    }
     case Rebuild::Flags: {
         g.mainWindow().ShowHeader();
         break;
@@ -242,7 +235,6 @@ void Store::rebuild(Rebuild step)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& store = *g.Form3;
     auto& nationalTeam = g.career.nationalTeam;
     auto& news = News(g);  // a fresh page starts a career's news
     auto& score = g.career.score;
@@ -273,7 +265,6 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(s.List3[static_cast<std::size_t>(i)], table.seasonOrder.names, i);
         b.entry(s.List4[static_cast<std::size_t>(i)], table.seasonOrder.strengths, i);
     }
-    b.rebuild(Rebuild::TablePositions);
     b.text(s.land, g.career.league.country);
     b.whole(s.letztechance, g.saison->letztechance);
     auto& player = g.career.profile;
@@ -371,9 +362,9 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
     for (int i = 0; i < n; ++i) {
         auto& row = s.table[static_cast<std::size_t>(i)];
-        b.entry(row.tabver, store.tabver, i);
-        b.entry(row.punkteso, store.punkteso, i);
-        b.entry(row.punkte, store.punkte, i);
+        b.entry(row.tabver, table.tableClubs, i);
+        b.entry(row.punkteso, table.tablePoints, i);
+        b.entry(row.punkte, table.points, i);
         b.entry(row.List1, table.byStrength.names, i);
         b.entry(row.List2, table.byStrength.strengths, i);
     }
@@ -519,11 +510,13 @@ SavedGame CaptureCareer(Game& g)
 
 void StoreCareer(Game& g, const SavedGame& saved)
 {
-    // The lists the file fills from empty; the set-up's club box stays empty.
-    auto& store = *g.Form3;
-    for (platform::ListBox* l : {&store.tabver, &store.punkteso}) l->clear();
-    g.career.leagueTable.byStrength = {};
-    g.career.leagueTable.seasonOrder = {};
+    // The rows the file fills from empty (each club's points keep theirs,
+    // the file writes over them); the set-up's club box stays empty.
+    auto& table = g.career.leagueTable;
+    table.byStrength = {};
+    table.seasonOrder = {};
+    table.tableClubs.clear();
+    table.tablePoints.clear();
     g.career.league.cupClubs.clear();
     g.career.league.cupStrengths.clear();
     g.careerChoice().clubList().clear();

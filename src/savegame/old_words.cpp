@@ -55,14 +55,14 @@ const StatusRow& Status(std::string_view key)
 // A status sentence that tells the weeks, at no week, one, or a number the
 // game filled in.
 enum WeeksSaid { kNone, kOne, kMany };
-std::string Weeks(std::string_view key, WeeksSaid weeks)
+std::string WeeksIn(const platform::CountForms& forms, WeeksSaid weeks)
 {
-    const platform::CountForms& forms = Status(key).weeks;
     if (weeks != kMany) return platform::sayCount(weeks == kOne ? "1" : "0", platform::nouns::kWeek, forms);
     // A hole reads as no count: its form is put together here.
     std::string said(forms.many);
     return said.replace(said.find('#'), 1, platform::counted(kHole, platform::nouns::kWeek));
 }
+std::string Weeks(std::string_view key, WeeksSaid weeks) { return WeeksIn(Status(key).weeks, weeks); }
 
 // The blank the league's paper puts after the status sentence, where the
 // scorer list may go on.
@@ -131,6 +131,9 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por 1 semana.", Weeks(words::kNewlySuspended, kOne));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por {} semanas.",
                  Weeks(words::kNewlySuspended, kMany));
+    WeekSentence(rows, "{} está lesionado y estará de baja alrededor de 1 semana.", Weeks(words::kNewlyInjured, kOne));
+    WeekSentence(rows, "{} está lesionado y estará de baja alrededor de {} semanas.",
+                 Weeks(words::kNewlyInjured, kMany));
     return rows;
 }
 
@@ -221,7 +224,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
 
     // The news page: the paper's name, the headline of a season start, and
     // the week's private, finance and sports lines that are whole sentences.
-    {News, "World Football", kNationalPaper},
+    {News, "World Football", kNationalPaperName},
     {News, "Gol - Revista Deportiva", kPaperName},
     {News, "Gol - Noticias de la Copa", kCupPaperName},
     {News, "La nueva temporada comienza!", kSeasonStartHeadline},
@@ -353,8 +356,10 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Victoria contundente de {} contra {} por {}", Said(EuropeanHeadlines()[0])},
     {News, "{} hace el ridículo a nivel internacional. Clara derrota ante {} por {}", Said(EuropeanHeadlines()[4])},
     {News, "{} atraviesa una mala racha. Derrota ajustada ante {} por {}", Said(EuropeanHeadlines()[5])},
-    // (the shortest wordings last: a longer one may end with them)
-    {News, "{} gana la copa ante {} por {}", Said(EuropeanFinalHeadlines()[0])},
+    // (the shortest wordings last: a longer one may end with them; the
+    // European final's, which reads as today's cup final does, keeps the
+    // cup's words)
+    {News, "{} gana la copa ante {} por {}", Said(CupFinalHeadlines()[2])},
     {News, "{} vence a {} por {}", Said(NationalHeadlines()[2])},
     {News, "{} y {} empatan {}", Said(NationalHeadlines()[3])},
     // The player's week: his name first, then what became of him.
@@ -732,6 +737,31 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(SingleEventTexts(), 2)},
     {News, "Eres un bailarín de discoteca nato, ", First(SingleEventTexts(), 6)},
     {News, "Tu esposa está celosa de tu fama. Se consuela yéndose de compras: 3.000.", First(FinanceNewsTexts(), 10)},
+    // The paper's editions under its own masthead, a signing's line ended
+    // as a sentence, the foul play said in the present perfect with the
+    // weeks «próximas», a bench said as a paper says it, and the drink's
+    // toll, the set pieces' ideas, a dinner, the happiest mood, the
+    // standing near the squad and the coach's first opinion in everyday words.
+    {News, "Diario Continental", kEuropeanPaperName},
+    {News, "Fútbol Mundial", kNationalPaperName},
+    {News, "{} ({}) firma su primer contrato profesional", kSigningLead},
+    {News, "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante {}.",
+     Around(SportNewsTexts(), 1, kHole)},
+    // (the weeks of a suspension inside an older line of foul play, which
+    // the yellow cards' sentence may follow)
+    {News, "las siguientes {} semanas. {}", Cat(WeeksIn(kFollowingWeeks, kMany), ". ", kHole)},
+    {News, "la siguiente semana. {}", Cat(WeeksIn(kFollowingWeeks, kOne), ". ", kHole)},
+    {News, "las siguientes {} semanas", WeeksIn(kFollowingWeeks, kMany)},
+    {News, "la siguiente semana", WeeksIn(kFollowingWeeks, kOne)},
+    {News, "{} no tuvo la oportunidad de jugar.", Cat(kHole, Status(words::kOnTheBench).shared)},
+    {News, "y el alcohol repercute negativamente en tu intelecto.", Second(SingleEventTexts(), 7)},
+    {News, "y desarrollas algunas ideas para las jugadas a balón parado.", Second(SingleEventTexts(), 8)},
+    {News, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000.",
+     First(FinanceNewsTexts(), 12)},
+    {PartnerMood, "absolutamente feliz", kPartnerMoods[7].mood},
+    {NationalTeam, "En las reservas de la selección", std::string(NationalStandingNames().at(5))},
+    {NationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
+     kFirstNationalCoachOpinion},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/relegation.h"
@@ -56,20 +55,20 @@ void ExchangeRelegatedClubs(Game& g)
     title.relegated.fill(kNoneRelegated);
     const std::optional<int> offset = RelegationSlots(g.career.league.country);
     if (!offset) return;
-    auto& store = *g.Form3;
     auto& clubs = g.career.leagueTable.byStrength.names;
+    auto& table = g.career.leagueTable.tableClubs;
     const int last = g.ver.lastTeamIndex;
     std::vector<int> drawn;
     for (int i = last - *offset; i <= last; ++i) {
         const int m = i - (last - *offset);
-        const std::string relegated = store.tabver.list(i);
+        const std::string relegated = RowAt(table, i, "clasificación");
         title.relegated[static_cast<std::size_t>(m)] = relegated;
         for (int j = 0; j <= last; ++j) {
             if (RowAt(clubs, j, "clubes por fuerza") != relegated) continue;
             const int d = drawPromoted(g, last, m, drawn);
             const std::string promoted = RowAt(g.career.league.cupClubs, d, "pokal");
             RowAt(clubs, j, "clubes por fuerza") = promoted;
-            store.tabver.setList(i, promoted);
+            RowAt(table, i, "clasificación") = promoted;
             title.promoted[static_cast<std::size_t>(m)] = promoted;
             swapInCupField(g.career.league.cupClubs, last, d, relegated, promoted);
         }

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "career/season_screen.h"
+#include "career/list_rows.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "season/season_turnover.h"
@@ -56,7 +56,6 @@ void AssignEuropeanPlaces(Game& g)
 {
     const EuropeanPlace* place = EuropeanPlaces(g.career.league.country);
     if (!place) return;
-    auto& store = *g.Form3;
     auto& runs = g.career.runs;
     if (OutsideEurope(place->land)) {
         runs.european = EuropeanRun::NotQualified;
@@ -66,7 +65,7 @@ void AssignEuropeanPlaces(Game& g)
     }
     const std::string& club = g.career.profile.club;
     for (int i = 0; i <= place->uefaLast; ++i) {
-        if (store.tabver.list(i) != club) continue;
+        if (RowAt(g.career.leagueTable.tableClubs, i, "clasificación") != club) continue;
         if (i <= place->championsLast) {
             runs.european = EuropeanRun::ChampionsLeague;
             runs.championsPoints = 0;

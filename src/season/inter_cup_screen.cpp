@@ -7,7 +7,6 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
-#include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/news.h"
 #include "match/match_view.h"
@@ -86,8 +85,9 @@ void InterCupScreen::design()
     layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kInk);
     layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Siguiente partido");
 
-    // The newspaper box under the training line.
-    layout::label(Label2[36], 32, 528, 300, "Fútbol Mundial", 16, true, kCaption, 28);
+    // The newspaper box under the training line: a club's cup, the paper's
+    // own masthead.
+    layout::label(Label2[36], 32, 528, 300, kPaperName, 16, true, kCaption, 28);
     layout::label(ueber, 32, 566, 820, "", 12, true, kInk, 46);
     ueber.setWordWrap(true);
     layout::label(spa, 32, 616, 820, "", 12, false, kInk, 46);

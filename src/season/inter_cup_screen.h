@@ -11,7 +11,7 @@ public:
     explicit InterCupScreen(Game& g);
 
     // Besides the board's headings: 0..2 the "-" between the sides of rows
-    // 0, 1 and 2; 35 "Entrenamiento"; 36 "Fútbol Mundial".
+    // 0, 1 and 2; 35 "Entrenamiento"; 36 the paper's masthead.
     // Label1: 0 "Estado físico:", 3 "Total:", 4 "Habilidades", 5 the
     // training question.
     platform::ControlArray<platform::Label> Label1;

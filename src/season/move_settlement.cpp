@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
 #include "game/game.h"
@@ -64,13 +63,12 @@ void leaveEurope(SeasonRunsState& runs)
 // then its titles, each later rule over the earlier ones.
 void settleNewClubPlaces(Game& g, const std::string& club)
 {
-    auto& store = *g.Form3;
     const auto& titles = g.career.titles;
     auto& runs = g.career.runs;
     runs.european = EuropeanRun::NotQualified;
     if (const EuropeanPlace* place = EuropeanPlaces(g.career.league.country)) {
         for (int k = 0; k <= place->uefaLast; ++k) {
-            if (store.tabver.list(k) != club) continue;
+            if (RowAt(g.career.leagueTable.tableClubs, k, "clasificación") != club) continue;
             if (k <= place->championsLast) {
                 enterChampions(runs);
             } else {

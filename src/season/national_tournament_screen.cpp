@@ -2,6 +2,7 @@
 
 #include "frame/field_layout.h"
 #include "game/game.h"
+#include "game/news_lines.h"
 
 namespace quindaro {
 
@@ -54,7 +55,7 @@ void NationalTournamentScreen::design()
     layout::label(tot, 800, 508, 60, "0", 11, true, kInk);
 
     // The newspaper under its title.
-    layout::label(Label4[5], 30, 560, 400, "Fútbol Mundial", 14, true, kCaption, 24);
+    layout::label(Label4[5], 30, 560, 400, kNationalPaperName, 14, true, kCaption, 24);
     ueber.move(30, 588, 900, 40);
     spa.move(30, 630, 900, 40);
 }

@@ -3,7 +3,7 @@
 
 #include "season/relegation.h"
 
-#include "career/season_screen.h"
+#include "career/list_rows.h"
 #include "game/game.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
@@ -25,9 +25,9 @@ bool CheckRelegationEnd(Game& g)
     if (!offset || g.saison->wechsleja == 1) return false;
     const int last = g.ver.lastTeamIndex;
     const std::string& club = g.career.profile.club;
-    auto& table = g.Form3->tabver;
+    const auto& table = g.career.leagueTable.tableClubs;
     for (int i = last - *offset; i <= last; ++i) {
-        if (table.list(i) != club) continue;
+        if (RowAt(table, i, "clasificación") != club) continue;
         ClearSeasonGoalsAndGames(g);
         MarkCareerEnd(g, kRelegationEndMessage);
         FinishAfterCareerEnd(g);

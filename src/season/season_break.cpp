@@ -1,7 +1,6 @@
 #include "season/season_break.h"
 
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -174,15 +173,15 @@ bool CloseSeason(Game& g)
 void ShowSeasonEndTables(Game& g)
 {
     auto& target = *g.saison;
-    auto& store = *g.Form3;
+    const auto& table = g.career.leagueTable;
     const auto& record = g.career.record;
     target.tabver.clear();
     target.punkteso.clear();
     target.List1[3].clear();
     target.List1[2].clear();
     for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
-        target.tabver.addItem(store.tabver.list(i));
-        target.punkteso.addItem(store.punkteso.list(i));
+        target.tabver.addItem(RowAt(table.tableClubs, i, "clasificación"));
+        target.punkteso.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
     }
     for (int i = 0; i < 5; ++i) {
         target.List1[3].addItem(RowAt(record.rankedNames, i, "Máximos goleadores"));

@@ -3,7 +3,6 @@
 // shows the season's outcome.
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"

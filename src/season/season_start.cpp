@@ -6,7 +6,6 @@
 #include <string>
 
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"

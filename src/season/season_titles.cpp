@@ -5,10 +5,7 @@
 #include <algorithm>
 
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
-#include "game/stored_words.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
@@ -18,9 +15,9 @@ namespace quindaro {
 
 namespace {
 
-void zeroEntries(platform::ListBox& list, int last)
+void zeroEntries(std::vector<std::string>& rows, int last, const char* what)
 {
-    for (int k = 0; k <= last; ++k) list.setList(k, "0");
+    for (int k = 0; k <= last; ++k) RowAt(rows, k, what) = "0";
 }
 
 // round(span × r): the two end entries are half as likely as the others.
@@ -69,7 +66,6 @@ void CupWinner(Game& g, std::string& winner)
 
 void ResetSeasonCounters(Game& g)
 {
-    auto& store = *g.Form3;
     auto& match = MatchViewOf(g);
     g.career.nextMatch.matchday = 0;
     g.career.cups.cupRound = 0;
@@ -82,8 +78,8 @@ void ResetSeasonCounters(Game& g)
     for (auto* goals : {&g.career.record.scorerGoals, &g.career.record.rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);
     }
-    zeroEntries(store.punkte, g.ver.lastTeamIndex);
-    zeroEntries(store.punkteso, g.ver.lastTeamIndex);
+    zeroEntries(g.career.leagueTable.points, g.ver.lastTeamIndex, "puntos");
+    zeroEntries(g.career.leagueTable.tablePoints, g.ver.lastTeamIndex, "puntos de la clasificación");
 }
 
 void DecideSeasonTitles(Game& g)
@@ -91,7 +87,7 @@ void DecideSeasonTitles(Game& g)
     auto& titles = g.career.titles;
     titles.topScorer = RowAt(g.career.record.rankedNames, 0, "Máximos goleadores");
     titles.playerOfTheYear = PlayerOfTheYear(g);
-    titles.champion = g.Form3->tabver.list(0);
+    titles.champion = RowAt(g.career.leagueTable.tableClubs, 0, "clasificación");
     EuropeanWinner(g, titles.championsLeague, EuropeanRun::ChampionsLeague, 0);
     EuropeanWinner(g, titles.uefaCup, EuropeanRun::UefaCup, 6);
     CupWinner(g, titles.cupWinner);

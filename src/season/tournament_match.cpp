@@ -2,7 +2,6 @@
 // line-up to the match screen.
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "life/news_page.h"

@@ -8,7 +8,6 @@
 #include "career/list_rows.h"
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/season_screen.h"
 #include "game/game.h"
 #include "life/money.h"
 #include "platform/error.h"

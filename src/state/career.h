@@ -456,6 +456,16 @@ struct MatchSheetState {
     // line where it had none.
     RecordStrength ownStrength = RecordStrength::Of(0);
     RecordStrength opponentStrength = RecordStrength::Of(0);
+
+    // The break the screen between the periods heads and its button goes
+    // on from: half-time, the minute-70 check, extra time, the second leg
+    // at once, the penalty shoot-out.
+    enum class Break : std::uint8_t { HalfTime, FinalPhase, ExtraTime, SecondLeg, ShootOut };
+    Break breakPhase = Break::HalfTime;
+    // The shoot-out's totals, the goals with the penalties, >= 0: drawn
+    // with the shoot-out, the final score once its button is pressed.
+    int shootOutOwn = 0;
+    int shootOutOpponent = 0;
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the
@@ -627,10 +637,12 @@ struct ClubRows {
     std::vector<std::string> names, strengths;
 };
 
-// The league's clubs as the season screen lists them, rows 0 to the
-// league's last (g.ver.lastTeamIndex). A fresh season screen (a new
-// career, a loaded game) starts from them as they stand here.
+// The league's clubs and its table as the season screen lists them, rows
+// 0 to the league's last (g.ver.lastTeamIndex). A fresh season screen (a
+// new career, a loaded game) starts from them as they stand here.
 struct LeagueTableState {
+    static constexpr int kFreshRows = 18;  // the points rows of a fresh season screen, each "0"
+
     // The clubs by strength (List1, List2): in the league file's order
     // after a load, strongest first from the season screen's next showing
     // on (equal strengths keep their order); saved games keep the order
@@ -641,6 +653,21 @@ struct LeagueTableState {
     // List4): the fixtures pair these rows, and the club's row in the
     // league file's order counts from their end.
     ClubRows seasonOrder;
+    // Each club's points in season order (punkte), whole points >= 0 as
+    // text. Never cleared: a fresh screen's rows stand behind the league's,
+    // each league load appends a "0" per club after the rows already here,
+    // a load writes the file's rows over the first ones (and appends past
+    // them), the season's end sets the league's rows back to "0". The
+    // league round adds to the league's rows.
+    std::vector<std::string> points = std::vector<std::string>(kFreshRows, "0");
+    // The table: the clubs by points, most first, level clubs in season
+    // order (tabver), and their points (punkteso). A league load starts both
+    // afresh, each club at "0"; the default league's load at the set-up
+    // writes the clubs but leaves the points rows as they stand (a fresh
+    // screen's "0"s, or the last career's); a load clears both before the
+    // file's rows.
+    std::vector<std::string> tableClubs;
+    std::vector<std::string> tablePoints = std::vector<std::string>(kFreshRows, "0");
 };
 
 // The pools the European cups, the national team's matches and the summer
@@ -656,8 +683,7 @@ struct InternationalPoolsState {
     ClubRows americanCupClubs; // 40: the club cup of a league of the Americas (acu)
 };
 
-// The whole career. Still kept by their screens, not yet here: the
-// league's table (season screen lists).
+// The whole career.
 struct Career {
     PlayerState player;
     MoneyState money;

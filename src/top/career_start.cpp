@@ -38,13 +38,11 @@ void StartCareer(Game& g)
         ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", 9);
         return;
     }
-    auto& season = *g.Form3;
     ProfileState& player = g.career.profile;
     const int last = g.ver.lastTeamIndex;
 
     g.career.week.matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
-    for (int i = 1; i <= last + 1; ++i) season.List5.addItem(platform::numText(i));
     player.age = s.setupAge;
     s.setupPlayerName = s.Text1.text();
     player.name = s.setupPlayerName;
@@ -84,6 +82,7 @@ void StartCareer(Game& g)
     player.strength = s.etotal;
 
     g.mainWindow().ShowHeader();
+    auto& season = *g.Form3;
     season.ShowHeader();
     season.show();
 

@@ -8,7 +8,6 @@
 #include "career/list_rows.h"
 #include "frame/message_box.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
@@ -54,13 +53,14 @@ constexpr ResultHeadline kEuropeanHeadlines[] = {
     {-2, -1, "{el} atraviesa una mala racha y cae ante {el} por {-}"},
 };
 
+// «La copa» is the national cup's: a European final is named as such.
 constexpr ResultHeadline kEuropeanFinalHeadlines[] = {
-    {1, LLONG_MAX, "{el} gana la copa ante {el} por {-}"},
+    {1, LLONG_MAX, "{el} gana la final europea ante {el} por {-}"},
 };
 
 constexpr PenaltyHeadlines kEuropeanPenalties{
     "{el} supera {al} en los penaltis",
-    "{el} gana la copa en los penaltis ante {el}",
+    "{el} gana la final europea en los penaltis ante {el}",
     "{el} cae en los penaltis ante {el}",
 };
 
@@ -149,7 +149,7 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     NewsState& news = News(g);
     const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
     if (champions && g.career.sheet.round <= kLastGroupTie) BookGroupLeg(g);
-    news.paper = "Diario Continental";
+    news.paper = kEuropeanPaperName;
     if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
 
     const std::string opponent = g.career.sheet.opponent;

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "career/list_rows.h"
-#include "career/season_screen.h"
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "platform/text.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
@@ -74,7 +72,7 @@ void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
 // the league (4, 8 or 9 for 10, 18 or 20 clubs), clubs / 2 when it is not.
 void PlayLeagueRound(Game& g, int last, int ownResult)
 {
-    auto& store = *g.Form3;
+    auto& table = g.career.leagueTable;
     auto& scratch = g.ver.tableScratch;
 
     const int own = RowNamed(scratch, last, g.career.sheet.ownSide, -1);
@@ -92,7 +90,7 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
             home = OtherSide(ownResult);
         } else {
             g.random().randomize();
-            const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
+            const auto& strengths = table.seasonOrder.strengths;
             home = PairedLeagueResult(val(RowOrEmpty(strengths, p.home)), val(RowOrEmpty(strengths, p.away)),
                                       g.random().next());
         }
@@ -100,12 +98,12 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
         result[static_cast<std::size_t>(p.away)] = OtherSide(home);
     }
 
-    store.tabver.clear();
-    store.punkteso.clear();
+    table.tableClubs.clear();
+    table.tablePoints.clear();
     for (int k = 0; k <= last; ++k) {
-        const std::string before = RowOrEmpty(store.punkte, k);
+        const std::string before = RowOrEmpty(table.points, k);
         const long long points = (before.empty() ? 0 : floorInt(val(before))) + result[static_cast<std::size_t>(k)];
-        WriteRow(store.punkte, k, numText(points));
+        WriteRow(table.points, k, numText(points));
         scratch[static_cast<std::size_t>(k)].points =
             static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
     }
@@ -117,8 +115,8 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
     });
     for (int k = 0; k <= last; ++k) {
         const auto& entry = scratch[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-        store.punkteso.addItem(numText(entry.points));
-        store.tabver.addItem(entry.name);
+        table.tablePoints.push_back(numText(entry.points));
+        table.tableClubs.push_back(entry.name);
     }
 }
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "match/match_view.h"
+#include "platform/text.h"
 #include "season/break_texts.h"
 #include "training/skills.h"
 #include "week/weekly_cycle.h"
@@ -33,7 +33,7 @@ constexpr LevelRow kLevels[] = {
     {350, AgeTest::Over21, "Fuera de la selección", 0},
     {400, AgeTest::AtMost30, "Selección B", 0},
     {400, AgeTest::Over30, "Fuera de la selección", 0},
-    {500, AgeTest::None, "En las reservas de la selección", 1},
+    {500, AgeTest::None, "Reserva de la selección", 1},
     {600, AgeTest::None, "En la selección", 2},
     {700, AgeTest::None, "Fijo en la selección", 3},
     {100000, AgeTest::None, "Estrella de la selección", 4},

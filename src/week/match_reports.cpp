@@ -47,7 +47,9 @@ void ReportLeagueMatch(Game& g)
     if (status.goalsFollow) {
         const MatchGoalsLine goals = MatchGoalsSentences(g, ReportWording::League);
         news.lead = goals.text;
-        news.lead2 += goals.scorerList;
+        // The goals' tally before what became of the player (a change, an
+        // injury, a card): the paper tells the match's goals first.
+        news.lead2 = status.found ? goals.scorerList + " " + status.text : news.lead2 + goals.scorerList;
     }
     ShowNews(g);
     // The report's last step: the match's chances are read.
@@ -57,7 +59,7 @@ void ReportLeagueMatch(Game& g)
 void ReportNationalMatch(Game& g)
 {
     NewsState& news = News(g);
-    news.paper = kNationalPaper;
+    news.paper = kNationalPaperName;
     news.headline = MatchHeadline(g, kNationalHeadlines);
     WriteSharedPlayerLines(g);
 }

@@ -6,11 +6,11 @@
 
 #include "career/list_rows.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "platform/names.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
@@ -22,14 +22,15 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
     {words::kSubstituted, " fue sustituido. ", " fue sustituido.", {}, true},
     {words::kInTheStand, " no entró en la convocatoria. ", " no entró en la convocatoria.", {}, false},
     {words::kInjured, " sigue de baja por lesión. ", " sigue de baja por lesión.", {}, false},
-    {words::kNewlyInjured, "", "", {"", "", " está lesionado y estará de baja alrededor de #."}, true},
+    {words::kNewlyInjured, "", "",
+     {"", " se lesionó y estará de baja #.", " se lesionó y estará de baja unas #."}, true},
     {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Estará sancionado durante #."},
      true},
     {words::kSuspended, "", "",
      {" cumplió su sanción.", " seguirá sancionado durante la próxima semana.",
       " seguirá sancionado durante las próximas #."},
      false},
-    {words::kOnTheBench, " se quedó en el banquillo sin jugar.", " no tuvo la oportunidad de jugar.", {}, false},
+    {words::kOnTheBench, " se quedó en el banquillo sin jugar.", " no llegó a saltar al campo.", {}, false},
 }};
 
 // By goals: none with fewer than two chances, none with more, one, two,

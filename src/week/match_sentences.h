@@ -16,9 +16,6 @@ class Game;
 
 enum class ReportWording { League, Shared };
 
-// The national team's paper.
-inline constexpr const char* kNationalPaper = "Fútbol Mundial";
-
 struct PlayerStatusLine {
     bool found = false;        // the status is one of the known ones
     std::string text;          // name and sentence; empty when not found

@@ -13,7 +13,6 @@
 #include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
-#include "career/season_screen.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -262,7 +261,7 @@ void EndSeason(Game& g, bool smallLeague)
     screen.Label2[4].setCaption("Fin de la temporada");
     g.career.league.winterBreak = false;
     screen.Command1.setCaption("Empezar la nueva temporada");
-    screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
+    screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.career.leagueTable.tableClubs, 0)));
     screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ");
     if (FansVoteForPlayer(g)) {
         screen.spa.setCaption(screen.spa.caption() + g.career.profile.name +
@@ -300,7 +299,8 @@ void StartWinterBreak(Game& g)
         screen.show();
         g.career.league.winterBreak = true;
         screen.Command1.setCaption(kStartSecondHalf);
-        screen.ueber.setCaption("El campeón de invierno es " + platform::clubNamed(RowOrEmpty(g.Form3->tabver, 0)));
+        screen.ueber.setCaption("El campeón de invierno es " +
+                                platform::clubNamed(RowOrEmpty(g.career.leagueTable.tableClubs, 0)));
         const std::string scorer = RowOrEmpty(g.career.record.rankedNames, 0) + " lidera la clasificación de goleadores. ";
         screen.spa.setCaption(scorer);
         if (FansVoteForPlayer(g)) {

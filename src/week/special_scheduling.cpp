@@ -10,7 +10,6 @@
 #include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "game/game.h"
-#include "game/stored_words.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "week/weekly_cycle.h"

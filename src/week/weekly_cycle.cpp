@@ -8,8 +8,6 @@
 #include "career/popularity.h"
 #include "career/season_calendar.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
-#include "game/stored_words.h"
 #include "life/news.h"
 #include "life/news_page.h"
 #include "life/weekly_events.h"
@@ -86,7 +84,8 @@ void ClampPopularity(Game& g) { ClampRatings(g.career.record); }
 void ResetWeekFlags(Game& g)
 {
     auto& match = MatchViewOf(g);
-    g.HZ->Label5.setCaption(phase::kHalfTime);
+    g.career.sheet.breakPhase = MatchSheetState::Break::HalfTime;
+    g.HZ->ShowPhase();
     g.career.week.wentToPenalties = false;
     if (g.career.cycle.weeksOut < 1) {
         Training(g).open = true;

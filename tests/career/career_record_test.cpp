@@ -156,9 +156,9 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         auto& g = r.g();
         quindaro::LoadLeague(g, land);
         const int n = g.ver.lastTeamIndex;
-        auto& s = *g.Form3;
+        auto& league = g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it
-        for (int i = 0; i <= n; ++i) s.punkteso.setList(i, std::to_string(i == 0 ? 60 : 62 - 2 * i));
+        for (int i = 0; i <= n; ++i) league.tablePoints.at(std::size_t(i)) = std::to_string(i == 0 ? 60 : 62 - 2 * i);
         auto& record = g.career.record;
         record.rankedNames.insert(record.rankedNames.begin() + 2, "Tomás Ferro");  // the player third
         for (int k = 0; k < 13; ++k) record.rankedGoals[static_cast<std::size_t>(k)] = 20 - k;
@@ -172,8 +172,8 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         quindaro::ShowSeasonEndTables(g);
         quindaro::ShowSeasonEndTables(g);  // not doubled
 
-        std::vector<std::string> table(s.tabver.items().begin(), s.tabver.items().begin() + n + 1);
-        std::vector<std::string> points(s.punkteso.items().begin(), s.punkteso.items().begin() + n + 1);
+        std::vector<std::string> table(league.tableClubs.begin(), league.tableClubs.begin() + n + 1);
+        std::vector<std::string> points(league.tablePoints.begin(), league.tablePoints.begin() + n + 1);
         EXPECT_EQ(b.tabver.items(), table) << land;
         EXPECT_EQ(b.punkteso.items(), points) << land;
         EXPECT_EQ(b.punkteso.list(0), b.punkteso.list(1)) << land;
@@ -187,7 +187,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
             EXPECT_TRUE(shown->visible()) << shown->fullName();
         }
         // the copies do not follow later changes
-        s.tabver.setList(0, "Otro");
+        league.tableClubs.at(0) = "Otro";
         EXPECT_NE(b.tabver.list(0), "Otro");
     }
 }

@@ -16,14 +16,14 @@ namespace {
 // The four index orders agree with each other and with the league size.
 void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
 {
-    auto& s = *g.Form3;
     const auto count = static_cast<std::size_t>(n + 1);
     const auto& table = g.career.leagueTable;
     for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
                              &table.seasonOrder.strengths}) {
         EXPECT_EQ(rows->size(), count) << where;
     }
-    for (auto* l : {&s.tabver, &s.punkteso}) EXPECT_EQ(l->items().size(), count) << where << " " << l->name();
+    EXPECT_EQ(table.tableClubs.size(), count) << where;
+    EXPECT_EQ(table.tablePoints.size(), count) << where;
     EXPECT_EQ(g.Formstart->Combo1.items().size(), count) << where;
     EXPECT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << where;
     EXPECT_EQ(static_cast<int>(g.career.league.cupStrengths.size()), 45) << where;
@@ -31,12 +31,12 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
         EXPECT_EQ(table.seasonOrder.names.at(k), table.byStrength.names.at(n - k)) << where << " season order " << k;
         EXPECT_EQ(table.seasonOrder.strengths.at(k), table.byStrength.strengths.at(n - k))
             << where << " season order " << k;
-        EXPECT_EQ(s.tabver.list(k), table.byStrength.names.at(k)) << where;
+        EXPECT_EQ(table.tableClubs.at(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(g.career.league.cupClubs.at(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(g.career.league.cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
         EXPECT_EQ(g.Formstart->Combo1.list(k), table.byStrength.names.at(k)) << where;
-        EXPECT_EQ(s.punkteso.list(k), "0") << where;
-        EXPECT_EQ(s.punkte.list(k), "0") << where;
+        EXPECT_EQ(table.tablePoints.at(k), "0") << where;
+        EXPECT_EQ(table.points.at(k), "0") << where;
     }
 }
 
@@ -270,33 +270,54 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
     ASSERT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.career.record.scorerNames.at(12), "Tomás Ferro");
     EXPECT_EQ(g.career.record.rankedNames.at(12), "Tomás Ferro");
-    ASSERT_EQ(g.Form3->List5.listCount(), 20);
-    EXPECT_EQ(g.Form3->List5.list(0), "1");
-    EXPECT_EQ(g.Form3->List5.list(19), "20");
+    auto& s = *g.Form3;
+    s.ShowTable();
+    ASSERT_EQ(s.List5.listCount(), 20);
+    EXPECT_EQ(s.List5.list(0), "1");
+    EXPECT_EQ(s.List5.list(19), "20");
 
-    // first season: the career start adds the player; positions untouched
+    // first season: the career start adds the player
     LeagueRig first;
     quindaro::LoadLeague(first.g(), "Inglaterra");
     EXPECT_EQ(static_cast<int>(first.g().career.record.scorerNames.size()), 12);
-    EXPECT_EQ(first.g().Form3->List5.listCount(), 0);
 }
 
 TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
 {
     LeagueRig r;
     auto& g = r.g();
-    auto& s = *g.Form3;
-    const int before = s.punkte.listCount();
+    const auto& table = g.career.leagueTable;
+    const std::size_t before = table.points.size();
     quindaro::LoadLeague(g, "Alemania");
     quindaro::LoadLeague(g, "Alemania");
-    const auto twice = g.career.leagueTable.byStrength.names;
-    EXPECT_EQ(s.punkte.listCount(), before + 36);
+    const auto twice = table.byStrength.names;
+    EXPECT_EQ(table.points.size(), before + 36);
     quindaro::LoadLeague(g, "Austria");
     expectConsistentStore(g, 9, "Austria after Alemania");
-    EXPECT_EQ(s.punkte.listCount(), before + 46);
-    for (int i = 0; i < s.punkte.listCount(); ++i) EXPECT_EQ(s.punkte.list(i), "0");
+    EXPECT_EQ(table.points, std::vector<std::string>(before + 46, "0"));
     quindaro::LoadLeague(g, "Alemania");
-    EXPECT_EQ(g.career.leagueTable.byStrength.names, twice);
+    EXPECT_EQ(table.byStrength.names, twice);
+}
+
+// The set-up's default league writes the clubs but leaves each club's
+// points and the table's points as the last career left them, and a league
+// load adds a "0" per club behind the points rows: saved games hold them.
+TEST(LeagueData, LoadsKeepThePointsRows)
+{
+    LeagueRig r;
+    auto& g = r.g();
+    auto& table = g.career.leagueTable;
+    table.points = {"12", "9"};
+    table.tablePoints = {"30", "28", "3"};
+    quindaro::LoadDefaultLeague(g);
+    EXPECT_EQ(table.points, (std::vector<std::string>{"12", "9"}));
+    EXPECT_EQ(table.tablePoints, (std::vector<std::string>{"30", "28", "3"}));
+    EXPECT_EQ(table.tableClubs.size(), 18u);
+    quindaro::LoadLeague(g, "Austria");
+    EXPECT_EQ(table.tablePoints, std::vector<std::string>(10, "0"));
+    ASSERT_EQ(table.points.size(), 12u);
+    EXPECT_EQ(table.points[0], "12");
+    EXPECT_EQ(table.points[11], "0");
 }
 
 TEST(LeagueData, DefaultLeagueAndPools)
@@ -305,11 +326,9 @@ TEST(LeagueData, DefaultLeagueAndPools)
     auto& g = r.g();
     g.ver.lastTeamIndex = 17;
     quindaro::LoadDefaultLeague(g);
-    auto& s = *g.Form3;
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
     expectConsistentStore(g, 17, "default league");
-    EXPECT_EQ(s.punkte.listCount(), 18);  // the design entries are the points
-    EXPECT_EQ(s.List5.listCount(), 0);
+    EXPECT_EQ(g.career.leagueTable.points.size(), 18u);  // a fresh screen's rows are the points
     EXPECT_EQ(static_cast<int>(g.career.record.rankedNames.size()), 12);
     const auto& p = g.career.pools;
     const std::tuple<const quindaro::ClubRows*, const char*, int, int> pools[] = {

@@ -41,7 +41,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         record.strengths[3] = 7;
         record.strengths[c.n + 1] = -4;
         const auto file = quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[std::size_t(c.country)].leagueFile);
-        const int pointsBefore = g.Form3->punkte.listCount();
+        const int pointsBefore = static_cast<int>(g.career.leagueTable.points.size());
 
         quindaro::ReloadLeague(g, c.to);
         auto& s = *g.Form3;
@@ -51,7 +51,8 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
                                  &table.seasonOrder.strengths}) {
             EXPECT_EQ(static_cast<int>(rows->size()), c.n + 1) << c.to;
         }
-        for (auto* l : {&s.tabver, &s.punkteso}) EXPECT_EQ(l->listCount(), c.n + 1) << c.to << " " << l->name();
+        EXPECT_EQ(static_cast<int>(table.tableClubs.size()), c.n + 1) << c.to;
+        EXPECT_EQ(static_cast<int>(table.tablePoints.size()), c.n + 1) << c.to;
         EXPECT_EQ(g.Formstart->Combo1.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(table.byStrength.names.at(3), "Ascendido FC") << c.to;
         EXPECT_EQ(table.byStrength.strengths.at(3), "7") << c.to;
@@ -64,10 +65,11 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
             EXPECT_EQ(g.career.league.cupClubs.at(i), file.names[std::size_t(i)]) << c.to << " " << i;
             EXPECT_EQ(g.career.league.cupStrengths.at(i), file.strengths[std::size_t(i)]) << c.to << " " << i;
         }
+        s.ShowTable();
         ASSERT_EQ(s.List5.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(s.List5.list(c.n), std::to_string(c.n + 1)) << c.to;
-        EXPECT_EQ(s.punkte.listCount(), pointsBefore + c.n + 1) << c.to;
-        for (int i = 0; i <= c.n; ++i) EXPECT_EQ(s.punkte.list(i), "0") << c.to;
+        EXPECT_EQ(static_cast<int>(table.points.size()), pointsBefore + c.n + 1) << c.to;
+        for (int i = 0; i <= c.n; ++i) EXPECT_EQ(table.points.at(std::size_t(i)), "0") << c.to;
         auto& scorers = g.career.record.rankedNames;
         ASSERT_EQ(scorers.size(), 13u) << c.to;
         EXPECT_EQ(scorers.at(12), "Tomás Ferro") << c.to;
@@ -81,12 +83,11 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
     auto& g = r.g();
     secondSeasonIn(g, "Italia");
     quindaro::ReloadLeague(g, "Suiza");
-    auto& s = *g.Form3;
     const auto& table = g.career.leagueTable;
     const auto store = [&] {
         return std::vector{table.byStrength.names,     table.byStrength.strengths, table.seasonOrder.names,
-                           table.seasonOrder.strengths, s.tabver.items(),         g.career.league.cupClubs,
-                           g.career.league.cupStrengths, s.List5.items(),      g.career.record.scorerNames,
+                           table.seasonOrder.strengths, table.tableClubs,         table.tablePoints,
+                           g.career.league.cupClubs,    g.career.league.cupStrengths, g.career.record.scorerNames,
                            g.career.record.rankedNames};
     };
     const auto first = store();

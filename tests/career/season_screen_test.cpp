@@ -71,7 +71,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     clubs.strengths.at(19) = "150";  // the weakest club drifted to the top
     const std::string risen = clubs.names.at(19);
     const auto seasonOrder = g.career.leagueTable.seasonOrder.names;
-    const auto table = s.tabver.items();
+    const auto table = g.career.leagueTable.tableClubs;
 
     s.show();
     EXPECT_EQ(g.stage().activeForm(), &s);
@@ -120,7 +120,11 @@ TEST(SeasonScreen, DesignState)
 {
     LeagueRig r;
     auto& s = *r.g().Form3;
-    EXPECT_EQ(s.punkte.items(), std::vector<std::string>(18, "0"));
+    // A fresh career's table: 18 rows of points, no club yet.
+    const auto& table = r.g().career.leagueTable;
+    EXPECT_EQ(table.points, std::vector<std::string>(18, "0"));
+    EXPECT_EQ(table.tablePoints, std::vector<std::string>(18, "0"));
+    s.ShowTable();
     EXPECT_EQ(s.punkteso.items(), std::vector<std::string>(18, "0"));
     EXPECT_EQ(s.wetpo.caption(), "Sigue en competición");
     EXPECT_EQ(s.wetin.caption(), "No clasificado");
@@ -148,8 +152,8 @@ TEST(SeasonScreen, DesignState)
     s.ShowNextMatch();
     EXPECT_EQ(s.Label1[7].shownText(), "12");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
-    EXPECT_FALSE(s.punkte.visible());
     EXPECT_TRUE(s.tabver.visible());
+    EXPECT_TRUE(s.List5.visible());
 }
 
 // The league's match is kept and shown as Spain counts it, «Jornada 36»;

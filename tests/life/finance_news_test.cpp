@@ -141,7 +141,7 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
          .line = "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han desaparecido. Te cuesta 5.000.",
          .bankAfter = "0"},
         {.name = "restaurant", .x = 9, .bank = "5000", .married = true,
-         .line = "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000.",
+         .line = "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000.",
          .bankAfter = "5000", .satisfaction = 1, .sound = "27.wav"},
         {.name = "row 9, bank 4999", .x = 9, .bank = "4999", .married = true, .line = kNone, .bankAfter = "4999"},
         {.name = "lifestyle", .x = 10, .bank = "7000",

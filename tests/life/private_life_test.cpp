@@ -75,7 +75,7 @@ TEST(PrivateLife, PartnerMood)
         int image;
     } cases[] = {{0, "enfadada", 10},      {1, "insatisfecha", 11}, {2, "normal", 11},
                  {3, "contenta", 12},     {4, "muy contenta", 13}, {5, "feliz", 14},
-                 {6, "muy feliz", 15},    {7, "absolutamente feliz", 16}, {12, "absolutamente feliz", 16}};
+                 {6, "muy feliz", 15},    {7, "radiante", 16}, {12, "radiante", 16}};
     for (const auto& c : cases) {
         GameRig rig;
         auto& life = *rig.g().Form5;
@@ -174,7 +174,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
 }
 
 // The private card's rows: a married player's five, each on its stripe; a
-// single player's age and children close up under «soltero», and the rows
+// single player's age and children close up under «Soltero», and the rows
 // left over show no empty stripe. Marrying brings the partner's rows back.
 TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
 {
@@ -186,6 +186,7 @@ TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
         rig.g().career.life.married = married;
         rig.g().career.life.partner = married ? "Lucía" : "-";
         life.show();
+        EXPECT_EQ(life.Label1[11].caption(), married ? "Casado con" : "Soltero");
         EXPECT_EQ(rowOf(life.Label1[12]), married ? 3 : 1);  // the age
         EXPECT_EQ(rowOf(life.Label1[13]), rowOf(life.Label1[12]));
         EXPECT_EQ(rowOf(life.Label1[14]), married ? 4 : 2);  // the children

@@ -25,8 +25,8 @@ namespace {
 const std::string kInjured =
     "Después del partido notas que estás lesionado. (De baja: ";
 const std::string kFoul =
-    "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
-    "siguientes ";
+    "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
+    "próximas ";
 const std::string kCold = "Un fuerte resfriado te manda a la cama. (De baja: ";
 const std::string kCards = "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";
 

@@ -6,6 +6,8 @@
 #include "platform/text.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/message_box.h"
@@ -17,6 +19,22 @@
 using match_testing::Match;
 
 namespace {
+
+// The break whose title the screen shows, into the career and onto the screen.
+void SetPhase(quindaro::Game& g, std::string_view title)
+{
+    using B = quindaro::MatchSheetState::Break;
+    const std::pair<std::string_view, B> phases[] = {{"Descanso", B::HalfTime},
+                                                     {"Recta final", B::FinalPhase},
+                                                     {"Prórroga", B::ExtraTime},
+                                                     {"Partido de vuelta", B::SecondLeg},
+                                                     {"Tanda de penaltis", B::ShootOut}};
+    for (const auto& [shown, phase] : phases) {
+        if (shown == title) g.career.sheet.breakPhase = phase;
+    }
+    g.HZ->ShowPhase();
+    ASSERT_EQ(g.HZ->Label5.caption(), title);
+}
 
 TEST(BetweenPeriods, LooksAsDesigned)
 {
@@ -81,7 +99,7 @@ struct Break : Match {
         g.career.match.periodEnd = static_cast<std::int16_t>(period);
         m.Image8.setWidthTwips(abcAt * 123);
         auto& hz = *g.HZ;
-        hz.Label5.setCaption(phase);
+        SetPhase(g, phase);
         hz.Label1.setCaption("Sales al campo.");
         hz.Label3.setCaption("Resultado final");
         hz.Label3.show();
@@ -152,7 +170,7 @@ TEST(BetweenPeriods, AtHalfTimeTheMessageBoxSaysWhatComesNext)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.phase) + " «" + c.message + "»");
         hz.Label1.setCaption(c.message);
-        hz.Label5.setCaption(c.phase);
+        SetPhase(t.g, c.phase);
         EXPECT_EQ(hz.Label2[4].visible(), c.nextShown);
         EXPECT_EQ(hz.messagePanel.drawn(), c.boxDrawn);
     }

@@ -322,9 +322,9 @@ struct Preseason {
         // use would load the set-up screen over the values set here.
         rig.loadTraining();
         g.career.league.country = land;
-        auto& season = *g.Form3;
-        season.tabver.clear();
-        for (int i = 0; i < 18; ++i) season.tabver.addItem(i == place ? "Club A" : "Rival " + std::to_string(i));
+        auto& table = g.career.leagueTable.tableClubs;
+        table.clear();
+        for (int i = 0; i < 18; ++i) table.push_back(i == place ? "Club A" : "Rival " + std::to_string(i));
         g.career.nextMatch.ownSide = "Club A";
         g.career.runs.european = quindaro::EuropeanRunOf(european);
         rig.g().career.week.matchday = 0;

@@ -23,13 +23,13 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     bool ended = false;
     host.dispatch([&] {
         // The player's club finishes last.
-        auto& table = g.Form3->tabver;
+        auto& table = g.career.leagueTable.tableClubs;
         const std::string club = g.career.profile.club;
         const int last = g.ver.lastTeamIndex;
         for (int i = 0; i <= last; ++i) {
-            if (table.list(i) != club) continue;
-            table.setList(i, table.list(last));
-            table.setList(last, club);
+            if (table.at(i) != club) continue;
+            table.at(i) = table.at(last);
+            table.at(last) = club;
         }
         ended = quindaro::CheckRelegationEnd(g);
     });

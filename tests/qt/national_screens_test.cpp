@@ -68,7 +68,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
     };
     for (const char* text : answers) EXPECT_LE(wrappedHeight(national.tel, text), national.tel.height()) << text;
     const char* opinions[] = {
-        "El seleccionador te considera un jugador medio dentro de la liga nacional.",
+        "El seleccionador te considera un jugador del montón en la liga.",
         "El seleccionador apenas te tiene en cuenta.",
     };
     for (const char* text : opinions) {

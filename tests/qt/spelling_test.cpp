@@ -335,6 +335,9 @@ TEST(SpainWords, FindWholeWordsStemsAndPhrasesAndNameThePlaceAndSpainsWord)
         {"Partido de copa; Copa Inter", {}, {}},
         {"Gol - Revista Deportiva", {}, {"revista deportiva"}},
         {"Diario Gol — Copa", {}, {}},
+        {"Diario Gol — Europa; Diario Gol — Selección; el fútbol mundial", {}, {}},
+        {"Fútbol Mundial", {}, {"Fútbol Mundial"}},
+        {"Diario Continental", {}, {"Diario Continental"}},
     };
     auto forms = [](std::span<const spain_words::Rule> rules, const std::string& text) {
         std::vector<std::string> out;

@@ -465,11 +465,11 @@ Monkey::Seen Monkey::observe()
     s.matchday = g.career.week.matchday;
     s.season = g.career.record.season;
     s.lastEntry = g.ver.lastTeamIndex;
-    const auto& store = g.Form3.object();
-    const auto& season = g.career.leagueTable.seasonOrder.names;
-    for (int k = 0; k <= g.ver.lastTeamIndex && k < static_cast<int>(season.size()) && k < store.punkte.listCount();
-         ++k) {
-        s.points[season.at(std::size_t(k))] = platform::floorInt(platform::val(store.punkte.list(k)));
+    const auto& table = g.career.leagueTable;
+    const auto rows = std::min({static_cast<std::size_t>(std::max(g.ver.lastTeamIndex + 1, 0)),
+                                table.seasonOrder.names.size(), table.points.size()});
+    for (std::size_t k = 0; k < rows; ++k) {
+        s.points[table.seasonOrder.names[k]] = platform::floorInt(platform::val(table.points[k]));
     }
     return s;
 }
@@ -556,24 +556,21 @@ void Monkey::check()
         }
     }
     if (clubs > 1 && !table.seasonOrder.names.empty()) {
-        const std::pair<const char*, std::size_t> rows[] = {{"the season order", table.seasonOrder.names.size()},
-                                                            {"its strengths", table.seasonOrder.strengths.size()}};
-        for (const auto& [what, count] : rows) {
-            if (static_cast<int>(count) != clubs) {
+        // the points rows keep the entries of earlier loads behind the league's
+        const struct {
+            const char* what;
+            std::size_t count;
+            bool atLeast;
+        } rows[] = {{"the season order", table.seasonOrder.names.size(), false},
+                    {"its strengths", table.seasonOrder.strengths.size(), false},
+                    {"the table", table.tableClubs.size(), false},
+                    {"the table's points", table.tablePoints.size(), false},
+                    {"the clubs' points", table.points.size(), true}};
+        for (const auto& r : rows) {
+            const int count = static_cast<int>(r.count);
+            if (r.atLeast ? count < clubs : count != clubs) {
                 fail("the league of " + std::to_string(clubs) + " clubs has " + std::to_string(count) + " rows in " +
-                     what);
-            }
-        }
-    }
-    if (g.Form3.object().isLoaded()) {
-        const auto& store = g.Form3.object();
-        if (clubs > 1 && !table.seasonOrder.names.empty()) {
-            // the points list keeps the entries of earlier loads behind the league's
-            for (const platform::ListBox* l : {&store.tabver, &store.punkteso, &store.punkte}) {
-                const bool fits = l == &store.punkte ? l->listCount() >= clubs : l->listCount() == clubs;
-                if (!fits)
-                    fail("the league of " + std::to_string(clubs) + " clubs has " + std::to_string(l->listCount()) +
-                         " rows in " + l->name());
+                     r.what);
             }
         }
     }

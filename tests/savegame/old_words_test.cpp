@@ -114,7 +114,7 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "¡A ver qué tal rindes en el entrenamiento!"},
         {"clubs18.kvq", 18, kCoach, "No puede ser cierto, quieres jugar en nuestro equipo?",
          "No puede ser. ¿De verdad quieres jugar en nuestro equipo?"},
-        {"clubs10.kvq", 10, kMood, "absolutamente felíz", "absolutamente feliz"},
+        {"clubs10.kvq", 10, kMood, "absolutamente felíz", "radiante"},
         {"clubs10.kvq", 10, kMood, "Contento", "contenta"},
         {"clubs18.kvq", 18, kTeam, "jugador no nacional", "Fuera de la selección"},
         {"clubs10.kvq", 10, kTeam, "No hay jóvenes valores", "Aún sin valorar"},
@@ -125,8 +125,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kNationalCoach, "Al entrenador le gusta como juega usted futbol.",
          "Al seleccionador le gusta cómo juegas al fútbol."},
         {"clubs18.kvq", 18, kNationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
-         "El seleccionador te considera un jugador medio dentro de la liga nacional."},
-        {"clubs18.kvq", 18, kPaper, "World Football", "Fútbol Mundial"},
+         "El seleccionador te considera un jugador del montón en la liga."},
+        {"clubs18.kvq", 18, kPaper, "World Football", "Diario Gol — Selección"},
         {"clubs10.kvq", 10, kPaper, "Gol - Revista Deportiva", "Diario Gol"},
         {"clubs20.kvq", 20, kPaper, "Gol - Noticias de la Copa", "Diario Gol — Copa"},
         {"clubs18.kvq", 18, kHeadline, "La nueva temporada comienza!", "¡Comienza la nueva temporada!"},
@@ -225,6 +225,20 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kNation, "USA", "Estados Unidos"},
         {"clubs18.kvq", 18, kHeaderNation, "USA", "Estados Unidos"},
         {"clubs18.kvq", 18, kPlayer, "Tabla", "Tabla"},
+        // the paper's editions under its own masthead, the drink's toll and
+        // the coach's first opinion in everyday words
+        {"clubs20.kvq", 20, kPaper, "Diario Continental", "Diario Gol — Europa"},
+        {"clubs18.kvq", 18, kPaper, "Fútbol Mundial", "Diario Gol — Selección"},
+        {"clubs10.kvq", 10, kPrivateEnd, "y el alcohol repercute negativamente en tu intelecto.",
+         "y el alcohol te nubla la cabeza."},
+        {"clubs18.kvq", 18, kPrivateEnd, "y desarrollas algunas ideas para las jugadas a balón parado.",
+         "y se te ocurren nuevas ideas para las jugadas a balón parado."},
+        {"clubs18.kvq", 18, kFinance, "Llevas a tu esposa a un restaurante famoso. Ella está feliz. La cuenta ronda los 1.000.",
+         "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000."},
+        {"clubs10.kvq", 10, kMood, "absolutamente feliz", "radiante"},
+        {"clubs18.kvq", 18, kTeam, "En las reservas de la selección", "Reserva de la selección"},
+        {"clubs18.kvq", 18, kNationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
+         "El seleccionador te considera un jugador del montón en la liga."},
         // placeholders that are shown no more
         {"clubs18.kvq", 18, kPrivate, "Nada ocurre", "Semana tranquila en lo personal."},
         {"clubs18.kvq", 18, kPrivateEnd, "-", ""},
@@ -358,7 +372,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Nico vio la tarjeta roja. Estará sancionado durante 3 semanas."},
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
-        {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional"},
+        {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional."},
         // the player's week in a sports paper's words: a squad left out of, an injury
         {Stored::News, "Nico no fue convocado para el equipo. ", "Nico no entró en la convocatoria. "},
         {Stored::News, "Nico Alcázar no fue convocado para el equipo.", "Nico Alcázar no entró en la convocatoria."},
@@ -366,19 +380,19 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico desafortunadamente sigue lesionado.", "Nico sigue de baja por lesión."},
         {Stored::News, "Nico no fué llamado para el equipo.", "Nico no entró en la convocatoria."},
         {Stored::News, "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. ",
-         "Nico está lesionado y estará de baja alrededor de 3 semanas. "},
+         "Nico se lesionó y estará de baja unas 3 semanas. "},
         {Stored::News,
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
          "en 3.",
-         "Nico está lesionado y estará de baja alrededor de 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+         "Nico se lesionó y estará de baja 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
         {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
-         "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana."},
+         "Nico Alcázar se lesionó y estará de baja 1 semana."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
-         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
-         "siguientes 2 semanas."},
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante "
+         "las próximas 2 semanas."},
         {Stored::News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
-         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante 1 "
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante 1 "
          "semana."},
         {Stored::News, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
          "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)"},
@@ -403,6 +417,10 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
         {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0",
          "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
+        // the European final in the oldest words, its own; later ones read
+        // as the cup final's and keep the cup's words
+        {Stored::News, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
+         "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
          "Un fuerte resfriado te manda a la cama. (De baja: 1 semana)"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
@@ -433,6 +451,26 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "acumulación de tarjetas amarillas."},
         {Stored::News, "No puedes jugar el siguiente partido porque tienes demasiadas tarjetas amarillas.",
          "Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        // a signing's line ended as a sentence, the foul play in the present
+        // perfect with its weeks «próximas», a bench and an injury as a paper
+        // says them
+        {Stored::News, "Nico (19) firma su primer contrato profesional", "Nico (19) firma su primer contrato profesional."},
+        {Stored::News,
+         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
+         "siguientes 2 semanas.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
+         "próximas 2 semanas."},
+        {Stored::News,
+         "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
+         "siguiente semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
+         "próxima semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        {Stored::News, "Nico no tuvo la oportunidad de jugar.", "Nico no llegó a saltar al campo."},
+        {Stored::News,
+         "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
+         "Nico se lesionó y estará de baja unas 3 semanas. En la lista de goleadores, su cuenta sube a 4."},
+        {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
+         "Nico Alcázar se lesionó y estará de baja 1 semana. "},
         // a line that goes on with another older sentence
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "

@@ -38,21 +38,21 @@ struct PlayOnResult {
 inline std::string CareerFault(quindaro::Game& g)
 {
     const int clubs = g.ver.lastTeamIndex + 1;
-    const auto& store = *g.Form3;
     const auto& table = g.career.leagueTable;
-    for (const auto* rows : {&table.seasonOrder.names, &table.seasonOrder.strengths}) {
-        if (static_cast<int>(rows->size()) != clubs) {
-            return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(rows->size()) +
-                   " rows in the season order";
+    const std::pair<const char*, const std::vector<std::string>*> rows[] = {
+        {"the season order", &table.seasonOrder.names},
+        {"its strengths", &table.seasonOrder.strengths},
+        {"the table", &table.tableClubs},
+        {"the table's points", &table.tablePoints}};
+    for (const auto& [what, list] : rows) {
+        if (static_cast<int>(list->size()) != clubs) {
+            return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(list->size()) +
+                   " rows in " + what;
         }
     }
-    for (const platform::ListBox* l : {&store.tabver, &store.punkteso}) {
-        if (l->listCount() != clubs) {
-            return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(l->listCount()) +
-                   " rows in " + l->name();
-        }
+    if (static_cast<int>(table.points.size()) < clubs) {
+        return "the points list has " + std::to_string(table.points.size()) + " rows";
     }
-    if (store.punkte.listCount() < clubs) return "the points list has " + std::to_string(store.punkte.listCount()) + " rows";
     const int end = SeasonEndMatchday(g.ver.lastTeamIndex);
     if (g.career.week.matchday < 0 || g.career.week.matchday > end) {
         return "matchday " + std::to_string(g.career.week.matchday) + " lies outside the season of " + std::to_string(end);

@@ -319,9 +319,11 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(life.Picture2[1].picture(), life.ImageList1.picture(17)); // no watch
     EXPECT_EQ(g.Form1->Picture1.picture(), g.Form1->ImageList1.picture(2));  // gain 4
     EXPECT_EQ(g.career.runs.championsPoints, 7);
-    ASSERT_EQ(g.Form3->List5.listCount(), 18);
-    EXPECT_EQ(g.Form3->List5.list(0), "1");
-    EXPECT_EQ(g.Form3->List5.list(17), "18");
+    auto& season = *g.Form3;
+    season.ShowTable();
+    ASSERT_EQ(season.List5.listCount(), 18);
+    EXPECT_EQ(season.List5.list(0), "1");
+    EXPECT_EQ(season.List5.list(17), "18");
     const std::string own = g.career.leagueTable.seasonOrder.strengths.at(17 - g.career.league.clubRow);
     EXPECT_EQ(g.saison->starke, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
@@ -368,6 +370,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.saison->veralt, "");
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
+    g.Form3->ShowTable();
     EXPECT_EQ(g.Form3->List5.listCount(), 10);
     EXPECT_EQ(g.career.pools.interCupClubs.names.size(), 40u);  // the fixed pools are there again
     EXPECT_EQ(g.career.pools.worldNations.names.size(), 54u);

@@ -54,8 +54,8 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
         reliability::SoakPlayer player(5, 6, 0);
         auto& g = player.g();
         ASSERT_TRUE(player.loadGame(file));
-        const auto clubs = g.Form3->tabver.items();
-        const auto points = g.Form3->punkteso.items();
+        const auto clubs = g.career.leagueTable.tableClubs;
+        const auto points = g.career.leagueTable.tablePoints;
         ASSERT_EQ(static_cast<int>(clubs.size()), r.clubs);
         ASSERT_NE(points, std::vector<std::string>(points.size(), "0"));
         bool ended = false;

@@ -28,12 +28,12 @@ namespace {
 // The player's club onto position `pos` of the final table.
 void finishAt(Career& t, int pos)
 {
-    auto& table = t.g.Form3->tabver;
+    auto& table = t.g.career.leagueTable.tableClubs;
     const std::string club = t.g.career.profile.club;
-    for (int i = 0; i <= t.last(); ++i) {
-        if (table.list(i) != club) continue;
-        table.setList(i, table.list(pos));
-        table.setList(pos, club);
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(t.last()); ++i) {
+        if (table.at(i) != club) continue;
+        table.at(i) = table.at(std::size_t(pos));
+        table.at(std::size_t(pos)) = club;
         return;
     }
     FAIL() << "the club is not in the table";
@@ -127,7 +127,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     bool listed = false;
     for (int m = 0; m < relegated; ++m) listed = listed || g.career.titles.relegated[m] == club;
     EXPECT_TRUE(listed);
-    EXPECT_NE(g.Form3->tabver.list(c.position), club);
+    EXPECT_NE(g.career.leagueTable.tableClubs.at(c.position), club);
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, Relegation, ::testing::ValuesIn(kRelegations),

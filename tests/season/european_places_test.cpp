@@ -48,9 +48,8 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         testing_support::GameRig rig;
         rig.startCareer();
         auto& g = rig.g();
-        auto& store = *g.Form3;
         g.career.league.country = c.land;
-        g.career.profile.club = store.tabver.list(c.place);
+        g.career.profile.club = g.career.leagueTable.tableClubs.at(c.place);
         g.career.runs.european = quindaro::EuropeanRunOf(c.before);
         g.career.runs.championsPoints = 5;
         g.career.runs.championsPointsShown = true;
@@ -69,8 +68,7 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     testing_support::GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    auto& store = *g.Form3;
-    g.career.profile.club = store.tabver.list(0) + " ";
+    g.career.profile.club = g.career.leagueTable.tableClubs.at(0) + " ";
     g.career.runs.european = quindaro::EuropeanRun::NotQualified;
 
     quindaro::AssignEuropeanPlaces(g);

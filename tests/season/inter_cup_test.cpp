@@ -138,7 +138,7 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_FALSE(cup.ein[1].value());
     for (int row = 3; row <= 5; ++row) EXPECT_FALSE(cup.bo[row].visible()) << row;
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
-    EXPECT_EQ(cup.Label2[36].caption(), "Fútbol Mundial");
+    EXPECT_EQ(cup.Label2[36].caption(), "Diario Gol");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
     EXPECT_EQ(cup.tb[0].caption(), "");  // no score before the row is played
     EXPECT_EQ(cup.Label2[2].caption(), "-");

@@ -35,18 +35,17 @@ struct SmallLeague {
         rig.startCareer();
         g.career.league.country = land;
         g.ver.lastTeamIndex = static_cast<std::int16_t>(last);
-        auto& s = *g.Form3;
-        s.tabver.clear();
         auto& table = g.career.leagueTable;
         table.byStrength = {};
         table.seasonOrder = {};
+        table.tableClubs.clear();
         auto& cup = g.career.league;
         cup.cupClubs.clear();
         cup.cupStrengths.clear();
         for (int k = 0; k <= last; ++k) {
             table.byStrength.names.push_back(club(k));
             table.byStrength.strengths.push_back(std::to_string(90 - 3 * k));
-            s.tabver.addItem(club(last - k));
+            table.tableClubs.push_back(club(last - k));
             table.seasonOrder.names.push_back("?");
             table.seasonOrder.strengths.push_back("?");
             cup.cupClubs.push_back(club((k + 1) % (last + 1)));
@@ -55,8 +54,6 @@ struct SmallLeague {
         for (int k = 0; k < 45; ++k) cup.cupStrengths.push_back(std::to_string(40 + k));
         g.career.profile.club = club(3);
     }
-
-    std::vector<std::string> items(platform::ListBox& l) { return l.items(); }
 };
 
 // A draw whose rounded 7-fold is t.
@@ -71,7 +68,6 @@ std::vector<std::string> sorted(std::vector<std::string> v)
 TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
 {
     SmallLeague t("Alemania", 17);
-    auto& s = *t.g.Form3;
     const auto cupBefore = t.g.career.league.cupClubs;
     const auto strengthsBefore = t.g.career.leagueTable.byStrength.strengths;
     // Place 0 draws entry 20; place 1 draws 20 again, then 26; place 2
@@ -91,7 +87,7 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
         const std::string up = lower(promotedEntry[m]);
         EXPECT_EQ(t.g.career.titles.relegated[m], down);
         EXPECT_EQ(t.g.career.titles.promoted[m], up);
-        EXPECT_EQ(s.tabver.list(15 + m), up);
+        EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(15 + m), up);
         EXPECT_EQ(t.g.career.leagueTable.byStrength.names.at(relegated[m]), up);  // at the relegated club's entry
         EXPECT_EQ(t.g.career.league.cupClubs.at(promotedEntry[m]), down);
         // The relegated club's cup entry (file order: the strength order
@@ -113,14 +109,13 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
     {
         SCOPED_TRACE("Austria: only the last club");
         SmallLeague t("Austria", 9);
-        auto& s = *t.g.Form3;
         t.rig.platform.random.push({offset(3)});
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.career.titles.relegated[0], club(0));
         EXPECT_EQ(t.g.career.titles.promoted[0], lower(13));
-        EXPECT_EQ(s.tabver.list(9), lower(13));
-        EXPECT_EQ(s.tabver.list(8), club(1));
+        EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(9), lower(13));
+        EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(8), club(1));
         for (int m = 1; m <= 2; ++m) {
             EXPECT_EQ(t.g.career.titles.relegated[m], "ningún equipo descendido");
             EXPECT_EQ(t.g.career.titles.promoted[m], "ningún equipo ascendido");
@@ -129,15 +124,14 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
     {
         SCOPED_TRACE("USA: nothing moves");
         SmallLeague t("USA", 9);
-        auto& s = *t.g.Form3;
         for (int m = 0; m <= 2; ++m) {
             t.g.career.titles.relegated[m] = "old";
             t.g.career.titles.promoted[m] = "old";
         }
-        const auto table = t.items(s.tabver), clubs = t.g.career.leagueTable.byStrength.names,
+        const auto table = t.g.career.leagueTable.tableClubs, clubs = t.g.career.leagueTable.byStrength.names,
                    cup = t.g.career.league.cupClubs;
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });  // no draw scripted
-        EXPECT_EQ(t.items(s.tabver), table);
+        EXPECT_EQ(t.g.career.leagueTable.tableClubs, table);
         EXPECT_EQ(t.g.career.leagueTable.byStrength.names, clubs);
         EXPECT_EQ(t.g.career.league.cupClubs, cup);
         for (int m = 0; m <= 2; ++m) {
@@ -150,14 +144,13 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
 TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
 {
     SmallLeague t("Alemania", 17);
-    auto& s = *t.g.Form3;
-    s.tabver.setList(16, "Stranger");
+    t.g.career.leagueTable.tableClubs.at(16) = "Stranger";
     t.rig.platform.random.push({offset(0), offset(0)});  // places 0 and 2 only
     inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.g.career.titles.relegated[1], "Stranger");
     EXPECT_EQ(t.g.career.titles.promoted[1], "ningún equipo ascendido");
-    EXPECT_EQ(s.tabver.list(16), "Stranger");
+    EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(16), "Stranger");
     EXPECT_EQ(t.g.career.titles.promoted[0], lower(18));
     EXPECT_EQ(t.g.career.titles.promoted[2], lower(20));
 }

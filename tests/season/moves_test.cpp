@@ -80,12 +80,8 @@ struct Move : ::testing::Test {
     void relegate(int k, const std::string& down, const std::string& up)
     {
         auto& table = g.career.leagueTable;
-        for (auto* rows : {&table.byStrength.names, &table.seasonOrder.names}) {
+        for (auto* rows : {&table.byStrength.names, &table.seasonOrder.names, &table.tableClubs}) {
             std::replace(rows->begin(), rows->end(), down, up);
-        }
-        auto& positions = store().tabver;
-        for (int j = 0; j < positions.listCount(); ++j) {
-            if (positions.list(j) == down) positions.setList(j, up);
         }
         g.career.titles.relegated[k] = down;
         g.career.titles.promoted[k] = up;
@@ -130,8 +126,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        auto& st = *game.Form3;
-        const std::string club = st.tabver.list(c.place);
+        const std::string club = game.career.leagueTable.tableClubs.at(std::size_t(c.place));
         const std::string before = game.career.score.clubs;
         game.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;  // the old club's place
         const std::string title = c.title;
@@ -180,7 +175,7 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
 
     EXPECT_EQ(g.career.league.country, "Inglaterra");
     EXPECT_EQ(last(), 19);
-    EXPECT_EQ(store().tabver.list(2), club);
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(2), club);
     expectPlayerAt(club);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
     EXPECT_TRUE(g.career.runs.championsPointsShown);

@@ -116,7 +116,7 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
 
 TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
 {
-    const char* kDesign = "El seleccionador te considera un jugador medio dentro de la liga nacional.";
+    const char* kDesign = "El seleccionador te considera un jugador del montón en la liga.";
     const struct {
         const char* nabo;  // before contact 0 pleases the coach (+1)
         const char* after;

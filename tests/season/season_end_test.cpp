@@ -90,7 +90,7 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
     auto& titles = g.career.titles;
     t.goals(40);
     t.skillTotal(450);
-    g.Form3->tabver.setList(0, "Campeón FC");
+    g.career.leagueTable.tableClubs.at(0) = "Campeón FC";
     struct Case {
         const char *wetin, *wetpo;
         bool champions, uefa, cup;  // the player's club wins
@@ -173,18 +173,17 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    auto& store = *g.Form3;
     testing_support::MatchParts m{g};
     const int n = g.ver.lastTeamIndex;
     for (int k = 0; k <= n; ++k) {
-        store.punkte.setList(k, std::to_string(10 + k));
-        store.punkteso.setList(k, std::to_string(50 - k));
+        g.career.leagueTable.points.at(k) = std::to_string(10 + k);
+        g.career.leagueTable.tablePoints.at(k) = std::to_string(50 - k);
     }
     for (int k = 0; k < 13; ++k) {
         g.career.record.scorerGoals.at(static_cast<std::size_t>(k)) = k + 1;
         g.career.record.rankedGoals.at(static_cast<std::size_t>(k)) = 20 - k;
     }
-    const std::vector<std::string> table = store.tabver.items();
+    const std::vector<std::string> table = g.career.leagueTable.tableClubs;
     const std::vector<std::string> ranking = g.career.record.rankedNames;
     g.career.nextMatch.matchday = 35;
     g.career.cups.cupRound = 4;
@@ -202,14 +201,14 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     EXPECT_EQ(g.career.cups.inEurope, 1);
     EXPECT_EQ(m.Label2[1].caption(), "0");
     for (int k = 0; k <= n; ++k) {
-        EXPECT_EQ(store.punkte.list(k), "0") << k;
-        EXPECT_EQ(store.punkteso.list(k), "0") << k;
+        EXPECT_EQ(g.career.leagueTable.points.at(k), "0") << k;
+        EXPECT_EQ(g.career.leagueTable.tablePoints.at(k), "0") << k;
     }
     for (int k = 0; k < 13; ++k) {
         EXPECT_EQ(std::to_string(g.career.record.scorerGoals.at(k)), "0") << k;
         EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(k)), "0") << k;
     }
-    EXPECT_EQ(store.tabver.items(), table);
+    EXPECT_EQ(g.career.leagueTable.tableClubs, table);
     EXPECT_EQ(g.career.record.rankedNames, ranking);
 }
 
@@ -245,7 +244,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_TRUE(titles.Command1.enabled());
     EXPECT_EQ(titles.ttor.caption(), t.scorer(0));
-    EXPECT_EQ(titles.tme.caption(), g.Form3->tabver.list(0));
+    EXPECT_EQ(titles.tme.caption(), g.career.leagueTable.tableClubs.at(0));
 }
 
 TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
@@ -269,12 +268,12 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    auto& table = g.Form3->tabver;
+    auto& table = g.career.leagueTable.tableClubs;
     const int last = g.ver.lastTeamIndex;
     for (int k = 0; k < last; ++k) {
-        if (table.list(k) != t.club) continue;
-        table.setList(k, table.list(last));
-        table.setList(last, t.club);
+        if (table.at(k) != t.club) continue;
+        table.at(k) = table.at(last);
+        table.at(last) = t.club;
     }
     season_testing::OpenBreak(g, false);
     quindaro::ShowSeasonEndTables(g);

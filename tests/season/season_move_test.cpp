@@ -99,12 +99,12 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
 {
     auto& s = *g.saison;
-    auto& table = g.Form3->tabver;
+    auto& table = g.career.leagueTable.tableClubs;
     // The player's club is champion; the offer comes from a club that goes down.
-    const std::string first = table.list(0);
-    table.setList(0, own);
-    table.setList(9, first);
-    const std::string club = table.list(16);
+    const std::string first = table.at(0);
+    table.at(0) = own;
+    table.at(9) = first;
+    const std::string club = table.at(16);
     s.we[1].setCaption(club);
     s.wechsel.click();
     g.career.titles.relegated[1] = club;

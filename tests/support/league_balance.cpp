@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "career/season_screen.h"
+#include "game/game.h"
 #include "platform/text.h"
 
 namespace testing_support {
 
 std::vector<long long> ClubPoints(quindaro::Game& g)
 {
-    const auto& store = *g.Form3;
+    const auto& rows = g.career.leagueTable.points;
     std::vector<long long> points;
-    for (int k = 0; k <= g.ver.lastTeamIndex && k < store.punkte.listCount(); ++k) {
-        points.push_back(platform::floorInt(platform::val(store.punkte.list(k))));
+    for (int k = 0; k <= g.ver.lastTeamIndex && k < static_cast<int>(rows.size()); ++k) {
+        points.push_back(platform::floorInt(platform::val(rows[static_cast<std::size_t>(k)])));
     }
     return points;
 }

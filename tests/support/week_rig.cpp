@@ -10,10 +10,10 @@ testing_support::MatchParts Career::match() { return testing_support::MatchParts
 
 void Career::pushLeagueDraws(const std::vector<double>& pairDraws)
 {
-    auto m = match();
     if (g.career.week.kind != quindaro::MatchKind::League || g.career.week.matchday == 0) return;
     for (int i = 0; i < 12; ++i) rig.platform.random.push({kScorerStays});
-    if (m.Label2[6].caption() == "-") return;
+    // No rival this week: no round is played.
+    if (g.career.sheet.opponentStrength.known == quindaro::RecordStrength::Known::NotYet) return;
     for (int i = 0; i < (last() + 1) / 2 - 1; ++i) {
         const auto at = static_cast<std::size_t>(i);
         rig.platform.random.push({at < pairDraws.size() ? pairDraws[at] : 0.0});

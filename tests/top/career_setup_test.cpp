@@ -195,7 +195,7 @@ TEST_F(Setup, RefusedWithoutName)
     EXPECT_EQ(rig.messages[0].text, "Escoge un nombre para tu jugador.");
     EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
     EXPECT_EQ(rig.messages[0].picture, 9);
-    EXPECT_EQ(g.Form3->List5.listCount(), 0);
+    EXPECT_NE(g.stage().activeForm(), &g.Form3.object());  // the season did not start
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
     EXPECT_EQ(g.career.profile.name, "");
     EXPECT_FALSE(g.Form3.object().isVisible());

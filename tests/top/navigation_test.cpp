@@ -160,7 +160,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
     const struct {
         std::int16_t satisfaction, clamped;
         const char* mood;
-    } cases[] = {{-2, 0, "enfadada"}, {9, 8, "absolutamente feliz"}, {3, 3, "contenta"}};
+    } cases[] = {{-2, 0, "enfadada"}, {9, 8, "radiante"}, {3, 3, "contenta"}};
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
@@ -187,9 +187,9 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         int image;  // 3 below a rating of 1: the neutral design picture
         const char* text;
     } cases[] = {
-        {"0", 3, "El seleccionador te considera un jugador medio dentro de la liga nacional."},
-        {"-5", 3, "El seleccionador te considera un jugador medio dentro de la liga nacional."},
-        {"0.9", 3, "El seleccionador te considera un jugador medio dentro de la liga nacional."},
+        {"0", 3, "El seleccionador te considera un jugador del montón en la liga."},
+        {"-5", 3, "El seleccionador te considera un jugador del montón en la liga."},
+        {"0.9", 3, "El seleccionador te considera un jugador del montón en la liga."},
         {"1", 1, "Al seleccionador no le gusta cómo juegas al fútbol."},
         {"2", 1, "Al seleccionador no le gusta cómo juegas al fútbol."},
         {"3", 2, "El seleccionador apenas te tiene en cuenta."},

@@ -89,7 +89,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     testing_support::SetLineUp(t.g, "en el banquillo");
     t.g.career.week.playerGoals = 2;
     quindaro::ReportCupMatch(t.g);
-    EXPECT_EQ(t.g.career.news.lead2, "Nico no tuvo la oportunidad de jugar.");
+    EXPECT_EQ(t.g.career.news.lead2, "Nico no llegó a saltar al campo.");
     EXPECT_EQ(t.g.career.news.lead, "");
 }
 
@@ -112,8 +112,9 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
          ""},
         {"Copa UEFA", 6, "1", "2", "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2", "",
          ""},
-        {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la copa ante el Real Almadrén por 2-1", "", ""},
-        {"Liga de Campeones", 7, "5", "1", "La UD Marisal gana la copa ante el Real Almadrén por 5-1", "", ""},
+        {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1", "", ""},
+        {"Liga de Campeones", 7, "5", "1", "La UD Marisal gana la final europea ante el Real Almadrén por 5-1", "",
+         ""},
         {"Copa UEFA", 7, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
          "Real Almadrén"},
         {"Liga de Campeones", 7, "1", "2",
@@ -136,7 +137,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
 
         quindaro::ReportEuropeanMatch(g);
 
-        EXPECT_EQ(g.career.news.paper, "Diario Continental");
+        EXPECT_EQ(g.career.news.paper, "Diario Gol — Europa");
         EXPECT_EQ(g.career.news.headline, c.headline);
         EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
         EXPECT_EQ(t.g.career.cups.europeanTies, c.tie);
@@ -168,7 +169,7 @@ TEST(CupReport, TieDecidedOnPenalties)
         {1, 3, "2", "3", "Kingsmoor City",
          "El Kingsmoor City cae en los penaltis ante el Real Almadrén y queda fuera de la copa"},
         {2, 5, "5", "4", "UD Marisal", "La UD Marisal supera al Real Almadrén en los penaltis"},
-        {2, 7, "5", "4", "UD Marisal", "La UD Marisal gana la copa en los penaltis ante el Real Almadrén"},
+        {2, 7, "5", "4", "UD Marisal", "La UD Marisal gana la final europea en los penaltis ante el Real Almadrén"},
         {2, 5, "1", "2", "Kingsmoor City", "El Kingsmoor City cae en los penaltis ante el Real Almadrén"},
     };
     for (const auto& c : cases) {

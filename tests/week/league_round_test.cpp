@@ -104,13 +104,12 @@ struct Round {
     Career t{6, 0};
     quindaro::Game& g = t.g;
     testing_support::MatchParts m = t.match();
-    quindaro::SeasonScreen& store = *g.Form3;
 
     Round()
     {
         for (int k = 0; k <= t.last(); ++k) {
             g.career.leagueTable.seasonOrder.strengths.at(k) = "0";
-            store.punkte.setList(k, std::to_string(k));
+            g.career.leagueTable.points.at(k) = std::to_string(k);
         }
         testing_support::SetOwnSide(t.g, g.career.leagueTable.seasonOrder.names.at(9));
         testing_support::SetOpponent(t.g, g.career.leagueTable.seasonOrder.names.at(4));
@@ -125,7 +124,7 @@ struct Round {
         for (int i = 0; i < draws; ++i) t.rig.platform.random.push({0.0});
         quindaro::SimulateLeagueRound(g);
     }
-    int points(int row) { return std::stoi(store.punkte.list(row)); }
+    int points(int row) { return std::stoi(g.career.leagueTable.points.at(row)); }
 };
 
 TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
@@ -145,7 +144,7 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
         r.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
         r.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         const auto before = ClubPoints(r.g);
-        const auto table = r.store.tabver.items();
+        const auto table = r.t.g.career.leagueTable.tableClubs;
         const bool round = c.kind == 0 && c.matchday != 0;
         r.play(c.own, c.other, round ? 4 : 0);  // one draw for each of the other four matches
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", matchday " << c.matchday << ", " << c.own << ":"
@@ -161,7 +160,7 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
             EXPECT_EQ(others, 12);
         } else {
             for (long long points : gained) EXPECT_EQ(points, 0);
-            EXPECT_EQ(r.store.tabver.items(), table);
+            EXPECT_EQ(r.t.g.career.leagueTable.tableClubs, table);
         }
         EXPECT_EQ(r.t.rig.platform.random.remaining(), 0u);
     }
@@ -211,24 +210,23 @@ TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
     testing_support::SetOpponentStrength(r.g, "-");
     r.g.career.week.kind = quindaro::MatchKind::Cup;
     testing_support::SetScore(r.g, 0, 3);
-    const auto before = r.store.tabver.items();
+    const auto before = r.t.g.career.leagueTable.tableClubs;
     quindaro::SimulateLeagueRound(r.g);  // no draws scripted: none may be taken
     EXPECT_EQ(r.g.career.cups.inCup, 1);
     EXPECT_EQ(r.points(9), 9);
-    EXPECT_EQ(r.store.tabver.items(), before);
+    EXPECT_EQ(r.t.g.career.leagueTable.tableClubs, before);
 }
 
 TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
 {
     Career t(1, 0);  // twenty clubs
     auto& g = t.g;
-    auto& store = *g.Form3;
     for (int k = 0; k <= t.last(); ++k) {
         g.career.leagueTable.seasonOrder.strengths.at(k) = "50";
-        store.punkte.setList(k, std::to_string(k % 5));
+        g.career.leagueTable.points.at(k) = std::to_string(k % 5);
     }
-    for (int k : {11, 2, 7}) store.punkte.setList(k, "30");
-    store.punkte.setList(5, "");  // an empty row counts as 0
+    for (int k : {11, 2, 7}) g.career.leagueTable.points.at(k) = "30";
+    g.career.leagueTable.points.at(5) = "";  // an empty row counts as 0
     // A match of clubs the league does not hold: the game plays all ten of
     // the round, every one a draw.
     testing_support::SetOwnSide(t.g, "Nadie");
@@ -241,22 +239,23 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     quindaro::SimulateLeagueRound(g);
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 
-    ASSERT_EQ(store.tabver.listCount(), 20);
-    ASSERT_EQ(store.punkteso.listCount(), 20);
-    EXPECT_EQ(store.tabver.list(0), g.career.leagueTable.seasonOrder.names.at(2));
-    EXPECT_EQ(store.tabver.list(1), g.career.leagueTable.seasonOrder.names.at(7));
-    EXPECT_EQ(store.tabver.list(2), g.career.leagueTable.seasonOrder.names.at(11));
-    EXPECT_EQ(store.punkteso.list(2), "31");
+    ASSERT_EQ(static_cast<int>(g.career.leagueTable.tableClubs.size()), 20);
+    ASSERT_EQ(static_cast<int>(g.career.leagueTable.tablePoints.size()), 20);
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(0), g.career.leagueTable.seasonOrder.names.at(2));
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(1), g.career.leagueTable.seasonOrder.names.at(7));
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(2), g.career.leagueTable.seasonOrder.names.at(11));
+    EXPECT_EQ(g.career.leagueTable.tablePoints.at(2), "31");
     // then 5 points (rows 4, 9, 14, 19), 4 (rows 3, 8, ...), and last the
     // 1-point rows 0, 5, 10, 15
-    EXPECT_EQ(store.tabver.list(3), g.career.leagueTable.seasonOrder.names.at(4));
-    EXPECT_EQ(store.tabver.list(6), g.career.leagueTable.seasonOrder.names.at(19));
-    EXPECT_EQ(store.tabver.list(7), g.career.leagueTable.seasonOrder.names.at(3));
-    EXPECT_EQ(store.tabver.list(16), g.career.leagueTable.seasonOrder.names.at(0));
-    EXPECT_EQ(store.tabver.list(17), g.career.leagueTable.seasonOrder.names.at(5));
-    EXPECT_EQ(store.punkte.list(5), "1");
-    EXPECT_EQ(store.punkteso.list(19), "1");
-    for (int i = 1; i < 20; ++i) EXPECT_GE(std::stoi(store.punkteso.list(i - 1)), std::stoi(store.punkteso.list(i)));
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(3), g.career.leagueTable.seasonOrder.names.at(4));
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(6), g.career.leagueTable.seasonOrder.names.at(19));
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(7), g.career.leagueTable.seasonOrder.names.at(3));
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(16), g.career.leagueTable.seasonOrder.names.at(0));
+    EXPECT_EQ(g.career.leagueTable.tableClubs.at(17), g.career.leagueTable.seasonOrder.names.at(5));
+    EXPECT_EQ(g.career.leagueTable.points.at(5), "1");
+    EXPECT_EQ(g.career.leagueTable.tablePoints.at(19), "1");
+    const auto& points = g.career.leagueTable.tablePoints;
+    for (std::size_t i = 1; i < 20; ++i) EXPECT_GE(std::stoi(points.at(i - 1)), std::stoi(points.at(i)));
 }
 
 TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
@@ -274,23 +273,26 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Round r;
-        for (int k = 0; k <= r.t.last(); ++k) r.store.punkte.setList(k, std::to_string(c.points[static_cast<std::size_t>(k)]));
+        auto& table = r.g.career.leagueTable;
+        for (std::size_t k = 0; k <= static_cast<std::size_t>(r.t.last()); ++k) {
+            table.points.at(k) = std::to_string(c.points[k]);
+        }
         r.play(1, 1, 4);
-        ASSERT_EQ(r.store.tabver.listCount(), 10);
-        ASSERT_EQ(r.store.punkteso.listCount(), 10);
-        std::vector<std::string> names = r.store.tabver.items();
-        std::vector<std::string> clubs = r.g.career.leagueTable.seasonOrder.names;
+        ASSERT_EQ(static_cast<int>(table.tableClubs.size()), 10);
+        ASSERT_EQ(static_cast<int>(table.tablePoints.size()), 10);
+        std::vector<std::string> names = table.tableClubs;
+        std::vector<std::string> clubs = table.seasonOrder.names;
         std::sort(names.begin(), names.end());
         std::sort(clubs.begin(), clubs.end());
         EXPECT_EQ(names, clubs);
         for (int i = 0; i < 10; ++i) {
             // each row shows its club's own points
-            const std::string& club = r.store.tabver.list(i);
+            const std::string& club = table.tableClubs.at(i);
             int row = 0;
-            while (r.g.career.leagueTable.seasonOrder.names.at(row) != club) ++row;
-            EXPECT_EQ(r.store.punkteso.list(i), r.store.punkte.list(row)) << club;
+            while (table.seasonOrder.names.at(row) != club) ++row;
+            EXPECT_EQ(table.tablePoints.at(i), table.points.at(row)) << club;
             if (i > 0) {
-                EXPECT_GE(std::stoi(r.store.punkteso.list(i - 1)), std::stoi(r.store.punkteso.list(i)));
+                EXPECT_GE(std::stoi(table.tablePoints.at(i - 1)), std::stoi(table.tablePoints.at(i)));
             }
         }
     }

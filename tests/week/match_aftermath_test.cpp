@@ -35,13 +35,13 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         {"0", "299", {"0", "0", "0"}, 0, 19, 299, "Sin selección", 0},
         {"0", "300", {"0", "0", "0"}, 0, 21, 300, "Selección sub-21", 0},
         {"0", "300", {"0", "0", "0"}, 0, 22, 300, "Fuera de la selección", 0},
-        {"0", "400", {"0", "0", "0"}, 0, 25, 400, "En las reservas de la selección", 1},
+        {"0", "400", {"0", "0", "0"}, 0, 25, 400, "Reserva de la selección", 1},
         {"0", "500", {"0", "0", "0"}, 0, 25, 500, "En la selección", 2},
         {"0", "600", {"0", "0", "0"}, 0, 25, 600, "Fijo en la selección", 3},
         {"0", "700", {"0", "0", "0"}, 0, 25, 700, "Estrella de la selección", 4},
         // a negative rating lowers the standing; the national goals of
         // Tor(3) never count
-        {"-3", "431", {"0", "0", "0"}, 0, 25, 401, "En las reservas de la selección", 1},
+        {"-3", "431", {"0", "0", "0"}, 0, 25, 401, "Reserva de la selección", 1},
         {"20", "400", {"10", "10", "10"}, 1, 25, 0, "Sin selección", 0},
     };
     for (const Case& c : cases) {

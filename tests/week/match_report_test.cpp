@@ -110,7 +110,7 @@ TEST(MatchReports, NationalHeadlineByScore)
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, "España", c.otherSide);
         quindaro::ReportNationalMatch(t.g);
-        EXPECT_EQ(t.g.career.news.paper, "Fútbol Mundial");
+        EXPECT_EQ(t.g.career.news.paper, "Diario Gol — Selección");
         EXPECT_EQ(t.g.career.news.headline, c.headline) << c.own << " : " << c.other;
     }
 }
@@ -136,22 +136,22 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
          "Nico marcó un gol.", ""},
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
-         "Nico fue sustituido. Con eso suma 7 goles en la lista de goleadores.",
+         "Con eso suma 7 goles en la lista de goleadores. Nico fue sustituido. ",
          "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
         {{"5", "0", "alineado", 5, 6}, "Nico firmó una actuación espectacular. ",
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
          "Nico firmó una actuación espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico está lesionado y estará de baja alrededor de 3 semanas. "
-         "En la lista de goleadores, su cuenta sigue en 7.",
+         "En la lista de goleadores, su cuenta sigue en 7. "
+         "Nico se lesionó y estará de baja unas 3 semanas. ",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico está lesionado y estará de baja alrededor de 3 semanas."},
+         "Nico se lesionó y estará de baja unas 3 semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
-         "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas. "
-         "En la lista de goleadores, su cuenta sube a 7.",
+         "En la lista de goleadores, su cuenta sube a 7. "
+         "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas. ",
          "Nico marcó un gol.", "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
-        {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no tuvo la oportunidad de jugar."},
+        {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no llegó a saltar al campo."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no entró en la convocatoria. ", "",
          "Nico no entró en la convocatoria."},
         {{"1", "0", "lesionado", 0, 0}, "", "Nico sigue de baja por lesión. ", "",
@@ -160,16 +160,16 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico seguirá sancionado durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico está lesionado y estará de baja alrededor de 1 semana. "
-         "En la lista de goleadores, su cuenta sigue en 7.",
+         "En la lista de goleadores, su cuenta sigue en 7. "
+         "Nico se lesionó y estará de baja 1 semana. ",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico está lesionado y estará de baja alrededor de 1 semana."},
+         "Nico se lesionó y estará de baja 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. "
-         "En la lista de goleadores, su cuenta sigue en 7.",
+         "En la lista de goleadores, su cuenta sigue en 7. "
+         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja. Estará sancionado durante 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico vio la tarjeta roja. En la lista de goleadores, su cuenta sigue en 7.",
+         "En la lista de goleadores, su cuenta sigue en 7. Nico vio la tarjeta roja. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
         {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá sancionado durante las próximas 2 semanas. ", "",
          "Nico seguirá sancionado durante las próximas 2 semanas."},
@@ -222,7 +222,9 @@ TEST(MatchReports, ARedCardsWeekTold)
     g.career.cycle.weeksOut = 1;
     t.finishWeek(1, 0);
     const std::string& name = g.career.profile.name;
-    EXPECT_EQ(g.career.news.lead2.rfind(name + " vio la tarjeta roja. Estará sancionado durante 1 semana. ", 0), 0u)
+    // the match's goals first, then the card
+    EXPECT_TRUE(g.career.news.lead2.starts_with("En la lista de goleadores, su cuenta ")) << g.career.news.lead2;
+    EXPECT_TRUE(g.career.news.lead2.ends_with(". " + name + " vio la tarjeta roja. Estará sancionado durante 1 semana. "))
         << g.career.news.lead2;
 
     t.playWeek();

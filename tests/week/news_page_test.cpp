@@ -28,7 +28,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     auto& news = *g.erg;
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
-    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional");
+    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional.");
     EXPECT_EQ(news.spaz.caption(), "");
     EXPECT_EQ(news.frau.caption(), "Semana tranquila en lo personal.");
     EXPECT_EQ(news.priv.caption(), "");
@@ -49,7 +49,7 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     news.ensureLoaded();
     rig.startCareer("Nico");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
-    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional");
+    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional.");
 }
 
 // The record of the next match as the page's activation leaves it, by the

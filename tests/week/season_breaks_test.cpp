@@ -185,7 +185,7 @@ TEST(SeasonBreaks, BreakNewspaper)
         g.career.record.fans = static_cast<int>(platform::val(c.fans));
         g.career.profile.name = "Nico";
         g.career.record.rankedNames.at(0) = "Goleador";
-        g.Form3->tabver.setList(0, "UD Primera");
+        g.career.leagueTable.tableClubs.at(0) = "UD Primera";
         SetGoals(t, 0);
         if (c.seasonEnd) {
             quindaro::EndSeasonSmallLeague(g);

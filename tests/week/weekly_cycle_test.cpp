@@ -90,7 +90,8 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     g.career.match.yellowCards = 1;
     g.career.sheet.extraTime = true;
     g.showMatchSheet();
-    g.HZ->Label5.setCaption("Prórroga");
+    g.career.sheet.breakPhase = quindaro::MatchSheetState::Break::ExtraTime;
+    g.HZ->ShowPhase();
     g.career.week.wentToPenalties = true;
     g.career.life.health = Health::Suspended;
     t.finishWeek(2, 0);
