@@ -598,6 +598,18 @@ inline void ForgetCareerScorePage(CareerScoreState& s)
     s = fresh;
 }
 
+// The best-of table as the score page shows it: ten rows of a name and a
+// score as the user's file writes them (a row the file cannot give reads
+// "" and "0"), read again each time the page loads. Saved games do not
+// hold it.
+struct BestOfState {
+    static constexpr int kRows = 10;
+    std::vector<std::string> lines = std::vector<std::string>(2 * kRows);  // name, score, name, score, ...
+    // The user's file could be read; without it the career makes no entry
+    // and the file is left alone.
+    bool readable = true;
+};
+
 // The share depot: the four shares' prices, what the player holds of
 // each, and the bank and the shares' value as the trades leave them while
 // the depot is open.
@@ -697,6 +709,7 @@ struct Career {
     ShareDepotState depot;
     InternationalPoolsState pools;
     LeagueTableState leagueTable;
+    BestOfState bestOf;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

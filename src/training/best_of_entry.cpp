@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 #include "frame/message_box.h"
 #include "game/game.h"
@@ -14,7 +15,7 @@
 namespace quindaro {
 
 namespace {
-constexpr int kRows = 10;
+constexpr int kRows = BestOfState::kRows;
 constexpr int kLines = 2 * kRows;
 
 // A score line: an optional minus and one to eighteen digits.
@@ -32,7 +33,23 @@ std::filesystem::path BestOfFile(Game& g) { return g.services().userDir / "score
 
 void EnableBestOfEntry(Game& g)
 {
-    if (g.Form6->bestOfReadable) g.career.score.bestOfOpen = true;
+    g.Form6.object().ensureLoaded();  // its load reads the user's table
+    if (g.career.bestOf.readable) g.career.score.bestOfOpen = true;
+}
+
+int EnterBestOf(BestOfState& table, const std::string& name, long long score)
+{
+    auto& lines = table.lines;
+    lines.resize(kLines);
+    for (int r = 0; r < kRows; ++r) {
+        const auto at = static_cast<std::size_t>(2 * r);
+        if (platform::val(lines[at + 1]) < static_cast<double>(score)) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), {name, std::to_string(score)});
+            lines.resize(kLines);
+            return r;
+        }
+    }
+    return -1;
 }
 
 std::vector<std::string> BestOfRows(const std::vector<std::string>& fileLines)
@@ -71,12 +88,12 @@ void CareerScoreScreen::Form_Load()
 {
     const auto lines = ReadUserBestOfFile(BestOfFile(g_), g_.services().programDir / "score.high",
                                           g_.services().files);
-    bestOfReadable = lines.has_value();
-    const auto rows = BestOfRows(lines.value_or(std::vector<std::string>{}));
-    for (int i = 0; i < kLines; ++i) Label2[i].setCaption(rows[static_cast<std::size_t>(i)]);
-    if (!bestOfReadable) g_.career.score.bestOfOpen = false;
+    BestOfState& table = g_.career.bestOf;
+    table.readable = lines.has_value();
+    table.lines = BestOfRows(lines.value_or(std::vector<std::string>{}));
+    if (!table.readable) g_.career.score.bestOfOpen = false;
     ShowScore();
-    if (!bestOfReadable && !bestOfUnreadableTold_) {
+    if (!table.readable && !bestOfUnreadableTold_) {
         bestOfUnreadableTold_ = true;
         ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFile(g_).string() +
                             ". El juego sigue sin entradas en la lista y el archivo se deja como está.",
@@ -87,7 +104,8 @@ void CareerScoreScreen::Form_Load()
 void CareerScoreScreen::Command1_Click()
 {
     CareerScoreState& s = g_.career.score;
-    if (!bestOfReadable) {
+    BestOfState& table = g_.career.bestOf;
+    if (!table.readable) {
         s.bestOfOpen = false;
         ShowScore();
         return;
@@ -95,22 +113,10 @@ void CareerScoreScreen::Command1_Click()
     const long long v = platform::floorInt(s.total);
     s.weekScore = static_cast<double>(v);
     s.enteredScore = static_cast<double>(v);
-    int beaten = -1;
-    for (int r = 0; r < kRows; ++r) {
-        if (platform::val(Label2[2 * r + 1].caption()) < static_cast<double>(v)) {
-            beaten = r;
-            break;
-        }
-    }
-    if (beaten < 0) return;
-    for (int i = kLines + 1; i >= 2 * beaten + 2; --i) Label2[i].setCaption(Label2[i - 2].caption());
-    Label2[2 * beaten].setCaption(g_.career.profile.name);
-    Label2[2 * beaten + 1].setCaption(std::to_string(v));
-    std::vector<std::string> lines;
-    for (int i = 0; i < kLines; ++i) lines.push_back(Label2[i].caption());
+    if (EnterBestOf(table, g_.career.profile.name, v) < 0) return;
     std::error_code ec;
     std::filesystem::create_directories(BestOfFile(g_).parent_path(), ec);
-    if (!platform::writeTextLinesAtomic(BestOfFile(g_), lines, g_.services().files)) {
+    if (!platform::writeTextLinesAtomic(BestOfFile(g_), table.lines, g_.services().files)) {
         ShowMessage(g_, "No se ha podido guardar la lista de los mejores en " + BestOfFile(g_).string() +
                             ". La lista de esta pantalla sí cuenta la entrada.",
                     kBestOfTitle, 9);

@@ -13,6 +13,7 @@ class FileCalls;
 namespace quindaro {
 
 class Game;
+struct BestOfState;
 
 // The table's heading, on the score page and over its entry box.
 inline constexpr const char* kBestOfTitle = "Los mejores de todos los tiempos";
@@ -20,6 +21,11 @@ inline constexpr const char* kBestOfTitle = "Los mejores de todos los tiempos";
 // The week's score is high enough for a new best-of entry: the page's
 // button becomes available.
 void EnableBestOfEntry(Game& g);
+
+// An entry of `score` under `name`: it takes the row of the first score
+// below it and the rows from there move down, the last dropping out. The
+// row taken, or -1 when the score beats none and the table stays.
+int EnterBestOf(BestOfState& table, const std::string& name, long long score);
 
 // The twenty lines of the best-of table from the lines of its file: a row
 // the file cannot give (missing, or a score that is not a whole number)

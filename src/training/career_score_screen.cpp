@@ -155,6 +155,10 @@ void CareerScoreScreen::ShowScore()
     Label1[20].setCaption(s.verdict);
     Command1.setEnabled(s.bestOfOpen);
     clubs.setCaption(ClubsSaid(s.clubs));
+    const auto& bestOf = g_.career.bestOf.lines;
+    for (int i = 0; i < static_cast<int>(bestOf.size()) && i < 2 * BestOfState::kRows; ++i) {
+        Label2[i].setCaption(bestOf[static_cast<std::size_t>(i)]);
+    }
     endb.setCaption(s.endMessage);
     endb.setVisible(!s.endMessage.empty());
     Label10.setVisible(!s.endMessage.empty());

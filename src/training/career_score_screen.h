@@ -25,14 +25,10 @@ public:
     // Fixed captions; (20) the verdict.
     platform::ControlArray<platform::Label> Label1;
     platform::Label endb;  // the end-of-career message
-    // The best-of table: row r is (2r) name and (2r + 1) score; (20) and
-    // (21) take the row pushed out by an entry.
+    // The best-of table (Career::bestOf): row r is (2r) name and (2r + 1)
+    // score; (20) and (21) are not used.
     platform::ControlArray<platform::Label> Label2;
     platform::CommandButton Command1;  // "Entrar en la lista de los mejores"
-
-    // The user's best-of file could be read; without it the career makes
-    // no entries and the file is left alone.
-    bool bestOfReadable = true;
 
     // The score, its parts, the titles, the verdict, the best-of entry and
     // the clubs from the state.
