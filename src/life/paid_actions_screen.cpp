@@ -61,8 +61,7 @@ const PopularityAction PopularityActionTable[5] = {
        "Al seleccionador le ha gustado tu regalo exclusivo. Por supuesto, no se deja "
        "sobornar, pero tu popularidad aumenta."},
       {0.0, -1,
-       "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu "
-       "regalo acaba en una obra benéfica."}},
+       "El seleccionador se indigna: no se deja sobornar. Tu regalo acaba en una obra benéfica."}},
      2},
 };
 

@@ -105,8 +105,7 @@ TEST(PaidActions, EachActionByItsDraw)
          "Al seleccionador le ha gustado tu regalo exclusivo. Por supuesto, no se deja "
          "sobornar, pero tu popularidad aumenta."},
         {4, 0.59, R::NationalCoach, "7", "6",
-         "El seleccionador está horrorizado. De todos modos, no se deja sobornar. Tu regalo "
-         "acaba en una obra benéfica."},
+         "El seleccionador se indigna: no se deja sobornar. Tu regalo acaba en una obra benéfica."},
     };
     const int costs[5] = {20000, 5000, 10000, 10000, 30000};
     for (const auto& c : cases) {
