@@ -44,8 +44,14 @@ void TitleScreen::ShowNoneOnce(std::array<platform::Label*, 3> column)
     bool namesAClub = false;
     for (const platform::Label* line : column) namesAClub = namesAClub || (!line->caption().empty() && !none(line));
     for (std::size_t k = 0; k < column.size(); ++k) {
-        const bool blank = none(column[k]) && (namesAClub || k > 0);
-        column[k]->setShownInstead(blank ? std::optional<std::string>("") : std::nullopt);
+        std::optional<std::string> instead;
+        if (none(column[k])) {
+            // The column's one line stands as a value does, with its capital.
+            std::string said = column[k]->caption();
+            said[0] = 'N';
+            instead = namesAClub || k > 0 ? std::string() : said;
+        }
+        column[k]->setShownInstead(instead);
     }
 }
 

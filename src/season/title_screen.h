@@ -74,7 +74,7 @@ private:
     void ShowOwnLeague();
     // Shows a promotion or relegation line's mark only beside a club.
     static void FollowLine(const platform::Label& line, platform::Image& mark);
-    // A column of three promoted or relegated lines says «ningún equipo …»
+    // A column of three promoted or relegated lines says «Ningún equipo …»
     // once, on its first line, and only when it names no club; its other
     // lines show nothing.
     static void ShowNoneOnce(std::array<platform::Label*, 3> column);

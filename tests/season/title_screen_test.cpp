@@ -207,6 +207,7 @@ TEST(TitleScreen, AColumnWithoutClubsSaysSoOnce)
     c[6].promotion = {0.35, 0.5, 0.6};
     w.show(c);
     const std::string up = "ningún equipo ascendido", down = "ningún equipo descendido";
+    const std::string upShown = "Ningún equipo ascendido", downShown = "Ningún equipo descendido";
     auto shown = [](std::initializer_list<const platform::Label*> lines) {
         std::vector<std::string> s;
         for (const platform::Label* l : lines) s.push_back(l->shownText());
@@ -217,10 +218,10 @@ TEST(TitleScreen, AColumnWithoutClubsSaysSoOnce)
         int flag;  // -1: the player's league without moves, on the left and in the panel
         std::vector<std::string> promoted, relegated;
     } cases[] = {
-        {8, {up, "", ""}, {down, "", ""}},                   // USA: a closed league
+        {8, {upShown, "", ""}, {downShown, "", ""}},         // USA: a closed league
         {6, {"Austria 15", "", ""}, {"Austria 5", "", ""}},  // one club each way
         {3, {"España 20", "España 21", "España 22"}, {"España 19", "España 18", "España 17"}},
-        {-1, {up, "", ""}, {down, "", ""}},
+        {-1, {upShown, "", ""}, {downShown, "", ""}},
     };
     for (const auto& k : cases) {
         if (k.flag >= 0) {
