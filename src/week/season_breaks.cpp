@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "career/league.h"
@@ -236,11 +237,12 @@ void DrawTransferOffer(Game& g, bool smallLeague)
     const std::string& ownClub = g.career.profile.club;
     SeasonBreakState& offer = g.career.seasonBreak;
     do {
-        screen.we[0].setCaption(band->news);
+        std::string news = band->news;
         if (band->salaryStep && g.career.cycle.salaryLevel <= kHighestBoardLevel - 1) {
-            screen.we[0].setCaption(screen.we[0].caption() + kSalaryStep);
+            news += kSalaryStep;
             offer.salaryStep = true;
         }
+        screen.we[0].setCaption(news);
         const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
                                       : Draw(g, band->largeScale) + band->largeOffset;
         // The other countries' offers are derived from the row as drawn.
@@ -265,11 +267,9 @@ void EndSeason(Game& g, bool smallLeague)
     g.career.league.winterBreak = false;
     screen.Command1.setCaption("Empezar la nueva temporada");
     screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.career.leagueTable.tableClubs, 0)));
-    screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ");
-    if (FansVoteForPlayer(g)) {
-        screen.spa.setCaption(screen.spa.caption() + g.career.profile.name +
-                              " fue elegido mejor jugador por los aficionados.");
-    }
+    std::string paper = "El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ";
+    if (FansVoteForPlayer(g)) paper += g.career.profile.name + " fue elegido mejor jugador por los aficionados.";
+    screen.spa.setCaption(paper);
     RateSeasonGoals(g);
     BoardVerdict(g, kSeasonEndVerdict);
     PayBreakSalary(g);
