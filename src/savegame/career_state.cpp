@@ -30,7 +30,6 @@
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
-#include "season/season_break.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -266,7 +265,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(s.List4[static_cast<std::size_t>(i)], table.seasonOrder.strengths, i);
     }
     b.text(s.land, g.career.league.country);
-    b.whole(s.letztechance, g.saison->letztechance);
+    b.whole(s.letztechance, g.career.seasonBreak.lastChance);
     auto& player = g.career.profile;
     b.text(s.Label41, player.name);
     b.number(s.Label51, player.age);

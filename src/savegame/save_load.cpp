@@ -54,6 +54,8 @@ void DiscardCareerScreens(Game& g)
         }
     }
     ForgetWeekMarks(g.career);
+    // A move accepted in the running career is forgotten.
+    ForgetSeasonBreak(g.career.seasonBreak);
     // Saved games hold no tournament: the screens start without one.
     g.career.nationalTournament = TournamentState{};
     g.career.interCup = TournamentState{};
@@ -67,8 +69,7 @@ void DiscardCareerScreens(Game& g)
 }
 
 // Each screen the load writes into runs its own initialisation now, so
-// that nothing it does later overwrites a loaded value; the season break's
-// forgets a move accepted in the running career.
+// that nothing it does later overwrites a loaded value.
 void InitialiseScreens(Game& g)
 {
     Training(g);  // the training screen first
@@ -188,10 +189,9 @@ void LoadCareer(Game& g)
 
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
-    auto& season = *g.saison;
     const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
     const int own = g.ver.lastTeamIndex - g.career.league.clubRow;
-    if (own >= 0 && own < static_cast<int>(strengths.size())) season.starke = strengths[static_cast<std::size_t>(own)];
+    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak.ownStrength = strengths[static_cast<std::size_t>(own)];
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place
     // (before a career's start) is filled in by the news page as in play.

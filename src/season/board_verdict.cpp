@@ -2,27 +2,21 @@
 // bottom salary ends a full season's career, and gives one who played
 // little a single second chance.
 
-#include <string_view>
-
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "season/break_texts.h"
 
 namespace quindaro {
 
 namespace {
 
-// Both "not satisfied" verdicts begin with the words of the one without
-// the salary cut, before its stop.
-bool UnhappyBoard(std::string_view verdict)
+// Both "not satisfied" verdicts: with the salary at the bottom or cut.
+bool UnhappyBoard(BoardVerdictKind verdict)
 {
-    std::string_view unhappy = SeasonEndBoardVerdict().notSatisfied;
-    unhappy.remove_suffix(1);
-    return verdict.starts_with(unhappy);
+    return verdict == BoardVerdictKind::NotSatisfied || verdict == BoardVerdictKind::Cut;
 }
 // More games than this in one season, and the player is not good enough.
 constexpr long long kMostGamesForAChance = 30;
@@ -41,9 +35,9 @@ long long seasonGames(Game& g)
 
 bool ApplyBoardVerdict(Game& g)
 {
-    auto& breakScreen = *g.saison;
-    if (UnhappyBoard(breakScreen.fin.caption()) && g.career.cycle.salaryLevel == 0) {
-        if (seasonGames(g) > kMostGamesForAChance || breakScreen.letztechance >= 1) {
+    SeasonBreakState& state = g.career.seasonBreak;
+    if (UnhappyBoard(state.verdict) && g.career.cycle.salaryLevel == 0) {
+        if (seasonGames(g) > kMostGamesForAChance || state.lastChance >= 1) {
             ClearSeasonGoalsAndGames(g);
             tell(g, kBoardEndBox);
             MarkCareerEnd(g, kBoardEndMessage);
@@ -53,9 +47,10 @@ bool ApplyBoardVerdict(Game& g)
         tell(g, kSecondChanceBox);
         g.career.record.fans = 0;
         g.career.record.coach = 0;
-        breakScreen.letztechance = 1;
+        state.lastChance = 1;
     }
-    breakScreen.fin.setCaption("");
+    state.verdict = BoardVerdictKind::None;
+    g.saison->ShowBoardVerdict();
     return false;
 }
 

@@ -71,7 +71,7 @@ void ApplyBreakTraining(Game& g)
     screen.Torl[0].hide();
     screen.Shape1[0].hide();
     screen.Shape1[1].hide();
-    screen.starke = StrengthText(g.career.nextMatch.ownStrength);
+    g.career.seasonBreak.ownStrength = StrengthText(g.career.nextMatch.ownStrength);
     for (int k = 0; k < 10; ++k) screen.Image1[k].hide();
     screen.wechsel.hide();
     screen.hide();
@@ -83,6 +83,8 @@ void ApplyBreakTraining(Game& g)
     g.career.life.health = Health::Fit;
     g.career.life.weeksOut = 0;
 
+    // The offer's club goes; its strength stays on the hidden line.
+    g.career.seasonBreak.offerClub.clear();
     for (auto* l : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) l->setCaption("");
 
     if (screen.breakTrainingChoice == 0) {

@@ -33,10 +33,10 @@ int seasonEntry(Game& g, const std::string& club)
 // The strength of the player's club into the next-match record.
 void takeClubStrength(Game& g)
 {
-    auto& move = *g.saison;
-    move.starke = RowAt(g.career.leagueTable.seasonOrder.strengths, g.ver.lastTeamIndex - g.career.league.clubRow,
-                        "fuerzas de la temporada");
-    g.career.nextMatch.ownStrength = StrengthOf(move.starke);
+    std::string& own = g.career.seasonBreak.ownStrength;
+    own = RowAt(g.career.leagueTable.seasonOrder.strengths, g.ver.lastTeamIndex - g.career.league.clubRow,
+                "fuerzas de la temporada");
+    g.career.nextMatch.ownStrength = StrengthOf(own);
 }
 
 void placeAt(Game& g, int entry)
@@ -111,7 +111,7 @@ std::string promotedInPlaceOf(Game& g, const std::string& club, const std::strin
 // or, when that went down too, plays for the club promoted in its place.
 void callOffMove(Game& g, const std::string& club)
 {
-    g.saison->veralt.clear();
+    g.career.seasonBreak.newClub.clear();
     const std::string old = g.career.profile.club;
     const int oldEntry = seasonEntry(g, old);
     if (oldEntry < 0) {
@@ -138,14 +138,14 @@ void callOffMove(Game& g, const std::string& club)
 
 void ApplyAcceptedMove(Game& g)
 {
-    auto& move = *g.saison;
-    if (move.wechsleja != 1) {
+    SeasonBreakState& move = g.career.seasonBreak;
+    if (!move.accepted) {
         move.offerCountry.clear();
         return;
     }
-    move.wechsleja = 0;
-    move.wechsela();
-    const int entry = seasonEntry(g, move.veralt);
+    move.accepted = false;
+    g.saison->wechsela();
+    const int entry = seasonEntry(g, move.newClub);
     if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
 }
 
@@ -160,9 +160,8 @@ void ShowPlayerLeagueOutcome(Game& g)
 
 void SettlePendingMove(Game& g)
 {
-    auto& move = *g.saison;
-    if (!move.veralt.empty()) {
-        const std::string club = move.veralt;
+    if (!g.career.seasonBreak.newClub.empty()) {
+        const std::string club = g.career.seasonBreak.newClub;
         const auto& relegated = g.career.titles.relegated;
         const bool wentDown = std::ranges::find(relegated, club) != relegated.end();
         // A club that plays in no first division the player could join

@@ -6,7 +6,6 @@
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "season/career_end.h"
-#include "season/season_break.h"
 #include "season/season_turnover.h"
 
 namespace quindaro {
@@ -22,7 +21,7 @@ std::optional<int> RelegationSlots(std::string_view land)
 bool CheckRelegationEnd(Game& g)
 {
     const std::optional<int> offset = RelegationSlots(g.career.league.country);
-    if (!offset || g.saison->wechsleja == 1) return false;
+    if (!offset || g.career.seasonBreak.accepted) return false;
     const int last = g.ver.lastTeamIndex;
     const std::string& club = g.career.profile.club;
     const auto& table = g.career.leagueTable.tableClubs;

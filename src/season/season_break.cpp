@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "platform/text.h"
+#include "season/break_texts.h"
 #include "season/season_turnover.h"
 
 namespace quindaro {
@@ -55,7 +56,7 @@ SeasonBreakScreen::SeasonBreakScreen(Game& g)
       Label1(*this, "Label1", {1}), Torl(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
       Label2(*this, "Label2", 5), ueber(*this, "ueber"), spa(*this, "spa"), frau(*this, "frau", 2), Frame1(*this, "Frame1"),
       Option1(*this, "Option1", 2), fin(*this, "fin"), gehaltab(*this, "gehaltab"), gehalt(*this, "gehalt"),
-      we(*this, "we", 4), Steig(*this, "Steig"), wechsel(*this, "wechsel"), Image1(*this, "Image1", 10),
+      we(*this, "we", 4), wechsel(*this, "wechsel"), Image1(*this, "Image1", 10),
       Image2(*this, "Image2"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -115,8 +116,6 @@ void SeasonBreakScreen::design()
     note(we[3], 32, 602, 124, 22, "");
     layout::text(we[1], 156, 600, 270, 22, "", 11, colors::kValueRed);
     layout::text(we[2], 426, 600, 110, 22, "", 11, colors::kValueRed);
-    layout::text(Steig, 560, 600, 30, 22, "0", 10, colors::kText);
-    Steig.hide();
     for (int i = 0; i < 10; ++i) {
         Image1[i].move(32 + 44 * i, 628, 40, 30);
         Image1[i].setStretch(true);
@@ -131,11 +130,6 @@ void SeasonBreakScreen::design()
 
 void SeasonBreakScreen::Form_Load()
 {
-    letztechance = 0;
-    veralt.clear();
-    wechsleja = 0;
-    offerCountry.clear();
-    offerTierOffset = 0;
     breakTrainingChoice = Option1[1].value() ? 1 : 0;
 }
 
@@ -153,6 +147,35 @@ void SeasonBreakScreen::Command1_Click()
     if (ResumeAfterWinterBreak(g_)) return;
     if (CloseSeason(g_)) return;
     SetupNationalTournament(g_);
+}
+
+void SeasonBreakScreen::ShowBoardVerdict()
+{
+    // Both breaks say the same words.
+    const BoardVerdictTexts& texts = SeasonEndBoardVerdict();
+    const auto withSalary = [this](const char* text) {
+        const auto level = static_cast<std::size_t>(g_.career.cycle.salaryLevel);
+        return text + platform::amountText(platform::floorInt(kSalaryByLevel.at(level))) + " por semana.";
+    };
+    switch (g_.career.seasonBreak.verdict) {
+    case BoardVerdictKind::None: fin.setCaption(""); break;
+    case BoardVerdictKind::NotSatisfied: fin.setCaption(texts.notSatisfied); break;
+    case BoardVerdictKind::Cut: fin.setCaption(withSalary(texts.cut)); break;
+    case BoardVerdictKind::Weak: fin.setCaption(texts.weak); break;
+    case BoardVerdictKind::Raise: fin.setCaption(withSalary(texts.raise)); break;
+    case BoardVerdictKind::Content: fin.setCaption(texts.content); break;
+    case BoardVerdictKind::RaiseTwo: fin.setCaption(withSalary(texts.raiseTwo)); break;
+    case BoardVerdictKind::RaiseToNine: fin.setCaption(withSalary(texts.raiseToNine)); break;
+    case BoardVerdictKind::Thrilled: fin.setCaption(texts.thrilled); break;
+    }
+}
+
+void SeasonBreakScreen::ShowTransferOffer()
+{
+    const SeasonBreakState& offer = g_.career.seasonBreak;
+    we[1].setCaption(offer.hasOffer ? offer.offerClub : "");
+    we[2].setCaption(offer.hasOffer ? OfferStrength(offer.offerStrength) : "");
+    we[3].setCaption(offer.hasOffer ? kWantsToSignYou : "");
 }
 
 bool CloseSeason(Game& g)

@@ -33,16 +33,8 @@ public:
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
 
-    // Career state that outlives the break.
-    std::string veralt;            // the club that takes the player next season; empty = none
-    std::string starke;            // the club strength, kept while other matches use the record
-    std::int16_t letztechance = 0;  // 1 = the board's second chance is used
-    std::int16_t wechsleja = 0;     // 1 = an offer was accepted in this break
-
     // The screen's own state (kept by the turnover's steps).
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none
-    std::string offerCountry;  // the league country of the flag clicked for the offer; empty = none
-    int offerTierOffset = 0;
     // The clubs promoted in place of the season's relegated ones
     // (g.career.titles.relegated), kept by the season start for a move that
     // falls through.
@@ -56,7 +48,6 @@ public:
     platform::ControlArray<platform::OptionButton> Option1;  // 0 private coach, 1 none
     platform::Label fin, gehaltab, gehalt;           // the board's verdict, break salary
     platform::ControlArray<platform::Label> we;      // transfer news and the offer
-    platform::Label Steig;                           // "1" = the offer brings a salary step
     platform::CommandButton wechsel;                 // "Cambiar": take the offer
     platform::ControlArray<platform::Image> Image1;  // the countries' flags, for an offer abroad
     platform::Image Image2;
@@ -71,6 +62,11 @@ public:
     void Image1_Click(int index);
     void wechsel_Click();
     void wechsela();
+
+    // Shows the board's verdict and the transfer offer as the career holds
+    // them (g.career.seasonBreak).
+    void ShowBoardVerdict();
+    void ShowTransferOffer();
 
 protected:
     void design() override;

@@ -78,17 +78,22 @@ void ResetSeasonStart(Game& g)
 {
     auto& life = g.career.life;
     auto& breakScreen = *g.saison;
+    SeasonBreakState& offer = g.career.seasonBreak;
     life.yellowCards = 0;
-    breakScreen.Steig.setCaption("0");
+    offer.salaryStep = false;
     life.health = Health::Fit;
     life.weeksOut = 0;
-    breakScreen.starke = RowAt(g.career.leagueTable.seasonOrder.strengths,
-                               g.ver.lastTeamIndex - g.career.league.clubRow, "fuerzas de la temporada");
-    g.career.nextMatch.ownStrength = StrengthOf(breakScreen.starke);
+    offer.ownStrength = RowAt(g.career.leagueTable.seasonOrder.strengths,
+                              g.ver.lastTeamIndex - g.career.league.clubRow, "fuerzas de la temporada");
+    g.career.nextMatch.ownStrength = StrengthOf(offer.ownStrength);
     g.career.week.matchday = 0;
     g.career.cups.nextEuropeanMatchday = 0;
     g.career.runs.championsPoints = 0;
-    for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("");
+    offer.hasOffer = false;
+    offer.offerClub.clear();
+    offer.offerStrength.clear();
+    breakScreen.ShowTransferOffer();
+    breakScreen.we[0].setCaption("");
     if (g.career.titles.careerEnded) {
         // After a career end only the restart link leads on.
         for (int k = 0; k <= 9; ++k) g.Form6->screenFrame().Image2000[k].setEnabled(false);
@@ -101,7 +106,7 @@ void ResetSeasonStart(Game& g)
 void FinishSeasonStart(Game& g)
 {
     auto& titles = g.career.titles;
-    g.saison->veralt.clear();
+    g.career.seasonBreak.newClub.clear();
     titles.careerEnded = false;
     titles.championsLeague.clear();
     titles.uefaCup.clear();

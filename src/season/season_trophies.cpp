@@ -3,7 +3,6 @@
 
 #include "game/game.h"
 #include "season/european_places.h"
-#include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "training/career_score.h"
 
@@ -28,7 +27,7 @@ void CountSeasonTitles(Game& g)
         if (t.holder == t.who) BookTrophy(g.career.score, t.trophy, t.points);
     }
     // With a move pending the new club's place is settled with the move.
-    if (g.saison->veralt.empty()) GrantTitlePlaces(g, club);
+    if (g.career.seasonBreak.newClub.empty()) GrantTitlePlaces(g, club);
     g.career.runs.championsPointsShown = false;
 }
 

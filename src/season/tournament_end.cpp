@@ -11,7 +11,6 @@
 #include "life/news.h"
 #include "match/match_view.h"
 #include "season/national_tournament_screen.h"
-#include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "training/career_score.h"
 
@@ -33,7 +32,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     StartSeasonNews(g);
 
     ForgetNationalOpponent(g.career.nationalTeam);
-    g.career.nextMatch.ownStrength = StrengthOf(g.saison->starke);
+    g.career.nextMatch.ownStrength = StrengthOf(g.career.seasonBreak.ownStrength);
     g.career.nextMatch.ownSide = g.career.profile.club;
 
     if (g.career.nationalTeam.squadLevel >= 2 && tournament.winner == tournament.side) {

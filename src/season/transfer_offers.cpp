@@ -61,30 +61,37 @@ void SeasonBreakScreen::Image1_Click(int index)
 {
     if (index < 0 || index >= kLeagueCountryCount) return;
     const auto k = static_cast<std::size_t>(index);
-    offerCountry = std::string(kLeagueCountries[k].text);
-    offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(g_.career.cycle.offerRow, 0, 10))];
+    SeasonBreakState& offer = g_.career.seasonBreak;
+    offer.offerCountry = std::string(kLeagueCountries[k].text);
+    offer.offerTierOffset =
+        OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(g_.career.cycle.offerRow, 0, 10))];
     if (g_.career.cycle.offerRow == 0) g_.career.cycle.offerRow = 1;
-    const int row = g_.career.cycle.offerRow - offerTierOffset;
-    if (g_.career.league.country == offerCountry) {
+    const int row = g_.career.cycle.offerRow - offer.offerTierOffset;
+    if (g_.career.league.country == offer.offerCountry) {
         const ClubRows& clubs = g_.career.leagueTable.byStrength;
         const int home = HomeOfferRow(clubs.names, row, g_.ver.lastTeamIndex, g_.career.profile.club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
-            for (int i = 1; i <= 3; ++i) we[i].setCaption("");
+            offer.hasOffer = false;
+            offer.offerClub.clear();
+            offer.offerStrength.clear();
+            ShowTransferOffer();
             wechsel.hide();
             return;
         }
-        we[1].setCaption(RowAt(clubs.names, home, "clubes por fuerza"));
-        we[2].setCaption(OfferStrength(RowAt(clubs.strengths, home, "fuerzas de los clubes")));
+        offer.offerClub = RowAt(clubs.names, home, "clubes por fuerza");
+        offer.offerStrength = RowAt(clubs.strengths, home, "fuerzas de los clubes");
     } else {
         const LeagueRecord& league = g_.ver.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
-            throw platform::GameError("Oferta fuera de la lista de " + offerCountry + ": fila " + std::to_string(row));
+            throw platform::GameError("Oferta fuera de la lista de " + offer.offerCountry + ": fila " +
+                                      std::to_string(row));
         }
-        we[1].setCaption(league.teams[static_cast<std::size_t>(row)]);
-        we[2].setCaption(OfferStrength(platform::numText(league.strengths[static_cast<std::size_t>(row)])));
+        offer.offerClub = league.teams[static_cast<std::size_t>(row)];
+        offer.offerStrength = platform::numText(league.strengths[static_cast<std::size_t>(row)]);
     }
-    we[3].setCaption(kWantsToSignYou);
+    offer.hasOffer = true;
+    ShowTransferOffer();
     wechsel.show();  // back after a flag that found nobody
 }
 
@@ -94,32 +101,34 @@ void SeasonBreakScreen::wechsel_Click()
     we[2].hide();
     we[3].hide();
     wechsel.hide();
-    wechsleja = 1;
+    SeasonBreakState& offer = g_.career.seasonBreak;
+    offer.accepted = true;
     const int level = g_.career.cycle.salaryLevel + 1;  // a step from level 9 at most
     const auto& salaries = kSalaryByLevel;
-    if (platform::val(Steig.caption()) == 1 && level >= 0 && level < static_cast<int>(salaries.size())) {
+    if (offer.salaryStep && level >= 0 && level < static_cast<int>(salaries.size())) {
         g_.career.cycle.salaryLevel = static_cast<std::int16_t>(level);
         const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
         SetSalary(g_, s, s);
         gehalt.setCaption(platform::amountText(10 * s));
     }
-    Steig.setCaption("0");
-    veralt = we[1].caption();
+    offer.salaryStep = false;
+    offer.newClub = offer.offerClub;
 }
 
 void SeasonBreakScreen::wechsela()
 {
     g_.career.record.fans = 1;
     g_.career.record.coach = 2;
-    const int c = LeagueCountryIndex(offerCountry);
+    SeasonBreakState& offer = g_.career.seasonBreak;
+    const int c = LeagueCountryIndex(offer.offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.
-    if (c >= 0 && offerCountry != g_.career.league.country &&
-        inFirstDivision(g_.ver.worldLeagues[static_cast<std::size_t>(c)], veralt)) {
-        ReloadLeague(g_, offerCountry);
-        g_.career.league.country = offerCountry;
+    if (c >= 0 && offer.offerCountry != g_.career.league.country &&
+        inFirstDivision(g_.ver.worldLeagues[static_cast<std::size_t>(c)], offer.newClub)) {
+        ReloadLeague(g_, offer.offerCountry);
+        g_.career.league.country = offer.offerCountry;
     }
-    offerCountry.clear();
+    offer.offerCountry.clear();
 }
 
 }  // namespace quindaro

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quindaro {
@@ -683,6 +684,58 @@ struct InternationalPoolsState {
     ClubRows americanCupClubs; // 40: the club cup of a league of the Americas (acu)
 };
 
+// The board's verdict at a break, by the goals of the season so far: the
+// break screen shows its words (with the new weekly salary where the
+// salary changes).
+enum class BoardVerdictKind {
+    None,          // nothing said yet, or the season's close has dealt with it
+    NotSatisfied,  // not satisfied, the salary stays at the bottom
+    Cut,           // not satisfied, the salary goes one level down
+    Weak,          // weak, the salary stays
+    Raise,         // very content, one level up
+    Content,       // very content, already at the top
+    RaiseTwo,      // thrilled, two levels up
+    RaiseToNine,   // thrilled, up to the top level
+    Thrilled,      // thrilled, already at the top
+};
+
+// The season break: the board's verdict, the transfer offer on the break
+// screen and the move it leads to. A new career or a loaded one starts
+// without them (ForgetSeasonBreak), as the break screen starts afresh.
+struct SeasonBreakState {
+    BoardVerdictKind verdict = BoardVerdictKind::None;
+    // 1 = the board's second chance is used (letztechance), 0 before;
+    // saved games hold it.
+    std::int16_t lastChance = 0;
+    // The offer standing on the screen: the club, its strength as the
+    // league lists it (a whole number as text) and whether one stands.
+    bool hasOffer = false;
+    std::string offerClub;
+    std::string offerStrength;
+    // The offer brings a salary step when taken.
+    bool salaryStep = false;
+    // The league country of the flag clicked for the offer; empty = the
+    // own league's offer.
+    std::string offerCountry;
+    int offerTierOffset = 0;  // rows taken off the offer row for that country, 0..10
+    // An offer was accepted in this break (wechsleja), and the club that
+    // takes the player next season (veralt); empty = none.
+    bool accepted = false;
+    std::string newClub;
+    // The own club's strength as text (starke), kept while other matches use
+    // the record's; the break screen restarting keeps it.
+    std::string ownStrength;
+};
+
+// A new career or a loaded one: the offer, the verdict and the move start
+// afresh; the own strength stays.
+inline void ForgetSeasonBreak(SeasonBreakState& s)
+{
+    SeasonBreakState fresh;
+    fresh.ownStrength = std::move(s.ownStrength);
+    s = std::move(fresh);
+}
+
 // The whole career.
 struct Career {
     PlayerState player;
@@ -710,6 +763,7 @@ struct Career {
     InternationalPoolsState pools;
     LeagueTableState leagueTable;
     BestOfState bestOf;
+    SeasonBreakState seasonBreak;
 };
 
 // The week's marks that the match screens showed: a new career or a loaded

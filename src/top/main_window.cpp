@@ -154,6 +154,7 @@ void MainWindow::Label9_Click()
         }
     }
     ForgetWeekMarks(g_.career);
+    ForgetSeasonBreak(g_.career.seasonBreak);
     g_.Formstart->show();
 }
 

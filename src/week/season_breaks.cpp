@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "career/league.h"
@@ -122,39 +123,42 @@ void RateSeasonGoals(Game& g)
         platform::clampTo<std::int16_t>(static_cast<long long>(goals[0]) + goals[1] + goals[2]);
 }
 
-// The board's verdict: the text, then the level, then the new salary
-// where the row names it.
+// The board's verdict, then the level where it changes (a level without
+// a salary is refused).
 void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 {
-    auto& fin = g.saison->fin;
     const int r = g.career.cycle.seasonGoalsRating;
     const int level = g.career.cycle.salaryLevel;
-    auto change = [&](const char* text, int newLevel) {
-        fin.setCaption(text);
+    auto say = [&](BoardVerdictKind verdict) {
+        g.career.seasonBreak.verdict = verdict;
+        g.saison->ShowBoardVerdict();
+    };
+    auto change = [&](BoardVerdictKind verdict, int newLevel) {
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(newLevel);
-        fin.setCaption(fin.caption() + platform::amountText(SalaryAt(newLevel)) + " por semana.");
+        SalaryAt(newLevel);
+        say(verdict);
     };
     if (r <= texts.upperBounds[0]) {
         if (level == 0) {
-            fin.setCaption(texts.notSatisfied);
+            say(BoardVerdictKind::NotSatisfied);
         } else {
-            change(texts.cut, level - 1);
+            change(BoardVerdictKind::Cut, level - 1);
         }
     } else if (r <= texts.upperBounds[1]) {
-        fin.setCaption(texts.weak);
+        say(BoardVerdictKind::Weak);
     } else if (r <= texts.upperBounds[2]) {
         if (level <= kHighestBoardLevel - 1) {
-            change(texts.raise, level + 1);
+            change(BoardVerdictKind::Raise, level + 1);
         } else {
-            fin.setCaption(texts.content);
+            say(BoardVerdictKind::Content);
         }
     } else if (r <= texts.upperBounds[3]) {
         if (level <= kHighestBoardLevel - 2) {
-            change(texts.raiseTwo, level + 2);
+            change(BoardVerdictKind::RaiseTwo, level + 2);
         } else if (level == kHighestBoardLevel - 1) {
-            change(texts.raiseToNine, kHighestBoardLevel);
+            change(BoardVerdictKind::RaiseToNine, kHighestBoardLevel);
         } else {
-            fin.setCaption(texts.thrilled);
+            say(BoardVerdictKind::Thrilled);
         }
     }
     // Beyond every band the board says nothing.
@@ -231,25 +235,26 @@ void DrawTransferOffer(Game& g, bool smallLeague)
                                          [r](const OfferBand& row) { return r <= row.highest; });
 
     const std::string& ownClub = g.career.profile.club;
-    std::string offering;  // the club of the drawn row
+    SeasonBreakState& offer = g.career.seasonBreak;
     do {
-        screen.we[0].setCaption(band->news);
+        std::string news = band->news;
         if (band->salaryStep && g.career.cycle.salaryLevel <= kHighestBoardLevel - 1) {
-            screen.we[0].setCaption(screen.we[0].caption() + kSalaryStep);
-            screen.Steig.setCaption("1");
+            news += kSalaryStep;
+            offer.salaryStep = true;
         }
+        screen.we[0].setCaption(news);
         const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
                                       : Draw(g, band->largeScale) + band->largeOffset;
         // The other countries' offers are derived from the row as drawn.
         g.career.cycle.offerRow = static_cast<std::int16_t>(drawn);
         const int row = OfferedRow(g, drawn);
-        offering = RowOrEmpty(clubs.names, row);
-        screen.we[1].setCaption(offering);
-        screen.we[2].setCaption(OfferStrength(RowOrEmpty(clubs.strengths, row)));
-        screen.we[3].setCaption(kWantsToSignYou);
+        offer.hasOffer = true;
+        offer.offerClub = RowOrEmpty(clubs.names, row);
+        offer.offerStrength = RowOrEmpty(clubs.strengths, row);
+        screen.ShowTransferOffer();
         screen.wechsel.show();
         for (int i = 1; i <= 3; ++i) screen.we[i].show();
-    } while (offering == ownClub);
+    } while (offer.offerClub == ownClub);
     ShowCountryFlags(g);
 }
 
@@ -262,11 +267,9 @@ void EndSeason(Game& g, bool smallLeague)
     g.career.league.winterBreak = false;
     screen.Command1.setCaption("Empezar la nueva temporada");
     screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.career.leagueTable.tableClubs, 0)));
-    screen.spa.setCaption("El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ");
-    if (FansVoteForPlayer(g)) {
-        screen.spa.setCaption(screen.spa.caption() + g.career.profile.name +
-                              " fue elegido mejor jugador por los aficionados.");
-    }
+    std::string paper = "El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ";
+    if (FansVoteForPlayer(g)) paper += g.career.profile.name + " fue elegido mejor jugador por los aficionados.";
+    screen.spa.setCaption(paper);
     RateSeasonGoals(g);
     BoardVerdict(g, kSeasonEndVerdict);
     PayBreakSalary(g);

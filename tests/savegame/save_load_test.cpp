@@ -325,7 +325,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
     const std::string own = g.career.leagueTable.seasonOrder.strengths.at(17 - g.career.league.clubRow);
-    EXPECT_EQ(g.saison->starke, own);
+    EXPECT_EQ(g.career.seasonBreak.ownStrength, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
     EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flag(g.career.league.nation));
     EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
@@ -351,8 +351,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     CareerRig rig;
     rig.begin(1, "Nico");  // twenty clubs
     auto& g = *&rig.g();
-    g.saison->wechsleja = 1;
-    g.saison->veralt = "Club X";
+    g.career.seasonBreak.accepted = true;
+    g.career.seasonBreak.newClub = "Club X";
     g.career.cycle.prepared = true;
     g.career.record.scorerNames.push_back("extra");
     g.settings.waitAfterChance = 3;
@@ -366,8 +366,8 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
     EXPECT_EQ(g.ver.lastTeamIndex, 9);
     EXPECT_EQ(g.career.profile.name, "Otto");
-    EXPECT_EQ(g.saison->wechsleja, 0);
-    EXPECT_EQ(g.saison->veralt, "");
+    EXPECT_FALSE(g.career.seasonBreak.accepted);
+    EXPECT_EQ(g.career.seasonBreak.newClub, "");
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     g.Form3->ShowTable();

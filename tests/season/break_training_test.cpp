@@ -148,8 +148,10 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     screen.spa.setCaption("Goleador");
     screen.gehalt.setCaption("10000");
     screen.we[0].setCaption("Interés");
-    screen.we[1].setCaption("Club");
-    screen.we[2].setCaption("80");
+    g.career.seasonBreak.hasOffer = true;
+    g.career.seasonBreak.offerClub = "Club";
+    g.career.seasonBreak.offerStrength = "80";
+    screen.ShowTransferOffer();
     screen.wechsel.show();
     screen.Image1[3].show();
 
@@ -163,11 +165,12 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_EQ(g.career.life.weeksOut, 0);
     EXPECT_EQ(g.career.press.report, "");
     for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(g.career.press.open[k]) << k;
-    EXPECT_EQ(screen.starke, "71");
+    EXPECT_EQ(g.career.seasonBreak.ownStrength, "71");
+    EXPECT_EQ(g.career.seasonBreak.offerClub, "");
     for (auto* cleared : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) {
         EXPECT_EQ(cleared->caption(), "") << cleared->fullName();
     }
-    EXPECT_EQ(screen.we[2].caption(), "80");
+    EXPECT_EQ(screen.we[2].caption(), "(fuerza 80)");
     EXPECT_FALSE(screen.wechsel.visible());
     EXPECT_FALSE(screen.Image1[3].visible());
     // nothing of the season end

@@ -96,7 +96,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     auto& g = t.g;
     const std::string club = g.career.profile.club;
     finishAt(t, c.position);
-    g.saison->wechsleja = static_cast<std::int16_t>(c.signedElsewhere);
+    g.career.seasonBreak.accepted = c.signedElsewhere == 1;
     setSeasonGames(g, {"30", "4", "6", "2"});
     g.career.record.season = 3;
     // After an end the exchange (one draw a relegated club) and the drift
@@ -134,15 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Countries, Relegation, ::testing::ValuesIn(kRelegations
 
 // --- the board ---------------------------------------------------------------
 
-constexpr const char* kUnhappyCut = "La directiva no está satisfecha con tu rendimiento y te baja el sueldo a 700 por semana.";
-constexpr const char* kUnhappyAtBottom = "La directiva no está satisfecha con tu rendimiento.";
-constexpr const char* kWeak = "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.";
+using quindaro::BoardVerdictKind;
+constexpr BoardVerdictKind kUnhappyCut = BoardVerdictKind::Cut;
+constexpr BoardVerdictKind kUnhappyAtBottom = BoardVerdictKind::NotSatisfied;
+constexpr BoardVerdictKind kWeak = BoardVerdictKind::Weak;
 
 enum class Board { Nothing, SecondChance, Ends };
 
 struct BoardCase {
     const char* name;
-    const char* verdict;
+    BoardVerdictKind verdict;
     int salaryLevel;
     std::array<const char*, 4> games;
     int chanceUsed;
@@ -160,10 +161,8 @@ const BoardCase kBoardCases[] = {
     {"ThirtyGames", kUnhappyAtBottom, 0, {"27", "1", "1", "1"}, 0, Board::SecondChance},
     {"CutTo1", kUnhappyCut, 1, {"40", "0", "0", "0"}, 1, Board::Nothing},
     {"WeakAtBottom", kWeak, 0, {"40", "0", "0", "0"}, 1, Board::Nothing},
-    {"OtherCase", "la directiva no está satisfecha con tu rendimiento.", 0, {"40", "0", "0", "0"}, 1,
-     Board::Nothing},
-    {"LeadingBlank", " La directiva no está satisfecha con tu rendimiento.", 0, {"40", "0", "0", "0"}, 1,
-     Board::Nothing},
+    {"NothingSaid", BoardVerdictKind::None, 0, {"40", "0", "0", "0"}, 1, Board::Nothing},
+    {"ContentAtBottom", BoardVerdictKind::Content, 0, {"40", "0", "0", "0"}, 1, Board::Nothing},
 };
 
 class BoardVerdict : public ::testing::TestWithParam<BoardCase> {};
@@ -173,9 +172,9 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     const BoardCase& c = GetParam();
     Career t(0, 0);
     auto& g = t.g;
-    g.saison->fin.setCaption(c.verdict);
+    g.career.seasonBreak.verdict = c.verdict;
     g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.salaryLevel);
-    g.saison->letztechance = static_cast<std::int16_t>(c.chanceUsed);
+    g.career.seasonBreak.lastChance = static_cast<std::int16_t>(c.chanceUsed);
     setSeasonGames(g, c.games);
     g.career.record.fans = 7;
     g.career.record.coach = -3;
@@ -191,8 +190,9 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     switch (c.outcome) {
     case Board::Nothing:
         EXPECT_TRUE(t.rig.messages.empty());
+        EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
         EXPECT_EQ(g.saison->fin.caption(), "");
-        EXPECT_EQ(g.saison->letztechance, c.chanceUsed);
+        EXPECT_EQ(g.career.seasonBreak.lastChance, c.chanceUsed);
         EXPECT_EQ(std::to_string(g.career.record.fans), "7");
         EXPECT_EQ(std::to_string(g.career.record.coach), "-3");
         EXPECT_EQ(std::to_string(g.career.record.games[0]), c.games[0]);
@@ -205,8 +205,9 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
                   "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra "
                   "oportunidad en el equipo. Tienes todo para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
+        EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
         EXPECT_EQ(g.saison->fin.caption(), "");
-        EXPECT_EQ(g.saison->letztechance, 1);
+        EXPECT_EQ(g.career.seasonBreak.lastChance, 1);
         EXPECT_EQ(std::to_string(g.career.record.fans), "0");
         EXPECT_EQ(std::to_string(g.career.record.coach), "0");
         EXPECT_EQ(std::to_string(g.career.record.games[0]), c.games[0]);
@@ -236,7 +237,7 @@ TEST(BoardVerdict, TheSecondChanceComesOnce)
     Career t(0, 0);
     auto& g = t.g;
     for (int season = 0; season < 2; ++season) {
-        g.saison->fin.setCaption(kUnhappyAtBottom);
+        g.career.seasonBreak.verdict = kUnhappyAtBottom;
         g.career.cycle.salaryLevel = 0;
         setSeasonGames(g, {"10", "0", "0", "0"});
         if (season == 1) pushDraws(t.rig, 3 + t.last() + 1, 0.5);

@@ -58,9 +58,11 @@ struct Move : ::testing::Test {
     {
         auto& s = *g.saison;
         g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
-        s.we[1].setCaption(g.career.leagueTable.byStrength.names.at(swe));
-        s.we[2].setCaption(g.career.leagueTable.byStrength.strengths.at(swe));
-        s.we[3].setCaption("Quiere ficharte:");
+        auto& offer = g.career.seasonBreak;
+        offer.hasOffer = true;
+        offer.offerClub = g.career.leagueTable.byStrength.names.at(swe);
+        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(swe);
+        s.ShowTransferOffer();
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
@@ -99,8 +101,8 @@ struct Move : ::testing::Test {
         EXPECT_EQ(g.career.profile.club, club);
         EXPECT_EQ(playersClubInStore(), club);
         EXPECT_EQ(g.career.nextMatch.ownSide, club);
-        EXPECT_EQ(g.saison->starke, g.career.leagueTable.seasonOrder.strengths.at(last() - g.career.league.clubRow));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.saison->starke);
+        EXPECT_EQ(g.career.seasonBreak.ownStrength, g.career.leagueTable.seasonOrder.strengths.at(last() - g.career.league.clubRow));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.career.seasonBreak.ownStrength);
     }
 };
 
@@ -131,7 +133,9 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         auto& titles = game.career.titles;
         if (!title.empty()) (title == "tch" ? titles.championsLeague : title == "tue" ? titles.uefaCup : titles.cupWinner) = club;
         auto& s = *game.saison;
-        s.we[1].setCaption(club);
+        game.career.seasonBreak.hasOffer = true;
+        game.career.seasonBreak.offerClub = club;
+        s.ShowTransferOffer();
         s.wechsel.show();
         s.show();
         s.wechsel.click();
@@ -148,15 +152,15 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         const int last = game.ver.lastTeamIndex;
         const auto& season = game.career.leagueTable.seasonOrder;
         EXPECT_EQ(season.names.at(std::size_t(last - game.career.league.clubRow)), club);
-        EXPECT_EQ(game.saison->starke, season.strengths.at(std::size_t(last - game.career.league.clubRow)));
+        EXPECT_EQ(game.career.seasonBreak.ownStrength, season.strengths.at(std::size_t(last - game.career.league.clubRow)));
         EXPECT_EQ(game.career.nextMatch.ownSide, club);
-        EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.saison->starke);
+        EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.career.seasonBreak.ownStrength);
         EXPECT_EQ(game.career.score.clubs, before + club + " * ");
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.europe);
         EXPECT_EQ(game.career.runs.championsPointsShown, c.pointsShown);
         EXPECT_EQ(std::to_string(game.career.record.fans), "1");
         EXPECT_EQ(std::to_string(game.career.record.coach), "2");
-        EXPECT_EQ(game.saison->wechsleja, 0);
+        EXPECT_FALSE(game.career.seasonBreak.accepted);
         EXPECT_TRUE(fresh.messages.empty());
     }
 }
@@ -177,7 +181,7 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
     expectPlayerAt(club);
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
     EXPECT_TRUE(g.career.runs.championsPointsShown);
-    EXPECT_EQ(g.saison->offerCountry, "");
+    EXPECT_EQ(g.career.seasonBreak.offerCountry, "");
     EXPECT_TRUE(rig.messages.empty());
 }
 
@@ -205,7 +209,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     s.Image1[1].click();
     s.hide();
     startSeason();
-    EXPECT_EQ(g.saison->offerCountry, "");
+    EXPECT_EQ(g.career.seasonBreak.offerCountry, "");
     EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(g.career.profile.club, own);
     EXPECT_EQ(std::to_string(g.career.record.fans), "9");
@@ -231,7 +235,8 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
 TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 {
     auto& s = open(2);
-    s.we[1].setCaption("");
+    g.career.seasonBreak.offerClub.clear();
+    s.ShowTransferOffer();
     accept();
 
     startSeason();
@@ -263,7 +268,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(own);
-    EXPECT_EQ(g.saison->veralt, "");
+    EXPECT_EQ(g.career.seasonBreak.newClub, "");
     EXPECT_EQ(g.career.score.clubs, before);
     EXPECT_EQ(std::to_string(g.career.record.fans), "1");  // the new club's start stays
     EXPECT_EQ(std::to_string(g.career.record.coach), "2");
@@ -296,7 +301,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     expectPlayerAt(up);
     EXPECT_EQ(g.career.score.clubs, before + up + " * ");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
-    EXPECT_EQ(g.saison->veralt, "");
+    EXPECT_EQ(g.career.seasonBreak.newClub, "");
 }
 
 TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
@@ -317,7 +322,7 @@ TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     expectPlayerAt(own);
-    EXPECT_EQ(g.saison->offerCountry, "");
+    EXPECT_EQ(g.career.seasonBreak.offerCountry, "");
 }
 
 TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)

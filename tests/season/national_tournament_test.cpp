@@ -431,7 +431,7 @@ struct FinishedTournament : RunningTournament {
         testing_support::SetCompetition(g, "Partido del Mundial");
         testing_support::SetRound(g, 7);
         testing_support::SetVenue(g, "Estadio del Mundial");
-        g.saison->starke = "58";
+        g.career.seasonBreak.ownStrength = "58";
         g.career.nextMatch.ownSide = "Patria";
         g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
         g.career.nationalTeam.opponent = "Rival";
@@ -567,7 +567,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.career.record.nationalCoach = 16;
     testing_support::PlantTrained(g, 6, 250);
     testing_support::PlantSkill(g, 5, 60);
-    g.saison->starke = "58";
+    g.career.seasonBreak.ownStrength = "58";
     g.career.nationalTeam.squadLevel = 3;
     g.titel->show();
     t.draws({0, 0, 0, 0, 0, 0, 0});

@@ -235,7 +235,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(g.career.nextMatch.opponent, "-");
     EXPECT_EQ(g.career.nextMatch.matchday, 0);
     EXPECT_EQ(g.career.life.health, Health::Fit);
-    EXPECT_EQ(g.saison->starke, "66");
+    EXPECT_EQ(g.career.seasonBreak.ownStrength, "66");
     EXPECT_FALSE(g.saison.object().isVisible());
     EXPECT_FALSE(g.saison->tabver.visible());
     auto& titles = g.titel.object();

@@ -35,9 +35,11 @@ struct SeasonMove : ::testing::Test {
         auto& s = *g.saison;
         g.career.cycle.offerRow = 5;
         s.we[0].setCaption(" Un club te ofrece un contrato.");
-        s.we[1].setCaption(g.career.leagueTable.byStrength.names.at(5));
-        s.we[2].setCaption(g.career.leagueTable.byStrength.strengths.at(5));
-        s.we[3].setCaption("Quiere ficharte:");
+        auto& offer = g.career.seasonBreak;
+        offer.hasOffer = true;
+        offer.offerClub = g.career.leagueTable.byStrength.names.at(5);
+        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(5);
+        s.ShowTransferOffer();
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
     }
@@ -88,8 +90,8 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_EQ(g.career.score.clubs, "* " + own + " * " + club + " * ");
     EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
-    EXPECT_TRUE(s.veralt.empty());
-    EXPECT_EQ(s.wechsleja, 0);
+    EXPECT_TRUE(g.career.seasonBreak.newClub.empty());
+    EXPECT_FALSE(g.career.seasonBreak.accepted);
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
@@ -104,7 +106,8 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     table.at(0) = own;
     table.at(9) = first;
     const std::string club = table.at(16);
-    s.we[1].setCaption(club);
+    g.career.seasonBreak.offerClub = club;
+    s.ShowTransferOffer();
     s.wechsel.click();
     g.career.titles.relegated[1] = club;
     g.career.titles.promoted[1] = g.ver.worldLeagues[0].teams[18];
@@ -123,7 +126,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     EXPECT_EQ(g.career.score.trophyPoints[kLeague], 30);
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
     // The rest of the season start ran in the same press.
-    EXPECT_TRUE(s.veralt.empty());
+    EXPECT_TRUE(g.career.seasonBreak.newClub.empty());
     EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
     EXPECT_TRUE(g.career.titles.championsLeague.empty());
     EXPECT_TRUE(g.career.titles.cupWinner.empty());

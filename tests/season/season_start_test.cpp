@@ -116,9 +116,12 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     g.career.life.yellowCards = 4;
     g.career.life.health = Health::Injured;
     g.career.life.weeksOut = 3;
-    breakScreen.Steig.setCaption("1");
-    for (int k = 0; k <= 3; ++k) breakScreen.we[k].setCaption("oferta");
-    breakScreen.veralt = "";
+    g.career.seasonBreak.salaryStep = true;
+    g.career.seasonBreak.hasOffer = true;
+    g.career.seasonBreak.offerClub = "oferta";
+    breakScreen.ShowTransferOffer();
+    breakScreen.we[0].setCaption("oferta");
+    g.career.seasonBreak.newClub = "";
     g.career.week.matchday = 3;
     g.career.cups.nextEuropeanMatchday = 5;
     g.career.runs.championsPoints = 9;
@@ -131,8 +134,9 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.career.life.yellowCards, 0);
     EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.career.life.weeksOut, 0);
-    EXPECT_EQ(breakScreen.Steig.caption(), "0");
-    EXPECT_EQ(breakScreen.starke, "77");
+    EXPECT_FALSE(g.career.seasonBreak.salaryStep);
+    EXPECT_FALSE(g.career.seasonBreak.hasOffer);
+    EXPECT_EQ(g.career.seasonBreak.ownStrength, "77");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 77);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.we[k].caption(), "") << k;
     EXPECT_EQ(g.career.week.matchday, 0);
@@ -157,7 +161,7 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         SCOPED_TRACE(playerOfTheYear);
         StartRig t;
         auto& g = t.g;
-        g.saison->veralt = "Club Nuevo";
+        g.career.seasonBreak.newClub = "Club Nuevo";
         if (playerOfTheYear) g.career.titles.playerOfTheYear = "Nico";
         t.press();
         auto& awards = g.Form8.object();
@@ -181,7 +185,7 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         EXPECT_FALSE(g.titel->Command1.enabled());
         EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
         EXPECT_EQ(g.career.titles.cupWinner, "");
-        EXPECT_EQ(g.saison->veralt, "");
+        EXPECT_EQ(g.career.seasonBreak.newClub, "");
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         game.career.runs.european = quindaro::EuropeanRunOf(c.before);
         game.career.runs.championsPoints = 7;
         game.career.runs.championsPointsShown = true;
-        game.saison->veralt = c.pending;
+        game.career.seasonBreak.newClub = c.pending;
 
         quindaro::CountSeasonTitles(game);
 

@@ -20,15 +20,17 @@ struct Offer : ::testing::Test {
 
     void SetUp() override { rig.startCareer(); }
 
-    quindaro::SeasonBreakScreen& open(int swe, const char* step = "0")
+    quindaro::SeasonBreakScreen& open(int swe, bool salaryStep = false)
     {
         auto& s = *g.saison;
+        auto& offer = g.career.seasonBreak;
         g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[0].setCaption(" Una oferta llegó.");
-        s.we[1].setCaption(g.career.leagueTable.byStrength.names.at(swe));
-        s.we[2].setCaption(g.career.leagueTable.byStrength.strengths.at(swe));
-        s.we[3].setCaption("Quiere ficharte:");
-        s.Steig.setCaption(step);
+        offer.hasOffer = true;
+        offer.offerClub = g.career.leagueTable.byStrength.names.at(swe);
+        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(swe);
+        offer.salaryStep = salaryStep;
+        s.ShowTransferOffer();
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
@@ -70,7 +72,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         auto& s = *game.saison;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         s.we[0].setCaption(" Una oferta llegó.");
-        s.Steig.setCaption("1");
+        game.career.seasonBreak.salaryStep = true;
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
 
@@ -82,9 +84,9 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         EXPECT_EQ(s.we[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
         EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
         EXPECT_EQ(game.career.cycle.offerRow, c.sweAfter);
-        EXPECT_EQ(s.offerCountry, league.name);
+        EXPECT_EQ(game.career.seasonBreak.offerCountry, league.name);
         EXPECT_EQ(s.we[0].caption(), " Una oferta llegó.");
-        EXPECT_EQ(s.Steig.caption(), "1");
+        EXPECT_TRUE(game.career.seasonBreak.salaryStep);
     }
 }
 
@@ -98,7 +100,7 @@ TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
 
     EXPECT_EQ(s.we[1].caption(), "FC Vivo");
     EXPECT_EQ(s.we[2].caption(), "(fuerza 99)");
-    EXPECT_EQ(s.offerCountry, "Alemania");
+    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Alemania");
 }
 
 // The own country's flag never offers the player his own club: where the
@@ -129,7 +131,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         game.career.profile.club = game.career.leagueTable.byStrength.names.at(c.ownRow);
         auto& s = *game.saison;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
-        s.Steig.setCaption("1");
+        game.career.seasonBreak.salaryStep = true;
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
@@ -140,7 +142,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         EXPECT_EQ(s.we[2].caption(), "(fuerza " + game.career.leagueTable.byStrength.strengths.at(c.offered) + ")");
         EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
         EXPECT_TRUE(s.wechsel.visible());
-        EXPECT_EQ(s.Steig.caption(), "1");
+        EXPECT_TRUE(game.career.seasonBreak.salaryStep);
     }
 }
 
@@ -161,14 +163,14 @@ TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.we[i].caption(), "") << i;
     EXPECT_FALSE(s.wechsel.visible());
     s.wechsel.click();
-    EXPECT_EQ(s.wechsleja, 0);
+    EXPECT_FALSE(g.career.seasonBreak.accepted);
 
     s.Image1[2].click();
     EXPECT_EQ(s.we[1].caption(), world(2).teams[0]);
     EXPECT_TRUE(s.wechsel.visible());
     s.wechsel.click();
-    EXPECT_EQ(s.wechsleja, 1);
-    EXPECT_EQ(s.veralt, world(2).teams[0]);
+    EXPECT_TRUE(g.career.seasonBreak.accepted);
+    EXPECT_EQ(g.career.seasonBreak.newClub, world(2).teams[0]);
 }
 
 TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
@@ -180,8 +182,8 @@ TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
     EXPECT_EQ(s.we[1].caption(), world(5).teams[0]);
     s.Image1[6].click();
     EXPECT_EQ(s.we[1].caption(), world(6).teams[0]);
-    EXPECT_EQ(s.offerCountry, "Austria");
-    EXPECT_EQ(s.offerTierOffset, 1);
+    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Austria");
+    EXPECT_EQ(g.career.seasonBreak.offerTierOffset, 1);
 }
 
 TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
@@ -211,8 +213,10 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         game.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         auto& s = *game.saison;
         s.gehalt.setCaption("30.000");
-        s.Steig.setCaption(c.step);
-        s.we[1].setCaption("FC Nuevo");
+        game.career.seasonBreak.salaryStep = std::string(c.step) == "1";
+        game.career.seasonBreak.hasOffer = true;
+        game.career.seasonBreak.offerClub = "FC Nuevo";
+        s.ShowTransferOffer();
         s.wechsel.show();
         s.show();
 
@@ -224,21 +228,22 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         EXPECT_EQ(s.gehalt.caption(), c.shown);
         EXPECT_EQ(money[7].caption(), c.bank);
         EXPECT_EQ(money[9].caption(), c.fortune);
-        EXPECT_EQ(s.Steig.caption(), "0");
+        EXPECT_FALSE(game.career.seasonBreak.salaryStep);
+        EXPECT_EQ(game.career.seasonBreak.newClub, "FC Nuevo");
     }
 }
 
 TEST_F(Offer, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
 {
-    auto& s = open(6, "0");
+    auto& s = open(6);
     s.Image1[2].click();
     const std::string club = s.we[1].caption();
 
     s.wechsel.click();
 
-    EXPECT_EQ(s.wechsleja, 1);
-    EXPECT_EQ(s.veralt, club);
-    EXPECT_EQ(s.offerCountry, "Francia");
+    EXPECT_TRUE(g.career.seasonBreak.accepted);
+    EXPECT_EQ(g.career.seasonBreak.newClub, club);
+    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Francia");
     EXPECT_FALSE(s.wechsel.visible());
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(s.Image1[i].visible()) << i;
     EXPECT_TRUE(s.we[0].visible());
@@ -247,7 +252,7 @@ TEST_F(Offer, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
     EXPECT_FALSE(s.we[3].visible());
     // The flags are gone: the offer can no longer change.
     s.Image1[4].click();
-    EXPECT_EQ(s.offerCountry, "Francia");
+    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Francia");
 }
 
 }  // namespace

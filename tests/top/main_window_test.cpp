@@ -141,6 +141,15 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     // The week's marks go with the match screens that showed them.
     g.career.week.wentToPenalties = true;
     g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
+    // So do the break screen's verdict, offer and move; the own strength stays.
+    auto& brk = g.career.seasonBreak;
+    brk.verdict = quindaro::BoardVerdictKind::NotSatisfied;
+    brk.lastChance = 1;
+    brk.hasOffer = brk.salaryStep = brk.accepted = true;
+    brk.offerClub = brk.newClub = "Club X";
+    brk.offerCountry = "Francia";
+    brk.offerTierOffset = 3;
+    brk.ownStrength = "71";
     g.Form10->Label9.click();
 
     // Every game screen was unloaded: it is either not loaded now or was
@@ -156,6 +165,12 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_EQ(g.uicup.object().Command1.caption(), "Copa");
     EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_EQ(g.career.cups.seasonStart, quindaro::CupsState::Start::NextWeek);
+    EXPECT_EQ(brk.verdict, quindaro::BoardVerdictKind::None);
+    EXPECT_EQ(brk.lastChance, 0);
+    EXPECT_FALSE(brk.hasOffer || brk.salaryStep || brk.accepted);
+    EXPECT_EQ(brk.offerClub + brk.newClub + brk.offerCountry, "");
+    EXPECT_EQ(brk.offerTierOffset, 0);
+    EXPECT_EQ(brk.ownStrength, "71");
     EXPECT_TRUE(g.Formstart.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_EQ(g.Formstart.object().Text1.text(), "");  // a fresh set-up screen

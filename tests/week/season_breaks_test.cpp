@@ -279,7 +279,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     const std::string own = g.career.profile.club;
                     SetGoals(t, band.rating);
                     g.career.cycle.salaryLevel = static_cast<std::int16_t>(band.levelBefore);
-                    screen.Steig.setCaption("0");
+                    g.career.seasonBreak.salaryStep = false;
                     // A draw on the own club is drawn again: the next row.
                     const int drawn = j + offset;
                     const bool ownDrawn = drawn <= last && g.career.leagueTable.byStrength.names.at(drawn) == own;
@@ -305,7 +305,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                               "(fuerza " + g.career.leagueTable.byStrength.strengths.at(row) + ")");
                     EXPECT_EQ(screen.we[3].caption(), "Quiere ficharte:");
                     EXPECT_EQ(screen.we[0].caption(), band.line);
-                    EXPECT_EQ(screen.Steig.caption(), band.rating >= 23 ? "1" : "0");
+                    EXPECT_EQ(g.career.seasonBreak.salaryStep, band.rating >= 23);
                     EXPECT_TRUE(screen.wechsel.visible());
                     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(screen.we[i].visible());
                     for (int i = 0; i < 10; ++i) EXPECT_TRUE(screen.Image1[i].visible());
@@ -338,18 +338,18 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         bool offer;
         const char* line;
         int row;  // the strength-order row drawn
-        const char* step;
+        bool step;  // the offer brings a salary step
     } cases[] = {
-        {10, 3, false, kNone, 77, "0"},  // the no-offer mark itself
-        {11, 2, false, kNone, 77, "0"},
-        {11, 3, true, kSame, 12, "0"},
-        {15, 3, true, kSame, 12, "0"},
-        {16, 2, true, kSame, 8, "0"},
-        {22, 3, true, kSame, 8, "0"},
-        {23, 3, true, kRaise, 5, "1"},
-        {27, 3, true, kRaise, 5, "1"},
-        {28, 3, true, kRaise, 2, "1"},
-        {25, 7, true, "Tienes una oferta de otro club.", 5, "0"},
+        {10, 3, false, kNone, 77, false},  // the no-offer mark itself
+        {11, 2, false, kNone, 77, false},
+        {11, 3, true, kSame, 12, false},
+        {15, 3, true, kSame, 12, false},
+        {16, 2, true, kSame, 8, false},
+        {22, 3, true, kSame, 8, false},
+        {23, 3, true, kRaise, 5, true},
+        {27, 3, true, kRaise, 5, true},
+        {28, 3, true, kRaise, 2, true},
+        {25, 7, true, "Tienes una oferta de otro club.", 5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
@@ -360,13 +360,13 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         SetGoals(t, c.rating);
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         g.career.cycle.offerRow = 77;
-        screen.Steig.setCaption("0");
+        g.career.seasonBreak.salaryStep = false;
         screen.we[1].setCaption("antes");
         if (c.offer) t.rig.platform.random.push({0.5});
         quindaro::EndSeasonLargeLeague(g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(screen.we[0].caption(), c.line);
-        EXPECT_EQ(screen.Steig.caption(), c.step);
+        EXPECT_EQ(g.career.seasonBreak.salaryStep, c.step);
         EXPECT_EQ(g.career.cycle.offerRow, c.row);
         EXPECT_EQ(screen.we[1].caption() != "antes", c.offer);
         EXPECT_EQ(screen.Image1[0].visible(), c.offer);
