@@ -42,7 +42,6 @@ namespace {
 enum class Rebuild { Flags, News, Press, Score, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
-    void text(std::string& r, const platform::Label& l, Stored = Stored::Anywhere) { r = l.caption(); }
     void text(std::string& r, const std::string& v, Stored = Stored::Anywhere) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
@@ -96,7 +95,6 @@ struct Store {
     bool firstGeneration = false;
     // A caption an older version of the game wrote comes back in the words
     // it uses now, and so does the next save.
-    void text(const std::string& r, platform::Label& l, Stored at = Stored::Anywhere) { l.setCaption(NowSaid(r, at)); }
     void text(const std::string& r, std::string& v, Stored at = Stored::Anywhere) { v = NowSaid(r, at); }
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
