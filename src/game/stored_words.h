@@ -3,6 +3,8 @@
 // Each is written here once; an older save's wording of them is led to
 // these by the older-saves table (savegame/old_words.cpp).
 
+#include <string_view>
+
 namespace quindaro::words {
 
 // A value not known yet: the next opponent and his strength between
@@ -40,6 +42,16 @@ inline constexpr const char* kChampionsLeague = "Liga de Campeones";
 inline constexpr const char* kInternationalMatch = "Partido internacional";
 inline constexpr const char* kQualifierMatch = "Clasificación";
 inline constexpr const char* kInterCup = "Copa Inter";  // and the summer cup's title (uicup.tur)
+// The summer club cup of the leagues of the Americas goes by its own name.
+inline constexpr const char* kAmericasInterCup = "Copa Interamericana";
+inline bool PlaysAmericasInterCup(std::string_view leagueCountry)
+{
+    return leagueCountry == "USA" || leagueCountry == "Argentina";
+}
+inline const char* InterCupName(std::string_view leagueCountry)
+{
+    return PlaysAmericasInterCup(leagueCountry) ? kAmericasInterCup : kInterCup;
+}
 
 // The player's standing in the national team (national.team) before the
 // first judgement, and far from it: the lowest level, or after he resigned.

@@ -339,8 +339,13 @@ void MatchScreen::ShowSheet()
 void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = g_.career.sheet;
-    ShowMatchday(Label2[0], Label2[1],
-                 !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0));
+    const bool none = !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0);
+    ShowMatchday(Label2[0], Label2[1], none);
+    // The summer club cup goes by its own name: the Americas' leagues play
+    // the «Copa Interamericana».
+    if (!none && sheet.competition == NextMatchKind::InterCup) {
+        Label2[0].setShownInstead(std::string(words::InterCupName(g_.career.league.country)));
+    }
 }
 
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
@@ -393,7 +398,8 @@ std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? w
 
 void MatchScreen::ShowSeasonStart()
 {
-    Command1.setCaption(g_.career.cups.seasonStart == CupsState::Start::ClubCup ? kStartInterCup : kNextWeek);
+    const bool cup = g_.career.cups.seasonStart == CupsState::Start::ClubCup;
+    Command1.setCaption(cup ? "Empezar la " + std::string(words::InterCupName(g_.career.league.country)) : kNextWeek);
 }
 
 // The next-week button: the weekly cycle plays the week.

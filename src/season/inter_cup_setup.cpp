@@ -51,12 +51,11 @@ void SetupInterCup(Game& g)
     TournamentState& kept = g.career.interCup;
     kept.sideStrength = StrengthText(g.career.nextMatch.ownStrength);
     kept.side = g.career.nextMatch.ownSide;
-    kept.name = words::kInterCup;
+    const std::string& land = g.career.league.country;
+    kept.name = words::InterCupName(land);
     for (auto& row : kept.rows) row.side = kept.side;
 
-    const std::string& land = g.career.league.country;
-    const bool americas = land == "USA" || land == "Argentina";
-    if (americas) kept.name = "Copa Interamericana";
+    const bool americas = words::PlaysAmericasInterCup(land);
     const ClubRows& pool = americas ? g.career.pools.americanCupClubs : g.career.pools.interCupClubs;
     const auto& table = InterCupDrawTable(americas);
 

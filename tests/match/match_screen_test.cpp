@@ -304,6 +304,13 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
         EXPECT_EQ(number.shownText(), c.shownNumber);
         EXPECT_EQ(m.roundPanel.drawn(), *c.shownNumber != '\0');
     }
+    // The summer club cup of the Americas shows its own name over the kept word.
+    rig.g().career.league.country = "Argentina";
+    testing_support::SetOpponent(rig.g(), "Boca");
+    testing_support::SetCompetition(rig.g(), "Copa Inter");
+    testing_support::SetRound(rig.g(), 3);
+    EXPECT_EQ(title.caption(), "Copa Inter");
+    EXPECT_EQ(title.shownText(), "Copa Interamericana");
 }
 
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
@@ -348,22 +355,24 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         const char* land;
         int place;
         const char* european;
-        bool cup;
+        const char* button;  // the Americas' leagues play the cup under its own name
     };
+    constexpr const char* kNext = "Empezar la próxima semana";
+    constexpr const char* kCup = "Empezar la Copa Inter";
+    constexpr const char* kAmericasCup = "Empezar la Copa Interamericana";
     const Case cases[] = {
-        {"Alemania", 5, "No clasificado", false},  {"Alemania", 6, "No clasificado", true},
-        {"Alemania", 8, "No clasificado", true},   {"Alemania", 9, "No clasificado", false},
-        {"Inglaterra", 9, "No clasificado", true}, {"Holanda", 4, "No clasificado", true},
-        {"Holanda", 6, "No clasificado", false},   {"Suiza", 3, "No clasificado", true},
-        {"USA", 0, "No clasificado", true},        {"Argentina", 0, "No clasificado", true},
-        {"Argentina", 5, "No clasificado", false}, {"Alemania", 7, "Liga de Campeones", false},
-        {"Alemania", 7, "Copa UEFA", false},       {"Brasil", 0, "No clasificado", false},
+        {"Alemania", 5, "No clasificado", kNext}, {"Alemania", 6, "No clasificado", kCup},
+        {"Alemania", 8, "No clasificado", kCup}, {"Alemania", 9, "No clasificado", kNext},
+        {"Inglaterra", 9, "No clasificado", kCup}, {"Holanda", 4, "No clasificado", kCup},
+        {"Holanda", 6, "No clasificado", kNext}, {"Suiza", 3, "No clasificado", kCup},
+        {"USA", 0, "No clasificado", kAmericasCup}, {"Argentina", 0, "No clasificado", kAmericasCup},
+        {"Argentina", 5, "No clasificado", kNext}, {"Alemania", 7, "Liga de Campeones", kNext},
+        {"Alemania", 7, "Copa UEFA", kNext}, {"Brasil", 0, "No clasificado", kNext},
     };
     for (const auto& c : cases) {
         Preseason p(c.land, c.place, c.european);
         p.m.show();
-        EXPECT_EQ(p.m.Command1.caption(), c.cup ? "Empezar la Copa Inter" : "Empezar la próxima semana")
-            << c.land << " " << c.place << " " << c.european;
+        EXPECT_EQ(p.m.Command1.caption(), c.button) << c.land << " " << c.place << " " << c.european;
         EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
     }
 }
