@@ -1,5 +1,6 @@
 #include "life/private_life_screen.h"
 
+#include <cctype>
 #include <string>
 
 #include "frame/field_layout.h"
@@ -192,6 +193,12 @@ void PrivateLifeScreen::ShowCondition()
     karten.setCaption(platform::numText(life.yellowCards));
     verletzt[0].setCaption(std::string(HealthWord(life.health)));
     verletzt[1].setCaption(platform::numText(life.weeksOut));
+    // The row reads as the cards' row above it: the state with its capital,
+    // and the weeks out only while they last.
+    std::string state(HealthWord(life.health));
+    state[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(state[0])));
+    verletzt[0].setShownInstead(state);
+    verletzt[1].setShownInstead(life.weeksOut > 0 ? std::nullopt : std::optional<std::string>(""));
 }
 
 void PrivateLifeScreen::ShowPrivate()

@@ -47,6 +47,33 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     EXPECT_FALSE(life.Label1.exists(22));
 }
 
+// The health row shows its state with a capital, and the weeks out only
+// while they last; the kept words stay as saved games hold them.
+TEST(PrivateLife, TheHealthRowReadsAsARow)
+{
+    GameRig rig;
+    auto& life = *rig.g().Form5;
+    auto& state = rig.g().career.life;
+    const struct {
+        quindaro::Health health;
+        std::int16_t weeks;
+        const char* word;
+        const char* shownWord;
+        const char* shownWeeks;
+    } cases[] = {{quindaro::Health::Fit, 0, "sano", "Sano", ""},
+                 {quindaro::Health::Injured, 3, "lesionado", "Lesionado", "3"},
+                 {quindaro::Health::Suspended, 1, "sancionado", "Sancionado", "1"}};
+    for (const auto& c : cases) {
+        state.health = c.health;
+        state.weeksOut = c.weeks;
+        life.hide();
+        life.show();  // the screen shows the career as it comes up
+        EXPECT_EQ(life.verletzt[0].caption(), c.word);
+        EXPECT_EQ(life.verletzt[0].shownText(), c.shownWord);
+        EXPECT_EQ(life.verletzt[1].shownText(), c.shownWeeks) << c.word;
+    }
+}
+
 TEST(PrivateLife, FixedCaptions)
 {
     GameRig rig;
