@@ -15,8 +15,8 @@ struct Rect {
 // Each caption, in the bar's one size, fits between its area's dividers
 // (halfway to the neighbouring areas).
 inline constexpr Rect kNavigationAreas[10] = {
-    {55, 98, 76, 50},  {141, 98, 98, 50}, {249, 98, 91, 50},  {350, 98, 67, 50},  {427, 98, 80, 50},
-    {517, 98, 64, 50}, {591, 98, 82, 50}, {796, 98, 113, 50}, {919, 98, 67, 50}, {683, 98, 103, 50},
+    {48, 98, 72, 50},  {130, 98, 94, 50}, {234, 98, 88, 50},  {332, 98, 93, 50},  {435, 98, 76, 50},
+    {521, 98, 61, 50}, {592, 98, 79, 50}, {791, 98, 110, 50}, {911, 98, 64, 50}, {681, 98, 100, 50},
 };
 
 // The header and the bar of one framed screen, among its controls.

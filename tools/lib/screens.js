@@ -22,16 +22,16 @@ const LEAGUE_ROW = { y: 350, w: 40, h: 40, xs: [49, 98, 154, 196, 238, 287, 329,
 // each area's room between its dividers holds its caption.
 const NAV_Y = 94, NAV_H = 60, NAV_SIZE = 10.5;
 const NAV = [
-    { index: 0, x: 55, y: 98, w: 76, h: 50, caption: 'OPCIONES', icon: 'cog' },
-    { index: 1, x: 141, y: 98, w: 98, h: 50, caption: 'ESTADÍSTICAS', icon: 'histogram' },
-    { index: 2, x: 249, y: 98, w: 91, h: 50, caption: 'PUNTUACIÓN', icon: 'podium-winner' },
-    { index: 3, x: 350, y: 98, w: 67, h: 50, caption: 'PRIVADO', icon: 'family-house' },
-    { index: 4, x: 427, y: 98, w: 80, h: 50, caption: 'PERIÓDICO', icon: 'newspaper' },
-    { index: 5, x: 517, y: 98, w: 64, h: 50, caption: 'PRENSA', icon: 'microphone' },
-    { index: 6, x: 591, y: 98, w: 82, h: 50, caption: 'SELECCIÓN', icon: 'flying-flag' },
-    { index: 9, x: 683, y: 98, w: 103, h: 50, caption: 'CLASIFICACIÓN', icon: 'checklist' },
-    { index: 7, x: 796, y: 98, w: 113, h: 50, caption: 'ENTRENAMIENTO', icon: 'whistle' },
-    { index: 8, x: 919, y: 98, w: 67, h: 50, caption: 'PARTIDO', icon: 'soccer-ball' },
+    { index: 0, x: 48, y: 98, w: 72, h: 50, caption: 'OPCIONES', icon: 'cog' },
+    { index: 1, x: 130, y: 98, w: 94, h: 50, caption: 'ESTADÍSTICAS', icon: 'histogram' },
+    { index: 2, x: 234, y: 98, w: 88, h: 50, caption: 'PUNTUACIÓN', icon: 'podium-winner' },
+    { index: 3, x: 332, y: 98, w: 93, h: 50, caption: 'VIDA PRIVADA', icon: 'family-house' },
+    { index: 4, x: 435, y: 98, w: 76, h: 50, caption: 'PERIÓDICO', icon: 'newspaper' },
+    { index: 5, x: 521, y: 98, w: 61, h: 50, caption: 'PRENSA', icon: 'microphone' },
+    { index: 6, x: 592, y: 98, w: 79, h: 50, caption: 'SELECCIÓN', icon: 'flying-flag' },
+    { index: 9, x: 681, y: 98, w: 100, h: 50, caption: 'CLASIFICACIÓN', icon: 'checklist' },
+    { index: 7, x: 791, y: 98, w: 110, h: 50, caption: 'ENTRENAMIENTO', icon: 'whistle' },
+    { index: 8, x: 911, y: 98, w: 64, h: 50, caption: 'PARTIDO', icon: 'soccer-ball' },
 ];
 
 // --- pieces ------------------------------------------------------------------
