@@ -37,6 +37,18 @@ const char* PhaseTitle(MatchSheetState::Break b)
     }
     return phase::kHalfTime;
 }
+// What comes next, in the message box of a break without a message.
+const char* NextPeriodLine(MatchSheetState::Break b)
+{
+    switch (b) {
+    case MatchSheetState::Break::HalfTime: return "Los equipos vuelven al campo para la segunda parte.";
+    case MatchSheetState::Break::ExtraTime: return "Se juegan 30 minutos de prórroga.";
+    case MatchSheetState::Break::SecondLeg: return "Terminada la ida, se juega el partido de vuelta.";
+    case MatchSheetState::Break::FinalPhase:
+    case MatchSheetState::Break::ShootOut: break;
+    }
+    return "";
+}
 }  // namespace
 
 BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
@@ -46,12 +58,14 @@ BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
       messagePanel(*this, "messagePanel"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
-    // At half-time without a message, the message box says what comes next.
-    auto secondHalf = [this] {
-        Label2[4].setVisible(Label1.caption().empty() && g_.career.sheet.breakPhase == MatchSheetState::Break::HalfTime);
+    // A break without a message says in the message box what comes next.
+    auto nextPeriod = [this] {
+        const std::string line = NextPeriodLine(g_.career.sheet.breakPhase);
+        Label2[4].setCaption(line);
+        Label2[4].setVisible(Label1.caption().empty() && !line.empty());
     };
-    Label1.onChange = secondHalf;
-    Label5.onChange = secondHalf;
+    Label1.onChange = nextPeriod;
+    Label5.onChange = nextPeriod;
 }
 
 void BetweenPeriodsScreen::design()
@@ -74,7 +88,7 @@ void BetweenPeriodsScreen::design()
     place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, colors::kCaption, Align::Center);
     Label1.setWordWrap(true);
-    place(Label2[4], 4515, 6300, 5415, 1815, "Los equipos vuelven al campo para la segunda parte.", "Arial", 16, true,
+    place(Label2[4], 4515, 6300, 5415, 1815, NextPeriodLine(MatchSheetState::Break::HalfTime), "Arial", 16, true,
           colors::kCaption, Align::Center);
     Label2[4].setWordWrap(true);
     // A shoot-out's verdict, in the message box under the score.

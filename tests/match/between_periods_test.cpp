@@ -148,30 +148,35 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
     }
 }
 
-// The message box is never an empty frame: at half-time without a message
-// it says what comes next; in the other phases it holds their message, and
-// without one it is not drawn.
-TEST(BetweenPeriods, AtHalfTimeTheMessageBoxSaysWhatComesNext)
+// The message box is never an empty frame: a break without a message says
+// what comes next; the minute-70 break holds its message, and without one
+// its box is not drawn.
+TEST(BetweenPeriods, WithoutAMessageTheBoxSaysWhatComesNext)
 {
     Match t;
     auto& hz = t.g.HZ.object();
     const struct {
         const char* phase;
         const char* message;
-        bool nextShown;
+        const char* next;  // words of the line shown, or nullptr
         bool boxDrawn;
     } cases[] = {
-        {"Descanso", "", true, true},
-        {"Descanso", "Sales al campo.", false, true},
-        {"Recta final", "", false, false},
-        {"Recta final", "Los aficionados piden tu entrada.", false, true},
-        {"Prórroga", "", false, false},
+        {"Descanso", "", "segunda parte", true},
+        {"Descanso", "Sales al campo.", nullptr, true},
+        {"Recta final", "", nullptr, false},
+        {"Recta final", "Los aficionados piden tu entrada.", nullptr, true},
+        {"Prórroga", "", "30 minutos de prórroga", true},
+        {"Prórroga", "Sales al campo.", nullptr, true},
+        {"Partido de vuelta", "", "partido de vuelta", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.phase) + " «" + c.message + "»");
         hz.Label1.setCaption(c.message);
         SetPhase(t.g, c.phase);
-        EXPECT_EQ(hz.Label2[4].visible(), c.nextShown);
+        EXPECT_EQ(hz.Label2[4].visible(), c.next != nullptr);
+        if (c.next != nullptr) {
+            EXPECT_NE(hz.Label2[4].caption().find(c.next), std::string::npos);
+        }
         EXPECT_EQ(hz.messagePanel.drawn(), c.boxDrawn);
     }
 }
