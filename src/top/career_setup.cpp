@@ -21,19 +21,19 @@ using platform::Color;
 using platform::Font;
 
 namespace {
-constexpr int kNationX[12] = {49, 126, 294, 210, 378, 448, 532, 610, 686, 763, 840, 917};
+constexpr int kNationX[12] = {49, 128, 286, 207, 365, 444, 523, 602, 681, 760, 839, 918};
 constexpr int kLeagueX[10] = {49, 98, 154, 196, 238, 287, 329, 378, 427, 476};
 constexpr const char* kAges[] = {"17", "18", "19", "20", "21", "22"};
 
 constexpr SliderSpec kSliders[8] = {
     {"Velocidad", 100, 5, 687, 539, "100"},
-    {"Potencia de disparo", 100, 5, 74, 537, "100"},
+    {"Potencia de disparo", 100, 5, 74, 539, "100"},
     {"Instinto de gol", 100, 5, 286, 539, "100"},
-    {"Astucia", 100, 5, 75, 642, "100"},
-    {"Tiro libre/penalti", 100, 5, 490, 542, "100"},
-    {"Estado físico", 90, 5, 284, 644, "90"},
+    {"Astucia", 100, 5, 74, 644, "100"},
+    {"Tiro libre/penalti", 100, 5, 490, 539, "100"},
+    {"Estado físico", 90, 5, 286, 644, "90"},
     {"Total", 600, 0, 490, 644, "600"},
-    {"Por repartir", 151, 0, 686, 644, "150"},
+    {"Por repartir", 151, 0, 687, 644, "150"},
 };
 constexpr int kTotal = 6;
 constexpr int kFree = 7;
