@@ -226,7 +226,7 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
                                    &box.Image6, &box.Image7, &box.Image8, &box.Image9};
     for (int k = 0; k < 9; ++k) {
         box.Label1.setCaption("Entrenamiento pendiente");
-        box.Label2.setCaption("Antes del partido tienes que entrenar.");
+        box.Label2.setCaption("Primero tienes que hacer el entrenamiento de la semana.");
         for (auto* p : pictures) p->hide();
         pictures[k]->show();
         box.show();
