@@ -96,7 +96,7 @@ void CareerScoreScreen::Form_Load()
     if (!table.readable && !bestOfUnreadableTold_) {
         bestOfUnreadableTold_ = true;
         ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFile(g_).string() +
-                            ". El juego sigue sin entradas en la lista y el archivo se deja como está.",
+                            ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
                     kBestOfTitle, 9);
     }
 }
