@@ -69,8 +69,8 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Fin de la temporada",
      "En cada parón la directiva revisa tu sueldo y ves qué clubes se interesan por ti. Eliges entre "
      "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "
-     "estado físico. Al final de la temporada llegan las ofertas de fichaje: puedes cambiar de club o de "
-     "país haciendo clic en una bandera y después en «Cambiar».",
+     "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
+     "«Cambiar»; si antes haces clic en una bandera, la oferta pasa a un club de ese país.",
      9},
 };
 }  // namespace
