@@ -22,10 +22,10 @@ constexpr HelpTopic kHelpTopics[] = {
      8},
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
-     "rojo o negro. En la «Bolsa» compras acciones de cuatro empresas de sectores distintos, cuyos "
+     "rojo o negro. En la «Bolsa» compras y vendes acciones de cuatro empresas de sectores distintos, cuyos "
      "precios cambian cada semana. Con «Imagen y consejos» pagas actos que aumentan tu popularidad o "
      "consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
-     "casas y el avión alegran a tu esposa y conservan su valor mejor que otras inversiones.",
+     "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      9},
     {"Periódico",
      "El periódico trae los resultados de la semana y lo que te ha pasado en los últimos días. De vez "
