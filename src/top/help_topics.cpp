@@ -18,7 +18,8 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Puntuación",
      "A la izquierda ves tu puntuación actual y, debajo, el resumen de tu carrera. A la derecha está la "
      "lista de los mejores de todos los tiempos. Con el botón «Entrar en la lista de los mejores» "
-     "entras en la lista; después de usarlo queda bloqueado durante algunas jornadas.",
+     "entras en la lista; después de usarlo, vuelve a estar disponible cuando tu puntuación sube otros "
+     "50 puntos.",
      8},
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
