@@ -36,7 +36,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Prensa",
      "Tus declaraciones a la prensa cambian tu popularidad con la prensa, el entrenador, la afición y el "
      "seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
-     "prensa te aprecia y juegas bien, te invitan a la televisión.",
+     "prensa te aprecia y marcas goles en la liga, te invitan a la televisión.",
      9},
     {"Selección nacional",
      "Aquí ves los próximos partidos de la selección. El campo «Situación en la selección» te dice a qué distancia "
