@@ -52,7 +52,7 @@ bool AgePlayer(Game& g)
         loss += kAgeingLoss;
     }
     if (loss > 0) {
-        ShowMessage(g, "¡Los años no perdonan: pierdes fuerza!", "Más débil", kRivalsPicture);
+        ShowMessage(g, "Los años no perdonan: tus habilidades bajan.", "El paso de los años", kRivalsPicture);
         AddToSkill(g, Skill::Total, -loss);
         AddToTrained(g, Skill::Total, -loss);
     }

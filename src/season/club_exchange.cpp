@@ -39,9 +39,9 @@ int drawPromoted(Game& g, int last, int m, std::vector<int>& drawn)
 void swapInCupField(std::vector<std::string>& cup, int last, int d, const std::string& relegated, const std::string& promoted)
 {
     for (int e = 0; e <= last; ++e) {
-        if (RowAt(cup, e, "pokal") != relegated) continue;
-        RowAt(cup, d, "pokal") = relegated;
-        RowAt(cup, e, "pokal") = promoted;
+        if (RowAt(cup, e, "clubes de la copa") != relegated) continue;
+        RowAt(cup, d, "clubes de la copa") = relegated;
+        RowAt(cup, e, "clubes de la copa") = promoted;
         return;
     }
 }
@@ -66,7 +66,7 @@ void ExchangeRelegatedClubs(Game& g)
         for (int j = 0; j <= last; ++j) {
             if (RowAt(clubs, j, "clubes por fuerza") != relegated) continue;
             const int d = drawPromoted(g, last, m, drawn);
-            const std::string promoted = RowAt(g.career.league.cupClubs, d, "pokal");
+            const std::string promoted = RowAt(g.career.league.cupClubs, d, "clubes de la copa");
             RowAt(clubs, j, "clubes por fuerza") = promoted;
             RowAt(table, i, "clasificación") = promoted;
             title.promoted[static_cast<std::size_t>(m)] = promoted;

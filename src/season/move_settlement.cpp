@@ -119,7 +119,7 @@ void callOffMove(Game& g, const std::string& club)
         if (seasonEntry(g, successor) >= 0) {
             joinClub(g, successor);
             ShowMessage(g,
-                        "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. Ahora juegas "
+                        "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. Ahora juegas "
                         "en " + platform::clubNamed(successor) + ", que ha ascendido a Primera División.",
                         "Segunda División", 4);
             return;

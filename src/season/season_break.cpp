@@ -92,7 +92,7 @@ void SeasonBreakScreen::design()
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenador personal");
-    note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para entrenar con un entrenador personal?");
+    note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para trabajar con un entrenador personal?");
     note(frau[1], 32, 372, 290, 22, "Coste: " + platform::amountText(kBreakCoachCost));
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);

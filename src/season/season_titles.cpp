@@ -58,7 +58,7 @@ void CupWinner(Game& g, std::string& winner)
     if (!winner.empty()) return;
     // Never the player's own club: it is out of the cup.
     do {
-        winner = RowAt(g.career.league.cupClubs, draw(g, 16, true), "pokal");
+        winner = RowAt(g.career.league.cupClubs, draw(g, 16, true), "clubes de la copa");
     } while (winner == club);
 }
 

@@ -120,8 +120,8 @@ void CareerSetupScreen::design()
     button(Label1, 250, "Comenzar carrera");
     button(Label10, 285, "Cargar partida");
 
-    caption(Label2[4], 77, 441, 250, "Características del jugador", 14.25);
-    caption(Label2[7], 335, 444, 250,
+    caption(Label2[4], 77, 441, 250, "Habilidades del jugador", 14.25);
+    caption(Label2[7], 306, 444, 250,
             "(" + platform::counted(kSliders[kFree].maxText, platform::nouns::kPoint) + " para repartir)", 11.25);
     Label2[7].setForeColor(colors::kText);
 

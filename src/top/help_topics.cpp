@@ -18,14 +18,15 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Puntuación",
      "A la izquierda ves tu puntuación actual y, debajo, el resumen de tu carrera. A la derecha está la "
      "lista de los mejores de todos los tiempos. Con el botón «Entrar en la lista de los mejores» "
-     "entras en la lista; después de usarlo queda bloqueado durante algunas jornadas.",
+     "entras en la lista; después de usarlo, vuelve a estar disponible cuando tu puntuación sube otros "
+     "50 puntos.",
      8},
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
-     "rojo o negro. En la «Bolsa» compras acciones de cuatro empresas de sectores distintos, cuyos "
+     "rojo o negro. En la «Bolsa» compras y vendes acciones de cuatro empresas de sectores distintos, cuyos "
      "precios cambian cada semana. Con «Imagen y consejos» pagas actos que aumentan tu popularidad o "
      "consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
-     "casas y el avión alegran a tu esposa y conservan su valor mejor que otras inversiones.",
+     "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      9},
     {"Periódico",
      "El periódico trae los resultados de la semana y lo que te ha pasado en los últimos días. De vez "
@@ -35,7 +36,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Prensa",
      "Tus declaraciones a la prensa cambian tu popularidad con la prensa, el entrenador, la afición y el "
      "seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
-     "prensa te aprecia y juegas bien, te invitan a la televisión.",
+     "prensa te aprecia y marcas goles en la liga, te invitan a la televisión.",
      9},
     {"Selección nacional",
      "Aquí ves los próximos partidos de la selección. El campo «Situación en la selección» te dice a qué distancia "
@@ -69,8 +70,8 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Fin de la temporada",
      "En cada parón la directiva revisa tu sueldo y ves qué clubes se interesan por ti. Eliges entre "
      "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "
-     "estado físico. Al final de la temporada llegan las ofertas de fichaje: puedes cambiar de club o de "
-     "país haciendo clic en una bandera y después en «Cambiar».",
+     "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
+     "«Cambiar»; si antes haces clic en una bandera, la oferta pasa a un club de ese país.",
      9},
 };
 }  // namespace

@@ -61,7 +61,7 @@ void PrepareMatchWeek(Game& g)
             AddToSkill(g, Skill::Total, 5);
         }
         if (training.open) {
-            ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
+            ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente", 8);
             auto& screen = *g.Form1;
             screen.ShowHeader();
             screen.show();

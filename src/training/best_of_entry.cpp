@@ -96,7 +96,7 @@ void CareerScoreScreen::Form_Load()
     if (!table.readable && !bestOfUnreadableTold_) {
         bestOfUnreadableTold_ = true;
         ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFile(g_).string() +
-                            ". El juego sigue sin entradas en la lista y el archivo se deja como está.",
+                            ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
                     kBestOfTitle, 9);
     }
 }
@@ -118,7 +118,7 @@ void CareerScoreScreen::Command1_Click()
     std::filesystem::create_directories(BestOfFile(g_).parent_path(), ec);
     if (!platform::writeTextLinesAtomic(BestOfFile(g_), table.lines, g_.services().files)) {
         ShowMessage(g_, "No se ha podido guardar la lista de los mejores en " + BestOfFile(g_).string() +
-                            ". La lista de esta pantalla sí cuenta la entrada.",
+                            ". Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
                     kBestOfTitle, 9);
     }
     s.bestOfOpen = false;

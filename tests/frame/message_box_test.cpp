@@ -47,13 +47,13 @@ TEST(MessageBox, EachUseStartsFromTheDesignState)
         box.Label3.hide();
         box.showModal();
     }
-    quindaro::ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8);
+    quindaro::ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente", 8);
     ASSERT_EQ(rig.messages.size(), 2u);
     EXPECT_TRUE(rig.messages[0].quitButtons);
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_FALSE(rig.messages[1].quitButtons);
     EXPECT_EQ(rig.messages[1].picture, 8);  // picture 9 is hidden again
-    EXPECT_EQ(rig.messages[1].text, "¡Deberías entrenar!");
+    EXPECT_EQ(rig.messages[1].text, "Primero tienes que hacer el entrenamiento de la semana.");
     EXPECT_FALSE(g.Form17.object().isLoaded());
 }
 

@@ -95,14 +95,16 @@ TEST_F(Interrupted, TheCloseButtonDoesNothingOverAMessageBox)
         closeWindow();
         const quindaro::MessageBox& box = g.Form17.object();
         EXPECT_TRUE(box.isVisible());
-        EXPECT_EQ(box.Label2.caption(), "¡Deberías entrenar!");
+        EXPECT_EQ(box.Label2.caption(), "Primero tienes que hacer el entrenamiento de la semana.");
         EXPECT_TRUE(box.Label3.visible());  // the notice's own "Continuar", no quit buttons
         EXPECT_FALSE(box.Label4.visible());
         EXPECT_FALSE(host.ended());
         EXPECT_TRUE(host.window()->isVisible());
         click(box.Label3);
     });
-    host.dispatch([&] { quindaro::ShowMessage(g, "¡Deberías entrenar!", "Sin entrenamiento", 8); });
+    host.dispatch([&] {
+        quindaro::ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente", 8);
+    });
 
     EXPECT_TRUE(inside);
     EXPECT_FALSE(host.ended());

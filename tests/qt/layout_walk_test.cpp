@@ -225,8 +225,8 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
     platform::Image* pictures[] = {&box.Image1, &box.Image2, &box.Image3, &box.Image4, &box.Image5,
                                    &box.Image6, &box.Image7, &box.Image8, &box.Image9};
     for (int k = 0; k < 9; ++k) {
-        box.Label1.setCaption("Sin entrenamiento");
-        box.Label2.setCaption("¡Deberías entrenar!");
+        box.Label1.setCaption("Entrenamiento pendiente");
+        box.Label2.setCaption("Primero tienes que hacer el entrenamiento de la semana.");
         for (auto* p : pictures) p->hide();
         pictures[k]->show();
         box.show();

@@ -104,8 +104,8 @@ TEST_P(Ageing, AYearOlder)
         EXPECT_EQ(skillsOf(g), kStrongAged);
         EXPECT_EQ(trainedOf(g), kTrainedAged);
         ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].text, "¡Los años no perdonan: pierdes fuerza!");
-        EXPECT_EQ(t.rig.messages[0].title, "Más débil");
+        EXPECT_EQ(t.rig.messages[0].text, "Los años no perdonan: tus habilidades bajan.");
+        EXPECT_EQ(t.rig.messages[0].title, "El paso de los años");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
     } else {
         EXPECT_EQ(skillsOf(g), c.skills);

@@ -294,7 +294,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Segunda División");
-    EXPECT_EQ(rig.messages[0].text, "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. "
+    EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
                                      "Ahora juegas en " + platform::clubNamed(up) +
                                          ", que ha ascendido a Primera División.");
     EXPECT_EQ(rig.messages[0].picture, 4);
@@ -339,7 +339,7 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
 
     EXPECT_EQ(g.career.league.country, "Alemania");
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, "Tu nuevo equipo ha descendido a Segunda División, y tu antiguo equipo también. "
+    EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
                                      "Ahora juegas en " + platform::clubNamed(up) +
                                          ", que ha ascendido a Primera División.");
     expectPlayerAt(up);

@@ -162,8 +162,8 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     testing_support::PlantSkill(g, 6, 245);
     w.press();  // no share draws: the week does not start
     ASSERT_EQ(w.rig.messages.size(), 1u);
-    EXPECT_EQ(w.rig.messages[0].text, "¡Deberías entrenar!");
-    EXPECT_EQ(w.rig.messages[0].title, "Sin entrenamiento");
+    EXPECT_EQ(w.rig.messages[0].text, "Primero tienes que hacer el entrenamiento de la semana.");
+    EXPECT_EQ(w.rig.messages[0].title, "Entrenamiento pendiente");
     EXPECT_EQ(w.rig.messages[0].picture, 8);
     EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());
     EXPECT_EQ(g.Form1->screenFrame().Label41.caption(), "Ana");

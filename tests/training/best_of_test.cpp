@@ -180,8 +180,9 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
     for (int r = 0; r < 10; ++r) empty.insert(empty.end(), {"", "0"});
     EXPECT_EQ(t.table(), empty);
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].text, "No se ha podido leer la lista de los mejores en " + t.userFile().string() +
-                                          ". El juego sigue sin entradas en la lista y el archivo se deja como está.");
+    EXPECT_EQ(t.rig.messages[0].text,
+              "No se ha podido leer la lista de los mejores en " + t.userFile().string() +
+                  ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.");
     // no entries: the gate stays shut and a click writes nothing
     quindaro::EnableBestOfEntry(t.rig.g());
     EXPECT_FALSE(t.rig.g().career.score.bestOfOpen);
