@@ -144,8 +144,8 @@ inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El pase se va fuera de
                                   false, "¡Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. ¡Gooool!",
                                   "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
 inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",
-                                     "La afición se enfada.", true, "Excelente centro.",
-                                     "Tu compañero marca. ¡Gooool!", "Gol después de un centro",
+                                     "La afición se enfada.", true, "Excelente pase picado.",
+                                     "Tu compañero marca. ¡Gooool!", "¡Gol después de tu pase!",
                                      "Tu compañero desperdicia la ocasión."};
 inline constexpr DashTable kBreakaway{"Entras regateando al área", "Entras al área por la banda.", 72,
                                       "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
