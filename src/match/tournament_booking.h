@@ -28,7 +28,10 @@ struct EndPhrases {
 
 // What sets a tournament screen apart.
 struct TournamentRules {
-    const char* verdictTitle;  // title of the message box after the third match
+    // The message box after the third match: its title, the tournament's
+    // name where it has none, and the round the group's best go on to.
+    const char* verdictTitle;
+    const char* firstKnockOut;
     platform::NameKind sides;  // countries or clubs
     EndPhrases fullTime, extraTime, penalties;
 
