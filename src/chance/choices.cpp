@@ -32,7 +32,7 @@ void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
 void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index)
 {
     if (index == 1) {
-        TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un tiro forzado.");
+        TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un disparo potente.");
         pair[0].hide();
         pair[1].hide();
         return;

@@ -97,7 +97,7 @@ TEST(Choice, TheLongShotBecomesAForcedLongShot)
         s.pair()[1].click();
         EXPECT_EQ(cs.wasi, 7) << c.row;
         EXPECT_EQ(cs.was.caption(), c.title) << c.row;
-        EXPECT_EQ(cs.erg.caption(), "Intentas un tiro forzado.") << c.row;
+        EXPECT_EQ(cs.erg.caption(), "Intentas un disparo potente.") << c.row;
         EXPECT_EQ(cs.ergb.caption(), "antes") << c.row;
         EXPECT_FALSE(cs.los[1].visible() || cs.konter[1].visible()) << c.row;
         s.zones(true);
