@@ -107,7 +107,7 @@ inline constexpr Situation kSituations[23] = {
     {"Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, Offer::ShotKinds},
     {"Penalti", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
     {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
-    {"Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
+    {"Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, Offer::Dive},
     {"Dejas atrás al portero", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},

@@ -36,7 +36,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
          nullptr},
         {0.03, "Penalti", "Todo el estadio espera el penalti.", 1, 4, true, nullptr},
         {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
-        {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, true, nullptr},
+        {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, true, nullptr},
         {4 / 22.0, "Dejas atrás al portero", "Con un poco de astucia, marcas.", 4, 3, true, nullptr},
         {5 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
         {6 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
