@@ -66,8 +66,8 @@ struct PairPlace {
 };
 // Per pair (los, konter, fall, fallfl, losab, losfo, torw).
 inline constexpr PairPlace kPairs[7] = {
-    {"Regatear a la defensa", "Tirar de media distancia", 6150},
-    {"Correr hacia la portería", "Tirar de media distancia", 6150},
+    {"Regatear a la defensa", "Tirar desde media distancia", 6150},
+    {"Correr hacia la portería", "Tirar desde media distancia", 6150},
     {"Rematar de chilena", "Cabecear", 6180},
     {"Irse solo", "Centrar", 6240},
     {"Dar un pase picado", "Hacer un regate", 6315},
