@@ -124,7 +124,7 @@ inline constexpr Situation kSituations[23] = {
     {"Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
-    {"Saque de banda cerca de la portería",
+    {"Saque de banda cerca del área",
      "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, Offer::None},
     {"El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
      Offer::Offside},

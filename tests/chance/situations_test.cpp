@@ -56,7 +56,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
          nullptr},
         {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::fallfl},
         {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::fallfl},
-        {20 / 22.0, "Saque de banda cerca de la portería",
+        {20 / 22.0, "Saque de banda cerca del área",
          "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, true, nullptr},
         {21 / 22.0, "El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
          false, &ChanceScreen::losab},
