@@ -82,7 +82,7 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
 {
     g.random().randomize();
     const int points = t.kept().points;
-    const std::string title = rules.verdictTitle ? rules.verdictTitle : t.kept().name;
+    const std::string title = rules.verdictTitle ? rules.verdictTitle : words::InterCupName(g.career.league.country);
     if (points >= 5) {
         ShowMessage(g,
                     "Sumáis " + platform::counted(points, platform::nouns::kPoint) +

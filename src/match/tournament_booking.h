@@ -28,8 +28,9 @@ struct EndPhrases {
 
 // What sets a tournament screen apart.
 struct TournamentRules {
-    // The message box after the third match: its title, the tournament's
-    // name where it has none, and the round the group's best go on to.
+    // The message box after the third match: its title (none: the club
+    // cup's name, «Copa» alone being the national cup's), and the round
+    // the group's best go on to.
     const char* verdictTitle;
     const char* firstKnockOut;
     platform::NameKind sides;  // countries or clubs
