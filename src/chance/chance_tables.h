@@ -66,8 +66,8 @@ struct PairPlace {
 };
 // Per pair (los, konter, fall, fallfl, losab, losfo, torw).
 inline constexpr PairPlace kPairs[7] = {
-    {"Regatear a la defensa", "Tirar de media distancia", 6150},
-    {"Correr hacia la portería", "Tirar de media distancia", 6150},
+    {"Regatear a la defensa", "Tirar desde media distancia", 6150},
+    {"Correr hacia la portería", "Tirar desde media distancia", 6150},
     {"Rematar de chilena", "Cabecear", 6180},
     {"Irse solo", "Centrar", 6240},
     {"Dar un pase picado", "Hacer un regate", 6315},
@@ -107,12 +107,12 @@ inline constexpr Situation kSituations[23] = {
     {"Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, Offer::ShotKinds},
     {"Penalti", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
     {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
-    {"Saque de esquina", "Sacan de esquina y un defensa te derriba.", 3, 2, Offer::Dive},
+    {"Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, Offer::Dive},
     {"Dejas atrás al portero", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
-    {kOpenShotTitle, "Intentas un tiro forzado. ¡Ahora todo depende del momento justo!", 7, 0, Offer::None},
-    {kOpenShotTitle, "Intentas un tiro forzado.", 7, 0, Offer::None},
+    {kOpenShotTitle, "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, Offer::None},
+    {kOpenShotTitle, "Intentas un disparo potente.", 7, 0, Offer::None},
     {"Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, Offer::Solo},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
@@ -124,7 +124,7 @@ inline constexpr Situation kSituations[23] = {
     {"Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
-    {"Saque de banda cerca de la portería",
+    {"Saque de banda cerca del área",
      "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, Offer::None},
     {"El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
      Offer::Offside},
@@ -144,8 +144,8 @@ inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El pase se va fuera de
                                   false, "¡Gran pase cruzado!", "Tu compañero cabecea el balón a la portería. ¡Gooool!",
                                   "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
 inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",
-                                     "La afición se enfada.", true, "Excelente centro.",
-                                     "Tu compañero marca. ¡Gooool!", "Gol después de un centro",
+                                     "La afición se enfada.", true, "Excelente pase picado.",
+                                     "Tu compañero marca. ¡Gooool!", "¡Gol después de tu pase!",
                                      "Tu compañero desperdicia la ocasión."};
 inline constexpr DashTable kBreakaway{"Entras regateando al área", "Entras al área por la banda.", 72,
                                       "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",

@@ -32,7 +32,7 @@ void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
 void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index)
 {
     if (index == 1) {
-        TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un tiro forzado.");
+        TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un disparo potente.");
         pair[0].hide();
         pair[1].hide();
         return;
@@ -68,7 +68,7 @@ void ChanceScreen::konter_Click(int index) { RunChoice(kQuickCounter, konter, in
 void ChanceScreen::torw_Click(int index)
 {
     if (index == 1) {
-        TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero tras tu escapada individual.",
+        TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero tras tu escapada individual",
                      "¡Esta tiene que entrar!");
         erga.setCaption("Ojalá puedas confiar en tu instinto.");
         ergb.setCaption("");
@@ -122,12 +122,12 @@ void ChanceScreen::losfo_Click(int index)
         return;
     }
     if (index != 0) return;
-    erga.setCaption("Paras el balón rápidamente y disparas.");
+    erga.setCaption("Sacas rápido y disparas a puerta.");
     const double r1 = Draw();
     const double r2 = g_.random().next();  // the same sequence, no reseed
     const long long v = SkillValue(Skill::Cleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
     if (v < 60) {
-        ergc.setCaption("Tu tiro vuelve a irse fuera: la afición está enfadada.");
+        ergc.setCaption("Tu tiro se va fuera y la afición se enfada.");
         Image3.show();
         g_.career.record.fans -= 1;
         return;
@@ -137,7 +137,7 @@ void ChanceScreen::losfo_Click(int index)
         ShowZonePicture(0);
         return;
     }
-    ergb.setCaption("El portero mira sorprendido. ¡Goool!");
+    ergb.setCaption("El portero se queda mirando, sorprendido.");
     ergc.setCaption("¡Qué goleador tan astuto! ¡Goool!");
     BookPlayerGoal();
     RaiseSkill(Skill::Cleverness, 2, 90);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chance/chance_screen.h"
+#include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "chance/shot_table.h"
 #include "frame/sound_service.h"
@@ -178,8 +179,8 @@ void ChanceScreen::JudgeDive()
     wasi = situation::kPenalty;
     HighlightSkill(Skill::SetPieces);
     SetSkillColour(Skill::Instinct, colors::kMuted);
-    was.setCaption("Penalti (aunque ha sido simulado)");
-    erg.setCaption("Todo el estadio espera el penalti.");
+    was.setCaption(chance_tables::kDivePenaltyTitle);
+    erg.setCaption(chance_tables::kPenaltyText);
     Check1.show();
     Check2.hide();
     schu.setValue(0);

@@ -36,6 +36,7 @@ constexpr EndPhrases kOnPenalties{
 
 const TournamentRules kNationalTournament{
     "Selección nacional",
+    "los octavos de final",
     platform::NameKind::Country,
     {kNextRound, "{el} gana el título tras vencer {al} por {-}", kOut},
     {kNextRoundInExtraTime, "{el} gana el título en la prórroga ante {el} por {-}", kOutInExtraTime},
@@ -43,7 +44,8 @@ const TournamentRules kNationalTournament{
 };
 
 const TournamentRules kInterCup{
-    "Copa",
+    nullptr,
+    "los cuartos de final",
     platform::NameKind::Club,
     {kNextRound, "{el} gana el campeonato tras vencer {al} por {-}", kOut},
     {kNextRoundInExtraTime, "{el} gana el campeonato en la prórroga ante {el} por {-}", kOutInExtraTime},
@@ -80,17 +82,18 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
 {
     g.random().randomize();
     const int points = t.kept().points;
+    const std::string title = rules.verdictTitle ? rules.verdictTitle : words::InterCupName(g.career.league.country);
     if (points >= 5) {
         ShowMessage(g,
                     "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
-                        " en la fase de grupos y pasáis a los octavos de final.",
-                    rules.verdictTitle, 6);
+                        " en la fase de grupos y pasáis a " + rules.firstKnockOut + ".",
+                    title, 6);
         g.career.nationalTeam.goesOn = 1;
     } else {
         ShowMessage(g,
                     "Solo sumáis " + platform::counted(points, platform::nouns::kPoint) +
                         " en la fase de grupos y quedáis eliminados.",
-                    rules.verdictTitle, 6);
+                    title, 6);
         g.career.nationalTeam.goesOn = 0;
     }
 }

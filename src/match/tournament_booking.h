@@ -28,7 +28,11 @@ struct EndPhrases {
 
 // What sets a tournament screen apart.
 struct TournamentRules {
-    const char* verdictTitle;  // title of the message box after the third match
+    // The message box after the third match: its title (none: the club
+    // cup's name, «Copa» alone being the national cup's), and the round
+    // the group's best go on to.
+    const char* verdictTitle;
+    const char* firstKnockOut;
     platform::NameKind sides;  // countries or clubs
     EndPhrases fullTime, extraTime, penalties;
 

@@ -97,7 +97,7 @@ TEST(Choice, TheLongShotBecomesAForcedLongShot)
         s.pair()[1].click();
         EXPECT_EQ(cs.wasi, 7) << c.row;
         EXPECT_EQ(cs.was.caption(), c.title) << c.row;
-        EXPECT_EQ(cs.erg.caption(), "Intentas un tiro forzado.") << c.row;
+        EXPECT_EQ(cs.erg.caption(), "Intentas un disparo potente.") << c.row;
         EXPECT_EQ(cs.ergb.caption(), "antes") << c.row;
         EXPECT_FALSE(cs.los[1].visible() || cs.konter[1].visible()) << c.row;
         s.zones(true);
@@ -167,7 +167,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         if (fitness < 40) cs.torw[0].click();  // out of breath first
         cs.torw[1].click();
         EXPECT_EQ(cs.wasi, 5) << fitness;
-        EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero tras tu escapada individual.") << fitness;
+        EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero tras tu escapada individual") << fitness;
         EXPECT_EQ(cs.erg.caption(), "¡Esta tiene que entrar!") << fitness;
         EXPECT_EQ(cs.erga.caption(), "Ojalá puedas confiar en tu instinto.") << fitness;
         EXPECT_EQ(cs.ergb.caption(), "") << fitness;
@@ -195,14 +195,14 @@ TEST(Choice, TheQuickFreeKick)
         bool goal, miss, zone0;
         int clevernessAfter, fans;
     };
-    const char* kWide = "Tu tiro vuelve a irse fuera: la afición está enfadada.";
+    const char* kWide = "Tu tiro se va fuera y la afición se enfada.";
     const Case cases[] = {
-        {60, {0.1, 0.21, 0.61}, "El portero mira sorprendido. ¡Goool!", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 62, 0},
+        {60, {0.1, 0.21, 0.61}, "El portero se queda mirando, sorprendido.", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 62, 0},
         {60, {0.1, 0.2}, "", kWide, false, true, false, 60, -1},
-        {30, {0.5, 0.9, 0.9}, "El portero mira sorprendido. ¡Goool!", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 32, 0},
+        {30, {0.5, 0.9, 0.9}, "El portero se queda mirando, sorprendido.", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 32, 0},
         {59, {0.49, 0.9}, "", kWide, false, true, false, 59, -1},
         {90, {0.9, 0.9, 0.6}, "El portero para el balón sin problemas.", "", false, false, true, 90, 0},
-        {89, {0.9, 0.9, 0.9}, "El portero mira sorprendido. ¡Goool!", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 91, 0},
+        {89, {0.9, 0.9, 0.9}, "El portero se queda mirando, sorprendido.", "¡Qué goleador tan astuto! ¡Goool!", true, false, false, 91, 0},
     };
     for (const auto& c : cases) {
         Start s(22, 50);
@@ -213,7 +213,7 @@ TEST(Choice, TheQuickFreeKick)
         const std::string label = std::to_string(c.cleverness);
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
         EXPECT_FALSE(cs.losfo[0].visible() || cs.losfo[1].visible()) << label;
-        EXPECT_EQ(cs.erga.caption(), "Paras el balón rápidamente y disparas.") << label;
+        EXPECT_EQ(cs.erga.caption(), "Sacas rápido y disparas a puerta.") << label;
         EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
         EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;

@@ -63,7 +63,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
     constexpr const char* kCantScore = "Tu compañero no consigue rematar tu centro.";
     constexpr const char* kTooLong = "Tu pase es demasiado largo. El portero se queda con el balón.";
     constexpr const char* kAngry = "La afición se enfada.";
-    constexpr const char* kChip = "Excelente centro.";
+    constexpr const char* kChip = "Excelente pase picado.";
     constexpr const char* kScores = "Tu compañero marca. ¡Gooool!";
     constexpr const char* kWastes = "Tu compañero desperdicia la ocasión.";
     const Case cases[] = {
@@ -112,7 +112,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(t.m.tb.caption(), scores ? "3" : "2");
         EXPECT_EQ(t.m.toran.caption(), !scores ? "Sin gol"
                                        : wing  ? "¡Gol después de tu centro!"
-                                               : "Gol después de un centro");
+                                               : "¡Gol después de tu pase!");
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
         // A pass that arrives gives the chance back.
         const int chanceAfter = c.end == End::Out ? 1 : 0;

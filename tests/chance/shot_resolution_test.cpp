@@ -317,7 +317,7 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.shoot(4, 0.40, {0.5});  // exactly 0.5: a penalty
         EXPECT_EQ(t.cs.erga.caption(), "El árbitro pita penalti.");
         EXPECT_EQ(t.cs.wasi, 1);
-        EXPECT_EQ(t.cs.was.caption(), "Penalti (aunque ha sido simulado)");
+        EXPECT_EQ(t.cs.was.caption(), "Penalti (después de tirarte)");
         EXPECT_EQ(t.cs.erg.caption(), "Todo el estadio espera el penalti.");
         EXPECT_TRUE(t.cs.Check1.visible());
         EXPECT_FALSE(t.cs.Check2.visible());

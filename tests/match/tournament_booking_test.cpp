@@ -237,7 +237,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         {true, "2", "1", "1", "Solo sumáis 3 puntos en la fase de grupos y quedáis eliminados.", false},
         {true, "4", "1", "1", "Sumáis 5 puntos en la fase de grupos y pasáis a los octavos de final.", true},
         {false, "4", "0", "2", "Solo sumáis 4 puntos en la fase de grupos y quedáis eliminados.", false},
-        {false, "4", "10", "9", "Sumáis 7 puntos en la fase de grupos y pasáis a los octavos de final.", true},
+        {false, "4", "10", "9", "Sumáis 7 puntos en la fase de grupos y pasáis a los cuartos de final.", true},
         {true, "0", "1", "1", "Solo sumáis 1 punto en la fase de grupos y quedáis eliminados.", false},
         {false, "0", "0", "2", "Solo sumáis 0 puntos en la fase de grupos y quedáis eliminados.", false},
     };
@@ -249,7 +249,8 @@ TEST(TournamentBooking, FirstRoundVerdict)
         screen.kept().points = std::stoi(c.pointsBefore);
         t.playLastMinute(c.own, c.opponent);
         ASSERT_EQ(t.rig.messages.size(), 1u) << c.text;
-        EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa");
+        // The club cup goes by its name: «Copa» alone is the national cup's.
+        EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa Inter");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(t.g.career.nationalTeam.goesOn, c.goesOn ? 1 : 0) << c.text;

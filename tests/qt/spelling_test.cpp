@@ -48,6 +48,8 @@ namespace {
 using layout_walk::Walk;
 using testing_support::GameSources;
 
+bool TitleWithStop(const std::string& text);
+
 // Every text on the shown screens, at its screen and control; the first look
 // that showed a control's text names the state. No text shows a run of
 // blanks.
@@ -69,6 +71,10 @@ public:
             if (fresh) {
                 EXPECT_EQ(text.find("  "), std::string::npos) << control << " [" << where << "]: «" << text << "»";
             }
+            // The chance's situation is its heading.
+            if (fresh && control == "action.was") {
+                EXPECT_FALSE(TitleWithStop(text)) << control << " [" << where << "]: «" << text << "»";
+            }
         });
     }
     spelling::Check check;
@@ -83,8 +89,6 @@ constexpr const char* kPlayerName = "Nico";
 // Where the texts come from: the screens, filled from the data files too,
 // or the game's own tables and source, which hold no name of them.
 enum class Names { FromDataFiles, None };
-
-bool TitleWithStop(const std::string& text);
 
 // Whether a colon stands between two digits, blanks aside: «2 : 1».
 bool HasColonScore(const std::string& text)

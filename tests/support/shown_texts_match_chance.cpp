@@ -17,10 +17,11 @@ namespace {
 void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out)
 {
     // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 5);
+    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 6);
     static_assert(platform::kFieldCount<quindaro::EndPhrases> == 3);
     const std::string name = std::string("tournament_booking.cpp ") + rules;
-    out.push_back({name + ".verdictTitle", r.verdictTitle});
+    if (r.verdictTitle) out.push_back({name + ".verdictTitle", r.verdictTitle});
+    out.push_back({name + ".firstKnockOut", r.firstKnockOut});
     const std::pair<const char*, quindaro::MatchEnd> ends[] = {{"fullTime", quindaro::MatchEnd::FullTime},
                                                                {"extraTime", quindaro::MatchEnd::ExtraTime},
                                                                {"penalties", quindaro::MatchEnd::Penalties}};
