@@ -39,7 +39,7 @@ constexpr BoardVerdictTexts kWinterVerdict{
     "La directiva considera flojo tu rendimiento. Tu sueldo no cambia.",
     "La directiva está muy contenta con tu rendimiento. Te sube el sueldo a ",
     "La directiva está muy contenta con tu rendimiento.",
-    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo a ",
+    "La directiva está entusiasmada con tu rendimiento. Te da un gran aumento: tu sueldo pasa a ",
     "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo a ",
     "La directiva está entusiasmada con tu rendimiento.",
 };

@@ -59,7 +59,7 @@ constexpr const char* kCut = "La directiva no está satisfecha con tu rendimient
 constexpr const char* kNotSatisfied = "La directiva no está satisfecha con tu rendimiento.";
 constexpr const char* kContent = "La directiva está muy contenta con tu rendimiento.";
 constexpr const char* kRaiseTwo =
-    "La directiva está entusiasmada con tu rendimiento. Te sube mucho el sueldo a ";
+    "La directiva está entusiasmada con tu rendimiento. Te da un gran aumento: tu sueldo pasa a ";
 constexpr const char* kRaiseToNine = "La directiva está entusiasmada con tu rendimiento. Te sube el sueldo a ";
 constexpr const char* kThrilled = "La directiva está entusiasmada con tu rendimiento.";
 
