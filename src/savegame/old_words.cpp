@@ -762,6 +762,14 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {NationalTeam, "En las reservas de la selección", std::string(NationalStandingNames().at(5))},
     {NationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
      kFirstNationalCoachOpinion},
+    // The scorers' list by its one name, «clasificación de goleadores»; the
+    // league paper's line may go on with the player's status.
+    {News, "En la lista de goleadores, su cuenta sigue en {}. {}", Cat(ScorerList(0), " ", kHole)},
+    {News, "En la lista de goleadores, su cuenta sigue en {}.", ScorerList(0)},
+    {News, "En la lista de goleadores, su cuenta sube a {}. {}", Cat(ScorerList(1), " ", kHole)},
+    {News, "En la lista de goleadores, su cuenta sube a {}.", ScorerList(1)},
+    {News, "Con eso suma {} goles en la lista de goleadores. {}", Cat(ScorerList(2), " ", kHole)},
+    {News, "Con eso suma {} goles en la lista de goleadores.", ScorerList(2)},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

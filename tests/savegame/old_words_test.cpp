@@ -366,7 +366,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Nico Alcázar vio la tarjeta roja. Estará sancionado durante 2 semanas."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta "
          "sigue en 3.",
-         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la lista de goleadores, su cuenta sigue "
+         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la clasificación de goleadores, su cuenta sigue "
          "en 3."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
          "Nico vio la tarjeta roja. Estará sancionado durante 3 semanas."},
@@ -384,7 +384,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
          "en 3.",
-         "Nico se lesionó y estará de baja 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+         "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta sigue en 3."},
         {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
          "Nico Alcázar se lesionó y estará de baja 1 semana."},
         {Stored::News,
@@ -466,16 +466,27 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
          "próxima semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
         {Stored::News, "Nico no tuvo la oportunidad de jugar.", "Nico no llegó a saltar al campo."},
+        // the scorers' list by its one name, on its own and with the status after it
+        {Stored::News, "En la lista de goleadores, su cuenta sigue en 0.",
+         "En la clasificación de goleadores, su cuenta sigue en 0."},
+        {Stored::News, "En la lista de goleadores, su cuenta sube a 4. Nico fue sustituido. ",
+         "En la clasificación de goleadores, su cuenta sube a 4. Nico fue sustituido. "},
+        {Stored::News, "Con eso suma 7 goles en la lista de goleadores.",
+         "Con eso suma 7 goles en la clasificación de goleadores."},
+        {Stored::News,
+         "En la lista de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
+         "En la clasificación de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 "
+         "semana. "},
         {Stored::News,
          "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
-         "Nico se lesionó y estará de baja unas 3 semanas. En la lista de goleadores, su cuenta sube a 4."},
+         "Nico se lesionó y estará de baja unas 3 semanas. En la clasificación de goleadores, su cuenta sube a 4."},
         {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
          "Nico Alcázar se lesionó y estará de baja 1 semana. "},
         // a line that goes on with another older sentence
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
          "anotado con 3 .",
-         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la lista de goleadores, su cuenta sigue en 3."},
+         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la clasificación de goleadores, su cuenta sigue en 3."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
          "Nico seguirá sancionado durante las próximas 2 semanas."},

@@ -127,27 +127,27 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         const char* nationalSpaz;
     } cases[] = {
         {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+         "En la clasificación de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
         {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+         "En la clasificación de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
         {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas ocasiones, pero no marcó. ",
-         "En la lista de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas ocasiones, pero no marcó.",
+         "En la clasificación de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas ocasiones, pero no marcó.",
          ""},
-        {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
+        {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta sube a 7.",
          "Nico marcó un gol.", ""},
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
-         "Con eso suma 7 goles en la lista de goleadores. Nico fue sustituido. ",
+         "Con eso suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
          "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
         {{"5", "0", "alineado", 5, 6}, "Nico firmó una actuación espectacular. ",
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
          "Nico firmó una actuación espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la lista de goleadores, su cuenta sigue en 7. "
+         "En la clasificación de goleadores, su cuenta sigue en 7. "
          "Nico se lesionó y estará de baja unas 3 semanas. ",
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico se lesionó y estará de baja unas 3 semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
-         "En la lista de goleadores, su cuenta sube a 7. "
+         "En la clasificación de goleadores, su cuenta sube a 7. "
          "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas. ",
          "Nico marcó un gol.", "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas."},
         // No part in the match: no goals line, whatever the goals say.
@@ -160,16 +160,16 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico seguirá sancionado durante las próximas 4 semanas."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la lista de goleadores, su cuenta sigue en 7. "
+         "En la clasificación de goleadores, su cuenta sigue en 7. "
          "Nico se lesionó y estará de baja 1 semana. ",
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico se lesionó y estará de baja 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la lista de goleadores, su cuenta sigue en 7. "
+         "En la clasificación de goleadores, su cuenta sigue en 7. "
          "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja. Estará sancionado durante 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la lista de goleadores, su cuenta sigue en 7. Nico vio la tarjeta roja. ",
+         "En la clasificación de goleadores, su cuenta sigue en 7. Nico vio la tarjeta roja. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
         {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá sancionado durante las próximas 2 semanas. ", "",
          "Nico seguirá sancionado durante las próximas 2 semanas."},
@@ -177,7 +177,7 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico seguirá sancionado durante la próxima semana."},
         {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
         // A status without a sentence of its own: the goals line follows.
-        {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la lista de goleadores, su cuenta sube a 7.",
+        {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta sube a 7.",
          "Nico marcó un gol.", ""},
     };
     for (const Case& c : cases) {
@@ -223,7 +223,7 @@ TEST(MatchReports, ARedCardsWeekTold)
     t.finishWeek(1, 0);
     const std::string& name = g.career.profile.name;
     // the match's goals first, then the card
-    EXPECT_TRUE(g.career.news.lead2.starts_with("En la lista de goleadores, su cuenta ")) << g.career.news.lead2;
+    EXPECT_TRUE(g.career.news.lead2.starts_with("En la clasificación de goleadores, su cuenta ")) << g.career.news.lead2;
     EXPECT_TRUE(g.career.news.lead2.ends_with(". " + name + " vio la tarjeta roja. Estará sancionado durante 1 semana. "))
         << g.career.news.lead2;
 
