@@ -41,7 +41,7 @@ void NationalTeamScreen::design()
     Picture1.setStretch(true);
     heading(Label1[0], 116, 182, 480, "Selección nacional");
     layout::label(nation, 60, 228, 380, "", 16, true, kCaption, 26);
-    layout::label(nast, 520, 228, 80, "", 16, true, kInk, 26);
+    layout::label(nast, 440, 228, 160, "", 16, true, kInk, 26);
     nast.setAlignment(platform::Align::Right);
     layout::label(wmem, 60, 260, 360, "", 12, true, kInk);
     layout::label(qual, 430, 260, 170, "", 12, true, kInk);
@@ -73,9 +73,9 @@ void NationalTeamScreen::design()
     // The next national match and the qualification points.
     heading(Label1[3], 656, 486, 330, kNoNationalMatch);
     layout::label(freund, 656, 530, 330, "", 12, true, kText);
-    layout::label(nagegner[0], 656, 560, 250, "", 12, true, kInk, 44);
+    layout::label(nagegner[0], 656, 560, 220, "", 12, true, kInk, 44);
     nagegner[0].setWordWrap(true);
-    layout::label(nagegner[1], 920, 560, 60, "", 12, false, kInk);
+    layout::label(nagegner[1], 880, 560, 100, "", 12, false, kInk);
     nagegner[1].setAlignment(platform::Align::Right);
     heading(Label1[4], 656, 640, 160, "Puntos:");
     layout::label(punktena, 830, 642, 150, "", 14, true, kInk, 26);
@@ -95,6 +95,7 @@ void NationalTeamScreen::ShowNationalTeam()
     Picture1.setPicture(g_.nationFlag());
     nation.setCaption(n.nation);
     nast.setCaption(numText(n.strength));
+    ShowStrengthWithWord(nast);
     team.setCaption(n.standing.value_or(words::kNotYetJudged));
     wmem.setCaption(KeptWordOf(n.competition));
     qual.setCaption(KeptWordOf(n.qualification));
@@ -111,6 +112,7 @@ void NationalTeamScreen::ShowNationalTeam()
     freund.setCaption(KeptWordOf(n.match));
     nagegner[0].setCaption(n.opponent.value_or(kNoNationalMatch));
     nagegner[1].setCaption(n.opponentStrength);
+    ShowStrengthWithWord(nagegner[1]);
     punktena.setCaption(numText(n.qualifierPoints));
     ShowNextMatch();
 }

@@ -71,6 +71,9 @@ void SeasonScreen::ShowNoMatch(const NextMatchState& next)
     for (platform::Label* side : {&Label1[0], &Label1[2], &Label1[3], &Label1[8]}) {
         side->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
     }
+    if (!noRival) {
+        for (platform::Label* strength : {&Label1[3], &Label1[8]}) ShowStrengthWithWord(*strength);
+    }
 }
 
 void SeasonScreen::design()
@@ -85,12 +88,12 @@ void SeasonScreen::design()
     // shows as nothing.
     Label1[7].setBlankFor(words::kNoMatchday);
     text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
-    text(Label1[2], 24, 262, 226, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
-    text(Label1[3], 254, 262, 60, 22, "-", 12, kText, Align::Right);
+    text(Label1[2], 24, 262, 290, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
+    text(Label1[3], 24, 306, 290, 20, "-", 9.75, kText);
     text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaption, Align::Center);
     text(Label1[0], 24, 380, 290, 20, words::kNextRivalHeading, 9.75, kText);
-    text(Label1[4], 24, 408, 226, 44, words::kNoValue, 12, kValueRed);
-    text(Label1[8], 254, 408, 60, 22, "-", 12, kText, Align::Right);
+    text(Label1[4], 24, 408, 290, 44, words::kNoValue, 12, kValueRed);
+    text(Label1[8], 24, 452, 290, 20, "-", 9.75, kText);
 
     // table, upper middle
     frame(Shape1[1], 336, 162, 344, 386);
@@ -114,9 +117,9 @@ void SeasonScreen::design()
     text(Label2, 24, 606, 240, 16, "Rivales:", 8.25, kText);
     pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     pogegner[6].hide();
-    // A strength, the next rival or a cup opponent not known yet, and the
-    // mark between the own side and the next rival, are kept as "-" and
-    // shown as nothing.
+    // A strength (shown under its side with its word), the next rival or a
+    // cup opponent not known yet, and the mark between the own side and the
+    // next rival, are kept as "-" and shown as nothing.
     for (platform::Label* kept : {&Label1[3], &Label1[4], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
     pogegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     intgegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });

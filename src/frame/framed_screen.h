@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/stored_words.h"
 #include "platform/form.h"
 
 namespace quindaro {
@@ -35,6 +36,14 @@ protected:
 private:
     std::unique_ptr<ScreenFrame> frame_;
 };
+
+// A strength beside or under a side's name shows with its word; the label
+// keeps the number the game reads and stores. None known shows nothing.
+inline void ShowStrengthWithWord(platform::Label& strength)
+{
+    const std::string& kept = strength.caption();
+    strength.setShownInstead(kept.empty() || kept == words::kNoValue ? "" : "Fuerza: " + kept);
+}
 
 // The quit question: Esc asks whether to end the game.
 void ConfirmQuitOnEscape(Game& g, int keyAscii);

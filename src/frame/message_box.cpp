@@ -59,7 +59,7 @@ void MessageBox::design()
     constexpr int kHalf = kButtonWidth / 2;
     layout::button(Label4, kButtonLeft + 4, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Salir");
     Label4.hide();
-    layout::button(Label5, kButtonLeft + kHalf + 2, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Continuar");
+    layout::button(Label5, kButtonLeft + kHalf + 2, kButtonTop + 3, kHalf - 6, kButtonHeight - 8, "Seguir jugando");
     Label5.hide();
 
     for (int k = 1; k <= 9; ++k) {

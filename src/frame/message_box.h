@@ -16,7 +16,7 @@ public:
     platform::Label Label2;  // text
     platform::Label Label3;  // "Continuar"
     platform::CommandButton Label4;  // "Salir"
-    platform::CommandButton Label5;  // "Continuar"
+    platform::CommandButton Label5;  // "Seguir jugando"
     platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9;
 
     // The picture field of MessageIcon k (1..9).

@@ -124,10 +124,10 @@ void TvStudioScreen::Command1_Click(int index)
 
 void TvStudioScreen::SetUpWall()
 {
-    static constexpr const char* kTask = "Tres tiros abajo y tres arriba.";
-    Label2.setCaption(kTask);
+    // The journalist asks for the six shots; the wall's line keeps it short.
+    Label2.setCaption("Y ahora, a la pared: tres tiros a la diana de abajo y tres a la de arriba.");
     bar.reset(1, 15);
-    ere.setCaption(kTask);
+    ere.setCaption("Tres tiros abajo y tres arriba.");
     ShowWall(true);
     Image1[1].setEnabled(true);
     Image1[0].setEnabled(false);

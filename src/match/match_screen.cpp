@@ -12,6 +12,7 @@
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
+#include "frame/framed_screen.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/match_words.h"
@@ -148,6 +149,9 @@ void MatchScreen::ShowWhatIsKnown()
     for (platform::Label* board : {&Label2[2], &tb, &minus, &ta, &Label2[5], &Label2[6]}) {
         board->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
     }
+    if (!noRival) {
+        for (platform::Label* strength : {&Label2[5], &Label2[6]}) ShowStrengthWithWord(*strength);
+    }
     setPicture(std::string((noRival ? pic::kMatchBackNoMatch : pic::kMatchBack).file));
     Label2[4].setTop(noRival ? kNoMatchTop : kVenueTop);
     // Nor a situation, a minute scale or a chance line: the player has no
@@ -197,6 +201,12 @@ void MatchScreen::design()
     // before they are set are kept as "-" and shown as nothing.
     for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &aufg}) {
         kept->setBlankFor(words::kNoValue);
+    }
+    // A strength shows with its word while there is a match to show.
+    for (platform::Label* strength : {&Label2[5], &Label2[6]}) {
+        strength->onChange = [this, strength] {
+            if (HasRival()) ShowStrengthWithWord(*strength);
+        };
     }
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.

@@ -88,6 +88,10 @@ void TournamentScreen::design()
     layout::label(Label3, 30, 190, 340, "Próximo partido:", 12, true, kText);
     layout::label(nsp, 30, 216, 340, "", 12, true, kInk);
     layout::label(nspst, 30, 240, 120, "", 12, false, kInk);
+    for (platform::Label* strength : {&nast, &nspst}) {
+        strength->onChange = [strength] { ShowStrengthWithWord(*strength); };
+        ShowStrengthWithWord(*strength);
+    }
     layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kText);
     layout::label(wmp, 210, 290, 60, "", 12, true, kInk);
     layout::label(Label2[16], 30, 318, 170, "Tus goles:", 12, true, kText);
@@ -155,6 +159,7 @@ void TournamentScreen::ShowStanding()
     tur.setCaption(kept_.name);
     nation.setCaption(kept_.side);
     nast.setCaption(kept_.sideStrength);
+    ShowStrengthWithWord(nast);
     spnr.setCaption(platform::numText(kept_.nextMatch));
     wmp.setCaption(platform::numText(kept_.points));
     tore.setCaption(platform::numText(kept_.playerGoals));

@@ -75,7 +75,7 @@ void ShotPracticeScreen::Image1_MouseUp(int index)
     if (!held(index)) return;
     Count(Versuche);
     if (bar.release()) {
-        ere.setCaption("¡Gol!");
+        ere.setCaption("¡Acierto!");
         RequestSound(g_, 29);
         Count(treffer);
     } else {

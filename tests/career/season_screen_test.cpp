@@ -253,9 +253,9 @@ TEST(SeasonScreen, ShowsTheCareersNextMatch)
         const char *ownSide, *kind, *matchday, *venue, *ownStrength, *opponentStrength;
     } cases[] = {
         {{"Real Oviedo", RecordStrength::Of(71), "Ajax", RecordStrength::Of(88), NextMatchKind::UefaCup, 3, Venue::Away},
-         "Real Oviedo", "Copa UEFA", "3", "Partido fuera de casa", "71", "88"},
+         "Real Oviedo", "Copa UEFA", "3", "Partido fuera de casa", "Fuerza: 71", "Fuerza: 88"},
         {{"Real Oviedo", RecordStrength::Of(71), "Celta", RecordStrength::Of(60), NextMatchKind::League, 12, Venue::Home},
-         "Real Oviedo", "Jornada", "12", "Partido en casa", "71", "60"},
+         "Real Oviedo", "Jornada", "12", "Partido en casa", "Fuerza: 71", "Fuerza: 60"},
         {{"España", {RecordStrength::Known::Blank, 0}, "Italia", {}, NextMatchKind::WorldCup, std::nullopt,
           Venue::WorldCupStadium},
          "España", "Partido del Mundial", "", "Estadio del Mundial", "", ""},

@@ -36,7 +36,7 @@ TEST(MessageBox, EachUseStartsFromTheDesignState)
 {
     GameRig rig;
     auto& g = rig.g();
-    // A quit question answered "Continuar", then a plain notice.
+    // A quit question answered "Seguir jugando", then a plain notice.
     {
         auto& box = *g.Form17;
         box.Label2.setCaption("¿Quiere terminar?");

@@ -29,7 +29,7 @@ TEST(QuitQuestion, OnExactlyTheScreensThatCarryIt)
             EXPECT_TRUE(rig.messages.back().quitButtons) << f->name();
             EXPECT_EQ(rig.messages.back().text, "¿Salir del juego?");
         }
-        EXPECT_EQ(g.stage().activeForm(), f) << f->name();  // "Continuar" leaves it as it was
+        EXPECT_EQ(g.stage().activeForm(), f) << f->name();  // "Seguir jugando" leaves it as it was
         f->hide();
     }
     EXPECT_EQ(asked, withQuestion);

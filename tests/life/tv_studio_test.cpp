@@ -82,7 +82,7 @@ TEST(TvStudio, InterviewAndWallByHits)
         EXPECT_EQ(s.Label1.caption(), "Muchas gracias por la entrevista.");
         t.rig.platform.random.push({0.5});
         s.Command1[1].click();
-        EXPECT_EQ(s.Label2.caption(), "Tres tiros abajo y tres arriba.");
+        EXPECT_EQ(s.Label2.caption(), "Y ahora, a la pared: tres tiros a la diana de abajo y tres a la de arriba.");
         EXPECT_FALSE(s.Command1[0].enabled());
         EXPECT_TRUE(s.Command1[2].visible());
         EXPECT_FALSE(s.Command1[2].enabled());

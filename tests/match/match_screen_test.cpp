@@ -176,6 +176,8 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
         for (const platform::Label* l : board) {
             EXPECT_EQ(l->shownText().empty(), !week.match) << l->fullName() << " shows «" << l->shownText() << "»";
         }
+        // A strength under a side's name says what it is.
+        EXPECT_EQ(m.Label2[6].shownText(), week.match ? "Fuerza: 58" : "");
         EXPECT_EQ(m.Label2[4].shownText(), week.match ? "Partido en casa" : "No hay partido esta semana");
         EXPECT_EQ(m.picture(), week.match ? "form2.png" : "form2_nomatch.png");
         EXPECT_EQ(m.Label2[2].caption(), "Club A");

@@ -98,7 +98,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
         EXPECT_EQ(cs.schu.value(), 0);
         EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone);
-        click(box.Label5);  // "Continuar"
+        click(box.Label5);  // "Seguir jugando"
     });
     QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();

@@ -190,7 +190,7 @@ TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
         QTimer::singleShot(0, &user, [&] {
             if (!box.isVisible()) return;
             asked = true;
-            click(box.Label5);  // "Continuar"
+            click(box.Label5);  // "Seguir jugando"
         });
         QTest::keyClick(window, key);
         QCoreApplication::processEvents();

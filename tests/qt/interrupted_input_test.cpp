@@ -68,7 +68,7 @@ TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
         EXPECT_TRUE(quitQuestionUp());
         EXPECT_FALSE(host.ended());
         EXPECT_TRUE(host.window()->isVisible());
-        click(g.Form17.object().Label5);  // "Continuar"
+        click(g.Form17.object().Label5);  // "Seguir jugando"
     });
     closeWindow();
 

@@ -75,6 +75,16 @@ TEST_F(QtGame, NationalScreenTextsFit)
         EXPECT_LE(wrappedHeight(national.butrainer, text), national.butrainer.height()) << text;
     }
     EXPECT_LE(wrappedHeight(national.nagegner[0], "No hay partido esta semana"), national.nagegner[0].height());
+
+    // A next match: the rival with the longest name, and its strength with its word.
+    host.dispatch([&] {
+        g.career.nationalTeam.opponent = "San Cristóbal y Nieves";
+        g.career.nationalTeam.opponentStrength = "63";
+        national.ShowNationalTeam();
+    });
+    EXPECT_LE(wrappedHeight(national.nagegner[0], "San Cristóbal y Nieves"), national.nagegner[0].height());
+    EXPECT_EQ(national.nagegner[1].shownText(), "Fuerza: 63");
+    SaveShot(host, "national-match.png");
 }
 
 TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)

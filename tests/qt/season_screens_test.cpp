@@ -90,6 +90,9 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.ShowStanding();
         cup.nsp.setCaption(cup.row(3).opponent);
         cup.nspst.setCaption(cup.row(3).opponentStrength);
+        // A strength under a side's name says what it is.
+        EXPECT_EQ(cup.nast.shownText(), "Fuerza: " + cup.kept().sideStrength);
+        EXPECT_EQ(cup.nspst.shownText(), "Fuerza: " + cup.row(3).opponentStrength);
     });
     shoot("uicup_cuartos");
 }

@@ -37,7 +37,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
     ASSERT_TRUE(studio.isVisible());
     for (int answer = 0; answer < 3; ++answer) clickOnTop(studio.Command1[answer % 2]);
     ASSERT_TRUE(studio.Frame1.visible());
-    EXPECT_EQ(studio.Label2.caption(), "Tres tiros abajo y tres arriba.");
+    EXPECT_EQ(studio.Label2.caption(), "Y ahora, a la pared: tres tiros a la diana de abajo y tres a la de arriba.");
 
     // The wall's counters, captions and result text are drawn above it.
     for (const platform::Label* c : {&studio.Versuche, &studio.treffer, &studio.ere, &studio.Label21[1],

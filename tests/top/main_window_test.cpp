@@ -88,7 +88,7 @@ TEST(MainWindow, QuitQuestionOnEsc)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    g.Form10->keyPress(27);  // answered "Continuar"
+    g.Form10->keyPress(27);  // answered "Seguir jugando"
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "¿Salir del juego?");
     EXPECT_EQ(rig.messages[0].title, "Salir del juego");

@@ -55,7 +55,7 @@ TEST(ShotPractice, PowersHitsAndMisses)
         hits += c.hit ? 1 : 0;
         EXPECT_EQ(tor.schu.value(), c.power) << c.seconds;
         EXPECT_EQ(tor.bar.widthTwips(), c.power * 125) << c.seconds;
-        EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Gol!" : "¡Fuera!") << c.seconds;
+        EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Acierto!" : "¡Fuera!") << c.seconds;
         EXPECT_EQ(tor.Versuche.caption(), std::to_string(shots));
         EXPECT_EQ(tor.treffer.caption(), std::to_string(hits));
     }
@@ -117,7 +117,7 @@ TEST(ShotPractice, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     t.rig.platform.clock.advance(5.0);
     t.shoot(0, 0.25);
     EXPECT_EQ(tor.schu.value(), 25);
-    EXPECT_EQ(tor.ere.caption(), "¡Gol!");
+    EXPECT_EQ(tor.ere.caption(), "¡Acierto!");
     EXPECT_EQ(tor.Versuche.caption(), "1");
     EXPECT_EQ(tor.treffer.caption(), "1");
 }
@@ -132,5 +132,5 @@ TEST(ShotPractice, AHoldIsTimedByItsInputStamps)
     t.rig.platform.clock.advance(1.5);
     tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5, 70.25);
     EXPECT_EQ(tor.schu.value(), 25);
-    EXPECT_EQ(tor.ere.caption(), "¡Gol!");
+    EXPECT_EQ(tor.ere.caption(), "¡Acierto!");
 }
