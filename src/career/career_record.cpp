@@ -71,9 +71,9 @@ void CareerRecordScreen::design()
     // games and goals, lower left and lower right
     frame(Shape2[1], 10, 472, 496, 264);
     frame(Shape2[2], 516, 472, 498, 264);
-    text(Torl[14], 330, 482, 70, 22, "Actual", 9.75, kCaption, Align::Center);
+    text(Torl[14], 325, 482, 80, 22, "Temporada", 9.75, kCaption, Align::Center);
     text(Torlto[15], 410, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
-    text(Torl[15], 840, 482, 70, 22, "Actual", 9.75, kCaption, Align::Center);
+    text(Torl[15], 835, 482, 80, 22, "Temporada", 9.75, kCaption, Align::Center);
     text(Torlto[0], 920, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
     const char* games[4] = {"Partidos de liga", "Partidos de copa", "Partidos en copas internacionales",
                             "Partidos con la selección"};
