@@ -63,6 +63,10 @@ TournamentScreen::TournamentScreen(Game& g, std::string name, TournamentState& k
 
 void TournamentScreen::PlaceSidesDash(platform::Label& dash, int i)
 {
+    if (i < kFirstKnockOutRow) {
+        groupDashes_[static_cast<std::size_t>(i)] = &dash;
+        dash.setVisible(RowDrawn(i));
+    }
     layout::label(dash, kRowsLeft + 224, RowTop(i), 16, "-", 11, true, colors::kInk);
     dash.setAlignment(Align::Center);
 }
@@ -160,6 +164,8 @@ void TournamentScreen::ShowStanding()
     nation.setCaption(kept_.side);
     nast.setCaption(kept_.sideStrength);
     ShowStrengthWithWord(nast);
+    // Before the draw no side stands on the board: no strength, no dashes.
+    nast.setVisible(Drawn(kept_.side));
     spnr.setCaption(platform::numText(kept_.nextMatch));
     wmp.setCaption(platform::numText(kept_.points));
     tore.setCaption(platform::numText(kept_.playerGoals));
@@ -173,7 +179,11 @@ void TournamentScreen::ShowStanding()
         gegst[i].setCaption(row.opponentStrength);
         tb[i].setCaption(row.score ? platform::numText(row.score->own) + "-" + platform::numText(row.score->opponent)
                                    : "");
-        if (i >= kFirstKnockOutRow) ShowRow(i, i < kept_.rowsShown);
+        if (i >= kFirstKnockOutRow) {
+            ShowRow(i, i < kept_.rowsShown);
+        } else if (platform::Label* dash = groupDashes_[static_cast<std::size_t>(i)]) {
+            dash->setVisible(RowDrawn(i));
+        }
     }
     Command1.setCaption(std::string(kept_.over ? kTournamentOverCaption : kNextMatchCaption));
     welt.setVisible(kept_.over);
@@ -199,6 +209,14 @@ void TournamentScreen::CloseStanding()
 }
 
 void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+bool TournamentScreen::Drawn(const std::string& side) { return !side.empty() && side != words::kNoValue; }
+
+bool TournamentScreen::RowDrawn(int i) const
+{
+    const TournamentState::Row& r = kept_.rows[static_cast<std::size_t>(i)];
+    return Drawn(r.side) || Drawn(r.opponent);
+}
 
 void TournamentScreen::ShowRow(int i, bool shown)
 {

@@ -5,6 +5,7 @@
 // button that plays the next match or, once the own side is out or has won,
 // closes the tournament. The match engine books every match into these fields.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,10 +92,15 @@ protected:
 private:
     // The controls of knock-out row i: shown once the own side reaches it.
     void ShowRow(int i, bool shown);
+    // A side is drawn once it has a name; a row once either side is.
+    static bool Drawn(const std::string& side);
+    bool RowDrawn(int i) const;
 
     TournamentState& kept_;
     std::vector<std::string> knockOutRounds_;
     std::vector<platform::Control*> trainingBox_;
+    // The "-" of each group row, placed by the screen that owns it.
+    std::array<platform::Label*, kFirstKnockOutRow> groupDashes_{};
 };
 
 }  // namespace quindaro

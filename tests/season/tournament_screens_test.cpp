@@ -78,4 +78,32 @@ TEST(TournamentScreens, APlayedRowsScoreIsOneText)
     }
 }
 
+// Before the draw the board names no side: no «Fuerza: 0» and no lone «-»
+// in a group row; a drawn side and row bring them.
+TEST(TournamentScreens, BeforeTheDrawNoStrengthNorDashStands)
+{
+    testing_support::GameRig rig;
+    auto& g = rig.g();
+    const struct {
+        quindaro::TournamentScreen& screen;
+        platform::ControlArray<platform::Label>& groupDashes;
+    } screens[] = {{*g.wm, g.wm->Label5}, {*g.uicup, g.uicup->Label2}};
+    for (const auto& s : screens) {
+        auto& t = s.screen;
+        SCOPED_TRACE(t.name());
+        t.ShowStanding();
+        EXPECT_FALSE(t.nast.visible());
+        for (int i = 0; i < quindaro::TournamentScreen::kFirstKnockOutRow; ++i) EXPECT_FALSE(s.groupDashes[i].visible());
+
+        t.kept().side = "Alemania";
+        t.kept().sideStrength = "68";
+        t.row(1).side = "Alemania";
+        t.row(1).opponent = "Austria";
+        t.ShowStanding();
+        EXPECT_TRUE(t.nast.visible());
+        EXPECT_FALSE(s.groupDashes[0].visible());
+        EXPECT_TRUE(s.groupDashes[1].visible());
+    }
+}
+
 }  // namespace
