@@ -83,6 +83,8 @@ constexpr CupBand kCopaInterBands[] = {
 
 constexpr const char* kNextWeek = "Empezar la próxima semana";
 constexpr const char* kFinalWhistle = "Final del partido";
+// After a shoot-out the score on the board has the penalties in it.
+constexpr const char* kFinalAfterPenalties = "Final del partido, penaltis incluidos";
 
 }  // namespace
 
@@ -131,7 +133,8 @@ void MatchScreen::ShowChanceLine()
     const bool noMatch = !HasRival();
     Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && cf.caption().empty() &&
                           toran.caption().empty());
-    Label2[13].setShownInstead(over ? std::optional<std::string>(kFinalWhistle) : std::nullopt);
+    const char* final = g_.career.week.wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
+    Label2[13].setShownInstead(over ? std::optional<std::string>(final) : std::nullopt);
 }
 
 bool MatchScreen::HasRival() const

@@ -154,8 +154,13 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
         EXPECT_EQ(t.m.ta.caption(), c.opponent);
         if (c.penalties) {
             EXPECT_EQ(t.hz.Label3.caption(), "¡Qué suerte! Ganáis 2-3 en los penaltis.");  // away
+            t.hz.Command1.click();
         }
         EXPECT_EQ(t.rig.platform.random.remaining(), c.penalties ? 0u : 2u);
+        // The final line says when the board's score holds the penalties.
+        EXPECT_TRUE(t.m.Command1.visible());
+        EXPECT_EQ(t.m.Label2[13].shownText(),
+                  c.penalties ? "Final del partido, penaltis incluidos" : "Final del partido");
     }
 }
 
