@@ -18,7 +18,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Puntuación",
      "A la izquierda ves tu puntuación actual y, debajo, el resumen de tu carrera. A la derecha está la "
      "lista de los mejores de todos los tiempos. Con el botón «Entrar en la lista de los mejores» "
-     "entras en la lista; después de usarlo, vuelve a estar disponible cuando tu puntuación sube otros "
+     "entras en la lista; después de usarlo, vuelve a estar disponible cuando tu puntuación suba otros "
      "50 puntos.",
      8},
     {"Vida privada",
@@ -54,7 +54,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "puntos de entrenamiento salen de tu estado físico y de alguna bonificación ocasional; tú los repartes "
      "entre las habilidades y entrenas con el botón «Empezar el entrenamiento semanal». El entrenador "
      "ve tu esfuerzo, y eso te ayuda a entrar en la alineación. Las habilidades deciden tus ocasiones "
-     "de gol. Si te tiras en el área, puedes conseguir un penalti o ver una tarjeta amarilla o roja.",
+     "de gol. Si te tiras en el área, puedes conseguir un penalti o ver la tarjeta roja.",
      8},
     {"Partido",
      "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu situación y dónde "
