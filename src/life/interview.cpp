@@ -58,7 +58,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 7:
         return {f.fans >= 5 ? "Usted es uno de los jugadores favoritos de los aficionados " + ofClub +
                                   ". ¿De dónde viene esta popularidad?"
-                            : std::string("No es muy popular entre los aficionados. ¿Qué piensa al respecto?"),
+                            : std::string("Usted no es muy popular entre los aficionados. ¿Qué piensa al respecto?"),
                 "Nuestros aficionados son los mejores de toda la liga; saben que soy uno de ellos.",
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
@@ -92,7 +92,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Seremos campeones de Europa y del mundo. ¿Quién, si no?",
                 "¡Conmigo de delantero, cualquier país sería campeón!"};
     case 14:
-        return {"Hay rumores de que no tiene mucho interés en la selección nacional.",
+        return {"Se dice que no tiene mucho interés en la selección nacional. ¿Es cierto?",
                 "¡Para mí, el equipo es lo primero!", "¡La selección nacional es lo más importante para mí!"};
     default:
         return {"Usted tiene ahora " + platform::counted(age, platform::nouns::kYear) +

@@ -126,10 +126,10 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
 TEST(TvStudio, QuestionsByRating)
 {
     constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los aficionados d";
-    constexpr const char* kUnknown = "No es muy popular entre los aficionados. ¿Qué piensa al respecto?";
+    constexpr const char* kUnknown = "Usted no es muy popular entre los aficionados. ¿Qué piensa al respecto?";
     constexpr const char* kPraised = "El seleccionador habla muy bien de usted.";
     constexpr const char* kIgnored = "El seleccionador no cuenta con usted.";
-    constexpr const char* kRumours = "Hay rumores de que no tiene mucho interés en la selección nacional.";
+    constexpr const char* kRumours = "Se dice que no tiene mucho interés en la selección nacional. ¿Es cierto?";
     constexpr const char* kForecast = "¿Cómo prevé el desarrollo de la selección nacional en los próximos años?";
     const struct {
         int question;
