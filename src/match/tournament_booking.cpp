@@ -90,8 +90,10 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
                     title, 6);
         g.career.nationalTeam.goesOn = 1;
     } else {
+        // No points at all are said as such: «solo» goes with a few.
         ShowMessage(g,
-                    "Solo sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                    platform::sayCount(numText(points), platform::nouns::kPoint,
+                                       {"No sumáis ningún punto", "", "Solo sumáis #"}) +
                         " en la fase de grupos y quedáis eliminados.",
                     title, 6);
         g.career.nationalTeam.goesOn = 0;

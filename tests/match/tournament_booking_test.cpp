@@ -239,7 +239,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         {false, "4", "0", "2", "Solo sumáis 4 puntos en la fase de grupos y quedáis eliminados.", false},
         {false, "4", "10", "9", "Sumáis 7 puntos en la fase de grupos y pasáis a los cuartos de final.", true},
         {true, "0", "1", "1", "Solo sumáis 1 punto en la fase de grupos y quedáis eliminados.", false},
-        {false, "0", "0", "2", "Solo sumáis 0 puntos en la fase de grupos y quedáis eliminados.", false},
+        {false, "0", "0", "2", "No sumáis ningún punto en la fase de grupos y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
