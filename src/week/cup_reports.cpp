@@ -100,7 +100,8 @@ void JudgeGroup(Game& g)
                     words::kChampionsLeague, 6);
     } else {
         ShowMessage(g,
-                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                    platform::sayCount(platform::numText(points), platform::nouns::kPoint,
+                                       {"No sumáis ningún punto", "", "Sumáis #"}) +
                         " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
                     words::kChampionsLeague, 6);
         g.career.runs.european = EuropeanRun::NotQualified;

@@ -168,15 +168,17 @@ void ScheduleNationalMatch(Game& g)
 void JudgeNationalQualification(Game& g)
 {
     auto& national = g.career.nationalTeam;
-    const std::string points = platform::counted(national.qualifierPoints, platform::nouns::kPoint);
+    // No points at all are said as such.
+    const std::string points = platform::sayCount(platform::numText(national.qualifierPoints), platform::nouns::kPoint,
+                                                  {"no suma ningún punto", "", "suma #"});
     if (national.qualifierPoints >= 9) {
         ShowMessage(g,
-                    "La selección suma " + points + " en la fase de clasificación y se clasifica.",
+                    "La selección " + points + " en la fase de clasificación y se clasifica.",
                     "Clasificación", 6);
         national.qualification = Qualification::Qualified;
     } else {
         ShowMessage(g,
-                    "La selección suma " + points +
+                    "La selección " + points +
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Clasificación", 6);
         national.qualification = Qualification::NotQualified;

@@ -217,7 +217,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
          "Sumáis 8 puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
-         "Sumáis 0 puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
+         "No sumáis ningún punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,
          "Sumáis 1 punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
     };

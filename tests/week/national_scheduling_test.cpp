@@ -274,7 +274,7 @@ TEST(QualificationVerdict, NinePointsQualify)
          "destituido.",
          "no conseguida", "1"},
         {"0",
-         "La selección suma 0 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "La selección no suma ningún punto en la fase de clasificación y queda eliminada. El seleccionador ha sido "
          "destituido.",
          "no conseguida", "1"},
     };
