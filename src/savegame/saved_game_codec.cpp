@@ -673,7 +673,8 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     // is not in the file.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::ClubCup)) {
         return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
-                                        " es un partido de la Copa Inter, que se juega antes de la primera jornada"};
+                                        " es un partido de la " + words::InterCupName(NowSaid(s.land)) +
+                                        ", que se juega antes de la primera jornada"};
     }
     // A European match still to play books its opponent after those met:
     // there is no eighth.
