@@ -409,6 +409,13 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "{} no obtuvo la oportunidad de jugar.", Cat(kHole, Status(words::kOnTheBench).shared)},
     {News, "{} con gran desempeño y dos goles. ", Cat(kHole, Goals(3).league)},
     {News, "{} con gran desempeño y dos goles.", Cat(kHole, Goals(3).shared)},
+    // A count still at nought «sigue a cero», in each older wording.
+    {News, "En la clasificación de goleadores, su cuenta sigue en 0. {}", Cat(kNoLeagueGoalYet, " ", kHole)},
+    {News, "En la clasificación de goleadores, su cuenta sigue en 0.", std::string(kNoLeagueGoalYet)},
+    {News, "En la lista de goleadores, su cuenta sigue en 0. {}", Cat(kNoLeagueGoalYet, " ", kHole)},
+    {News, "En la lista de goleadores, su cuenta sigue en 0.", std::string(kNoLeagueGoalYet)},
+    {News, "En la lista de goleadores, el continua anotado con 0 . {}", Cat(kNoLeagueGoalYet, " ", kHole)},
+    {News, "En la lista de goleadores, el continua anotado con 0 .", std::string(kNoLeagueGoalYet)},
     {News, "En la lista de goleadores, el continua anotado con {} .", ScorerList(0)},
     {News, "En la lista de goleadores, el está ahora anotado con {} .", ScorerList(1)},
     {News, "Eso lo ubica en la lista de goleadores {} aciertos.", ScorerList(2)},

@@ -93,9 +93,10 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = platform::numText(RowOrEmpty(g.career.record.scorerGoals, kPlayerScorerRow));
-        line.scorerList = std::string(row.scorerBefore) +
-                          (row.goalsNamed ? platform::counted(goals, platform::nouns::kGoal) : goals) +
-                          std::string(row.scorerAfter);
+        line.scorerList = goals == "0" ? std::string(kNoLeagueGoalYet)
+                                       : std::string(row.scorerBefore) +
+                                             (row.goalsNamed ? platform::counted(goals, platform::nouns::kGoal) : goals) +
+                                             std::string(row.scorerAfter);
     } else {
         line.text += row.shared;
     }

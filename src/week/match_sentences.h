@@ -43,6 +43,8 @@ struct GoalsRow {
 
 std::span<const StatusRow> StatusSentenceRows();
 std::span<const GoalsRow> GoalsSentenceRows();
+// The scorers' sentence of a player without a league goal yet.
+inline constexpr std::string_view kNoLeagueGoalYet = "En la clasificación de goleadores, su cuenta sigue a cero.";
 
 // The status line of the match just played (Form2.aufg).
 PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording);

@@ -468,11 +468,18 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico no tuvo la oportunidad de jugar.", "Nico no llegó a saltar al campo."},
         // the scorers' list by its one name, on its own and with the status after it
         {Stored::News, "En la lista de goleadores, su cuenta sigue en 0.",
-         "En la clasificación de goleadores, su cuenta sigue en 0."},
+         "En la clasificación de goleadores, su cuenta sigue a cero."},
         {Stored::News, "En la lista de goleadores, su cuenta sube a 4. Nico fue sustituido. ",
          "En la clasificación de goleadores, su cuenta sube a 4. Nico fue sustituido. "},
         {Stored::News, "Con eso suma 7 goles en la lista de goleadores.",
          "Con eso suma 7 goles en la clasificación de goleadores."},
+        // a count still at nought, in each wording it was said in
+        {Stored::News, "En la clasificación de goleadores, su cuenta sigue en 0. Nico fue sustituido. ",
+         "En la clasificación de goleadores, su cuenta sigue a cero. Nico fue sustituido. "},
+        {Stored::News, "Nico tuvo pocas oportunidades y no anotó. En la lista de goleadores, el continua anotado con 0 .",
+         "Nico tuvo pocas ocasiones y no marcó. En la clasificación de goleadores, su cuenta sigue a cero."},
+        {Stored::News, "En la lista de goleadores, su cuenta sigue en 10.",
+         "En la clasificación de goleadores, su cuenta sigue en 10."},
         {Stored::News,
          "En la lista de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
          "En la clasificación de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 "

@@ -197,6 +197,25 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     }
 }
 
+// A season's count still at nought is said as a paper says it.
+TEST(MatchReports, AScorersCountStillAtNoughtReadsACero)
+{
+    const struct {
+        int seasonGoals;
+        const char* said;
+    } cases[] = {
+        {0, "En la clasificación de goleadores, su cuenta sigue a cero."},
+        {1, "En la clasificación de goleadores, su cuenta sigue en 1."},
+    };
+    for (const auto& c : cases) {
+        Career t(6, 2);
+        SetMatch(t, {"1", "0", "alineado", 0, 2});
+        t.g.career.record.scorerGoals.at(12) = c.seasonGoals;
+        quindaro::ReportLeagueMatch(t.g);
+        EXPECT_EQ(t.g.career.news.lead2, c.said);
+    }
+}
+
 // The second week of a career, its league match on the match screen.
 void PlaySecondLeagueWeek(Career& t)
 {
