@@ -51,7 +51,7 @@ constexpr int kPairLeft1 = 5070;
 constexpr int kPairWidth = 3300;
 constexpr int kPairHeight = 495;
 
-constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
+constexpr int kSkillTops[7] = {1365, 1845, 2325, 2805, 3285, 3765, 4245};
 }  // namespace
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
@@ -126,7 +126,7 @@ void ChanceScreen::design()
 
     const Font skill{"Arial", 9.75, true};
     for (int i = 0; i <= 6; ++i) {
-        layout::textTwips(Label21[i], i == 2 ? 11220 : 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
+        layout::textTwips(Label21[i], 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
                           colors::kMuted);
         layout::textTwips(nT[i], 13350, kSkillTops[i], 495, 255, "", skill, colors::kMuted, platform::Align::Right);
     }
