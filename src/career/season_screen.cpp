@@ -82,8 +82,10 @@ void SeasonScreen::design()
 
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
-    text(Label1[6], 24, 176, 200, 26, words::kLeagueMatch, 14.25, kCaption);
-    text(Label1[7], 230, 176, 84, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
+    // The competition has the width its longest name needs («Partido de la
+    // Eurocopa»); the matchday or round keeps two figures' room.
+    text(Label1[6], 24, 176, 250, 26, words::kLeagueMatch, 14.25, kCaption);
+    text(Label1[7], 276, 176, 38, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
     // Before the season's first week there is no matchday: the kept word
     // shows as nothing.
     Label1[7].setBlankFor(words::kNoMatchday);
