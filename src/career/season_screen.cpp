@@ -32,7 +32,10 @@ using platform::Font;
 void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
 {
     const auto blank = none ? std::optional<std::string>("") : std::nullopt;
-    heading.setShownInstead(blank);
+    // A qualifier is kept as «Clasificación», which beside its number reads
+    // as a place in a table: it shows as the match it is.
+    const bool qualifier = !none && heading.caption() == words::kQualifierMatch;
+    heading.setShownInstead(qualifier ? std::optional<std::string>(kQualifierMatchShown) : blank);
     number.setShownInstead(blank);
 }
 

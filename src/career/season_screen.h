@@ -51,7 +51,8 @@ protected:
 // and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
 // the season's first matchday, or in a week off, a league week has no
 // matchday to name (`none`, as the caller's state says): heading and
-// number show nothing.
+// number show nothing. A qualifier shows as «Partido de clasificación».
 void ShowMatchday(platform::Label& heading, platform::Label& number, bool none);
+inline constexpr const char* kQualifierMatchShown = "Partido de clasificación";
 
 }  // namespace quindaro

@@ -99,6 +99,7 @@ TEST_F(QtGame, TheSeasonScreenNamesEveryCompetitionWhole)
     for (const auto& kind : quindaro::kNextMatchKindWords) {
         EXPECT_LE(lineWidth(heading, kind.word), heading.width()) << kind.word;
     }
+    EXPECT_LE(lineWidth(heading, quindaro::kQualifierMatchShown), heading.width());
 }
 
 TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
