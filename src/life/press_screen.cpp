@@ -91,7 +91,7 @@ PressScreen::PressScreen(Game& g)
 }
 
 namespace {
-constexpr const char* kPressWaits = "Los periodistas esperan tus declaraciones.";
+constexpr const char* kPressWaits = "La prensa espera declaraciones.";
 }  // namespace
 
 void PressScreen::design()

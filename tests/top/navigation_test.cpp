@@ -232,7 +232,7 @@ TEST(Navigation, PressCardWaitsForTheFirstStatement)
     auto& g = career.g;
     testing_support::NavIcon(*g.Form10, 5).click();
     auto& press = g.Form7.object();
-    EXPECT_EQ(press.Label1.shownText(), "Los periodistas esperan tus declaraciones.");
+    EXPECT_EQ(press.Label1.shownText(), "La prensa espera declaraciones.");
     press.Command1[0].click();
     EXPECT_EQ(press.Label1.shownText(), g.career.press.report);
     EXPECT_FALSE(g.career.press.report.empty());
