@@ -112,10 +112,11 @@ void ChanceScreen::design()
 
     const Font title{"Arial", 14.25, true};
     const Font line{"Arial", 11.25, true};
-    // The title holds two lines; the lines below each hold two of their own.
+    // The title holds two lines; the lines below each hold two of their own;
+    // all stand at one left edge.
     layout::textTwips(was, 1050, 7665, 8085, 690, "", title, colors::kText);
-    layout::textTwips(erg, 1080, 8355, 7980, 645, "", line, colors::kText);
-    layout::textTwips(erga, 1080, 8940, 7770, 645, "", line, colors::kText);
+    layout::textTwips(erg, 1050, 8355, 8010, 645, "", line, colors::kText);
+    layout::textTwips(erga, 1050, 8940, 7800, 645, "", line, colors::kText);
     layout::textTwips(ergb, 1050, 9630, 8085, 630, "", line, colors::kText);
     layout::textTwips(ergc, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
