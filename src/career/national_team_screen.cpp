@@ -77,8 +77,10 @@ void NationalTeamScreen::design()
     nagegner[0].setWordWrap(true);
     layout::label(nagegner[1], 880, 560, 100, "", 12, false, kInk);
     nagegner[1].setAlignment(platform::Align::Right);
-    heading(Label1[4], 656, 640, 160, "Puntos:");
-    layout::label(punktena, 830, 642, 150, "", 14, true, kInk, 26);
+    // The points the nation holds in its qualification.
+    heading(Label1[4], 656, 643, 250, "Puntos en la clasificación:");
+    Label1[4].setFontSize(12);
+    layout::label(punktena, 910, 642, 70, "", 14, true, kInk, 26);
     punktena.setAlignment(platform::Align::Right);
     ShowNationalTeam();
 }

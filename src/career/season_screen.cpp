@@ -29,11 +29,17 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
-void ShowMatchday(platform::Label& heading, platform::Label& number, bool none)
+void ShowMatchday(platform::Label& heading, platform::Label& number, bool none, std::string_view leagueCountry)
 {
-    const auto blank = none ? std::optional<std::string>("") : std::nullopt;
-    heading.setShownInstead(blank);
-    number.setShownInstead(blank);
+    std::optional<std::string> shown = none ? std::optional<std::string>("") : std::nullopt;
+    number.setShownInstead(shown);
+    // A qualifier is kept as «Clasificación», which beside its number reads
+    // as a place in a table: it shows as the match it is. The summer club
+    // cup goes by its own name: the Americas' leagues play the «Copa
+    // Interamericana».
+    if (!none && heading.caption() == words::kQualifierMatch) shown = kQualifierMatchShown;
+    if (!none && heading.caption() == words::kInterCup) shown = words::InterCupName(leagueCountry);
+    heading.setShownInstead(shown);
 }
 
 SeasonScreen::SeasonScreen(Game& g)
@@ -65,8 +71,8 @@ void SeasonScreen::ShowNoMatch(const NextMatchState& next)
     // competition, venue, side or strength.
     const bool noRival = next.opponent.empty() || next.opponent == words::kNoValue;
     // A league week before the season's first matchday, or a week off.
-    ShowMatchday(Label1[6], Label1[7],
-                 noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0));
+    ShowMatchday(Label1[6], Label1[7], noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0),
+                 g_.career.league.country);
     Label1[9].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
     for (platform::Label* side : {&Label1[0], &Label1[2], &Label1[3], &Label1[8]}) {
         side->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
@@ -82,8 +88,10 @@ void SeasonScreen::design()
 
     // next match, upper left
     frame(Shape1[0], 10, 162, 318, 386);
-    text(Label1[6], 24, 176, 200, 26, words::kLeagueMatch, 14.25, kCaption);
-    text(Label1[7], 230, 176, 84, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
+    // The competition has the width its longest name needs («Partido de la
+    // Eurocopa»); the matchday or round keeps two figures' room.
+    text(Label1[6], 24, 176, 250, 26, words::kLeagueMatch, 14.25, kCaption);
+    text(Label1[7], 276, 176, 38, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
     // Before the season's first week there is no matchday: the kept word
     // shows as nothing.
     Label1[7].setBlankFor(words::kNoMatchday);

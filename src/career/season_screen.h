@@ -2,6 +2,8 @@
 // The season screen: next match, table, clubs by strength, cup and
 // international status, as the career holds them.
 
+#include <string_view>
+
 #include "frame/framed_screen.h"
 
 namespace quindaro {
@@ -51,7 +53,9 @@ protected:
 // and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
 // the season's first matchday, or in a week off, a league week has no
 // matchday to name (`none`, as the caller's state says): heading and
-// number show nothing.
-void ShowMatchday(platform::Label& heading, platform::Label& number, bool none);
+// number show nothing. A qualifier shows as «Partido de clasificación», the
+// summer club cup by the name the league `leagueCountry` gives it.
+void ShowMatchday(platform::Label& heading, platform::Label& number, bool none, std::string_view leagueCountry);
+inline constexpr const char* kQualifierMatchShown = "Partido de clasificación";
 
 }  // namespace quindaro

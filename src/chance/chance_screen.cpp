@@ -51,7 +51,7 @@ constexpr int kPairLeft1 = 5070;
 constexpr int kPairWidth = 3300;
 constexpr int kPairHeight = 495;
 
-constexpr int kSkillTops[7] = {1365, 1845, 2310, 2805, 3285, 3765, 4245};
+constexpr int kSkillTops[7] = {1365, 1845, 2325, 2805, 3285, 3765, 4245};
 }  // namespace
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
@@ -112,10 +112,11 @@ void ChanceScreen::design()
 
     const Font title{"Arial", 14.25, true};
     const Font line{"Arial", 11.25, true};
-    // The title holds two lines; the lines below each hold two of their own.
+    // The title holds two lines; the lines below each hold two of their own;
+    // all stand at one left edge.
     layout::textTwips(was, 1050, 7665, 8085, 690, "", title, colors::kText);
-    layout::textTwips(erg, 1080, 8355, 7980, 645, "", line, colors::kText);
-    layout::textTwips(erga, 1080, 8940, 7770, 645, "", line, colors::kText);
+    layout::textTwips(erg, 1050, 8355, 8010, 645, "", line, colors::kText);
+    layout::textTwips(erga, 1050, 8940, 7800, 645, "", line, colors::kText);
     layout::textTwips(ergb, 1050, 9630, 8085, 630, "", line, colors::kText);
     layout::textTwips(ergc, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
@@ -126,7 +127,7 @@ void ChanceScreen::design()
 
     const Font skill{"Arial", 9.75, true};
     for (int i = 0; i <= 6; ++i) {
-        layout::textTwips(Label21[i], i == 2 ? 11220 : 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
+        layout::textTwips(Label21[i], 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
                           colors::kMuted);
         layout::textTwips(nT[i], 13350, kSkillTops[i], 495, 255, "", skill, colors::kMuted, platform::Align::Right);
     }

@@ -1,5 +1,8 @@
 #include "life/press_screen.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
@@ -87,6 +90,10 @@ PressScreen::PressScreen(Game& g)
     Command1.onClick = [this](int i) { Command1_Click(i); };
 }
 
+namespace {
+constexpr const char* kPressWaits = "La prensa espera declaraciones.";
+}  // namespace
+
 void PressScreen::design()
 {
     designFrame(std::string(pic::kPressBack.file));
@@ -114,6 +121,9 @@ void PressScreen::ShowPress()
     const PressState& press = g_.career.press;
     for (int i = 0; i < 6; ++i) Command1[i].setEnabled(press.open[static_cast<std::size_t>(i)]);
     Label1.setCaption(press.report);
+    // Before the first statement the card is not left blank: the press waits.
+    const bool anyOpen = std::find(press.open.begin(), press.open.end(), true) != press.open.end();
+    Label1.setShownInstead(press.report.empty() && anyOpen ? std::optional<std::string>(kPressWaits) : std::nullopt);
 }
 
 void PressScreen::Command1_Click(int index)

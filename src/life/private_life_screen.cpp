@@ -92,8 +92,9 @@ void PrivateLifeScreen::designMoney()
     layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);
     Label1[10].setAlignment(platform::Align::Right);
     row(2, "Sueldo por semana", Label1[6], "750", 230);
-    row(17, "Entrenador personal: precio por semana (" + platform::amountText(kPrivateCoachFee) + ")", Label1[18], "0",
-        258, 34);
+    // What the coach costs this week; his price stands in the caption.
+    row(17, "Entrenador personal\n(" + platform::amountText(kPrivateCoachFee) + " por semana)", Label1[18], "0", 258,
+        34);
     row(23, "Valor de las acciones", vakt, "0", 298);
     row(3, "Dinero en el banco", Label1[7], "750", 326);
     row(4, "Bienes", Label1[8], "0", 354);
@@ -139,8 +140,9 @@ void PrivateLifeScreen::designPrivate()
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
     layout::label(zufsdfsd[1], 772, 266, 64, "Ánimo:", 11);
     layout::label(zuf, 836, 266, 156, "-", 11, true);
-    layout::label(Label1[12], 772, 294, 40, "", 11, true);
-    layout::label(Label1[13], 812, 294, 80, "años", 11);
+    // The age reads as one phrase, «21 años»: the word follows the number.
+    layout::label(Label1[12], 772, 294, 22, "", 11, true);
+    layout::label(Label1[13], 796, 294, 80, "años", 11);
     layout::label(Label1[14], 772, 322, 64, "Hijos:", 11);
     layout::label(Label1[15], 836, 322, 40, "0", 11, true);
     rowPanel.forEach([](int row, platform::Image& stripe) {

@@ -353,12 +353,7 @@ void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = g_.career.sheet;
     const bool none = !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0);
-    ShowMatchday(Label2[0], Label2[1], none);
-    // The summer club cup goes by its own name: the Americas' leagues play
-    // the «Copa Interamericana».
-    if (!none && sheet.competition == NextMatchKind::InterCup) {
-        Label2[0].setShownInstead(std::string(words::InterCupName(g_.career.league.country)));
-    }
+    ShowMatchday(Label2[0], Label2[1], none, g_.career.league.country);
 }
 
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,

@@ -163,7 +163,8 @@ TEST(SeasonScreen, DesignState)
 }
 
 // The league's match is kept and shown as Spain counts it, «Jornada 36»;
-// every other match shows its own name. Before the season's first matchday,
+// every other match shows its own name, a qualifier as «Partido de
+// clasificación», the summer club cup as its league names it. Before the season's first matchday,
 // in a week off or in a week without a rival there is no matchday to name:
 // nothing shows.
 TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
@@ -184,6 +185,8 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
                  {"Celta", "Partido de copa", "0", "Partido de copa", "0"},
                  {"", "Partido de copa", "2", "", ""},
                  {"Ajax", "Liga de Campeones", "3", "Liga de Campeones", "3"},
+                 {"Italia", "Clasificación", "2", "Partido de clasificación", "2"},
+                 {"-", "Clasificación", "2", "", ""},
                  {"Celta", "Jornada", "1", "Jornada", "1"}};
     auto& next = r.g().career.nextMatch;
     for (const auto& c : cases) {
@@ -195,6 +198,15 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         EXPECT_EQ(heading.caption(), c.kind);
         EXPECT_EQ(heading.shownText(), c.heading);
         EXPECT_EQ(number.shownText(), c.number);
+    }
+    // The summer club cup by the name its league gives it, as on the match header.
+    for (const auto& [country, name] : {std::pair{"Argentina", "Copa Interamericana"}, std::pair{"España", "Copa Inter"}}) {
+        r.g().career.league.country = country;
+        next.opponent = "Boca";
+        next.kind = quindaro::NextMatchKind::InterCup;
+        next.matchday = 1;
+        r.g().Form3->ShowNextMatch();
+        EXPECT_EQ(heading.shownText(), name) << country;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
+#include "game/match_words.h"
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
@@ -85,6 +86,20 @@ TEST_F(QtGame, NationalScreenTextsFit)
     EXPECT_LE(wrappedHeight(national.nagegner[0], "San Cristóbal y Nieves"), national.nagegner[0].height());
     EXPECT_EQ(national.nagegner[1].shownText(), "Fuerza: 63");
     SaveShot(host, "national-match.png");
+}
+
+// The season screen's next match names its competition whole, on one line
+// and clear of the matchday beside it, whichever competition it is.
+TEST_F(QtGame, TheSeasonScreenNamesEveryCompetitionWhole)
+{
+    startCareerDirectly();
+    const auto& season = g.Form3.object();
+    const auto& heading = season.Label1[6];
+    EXPECT_LE(heading.left() + heading.width(), season.Label1[7].left());
+    for (const auto& kind : quindaro::kNextMatchKindWords) {
+        EXPECT_LE(lineWidth(heading, kind.word), heading.width()) << kind.word;
+    }
+    EXPECT_LE(lineWidth(heading, quindaro::kQualifierMatchShown), heading.width());
 }
 
 TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)

@@ -223,6 +223,26 @@ TEST(Navigation, NationalPageLabelsTheResignationButton)
     EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
 
+// Before the first statement the press card says the press waits; a
+// statement's report then stands there, and with every statement spent
+// and nothing said the card stays empty.
+TEST(Navigation, PressCardWaitsForTheFirstStatement)
+{
+    Career career;
+    auto& g = career.g;
+    testing_support::NavIcon(*g.Form10, 5).click();
+    auto& press = g.Form7.object();
+    EXPECT_EQ(press.Label1.shownText(), "La prensa espera declaraciones.");
+    press.Command1[0].click();
+    EXPECT_EQ(press.Label1.shownText(), g.career.press.report);
+    EXPECT_FALSE(g.career.press.report.empty());
+
+    g.career.press.report.clear();
+    g.career.press.open.fill(false);
+    press.ShowPress();
+    EXPECT_EQ(press.Label1.shownText(), "");
+}
+
 TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
 {
     const struct {
