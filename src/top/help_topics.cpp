@@ -39,7 +39,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "prensa te aprecia y marcas goles en la liga, te invitan a la televisión.",
      9},
     {"Selección nacional",
-     "Aquí ves los próximos partidos de la selección. El campo «Situación en la selección» te dice a qué distancia "
+     "Aquí ves el próximo partido de la selección. El recuadro «Situación en la selección» te dice a qué distancia "
      "estás de la convocatoria. Tienes que ganarte el favor del seleccionador y jugar bien. Con "
      "los botones de abajo, como «Llamar al seleccionador», te pones en contacto con él, cada "
      "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
