@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "career/season_calendar.h"
+#include "game/stored_words.h"
 
 namespace quindaro {
 
@@ -39,6 +40,13 @@ inline constexpr std::array<LeagueCountry, kLeagueCountryCount> kLeagueCountries
 }};
 static_assert(std::all_of(kLeagueCountries.begin(), kLeagueCountries.end(),
                           [](const LeagueCountry& c) { return calendar::IsLeagueSize(c.lastTeamIndex); }));
+
+// A nation's or league country's name as the player reads it: the league of
+// the United States keeps "USA" as the name it stores and compares.
+inline std::string ShownCountryName(std::string_view name)
+{
+    return name == "USA" ? std::string(words::kUnitedStates) : std::string(name);
+}
 
 // Index of the country whose text is exactly `land`; -1 for any other text.
 int LeagueCountryIndex(std::string_view land);

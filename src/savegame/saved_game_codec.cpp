@@ -698,15 +698,15 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         const auto& country = kLeagueCountries[k];
         const int base = 2 + 63 * static_cast<int>(k);
         if (NowSaid(league.name) != country.text) {
-            return SaveRefusal{base, quoted(league.name) + " no es el país " + std::string(country.text)};
+            return SaveRefusal{base, quoted(league.name) + " no es el país " + ShownCountryName(country.text)};
         }
         if (league.spare != country.spare) {
             return SaveRefusal{base + 1, quoted(lines[static_cast<std::size_t>(base)]) +
-                                             " no es el número que corresponde a " + std::string(country.text) +
+                                             " no es el número que corresponde a " + ShownCountryName(country.text) +
                                              " (" + std::to_string(country.spare) + ")"};
         }
         if (league.lastTeamIndex != country.lastTeamIndex) {
-            return SaveRefusal{base + 2, "la liga de " + std::string(country.text) + " tiene " +
+            return SaveRefusal{base + 2, "la liga de " + ShownCountryName(country.text) + " tiene " +
                                              platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam)};
         }
     }
@@ -717,7 +717,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     if (country < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
     const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
     if (clubs != n) {
-        return SaveRefusal{p + 1, "la liga de " + std::string(kLeagueCountries[static_cast<std::size_t>(country)].text) +
+        return SaveRefusal{p + 1, "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) +
                                       " tiene " + platform::counted(clubs, platform::nouns::kTeam) + " y el juego guarda " +
                                       std::to_string(n)};
     }

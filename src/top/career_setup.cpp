@@ -41,13 +41,6 @@ constexpr int kFree = 7;
 
 std::span<const SliderSpec> SliderSpecs() { return kSliders; }
 
-// The league of the United States keeps "USA" as the name it stores and compares.
-std::string ShownCountryName(std::string_view name)
-{
-    if (name == "USA") return words::kUnitedStates;
-    return std::string(name);
-}
-
 const Nation* NationByNumber(int number)
 {
     for (const auto& n : kNations) {

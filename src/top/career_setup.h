@@ -31,8 +31,6 @@ inline constexpr std::array<Nation, 12> kNations = {{
 }};
 // The nation with this number, or nullptr.
 const Nation* NationByNumber(int number);
-// A nation's or league country's name as its flag's tooltip shows it.
-std::string ShownCountryName(std::string_view name);
 
 // The set-up screen's sliders: six skills, the total, the points left.
 struct SliderSpec {

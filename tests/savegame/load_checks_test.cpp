@@ -206,6 +206,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         // the country tables: as the game keeps them
         {"a league's number", {{3, " 5 "}}, 3, "« 5 » no es el número que corresponde a Alemania (2)"},
         {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos"},
+        // the United States' league is named as the player reads it
+        {"the United States' league name", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8,
+         "«Canadá» no es el país Estados Unidos"},
+        {"the United States' league size", {{4 + 63 * 8, " 19 "}}, 4 + 63 * 8,
+         "la liga de Estados Unidos tiene 10 equipos"},
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63, "de 9 a 19"},
         {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "de -999 a 999"},
         // words only where the game writes them, and only its own
