@@ -80,7 +80,7 @@ struct OfferBand {
 
 constexpr const char* kOfferSameSalary = "Tienes una oferta de otro club. Tu sueldo no cambia.";
 constexpr const char* kOffer = "Tienes una oferta de otro club.";
-constexpr const char* kSalaryStep = " Tu sueldo sube.";
+constexpr const char* kSalaryStep = " Si la aceptas, tu sueldo sube.";
 
 constexpr OfferBand kTransferOfferBands[] = {
     {15, kOfferSameSalary, false, 5, 10, 5, 10},

@@ -258,8 +258,8 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
         {11, 5, 5, 10, 5, 10,
          "Tienes una oferta de otro club. Tu sueldo no cambia."},
         {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club. Tu sueldo no cambia."},
-        {23, 5, 4, 3, 4, 3, "Tienes una oferta de otro club. Tu sueldo sube."},
-        {28, 5, 4, 1, 4, 0, "Tienes una oferta de otro club. Tu sueldo sube."},
+        {23, 5, 4, 3, 4, 3, "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube."},
+        {28, 5, 4, 1, 4, 0, "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube."},
     };
     for (int country : {kAustria, kAlemania, kInglaterra}) {
         for (double ownAt : {0.0, 0.5, 1.0}) {
@@ -331,7 +331,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
 {
     constexpr const char* kNone = "Ningún club se interesa por ti.";
     constexpr const char* kSame = "Tienes una oferta de otro club. Tu sueldo no cambia.";
-    constexpr const char* kRaise = "Tienes una oferta de otro club. Tu sueldo sube.";
+    constexpr const char* kRaise = "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube.";
     struct Case {
         int rating;
         int level;
