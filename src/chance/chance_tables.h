@@ -94,9 +94,9 @@ inline constexpr const char* kScoringText =
 inline constexpr const char* kCrossTitle = "Gran centro";
 inline constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
 inline constexpr const char* kCounterTitle = "Contraataque rápido";
-inline constexpr const char* kCounterText = "¿Quieres tirar desde media distancia o correr hacia la portería?";
+inline constexpr const char* kCounterText = "¿Quieres correr hacia la portería o tirar desde media distancia?";
 inline constexpr const char* kHighBallTitle = "Balón alto dentro del área";
-inline constexpr const char* kHighBallText = "¿Quieres cabecear o intentar una chilena?";
+inline constexpr const char* kHighBallText = "¿Quieres intentar una chilena o cabecear?";
 inline constexpr const char* kWingTitle = "Le ganas la espalda a un defensa por la banda";
 inline constexpr const char* kWingText = "¿Quieres irte solo o dar un centro?";
 inline constexpr const char* kOpenShotTitle = "Espacio libre para tirar";
@@ -113,7 +113,7 @@ inline constexpr Situation kSituations[23] = {
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
     {kOpenShotTitle, "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, Offer::None},
     {kOpenShotTitle, "Intentas un disparo potente.", 7, 0, Offer::None},
-    {"Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, Offer::Solo},
+    {"Corres solo", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, Offer::Solo},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},

@@ -68,7 +68,7 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_FALSE(cs.fall[1].visible());
         EXPECT_EQ(cs.wasi, 11);
         EXPECT_EQ(cs.was.caption(), "Balón alto dentro del área");
-        EXPECT_EQ(cs.erg.caption(), "¿Quieres cabecear o intentar una chilena?");
+        EXPECT_EQ(cs.erg.caption(), "¿Quieres intentar una chilena o cabecear?");
         switch (c.end) {
         case End::Beyond:
             EXPECT_EQ(cs.erga.caption(), "antes");

@@ -28,8 +28,8 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
     const char* scoring =
         "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
     const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
-    const char* counter = "¿Quieres tirar desde media distancia o correr hacia la portería?";
-    const char* highBall = "¿Quieres cabecear o intentar una chilena?";
+    const char* counter = "¿Quieres correr hacia la portería o tirar desde media distancia?";
+    const char* highBall = "¿Quieres intentar una chilena o cabecear?";
     const char* wing = "¿Quieres irte solo o dar un centro?";
     const Case cases[] = {
         {0.02, "Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, true,
@@ -43,7 +43,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         {7 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, true,
          nullptr},
         {8 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente.", 7, 0, true, nullptr},
-        {9 / 22.0, "Corres solo", "¿Quieres tirar desde media distancia o seguir regateando?", 9, -1, false,
+        {9 / 22.0, "Corres solo", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, false,
          &ChanceScreen::los},
         {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::konter},
         {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::konter},
