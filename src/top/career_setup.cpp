@@ -22,7 +22,7 @@ using platform::Font;
 
 namespace {
 constexpr int kNationX[12] = {49, 128, 286, 207, 365, 444, 523, 602, 681, 760, 839, 918};
-constexpr int kLeagueX[10] = {49, 96, 143, 190, 237, 284, 331, 378, 425, 472};
+constexpr int kLeagueX[10] = {49, 97, 145, 193, 241, 289, 337, 385, 433, 481};
 constexpr const char* kAges[] = {"17", "18", "19", "20", "21", "22"};
 
 constexpr SliderSpec kSliders[8] = {

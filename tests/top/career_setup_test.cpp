@@ -3,6 +3,7 @@
 #include "career/season_words.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,25 @@ TEST_F(Setup, NationAndLeagueChoice)
     EXPECT_EQ(s.Image1[0].borderStyle(), 1);
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
     EXPECT_EQ(g.career.league.country, "Austria");
+}
+
+// Each row of flags stands at one step from flag to flag, whatever order
+// the flags are numbered in.
+TEST_F(Setup, EachFlagRowStandsAtEvenSteps)
+{
+    auto steps = [](auto& flags) {
+        std::vector<int> xs;
+        flags.forEach([&](int, platform::Image& flag) { xs.push_back(flag.left()); });
+        std::sort(xs.begin(), xs.end());
+        std::vector<int> out;
+        for (std::size_t i = 1; i < xs.size(); ++i) out.push_back(xs[i] - xs[i - 1]);
+        return out;
+    };
+    for (const auto& row : {steps(s.Image10), steps(s.Image1)}) {
+        ASSERT_FALSE(row.empty());
+        EXPECT_EQ(std::count(row.begin(), row.end(), row.front()), static_cast<long>(row.size()))
+            << testing::PrintToString(row);
+    }
 }
 
 TEST_F(Setup, RefusedWithoutName)

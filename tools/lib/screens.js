@@ -14,7 +14,7 @@ const FLAG_W = 40, FLAG_H = 30;
 // Set-up screen: painted flags under the click areas.
 const NATION_ROW = { y: 154, w: 65, h: 55, xs: [49, 128, 286, 207, 365, 444, 523, 602, 681, 760, 839, 918],
     codes: ['de', 'gb-eng', 'fr', 'es', 'it', 'nl', 'at', 'ch', 'pt', 'us', 'br', 'ar'] };
-const LEAGUE_ROW = { y: 350, w: 40, h: 40, xs: [49, 96, 143, 190, 237, 284, 331, 378, 425, 472],
+const LEAGUE_ROW = { y: 350, w: 40, h: 40, xs: [49, 97, 145, 193, 241, 289, 337, 385, 433, 481],
     codes: ['de', 'gb-eng', 'fr', 'es', 'it', 'nl', 'at', 'ch', 'us', 'ar'] };
 
 // Navigation bar: the ten click areas of the main window, left to right,
