@@ -133,8 +133,8 @@ void MatchScreen::ShowChanceLine()
     const bool noMatch = !HasRival();
     Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && cf.caption().empty() &&
                           toran.caption().empty());
-    const char* final = g_.career.week.wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
-    Label2[13].setShownInstead(over ? std::optional<std::string>(final) : std::nullopt);
+    const char* whistle = g_.career.week.wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
+    Label2[13].setShownInstead(over ? std::optional<std::string>(whistle) : std::nullopt);
 }
 
 bool MatchScreen::HasRival() const
