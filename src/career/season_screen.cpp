@@ -29,7 +29,8 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
-void ShowMatchday(platform::Label& heading, platform::Label& number, bool none, std::string_view leagueCountry)
+void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKind competition, bool none,
+                  std::string_view leagueCountry)
 {
     std::optional<std::string> shown = none ? std::optional<std::string>("") : std::nullopt;
     number.setShownInstead(shown);
@@ -37,8 +38,8 @@ void ShowMatchday(platform::Label& heading, platform::Label& number, bool none, 
     // as a place in a table: it shows as the match it is. The summer club
     // cup goes by its own name: the Americas' leagues play the «Copa
     // Interamericana».
-    if (!none && heading.caption() == words::kQualifierMatch) shown = kQualifierMatchShown;
-    if (!none && heading.caption() == words::kInterCup) shown = words::InterCupName(leagueCountry);
+    if (!none && competition == NextMatchKind::Qualifier) shown = kQualifierMatchShown;
+    if (!none && competition == NextMatchKind::InterCup) shown = words::InterCupName(leagueCountry);
     heading.setShownInstead(shown);
 }
 
@@ -71,7 +72,8 @@ void SeasonScreen::ShowNoMatch(const NextMatchState& next)
     // competition, venue, side or strength.
     const bool noRival = next.opponent.empty() || next.opponent == words::kNoValue;
     // A league week before the season's first matchday, or a week off.
-    ShowMatchday(Label1[6], Label1[7], noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0),
+    ShowMatchday(Label1[6], Label1[7], next.kind,
+                 noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0),
                  g_.career.league.country);
     Label1[9].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
     for (platform::Label* side : {&Label1[0], &Label1[2], &Label1[3], &Label1[8]}) {

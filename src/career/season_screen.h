@@ -2,12 +2,14 @@
 // The season screen: next match, table, clubs by strength, cup and
 // international status, as the career holds them.
 
+#include <cstdint>
 #include <string_view>
 
 #include "frame/framed_screen.h"
 
 namespace quindaro {
 
+enum class NextMatchKind : std::uint8_t;
 struct NextMatchState;
 struct SeasonRunsState;
 
@@ -53,9 +55,11 @@ protected:
 // and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
 // the season's first matchday, or in a week off, a league week has no
 // matchday to name (`none`, as the caller's state says): heading and
-// number show nothing. A qualifier shows as «Partido de clasificación», the
-// summer club cup by the name the league `leagueCountry` gives it.
-void ShowMatchday(platform::Label& heading, platform::Label& number, bool none, std::string_view leagueCountry);
+// number show nothing. A qualifier (`competition`) shows as «Partido de
+// clasificación», the summer club cup by the name the league
+// `leagueCountry` gives it.
+void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKind competition, bool none,
+                  std::string_view leagueCountry);
 inline constexpr const char* kQualifierMatchShown = "Partido de clasificación";
 
 }  // namespace quindaro
