@@ -27,6 +27,18 @@ file(RELATIVE_PATH modules_from_program /${QUINDARO_INSTALL_BINDIR} /${QUINDARO_
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/qt/data_folder.cpp PROPERTIES COMPILE_DEFINITIONS
   "QUINDARO_DATA_FROM_PROGRAM=\"${data_from_program}\";QUINDARO_MODULES_FROM_PROGRAM=\"${modules_from_program}\"")
 
+# The folders an install makes, noted before it makes them, so that an
+# uninstall removes those and no folder that was there before.
+set(QUINDARO_INSTALL_FOLDERS ${QUINDARO_INSTALL_BINDIR} ${QUINDARO_INSTALL_DATADIR} ${QUINDARO_INSTALL_MODULEDIR}
+  ${QUINDARO_DOC_DIR} ${CMAKE_INSTALL_DATAROOTDIR}/applications ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+foreach(size 48x48 64x64 128x128 256x256 scalable)
+  list(APPEND QUINDARO_INSTALL_FOLDERS ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}/apps)
+endforeach()
+install(CODE "
+  set(QUINDARO_INSTALL_FOLDERS \"${QUINDARO_INSTALL_FOLDERS}\")
+  set(QUINDARO_FOLDER_LIST \"${CMAKE_BINARY_DIR}/install_folders.txt\")
+  include(\"${CMAKE_CURRENT_LIST_DIR}/install_folders.cmake\")")
+
 install(TARGETS quindaro RUNTIME DESTINATION ${QUINDARO_INSTALL_BINDIR})
 install(TARGETS quindaro_sound LIBRARY DESTINATION ${QUINDARO_INSTALL_MODULEDIR})
 install(DIRECTORY assets/ DESTINATION ${QUINDARO_INSTALL_DATADIR} PATTERN "CREDITS.md" EXCLUDE)
@@ -40,3 +52,9 @@ foreach(size 48 64 128 256)
 endforeach()
 install(FILES desktop/icons/scalable.svg RENAME ${QUINDARO_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+
+# `cmake --build <build> --target uninstall` removes what the last install
+# from this build put in, and the folders it made, as DESTDIR says.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DQUINDARO_BUILD_DIR=${CMAKE_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/uninstall.cmake
+  COMMENT "Removing the installed game")

@@ -50,3 +50,29 @@ check_files() {
         fail "$what: the files differ from the installed layout (- missing, + unexpected)"
     fi
 }
+
+# Runs a command with its output going to `log`, stopping it only when the
+# log has not grown for `stall` seconds: a slow step that goes on is never
+# failed, one that has stopped moving is. Returns the command's status, or
+# 124 when it was stopped.
+run_watched() {
+    local stall=$1 log=$2
+    shift 2
+    : >"$log"
+    setsid "$@" >>"$log" 2>&1 &
+    local pid=$! size=-1 now quiet=0
+    while kill -0 "$pid" 2>/dev/null; do
+        sleep 1
+        now=$(stat -c %s "$log")
+        if [ "$now" != "$size" ]; then
+            size=$now
+            quiet=0
+        elif [ $((quiet += 1)) -ge "$stall" ]; then
+            kill -TERM -- "-$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+            echo "stopped: nothing written for $stall s" >>"$log"
+            return 124
+        fi
+    done
+    wait "$pid"
+}

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Installs the game into a temporary DESTDIR as a packager does, checks the
-# tree and the desktop's files, and starts the installed program.
+# Installs the game into a temporary DESTDIR as the README's install does
+# (the program stripped), checks the tree and the desktop's files, starts
+# the installed program, and uninstalls it, leaving nothing behind.
 # usage: installed_tree.sh <build dir> <source dir> <bin dir> <data dir> <module dir>
 # (the last three as the build was configured, relative to the prefix)
 set -euo pipefail
@@ -14,12 +15,13 @@ work=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
 root=$work/root
 prefix=$root/usr
-DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+DESTDIR=$root cmake --install "$build" --prefix /usr --strip >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||') >"$work/files"
 check_files "$source" "$work/files" "DESTDIR install" share/doc/quindaro/LICENSE share/doc/quindaro/CREDITS.md
 program=$prefix/$bindir/quindaro
 [ -x "$program" ] || fail "$bindir/quindaro is not executable"
+file -b "$program" | grep -q ", stripped" || fail "$bindir/quindaro carries its debug info: $(file -b "$program")"
 
 for size in 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png
@@ -95,4 +97,10 @@ start "$work/home3"
     cat "$work/err" >&2
     fail "no data folder: exit $status"
 }
+# The uninstall removes every file and every folder the install made, also
+# what is left once files went missing.
+DESTDIR=$root cmake -DQUINDARO_BUILD_DIR="$build" -P "$source/cmake/uninstall.cmake" >"$work/uninstall.log" ||
+    { cat "$work/uninstall.log"; fail "the uninstall"; }
+left=$(cd "$root" && find . -mindepth 1)
+[ -z "$left" ] || fail "the uninstall left: $left"
 echo "installed tree: ok"

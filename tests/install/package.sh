@@ -4,13 +4,13 @@
 # files and how the two share them, copyright, hardening, dependencies that
 # cover every library the program and its sound module link, and lintian.
 # usage: package.sh <out dir> <source dir>
-# The build runs $JOBS jobs and may take $PACKAGE_TIMEOUT seconds (1800
-# unless set).
+# The build runs $JOBS jobs and is stopped only when its log has not grown
+# for $PACKAGE_STALL seconds (1200 unless set): a slow build goes on.
 set -euo pipefail
 out=$(realpath -m "$1")
 source=$2
 . "$source/tests/install/common.sh"
-need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf lintian timeout
+need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf lintian setsid
 layout games share/games/quindaro lib/games/quindaro
 
 # Each checkout builds in its own folders, so nothing waits for another.
@@ -18,12 +18,13 @@ rm -rf "$out"
 mkdir -p "$out"
 version=$(sed -n 's/^project(Quindaro VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
-timeout "${PACKAGE_TIMEOUT:-1800}" env DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-3}" \
-    "$source/scripts/make-deb" "$out" -b >/dev/null 2>&1 || {
-    status=$?
-    tail -n 60 "$out/quindaro_${version}_${arch}.build" >&2 || true
-    fail "scripts/make-deb, exit $status (124: past the timeout); its log: $out/quindaro_${version}_${arch}.build"
-}
+status=0
+run_watched "${PACKAGE_STALL:-1200}" "$out/make-deb.log" \
+    env DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-3}" "$source/scripts/make-deb" "$out" -b || status=$?
+if [ "$status" -ne 0 ]; then
+    tail -n 60 "$out/make-deb.log" >&2 || true
+    fail "scripts/make-deb, exit $status (124: its log stood still for ${PACKAGE_STALL:-1200} s); its log: $out/make-deb.log"
+fi
 deb=$out/quindaro_${version}_${arch}.deb
 data=$out/quindaro-data_${version}_all.deb
 for package in "$deb" "$data"; do

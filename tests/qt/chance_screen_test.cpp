@@ -100,6 +100,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone);
         click(box.Label5);  // "Seguir jugando"
     });
+    modalsExpected = 1;
     QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
     QCoreApplication::processEvents();
 

@@ -216,6 +216,7 @@ TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
     EXPECT_EQ(g.stage().activeForm(), &setup);
 
     // with the list shut, Esc is the screen's again
+    modalsExpected = 1;
     press(Qt::Key_Escape);
     EXPECT_TRUE(asked);
     EXPECT_FALSE(box.isVisible());

@@ -31,6 +31,11 @@ public:
         auto it = host.views_.find(const_cast<platform::Form*>(&form));
         return it == host.views_.end() ? nullptr : it->second.widget;
     }
+    // `starts` is asked as each modal box starts; false closes the box.
+    static void watchModals(QtHost& host, std::function<bool(platform::Form&)> starts)
+    {
+        host.modalStarts_ = std::move(starts);
+    }
     // The message of the error that ended the game; empty while none did,
     // or while the host shows its errors in the standard box.
     static const std::string& lastError(const QtHost& host) { return errors()[&host]; }

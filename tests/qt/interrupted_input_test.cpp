@@ -1,6 +1,7 @@
 // The window's close button on the real host asks the game's own quit
 // question, does nothing over a modal box, and ends at once at a logout.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -33,7 +34,11 @@ struct Interrupted : QtGame {
     }
     // Runs `work` from the event loop a moment later: from inside a modal
     // box, this is the user acting on the box.
-    void later(std::function<void()> work) { QTimer::singleShot(50, pending.get(), std::move(work)); }
+    void later(std::function<void()> work)
+    {
+        ++modalsExpected;
+        QTimer::singleShot(50, pending.get(), std::move(work));
+    }
     // The window manager's close request (the title bar's button, Alt+F4),
     // delivered to the window as the platform delivers it.
     void closeWindow()
@@ -110,6 +115,22 @@ TEST_F(Interrupted, TheCloseButtonDoesNothingOverAMessageBox)
     EXPECT_FALSE(host.ended());
     EXPECT_FALSE(g.Form17.object().isVisible());
     EXPECT_TRUE(host.window()->isVisible());
+}
+
+// A box that no test is there to answer fails the test at once, naming the
+// box, and the game goes on as if it had been closed: no wait for a click.
+TEST_F(Interrupted, ABoxNoTestAnswersFailsTheTestAtOnce)
+{
+    startCareerDirectly();
+    static Interrupted* self;
+    self = this;
+    EXPECT_NONFATAL_FAILURE(self->host.dispatch([] {
+        quindaro::ShowMessage(self->g, "Primero tienes que hacer el entrenamiento de la semana.",
+                              "Entrenamiento pendiente", 8);
+    }),
+                            "a modal box the test did not expect: Form17");
+    EXPECT_FALSE(host.ended());
+    EXPECT_FALSE(g.Form17.object().isVisible());
 }
 
 TEST_F(Interrupted, AClosingSessionEndsAtOnce)

@@ -112,6 +112,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
         if (box.isVisible()) QTest::mouseClick(widget(box.Label3), Qt::LeftButton);
     });
     closer.start(50);
+    modalsExpected = kEveryModal;
     host.dispatch([&] {
         g.career.nationalTeam.qualification = quindaro::Qualification::Qualified;
         g.career.record.season = 5;

@@ -36,6 +36,15 @@ struct QtGame : ::testing::Test {
     QtGame()
     {
         HostProbe::quietErrors(host);
+        // A box nobody will answer fails the test at once, naming the box.
+        HostProbe::watchModals(host, [this](platform::Form& box) {
+            if (modalsExpected > 0) {
+                --modalsExpected;
+                return true;
+            }
+            ADD_FAILURE() << "a modal box the test did not expect: " << box.name();
+            return false;
+        });
         host.attach(g.stage());
         host.showWindow();
         host.window()->activateWindow();
@@ -107,6 +116,9 @@ struct QtGame : ::testing::Test {
         EXPECT_EQ(season.List5.listCount(), g.ver.lastTeamIndex + 1);
     }
 
+    // Boxes the test answers itself, from a timer, as they come up.
+    int modalsExpected = 0;
+    static constexpr int kEveryModal = 1 << 20;  // a test that closes every box that comes
     platform::SystemClock clock;
     platform::SystemRandom random{clock};
     testing_support::RecordingSound sound;

@@ -256,6 +256,10 @@ void QtHost::runModal(platform::Form& form)
 {
     sync();
     if (ended_) return;
+    if (modalStarts_ && !modalStarts_(form)) {
+        form.hide();
+        return;
+    }
     QEventLoop loop;
     loops_.push_back(Loop{&loop, &form});
     if (form.isVisible() && !stage_->ending()) loop.exec();

@@ -92,6 +92,9 @@ private:
     std::function<Desktop()> desktop_ = primaryDesktop;
     // The standard error box.
     std::function<void(const std::string&)> showError_;
+    // Asked as a modal box starts: false closes it at once, unanswered (a
+    // test that did not expect the box fails instead of waiting for a click).
+    std::function<bool(platform::Form&)> modalStarts_;
 
     struct FormView {
         FormWidget* widget = nullptr;
