@@ -6,7 +6,8 @@
 # The pictures are drawn by tools/lib/*.js over the flags and icons in
 # assets-src/ (one SVG file each, as the npm packages pinned in
 # tools/package-lock.json hold them; tools/add-svg-sources.sh copies in one
-# that a drawing newly uses). The same tools give the same bytes.
+# that a drawing newly uses). The same tools give the same bytes: Debian 12
+# gives the committed ones (librsvg 2.54.7, ImageMagick 6.9.11, sox 14.4.2).
 #
 # The sounds mix recordings of two Debian game packages at pinned versions:
 # installed, or their .deb files in tools/cache/. Without them the sounds
