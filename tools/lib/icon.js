@@ -1,14 +1,12 @@
-// Prints one icon of an iconify set as a standalone SVG.
+// Prints one icon of assets-src/ as a standalone SVG, to look at it.
 // usage: node icon.js <set> <name> [fill] [size]
 //   set: game-icons | fluent-emoji-flat
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const [, , set, name, fill = 'currentColor', size = '512'] = process.argv;
-const data = require(path.join(__dirname, '..', 'node_modules', '@iconify-json', set, 'icons.json'));
-let icon = data.icons[name];
-if (!icon && data.aliases && data.aliases[name]) icon = data.icons[data.aliases[name].parent];
-if (!icon) { console.error(`icon ${set}:${name} not found`); process.exit(1); }
-const w = icon.width || data.width || 16;
-const h = icon.height || data.height || 16;
-const body = icon.body.replace(/currentColor/g, fill);
-process.stdout.write(`<svg xmlns="http://www.w3.org/2000/svg" width="${size}" height="${size}" viewBox="0 0 ${w} ${h}">${body}</svg>\n`);
+const file = path.join(__dirname, '..', '..', 'assets-src', set, `${name}.svg`);
+if (!fs.existsSync(file)) { console.error(`icon ${set}:${name} is not in assets-src/`); process.exit(1); }
+const src = fs.readFileSync(file, 'utf8');
+process.stdout.write(src.replace(/^(<svg[^>]*) width="[^"]*" height="[^"]*"/, `$1 width="${size}" height="${size}"`)
+    .replace(/currentColor/g, fill));

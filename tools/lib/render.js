@@ -15,25 +15,22 @@ const KEEP_ALPHA = new Set(['start_logo.png', 'form10_up.png', 'form10_down.png'
 // choose per row): it stands between the start and the first frame.
 const FAST_DECODE = new Set(['start.png']);
 
-const modules = ['./message', './screens', './match', './frames', './scenes', './chance', './titles'].filter((m) => fs.existsSync(path.join(__dirname, m + '.js')));
-for (const m of modules) {
-    const { pictures, keepAlpha = [] } = require(m);
-    for (const name of keepAlpha) KEEP_ALPHA.add(name);
-    for (const [name, make] of Object.entries(pictures)) {
-        if (only.length && !only.includes(name)) continue;
-        const svg = make();
-        const svgFile = path.join(buildDir, name.replace(/\.png$/, '.svg'));
-        fs.writeFileSync(svgFile, svg);
-        const [, w, h] = svg.match(/<svg[^>]*width="(\d+)" height="(\d+)"/);
-        const tmp = path.join(buildDir, name);
-        execFileSync('rsvg-convert', ['-w', w, '-h', h, '-o', tmp, svgFile]);
-        // opaque, no time stamps: the same bytes on every run
-        // pictures drawn over others keep their transparency
-        const alpha = KEEP_ALPHA.has(name) ? [] : ['-background', '#13294b', '-alpha', 'remove', '-alpha', 'off'];
-        const fast = FAST_DECODE.has(name)
-            ? ['-define', 'png:compression-level=9', '-define', 'png:compression-filter=1'] : [];
-        execFileSync('/usr/bin/convert', [tmp, ...alpha, '-strip', '-define', 'png:exclude-chunks=date,time',
-            ...fast, path.join(outDir, name)]);
-        console.log(`${name} ${w}x${h}`);
-    }
+const { pictures, keepAlpha } = require('./drawings').drawings();
+for (const name of keepAlpha) KEEP_ALPHA.add(name);
+for (const [name, make] of pictures) {
+    if (only.length && !only.includes(name)) continue;
+    const svg = make();
+    const svgFile = path.join(buildDir, name.replace(/\.png$/, '.svg'));
+    fs.writeFileSync(svgFile, svg);
+    const [, w, h] = svg.match(/<svg[^>]*width="(\d+)" height="(\d+)"/);
+    const tmp = path.join(buildDir, name);
+    execFileSync('rsvg-convert', ['-w', w, '-h', h, '-o', tmp, svgFile]);
+    // opaque, no time stamps: the same bytes on every run
+    // pictures drawn over others keep their transparency
+    const alpha = KEEP_ALPHA.has(name) ? [] : ['-background', '#13294b', '-alpha', 'remove', '-alpha', 'off'];
+    const fast = FAST_DECODE.has(name)
+        ? ['-define', 'png:compression-level=9', '-define', 'png:compression-filter=1'] : [];
+    execFileSync('/usr/bin/convert', [tmp, ...alpha, '-strip', '-define', 'png:exclude-chunks=date,time',
+        ...fast, path.join(outDir, name)]);
+    console.log(`${name} ${w}x${h}`);
 }

@@ -2,16 +2,16 @@
 # The game's sounds: recordings from the Debian game-data packages where a
 # real one exists (whistles, kicks, crowd), sox recipes for the rest.
 # Every file ends as 44.1 kHz, 16-bit, mono PCM, peak-normalised to -1 dBFS.
-# usage: sounds.sh <recordings dir> <out dir> <scratch dir>
+# usage: sounds.sh <tuxfootball root> <etw-data root> <out dir> <scratch dir>
+#   a root is / for an installed package, else the folder a .deb is unpacked in
 set -euo pipefail
 
-REC=$1
-OUT=$2
-TMP=$3
+OUT=$3
+TMP=$4
 mkdir -p "$OUT" "$TMP"
 
-TUX=$REC/tuxfootball/usr/share/games/tuxfootball/sound
-ETW=$REC/etw/usr/share/games/etw/snd
+TUX=${1%/}/usr/share/games/tuxfootball/sound
+ETW=${2%/}/usr/share/games/etw/snd
 
 # sox in repeatable mode: the noise generators and dither give the same
 # samples on every run.

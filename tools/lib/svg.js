@@ -1,11 +1,18 @@
 // Small SVG building blocks shared by all pictures of the game: palette,
-// flags and icons from the npm sources, the flat footballer figure, cards,
-// stadium backgrounds.
+// flags and icons from the SVG sources in assets-src/, the flat footballer
+// figure, cards, stadium backgrounds.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 
-const NM = path.join(__dirname, '..', 'node_modules');
+// One file per flag or icon a drawing uses, as the pinned packages hold it:
+// flag-icons/<shape>/<code>.svg and <icon set>/<name>.svg.
+const SRC = path.join(__dirname, '..', '..', 'assets-src');
+// Every source file read, relative to SRC (tools/lib/sources.js lists them).
+const used = new Set();
+// Where a missing source is taken from: the pinned packages' node_modules,
+// set only by tools/add-svg-sources.sh; make-assets.sh reads the tree alone.
+let packages = null;
 
 // One palette for the whole game.
 const C = {
@@ -41,19 +48,48 @@ function embedFile(file, x, y, w, h, extra = '') {
     return `<svg x="${x}" y="${y}" width="${w}" height="${h}" viewBox="${vb}" preserveAspectRatio="none" ${extra}>${scopeIds(inner)}</svg>`;
 }
 
-// A flag of flag-icons: code like "de", shape "4x3" or "1x1".
-function flag(code, x, y, w, h, shape = '4x3') {
-    return embedFile(path.join(NM, 'flag-icons', 'flags', shape, `${code}.svg`), x, y, w, h);
+// The path of a source file, copied in from the packages first when they
+// are given and the tree lacks it.
+function source(rel, fromPackages) {
+    const file = path.join(SRC, rel);
+    if (!fs.existsSync(file)) {
+        if (!packages) throw new Error(`assets-src/${rel} is missing: bash tools/add-svg-sources.sh copies it in from the pinned packages`);
+        fs.mkdirSync(path.dirname(file), { recursive: true });
+        fs.writeFileSync(file, fromPackages());
+    }
+    used.add(rel);
+    return file;
 }
 
-const iconSets = {};
-function iconData(set, name) {
-    if (!iconSets[set]) iconSets[set] = JSON.parse(fs.readFileSync(path.join(NM, '@iconify-json', set, 'icons.json'), 'utf8'));
-    const d = iconSets[set];
+// A flag of flag-icons: code like "de", shape "4x3" or "1x1".
+function flag(code, x, y, w, h, shape = '4x3') {
+    const rel = path.join('flag-icons', shape, `${code}.svg`);
+    return embedFile(source(rel, () => fs.readFileSync(path.join(packages, 'flag-icons', 'flags', shape, `${code}.svg`))), x, y, w, h);
+}
+
+// An iconify icon as a standalone SVG file: its own size as the viewBox
+// (offsets and flips of the set are not used), the body as the set has it.
+function iconFile(set, name) {
+    const d = JSON.parse(fs.readFileSync(path.join(packages, '@iconify-json', set, 'icons.json'), 'utf8'));
     let ic = d.icons[name];
     if (!ic && d.aliases && d.aliases[name]) ic = d.icons[d.aliases[name].parent];
-    if (!ic) throw new Error(`icon ${set}:${name} missing`);
-    return { body: ic.body, w: ic.width || d.width, h: ic.height || d.height };
+    if (!ic) throw new Error(`icon ${set}:${name} is not in the package`);
+    const w = ic.width || d.width;
+    const h = ic.height || d.height;
+    return `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}">${ic.body}</svg>\n`;
+}
+
+const icons = {};
+function iconData(set, name) {
+    const key = `${set}/${name}`;
+    if (!icons[key]) {
+        const file = source(`${key}.svg`, () => iconFile(set, name));
+        const src = fs.readFileSync(file, 'utf8');
+        const open = src.match(/^<svg[^>]*>/)[0];
+        const [, w, h] = open.match(/viewBox="0 0 ([\d.]+) ([\d.]+)"/);
+        icons[key] = { body: src.slice(open.length, src.lastIndexOf('</svg>')), w: Number(w), h: Number(h) };
+    }
+    return icons[key];
 }
 
 // An icon at x, y in a w x h box; fill replaces currentColor (game-icons).
@@ -272,4 +308,7 @@ function rect(x, y, w, h, fill, extra = '') {
     return `<rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${fill}" ${extra}/>`;
 }
 
-module.exports = { C, FONT, doc, piece, text, flag, icon, embedFile, figure, place, standing, ball, refCard, stadium, shadowUnder, shade, seg, lerp, lcg, rect };
+// Lets missing sources be copied in from the packages in `dir`.
+function takeMissingSourcesFrom(dir) { packages = dir; }
+
+module.exports = { SRC, used, takeMissingSourcesFrom, C, FONT, doc, piece, text, flag, icon, embedFile, figure, place, standing, ball, refCard, stadium, shadowUnder, shade, seg, lerp, lcg, rect };
