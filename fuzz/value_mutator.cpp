@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "file_lines.h"
 #include "platform/text.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -37,36 +38,6 @@ const T& Any(const T (&table)[N], Rng& rng)
     return table[rng() % N];
 }
 
-// A line's text, without its end: CR LF, CR or LF, as the game splits.
-struct Span {
-    std::size_t from = 0;
-    std::size_t to = 0;
-};
-
-std::vector<Span> SplitLines(std::string_view bytes)
-{
-    std::vector<Span> lines;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.push_back({from, i});
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        from = i + 1;
-    }
-    if (from < bytes.size()) lines.push_back({from, bytes.size()});
-    return lines;
-}
-
-bool Blank(char c) { return c == ' ' || c == '\t'; }
-
-// The part of a line between its blanks.
-Span Trimmed(std::string_view bytes, Span line)
-{
-    while (line.from < line.to && Blank(bytes[line.from])) ++line.from;
-    while (line.to > line.from && Blank(bytes[line.to - 1])) --line.to;
-    return line;
-}
-
 // A number as a player writes one: a sign, digits, one decimal mark.
 bool IsNumber(std::string_view t)
 {
@@ -83,25 +54,6 @@ bool IsNumber(std::string_view t)
         }
     }
     return digit;
-}
-
-// The whole number between a line's blanks; nothing for a word, a
-// fraction or more than 18 digits.
-std::optional<long long> WholeValue(std::string_view line)
-{
-    std::size_t b = 0;
-    std::size_t e = line.size();
-    while (b < e && Blank(line[b])) ++b;
-    while (e > b && Blank(line[e - 1])) --e;
-    const bool negative = b < e && line[b] == '-';
-    if (b < e && (line[b] == '-' || line[b] == '+')) ++b;
-    if (b == e || e - b > 18) return std::nullopt;
-    long long v = 0;
-    for (std::size_t i = b; i < e; ++i) {
-        if (line[i] < '0' || line[i] > '9') return std::nullopt;
-        v = v * 10 + (line[i] - '0');
-    }
-    return negative ? -v : v;
 }
 
 // A table value, or one beside it, of either sign.
@@ -160,19 +112,12 @@ std::string NewValue(const std::string& old, const std::vector<long long>& other
     return TableValue(rng);
 }
 
-std::string Replaced(const std::string& bytes, Span span, const std::string& text)
-{
-    return bytes.substr(0, span.from) + text + bytes.substr(span.to);
-}
-
 // A limit's value just inside or just outside its range.
 std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
                                    Rng& rng)
 {
     if (!hints.limits) return std::nullopt;
-    std::vector<std::string> lines;
-    for (const Span& s : spans) lines.push_back(bytes.substr(s.from, s.to - s.from));
-    std::vector<Limit> limits = hints.limits(lines);
+    std::vector<Limit> limits = hints.limits(Texts(bytes, spans));
     std::erase_if(limits, [&](const Limit& l) { return l.line >= spans.size(); });
     if (limits.empty()) return std::nullopt;
     // A file past a limit stops there, whatever else changes: every such
@@ -225,6 +170,18 @@ std::optional<std::string> AtNumber(const std::string& bytes, const std::vector<
     return Replaced(bytes, at, NewValue(bytes.substr(at.from, at.to - at.from), others, rng));
 }
 
+// Lines that belong together, changed at once: half the time all in
+// agreement, half the time one a step beyond what the others allow.
+std::optional<std::string> Together(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
+                                    Rng& rng)
+{
+    if (!hints.together) return std::nullopt;
+    const bool past = rng() % 2 == 0;
+    const std::vector<LineValue> values = hints.together(Texts(bytes, spans), past, rng);
+    if (values.empty()) return std::nullopt;
+    return WrittenTogether(bytes, values, hints);
+}
+
 // A word on any line, or a line dropped, doubled or emptied.
 std::string AtLine(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints, Rng& rng)
 {
@@ -258,11 +215,13 @@ std::size_t MutateValues(std::uint8_t* data, std::size_t size, std::size_t maxSi
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<Span> spans = SplitLines(bytes);
     // a quarter libFuzzer's byte-wise changes, with the dictionary if any;
-    // more than a third at a limit, where the faults lie
+    // a quarter on lines that belong together where the file has them; of
+    // the rest, half at a limit, where the faults lie
     const unsigned roll = rng() % 16;
     if (spans.empty() || roll < 4) return LLVMFuzzerMutate(data, size, maxSize);
     std::optional<std::string> changed;
-    if (roll < 10) changed = AtLimit(bytes, spans, hints, rng);
+    if (rng() % 3 == 0) changed = Together(bytes, spans, hints, rng);
+    if (!changed && roll < 10) changed = AtLimit(bytes, spans, hints, rng);
     if (!changed && roll < 14) changed = AtNumber(bytes, spans, rng);
     if (!changed) changed = AtLine(bytes, spans, hints, rng);
     if (changed->size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);

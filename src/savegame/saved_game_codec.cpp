@@ -18,6 +18,7 @@
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
+#include "savegame/saved_field_lines.h"
 #include "savegame/saved_game.h"
 #include "state/career.h"
 
@@ -446,6 +447,35 @@ private:
     }
 };
 
+// ---------------------------------------------------------------- locating
+
+// Meets the fields in file order and keeps, for each line, the field it
+// holds; a marker's line holds none.
+class Locator {
+public:
+    std::vector<const void*> fields;
+    bool ok() const { return true; }
+    void marker(const char*) { fields.push_back(nullptr); }
+    template <class T, class... Rest>
+    void text(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void whole(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void counted(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void decimal(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void truth(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void mixed(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void roundedDown(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void word(const T& t, const Rest&...) { fields.push_back(&t); }
+    template <class T, class... Rest>
+    void wordOrCounted(const T& t, const Rest&...) { fields.push_back(&t); }
+};
+
 // ---------------------------------------------------------------- reading
 
 // A line quoted in a message: short, and only its printable part.
@@ -755,6 +785,13 @@ std::vector<std::string> SavedGameLines(const SavedGame& game, int* guarded)
     Visit(game, w, 3);
     if (guarded) *guarded = w.guarded;
     return std::move(w.lines);
+}
+
+std::vector<const void*> SavedFieldLines(const SavedGame& shape, int generation)
+{
+    Locator locator;
+    Visit(shape, locator, generation);
+    return std::move(locator.fields);
 }
 
 std::string EncodeSavedGame(const SavedGame& game)

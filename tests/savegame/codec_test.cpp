@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
+#include "savegame/saved_field_lines.h"
 #include "savegame/saved_game.h"
 #include "savegame/sample_game.h"
 
@@ -60,6 +62,50 @@ TEST(SavedGameLayout, LengthAndMarkersFollowTheLeagueSize)
         EXPECT_EQ(lines[static_cast<std::size_t>(r.q + 222)], "neue Version");
         EXPECT_EQ(lines[static_cast<std::size_t>(r.q + 198)], "* Season 3 * ");  // staver just before
         EXPECT_EQ(lines.back(), "False");                                       // paid actions closed
+    }
+}
+
+// The line of a field as the writer's walk counts it: what tools outside
+// the game (the fuzzers) take instead of counting lines themselves.
+TEST(SavedGameLayout, EachFieldHasTheLineItIsWrittenOn)
+{
+    for (int clubs : {10, 18, 20}) {
+        SCOPED_TRACE(clubs);
+        const Anchors a(clubs);
+        const SavedGame s = SampleGame(clubs);
+        const auto lines = Lines(s);
+        const auto fields = quindaro::SavedFieldLines(s);
+        ASSERT_EQ(fields.size(), lines.size());
+        const auto n = static_cast<std::size_t>(clubs);
+        const struct {
+            const void* field;
+            int line;
+        } rows[] = {
+            {&s.lastTeamIndex, 632},           {&s.americanNation, 634},
+            {&s.List3[n - 1], 633 + 2 * clubs}, {&s.land, a.p + 1},
+            {&s.Label41, a.p + 3},             {&s.qual, a.p + 12},
+            {&s.wetin, a.p + 150},             {&s.table[0].punkteso, a.p + 170},
+            {&s.table[n - 1].punkte, a.p + 171 + 5 * (clubs - 1)},
+            {&s.Spieltag, a.q + 153},          {&s.Spielart, a.q + 157},
+            {&s.cu, a.q + 165},                {&s.age, a.q + 174},
+            {&s.depot[3][3], a.q + 221},       {&s.paidActionsEnabled, a.q + 224},
+        };
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.line);
+            EXPECT_EQ(fields[static_cast<std::size_t>(r.line - 1)], r.field);
+            EXPECT_EQ(std::count(fields.begin(), fields.end(), r.field), 1);
+        }
+        EXPECT_EQ(lines[static_cast<std::size_t>(a.p + 2)], s.Label41);
+        // the markers' lines hold no field
+        for (int marker : {1, a.q + 200, a.q + 223}) EXPECT_EQ(fields[static_cast<std::size_t>(marker - 1)], nullptr);
+        // the first generation ends with the paid actions, the second without them
+        const auto first = quindaro::SavedFieldLines(s, 1);
+        ASSERT_EQ(first.size(), static_cast<std::size_t>(quindaro::SavedLines(clubs, 1)));
+        EXPECT_EQ(first.back(), &s.paidActionsEnabled);
+        EXPECT_EQ(std::count(first.begin(), first.end(), &s.schmuck), 0);
+        const auto second = quindaro::SavedFieldLines(s, 2);
+        ASSERT_EQ(second.size(), static_cast<std::size_t>(quindaro::SavedLines(clubs, 2)));
+        EXPECT_EQ(std::count(second.begin(), second.end(), &s.paidActionsEnabled), 0);
     }
 }
 

@@ -1,0 +1,79 @@
+// The saved-game fuzzers change the lines the reader checks against each
+// other together (the matchday with the week's match, a cup's rounds with
+// its wins, the table's points, the season's end). Drawn to agree, the
+// file stays one the reader takes; with one value a step past the others,
+// the reader refuses it at one of the group's lines: so a reader that
+// lets such a file through is found by the fuzzer in seconds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "file_lines.h"
+#include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/saved_game.h"
+#include "savegame_layout.h"
+#include "value_mutator.h"
+
+namespace {
+
+using quindaro::SavedGame;
+using quindaro::SaveRefusal;
+
+constexpr unsigned kSeeds = 25;
+
+TEST(FuzzedSaveGroups, AgreeingValuesAreTakenAndOnePastIsRefusedAtTheGroup)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(savegame_test::kSavedFixtures)) {
+        const std::string fixture = entry.path().filename().string();
+        const std::string bytes = savegame_test::ReadBytes(entry.path());
+        const auto lines = platform::splitLines(bytes);
+        ASSERT_TRUE(std::holds_alternative<SavedGame>(quindaro::DecodeSavedGame(bytes))) << fixture;
+        for (const auto& group : fuzzing::SavedGameGroups()) {
+            int changed = 0;
+            for (unsigned seed = 0; seed < kSeeds; ++seed) {
+                for (bool past : {false, true}) {
+                    SCOPED_TRACE(fixture + ", " + group.what + ", seed " + std::to_string(seed) + (past ? ", past" : ""));
+                    std::mt19937 rng(seed);
+                    const auto values = fuzzing::DrawnTogether(group, lines, past, rng);
+                    ASSERT_FALSE(values.empty());
+                    const std::string written = fuzzing::WrittenTogether(bytes, values, fuzzing::SavedGameHints());
+                    // the group's lines hold what was drawn, between their blanks
+                    const auto now = platform::splitLines(written);
+                    ASSERT_EQ(now.size(), lines.size());
+                    for (const auto& v : values) {
+                        std::string text = now[v.line];
+                        const auto inner = fuzzing::Trimmed(text, {0, text.size()});
+                        EXPECT_EQ(text.substr(inner.from, inner.to - inner.from), v.text) << "line " << v.line + 1;
+                    }
+                    const auto decoded = quindaro::DecodeSavedGame(written);
+                    if (!past) {
+                        if (const auto* refusal = std::get_if<SaveRefusal>(&decoded)) {
+                            ADD_FAILURE() << "refused at line " << refusal->line << ": " << refusal->reason;
+                        }
+                        changed += written != bytes;
+                        continue;
+                    }
+                    const auto* refusal = std::get_if<SaveRefusal>(&decoded);
+                    if (!refusal) {
+                        ADD_FAILURE() << "taken";
+                        continue;
+                    }
+                    const bool atGroup = std::any_of(values.begin(), values.end(), [&](const fuzzing::LineValue& v) {
+                        return static_cast<int>(v.line) + 1 == refusal->line;
+                    });
+                    EXPECT_TRUE(atGroup) << "refused at line " << refusal->line << ": " << refusal->reason;
+                }
+            }
+            EXPECT_GT(changed, 0) << fixture << ", " << group.what;
+        }
+    }
+}
+
+}  // namespace
