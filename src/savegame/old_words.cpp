@@ -661,6 +661,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {SeasonHeading, "Tabla", words::kTableHeading},
     {Opponent, "Descanso", words::kNoValue},
     {Opponent, "en pausa", words::kNoValue},
+    {Opponent, "en receso", words::kNoValue},
     {Nation, "USA", words::kUnitedStates},
     {OwnSide, "USA", words::kUnitedStates},
 
@@ -729,6 +730,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "¡Serás papá!", kBirthNews.frau},
     {News, "Tus aficionados te ven de bares todas las noches ", First(SingleEventTexts(), 0)},
     {News, "{} espera con ansias la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
+    // (the signing's line of the first games, in the infinitive)
+    {News, "{} ({}) firmar el contrato", kSigningLead},
     {News, "{} ({}) firma el contrato", kSigningLead},
     {NationalTeam, "Ningún equipo nacional", words::kNoNationalTeam},
     {NationalTeam, "Sin selección nacional", std::string(NationalStandingNames().at(0))},

@@ -221,6 +221,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kRival, "Descanso", "-"},
         {"clubs20.kvq", 20, kRival, "en pausa", "-"},
         {"clubs18.kvq", 18, kHeaderRival, "en pausa", "-"},
+        {"clubs18.kvq", 18, kRival, "en receso", "-"},
+        {"clubs20.kvq", 20, kHeaderRival, "en receso", "-"},
         {"clubs18.kvq", 18, kQualification, " no conseguido", "no conseguida"},
         {"clubs20.kvq", 20, kQualification, "conseguido", "conseguida"},
         {"clubs18.kvq", 18, kNation, "USA", "Estados Unidos"},
@@ -354,6 +356,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional."},
+        {Stored::News, "Pablo Gil (19) firmar el contrato", "Pablo Gil (19) firma su primer contrato profesional."},
         // the player's week in a sports paper's words: a squad left out of, an injury
         {Stored::News, "Nico no fue convocado para el equipo. ", "Nico no entró en la convocatoria. "},
         {Stored::News, "Nico Alcázar no fue convocado para el equipo.", "Nico Alcázar no entró en la convocatoria."},
