@@ -770,6 +770,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(FinanceNewsTexts(), 12)},
     {PartnerMood, "absolutamente feliz", kPartnerMoods[7].mood},
     {NationalTeam, "En las reservas de la selección", std::string(NationalStandingNames().at(5))},
+    {NationalTeam, "En la órbita de la selección", std::string(NationalStandingNames().at(5))},
     {NationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
      kFirstNationalCoachOpinion},
     // The scorers' list by its one name, «clasificación de goleadores»; the

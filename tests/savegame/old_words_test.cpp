@@ -240,6 +240,7 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000."},
         {"clubs10.kvq", 10, kMood, "absolutamente feliz", "radiante"},
         {"clubs18.kvq", 18, kTeam, "En las reservas de la selección", "Reserva de la selección"},
+        {"clubs10.kvq", 10, kTeam, "En la órbita de la selección", "Reserva de la selección"},
         {"clubs18.kvq", 18, kNationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
          "El seleccionador te considera un jugador del montón en la liga."},
         // placeholders that are shown no more
