@@ -82,7 +82,10 @@ TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
         SCOPED_TRACE(file.filename().string());
         reliability::SoakPlayer player(77, 6, 0);
         auto& g = player.g();
-        ASSERT_TRUE(player.loadGame(file)) << player.lastActions();
+        if (!player.loadGame(file)) {
+            ADD_FAILURE() << "refused\n" << player.lastActions();
+            continue;
+        }
 
         // every page of the navigation bar, opened from the main window
         for (int icon = 0; icon <= 9; ++icon) {
