@@ -661,6 +661,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {SeasonHeading, "Tabla", words::kTableHeading},
     {Opponent, "Descanso", words::kNoValue},
     {Opponent, "en pausa", words::kNoValue},
+    {Opponent, "en receso", words::kNoValue},
     {Nation, "USA", words::kUnitedStates},
     {OwnSide, "USA", words::kUnitedStates},
 
@@ -729,6 +730,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "¡Serás papá!", kBirthNews.frau},
     {News, "Tus aficionados te ven de bares todas las noches ", First(SingleEventTexts(), 0)},
     {News, "{} espera con ansias la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
+    // (the signing's line of the first games, in the infinitive)
+    {News, "{} ({}) firmar el contrato", kSigningLead},
     {News, "{} ({}) firma el contrato", kSigningLead},
     {NationalTeam, "Ningún equipo nacional", words::kNoNationalTeam},
     {NationalTeam, "Sin selección nacional", std::string(NationalStandingNames().at(0))},
@@ -767,6 +770,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(FinanceNewsTexts(), 12)},
     {PartnerMood, "absolutamente feliz", kPartnerMoods[7].mood},
     {NationalTeam, "En las reservas de la selección", std::string(NationalStandingNames().at(5))},
+    {NationalTeam, "En la órbita de la selección", std::string(NationalStandingNames().at(5))},
     {NationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
      kFirstNationalCoachOpinion},
     // The scorers' list by its one name, «clasificación de goleadores»; the

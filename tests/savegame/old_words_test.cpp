@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
+#include "savegame/old_words_check.h"
 #include "savegame/saved_game.h"
 #include "support/control_texts.h"
 #include "support/national_words.h"
@@ -32,6 +32,7 @@
 namespace {
 
 using savegame_test::CareerRig;
+using savegame_test::HoldsOldWords;
 using savegame_test::ReadBytes;
 using savegame_test::WriteBytes;
 
@@ -220,6 +221,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kRival, "Descanso", "-"},
         {"clubs20.kvq", 20, kRival, "en pausa", "-"},
         {"clubs18.kvq", 18, kHeaderRival, "en pausa", "-"},
+        {"clubs18.kvq", 18, kRival, "en receso", "-"},
+        {"clubs20.kvq", 20, kHeaderRival, "en receso", "-"},
         {"clubs18.kvq", 18, kQualification, " no conseguido", "no conseguida"},
         {"clubs20.kvq", 20, kQualification, "conseguido", "conseguida"},
         {"clubs18.kvq", 18, kNation, "USA", "Estados Unidos"},
@@ -237,6 +240,7 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000."},
         {"clubs10.kvq", 10, kMood, "absolutamente feliz", "radiante"},
         {"clubs18.kvq", 18, kTeam, "En las reservas de la selección", "Reserva de la selección"},
+        {"clubs10.kvq", 10, kTeam, "En la órbita de la selección", "Reserva de la selección"},
         {"clubs18.kvq", 18, kNationalCoach, "El seleccionador te considera un jugador medio dentro de la liga nacional.",
          "El seleccionador te considera un jugador del montón en la liga."},
         // placeholders that are shown no more
@@ -284,26 +288,6 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         for (const auto& line : lines) bytes += line + "\r\n";
         savegame_test::ExpectSameButTodaysWords(bytes, written);
     }
-}
-
-// Whether a text is an old wording of the older-saves table, and none the
-// game says today there. The league of the United States keeps its letters
-// as its key (fussball.usa), the nation is named in full; the break's card
-// is headed «Descanso», no rival; «Partido» heads the match's help and the
-// tournaments' match column, no league match.
-bool HoldsOldWords(const std::string& text, const std::string& control = "")
-{
-    static const std::set<std::pair<std::string, std::string>> kToday = {
-        {"USA", ""}, {"Descanso", "HZ.Label5"}, {"Partido", "Form10.Label16"}, {"Partido", "wm.Label2(30)"},
-        {"Partido", "uicup.Label2(30)"}};
-    const auto rows = quindaro::OldSavedWords();
-    if (kToday.count({text, control})) return false;
-    if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return false;
-    // A general old wording («{} y {} empatan {}») may also read today's
-    // line: it holds old words only where the table would still change it.
-    return std::any_of(rows.begin(), rows.end(), [&](const auto& w) {
-        return quindaro::IsOldWording(text, w.at) && quindaro::NowSaid(text, w.at) != text;
-    });
 }
 
 // Every saved-game fixture loads into today's words: no screen's control
@@ -373,6 +357,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional."},
+        {Stored::News, "Pablo Gil (19) firmar el contrato", "Pablo Gil (19) firma su primer contrato profesional."},
         // the player's week in a sports paper's words: a squad left out of, an injury
         {Stored::News, "Nico no fue convocado para el equipo. ", "Nico no entró en la convocatoria. "},
         {Stored::News, "Nico Alcázar no fue convocado para el equipo.", "Nico Alcázar no entró en la convocatoria."},

@@ -1,0 +1,111 @@
+// Saves earlier games wrote, kept under tests/fixtures/old-games with the
+// date and commit of the game that wrote each and the moment it saved at
+// (tools/old-saves/make-old-saves writes them anew). Each loads, every
+// screen shows today's words, a week plays on, and the save written next
+// holds today's words and loads again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/old_words_check.h"
+#include "support/control_texts.h"
+#include "support/game_rig.h"
+#include "support/soak_player.h"
+#include "support/source_paths.h"
+#include "top/main_window.h"
+
+namespace {
+
+const std::filesystem::path kOldGames = std::filesystem::path(testing_support::FixturesDir()) / "old-games";
+
+// Words these files hold that the game says otherwise today, each as a
+// piece of the line it stood in: none may be shown or saved again.
+constexpr std::string_view kOldForms[] = {
+    "firmar el contrato",  // the first week's headline: a signing
+    "en receso",           // the next rival in a week without one
+};
+
+// An old wording: a piece above, or a line the older-saves table leads on.
+bool Old(const std::string& text, const std::string& control = "")
+{
+    return savegame_test::HoldsOldWords(text, control) ||
+           std::any_of(std::begin(kOldForms), std::end(kOldForms),
+                       [&](std::string_view form) { return text.find(form) != std::string::npos; });
+}
+
+// Every control of every screen, loaded or not: none holds an old wording.
+void ShowsTodaysWords(quindaro::Game& g, const std::string& when)
+{
+    for (platform::Form* form : g.stage().forms()) {
+        form->ensureLoaded();
+        for (platform::Control* c : form->controls()) {
+            for (const auto& text : testing_support::TextsOf(*c)) {
+                EXPECT_FALSE(Old(text, c->fullName())) << when << ": " << c->fullName() << " «" << text << "»";
+            }
+        }
+    }
+}
+
+void SavesTodaysWords(const std::filesystem::path& file)
+{
+    const auto lines = platform::splitLines(savegame_test::ReadBytes(file));
+    ASSERT_FALSE(lines.empty());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = platform::cp1252ToUtf8(lines[i]);
+        EXPECT_FALSE(Old(line)) << "line " << i + 1 << " «" << line << "»";
+    }
+}
+
+std::vector<std::filesystem::path> OldGames()
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kOldGames)) {
+        if (entry.path().extension() == ".kvq") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
+{
+    const auto files = OldGames();
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        reliability::SoakPlayer player(77, 6, 0);
+        auto& g = player.g();
+        if (!player.loadGame(file)) {
+            ADD_FAILURE() << "refused\n" << player.lastActions();
+            continue;
+        }
+
+        // every page of the navigation bar, opened from the main window
+        for (int icon = 0; icon <= 9; ++icon) {
+            g.Form10->show();
+            testing_support::NavIcon(*g.Form10, icon).click();
+        }
+        ShowsTodaysWords(g, "loaded");
+        const auto dir = player.platform().userDir.path();
+        ASSERT_TRUE(player.saveAndReload(dir / "loaded.kvq", dir / "reloaded.kvq")) << player.lastActions();
+        SavesTodaysWords(dir / "loaded.kvq");
+
+        int weeks = 0;
+        player.onWeekEnd = [&] { ++weeks; };
+        ASSERT_TRUE(player.playUntil([&] { return weeks > 0; }, 20000)) << player.lastActions();
+        player.onWeekEnd = nullptr;
+
+        ASSERT_TRUE(player.saveAndReload(dir / "again.kvq", dir / "twice.kvq")) << player.lastActions();
+        SavesTodaysWords(dir / "again.kvq");
+        ShowsTodaysWords(g, "played a week");
+    }
+}
+
+}  // namespace

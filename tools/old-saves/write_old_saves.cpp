@@ -1,0 +1,80 @@
+// Saves an earlier game writes, at the moments whose lines differ: a new
+// career before any page is opened, a second career after «Nueva partida»
+// (then «Partido Nuevo»), after the first match, mid-season twice and
+// after the season's end. Dropped into the tests of that game's checkout by
+// make-old-saves, which names each file with the commit that wrote it. It
+// uses only what the soak player and the screens have offered since the
+// first saved games, so the one file builds at every commit.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/soak_player.h"
+// the main window and the set-up screen, in the folder of that game's time
+#if __has_include("top/main_window.h")
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#elif __has_include("frame/main_window.h")
+#include "frame/career_setup.h"
+#include "frame/main_window.h"
+#endif
+
+namespace {
+
+std::filesystem::path Out(const std::string& moment)
+{
+    const char* dir = std::getenv("QUINDARO_OLD_SAVES");
+    return std::filesystem::path(dir) / (std::string(std::getenv("QUINDARO_OLD_SAVES_PREFIX")) + "-" + moment + ".kvq");
+}
+
+TEST(OldGameSaves, WrittenAtTheirMoments)
+{
+    if (!std::getenv("QUINDARO_OLD_SAVES") || !std::getenv("QUINDARO_OLD_SAVES_PREFIX")) GTEST_SKIP();
+    reliability::SoakPlayer player(77, 0, -1);
+    auto& g = player.g();
+    auto& main = *g.Form10;
+    const auto scratch = player.platform().userDir.path() / "again.kvq";
+
+    // the new career, nothing opened yet
+    player.platform().fileDialog.answers.push_back(Out("start"));
+    main.Label17.click();
+    ASSERT_TRUE(std::filesystem::exists(Out("start")));
+
+    // a second career from the main window's new game
+    main.Label9.click();
+    auto& setup = *g.Formstart;
+    ASSERT_TRUE(setup.isVisible());
+    setup.Image1[1].click();
+    setup.Combo1.setListIndex(0);
+    setup.Text1.setText("Pablo Gil");
+    const int skills[6] = {15, 50, 25, 35, 15, 10};
+    for (int i = 0; i < 6; ++i) {
+        auto& slider = setup.Slider1[i];
+        g.stage().dispatch([&] { slider.setValue(skills[i]); });
+    }
+    setup.Label1.click();
+    g.Form10->show();
+    player.platform().fileDialog.answers.push_back(Out("new-career"));
+    main.Label17.click();
+    ASSERT_TRUE(std::filesystem::exists(Out("new-career")));
+
+    int weeks = 0;
+    bool seasonEnded = false;
+    player.onLeagueWeek = [&] { ++weeks; };
+    player.onSeasonEnd = [&] { seasonEnded = true; };
+    const struct {
+        int weeks;
+        const char* moment;
+    } during[] = {{1, "first-match"}, {6, "week6"}, {13, "week13"}};
+    for (const auto& at : during) {
+        ASSERT_TRUE(player.playUntil([&] { return weeks >= at.weeks; }, 100000)) << player.lastActions();
+        ASSERT_TRUE(player.saveAndReload(Out(at.moment), scratch)) << player.lastActions();
+    }
+    ASSERT_TRUE(player.playUntil([&] { return seasonEnded; }, 200000)) << player.lastActions();
+    ASSERT_TRUE(player.saveAndReload(Out("season-end"), scratch)) << player.lastActions();
+}
+
+}  // namespace
