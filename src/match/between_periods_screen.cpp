@@ -4,10 +4,9 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
-#include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 
 namespace quindaro {
 
@@ -111,18 +110,9 @@ void BetweenPeriodsScreen::design()
 
 void BetweenPeriodsScreen::Command1_Click()
 {
-    // A bar of 20 twips is neither a fresh match nor a break, so the next
-    // run of the match keeps the period set here.
-    g_.Form2->Image8.setWidthTwips(20);
     Label1.setCaption("");
     Label3.setCaption("");
-    switch (g_.career.sheet.breakPhase) {
-    case MatchSheetState::Break::ExtraTime: StartExtraTime(); break;
-    case MatchSheetState::Break::HalfTime: ResumeAfterHalfTime(); break;
-    case MatchSheetState::Break::SecondLeg: PlaySecondLeg(); break;
-    case MatchSheetState::Break::ShootOut: ApplyShootOut(); break;
-    case MatchSheetState::Break::FinalPhase: ResumeFinalPhase(); break;
-    }
+    ContinueAfterBreak(g_, MatchViewOf(g_));
 }
 
 void BetweenPeriodsScreen::ShowPhase() { Label5.setCaption(PhaseTitle(g_.career.sheet.breakPhase)); }
@@ -134,38 +124,6 @@ void BetweenPeriodsScreen::ShowScore(const std::string& own, const std::string& 
     hb[1].setCaption(away ? own : opponent);
     ab.setCaption(away ? opponentGoals : ownGoals);
     aa.setCaption(away ? ownGoals : opponentGoals);
-}
-
-void BetweenPeriodsScreen::Whistle() { RequestSound(g_, 1); }
-
-void BetweenPeriodsScreen::ResumeAfterHalfTime()
-{
-    Label3.hide();
-    Whistle();
-    auto& match = *g_.Form2;
-    g_.career.match.periodEnd = 70;
-    match.show();
-    match.start_Click();
-}
-
-void BetweenPeriodsScreen::ResumeFinalPhase()
-{
-    Label3.hide();
-    auto& match = *g_.Form2;
-    match.show();
-    match.start_Click();
-}
-
-void BetweenPeriodsScreen::StartExtraTime()
-{
-    Whistle();
-    auto& match = *g_.Form2;
-    g_.career.match.periodEnd = 30;
-    g_.career.sheet.extraTime = true;
-    match.ShowSheet();
-    g_.career.match.nextMinute = 1;
-    match.show();
-    match.start_Click();
 }
 
 }  // namespace quindaro

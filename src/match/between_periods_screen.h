@@ -38,22 +38,13 @@ public:
     // The panel under the message, drawn only while there is one.
     platform::Image messagePanel;
 
-    void Command1_Click();
+    void Command1_Click();  // play goes on (ContinueAfterBreak)
     // The break's phase (MatchSheetState) as the title.
     void ShowPhase();
     // The score card: the home side on top, as the papers print a result;
     // the own side on top unless it plays away.
     void ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
                    const std::string& opponentGoals, bool away);
-    // the phases of the screen
-    void ResumeAfterHalfTime();  // half-time: the second half, on to minute 70
-    void ResumeFinalPhase();     // minute 70: on to the end of normal time
-    void StartExtraTime();       // thirty minutes more
-    void Whistle();              // the restart whistle, while the sounds are on
-
-    // the penalty shoot-out
-    void ApplyShootOut();  // the shoot-out's totals become the final score
-    void PlaySecondLeg();  // the second leg at once, venue swapped
 
 protected:
     void design() override;

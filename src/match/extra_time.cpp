@@ -3,24 +3,24 @@
 // the match screen for the next-week button.
 
 #include "game/game.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "match/tournament_booking.h"
 
 namespace quindaro {
 
-bool MatchScreen::EndOfExtraTimeStep()
+bool MatchEngine::EndOfExtraTimeStep()
 {
-    if (ScoreDifference() == 0) {
+    if (g_.career.sheet.goalDifference() == 0) {
         PenaltyShootOutStep();
         return false;
     }
     if (g_.career.week.kind == MatchKind::NationalTeam) {
-        BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::ExtraTime);
+        BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::ExtraTime);
         return false;
     }
-    ShowEndOfMatch();
+    view_.ShowEndOfMatch();
     if (g_.career.week.kind == MatchKind::ClubCup) {
-        BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::ExtraTime);
+        BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::ExtraTime);
         return false;
     }
     // The full-time test follows; after 30 minutes it finds nothing to do.

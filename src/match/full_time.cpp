@@ -6,8 +6,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/national_words.h"
-#include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
 
@@ -17,15 +16,15 @@ using platform::floorInt;
 using platform::numText;
 using platform::val;
 
-void MatchScreen::FullTimeStep()
+void MatchEngine::FullTimeStep()
 {
-    if (Image8.widthTwips() != bar::kFullTime) return;
+    if (g_.career.match.minuteTwips != bar::kFullTime) return;
     RequestSound(g_, 10);
     switch (g_.career.week.kind) {
     case MatchKind::League:
         // The final score stays on the screen; the next-week button
         // evaluates the match.
-        ShowEndOfMatch();
+        view_.ShowEndOfMatch();
         break;
     case MatchKind::ClubCup: ClubCupFullTime(); break;
     case MatchKind::NationalTeam: NationalTeamFullTime(); break;
@@ -34,57 +33,57 @@ void MatchScreen::FullTimeStep()
     }
 }
 
-void MatchScreen::StartExtraTime(bool hideMatchScreen, int barTwips)
+void MatchEngine::StartExtraTime(bool hideMatch, int twips)
 {
-    if (hideMatchScreen) hide();
-    ShowBetweenPeriods(MatchSheetState::Break::ExtraTime);
+    if (hideMatch) view_.ShowMatch(false);
+    ShowBreak(MatchSheetState::Break::ExtraTime);
     g_.career.match.periodEnd = 30;
-    Image8.setWidthTwips(barTwips);
+    SetMinuteTwips(twips);
     g_.career.match.nextMinute = 1;
 }
 
 // The club cup: results count only while a cup runs.
-void MatchScreen::ClubCupFullTime()
+void MatchEngine::ClubCupFullTime()
 {
     const bool cupRunning = !g_.career.interCup.name.empty();
-    if (!BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::FullTime, cupRunning)) {
+    if (!BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::FullTime, cupRunning)) {
         StartExtraTime(false, bar::kFreshMatch);
     }
 }
 
 // A national-team match belongs to the national tournament while one runs;
 // otherwise it is a friendly or a qualifier.
-void MatchScreen::NationalTeamFullTime()
+void MatchEngine::NationalTeamFullTime()
 {
     if (g_.career.nationalTournament.name.empty()) {
         FriendlyOrQualifierFullTime();
         return;
     }
-    if (!BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::FullTime)) {
+    if (!BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::FullTime)) {
         StartExtraTime(false, bar::kFreshMatch);
     }
 }
 
-void MatchScreen::RestoreClubAfterNationalMatch()
+void MatchEngine::RestoreClubAfterNationalMatch()
 {
     auto& next = g_.career.nextMatch;
     next.ownStrength = StrengthOf(g_.career.match.clubStrength ? numText(*g_.career.match.clubStrength) : std::string());
     next.ownSide = g_.career.profile.club;
 }
 
-void MatchScreen::BookQualifierPoints()
+void MatchEngine::BookQualifierPoints()
 {
-    const long long d = ScoreDifference();
+    const long long d = g_.career.sheet.goalDifference();
     g_.career.nationalTeam.qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
 }
 
 // Every leg of a qualifier counts by itself; the first leg is followed at
 // once by the second, from 0 : 0.
-void MatchScreen::FriendlyOrQualifierFullTime()
+void MatchEngine::FriendlyOrQualifierFullTime()
 {
     auto& national = g_.career.nationalTeam;
     if (national.match == NationalMatch::Friendly) {
-        ShowEndOfMatch();
+        view_.ShowEndOfMatch();
         ForgetNationalOpponent(national);
         RestoreClubAfterNationalMatch();
         return;
@@ -94,22 +93,22 @@ void MatchScreen::FriendlyOrQualifierFullTime()
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
         g_.career.sheet.clearScore();
-        ShowSheet();
+        view_.ShowSheet();
         return;
     }
     BookQualifierPoints();
-    ShowEndOfMatch();
+    view_.ShowEndOfMatch();
     ForgetNationalOpponent(national);
     RestoreClubAfterNationalMatch();
 }
 
 // The first leg is over: the between-periods screen leads to the second.
-void MatchScreen::BreakForSecondLeg()
+void MatchEngine::BreakForSecondLeg()
 {
     g_.career.match.secondLegsDue = g_.career.match.secondLegsDue.value_or(0) - 1;
-    ShowBetweenPeriods(MatchSheetState::Break::SecondLeg);
+    ShowBreak(MatchSheetState::Break::SecondLeg);
     g_.career.match.periodEnd = 45;
-    Image8.setWidthTwips(bar::kFreshMatch);
+    SetMinuteTwips(bar::kFreshMatch);
     g_.career.match.nextMinute = 1;
 }
 
@@ -117,7 +116,7 @@ void MatchScreen::BreakForSecondLeg()
 // the second the aggregate decides, a level one (but not in a Champions-
 // league group pairing) going to extra time. The next-week button
 // evaluates the tie.
-void MatchScreen::EuropeanFullTime()
+void MatchEngine::EuropeanFullTime()
 {
     if (g_.career.match.secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
@@ -125,24 +124,24 @@ void MatchScreen::EuropeanFullTime()
     }
     const MatchSheetState& sheet = g_.career.sheet;
     const bool groupPairing = sheet.competition == NextMatchKind::ChampionsLeague && sheet.round <= 3;
-    if (ScoreDifference() == 0 && !groupPairing) {
+    if (g_.career.sheet.goalDifference() == 0 && !groupPairing) {
         StartExtraTime(false, bar::kExtraTime);
         return;
     }
     g_.career.sheet.breakPhase = MatchSheetState::Break::ExtraTime;
-    g_.HZ->ShowPhase();
+    view_.ShowBreakPhase();
     g_.career.week.wentToPenalties = false;
-    ShowEndOfMatch();
+    view_.ShowEndOfMatch();
 }
 
 // A national-cup tie is one match; a level score goes to extra time.
-void MatchScreen::NationalCupFullTime()
+void MatchEngine::NationalCupFullTime()
 {
-    if (ScoreDifference() == 0) {
+    if (g_.career.sheet.goalDifference() == 0) {
         StartExtraTime(true, bar::kFreshMatch);
         return;
     }
-    ShowEndOfMatch();
+    view_.ShowEndOfMatch();
 }
 
 }  // namespace quindaro

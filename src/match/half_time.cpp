@@ -6,9 +6,8 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "match/between_periods_screen.h"
 #include "match/half_time_texts.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -30,34 +29,29 @@ constexpr LineUpStatus kNotOnTheBench[] = {
 constexpr int kDemandingFans = 5;
 }  // namespace
 
-void MatchScreen::ComeOn(const char* message)
+void MatchEngine::ComeOn(const char* message)
 {
     g_.career.sheet.lineUp = LineUpStatus::LinedUp;
-    ShowSheet();
-    if (message != nullptr) g_.HZ->Label1.setCaption(message);
+    view_.ShowSheet();
+    if (message != nullptr) view_.ShowBreakMessage(message);
     const auto row = static_cast<std::size_t>(CounterRow(g_.career.week.kind));
     auto& record = g_.career.record;
     ++record.games[row];
     ++record.careerGames[row];
 }
 
-void MatchScreen::SpectatorsDemand()
+void MatchEngine::SpectatorsDemand()
 {
-    auto& message = g_.HZ->Label1;
-    message.setCaption(kFansDemand);
     auto& random = g_.random();
     random.randomize();
-    if (roundHalfEven(random.next()) == 1) {
-        ComeOn(nullptr);
-        message.setCaption(message.caption() + kCoachFollows);
-    } else {
-        message.setCaption(message.caption() + kCoachIgnores);
-    }
+    const bool follows = roundHalfEven(random.next()) == 1;
+    if (follows) ComeOn(nullptr);
+    view_.ShowBreakMessage(std::string(kFansDemand) + (follows ? kCoachFollows : kCoachIgnores));
 }
 
-void MatchScreen::HalfTimeStep()
+void MatchEngine::HalfTimeStep()
 {
-    if (ScoreDifference() <= 0) {
+    if (g_.career.sheet.goalDifference() <= 0) {
         if (g_.career.sheet.lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
     } else {
         auto& random = g_.random();
@@ -65,33 +59,33 @@ void MatchScreen::HalfTimeStep()
         const long long x = roundHalfEven(random.next() * 100);
         if (x <= 20 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
     }
-    if (ScoreDifference() > 0 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench && g_.career.record.fans >= kDemandingFans) {
+    if (g_.career.sheet.goalDifference() > 0 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
     }
-    ShowBetweenPeriods(MatchSheetState::Break::HalfTime);
+    ShowBreak(MatchSheetState::Break::HalfTime);
 }
 
-void MatchScreen::Minute70Step()
+void MatchEngine::Minute70Step()
 {
     g_.career.match.periodEnd = 90;
     const LineUpStatus status = g_.career.sheet.lineUp;
     for (auto other : kNotOnTheBench) {
         if (status == other) {
-            start_Click();
+            PlayMinutes();
             return;
         }
     }
-    if (ScoreDifference() <= 0) {
+    if (g_.career.sheet.goalDifference() <= 0) {
         ComeOn(kComingOn);
-        ShowBetweenPeriods(MatchSheetState::Break::FinalPhase);
+        ShowBreak(MatchSheetState::Break::FinalPhase);
         return;
     }
-    if (ScoreDifference() > 2 && g_.career.record.fans >= kDemandingFans) {
+    if (g_.career.sheet.goalDifference() > 2 && g_.career.record.fans >= kDemandingFans) {
         SpectatorsDemand();
-        ShowBetweenPeriods(MatchSheetState::Break::FinalPhase);
+        ShowBreak(MatchSheetState::Break::FinalPhase);
         return;
     }
-    start_Click();
+    PlayMinutes();
 }
 
 }  // namespace quindaro

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "chance/chance_screen.h"
-#include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/incident_texts.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "platform/text.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -52,7 +50,7 @@ constexpr RollRow kRollRows[] = {
 
 }  // namespace
 
-bool MatchScreen::RollIncident()
+bool MatchEngine::RollIncident()
 {
     auto& random = g_.random();
     random.randomize();
@@ -60,7 +58,7 @@ bool MatchScreen::RollIncident()
     return RunIncident(x);
 }
 
-bool MatchScreen::RunIncident(int x)
+bool MatchEngine::RunIncident(int x)
 {
     const RollRow* row = nullptr;
     for (const auto& r : kRollRows) {
@@ -78,7 +76,7 @@ bool MatchScreen::RunIncident(int x)
     case Incident::Injury: Injury(); break;
     case Incident::HardFoul:
         RequestSound(g_, 22);
-        ShowMessage(g_, kHardFoul.text, kHardFoul.title, kSetback);
+        view_.TellIncident(kHardFoul.text, kHardFoul.title, kSetback);
         break;
     case Incident::RedCardForDiving: RedCardForDiving(x); break;
     case Incident::DivePenalty: DivePenalty(); return true;
@@ -90,12 +88,12 @@ bool MatchScreen::RunIncident(int x)
 
 // Injured: out for the rest of the match and for some weeks, the stronger
 // the longer; no training this week.
-void MatchScreen::Injury()
+void MatchEngine::Injury()
 {
     RequestSound(g_, 5);
-    ShowMessage(g_, kInjured.text, kInjured.title, kSetback);
+    view_.TellIncident(kInjured.text, kInjured.title, kSetback);
     g_.career.sheet.lineUp = LineUpStatus::NewlyInjured;
-    ShowSheet();
+    view_.ShowSheet();
     auto& life = g_.career.life;
     life.health = Health::Injured;
     g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
@@ -104,16 +102,16 @@ void MatchScreen::Injury()
 }
 
 // Sent off for diving; in a league match suspended for the next one too.
-void MatchScreen::RedCardForDiving(int x)
+void MatchEngine::RedCardForDiving(int x)
 {
     RequestSound(g_, 14);
     if (x == 2994) {
-        ShowMessage(g_, kFouledButSentOff.text, kFouledButSentOff.title, kRedCardProtests);
+        view_.TellIncident(kFouledButSentOff.text, kFouledButSentOff.title, kRedCardProtests);
     } else {
-        ShowMessage(g_, kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
+        view_.TellIncident(kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
     g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
-    ShowSheet();
+    view_.ShowSheet();
     if (g_.career.week.kind != MatchKind::League) return;
     auto& life = g_.career.life;
     life.health = Health::Suspended;
@@ -123,34 +121,34 @@ void MatchScreen::RedCardForDiving(int x)
 
 // A penalty won by diving: the player takes it on the chance screen; the
 // match waits for it.
-void MatchScreen::DivePenalty()
+void MatchEngine::DivePenalty()
 {
     RequestSound(g_, 14);
-    ShowMessage(g_, kDivePenalty.text, kDivePenalty.title, kInformation);
-    cf.setCaption(g_.career.sheet.ownSide);
-    g_.action->EnterDivePenalty();
+    view_.TellIncident(kDivePenalty.text, kDivePenalty.title, kInformation);
+    view_.ShowChanceSide(g_.career.sheet.ownSide);
+    view_.HandOverDivePenalty();
 }
 
 // Praise from the fans or the coach, or a blunder that costs a goal.
-void MatchScreen::PopularityEvent(int x)
+void MatchEngine::PopularityEvent(int x)
 {
     for (const auto& row : kPopularityRows) {
         if (row.x != x) continue;
         if (row.sound != 0) RequestSound(g_, row.sound);
-        ShowMessage(g_, row.text, row.title, row.picture);
+        view_.TellIncident(row.text, row.title, row.picture);
         auto& record = g_.career.record;
         record.coach += row.coach;
         record.fans += row.fans;
         if (row.opponentScores) {
             ++g_.career.sheet.opponentGoals;
-            ShowSheet();
+            view_.ShowSheet();
         }
         return;
     }
 }
 
 // A yellow card in a league match; the second of the match is red.
-void MatchScreen::Card(int x)
+void MatchEngine::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
@@ -158,16 +156,15 @@ void MatchScreen::Card(int x)
     RequestSound(g_, 14);
     if (g_.career.match.yellowCards == 1) {
         g_.random().randomize();
-        ShowMessage(g_, kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
+        view_.TellIncident(kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
-        ShowSheet();
+        view_.ShowSheet();
         life.health = Health::Suspended;
         g_.career.cycle.weeksOut = 1;
         life.weeksOut = g_.career.cycle.weeksOut;
         --life.yellowCards;
     } else {
-        ShowMessage(g_,
-                    protest ? kYellowForProtest : kYellowForFoul,
+        view_.TellIncident(protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
         ++life.yellowCards;
     }

@@ -1,73 +1,75 @@
 // The match clock and the chance: the waits after a chance, its evaluation,
 // the hand-over to the chance screen, and the resumption of play.
 
-#include "chance/chance_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
 using platform::floorInt;
-using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
-double MatchScreen::Now() const { return g_.clock().monotonic(); }
+double MatchEngine::Now() const { return g_.clock().monotonic(); }
 
-void MatchScreen::Timer1_Timer()
+void MatchEngine::TickClock()
 {
+    using Clock = MatchState::Clock;
+    auto& match = g_.career.match;
     const double wait = g_.waitingTime();
-    if (zeitgeht == clock_state::kChance) {
-        clockMark = Now();
-        zeitgeht = clock_state::kWaitChance;
-    } else if (zeitgeht == clock_state::kWaitChance) {
-        if (Now() > clockMark + wait) {
-            zeitgeht = clock_state::kIdle;
-            cok_Click();
+    switch (match.clock) {
+    case Clock::ChanceMarked:
+        match.clockMark = Now();
+        match.clock = Clock::WaitingForChance;
+        return;
+    case Clock::WaitingForChance:
+        if (Now() > match.clockMark + wait) {
+            match.clock = Clock::Idle;
+            DecideChance();
         }
-    } else if (zeitgeht == clock_state::kChanceClosed) {
-        clockMark = Now();
-        zeitgeht = clock_state::kWaitResume;
-    } else if (zeitgeht == clock_state::kWaitResume) {
-        if (Now() > clockMark + 1) {
-            zeitgeht = clock_state::kIdle;
-            weiter_Click();
+        return;
+    case Clock::ChanceClosed:
+        match.clockMark = Now();
+        match.clock = Clock::WaitingToResume;
+        return;
+    case Clock::WaitingToResume:
+        if (Now() > match.clockMark + 1) {
+            match.clock = Clock::Idle;
+            ResumeAfterChance();
         }
-    } else if (autoResume == 1) {
-        clockNow = Now();
-        if (static_cast<double>(roundHalfEven(clockNow - clockMark)) >= wait) {
-            cok.hide();
-            toran.setCaption("");
-            cf.setCaption("");
-            weiter.hide();
-            autoResume = 0.0;
-            clockNow = 0.0;
-            start_Click();
-        }
+        return;
+    case Clock::Idle: break;
+    }
+    if (match.autoResume && static_cast<double>(roundHalfEven(Now() - match.clockMark)) >= wait) {
+        view_.HideChanceButtons();
+        view_.ShowChanceOutcome("");
+        view_.ShowChanceSide("");
+        match.autoResume = false;
+        PlayMinutes();
     }
 }
 
-void MatchScreen::weiter_Click()
+void MatchEngine::ResumeAfterChance()
 {
-    toran.setCaption("");
-    start_Click();
+    view_.ShowChanceOutcome("");
+    PlayMinutes();
 }
 
-void MatchScreen::cok_Click()
+void MatchEngine::CloseChance()
 {
-    cok.hide();
+    g_.career.match.clock = MatchState::Clock::ChanceClosed;
+    view_.ShowMatch(true);
+}
+
+void MatchEngine::DecideChance()
+{
+    view_.HideChanceButtons();
     g_.career.match.nextMinute = static_cast<std::int16_t>(g_.career.match.nextMinute + 1);
-    auto& chanceScreen = *g_.action;
-    for (int i = 0; i <= 6; ++i) {
-        chanceScreen.nT[i].setForeColor(colors::kMuted);
-        chanceScreen.Label21[i].setForeColor(colors::kMuted);
-    }
+    view_.RestChanceMarks();
 
     bool scene = false;
-    if (opponentChance != 1 && g_.career.sheet.lineUp == LineUpStatus::LinedUp) {
+    if (!g_.career.match.opponentChance && g_.career.sheet.lineUp == LineUpStatus::LinedUp) {
         auto& random = g_.random();
         random.randomize();
         scene = floorInt(random.next() + 0.6) == 1;
@@ -77,42 +79,34 @@ void MatchScreen::cok_Click()
         return;
     }
 
+    // The player's chance goes to the chance screen with a drawn situation;
+    // its "Continuar" closes the chance (CloseChance).
     g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances + 1);
-    chanceScreen.Label1[1].setCaption(numText(g_.career.match.chances));
-    hide();
-    HandOverChance();
+    view_.ShowMatch(false);
+    auto& random = g_.random();
+    random.randomize();
+    view_.HandOverChance(static_cast<int>(roundHalfEven(random.next() * 22)));
 }
 
-void MatchScreen::QuickResolution()
+void MatchEngine::QuickResolution()
 {
     auto& random = g_.random();
     random.randomize();
     if (floorInt(random.next() + 0.3) == 1) {
-        toran.setCaption("¡Gol!");
-        if (opponentChance == 1) {
+        view_.ShowChanceOutcome("¡Gol!");
+        if (g_.career.match.opponentChance) {
             ++g_.career.sheet.opponentGoals;
-            ShowSheet();
+            view_.ShowSheet();
         } else {
             ++g_.career.sheet.ownGoals;
-            ShowSheet();
+            view_.ShowSheet();
             RequestSound(g_, 2);
         }
     } else {
-        toran.setCaption(kNoGoal);
+        view_.ShowChanceOutcome(kNoGoal);
     }
-    clockMark = Now();
-    autoResume = 1.0;
+    g_.career.match.clockMark = Now();
+    g_.career.match.autoResume = true;
 }
-
-// The player's chance goes to the chance screen with a drawn situation;
-// its "Continuar" sets zeitgeht to 3 and shows this screen again.
-void MatchScreen::HandOverChance()
-{
-    auto& random = g_.random();
-    random.randomize();
-    g_.action->EnterSituation(static_cast<int>(roundHalfEven(random.next() * 22)));
-}
-
-bool MatchScreen::ChanceScreenUp() { return g_.action.object().isVisible(); }
 
 }  // namespace quindaro

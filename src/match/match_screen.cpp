@@ -11,12 +11,16 @@
 
 #include "career/season_screen.h"
 #include "career/season_words.h"
+#include "chance/chance_screen.h"
 #include "frame/field_layout.h"
 #include "frame/framed_screen.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
+#include "match/between_periods_screen.h"
+#include "match/match_engine.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -123,7 +127,7 @@ MatchScreen::MatchScreen(Game& g)
 void MatchScreen::ShowChanceLine()
 {
     // The minute bar at rest: this match has not begun, nor has a chance.
-    const bool fresh = Image8.widthTwips() == bar::kFreshMatch;
+    const bool fresh = g_.career.match.minuteTwips == bar::kFreshMatch;
     if (fresh) chanceInThisMatch_ = false;
     if (!cf.caption().empty()) chanceInThisMatch_ = true;
     // After the final whistle the next week's button is back.
@@ -219,7 +223,7 @@ void MatchScreen::design()
     Image8.setStretch(true);
     Image8.setTransparent(false);
     Image8.setBackColor(colors::kMinuteBar);
-    Image8.setWidthTwips(bar::kFreshMatch);
+    Image8.setWidthTwips(g_.career.match.minuteTwips);
     constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
     text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, colors::kCaption);
     text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, colors::kCaption);
@@ -390,17 +394,74 @@ void MatchScreen::ShowLevelMood()
     for (int k = 2; k <= 7; ++k) MoodImage(k).hide();
 }
 
-void MatchScreen::ShowFreshMinuteBar()
+void MatchScreen::ReturnFromChance() { CloseChance(g_, *this); }
+
+void MatchScreen::ShowMinuteBar() { Image8.setWidthTwips(g_.career.match.minuteTwips); }
+
+void MatchScreen::ShowChanceSide(const std::string& side) { cf.setCaption(side); }
+
+void MatchScreen::ShowMatch(bool shown)
 {
-    Image8.setWidthTwips(bar::kFreshMatch);
-    cf.setCaption("");
+    if (shown) {
+        show();
+    } else {
+        hide();
+    }
 }
 
-void MatchScreen::ReturnFromChance()
+void MatchScreen::TellIncident(const std::string& text, const std::string& title, int picture)
 {
-    zeitgeht = clock_state::kChanceClosed;
-    show();
+    ShowMessage(g_, text, title, picture);
 }
+
+void MatchScreen::RestChanceMarks()
+{
+    auto& chanceScreen = *g_.action;
+    for (int i = 0; i <= 6; ++i) {
+        chanceScreen.nT[i].setForeColor(colors::kMuted);
+        chanceScreen.Label21[i].setForeColor(colors::kMuted);
+    }
+}
+
+void MatchScreen::HandOverChance(int situation)
+{
+    auto& chanceScreen = *g_.action;
+    chanceScreen.Label1[1].setCaption(platform::numText(g_.career.match.chances));
+    chanceScreen.EnterSituation(situation);
+}
+
+void MatchScreen::HandOverDivePenalty() { g_.action->EnterDivePenalty(); }
+
+void MatchScreen::ShowBreak()
+{
+    auto& breakScreen = *g_.HZ;
+    breakScreen.ShowPhase();
+    ShowBreakScore();
+    breakScreen.show();
+}
+
+void MatchScreen::ShowBreakPhase() { g_.HZ->ShowPhase(); }
+
+void MatchScreen::ShowBreakScore()
+{
+    const MatchSheetState& sheet = g_.career.sheet;
+    g_.HZ->ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),
+                     platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
+}
+
+void MatchScreen::ShowBreakMessage(const std::string& message) { g_.HZ->Label1.setCaption(message); }
+
+void MatchScreen::ShowShootOut(const std::string& verdict)
+{
+    auto& breakScreen = *g_.HZ;
+    const MatchSheetState& sheet = g_.career.sheet;
+    breakScreen.tb.setCaption(platform::numText(sheet.shootOutOwn));
+    breakScreen.ta.setCaption(platform::numText(sheet.shootOutOpponent));
+    breakScreen.Label3.setCaption(verdict);
+    breakScreen.Label3.show();
+}
+
+void MatchScreen::HideShootOutVerdict() { g_.HZ->Label3.hide(); }
 
 std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }
 
@@ -413,6 +474,12 @@ void MatchScreen::ShowSeasonStart()
 // The next-week button: the weekly cycle plays the week.
 void MatchScreen::Command1_Click() { g_.playWeek(); }
 
+void MatchScreen::start_Click() { PlayMinutes(g_, *this); }
+void MatchScreen::cok_Click() { DecideChance(g_, *this); }
+void MatchScreen::weiter_Click() { ResumeAfterChance(g_, *this); }
+void MatchScreen::Timer1_Timer() { TickMatchClock(g_, *this); }
+bool MatchScreen::ChanceScreenUp() { return g_.action.object().isVisible(); }
+
 int MoodPictureFor(long long d)
 {
     if (d <= -3) return 4;
@@ -421,14 +488,9 @@ int MoodPictureFor(long long d)
     return kByDifference[d + 2];
 }
 
-long long MatchScreen::ScoreDifference()
-{
-    return g_.career.sheet.goalDifference();
-}
-
 void MatchScreen::tb_Change()
 {
-    const int chosen = MoodPictureFor(ScoreDifference());
+    const int chosen = MoodPictureFor(g_.career.sheet.goalDifference());
     for (int k = 1; k <= 7; ++k) MoodImage(k).setVisible(k == chosen);
 }
 

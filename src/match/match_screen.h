@@ -1,9 +1,8 @@
 #pragma once
-// The match screen: the week's match of the player's club (or nation), and
-// the store of the whole match state. The engine is re-entrant: start_Click
-// plays minutes until something needs the user or the clock and returns; the
-// kick-off button, the match clock, the chance screen and the screen between
-// the periods call it again.
+// The match screen: the week's match of the player's club (or nation). It
+// shows the match's state and sends what the player did to the match
+// engine (match/match_engine.h), which plays through the MatchView that
+// this screen implements.
 
 #include <array>
 #include <cstdint>
@@ -15,53 +14,19 @@
 #include "frame/twips_bar.h"
 #include "match/match_view.h"
 #include "platform/form.h"
-#include "platform/variant.h"
 #include "state/career.h"
 
 namespace quindaro {
 
 class Game;
 
-// The minute bar: its width in twips is the engine's minute count (123 a
-// minute); 15 marks a fresh match and 20 a period resumed after a break.
-// The engine compares these widths exactly, so they are kept as the numbers
-// the engine writes; the bar drawn on the screen is that width in pixels,
-// rounded to the nearest.
+// The minute bar: it draws the minute count (MatchState::minuteTwips) as
+// that width in pixels, rounded to the nearest.
 using MinuteBar = TwipsBar<TwipsRounding::HalfEven>;
-
-
-// Values of the match clock's state zeitgeht.
-namespace clock_state {
-inline constexpr int kIdle = 0;          // an automatic resumption may be pending
-inline constexpr int kChance = 1;        // the minute loop has marked a chance
-inline constexpr int kWaitChance = 2;    // the chance stands for the waiting time
-inline constexpr int kChanceClosed = 3;  // the chance screen has been closed
-inline constexpr int kWaitResume = 4;    // one second, then play goes on
-}  // namespace clock_state
-
-// Minute bar widths the engine tests.
-namespace bar {
-inline constexpr int kTwipsPerMinute = 123;
-inline constexpr int kFreshMatch = 15;
-inline constexpr int kResumePeriod = 20;
-inline constexpr int kHalfTime = 45 * kTwipsPerMinute;   // 5535
-inline constexpr int kFullTime = 90 * kTwipsPerMinute;   // 11070
-inline constexpr int kExtraTime = 30 * kTwipsPerMinute;  // 3690
-}  // namespace bar
 
 class MatchScreen : public platform::Form, public MatchView {
 public:
     explicit MatchScreen(Game& g);
-
-    // --- public variables
-    platform::Variant zeitgeht;       // match clock state (clock_state)
-
-    // --- fields of the engine
-    platform::Variant minuteLoopVar;        // minute loop; goal-zone loops
-    std::int16_t opponentChance = 0;        // 1: the pending chance is the opponent's
-    platform::Variant clockMark;            // when the clock's current wait began (monotonic seconds)
-    platform::Variant clockNow;             // last reading of the automatic resumption
-    platform::Variant autoResume;           // 1: resume by itself after a chance decided at once
 
     // --- controls
     // Header: 0 title, 1 round or matchday, 2 own side, 3 opponent, 4 venue,
@@ -88,9 +53,9 @@ public:
     // Mood picture k (1..7).
     platform::Image& MoodImage(int k);
 
-    // --- the engine
-    void start_Click();     // plays minutes until something needs the user or the clock
-    void cok_Click();       // evaluates the pending chance
+    // --- what the player does, and the clock: the match engine plays on
+    void start_Click();     // "Jugar": kick-off and resume
+    void cok_Click();       // the pending chance is decided
     void weiter_Click();    // play goes on after the chance screen
     void Timer1_Timer();    // one tick of the match clock
     void Command1_Click();  // the weekly cycle
@@ -102,22 +67,26 @@ public:
     void ShowChanceOutcome(const std::string& outcome) override;
     void HideChanceButtons() override;
     void ShowLevelMood() override;
-    void ShowFreshMinuteBar() override;
     void ReturnFromChance() override;
+    void ShowMinuteBar() override;
+    void ShowChanceSide(const std::string& side) override;
+    void ShowEndOfMatch() override;
+    void ShowMatch(bool shown) override;
+    void TellIncident(const std::string& text, const std::string& title, int picture) override;
+    void RestChanceMarks() override;
+    void HandOverChance(int situation) override;
+    void HandOverDivePenalty() override;
+    void ShowBreak() override;
+    void ShowBreakPhase() override;
+    void ShowBreakScore() override;
+    void ShowBreakMessage(const std::string& message) override;
+    void ShowShootOut(const std::string& verdict) override;
+    void HideShootOutVerdict() override;
     void ta_Change();
     void tb_Change();
 
-    // The player's chance goes to the chance screen; its "Continuar" sets
-    // zeitgeht to 3 and shows this screen again.
-    void HandOverChance();
     // The chance screen is up: this screen takes no input meanwhile.
     bool ChanceScreenUp();
-
-    // Own goals minus the opponent's (the sheet's).
-    long long ScoreDifference();
-
-    // End-of-match controls: the chance line gone, the next-week button shown.
-    void ShowEndOfMatch();
 
 protected:
     void design() override;
@@ -141,62 +110,7 @@ private:
     void ShowRound();
     // The mark at the minute scale's end.
     std::string ScaleEnd() const;
-    // Steps of start_Click.
-    void KickOffStep(int& homeBonus);
-    // The incident roll of a minute; true when it ended the call (the dive
-    // penalty has opened the chance screen).
-    bool RollIncident();
-    bool RunIncident(int x);
-    // The chance roll of a minute; true when a chance occurred.
-    bool RollChance();
-    void MarkChance(int homeBonus);
-    void DispatchAfterLoop();
-    void HalfTimeStep();
-    void Minute70Step();
-    // incidents, half-time and the minute-70 check
-    void Injury();
-    void RedCardForDiving(int x);
-    void DivePenalty();
-    void PopularityEvent(int x);
-    void Card(int x);
-    // A benched player comes on: line-up status, the message (if any) on
-    // the screen between the periods, and the game counted.
-    void ComeOn(const char* message);
-    // The spectators ask for the benched player; the coach may follow.
-    void SpectatorsDemand();
-    // Returns true when the step goes on to the full-time test.
-    bool EndOfExtraTimeStep();
-    void PenaltyShootOutStep();
-    void FullTimeStep();
-    void ClubCupFullTime();
-    void NationalTeamFullTime();
-    void EuropeanFullTime();
-    void NationalCupFullTime();
-    // full time, extra time, second legs and shoot-outs
-    // A level knock-out match: extra time on the screen between the
-    // periods, the minute bar at barTwips.
-    void StartExtraTime(bool hideMatchScreen, int barTwips);
-    void BreakForSecondLeg();
-    void FriendlyOrQualifierFullTime();
-    // The club's name and strength back into the next-match record.
-    void RestoreClubAfterNationalMatch();
-    void BookQualifierPoints();
-    void ShowBetweenPeriods(MatchSheetState::Break phase);
-
-    // Steps of cok_Click.
-    void QuickResolution();
-
-    // Monotonic seconds for the clock's waits.
-    double Now() const;
-
     Game& g_;
 };
-
-// The mood picture (1..7) for a goal difference, own minus opponent.
-int MoodPictureFor(long long goalDifference);
-// The league handicap of a strong own side (league matches only).
-int LeagueHandicap(MatchKind kind, double ownStrength);
-// The side of a chance: true for the own side.
-bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2);
 
 }  // namespace quindaro

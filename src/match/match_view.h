@@ -27,12 +27,39 @@ public:
     // The buttons through which the clock decides a chance and resumes
     // play, hidden at the week's end.
     virtual void HideChanceButtons() = 0;
-    // A new week's match: the level score's mood, or the minute bar at its
-    // start and no side on the chance line.
+    // A new week's match: the level score's mood.
     virtual void ShowLevelMood() = 0;
-    virtual void ShowFreshMinuteBar() = 0;
     // The chance screen has closed: play goes on from the match screen.
     virtual void ReturnFromChance() = 0;
+
+    // What the match engine shows as it plays (match/match_engine.h).
+    // The minute bar, drawn from the minute count (MatchState).
+    virtual void ShowMinuteBar() = 0;
+    // The side of the current chance on the chance line, or nothing.
+    virtual void ShowChanceSide(const std::string& side) = 0;
+    // The final whistle: no chance line, the next-week button back.
+    virtual void ShowEndOfMatch() = 0;
+    // The match screen itself, in front or hidden behind another.
+    virtual void ShowMatch(bool shown) = 0;
+    // An incident of a minute, told in the message box with its picture.
+    virtual void TellIncident(const std::string& text, const std::string& title, int picture) = 0;
+    // The chance screen: its skill marks back to rest as a chance is
+    // decided; a drawn situation (0..22) or the dive's penalty handed over
+    // to the player, the match screen behind it.
+    virtual void RestChanceMarks() = 0;
+    virtual void HandOverChance(int situation) = 0;
+    virtual void HandOverDivePenalty() = 0;
+    // The screen between the periods: in front with the break's phase
+    // (MatchSheetState) and the score; its title alone; its score alone.
+    virtual void ShowBreak() = 0;
+    virtual void ShowBreakPhase() = 0;
+    virtual void ShowBreakScore() = 0;
+    // The break's message about the benched player.
+    virtual void ShowBreakMessage(const std::string& message) = 0;
+    // The shoot-out's totals (the sheet's) and its verdict under the score;
+    // the verdict hidden again.
+    virtual void ShowShootOut(const std::string& verdict) = 0;
+    virtual void HideShootOutVerdict() = 0;
 
 protected:
     ~MatchView() = default;

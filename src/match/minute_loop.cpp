@@ -3,14 +3,12 @@
 
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
 using platform::floorInt;
-using platform::val;
 
 int LeagueHandicap(MatchKind kind, double ownStrength)
 {
@@ -26,7 +24,20 @@ bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, i
     return own - opponent > 0;
 }
 
-void MatchScreen::start_Click()
+void PlayMinutes(Game& g, MatchView& view) { MatchEngine(g, view).PlayMinutes(); }
+void TickMatchClock(Game& g, MatchView& view) { MatchEngine(g, view).TickClock(); }
+void DecideChance(Game& g, MatchView& view) { MatchEngine(g, view).DecideChance(); }
+void ResumeAfterChance(Game& g, MatchView& view) { MatchEngine(g, view).ResumeAfterChance(); }
+void CloseChance(Game& g, MatchView& view) { MatchEngine(g, view).CloseChance(); }
+void ContinueAfterBreak(Game& g, MatchView& view) { MatchEngine(g, view).ContinueAfterBreak(); }
+
+void MatchEngine::SetMinuteTwips(int twips)
+{
+    g_.career.match.minuteTwips = twips;
+    view_.ShowMinuteBar();
+}
+
+void MatchEngine::PlayMinutes()
 {
     int homeBonus = 0;
     KickOffStep(homeBonus);
@@ -35,20 +46,18 @@ void MatchScreen::start_Click()
     const int first = g_.career.match.nextMinute;
     const int last = g_.career.match.periodEnd;
     for (int m = first; m <= last; ++m) {
-        minuteLoopVar = m;
         if (RollIncident()) return;  // the chance screen has taken over
         if (RollChance()) {
             MarkChance(homeBonus);
             return;  // the match clock takes the chance on
         }
         g_.career.match.nextMinute = static_cast<std::int16_t>(m);
-        Image8.setWidthTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
+        SetMinuteTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
     }
-    minuteLoopVar = last + 1;
     DispatchAfterLoop();
 }
 
-void MatchScreen::KickOffStep(int& homeBonus)
+void MatchEngine::KickOffStep(int& homeBonus)
 {
     if (g_.career.match.kickoffDone < 1) {
         g_.career.nextMatch.ownSide = g_.career.profile.club;
@@ -57,21 +66,21 @@ void MatchScreen::KickOffStep(int& homeBonus)
             g_.career.match.kickoffDone = static_cast<std::int16_t>(g_.career.match.kickoffDone + 1);
         }
     }
-    Command1.hide();
-    weiter.hide();
+    view_.ShowNextWeek(false);
+    view_.HideChanceButtons();
     homeBonus = g_.career.sheet.venue == SheetVenue::Home ? 5 : 0;
-    if (Image8.widthTwips() == bar::kFreshMatch) g_.career.match.periodEnd = 45;
-    start.hide();
+    if (g_.career.match.minuteTwips == bar::kFreshMatch) g_.career.match.periodEnd = 45;
+    view_.ShowKickOff(false);
 }
 
-bool MatchScreen::RollChance()
+bool MatchEngine::RollChance()
 {
     auto& random = g_.random();
     random.randomize();
     return floorInt(random.next() + 0.1) == 1;
 }
 
-void MatchScreen::MarkChance(int homeBonus)
+void MatchEngine::MarkChance(int homeBonus)
 {
     auto& random = g_.random();
     random.randomize();
@@ -81,37 +90,33 @@ void MatchScreen::MarkChance(int homeBonus)
     const double r1 = random.next();
     const double r2 = random.next();
     const bool ours = OwnSideChance(own, sheet.opponentStrength.reckoned(), homeBonus, handicap, r1, r2);
-    cf.setCaption(ours ? sheet.ownSide : sheet.opponent);
-    zeitgeht = clock_state::kChance;
-    Image8.setWidthTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
-    opponentChance = ours ? 0 : 1;
+    view_.ShowChanceSide(ours ? sheet.ownSide : sheet.opponent);
+    g_.career.match.clock = MatchState::Clock::ChanceMarked;
+    SetMinuteTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
+    g_.career.match.opponentChance = !ours;
 }
 
-void MatchScreen::DispatchAfterLoop()
+void MatchEngine::DispatchAfterLoop()
 {
     const bool extraTimeOver = g_.career.match.periodEnd == 30 && g_.career.sheet.extraTime;
-    if (Image8.widthTwips() == bar::kHalfTime) {
+    const int twips = g_.career.match.minuteTwips;
+    if (twips == bar::kHalfTime) {
         HalfTimeStep();
     } else if (g_.career.match.periodEnd == 70) {
         Minute70Step();
     } else if (extraTimeOver) {
         // A level score goes to the shoot-out from there.
         if (EndOfExtraTimeStep()) FullTimeStep();
-    } else if (Image8.widthTwips() == bar::kFullTime) {
+    } else if (twips == bar::kFullTime) {
         FullTimeStep();
     }
 }
 
-void MatchScreen::ShowBetweenPeriods(MatchSheetState::Break phase)
+void MatchEngine::ShowBreak(MatchSheetState::Break phase)
 {
-    auto& hz = *g_.HZ;
     g_.career.sheet.breakPhase = phase;
-    hz.ShowPhase();
     g_.career.week.wentToPenalties = false;
-    const MatchSheetState& sheet = g_.career.sheet;
-    hz.ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),
-                 platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
-    hz.show();
+    view_.ShowBreak();
 }
 
 }  // namespace quindaro

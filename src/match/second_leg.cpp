@@ -4,32 +4,27 @@
 // booked.
 
 #include "game/game.h"
-#include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "platform/text.h"
 
 namespace quindaro {
 
-using platform::floorInt;
-using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
-void BetweenPeriodsScreen::PlaySecondLeg()
+void MatchEngine::PlaySecondLeg()
 {
-    auto& match = *g_.Form2;
     Whistle();
     g_.career.match.periodEnd = 45;
     auto& venue = g_.career.sheet.venue;
     venue = venue == SheetVenue::Home ? SheetVenue::Away : SheetVenue::Home;
-    match.ShowSheet();
+    view_.ShowSheet();
 
     auto& lineUp = g_.career.sheet.lineUp;
     if (lineUp == LineUpStatus::Substituted) {
         auto& random = g_.random();
         random.randomize();
         lineUp = roundHalfEven(random.next()) == 1 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
-        match.ShowSheet();
+        view_.ShowSheet();
     }
     if (lineUp == LineUpStatus::LinedUp) {
         const int kind = static_cast<int>(g_.career.week.kind);
@@ -46,19 +41,19 @@ void BetweenPeriodsScreen::PlaySecondLeg()
     if (g_.career.week.kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
         runs.championsPointsShown = true;
         if (g_.career.sheet.round <= 3) {
-            const long long d = match.ScoreDifference();
+            const long long d = g_.career.sheet.goalDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             runs.championsPoints += points;
             g_.career.sheet.clearScore();
-            match.ShowSheet();
+            view_.ShowSheet();
         }
     }
 
-    // The match screen is shown once, before the kick-off; when start_Click
+    // The match screen is shown once, before the kick-off; when PlayMinutes
     // returns, the screen in front (the chance screen, the screen between
     // the periods) stays in front.
-    match.show();
-    match.start_Click();
+    view_.ShowMatch(true);
+    PlayMinutes();
 }
 
 }  // namespace quindaro

@@ -3,8 +3,7 @@
 // the final score and ends the match.
 
 #include "game/game.h"
-#include "match/between_periods_screen.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
 
@@ -14,12 +13,11 @@ using platform::numText;
 using platform::roundHalfEven;
 
 // The loser scores k penalties (0 to 4), the winner one more.
-void MatchScreen::PenaltyShootOutStep()
+void MatchEngine::PenaltyShootOutStep()
 {
-    auto& hz = *g_.HZ;
     auto& random = g_.random();
     g_.career.sheet.breakPhase = MatchSheetState::Break::ShootOut;
-    hz.ShowPhase();
+    view_.ShowBreakPhase();
     g_.career.week.wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
@@ -30,40 +28,34 @@ void MatchScreen::PenaltyShootOutStep()
     const int opponentPenalties = static_cast<int>(k) + (ownSideWins ? 0 : 1);
     sheet.shootOutOwn = sheet.ownGoals + ownPenalties;
     sheet.shootOutOpponent = sheet.opponentGoals + opponentPenalties;
-    hz.tb.setCaption(numText(sheet.shootOutOwn));
-    hz.ta.setCaption(numText(sheet.shootOutOpponent));
     // The card keeps the score as play left it and tells the shoot-out
     // under it, the home side's penalties first.
     const bool away = sheet.venue == SheetVenue::Away;
     const std::string penalties = numText(away ? opponentPenalties : ownPenalties) + "-" +
                                   numText(away ? ownPenalties : opponentPenalties) + " en los penaltis.";
-    hz.Label3.setCaption(ownSideWins ? "¡Qué suerte! Ganáis " + penalties : "Mala suerte: perdéis " + penalties);
-    hz.Label3.show();
-    hz.ShowScore(sheet.ownSide, sheet.opponent, numText(sheet.ownGoals), numText(sheet.opponentGoals), away);
-    hz.show();
+    view_.ShowShootOut(ownSideWins ? "¡Qué suerte! Ganáis " + penalties : "Mala suerte: perdéis " + penalties);
+    view_.ShowBreak();
 }
 
-void BetweenPeriodsScreen::ApplyShootOut()
+void MatchEngine::ApplyShootOut()
 {
-    auto& match = *g_.Form2;
     // The match takes the score with the penalties added.
     MatchSheetState& sheet = g_.career.sheet;
     sheet.ownGoals = sheet.shootOutOwn;
     sheet.opponentGoals = sheet.shootOutOpponent;
-    match.ShowSheet();
-    ShowScore(sheet.ownSide, sheet.opponent, numText(sheet.ownGoals), numText(sheet.opponentGoals),
-              sheet.venue == SheetVenue::Away);
+    view_.ShowSheet();
+    view_.ShowBreakScore();
     if (g_.career.week.kind == MatchKind::NationalTeam) {
-        BookTournamentMatch(g_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
+        BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
     } else if (g_.career.week.kind == MatchKind::ClubCup) {
-        BookTournamentMatch(g_, g_.interCup(), InterCupRules(), MatchEnd::Penalties);
+        BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
-        Label3.hide();
-        match.Command1.show();
+        view_.HideShootOutVerdict();
+        view_.ShowNextWeek(true);
         g_.career.sheet.extraTime = false;
-        match.ShowSheet();
-        match.show();
+        view_.ShowSheet();
+        view_.ShowMatch(true);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
-#include "match/match_screen.h"
+#include "match/match_engine.h"
 #include "match/tournament_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -128,9 +128,8 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
     return scored ? name + " " + scored + "." : "";
 }
 
-bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
+bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
 {
-    auto& match = *g.Form2;
     const long long number = g.career.sheet.round;  // of the match in the tournament
     TournamentState& kept = t.kept();
     const long long next = kept.nextMatch;
@@ -138,7 +137,7 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
     const int nextRow = static_cast<int>(next) - 1;
     const bool isFinal = nextRow > t.finalRow();
     const bool firstRound = end == MatchEnd::FullTime && number <= 3;
-    const long long difference = match.ScoreDifference();
+    const long long difference = g.career.sheet.goalDifference();
 
     // A level knock-out match goes to extra time; nothing is booked.
     if (bookResult && !firstRound && end == MatchEnd::FullTime && difference == 0) return false;
@@ -196,15 +195,15 @@ bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& ru
 
     // The match screen at rest, the tournament screen in front.
     g.career.match.nextMinute = 1;
-    if (end == MatchEnd::ExtraTime) match.hide();
-    match.Command1.show();
-    match.weiter.hide();
-    match.cok.hide();
+    if (end == MatchEnd::ExtraTime) match.ShowMatch(false);
+    match.ShowNextWeek(true);
+    match.HideChanceButtons();
     g.career.sheet.extraTime = false;
     match.ShowSheet();
     t.show();
-    match.cf.setCaption("");
-    match.Image8.setWidthTwips(end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch);
+    match.ShowChanceSide("");
+    g.career.match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
+    match.ShowMinuteBar();
     return true;
 }
 

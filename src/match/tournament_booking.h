@@ -13,6 +13,7 @@ namespace quindaro {
 
 class Game;
 class TournamentScreen;
+class MatchView;
 
 // How the match was decided.
 enum class MatchEnd { FullTime, ExtraTime, Penalties };
@@ -51,12 +52,12 @@ const FirstRoundPhrases& TournamentFirstRoundPhrases();
 const TournamentRules& NationalTournamentRules();  // wm
 const TournamentRules& InterCupRules();            // uicup
 
-// Books the match just played (its score in Form2.tb / Form2.ta) into T and
-// hands over to T. bookResult false (a club-cup match while no cup runs)
+// Books the match just played (the sheet's score) into T and hands over to
+// T, the match shown at rest through the view. bookResult false (a club-cup match while no cup runs)
 // leaves out the points and the result line. Returns false, having booked
 // nothing, when a knock-out match is level after 90 minutes: extra time is
 // due, and the caller starts it.
-bool BookTournamentMatch(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end,
+bool BookTournamentMatch(Game& g, MatchView& view, TournamentScreen& t, const TournamentRules& rules, MatchEnd end,
                          bool bookResult = true);
 
 // The line about the player for his line-up status and his goals, one

@@ -191,6 +191,19 @@ struct MatchState {
     // Second legs still to play at once (uefavar): 1 after a qualifier or a
     // European tie is set; a load may hold an empty line.
     std::optional<double> secondLegsDue = 0.0;
+
+    // The match clock between the minute loop's runs: a chance marked,
+    // its wait before it is decided, the chance screen closed, the one
+    // second before play goes on.
+    enum class Clock : std::uint8_t { Idle, ChanceMarked, WaitingForChance, ChanceClosed, WaitingToResume };
+    Clock clock = Clock::Idle;
+    bool opponentChance = false;  // the pending chance is the opponent's
+    bool autoResume = false;      // play goes on by itself after a chance decided at once
+    double clockMark = 0;         // when the clock's current wait began, monotonic seconds
+    // The minute count in twips, 123 a minute, which the minute bar draws:
+    // 15 marks a fresh match and 20 a period resumed after a break; the
+    // engine compares these numbers exactly.
+    int minuteTwips = 15;
 };
 
 // The weekly cycle's marks, and the player's availability, salary level

@@ -11,7 +11,7 @@
 #include "life/news.h"
 #include "life/news_page.h"
 #include "life/weekly_events.h"
-#include "match/between_periods_screen.h"
+#include "match/match_engine.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
@@ -85,14 +85,16 @@ void ResetWeekFlags(Game& g)
 {
     auto& match = MatchViewOf(g);
     g.career.sheet.breakPhase = MatchSheetState::Break::HalfTime;
-    g.HZ->ShowPhase();
+    match.ShowBreakPhase();
     g.career.week.wentToPenalties = false;
     if (g.career.cycle.weeksOut < 1) {
         Training(g).open = true;
         ShowTraining(g);
         g.career.life.health = Health::Fit;
     }
-    match.ShowFreshMinuteBar();
+    g.career.match.minuteTwips = bar::kFreshMatch;
+    match.ShowMinuteBar();
+    match.ShowChanceSide("");
     g.career.match.nextMinute = 0;
     g.career.match.yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.

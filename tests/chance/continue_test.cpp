@@ -69,7 +69,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
             EXPECT_EQ(std::to_string(record.press), "-1") << label;
         }
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_EQ(t.m.zeitgeht, 3) << label;
+        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceClosed) << label;
     }
 }
 
@@ -89,17 +89,17 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     EXPECT_FALSE(t.cs.isVisible());
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &t.m.form);
-    EXPECT_EQ(t.m.zeitgeht, 3);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceClosed);
     t.advance(0.02);
-    EXPECT_EQ(t.m.zeitgeht, 4);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
     t.quiet(1);
     t.opponentChance();
     t.advance(0.99);
-    EXPECT_EQ(t.m.zeitgeht, 4);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
     EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
     t.advance(0.02);
     // Play went on: a quiet minute, then the opponent's chance waits.
-    EXPECT_EQ(t.m.zeitgeht, 2);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);
     EXPECT_EQ(t.m.toran.caption(), "");
     EXPECT_EQ(t.m.cf.caption(), "Club B");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

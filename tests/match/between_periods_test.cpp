@@ -97,7 +97,7 @@ struct Break : Match {
         g.career.match.kickoffDone = 1;
         g.career.match.nextMinute = static_cast<std::int16_t>(abcAt);
         g.career.match.periodEnd = static_cast<std::int16_t>(period);
-        m.Image8.setWidthTwips(abcAt * 123);
+        g.career.match.minuteTwips = abcAt * 123;
         auto& hz = *g.HZ;
         SetPhase(g, phase);
         hz.Label1.setCaption("Sales al campo.");
@@ -131,7 +131,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
 
         EXPECT_EQ(t.g.career.match.periodEnd, c.halbzeit);
         EXPECT_EQ(t.g.career.match.nextMinute, c.firstMinute);
-        EXPECT_EQ(t.m.zeitgeht, 1);
+        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
         EXPECT_EQ(t.m.Label2[9].caption(), "45");
         EXPECT_EQ(t.m.Label2[11].caption(), c.endMark);
         EXPECT_EQ(hz.Label1.caption(), "");
@@ -188,7 +188,7 @@ TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
     t.ownChance();
     t.g.HZ->Command1.click();
     EXPECT_EQ(t.g.career.match.periodEnd, 70);
-    EXPECT_EQ(t.m.zeitgeht, 1);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
     EXPECT_TRUE(t.sounds().empty());
 }
 
@@ -210,7 +210,7 @@ TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
         t.g.HZ->Command1.click();
         EXPECT_EQ(bar, 20) << phase;
         EXPECT_EQ(message, "");
-        EXPECT_EQ(t.m.zeitgeht, 1);
+        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/match_engine.h"
 #include "match/match_screen.h"
 #include "match_fixture.h"
 #include "support/match_sheet.h"
@@ -60,8 +61,8 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
         t.chanceMinute(c.r1, c.r2);
         t.m.start.click();
 
-        EXPECT_EQ(t.m.zeitgeht, 1) << c.why;
-        EXPECT_EQ(t.g.Form2->opponentChance, c.ownSide ? 0 : 1) << c.why;
+        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked) << c.why;
+        EXPECT_EQ(t.g.career.match.opponentChance, !c.ownSide) << c.why;
         EXPECT_EQ(t.m.cf.caption(), c.ownSide ? "Club A" : "Club B") << c.why;
         EXPECT_TRUE(t.m.Label2[12].visible()) << c.why;
         // The bar stands at the last minute played before the chance.

@@ -28,7 +28,7 @@ struct Ending : Match {
         g.career.match.kickoffDone = 1;
         g.career.match.nextMinute = 90;
         g.career.match.periodEnd = 90;
-        m.Image8.setWidthTwips(89 * 123);
+        g.career.match.minuteTwips = 89 * 123;
         quiet(1);
         m.start_Click();
     }
@@ -43,7 +43,7 @@ struct Ending : Match {
         g.career.match.periodEnd = 30;
         g.career.sheet.extraTime = true;
         g.showMatchSheet();
-        m.Image8.setWidthTwips(29 * 123);
+        g.career.match.minuteTwips = 29 * 123;
         quiet(1);
         draws(shootOut);
         m.start_Click();

@@ -27,7 +27,7 @@ struct PeriodEnd : Match {
         g.career.match.kickoffDone = 1;
         g.career.match.nextMinute = static_cast<std::int16_t>(minute);
         g.career.match.periodEnd = static_cast<std::int16_t>(minute);
-        m.Image8.setWidthTwips(20);
+        g.career.match.minuteTwips = 20;
         testing_support::SetScore(g, std::stoi(tbScore), std::stoi(taScore));
         testing_support::SetLineUp(g, status);
         g.career.week.kind = static_cast<quindaro::MatchKind>(kind);

@@ -46,7 +46,7 @@ struct OneMinute : Match {
         g.career.match.kickoffDone = 1;
         g.career.match.nextMinute = 10;
         g.career.match.periodEnd = 10;
-        m.Image8.setWidthTwips(20);
+        g.career.match.minuteTwips = 20;
         auto& training = quindaro::Training(g);
         testing_support::PlantSkill(g, 6, 350);
         training.open = true;
@@ -62,7 +62,7 @@ struct OneMinute : Match {
     void play(int x)
     {
         g.career.match.nextMinute = 10;
-        m.Image8.setWidthTwips(20);
+        g.career.match.minuteTwips = 20;
         draws({Roll(x), kNoChance});
         m.start.show();
         m.start.click();
@@ -312,7 +312,7 @@ TEST(Incidents, TheMinutesChanceRollFollowsAnIncident)
     t.draws({Roll(3000), match_testing::kChance, 0.0, 0.99});
     t.m.start.click();
     EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
-    EXPECT_EQ(t.m.zeitgeht, 1);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
     EXPECT_EQ(t.m.cf.caption(), "Club A");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
@@ -374,12 +374,12 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         // The minute was not finished: the bar and the loop's start are as before.
         EXPECT_EQ(t.g.career.match.nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 20);
-        EXPECT_EQ(t.m.zeitgeht, 3);  // the chance screen's "Continuar"
+        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceClosed);  // the chance screen's "Continuar"
 
         // A second later play goes on from the same minute, with a new roll.
         t.draws({kNoIncident, kNoChance});
         t.advance(1.2);
-        EXPECT_EQ(t.m.zeitgeht, 0);
+        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
         EXPECT_EQ(t.g.career.match.nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -404,8 +404,8 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
         const std::size_t left = t.rig.platform.random.remaining();
         t.advance(5);  // thousands of ticks
         EXPECT_EQ(t.rig.platform.random.remaining(), left);
-        EXPECT_EQ(t.m.zeitgeht, 0);
-        EXPECT_EQ(t.g.Form2->autoResume, 0);
+        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
+        EXPECT_EQ(t.g.career.match.autoResume, false);
         EXPECT_EQ(t.g.career.match.nextMinute, 4);
         EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");  // the effect follows the box
         box.Label3.click();

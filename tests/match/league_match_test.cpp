@@ -28,6 +28,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.g.career.match.kickoffDone, 1);
     EXPECT_EQ(t.g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(t.barTwips(), 9 * 123);
+    EXPECT_EQ(t.drawnBarTwips(), 9 * 123);
     EXPECT_EQ(m.cf.caption(), "Club A");
 
     t.draws({0.1, 0.8});  // decided at once, a goal
@@ -84,7 +85,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     t.draws({0.1});  // not substituted
     cs.Command1.click();
     t.advance(0.01);
-    EXPECT_EQ(m.zeitgeht, 4);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
     EXPECT_EQ(t.visibleMood(), 6);
 
     // One second later play goes on from minute 46 through minute 70 to 90.

@@ -27,22 +27,22 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     t.quiet(5);
     t.ownChance();
     t.m.start.click();
-    ASSERT_EQ(t.m.zeitgeht, 1);
+    ASSERT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
 
     t.advance(0.01);  // the next tick starts the wait
-    EXPECT_EQ(t.m.zeitgeht, 2);
-    const double mark = t.g.Form2->clockMark;
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);
+    const double mark = t.g.career.match.clockMark;
     EXPECT_NEAR(mark, t.now(), 1e-9);
 
     t.advance(1.98);  // still within the waiting time: nothing decided
-    EXPECT_EQ(t.m.zeitgeht, 2);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);
     EXPECT_EQ(t.m.toran.caption(), "");
     EXPECT_EQ(t.g.career.match.nextMinute, 4);
 
     t.draws({kQuick, kGoal});
     t.advance(0.03);
-    EXPECT_EQ(t.m.zeitgeht, 0);
-    EXPECT_EQ(t.g.Form2->autoResume, 1);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
+    EXPECT_EQ(t.g.career.match.autoResume, true);
     EXPECT_EQ(t.g.career.match.nextMinute, 5);
     EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
     EXPECT_EQ(t.m.tb.caption(), "1");
@@ -51,13 +51,12 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
 
     // Resumption after the waiting time rounded: 1.5 s for a waiting time of 2.
     t.advance(1.4);
-    EXPECT_EQ(t.g.Form2->autoResume, 1);
+    EXPECT_EQ(t.g.career.match.autoResume, true);
     EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
     t.draws({0.5, 0.95, 0.99, 0.0});  // minute 5 again: the opponent's chance
     t.advance(0.2);
-    EXPECT_EQ(t.g.Form2->autoResume, 0);
-    EXPECT_EQ(t.g.Form2->clockNow, 0);
-    EXPECT_EQ(t.m.zeitgeht, 2);  // the next tick has begun the wait
+    EXPECT_EQ(t.g.career.match.autoResume, false);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);  // the next tick has begun the wait
     EXPECT_EQ(t.g.career.match.nextMinute, 5);
     EXPECT_EQ(t.m.cf.caption(), "Club B");
     EXPECT_EQ(t.m.toran.caption(), "");
@@ -90,7 +89,7 @@ TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
         t.advance(1.1);
         EXPECT_EQ(t.m.toran.caption(), "Sin gol") << status;
         EXPECT_EQ(t.g.career.match.chances, 0) << status;
-        EXPECT_EQ(t.g.Form2->autoResume, 1) << status;
+        EXPECT_EQ(t.g.career.match.autoResume, true) << status;
     }
 }
 
@@ -105,16 +104,16 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
         t.g.settings.waitAfterChance = c.wait;
         // A call that has nothing left to play: the period is over.
         t.g.career.match.nextMinute = 50;
-        t.m.Image8.setWidthTwips(20);
+        t.g.career.match.minuteTwips = 20;
         t.m.toran.setCaption("Sin gol");
         t.m.cf.setCaption("Club A");
-        t.g.Form2->autoResume = 1.0;
-        t.g.Form2->clockMark = t.now();
+        t.g.career.match.autoResume = true;
+        t.g.career.match.clockMark = t.now();
         t.advance(c.notYet);
-        EXPECT_EQ(t.g.Form2->autoResume, 1) << c.wait;
+        EXPECT_EQ(t.g.career.match.autoResume, true) << c.wait;
         EXPECT_EQ(t.m.toran.caption(), "Sin gol") << c.wait;
         t.advance(c.resumed - c.notYet);
-        EXPECT_EQ(t.g.Form2->autoResume, 0) << c.wait;
+        EXPECT_EQ(t.g.career.match.autoResume, false) << c.wait;
         EXPECT_EQ(t.m.toran.caption(), "") << c.wait;
         EXPECT_EQ(t.m.cf.caption(), "") << c.wait;
         EXPECT_FALSE(t.m.start.visible()) << c.wait;
@@ -143,25 +142,25 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     EXPECT_EQ(t.m.toran.caption(), "Sin gol");
     // The chance screen stays up as long as the user likes.
     t.advance(30);
-    EXPECT_EQ(t.m.zeitgeht, 0);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
     EXPECT_EQ(t.g.career.match.nextMinute, 1);
 
     // "Continuar" sets 3 (no substitution); the next tick starts the pause.
     t.draws({kNoGoal});
     action.Command1.click();
-    EXPECT_EQ(t.m.zeitgeht, 3);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceClosed);
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &t.m.form);
     t.advance(0.02);
-    EXPECT_EQ(t.m.zeitgeht, 4);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
 
     t.advance(0.95);
-    EXPECT_EQ(t.m.zeitgeht, 4);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
     EXPECT_EQ(t.m.toran.caption(), "Sin gol");
     t.opponentChance();  // minute 1, the first of the next call
     t.advance(0.1);
     EXPECT_EQ(t.m.toran.caption(), "");
-    EXPECT_EQ(t.m.zeitgeht, 2);  // the new chance waits
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);  // the new chance waits
     EXPECT_EQ(t.g.career.match.nextMinute, 1);
     EXPECT_EQ(t.m.cf.caption(), "Club B");
 }
@@ -190,7 +189,7 @@ TEST(ChanceDispatch, TheDrawsDecideSceneOrQuickResolutionAndGoal)
         }
         t.advance(1.1);
         EXPECT_EQ(t.g.career.match.chances, c.scene ? 1 : 0) << c.way << " " << c.goal;
-        EXPECT_EQ(t.g.Form2->autoResume, c.scene ? 0 : 1) << c.way << " " << c.goal;
+        EXPECT_EQ(t.g.career.match.autoResume, !c.scene) << c.way << " " << c.goal;
         EXPECT_EQ(t.m.toran.caption(), c.outcome) << c.way << " " << c.goal;
         EXPECT_EQ(t.m.tb.caption(), c.score) << c.way << " " << c.goal;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.way << " " << c.goal;
@@ -206,7 +205,7 @@ TEST(MatchClock, AWaitAcrossMidnightEnds)
     t.draws({kQuick, kNoGoal});
     t.advance(1.2);
     EXPECT_EQ(t.m.toran.caption(), "Sin gol");
-    EXPECT_EQ(t.g.Form2->autoResume, 1);
+    EXPECT_EQ(t.g.career.match.autoResume, true);
 }
 
 TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
@@ -220,8 +219,8 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
         dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
     });
     quindaro::ShowMessage(t.g, "Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura", 4);
-    EXPECT_EQ(t.m.zeitgeht, 0);
-    EXPECT_EQ(t.g.Form2->autoResume, 0);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
+    EXPECT_EQ(t.g.career.match.autoResume, false);
     EXPECT_EQ(t.g.career.match.nextMinute, 45);
     EXPECT_EQ(t.barTwips(), 5535);
     EXPECT_EQ(t.g.career.match.periodEnd, 45);

@@ -61,7 +61,9 @@ struct Match {
     void advance(double seconds) { rig.platform.clock.advance(seconds); }
     double now() { return rig.platform.clock.monotonic(); }
     const std::vector<std::string>& sounds() { return rig.platform.sound.played; }
-    int barTwips() { return m.Image8.widthTwips(); }
+    // The minute count (the engine's), and the bar the screen draws of it.
+    int barTwips() { return g.career.match.minuteTwips; }
+    int drawnBarTwips() { return m.Image8.widthTwips(); }
     int visibleMood()
     {
         int shown = 0;

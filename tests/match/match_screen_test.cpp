@@ -9,6 +9,7 @@
 #include "career/season_words.h"
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
+#include "match/match_engine.h"
 #include "match/match_screen.h"
 #include "game/stored_words.h"
 #include "match_fixture.h"
@@ -30,8 +31,8 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(rig.g().career.cups.inEurope, 1);
     EXPECT_EQ(rig.g().career.cycle.salaryLevel, 1);
     EXPECT_EQ(rig.g().career.nationalTeam.goesOn, 1);
-    EXPECT_TRUE(m.zeitgeht.empty());
-    EXPECT_EQ(m.zeitgeht, 0);  // empty counts as 0
+    EXPECT_EQ(rig.g().career.match.clock, quindaro::MatchState::Clock::Idle);
+    EXPECT_EQ(rig.g().career.match.minuteTwips, quindaro::bar::kFreshMatch);
     EXPECT_FALSE(rig.g().career.match.clubStrength.has_value());
     EXPECT_EQ(quindaro::kSalaryByLevel[0], 700);
     EXPECT_EQ(quindaro::kSalaryByLevel[10], 40000);
@@ -67,7 +68,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     testing_support::SetOpponent(rig.g(), "Club B");
     m.show();
     m.Command1.hide();  // the kick-off hides the next week's button
-    m.Image8.setWidthTwips(30 * quindaro::bar::kTwipsPerMinute);
+    rig.g().career.match.minuteTwips = 30 * quindaro::bar::kTwipsPerMinute;
     EXPECT_TRUE(m.Label2[13].visible());  // half an hour without a chance
     m.cf.setCaption("Club A");
     EXPECT_TRUE(m.Label2[12].visible());
@@ -77,7 +78,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     m.cf.setCaption("");  // play goes on
     EXPECT_FALSE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());
-    m.Image8.setWidthTwips(quindaro::bar::kFullTime);
+    rig.g().career.match.minuteTwips = quindaro::bar::kFullTime;
     m.toran.setCaption("Sin gol");
     m.toran.setCaption("");
     EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
@@ -86,7 +87,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     EXPECT_EQ(m.Label2[13].shownText(), "Final del partido");
     EXPECT_EQ(m.Label2[13].caption(), "Aún no ha habido ocasiones");  // kept as designed
 
-    m.Image8.setWidthTwips(quindaro::bar::kFreshMatch);  // the next week
+    rig.g().career.match.minuteTwips = quindaro::bar::kFreshMatch;  // the next week
     rig.g().HZ->show();
     rig.g().HZ->hide();
     EXPECT_TRUE(m.Label2[13].visible());

@@ -41,12 +41,12 @@ TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
     testing_support::SetOpponentStrength(g, "50");
     testing_support::SetLineUp(g, "en el banquillo");
     // One long period; each chance ends a call and the next call goes on.
-    m.Image8.setWidthTwips(20);
+    g.career.match.minuteTwips = 20;
     g.career.match.periodEnd = 30000;
     g.career.match.nextMinute = 0;
     int calls = 0;
     while (g.career.match.nextMinute < 25000 && calls < 10000) {
-        m.zeitgeht = 0.0;
+        g.career.match.clock = quindaro::MatchState::Clock::Idle;
         m.start_Click();  // the clock stands still all along
         ++calls;
     }

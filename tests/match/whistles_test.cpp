@@ -56,7 +56,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
              t.g.career.match.kickoffDone = 1;
              t.g.career.match.nextMinute = 70;
              t.g.career.match.periodEnd = 70;
-             t.m.Image8.setWidthTwips(69 * 123);
+             t.g.career.match.minuteTwips = 69 * 123;
              t.quiet(1);
              t.m.start_Click();
              ASSERT_EQ(t.hz.Label5.caption(), "Recta final");
@@ -190,7 +190,7 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
         t.g.career.match.kickoffDone = 1;
         t.g.career.match.nextMinute = 91;
         t.g.career.match.periodEnd = 90;
-        t.m.Image8.setWidthTwips(c.bar);
+        t.g.career.match.minuteTwips = c.bar;
         t.m.cf.setCaption("Club B");  // the side of the last chance
         t.m.start_Click();
         EXPECT_EQ(t.sounds(), c.fullTime ? Sounds{kFinalWhistle} : Sounds{});
@@ -214,12 +214,12 @@ TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
     t.g.career.match.kickoffDone = 1;
     t.g.career.match.nextMinute = 89;
     t.g.career.match.periodEnd = 90;
-    t.m.Image8.setWidthTwips(88 * 123);
+    t.g.career.match.minuteTwips = 88 * 123;
     t.quiet(1);           // minute 89
     t.opponentChance();   // minute 90
     t.m.start_Click();
     EXPECT_EQ(t.barTwips(), 89 * 123);
-    EXPECT_EQ(t.m.zeitgeht, 1);
+    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
 
     t.draws({0.1});  // the opponent's chance: no goal
     t.quiet(1);      // minute 90 again

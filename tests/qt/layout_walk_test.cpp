@@ -372,7 +372,7 @@ void BreakCards(Walk& walk)
         t.g.career.match.kickoffDone = 1;
         t.g.career.match.nextMinute = static_cast<std::int16_t>(b.minute);
         t.g.career.match.periodEnd = static_cast<std::int16_t>(b.minute);
-        t.m.Image8.setWidthTwips(20);
+        t.g.career.match.minuteTwips = 20;
         t.score(b.own, "0");
         testing_support::SetLineUp(t.g, "en el banquillo");
         t.g.career.record.fans = 9;

@@ -19,6 +19,7 @@
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "game/match_words.h"
+#include "match/match_view.h"
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
@@ -124,7 +125,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
         for (const auto& s : scores) {
             g.wm->Command1.click();
             testing_support::SetScore(g, s[0], s[1]);
-            quindaro::BookTournamentMatch(g, g.wm.object(), quindaro::NationalTournamentRules(),
+            quindaro::BookTournamentMatch(g, quindaro::MatchViewOf(g), g.wm.object(), quindaro::NationalTournamentRules(),
                                           quindaro::MatchEnd::FullTime);
         }
     });

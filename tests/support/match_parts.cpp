@@ -11,7 +11,8 @@ MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g.Form2.obj
 
 MatchParts::MatchParts(quindaro::MatchScreen& m)
     : form(m), Label2(m.Label2), tb(m.tb), ta(m.ta), aufg(m.aufg), cf(m.cf), toran(m.toran), Image8(m.Image8),
-      Image1(m.Image1), start(m.start), Command1(m.Command1), cok(m.cok), weiter(m.weiter), zeitgeht(m.zeitgeht), m_(m)
+      Image1(m.Image1), start(m.start), Command1(m.Command1), cok(m.cok), weiter(m.weiter), Timer1(m.Timer1),
+      m_(m)
 {
 }
 

@@ -5,7 +5,6 @@
 
 #include "frame/twips_bar.h"
 #include "platform/form.h"
-#include "platform/variant.h"
 
 namespace quindaro {
 class Game;
@@ -26,7 +25,7 @@ struct MatchParts {
     quindaro::TwipsBar<quindaro::TwipsRounding::HalfEven>& Image8;
     platform::Image& Image1;
     platform::CommandButton &start, &Command1, &cok, &weiter;
-    platform::Variant& zeitgeht;
+    platform::Timer& Timer1;  // the match clock
 
     platform::Image& MoodImage(int k) const;
     void start_Click() const;

@@ -83,7 +83,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     m.MoodImage(6).show();
     m.Image1.hide();
     g.career.match.kickoffDone = 1;
-    m.Image8.setWidthTwips(11070);
+    g.career.match.minuteTwips = 11070;
     g.career.match.nextMinute = 90;
     m.cf.setCaption("Club");
     g.career.match.yellowCards = 1;

@@ -1,0 +1,53 @@
+// The break's button: play goes on from the screen between the periods,
+// by the break's phase.
+
+#include "frame/sound_service.h"
+#include "game/game.h"
+#include "match/match_engine.h"
+
+namespace quindaro {
+
+void MatchEngine::ContinueAfterBreak()
+{
+    // A count of 20 twips is neither a fresh match nor a break, so the next
+    // run of the match keeps the period set here.
+    SetMinuteTwips(bar::kResumePeriod);
+    switch (g_.career.sheet.breakPhase) {
+    case MatchSheetState::Break::ExtraTime: PlayExtraTime(); break;
+    case MatchSheetState::Break::HalfTime: ResumeAfterHalfTime(); break;
+    case MatchSheetState::Break::SecondLeg: PlaySecondLeg(); break;
+    case MatchSheetState::Break::ShootOut: ApplyShootOut(); break;
+    case MatchSheetState::Break::FinalPhase: ResumeFinalPhase(); break;
+    }
+}
+
+void MatchEngine::Whistle() { RequestSound(g_, 1); }
+
+void MatchEngine::ResumeAfterHalfTime()
+{
+    view_.HideShootOutVerdict();
+    Whistle();
+    g_.career.match.periodEnd = 70;
+    view_.ShowMatch(true);
+    PlayMinutes();
+}
+
+void MatchEngine::ResumeFinalPhase()
+{
+    view_.HideShootOutVerdict();
+    view_.ShowMatch(true);
+    PlayMinutes();
+}
+
+void MatchEngine::PlayExtraTime()
+{
+    Whistle();
+    g_.career.match.periodEnd = 30;
+    g_.career.sheet.extraTime = true;
+    view_.ShowSheet();
+    g_.career.match.nextMinute = 1;
+    view_.ShowMatch(true);
+    PlayMinutes();
+}
+
+}  // namespace quindaro

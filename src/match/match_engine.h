@@ -1,0 +1,123 @@
+#pragma once
+// The match engine: the rules of the week's match over the career's state
+// (the clock and the minute count in career.match, the score in
+// career.sheet), shown through a MatchView. It is re-entrant: PlayMinutes
+// plays until something needs the player or the clock and returns; the
+// kick-off, the clock, the chance screen and the break between the
+// periods call it again.
+
+#include <string>
+
+#include "match/match_view.h"
+#include "state/career.h"
+
+namespace quindaro {
+
+class Game;
+
+// Minute counts the engine tests, in twips.
+namespace bar {
+inline constexpr int kTwipsPerMinute = 123;
+inline constexpr int kFreshMatch = 15;
+inline constexpr int kResumePeriod = 20;
+inline constexpr int kHalfTime = 45 * kTwipsPerMinute;   // 5535
+inline constexpr int kFullTime = 90 * kTwipsPerMinute;   // 11070
+inline constexpr int kExtraTime = 30 * kTwipsPerMinute;  // 3690
+}  // namespace bar
+
+// "Jugar", and every resumption: plays minutes until something needs the
+// player or the clock.
+void PlayMinutes(Game& g, MatchView& view);
+// One tick of the match clock.
+void TickMatchClock(Game& g, MatchView& view);
+// The pending chance is decided: at once, or on the chance screen.
+void DecideChance(Game& g, MatchView& view);
+// Play goes on after the chance screen.
+void ResumeAfterChance(Game& g, MatchView& view);
+// The chance screen has closed: one second, then play goes on.
+void CloseChance(Game& g, MatchView& view);
+// The break's button: the next period, extra time, the second leg or the
+// shoot-out's score.
+void ContinueAfterBreak(Game& g, MatchView& view);
+
+// The mood picture (1..7) for a goal difference, own minus opponent.
+int MoodPictureFor(long long goalDifference);
+// The league handicap of a strong own side (league matches only).
+int LeagueHandicap(MatchKind kind, double ownStrength);
+// The side of a chance: true for the own side.
+bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2);
+
+// The steps of the rules above, one object per call: each file of the
+// engine implements the steps of its topic.
+class MatchEngine {
+public:
+    MatchEngine(Game& g, MatchView& view) : g_(g), view_(view) {}
+
+    void PlayMinutes();
+    void TickClock();
+    void DecideChance();
+    void ResumeAfterChance();
+    void CloseChance();
+    void ContinueAfterBreak();
+
+private:
+    // Steps of PlayMinutes.
+    void KickOffStep(int& homeBonus);
+    // The incident roll of a minute; true when it ended the call (the dive
+    // penalty has opened the chance screen).
+    bool RollIncident();
+    bool RunIncident(int x);
+    // The chance roll of a minute; true when a chance occurred.
+    bool RollChance();
+    void MarkChance(int homeBonus);
+    void DispatchAfterLoop();
+    void HalfTimeStep();
+    void Minute70Step();
+    // incidents
+    void Injury();
+    void RedCardForDiving(int x);
+    void DivePenalty();
+    void PopularityEvent(int x);
+    void Card(int x);
+    // A benched player comes on: line-up status, the message (if any) on
+    // the break, and the game counted.
+    void ComeOn(const char* message);
+    // The spectators ask for the benched player; the coach may follow.
+    void SpectatorsDemand();
+    // Returns true when the step goes on to the full-time test.
+    bool EndOfExtraTimeStep();
+    void PenaltyShootOutStep();
+    void FullTimeStep();
+    void ClubCupFullTime();
+    void NationalTeamFullTime();
+    void EuropeanFullTime();
+    void NationalCupFullTime();
+    // A level knock-out match: extra time after the break, the minute
+    // count at twips.
+    void StartExtraTime(bool hideMatch, int twips);
+    void BreakForSecondLeg();
+    void FriendlyOrQualifierFullTime();
+    // The club's name and strength back into the next-match record.
+    void RestoreClubAfterNationalMatch();
+    void BookQualifierPoints();
+    void ShowBreak(MatchSheetState::Break phase);
+    // The minute count, drawn.
+    void SetMinuteTwips(int twips);
+    // Steps of DecideChance.
+    void QuickResolution();
+    // The break's button, by its phase.
+    void ResumeAfterHalfTime();
+    void ResumeFinalPhase();
+    void PlayExtraTime();
+    void PlaySecondLeg();
+    void ApplyShootOut();
+    void Whistle();
+
+    // Monotonic seconds for the clock's waits.
+    double Now() const;
+
+    Game& g_;
+    MatchView& view_;
+};
+
+}  // namespace quindaro

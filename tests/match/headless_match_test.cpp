@@ -1,0 +1,238 @@
+// A whole match played by the match engine alone: the match screen and the
+// chance screen play no part (built with the game, never shown, the match
+// clock stopped), and the screen between the periods and the message box
+// are never loaded. A recording view stands for the screens; the draws are
+// scripted and the test ticks the match clock by the host's manual clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chance/chance_screen.h"
+#include "game/game.h"
+#include "match/between_periods_screen.h"
+#include "match/match_engine.h"
+#include "support/game_rig.h"
+#include "support/match_parts.h"
+
+namespace {
+
+using quindaro::MatchSheetState;
+using quindaro::MatchState;
+using Break = MatchSheetState::Break;
+namespace bar = quindaro::bar;
+
+// What the screens would show, as the engine asks for it.
+class RecordingView final : public quindaro::MatchView {
+public:
+    explicit RecordingView(quindaro::Game& g) : g_(g) {}
+
+    struct BreakShown {
+        Break phase;
+        int minuteTwips, ownGoals, opponentGoals;
+    };
+    std::vector<BreakShown> breaks;
+    std::vector<int> bars;               // the minute counts drawn
+    std::vector<std::string> outcomes;   // the lines under the chances, blanks left out
+    std::vector<std::string> sides;      // the sides of the chances
+    std::vector<int> situations;         // handed over to the chance screen
+    std::vector<std::string> incidents;  // told in the message box
+    std::string verdict;
+    bool matchShown = true, kickOff = true, nextWeek = false, ended = false;
+
+    void ShowSheet() override {}
+    void ShowSeasonStart() override {}
+    void ShowKickOff(bool shown) override { kickOff = shown; }
+    void ShowNextWeek(bool shown) override { nextWeek = shown; }
+    void ShowChanceOutcome(const std::string& outcome) override
+    {
+        if (!outcome.empty()) outcomes.push_back(outcome);
+    }
+    void HideChanceButtons() override {}
+    void ShowLevelMood() override {}
+    // The chance screen's "Continuar".
+    void ReturnFromChance() override { quindaro::CloseChance(g_, *this); }
+    void ShowMinuteBar() override { bars.push_back(g_.career.match.minuteTwips); }
+    void ShowChanceSide(const std::string& side) override
+    {
+        if (!side.empty()) sides.push_back(side);
+    }
+    void ShowEndOfMatch() override { ended = true; }
+    void ShowMatch(bool shown) override { matchShown = shown; }
+    void TellIncident(const std::string& text, const std::string&, int) override { incidents.push_back(text); }
+    void RestChanceMarks() override {}
+    void HandOverChance(int situation) override { situations.push_back(situation); }
+    void HandOverDivePenalty() override { situations.push_back(-1); }
+    void ShowBreak() override
+    {
+        const auto& sheet = g_.career.sheet;
+        breaks.push_back({sheet.breakPhase, g_.career.match.minuteTwips, sheet.ownGoals, sheet.opponentGoals});
+    }
+    void ShowBreakPhase() override {}
+    void ShowBreakScore() override {}
+    void ShowBreakMessage(const std::string&) override {}
+    void ShowShootOut(const std::string& text) override { verdict = text; }
+    void HideShootOutVerdict() override { verdict.clear(); }
+
+private:
+    quindaro::Game& g_;
+};
+
+// Draws of one minute: no incident, and no chance or a chance.
+constexpr double kNoIncident = 0.5;
+constexpr double kNoChance = 0.0;
+constexpr double kChance = 0.95;
+
+struct HeadlessMatch {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    RecordingView view{g};
+    // The match screen as the game builds it, without loading it.
+    testing_support::MatchParts screen = testing_support::MatchParts::AsItIs(g);
+
+    // A national-cup tie at home, the player lined up, both sides of 50.
+    HeadlessMatch()
+    {
+        auto& sheet = g.career.sheet;
+        sheet.competition = quindaro::NextMatchKind::Cup;
+        sheet.round = 2;
+        sheet.ownSide = "Club A";
+        sheet.opponent = "Club B";
+        sheet.venue = quindaro::SheetVenue::Home;
+        sheet.ownStrength = quindaro::RecordStrength::Of(50);
+        sheet.opponentStrength = quindaro::RecordStrength::Of(50);
+        sheet.lineUp = quindaro::LineUpStatus::LinedUp;
+        g.career.profile.club = "Club A";
+        g.career.week.kind = quindaro::MatchKind::Cup;
+        // Only the test ticks the clock.
+        screen.Timer1.setTimerEnabled(false);
+    }
+
+    void quiet(int minutes)
+    {
+        for (int i = 0; i < minutes; ++i) rig.platform.random.push({kNoIncident, kNoChance});
+    }
+    void ownChance() { rig.platform.random.push({kNoIncident, kChance, 0.0, 0.99}); }
+    void opponentChance() { rig.platform.random.push({kNoIncident, kChance, 0.99, 0.0}); }
+    void draws(std::initializer_list<double> values) { rig.platform.random.push(values); }
+    // The clock moves on and ticks once.
+    void tick(double seconds)
+    {
+        rig.platform.clock.advance(seconds);
+        quindaro::TickMatchClock(g, view);
+    }
+    // A marked chance: the clock begins the wait, then decides it.
+    void decide()
+    {
+        tick(0);
+        ASSERT_EQ(g.career.match.clock, MatchState::Clock::WaitingForChance);
+        tick(g.waitingTime() + 0.1);
+    }
+    bool loaded(platform::Form& f) { return f.isLoaded(); }
+};
+
+TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
+{
+    HeadlessMatch t;
+    auto& g = t.g;
+    const auto& match = g.career.match;
+    const auto& sheet = g.career.sheet;
+    ASSERT_EQ(match.minuteTwips, bar::kFreshMatch);
+
+    // The first half: the own side scores at once in minute 10.
+    t.quiet(10);
+    t.ownChance();
+    quindaro::PlayMinutes(g, t.view);
+    EXPECT_FALSE(t.view.kickOff);
+    EXPECT_EQ(match.periodEnd, 45);
+    EXPECT_EQ(match.clock, MatchState::Clock::ChanceMarked);
+    EXPECT_EQ(match.minuteTwips, 9 * bar::kTwipsPerMinute);
+    t.draws({0.1, 0.8});  // no scene on the chance screen; a goal
+    t.decide();
+    EXPECT_EQ(sheet.ownGoals, 1);
+    EXPECT_TRUE(match.autoResume);
+    t.quiet(36);     // minutes 10 to 45
+    t.draws({0.5});  // leading at half-time: the coach keeps his side
+    t.tick(g.waitingTime());
+    EXPECT_FALSE(match.autoResume);
+    EXPECT_EQ(match.nextMinute, 45);
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    ASSERT_EQ(t.view.breaks.size(), 1u);
+    EXPECT_EQ(t.view.breaks[0].phase, Break::HalfTime);
+    EXPECT_EQ(t.view.breaks[0].minuteTwips, bar::kHalfTime);
+
+    // The second half: the opponent levels in minute 60; minute 70 has
+    // nothing to say of a player on the pitch; full time is level.
+    t.quiet(15);
+    t.opponentChance();
+    quindaro::ContinueAfterBreak(g, t.view);
+    EXPECT_EQ(match.periodEnd, 70);
+    t.draws({0.9});  // a goal
+    t.decide();
+    EXPECT_EQ(sheet.opponentGoals, 1);
+    t.quiet(11 + 21);  // minutes 60 to 70, then 70 to 90
+    t.tick(g.waitingTime());
+    ASSERT_EQ(t.view.breaks.size(), 2u);
+    EXPECT_EQ(t.view.breaks[1].phase, Break::ExtraTime);
+    EXPECT_EQ(t.view.breaks[1].ownGoals, 1);
+    EXPECT_EQ(t.view.breaks[1].opponentGoals, 1);
+    EXPECT_FALSE(t.view.matchShown);  // the break in front
+    EXPECT_EQ(match.minuteTwips, bar::kFreshMatch);
+    EXPECT_EQ(match.periodEnd, 30);
+    EXPECT_NE(std::find(t.view.bars.begin(), t.view.bars.end(), bar::kFullTime), t.view.bars.end());
+
+    // Extra time: the player's chance in its minute 15 goes to the chance
+    // screen, which he closes without a goal; still level after 30.
+    t.quiet(14);
+    t.ownChance();
+    quindaro::ContinueAfterBreak(g, t.view);
+    EXPECT_TRUE(sheet.extraTime);
+    EXPECT_TRUE(t.view.matchShown);
+    t.draws({0.9, 0.5});  // a scene on the chance screen, situation 11
+    t.decide();
+    ASSERT_EQ(t.view.situations, std::vector<int>{11});
+    EXPECT_EQ(match.chances, 1);
+    EXPECT_FALSE(t.view.matchShown);
+    t.view.ReturnFromChance();
+    EXPECT_TRUE(t.view.matchShown);
+    t.tick(0);
+    EXPECT_EQ(match.clock, MatchState::Clock::WaitingToResume);
+    t.quiet(16);             // minutes 15 to 30
+    t.draws({0.5, 0.2});     // the shoot-out: 2 penalties for the loser, the own side wins
+    t.tick(1.1);
+    ASSERT_EQ(t.view.breaks.size(), 3u);
+    EXPECT_EQ(t.view.breaks[2].phase, Break::ShootOut);
+    EXPECT_EQ(t.view.breaks[2].minuteTwips, bar::kExtraTime);
+    EXPECT_EQ(t.view.verdict, "¡Qué suerte! Ganáis 3-2 en los penaltis.");
+    EXPECT_TRUE(g.career.week.wentToPenalties);
+
+    // The break's button: the shoot-out's totals are the final score.
+    quindaro::ContinueAfterBreak(g, t.view);
+    EXPECT_EQ(sheet.ownGoals, 4);
+    EXPECT_EQ(sheet.opponentGoals, 3);
+    EXPECT_FALSE(sheet.extraTime);
+    EXPECT_EQ(match.minuteTwips, bar::kResumePeriod);
+    EXPECT_EQ(match.nextMinute, 30);
+    EXPECT_EQ(match.clock, MatchState::Clock::Idle);
+    EXPECT_FALSE(match.autoResume);
+    EXPECT_TRUE(t.view.nextWeek);
+    EXPECT_TRUE(t.view.matchShown);
+    EXPECT_TRUE(t.view.verdict.empty());
+    EXPECT_EQ(t.view.outcomes, (std::vector<std::string>{"¡Gol!", "¡Gol!"}));
+    EXPECT_EQ(t.view.sides, (std::vector<std::string>{"Club A", "Club B", "Club A"}));
+    EXPECT_TRUE(t.view.incidents.empty());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+
+    // Nothing of it needed a screen.
+    EXPECT_FALSE(t.screen.isVisible());
+    EXPECT_EQ(t.screen.Image8.widthTwips(), bar::kFreshMatch);
+    EXPECT_EQ(t.screen.tb.caption(), "0");
+    EXPECT_EQ(t.screen.cf.caption(), "");
+    EXPECT_FALSE(t.loaded(g.HZ.object()));
+    EXPECT_FALSE(g.action.object().isVisible());  // built with the game, like the match screen
+    EXPECT_FALSE(t.loaded(g.Form17.object()));
+}
+
+}  // namespace
