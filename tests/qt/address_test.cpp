@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,14 +71,9 @@ private:
 };
 
 // Every state the walk looks at: the texts of all shown screens together.
-class AddressTour {
+class AddressTour : public layout_walk::TourCheck {
 public:
-    explicit AddressTour(layout_walk::Walk& walk)
-    {
-        walk.checkLayout = false;
-        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
-    }
-    void look(platform::qt::QtHost& host, const std::string& where)
+    void look(platform::qt::QtHost& host, const std::string& where) override
     {
         ++states;
         Screen screen;
@@ -87,7 +83,7 @@ public:
         });
         if (screen.mixed()) mixed.try_emplace(screen.told(), where);
     }
-    void expectOneAddress() const
+    void expectClean() override
     {
         EXPECT_GT(states, 0);
         std::string all;
@@ -169,35 +165,6 @@ TEST(AddressGrammar, KnowsTheFormalAddressByItsForm)
     for (const auto& c : cases) EXPECT_EQ(Formal().formalWord(c.text), c.formal) << c.text;
 }
 
-class AddressTourOf : public testing::TestWithParam<layout_walk::League> {};
-
-TEST_P(AddressTourOf, SeasonTurn)
-{
-    layout_walk::Walk walk;
-    AddressTour tour(walk);
-    layout_walk::SeasonTurn(walk, GetParam());
-    tour.expectOneAddress();
-}
-
-INSTANTIATE_TEST_SUITE_P(Leagues, AddressTourOf, testing::ValuesIn(layout_walk::kLeagues),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
-
-TEST(AddressTour, EveryChance)
-{
-    layout_walk::Walk walk;
-    AddressTour tour(walk);
-    layout_walk::EveryChance(walk);
-    tour.expectOneAddress();
-}
-
-TEST(AddressTour, ScreenStates)
-{
-    layout_walk::Walk walk;
-    AddressTour tour(walk);
-    layout_walk::ScreenStates(walk);
-    tour.expectOneAddress();
-}
-
 // The journalist's questions and the player's answers are the only texts
 // that say «usted», and no «tú» stands among them.
 bool Journalists(const std::string& where) { return where.rfind("interview.cpp", 0) == 0; }
@@ -243,3 +210,6 @@ TEST(AddressSource, TheGamesOwnVoiceSaysTu)
 }
 
 }  // namespace
+
+// The season tour (layout_walk_test.cpp) runs this check with the others.
+std::unique_ptr<layout_walk::TourCheck> layout_walk::AddressCheck() { return std::make_unique<AddressTour>(); }

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
@@ -22,6 +22,15 @@
 #include "support/source_paths.h"
 
 namespace layout_walk {
+
+// A check of what the screens say, run at every state a walk looks at.
+class TourCheck {
+public:
+    virtual ~TourCheck() = default;
+    virtual void look(platform::qt::QtHost& host, const std::string& where) = 0;
+    // A failure that names the kind of check and every fault it saw.
+    virtual void expectClean() = 0;
+};
 
 class Walk {
 public:
@@ -38,8 +47,8 @@ public:
     {
         host.sync();
         ++looks;
+        for (TourCheck* check : checks) check->look(host, where);
         // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
-        if (onLook) onLook(host, where);
         if (const char* dir = std::getenv("QUINDARO_LAYOUT_SHOTS"); dir && !host.stage().zOrder().empty()) {
             if (QWidget* top = HostProbe::widgetFor(host, *host.stage().zOrder().back())) {
                 const QString name = QString("%1-%2.png").arg(looks).arg(QString::fromStdString(where)).replace(' ', '_');
@@ -67,8 +76,8 @@ public:
     };
     std::map<std::string, Found> faults;  // by screen, control and kind of fault
     long looks = 0;
-    // Also called at every look, with the drawing up to date.
-    std::function<void(platform::qt::QtHost&, const std::string& where)> onLook;
+    // Also run at every look, with the drawing up to date.
+    std::vector<TourCheck*> checks;
     bool checkLayout = true;
 };
 
@@ -87,6 +96,15 @@ void EachShownText(platform::qt::QtHost& host, Visit&& visit)
         }
     }
 }
+
+// The checks of the words, each beside its own tests: no placeholder shown
+// (placeholder_test.cpp), one way of addressing the player
+// (address_test.cpp), every word spelt (spelling_test.cpp) and counts that
+// agree with their noun (count_check_test.cpp).
+std::unique_ptr<TourCheck> PlaceholderCheck();
+std::unique_ptr<TourCheck> AddressCheck();
+std::unique_ptr<TourCheck> SpellingCheck();
+std::unique_ptr<TourCheck> CountCheck();
 
 // The walk's ways through the game; each looks at every state it reaches.
 struct League {

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -68,14 +69,9 @@ bool Placeholder(const std::string& text, const std::string& control = "")
 }
 
 // Every label of every shown screen at every look of the walk.
-class PlaceholderTour {
+class PlaceholderTour : public layout_walk::TourCheck {
 public:
-    explicit PlaceholderTour(layout_walk::Walk& walk)
-    {
-        walk.checkLayout = false;
-        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
-    }
-    void look(platform::qt::QtHost& host, const std::string& where)
+    void look(platform::qt::QtHost& host, const std::string& where) override
     {
         ++states;
         std::map<std::string, std::string> texts;  // of the shown controls
@@ -105,7 +101,7 @@ public:
             }
         });
     }
-    void expectNone() const
+    void expectClean() override
     {
         EXPECT_GT(states, 0);
         std::string all;
@@ -133,41 +129,7 @@ TEST(PlaceholderCheck, SeesTheWholeTextOnly)
     EXPECT_FALSE(Placeholder("Descanso", "HZ.Label5"));
 }
 
-class PlaceholderTourOf : public testing::TestWithParam<layout_walk::League> {};
-
-TEST_P(PlaceholderTourOf, SeasonTurn)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::SeasonTurn(walk, GetParam());
-    tour.expectNone();
-}
-
-INSTANTIATE_TEST_SUITE_P(Leagues, PlaceholderTourOf, testing::ValuesIn(layout_walk::kLeagues),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
-
-TEST(PlaceholderTour, EveryChance)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::EveryChance(walk);
-    tour.expectNone();
-}
-
-TEST(PlaceholderTour, ScreenStates)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::ScreenStates(walk);
-    tour.expectNone();
-}
-
-TEST(PlaceholderTour, BreakCards)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::BreakCards(walk);
-    tour.expectNone();
-}
-
 }  // namespace
+
+// The season tour (layout_walk_test.cpp) runs this check with the others.
+std::unique_ptr<layout_walk::TourCheck> layout_walk::PlaceholderCheck() { return std::make_unique<PlaceholderTour>(); }
