@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "qt/address_grammar.h"
 #include "qt/layout_walk.h"
@@ -43,17 +45,28 @@ std::string FirstOf(const std::string& text, const std::set<std::string>& words)
     return "";
 }
 
+// The formal and the familiar word of a text, each text read once: the
+// walks show the same texts at many states.
+const std::pair<std::string, std::string>& WordsOf(const std::string& text)
+{
+    static std::unordered_map<std::string, std::pair<std::string, std::string>> read;
+    if (const auto it = read.find(text); it != read.end()) return it->second;
+    return read[text] = {Formal().formalWord(text), FirstOf(text, kFamiliar)};
+}
+
 // The texts of a screen state, and the first formal and familiar word seen
 // on it with the text that holds it.
 class Screen {
 public:
     void add(const std::string& text, const std::string& where)
     {
+        if (!formal_.empty() && !familiar_.empty()) return;
+        const auto& [formal, familiar] = WordsOf(text);
         if (formal_.empty()) {
-            if (const auto w = Formal().formalWord(text); !w.empty()) formal_ = "«" + w + "» in «" + text + "» at " + where;
+            if (const auto& w = formal; !w.empty()) formal_ = "«" + w + "» in «" + text + "» at " + where;
         }
         if (familiar_.empty()) {
-            if (const auto w = FirstOf(text, kFamiliar); !w.empty()) {
+            if (const auto& w = familiar; !w.empty()) {
                 familiar_ = "«" + w + "» in «" + text + "» at " + where;
             }
         }
@@ -73,14 +86,14 @@ private:
 // Every state the walk looks at: the texts of all shown screens together.
 class AddressTour : public layout_walk::TourCheck {
 public:
-    void look(platform::qt::QtHost& host, const std::string& where) override
+    void look(const std::vector<layout_walk::Shown>& shown, const std::string& where) override
     {
         ++states;
         Screen screen;
-        layout_walk::EachShownText(host, [&screen](platform::Form& form, platform::Control& c, const std::string& text) {
-            if (form.name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
-            screen.add(text, c.fullName());
-        });
+        for (const auto& s : shown) {
+            if (s.form->name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
+            screen.add(s.text, s.name);
+        }
         if (screen.mixed()) mixed.try_emplace(screen.told(), where);
     }
     void expectClean() override

@@ -177,14 +177,14 @@ TEST(CountSource, CountsGoThroughTheHelper)
 // first state that showed it.
 class CountTour : public layout_walk::TourCheck {
 public:
-    void look(platform::qt::QtHost& host, const std::string& where) override
+    void look(const std::vector<layout_walk::Shown>& shown, const std::string& where) override
     {
         ++states;
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            if (const auto bad = WrongNumber(text); !bad.empty()) {
-                wrong.try_emplace("«" + bad + "» in «" + text + "» at " + c.fullName(), where);
+        for (const auto& s : shown) {
+            if (const auto bad = WrongNumber(s.text); !bad.empty()) {
+                wrong.try_emplace("«" + bad + "» in «" + s.text + "» at " + s.name, where);
             }
-        });
+        }
     }
     void expectClean() override
     {

@@ -516,10 +516,15 @@ private:
         int samples = 0, low = 0;
         QRgb worst = 0;
         double worstContrast = 100;
+        // Most of a ground is a few colours: each one's contrast is worked out once.
+        std::map<QRgb, double> contrasts;
         for (int y = box.top(); y <= box.bottom(); y += 2) {
+            const auto* line = reinterpret_cast<const QRgb*>(g.constScanLine(y));
             for (int x = box.left(); x <= box.right(); x += 2) {
-                const QRgb px = g.pixel(x, y);
-                const double k = Contrast(text, px);
+                const QRgb px = line[x];
+                auto [known, fresh] = contrasts.try_emplace(px, 0.0);
+                if (fresh) known->second = Contrast(text, px);
+                const double k = known->second;
                 ++samples;
                 if (k < kLowContrast) ++low;
                 if (k < worstContrast) worstContrast = k, worst = px;
@@ -559,7 +564,12 @@ private:
 
     // The panels drawn into the background and those of the screen's panel
     // pictures, where they stand.
-    std::vector<QRect> drawnPanels() const
+    const std::vector<QRect>& drawnPanels()
+    {
+        if (!panels_) panels_ = findDrawnPanels();
+        return *panels_;
+    }
+    std::vector<QRect> findDrawnPanels() const
     {
         std::vector<QRect> panels;
         if (!form_.picture().empty()) panels = PictureOf(host_, form_.picture()).panels;
@@ -572,12 +582,19 @@ private:
         return panels;
     }
 
-    // Whether the background draws a sign of its own inside the panel.
+    // Whether the background draws a sign of its own inside the panel; each
+    // picture's panel is looked at once per run.
     bool carriesSign(const QRect& panel) const
     {
         if (form_.picture().empty()) return false;
+        static std::map<std::pair<std::string, std::array<int, 4>>, bool> known;
+        const auto key = std::make_pair(form_.picture(), std::array<int, 4>{panel.x(), panel.y(), panel.width(), panel.height()});
+        if (const auto it = known.find(key); it != known.end()) return it->second;
         const QImage& img = PictureOf(host_, form_.picture()).image;
-        const QRect inside = panel.adjusted(kPanelSlack, kPanelSlack, -kPanelSlack - 2, -kPanelSlack) & img.rect();
+        return known[key] = SignIn(img, panel.adjusted(kPanelSlack, kPanelSlack, -kPanelSlack - 2, -kPanelSlack) & img.rect());
+    }
+    static bool SignIn(const QImage& img, const QRect& inside)
+    {
         int edges = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -756,6 +773,7 @@ private:
     std::vector<platform::Form*> above_;
     std::vector<Fault>& out_;
     std::vector<Item> items_;
+    std::optional<std::vector<QRect>> panels_;  // once the items are collected
 };
 
 // Everything the check of a screen reads, as text: a screen drawn the same

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/form.h"
@@ -23,11 +26,41 @@
 
 namespace layout_walk {
 
+// A text the drawing shows the player, with its screen and control.
+struct Shown {
+    platform::Form* form;
+    platform::Control* control;
+    std::string name;  // the control's full name
+    std::string text;
+    std::optional<std::string> drawn;  // a label's text as the host draws it
+};
+
+// Each text the drawing shows the player: of every control shown on every
+// shown screen, in z-order.
+inline std::vector<Shown> ShownTexts(platform::qt::QtHost& host)
+{
+    std::vector<Shown> out;
+    for (platform::Form* form : host.stage().zOrder()) {
+        QWidget* fw = HostProbe::widgetFor(host, *form);
+        if (!fw || fw->isHidden()) continue;
+        for (platform::Control* c : form->controls()) {
+            QWidget* w = HostProbe::widgetFor(host, *c);
+            if (!w || !w->isVisibleTo(fw)) continue;
+            std::optional<std::string> drawn;
+            if (c->kind() == platform::ControlKind::Label) {
+                if (auto* label = qobject_cast<QLabel*>(w)) drawn = label->text().toStdString();
+            }
+            for (auto& text : testing_support::TextsOf(*c)) out.push_back({form, c, c->fullName(), std::move(text), drawn});
+        }
+    }
+    return out;
+}
+
 // A check of what the screens say, run at every state a walk looks at.
 class TourCheck {
 public:
     virtual ~TourCheck() = default;
-    virtual void look(platform::qt::QtHost& host, const std::string& where) = 0;
+    virtual void look(const std::vector<Shown>& shown, const std::string& where) = 0;
     // A failure that names the kind of check and every fault it saw.
     virtual void expectClean() = 0;
 };
@@ -47,7 +80,18 @@ public:
     {
         host.sync();
         ++looks;
-        for (TourCheck* check : checks) check->look(host, where);
+        if (!checks.empty()) {
+            const auto shown = ShownTexts(host);
+            // A state that shows the same texts as one looked at before
+            // tells the checks nothing new: each keeps a fault's first state.
+            std::string texts;
+            for (const auto& s : shown) {
+                texts += s.form->name() + '\x1f' + s.name + '\x1f' + s.text + '\x1f' + (s.drawn ? *s.drawn : "\x1e") + '\x1d';
+            }
+            if (textStates_.insert(std::move(texts)).second) {
+                for (TourCheck* check : checks) check->look(shown, where);
+            }
+        }
         // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
         if (const char* dir = std::getenv("QUINDARO_LAYOUT_SHOTS"); dir && !host.stage().zOrder().empty()) {
             if (QWidget* top = HostProbe::widgetFor(host, *host.stage().zOrder().back())) {
@@ -79,23 +123,10 @@ public:
     // Also run at every look, with the drawing up to date.
     std::vector<TourCheck*> checks;
     bool checkLayout = true;
-};
 
-// Each text the drawing shows the player, with its screen and control: of
-// every control shown on every shown screen, in z-order.
-template <class Visit>  // void(platform::Form&, platform::Control&, const std::string& text)
-void EachShownText(platform::qt::QtHost& host, Visit&& visit)
-{
-    for (platform::Form* form : host.stage().zOrder()) {
-        QWidget* fw = HostProbe::widgetFor(host, *form);
-        if (!fw || fw->isHidden()) continue;
-        for (platform::Control* c : form->controls()) {
-            QWidget* w = HostProbe::widgetFor(host, *c);
-            if (!w || !w->isVisibleTo(fw)) continue;
-            for (const auto& text : testing_support::TextsOf(*c)) visit(*form, *c, text);
-        }
-    }
-}
+private:
+    std::unordered_set<std::string> textStates_;  // what the checks have looked at
+};
 
 // The checks of the words, each beside its own tests: no placeholder shown
 // (placeholder_test.cpp), one way of addressing the player

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-
 #include <map>
 #include <memory>
 #include <set>
@@ -71,13 +69,11 @@ bool Placeholder(const std::string& text, const std::string& control = "")
 // Every label of every shown screen at every look of the walk.
 class PlaceholderTour : public layout_walk::TourCheck {
 public:
-    void look(platform::qt::QtHost& host, const std::string& where) override
+    void look(const std::vector<layout_walk::Shown>& shownTexts, const std::string& where) override
     {
         ++states;
         std::map<std::string, std::string> texts;  // of the shown controls
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            texts[c.fullName()] += text;
-        });
+        for (const auto& s : shownTexts) texts[s.name] += s.text;
         for (const auto& [ending, count] : kCountOf) {
             const auto e = texts.find(ending), n = texts.find(count);
             if (e != texts.end() && n != texts.end() && Placeholder(n->second + e->second)) {
@@ -90,16 +86,12 @@ public:
                 shown.try_emplace(std::string(r.control) + " «" + t->second + "» without " + r.partner, where);
             }
         }
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            if (DashBetween(c.fullName())) return;
-            if (Placeholder(text, c.fullName())) shown.try_emplace(c.fullName() + " «" + text + "»", where);
+        for (const auto& s : shownTexts) {
+            if (DashBetween(s.name)) continue;
+            if (Placeholder(s.text, s.name)) shown.try_emplace(s.name + " «" + s.text + "»", where);
             // what the host draws, not only what the model says it shows
-            if (c.kind() != platform::ControlKind::Label) return;
-            if (auto* drawn = qobject_cast<QLabel*>(HostProbe::widgetFor(host, c))) {
-                const std::string drawnText = drawn->text().toStdString();
-                if (Placeholder(drawnText, c.fullName())) shown.try_emplace(c.fullName() + " «" + drawnText + "» drawn", where);
-            }
-        });
+            if (s.drawn && Placeholder(*s.drawn, s.name)) shown.try_emplace(s.name + " «" + *s.drawn + "» drawn", where);
+        }
     }
     void expectClean() override
     {

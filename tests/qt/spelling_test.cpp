@@ -63,13 +63,15 @@ public:
         walk.checkLayout = false;
         walk.checks.push_back(this);
     }
-    void look(platform::qt::QtHost& host, const std::string& where) override
+    void look(const std::vector<layout_walk::Shown>& shown, const std::string& where) override
     {
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            if (text.empty()) return;
-            const std::string control = c.fullName();
+        for (const auto& s : shown) {
+            const std::string& text = s.text;
+            if (text.empty()) continue;
+            const std::string& control = s.name;
             const auto [look, fresh] = firstLook_.try_emplace(control + "\n" + text, where);
-            check.addWhole(text, control + " [" + look->second + "]");
+            // A text seen again at its control adds nothing: it keeps its first look.
+            if (fresh) check.addWhole(text, control + " [" + look->second + "]");
             // Words are parted by one blank, as a paper prints them.
             if (fresh) {
                 EXPECT_EQ(text.find("  "), std::string::npos)
@@ -80,7 +82,7 @@ public:
                 EXPECT_FALSE(TitleWithStop(text))
                     << "a heading with a stop at " << control << " [" << where << "]: «" << text << "»";
             }
-        });
+        }
     }
     void expectClean() override;
     spelling::Check check;
