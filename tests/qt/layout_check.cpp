@@ -127,6 +127,7 @@ struct Picture {
 // Panels: areas of one light, grey colour, large and nearly rectangular.
 std::vector<QRect> FindPanels(const QImage& img)
 {
+    Q_ASSERT(img.format() == QImage::Format_ARGB32);
     const int w = img.width(), h = img.height();
     std::vector<char> seen(std::size_t(w) * std::size_t(h), 0);
     auto light = [](QRgb p) {
@@ -141,9 +142,11 @@ std::vector<QRect> FindPanels(const QImage& img)
     };
     std::vector<QRect> panels;
     std::vector<int> stack;
+    // The pixels in rows, one after the other (32 bits each, no padding).
+    const auto* px = reinterpret_cast<const QRgb*>(img.constBits());
     for (int start = 0; start < w * h; ++start) {
         if (seen[std::size_t(start)]) continue;
-        const QRgb seed = img.pixel(start % w, start / w);
+        const QRgb seed = px[start];
         if (!light(seed)) continue;
         int area = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
         stack.assign(1, start);
@@ -156,8 +159,7 @@ std::vector<QRect> FindPanels(const QImage& img)
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
             const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
             for (int n : next) {
-                if (n >= 0 && !seen[std::size_t(n)] && light(img.pixel(n % w, n / w)) &&
-                    near(img.pixel(x, y), img.pixel(n % w, n / w))) {
+                if (n >= 0 && !seen[std::size_t(n)] && light(px[n]) && near(px[i], px[n])) {
                     seen[std::size_t(n)] = 1;
                     stack.push_back(n);
                 }
@@ -516,15 +518,15 @@ private:
         int samples = 0, low = 0;
         QRgb worst = 0;
         double worstContrast = 100;
-        // Most of a ground is a few colours: each one's contrast is worked out once.
-        std::map<QRgb, double> contrasts;
+        // A ground runs in stretches of one colour: its contrast is worked
+        // out again where the colour changes.
+        QRgb last = 0;
+        double k = Contrast(text, last);
         for (int y = box.top(); y <= box.bottom(); y += 2) {
             const auto* line = reinterpret_cast<const QRgb*>(g.constScanLine(y));
             for (int x = box.left(); x <= box.right(); x += 2) {
                 const QRgb px = line[x];
-                auto [known, fresh] = contrasts.try_emplace(px, 0.0);
-                if (fresh) known->second = Contrast(text, px);
-                const double k = known->second;
+                if (px != last) k = Contrast(text, last = px);
                 ++samples;
                 if (k < kLowContrast) ++low;
                 if (k < worstContrast) worstContrast = k, worst = px;

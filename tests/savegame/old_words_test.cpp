@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -296,13 +297,23 @@ bool HoldsOldWords(const std::string& text, const std::string& control = "")
     static const std::set<std::pair<std::string, std::string>> kToday = {
         {"USA", ""}, {"Descanso", "HZ.Label5"}, {"Partido", "Form10.Label16"}, {"Partido", "wm.Label2(30)"},
         {"Partido", "uicup.Label2(30)"}};
-    const auto rows = quindaro::OldSavedWords();
     if (kToday.count({text, control})) return false;
-    if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return false;
+    // The fixtures' screens and lines show the same texts many times: each
+    // is read once.
+    static std::map<std::string, bool> read;
+    if (const auto it = read.find(text); it != read.end()) return it->second;
+    const auto rows = quindaro::OldSavedWords();
+    // The places the table stores old wordings at, each once.
+    static const std::set<quindaro::Stored> places = [&rows] {
+        std::set<quindaro::Stored> out;
+        for (const auto& w : rows) out.insert(w.at);
+        return out;
+    }();
+    if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return read[text] = false;
     // A general old wording («{} y {} empatan {}») may also read today's
     // line: it holds old words only where the table would still change it.
-    return std::any_of(rows.begin(), rows.end(), [&](const auto& w) {
-        return quindaro::IsOldWording(text, w.at) && quindaro::NowSaid(text, w.at) != text;
+    return read[text] = std::any_of(places.begin(), places.end(), [&](quindaro::Stored at) {
+        return quindaro::IsOldWording(text, at) && quindaro::NowSaid(text, at) != text;
     });
 }
 
