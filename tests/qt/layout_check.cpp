@@ -131,9 +131,11 @@ std::vector<QRect> FindPanels(const QImage& img)
     const int w = img.width(), h = img.height();
     std::vector<char> seen(std::size_t(w) * std::size_t(h), 0);
     auto light = [](QRgb p) {
-        const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
-        const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
-        return qAlpha(p) > 200 && lo >= 200 && hi - lo <= 24;
+        if (qAlpha(p) <= 200) return false;
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        const int lo = r < g ? (r < b ? r : b) : (g < b ? g : b);
+        const int hi = r > g ? (r > b ? r : b) : (g > b ? g : b);
+        return lo >= 200 && hi - lo <= 24;
     };
     // A panel's own colour changes slowly, if at all; its edge is a step.
     auto near = [](QRgb a, QRgb b) {
@@ -156,7 +158,10 @@ std::vector<QRect> FindPanels(const QImage& img)
             stack.pop_back();
             const int x = i % w, y = i / w;
             ++area;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (x < x0) x0 = x;
+            if (x > x1) x1 = x;
+            if (y < y0) y0 = y;
+            if (y > y1) y1 = y;
             const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
             for (int n : next) {
                 if (n >= 0 && !seen[std::size_t(n)] && light(px[n]) && near(px[i], px[n])) {
