@@ -156,14 +156,23 @@ TEST(MoneyModel, OnlyTheMoneyFunctionsWriteIt)
         std::stringstream text;
         text << in.rdbuf();
         const std::string code = text.str();
-        // The money as `money.` or under any name it is bound to.
-        std::string names = "money";
-        for (std::sregex_iterator m(code.begin(), code.end(), alias), end; m != end; ++m) names += "|" + (*m)[1].str();
-        const std::regex written("\\b(" + names +
-                                 R"()\.(salary|bank|possessions|shares|fortune)\s*([-+*/]?=[^=]|\+\+|--))");
+        // The patterns are searched only in a file that holds their words:
+        // a name bound to the money holds "career.money;", a write "money",
+        // a caption set "Label1[" or "vakt".
         std::smatch found;
-        EXPECT_FALSE(std::regex_search(code, found, written)) << path << " writes «" << found.str() << "»";
-        EXPECT_FALSE(std::regex_search(code, found, caption)) << path << " sets «" << found.str() << "»";
+        if (code.find("money") != std::string::npos) {
+            // The money as `money.` or under any name it is bound to.
+            std::string names = "money";
+            if (code.find("career.money;") != std::string::npos) {
+                for (std::sregex_iterator m(code.begin(), code.end(), alias), end; m != end; ++m) names += "|" + (*m)[1].str();
+            }
+            const std::regex written("\\b(" + names +
+                                     R"()\.(salary|bank|possessions|shares|fortune)\s*([-+*/]?=[^=]|\+\+|--))");
+            EXPECT_FALSE(std::regex_search(code, found, written)) << path << " writes «" << found.str() << "»";
+        }
+        if (code.find("Label1[") != std::string::npos || code.find("vakt") != std::string::npos) {
+            EXPECT_FALSE(std::regex_search(code, found, caption)) << path << " sets «" << found.str() << "»";
+        }
     }
     EXPECT_GT(files, 100);
 }

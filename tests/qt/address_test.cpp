@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "qt/address_grammar.h"
 #include "qt/layout_walk.h"
@@ -42,17 +45,28 @@ std::string FirstOf(const std::string& text, const std::set<std::string>& words)
     return "";
 }
 
+// The formal and the familiar word of a text, each text read once: the
+// walks show the same texts at many states.
+const std::pair<std::string, std::string>& WordsOf(const std::string& text)
+{
+    static std::unordered_map<std::string, std::pair<std::string, std::string>> read;
+    if (const auto it = read.find(text); it != read.end()) return it->second;
+    return read[text] = {Formal().formalWord(text), FirstOf(text, kFamiliar)};
+}
+
 // The texts of a screen state, and the first formal and familiar word seen
 // on it with the text that holds it.
 class Screen {
 public:
     void add(const std::string& text, const std::string& where)
     {
+        if (!formal_.empty() && !familiar_.empty()) return;
+        const auto& [formal, familiar] = WordsOf(text);
         if (formal_.empty()) {
-            if (const auto w = Formal().formalWord(text); !w.empty()) formal_ = "«" + w + "» in «" + text + "» at " + where;
+            if (const auto& w = formal; !w.empty()) formal_ = "«" + w + "» in «" + text + "» at " + where;
         }
         if (familiar_.empty()) {
-            if (const auto w = FirstOf(text, kFamiliar); !w.empty()) {
+            if (const auto& w = familiar; !w.empty()) {
                 familiar_ = "«" + w + "» in «" + text + "» at " + where;
             }
         }
@@ -70,24 +84,19 @@ private:
 };
 
 // Every state the walk looks at: the texts of all shown screens together.
-class AddressTour {
+class AddressTour : public layout_walk::TourCheck {
 public:
-    explicit AddressTour(layout_walk::Walk& walk)
-    {
-        walk.checkLayout = false;
-        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
-    }
-    void look(platform::qt::QtHost& host, const std::string& where)
+    void look(const std::vector<layout_walk::Shown>& shown, const std::string& where) override
     {
         ++states;
         Screen screen;
-        layout_walk::EachShownText(host, [&screen](platform::Form& form, platform::Control& c, const std::string& text) {
-            if (form.name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
-            screen.add(text, c.fullName());
-        });
+        for (const auto& s : shown) {
+            if (s.form->name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
+            screen.add(s.text, s.name);
+        }
         if (screen.mixed()) mixed.try_emplace(screen.told(), where);
     }
-    void expectOneAddress() const
+    void expectClean() override
     {
         EXPECT_GT(states, 0);
         std::string all;
@@ -169,35 +178,6 @@ TEST(AddressGrammar, KnowsTheFormalAddressByItsForm)
     for (const auto& c : cases) EXPECT_EQ(Formal().formalWord(c.text), c.formal) << c.text;
 }
 
-class AddressTourOf : public testing::TestWithParam<layout_walk::League> {};
-
-TEST_P(AddressTourOf, SeasonTurn)
-{
-    layout_walk::Walk walk;
-    AddressTour tour(walk);
-    layout_walk::SeasonTurn(walk, GetParam());
-    tour.expectOneAddress();
-}
-
-INSTANTIATE_TEST_SUITE_P(Leagues, AddressTourOf, testing::ValuesIn(layout_walk::kLeagues),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
-
-TEST(AddressTour, EveryChance)
-{
-    layout_walk::Walk walk;
-    AddressTour tour(walk);
-    layout_walk::EveryChance(walk);
-    tour.expectOneAddress();
-}
-
-TEST(AddressTour, ScreenStates)
-{
-    layout_walk::Walk walk;
-    AddressTour tour(walk);
-    layout_walk::ScreenStates(walk);
-    tour.expectOneAddress();
-}
-
 // The journalist's questions and the player's answers are the only texts
 // that say «usted», and no «tú» stands among them.
 bool Journalists(const std::string& where) { return where.rfind("interview.cpp", 0) == 0; }
@@ -243,3 +223,6 @@ TEST(AddressSource, TheGamesOwnVoiceSaysTu)
 }
 
 }  // namespace
+
+// The season tour (layout_walk_test.cpp) runs this check with the others.
+std::unique_ptr<layout_walk::TourCheck> layout_walk::AddressCheck() { return std::make_unique<AddressTour>(); }

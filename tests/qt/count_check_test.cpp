@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -174,21 +175,21 @@ TEST(CountSource, CountsGoThroughTheHelper)
 
 // Every state the walk looks at: each shown text's wrong count, with the
 // first state that showed it.
-class CountTour {
+class CountTour : public layout_walk::TourCheck {
 public:
-    explicit CountTour(layout_walk::Walk& walk)
-    {
-        walk.checkLayout = false;
-        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
-    }
-    void look(platform::qt::QtHost& host, const std::string& where)
+    void look(const std::vector<layout_walk::Shown>& shown, const std::string& where) override
     {
         ++states;
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            if (const auto bad = WrongNumber(text); !bad.empty()) {
-                wrong.try_emplace("«" + bad + "» in «" + text + "» at " + c.fullName(), where);
+        for (const auto& s : shown) {
+            if (const auto bad = WrongNumber(s.text); !bad.empty()) {
+                wrong.try_emplace("«" + bad + "» in «" + s.text + "» at " + s.name, where);
             }
-        });
+        }
+    }
+    void expectClean() override
+    {
+        EXPECT_GT(states, 0);
+        EXPECT_TRUE(wrong.empty()) << wrong.size() << " counts in the wrong number:\n" << told();
     }
     std::string told() const
     {
@@ -208,7 +209,9 @@ TEST(CountTourCheck, NamesAWrongCountWhereItIsShown)
     rig.startCareer();
     auto& g = rig.g();
     layout_walk::Walk walk;
-    CountTour tour(walk);
+    walk.checkLayout = false;
+    CountTour tour;
+    walk.checks.push_back(&tour);
     auto drawn = walk.draw(g.stage());
     auto& box = *g.Form17;
     box.Label1.setCaption("Fuera de acción: 1 semanas");
@@ -220,16 +223,7 @@ TEST(CountTourCheck, NamesAWrongCountWhereItIsShown)
     EXPECT_TRUE(tour.wrong.count("«1 semanas» in «Fuera de acción: 1 semanas» at Form17.Label1")) << tour.told();
 }
 
-TEST(CountTourOf, SeasonTurnChancesAndScreenStates)
-{
-    layout_walk::Walk walk;
-    CountTour tour(walk);
-    layout_walk::SeasonTurn(walk, layout_walk::kLeagues[0]);
-    layout_walk::EveryChance(walk);
-    layout_walk::ScreenStates(walk);
-    layout_walk::BreakCards(walk);
-    EXPECT_GT(tour.states, 0);
-    EXPECT_TRUE(tour.wrong.empty()) << tour.wrong.size() << " counts in the wrong number:\n" << tour.told();
-}
-
 }  // namespace
+
+// The season tour (layout_walk_test.cpp) runs this check with the others.
+std::unique_ptr<layout_walk::TourCheck> layout_walk::CountCheck() { return std::make_unique<CountTour>(); }

@@ -127,12 +127,15 @@ struct Picture {
 // Panels: areas of one light, grey colour, large and nearly rectangular.
 std::vector<QRect> FindPanels(const QImage& img)
 {
+    Q_ASSERT(img.format() == QImage::Format_ARGB32);
     const int w = img.width(), h = img.height();
     std::vector<char> seen(std::size_t(w) * std::size_t(h), 0);
     auto light = [](QRgb p) {
-        const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
-        const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
-        return qAlpha(p) > 200 && lo >= 200 && hi - lo <= 24;
+        if (qAlpha(p) <= 200) return false;
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        const int lo = r < g ? (r < b ? r : b) : (g < b ? g : b);
+        const int hi = r > g ? (r > b ? r : b) : (g > b ? g : b);
+        return lo >= 200 && hi - lo <= 24;
     };
     // A panel's own colour changes slowly, if at all; its edge is a step.
     auto near = [](QRgb a, QRgb b) {
@@ -141,9 +144,11 @@ std::vector<QRect> FindPanels(const QImage& img)
     };
     std::vector<QRect> panels;
     std::vector<int> stack;
+    // The pixels in rows, one after the other (32 bits each, no padding).
+    const auto* px = reinterpret_cast<const QRgb*>(img.constBits());
     for (int start = 0; start < w * h; ++start) {
         if (seen[std::size_t(start)]) continue;
-        const QRgb seed = img.pixel(start % w, start / w);
+        const QRgb seed = px[start];
         if (!light(seed)) continue;
         int area = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
         stack.assign(1, start);
@@ -153,11 +158,13 @@ std::vector<QRect> FindPanels(const QImage& img)
             stack.pop_back();
             const int x = i % w, y = i / w;
             ++area;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (x < x0) x0 = x;
+            if (x > x1) x1 = x;
+            if (y < y0) y0 = y;
+            if (y > y1) y1 = y;
             const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < w ? i + 1 : -1, y > 0 ? i - w : -1, y + 1 < h ? i + w : -1};
             for (int n : next) {
-                if (n >= 0 && !seen[std::size_t(n)] && light(img.pixel(n % w, n / w)) &&
-                    near(img.pixel(x, y), img.pixel(n % w, n / w))) {
+                if (n >= 0 && !seen[std::size_t(n)] && light(px[n]) && near(px[i], px[n])) {
                     seen[std::size_t(n)] = 1;
                     stack.push_back(n);
                 }
@@ -516,10 +523,15 @@ private:
         int samples = 0, low = 0;
         QRgb worst = 0;
         double worstContrast = 100;
+        // A ground runs in stretches of one colour: its contrast is worked
+        // out again where the colour changes.
+        QRgb last = 0;
+        double k = Contrast(text, last);
         for (int y = box.top(); y <= box.bottom(); y += 2) {
+            const auto* line = reinterpret_cast<const QRgb*>(g.constScanLine(y));
             for (int x = box.left(); x <= box.right(); x += 2) {
-                const QRgb px = g.pixel(x, y);
-                const double k = Contrast(text, px);
+                const QRgb px = line[x];
+                if (px != last) k = Contrast(text, last = px);
                 ++samples;
                 if (k < kLowContrast) ++low;
                 if (k < worstContrast) worstContrast = k, worst = px;
@@ -559,7 +571,12 @@ private:
 
     // The panels drawn into the background and those of the screen's panel
     // pictures, where they stand.
-    std::vector<QRect> drawnPanels() const
+    const std::vector<QRect>& drawnPanels()
+    {
+        if (!panels_) panels_ = findDrawnPanels();
+        return *panels_;
+    }
+    std::vector<QRect> findDrawnPanels() const
     {
         std::vector<QRect> panels;
         if (!form_.picture().empty()) panels = PictureOf(host_, form_.picture()).panels;
@@ -572,12 +589,19 @@ private:
         return panels;
     }
 
-    // Whether the background draws a sign of its own inside the panel.
+    // Whether the background draws a sign of its own inside the panel; each
+    // picture's panel is looked at once per run.
     bool carriesSign(const QRect& panel) const
     {
         if (form_.picture().empty()) return false;
+        static std::map<std::pair<std::string, std::array<int, 4>>, bool> known;
+        const auto key = std::make_pair(form_.picture(), std::array<int, 4>{panel.x(), panel.y(), panel.width(), panel.height()});
+        if (const auto it = known.find(key); it != known.end()) return it->second;
         const QImage& img = PictureOf(host_, form_.picture()).image;
-        const QRect inside = panel.adjusted(kPanelSlack, kPanelSlack, -kPanelSlack - 2, -kPanelSlack) & img.rect();
+        return known[key] = SignIn(img, panel.adjusted(kPanelSlack, kPanelSlack, -kPanelSlack - 2, -kPanelSlack) & img.rect());
+    }
+    static bool SignIn(const QImage& img, const QRect& inside)
+    {
         int edges = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -756,6 +780,7 @@ private:
     std::vector<platform::Form*> above_;
     std::vector<Fault>& out_;
     std::vector<Item> items_;
+    std::optional<std::vector<QRect>> panels_;  // once the items are collected
 };
 
 // Everything the check of a screen reads, as text: a screen drawn the same

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/qt/qt_host.h"
@@ -22,6 +25,45 @@
 #include "support/source_paths.h"
 
 namespace layout_walk {
+
+// A text the drawing shows the player, with its screen and control.
+struct Shown {
+    platform::Form* form;
+    platform::Control* control;
+    std::string name;  // the control's full name
+    std::string text;
+    std::optional<std::string> drawn;  // a label's text as the host draws it
+};
+
+// Each text the drawing shows the player: of every control shown on every
+// shown screen, in z-order.
+inline std::vector<Shown> ShownTexts(platform::qt::QtHost& host)
+{
+    std::vector<Shown> out;
+    for (platform::Form* form : host.stage().zOrder()) {
+        QWidget* fw = HostProbe::widgetFor(host, *form);
+        if (!fw || fw->isHidden()) continue;
+        for (platform::Control* c : form->controls()) {
+            QWidget* w = HostProbe::widgetFor(host, *c);
+            if (!w || !w->isVisibleTo(fw)) continue;
+            std::optional<std::string> drawn;
+            if (c->kind() == platform::ControlKind::Label) {
+                if (auto* label = qobject_cast<QLabel*>(w)) drawn = label->text().toStdString();
+            }
+            for (auto& text : testing_support::TextsOf(*c)) out.push_back({form, c, c->fullName(), std::move(text), drawn});
+        }
+    }
+    return out;
+}
+
+// A check of what the screens say, run at every state a walk looks at.
+class TourCheck {
+public:
+    virtual ~TourCheck() = default;
+    virtual void look(const std::vector<Shown>& shown, const std::string& where) = 0;
+    // A failure that names the kind of check and every fault it saw.
+    virtual void expectClean() = 0;
+};
 
 class Walk {
 public:
@@ -38,8 +80,19 @@ public:
     {
         host.sync();
         ++looks;
+        if (!checks.empty()) {
+            const auto shown = ShownTexts(host);
+            // A state that shows the same texts as one looked at before
+            // tells the checks nothing new: each keeps a fault's first state.
+            std::string texts;
+            for (const auto& s : shown) {
+                texts += s.form->name() + '\x1f' + s.name + '\x1f' + s.text + '\x1f' + (s.drawn ? *s.drawn : "\x1e") + '\x1d';
+            }
+            if (textStates_.insert(std::move(texts)).second) {
+                for (TourCheck* check : checks) check->look(shown, where);
+            }
+        }
         // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
-        if (onLook) onLook(host, where);
         if (const char* dir = std::getenv("QUINDARO_LAYOUT_SHOTS"); dir && !host.stage().zOrder().empty()) {
             if (QWidget* top = HostProbe::widgetFor(host, *host.stage().zOrder().back())) {
                 const QString name = QString("%1-%2.png").arg(looks).arg(QString::fromStdString(where)).replace(' ', '_');
@@ -67,26 +120,22 @@ public:
     };
     std::map<std::string, Found> faults;  // by screen, control and kind of fault
     long looks = 0;
-    // Also called at every look, with the drawing up to date.
-    std::function<void(platform::qt::QtHost&, const std::string& where)> onLook;
+    // Also run at every look, with the drawing up to date.
+    std::vector<TourCheck*> checks;
     bool checkLayout = true;
+
+private:
+    std::unordered_set<std::string> textStates_;  // what the checks have looked at
 };
 
-// Each text the drawing shows the player, with its screen and control: of
-// every control shown on every shown screen, in z-order.
-template <class Visit>  // void(platform::Form&, platform::Control&, const std::string& text)
-void EachShownText(platform::qt::QtHost& host, Visit&& visit)
-{
-    for (platform::Form* form : host.stage().zOrder()) {
-        QWidget* fw = HostProbe::widgetFor(host, *form);
-        if (!fw || fw->isHidden()) continue;
-        for (platform::Control* c : form->controls()) {
-            QWidget* w = HostProbe::widgetFor(host, *c);
-            if (!w || !w->isVisibleTo(fw)) continue;
-            for (const auto& text : testing_support::TextsOf(*c)) visit(*form, *c, text);
-        }
-    }
-}
+// The checks of the words, each beside its own tests: no placeholder shown
+// (placeholder_test.cpp), one way of addressing the player
+// (address_test.cpp), every word spelt (spelling_test.cpp) and counts that
+// agree with their noun (count_check_test.cpp).
+std::unique_ptr<TourCheck> PlaceholderCheck();
+std::unique_ptr<TourCheck> AddressCheck();
+std::unique_ptr<TourCheck> SpellingCheck();
+std::unique_ptr<TourCheck> CountCheck();
 
 // The walk's ways through the game; each looks at every state it reaches.
 struct League {

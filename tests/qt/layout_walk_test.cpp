@@ -432,38 +432,59 @@ namespace {
 
 using layout_walk::Walk;
 
-class SoakLayout : public testing::TestWithParam<layout_walk::League> {};
-
-TEST_P(SoakLayout, EveryActionOfASeasonTurn)
-{
+// Every check of the screens on one walk, each state looked at once: the
+// layout, and the words of the shown screens (no placeholder, one address,
+// the spelling, the counts). Each failure names its kind of check.
+class Tour {
+public:
+    Tour()
+    {
+        for (auto& check : words_) walk.checks.push_back(check.get());
+    }
+    void expectClean()
+    {
+        walk.expectClean();
+        for (auto& check : words_) check->expectClean();
+    }
     Walk walk;
-    layout_walk::SeasonTurn(walk, GetParam());
-    walk.expectClean();
+
+private:
+    std::unique_ptr<layout_walk::TourCheck> words_[4] = {layout_walk::PlaceholderCheck(), layout_walk::AddressCheck(),
+                                                         layout_walk::SpellingCheck(), layout_walk::CountCheck()};
+};
+
+class SeasonTour : public testing::TestWithParam<layout_walk::League> {};
+
+TEST_P(SeasonTour, EveryActionOfASeasonTurn)
+{
+    Tour tour;
+    layout_walk::SeasonTurn(tour.walk, GetParam());
+    tour.expectClean();
 }
 
-INSTANTIATE_TEST_SUITE_P(Leagues, SoakLayout, testing::ValuesIn(layout_walk::kLeagues),
+INSTANTIATE_TEST_SUITE_P(Leagues, SeasonTour, testing::ValuesIn(layout_walk::kLeagues),
                          [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
 
-TEST(ChanceLayout, EverySituationAndAnswer)
+TEST(ChanceTour, EverySituationAndAnswer)
 {
-    Walk walk;
-    layout_walk::EveryChance(walk);
-    walk.expectClean();
+    Tour tour;
+    layout_walk::EveryChance(tour.walk);
+    tour.expectClean();
 }
 
 // The card between the periods as the match leaves it.
-TEST(BreakCardLayout, MessagesAndShootOutVerdicts)
+TEST(BreakCardTour, MessagesAndShootOutVerdicts)
 {
-    Walk walk;
-    layout_walk::BreakCards(walk);
-    walk.expectClean();
+    Tour tour;
+    layout_walk::BreakCards(tour.walk);
+    tour.expectClean();
 }
 
-TEST(ScreenLayout, EveryScreenStateTheScreenTestsReach)
+TEST(ScreenTour, EveryScreenStateTheScreenTestsReach)
 {
-    Walk walk;
-    layout_walk::ScreenStates(walk);
-    walk.expectClean();
+    Tour tour;
+    layout_walk::ScreenStates(tour.walk);
+    tour.expectClean();
 }
 
 }  // namespace

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -68,20 +67,13 @@ bool Placeholder(const std::string& text, const std::string& control = "")
 }
 
 // Every label of every shown screen at every look of the walk.
-class PlaceholderTour {
+class PlaceholderTour : public layout_walk::TourCheck {
 public:
-    explicit PlaceholderTour(layout_walk::Walk& walk)
-    {
-        walk.checkLayout = false;
-        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
-    }
-    void look(platform::qt::QtHost& host, const std::string& where)
+    void look(const std::vector<layout_walk::Shown>& shownTexts, const std::string& where) override
     {
         ++states;
         std::map<std::string, std::string> texts;  // of the shown controls
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            texts[c.fullName()] += text;
-        });
+        for (const auto& s : shownTexts) texts[s.name] += s.text;
         for (const auto& [ending, count] : kCountOf) {
             const auto e = texts.find(ending), n = texts.find(count);
             if (e != texts.end() && n != texts.end() && Placeholder(n->second + e->second)) {
@@ -94,18 +86,14 @@ public:
                 shown.try_emplace(std::string(r.control) + " «" + t->second + "» without " + r.partner, where);
             }
         }
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            if (DashBetween(c.fullName())) return;
-            if (Placeholder(text, c.fullName())) shown.try_emplace(c.fullName() + " «" + text + "»", where);
+        for (const auto& s : shownTexts) {
+            if (DashBetween(s.name)) continue;
+            if (Placeholder(s.text, s.name)) shown.try_emplace(s.name + " «" + s.text + "»", where);
             // what the host draws, not only what the model says it shows
-            if (c.kind() != platform::ControlKind::Label) return;
-            if (auto* drawn = qobject_cast<QLabel*>(HostProbe::widgetFor(host, c))) {
-                const std::string drawnText = drawn->text().toStdString();
-                if (Placeholder(drawnText, c.fullName())) shown.try_emplace(c.fullName() + " «" + drawnText + "» drawn", where);
-            }
-        });
+            if (s.drawn && Placeholder(*s.drawn, s.name)) shown.try_emplace(s.name + " «" + *s.drawn + "» drawn", where);
+        }
     }
-    void expectNone() const
+    void expectClean() override
     {
         EXPECT_GT(states, 0);
         std::string all;
@@ -133,41 +121,7 @@ TEST(PlaceholderCheck, SeesTheWholeTextOnly)
     EXPECT_FALSE(Placeholder("Descanso", "HZ.Label5"));
 }
 
-class PlaceholderTourOf : public testing::TestWithParam<layout_walk::League> {};
-
-TEST_P(PlaceholderTourOf, SeasonTurn)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::SeasonTurn(walk, GetParam());
-    tour.expectNone();
-}
-
-INSTANTIATE_TEST_SUITE_P(Leagues, PlaceholderTourOf, testing::ValuesIn(layout_walk::kLeagues),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
-
-TEST(PlaceholderTour, EveryChance)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::EveryChance(walk);
-    tour.expectNone();
-}
-
-TEST(PlaceholderTour, ScreenStates)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::ScreenStates(walk);
-    tour.expectNone();
-}
-
-TEST(PlaceholderTour, BreakCards)
-{
-    layout_walk::Walk walk;
-    PlaceholderTour tour(walk);
-    layout_walk::BreakCards(walk);
-    tour.expectNone();
-}
-
 }  // namespace
+
+// The season tour (layout_walk_test.cpp) runs this check with the others.
+std::unique_ptr<layout_walk::TourCheck> layout_walk::PlaceholderCheck() { return std::make_unique<PlaceholderTour>(); }

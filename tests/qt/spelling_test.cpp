@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,30 +54,37 @@ bool TitleWithStop(const std::string& text);
 // Every text on the shown screens, at its screen and control; the first look
 // that showed a control's text names the state. No text shows a run of
 // blanks.
-class Tour {
+class Tour : public layout_walk::TourCheck {
 public:
+    Tour() = default;
+    // The spelling alone on a walk of its own.
     explicit Tour(Walk& walk)
     {
         walk.checkLayout = false;
-        walk.onLook = [this](platform::qt::QtHost& host, const std::string& where) { look(host, where); };
+        walk.checks.push_back(this);
     }
-    void look(platform::qt::QtHost& host, const std::string& where)
+    void look(const std::vector<layout_walk::Shown>& shown, const std::string& where) override
     {
-        layout_walk::EachShownText(host, [&](platform::Form&, platform::Control& c, const std::string& text) {
-            if (text.empty()) return;
-            const std::string control = c.fullName();
+        for (const auto& s : shown) {
+            const std::string& text = s.text;
+            if (text.empty()) continue;
+            const std::string& control = s.name;
             const auto [look, fresh] = firstLook_.try_emplace(control + "\n" + text, where);
-            check.addWhole(text, control + " [" + look->second + "]");
+            // A text seen again at its control adds nothing: it keeps its first look.
+            if (fresh) check.addWhole(text, control + " [" + look->second + "]");
             // Words are parted by one blank, as a paper prints them.
             if (fresh) {
-                EXPECT_EQ(text.find("  "), std::string::npos) << control << " [" << where << "]: «" << text << "»";
+                EXPECT_EQ(text.find("  "), std::string::npos)
+                    << "a run of blanks at " << control << " [" << where << "]: «" << text << "»";
             }
             // The chance's situation is its heading.
             if (fresh && control == "action.was") {
-                EXPECT_FALSE(TitleWithStop(text)) << control << " [" << where << "]: «" << text << "»";
+                EXPECT_FALSE(TitleWithStop(text))
+                    << "a heading with a stop at " << control << " [" << where << "]: «" << text << "»";
             }
-        });
+        }
     }
+    void expectClean() override;
     spelling::Check check;
 
 private:
@@ -416,43 +424,6 @@ TEST(SpainWords, TheWordsToSayAreNotRuledOut)
     }
 }
 
-class SpellingTour : public testing::TestWithParam<layout_walk::League> {};
-
-TEST_P(SpellingTour, SeasonTurn)
-{
-    Walk walk;
-    Tour tour(walk);
-    layout_walk::SeasonTurn(walk, GetParam());
-    ExpectKnown(tour.check, Names::FromDataFiles);
-}
-
-INSTANTIATE_TEST_SUITE_P(Leagues, SpellingTour, testing::ValuesIn(layout_walk::kLeagues),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
-
-TEST(SpellingTourOf, EveryChance)
-{
-    Walk walk;
-    Tour tour(walk);
-    layout_walk::EveryChance(walk);
-    ExpectKnown(tour.check, Names::FromDataFiles);
-}
-
-TEST(SpellingTourOf, ScreenStates)
-{
-    Walk walk;
-    Tour tour(walk);
-    layout_walk::ScreenStates(walk);
-    ExpectKnown(tour.check, Names::FromDataFiles);
-}
-
-TEST(SpellingTourOf, BreakCards)
-{
-    Walk walk;
-    Tour tour(walk);
-    layout_walk::BreakCards(walk);
-    ExpectKnown(tour.check, Names::FromDataFiles);
-}
-
 // Draws the rig's game; every box that comes up is looked at.
 std::unique_ptr<platform::qt::QtHost> DrawWithBoxes(Walk& walk, testing_support::GameRig& rig, const std::string& where)
 {
@@ -523,7 +494,7 @@ TEST(SpellingTourOf, CountsAtOne)
         t.playLastMinute("1", "1");
         ASSERT_EQ(t.rig.messages.size(), 1u);
     }
-    ExpectKnown(tour.check, Names::FromDataFiles);
+    tour.expectClean();
 }
 
 // The boxes whose texts are joined from pieces: a substitution by the fans'
@@ -757,4 +728,9 @@ TEST(SpellingSource, QuotesAreAngleMarks)
     for (const auto& [where, text] : texts) EXPECT_EQ(text.find('"'), std::string::npos) << where << ": " << text;
 }
 
+void Tour::expectClean() { ExpectKnown(check, Names::FromDataFiles); }
+
 }  // namespace
+
+// The season tour (layout_walk_test.cpp) runs this check with the others.
+std::unique_ptr<layout_walk::TourCheck> layout_walk::SpellingCheck() { return std::make_unique<Tour>(); }

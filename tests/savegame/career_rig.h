@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +28,11 @@ namespace savegame_test {
 
 inline std::string ReadBytes(const std::filesystem::path& file)
 {
+    // In one block: a byte at a time costs seconds over the damaged saves.
     std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -34,41 +35,69 @@ const std::filesystem::path kSaves = std::filesystem::path(testing_support::Fixt
 constexpr int kWeeks = 2;
 constexpr long kMostActions = 6000;
 
-std::string Join(const std::vector<std::string>& lines, std::size_t keep)
-{
-    std::string out;
-    for (std::size_t i = 0; i < keep && i < lines.size(); ++i) out += lines[i] + "\r\n";
-    return out;
-}
+// Every damaged variant of one file: each kept as its recipe and made only
+// when it is tried, so that thousands of copies of the file never stand in
+// memory together.
+class Mutants {
+public:
+    explicit Mutants(const std::string& bytes) : bytes_(bytes)
+    {
+        // the file as its lines, each ended by CR LF, and where each starts
+        const auto lines = platform::splitLines(bytes);
+        for (const auto& line : lines) {
+            starts_.push_back(whole_.size());
+            whole_ += line + "\r\n";
+        }
+        starts_.push_back(whole_.size());
+        // every truncation
+        for (std::size_t keep = 0; keep < lines.size(); ++keep) recipes_.push_back({Recipe::Cut, keep, 0, {}});
+        // every line replaced by junk
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (std::size_t j = 0; j < std::size(kJunk); ++j) {
+                // the 100 kB line on every 16th line: enough to reach each kind
+                if (kJunk[j].size() > 1000 && i % 16 != 0) continue;
+                recipes_.push_back({Recipe::Junk, i, j, {}});
+            }
+        }
+        // seeded flips of one to three bits
+        std::mt19937 flips(20261213);
+        for (int k = 0; k < 400; ++k) {
+            Recipe r{Recipe::Flip, 0, 0, {}};
+            const int count = 1 + k % 3;
+            for (int f = 0; f < count; ++f) {
+                const std::size_t at = flips() % bytes.size();
+                r.flips.emplace_back(at, static_cast<char>(1u << (flips() % 8)));
+            }
+            recipes_.push_back(std::move(r));
+        }
+    }
+    std::size_t size() const { return recipes_.size(); }
+    std::string operator[](std::size_t k) const
+    {
+        const Recipe& r = recipes_.at(k);
+        switch (r.kind) {
+        case Recipe::Cut: return whole_.substr(0, starts_[r.line]);
+        case Recipe::Junk:
+            return whole_.substr(0, starts_[r.line]) + kJunk[r.junk] + "\r\n" + whole_.substr(starts_[r.line + 1]);
+        case Recipe::Flip: break;
+        }
+        std::string b = bytes_;
+        for (const auto& [at, bit] : r.flips) b[at] = static_cast<char>(b[at] ^ bit);
+        return b;
+    }
 
-// Every damaged variant of one file, as bytes.
-std::vector<std::string> Mutants(const std::string& bytes)
-{
-    const auto lines = platform::splitLines(bytes);
-    std::vector<std::string> out;
-    for (std::size_t keep = 0; keep < lines.size(); ++keep) out.push_back(Join(lines, keep));
-    const std::string junk[] = {"", "abc", "nan", "1e999", "99999", std::string(100000, 'x')};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (const auto& j : junk) {
-            // the 100 kB line on every 16th line: enough to reach each kind
-            if (j.size() > 1000 && i % 16 != 0) continue;
-            auto l = lines;
-            l[i] = j;
-            out.push_back(Join(l, l.size()));
-        }
-    }
-    std::mt19937 flips(20261213);
-    for (int k = 0; k < 400; ++k) {
-        std::string b = bytes;
-        const int count = 1 + k % 3;
-        for (int f = 0; f < count; ++f) {
-            const std::size_t at = flips() % b.size();
-            b[at] = static_cast<char>(b[at] ^ (1u << (flips() % 8)));
-        }
-        out.push_back(std::move(b));
-    }
-    return out;
-}
+private:
+    struct Recipe {
+        enum Kind { Cut, Junk, Flip } kind;
+        std::size_t line;  // kept lines for a cut, the line replaced by junk
+        std::size_t junk;
+        std::vector<std::pair<std::size_t, char>> flips;
+    };
+    inline static const std::string kJunk[] = {"", "abc", "nan", "1e999", "99999", std::string(100000, 'x')};
+    std::string bytes_, whole_;
+    std::vector<std::size_t> starts_;
+    std::vector<Recipe> recipes_;
+};
 
 // One saved game of each league size, damaged every way.
 class DamagedSavedGames : public testing::TestWithParam<const char*> {};
@@ -86,7 +115,9 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
     const std::string bytes = savegame_test::ReadBytes(kSaves / GetParam());
     ASSERT_FALSE(bytes.empty());
     int index = 0;
-    for (const std::string& mutant : Mutants(bytes)) {
+    const Mutants mutants(bytes);
+    for (std::size_t k = 0; k < mutants.size(); ++k) {
+        const std::string mutant = mutants[k];
         ++index;
         auto decoded = quindaro::DecodeSavedGame(mutant);
         if (std::holds_alternative<SaveRefusal>(decoded)) {
