@@ -1,6 +1,7 @@
 #include "frame/message_box.h"
 
 #include "frame/field_layout.h"
+#include "frame/question.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 
@@ -84,6 +85,41 @@ void ShowMessage(Game& g, const std::string& text, const std::string& title, int
     box.Label1.setCaption(title);
     box.icon(picture).show();
     box.showModal();
+}
+
+bool AskQuestion(Game& g, const std::string& text, const std::string& title, int picture, const std::string& back,
+                 const std::string& on)
+{
+    auto& box = *g.Form17;
+    box.Label2.setCaption(text);
+    box.Label1.setCaption(title);
+    box.icon(picture).show();
+    box.Label4.setCaption(back);
+    box.Label5.setCaption(on);
+    box.Label4.show();
+    box.Label5.show();
+    box.Label3.hide();
+    // The two buttons answer while the question is up, then are the quit
+    // question's again, also when the program ends on the way.
+    bool chosen = false;
+    struct Answers {
+        MessageBox& box;
+        Answers(MessageBox& b, bool& chosen) : box(b)
+        {
+            box.Label4.onClick = [&b] { b.unload(); };
+            box.Label5.onClick = [&b, &chosen] {
+                chosen = true;
+                b.unload();
+            };
+        }
+        ~Answers()
+        {
+            box.Label4.onClick = [&b = box] { b.Label4_Click(); };
+            box.Label5.onClick = [&b = box] { b.Label5_Click(); };
+        }
+    } answers(box, chosen);
+    box.showModal();
+    return chosen;
 }
 
 }  // namespace quindaro

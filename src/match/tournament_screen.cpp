@@ -7,6 +7,8 @@
 #include "game/stored_words.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "training/skills.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -192,6 +194,18 @@ void TournamentScreen::ShowStanding()
     for (platform::Label* next : {&Label2[30], &spnr, &Label3, &nsp, &nspst}) next->setVisible(!kept_.over);
     // Nor a match to train for.
     for (platform::Control* training : trainingBox_) training->setVisible(!kept_.over);
+    ShowSkills();
+}
+
+void TournamentScreen::Form_Activate() { ShowSkills(); }
+
+void TournamentScreen::ShowSkills()
+{
+    // The skills start as the training screen loads (with its draws): until
+    // then the figures stay as the draw showed them.
+    if (!g_.Form1.object().isLoaded()) return;
+    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
+    if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
 }
 
 void TournamentScreen::CloseStanding()

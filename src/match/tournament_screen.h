@@ -86,6 +86,14 @@ protected:
     // The training box of a screen: its question, options, skills and panel,
     // shown only while the tournament runs.
     void SetTrainingBox(std::vector<platform::Control*> box) { trainingBox_ = std::move(box); }
+    // The training box's fitness and skill total: the skills as they stand
+    // each time the board is shown or redrawn, whatever changed them since.
+    void SetSkillLabels(platform::Label& fitness, platform::Label& total)
+    {
+        fitness_ = &fitness;
+        total_ = &total;
+    }
+    void Form_Activate() override;
 
     Game& g_;
 
@@ -99,6 +107,9 @@ private:
     TournamentState& kept_;
     std::vector<std::string> knockOutRounds_;
     std::vector<platform::Control*> trainingBox_;
+    platform::Label* fitness_ = nullptr;
+    platform::Label* total_ = nullptr;
+    void ShowSkills();
     // The "-" of each group row, placed by the screen that owns it.
     std::array<platform::Label*, kFirstKnockOutRow> groupDashes_{};
 };

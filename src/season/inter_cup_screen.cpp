@@ -51,6 +51,7 @@ InterCupScreen::InterCupScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     SetTrainingBox({&trainingPanel, &Shape3[1], &Frame1, &eins[0], &ein[1], &fit, &tot, &Label2[35], &Label1[5],
                     &Label1[4], &Label1[0], &Label1[3]});
+    SetSkillLabels(fit, tot);
 }
 
 void InterCupScreen::design()

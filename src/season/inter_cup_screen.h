@@ -20,8 +20,8 @@ public:
     platform::Frame Frame1;
     platform::ControlArray<platform::OptionButton> eins;  // (0) "Sí"
     platform::ControlArray<platform::OptionButton> ein;   // (1) "No"
-    platform::Label fit;  // the player's fitness during the cup, as its training leaves it
-    platform::Label tot;  // his skill total, likewise
+    platform::Label fit;  // the player's fitness as it stands
+    platform::Label tot;  // his skill total as it stands
     platform::ControlArray<platform::Shape> Shape3;  // (1) round the training line
     platform::Image Image2;  // the newspaper's picture
     platform::Image trainingPanel;  // the card under the training line

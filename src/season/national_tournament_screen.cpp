@@ -14,6 +14,7 @@ NationalTournamentScreen::NationalTournamentScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     SetTrainingBox({&Shape1, &Frame1, &eins[0], &ein, &fit, &tot, &Label4[0], &Label4[1], &Label4[2], &Label4[3],
                     &Label4[4]});
+    SetSkillLabels(fit, tot);
 }
 
 void NationalTournamentScreen::design()

@@ -15,8 +15,8 @@ public:
 
     platform::Shape Shape1;    // the panel of the training box
     platform::Image Picture1;  // the nation's flag
-    // The player's fitness and skill total during the tournament, copies of
-    // the training screen's skills 5 and 6.
+    // The player's fitness and skill total as they stand: the training
+    // screen's skills 5 and 6.
     platform::Label fit, tot;
     // The training before each match: eins(0) "Sí" (full action, the
     // default) or ein "No"; one of the two is selected.

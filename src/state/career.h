@@ -603,14 +603,8 @@ struct CareerScoreState {
 };
 
 // What the score page kept in its captions: a new career starts from it
-// afresh; the two best-of figures stay as they were.
-inline void ForgetCareerScorePage(CareerScoreState& s)
-{
-    CareerScoreState fresh;
-    fresh.weekScore = s.weekScore;
-    fresh.enteredScore = s.enteredScore;
-    s = fresh;
-}
+// afresh, the best-of figures too, as after the program starts again.
+inline void ForgetCareerScorePage(CareerScoreState& s) { s = CareerScoreState{}; }
 
 // The best-of table as the score page shows it: ten rows of a name and a
 // score as the user's file writes them (a row the file cannot give reads

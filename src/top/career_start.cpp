@@ -3,9 +3,11 @@
 #include "career/season_words.h"
 #include "frame/framed_screen.h"
 #include "frame/message_box.h"
+#include "frame/question.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/news_page.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
 
@@ -37,6 +39,13 @@ void StartCareer(Game& g)
     if (s.Text1.text().empty()) {
         ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", 9);
         return;
+    }
+    // "Por repartir" runs one above the points left.
+    if (const int left = s.Slider1[7].value() - 1; left > 0) {
+        const std::string question =
+            platform::sayCount(std::to_string(left), platform::nouns::kPoint, {"", "Aún te queda #", "Aún te quedan #"}) +
+            " por repartir. ¿Quieres comenzar la carrera de todos modos?";
+        if (!AskQuestion(g, question, "Puntos sin repartir", 9, "Repartir", "Comenzar")) return;
     }
     ProfileState& player = g.career.profile;
     const int last = g.ver.lastTeamIndex;

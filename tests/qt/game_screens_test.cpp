@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -21,11 +22,7 @@
 TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
 {
     // A career as the user starts it.
-    host.dispatch([&] {
-        g.Formstart->Text1.setText("Nico Alcázar");
-        g.Formstart->Label1.click();
-    });
-    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
+    startCareerDirectly("Nico Alcázar");
 
     testing_support::ShowEveryScreen(
         g, [&](const std::function<void()>& step) { host.dispatch(step); },
@@ -36,4 +33,28 @@ TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
             EXPECT_GT(distinctColours(image), 40) << form.name() << " looks like a flat box";
             SaveShot(image, form.name() + ".png");
         });
+}
+
+// The set-up's question on skill points left, on the real host: a finished
+// box over the set-up; «Repartir» leaves the set-up as it was.
+TEST_F(QtGame, ThePointsQuestionDrawsAFinishedBox)
+{
+    bool asked = false;
+    QTimer::singleShot(0, answers.get(), [&] {
+        const quindaro::MessageBox& box = g.Form17.object();
+        asked = box.isVisible() && box.Label4.visible() && box.Label5.visible() && !box.Label3.visible();
+        const QImage image = HostProbe::stageWidget(host)->grab().toImage();
+        EXPECT_GT(distinctColours(image), 40);
+        SaveShot(image, "points-question.png");
+        click(box.Label4);
+    });
+    host.dispatch([&] {
+        g.Formstart->Text1.setText("Nico Alcázar");
+        g.Formstart->Label1.click();
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(host.ended()) << HostProbe::lastError(host);
+    EXPECT_TRUE(g.Formstart.object().isVisible());
+    EXPECT_FALSE(g.Form3.object().isVisible());
+    EXPECT_FALSE(g.Form17.object().isVisible());
 }

@@ -235,6 +235,16 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
     }
 }
 
+// The set-up's question on skill points left, over the set-up.
+void SetupQuestion(testing_support::GameRig& rig, const Look&)
+{
+    auto& g = rig.g();
+    g.Form10->show();
+    g.Form10->Label9.click();
+    g.Formstart->Text1.setText("Ramón");
+    g.Formstart->Label1.click();  // the box is looked at as it comes up
+}
+
 // Each help topic of the main window in the message box.
 void HelpTopics(testing_support::GameRig& rig, const Look&)
 {
@@ -407,6 +417,7 @@ void ScreenStates(Walk& walk)
         {"the quit question", QuitQuestions},
         {"the message box", MessageBoxPictures},
         {"the help topics", HelpTopics},
+        {"the set-up's question", SetupQuestion},
         {"the refusals", Refusals},
         {"private life, married", PrivateLifeMarried},
     };

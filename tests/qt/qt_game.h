@@ -11,9 +11,13 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 #include "career/season_screen.h"
+#include "frame/message_box.h"
 #include "game/game.h"
 #include "life/press_screen.h"
 #include "platform/qt/qt_host.h"
@@ -81,12 +85,25 @@ struct QtGame : ::testing::Test {
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, name);
+        startOnThePointsQuestion();
         click(g.Formstart.object().Label1);
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
+    // The set-up's question on skill points left (the helpers leave them
+    // unshared), answered «Comenzar» as the player clicks it once it is up.
+    void startOnThePointsQuestion()
+    {
+        QTimer::singleShot(0, answers.get(), [this] {
+            const quindaro::MessageBox& box = g.Form17.object();
+            if (box.isVisible() && box.Label5.visible() && box.Label5.caption() == "Comenzar") click(box.Label5);
+        });
+    }
+    // Work queued by the fixture: dropped with it.
+    std::unique_ptr<QObject> answers = std::make_unique<QObject>();
     // A career started in the model, as set-up leaves it, without clicks.
     void startCareerDirectly(const char* name = "Nico Alcázar")
     {
+        startOnThePointsQuestion();
         host.dispatch([&] {
             g.Formstart->Text1.setText(name);
             g.Formstart->Label1.click();

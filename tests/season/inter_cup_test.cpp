@@ -15,6 +15,7 @@
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "support/match_sheet.h"
+#include "training/skills.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 using quindaro::Health;
@@ -232,7 +233,7 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
 
 // The charge comes off the skills as they stand, not off the figures the
 // screen showed at the cup's start: what a goal or a match changed since
-// counts.
+// counts, and the board shows what is left, charged or not.
 TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
 {
     const struct {
@@ -260,11 +261,30 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         if (!c.full) t.cup.ein[1].setValue(true);
         EXPECT_EQ(t.cup.eins[0].value(), c.full);
         t.next();
-        const bool charged = std::string(c.totAfter) != "300";
-        EXPECT_EQ(t.cup.fit.caption(), charged ? c.fitAfter : "77");
-        EXPECT_EQ(t.cup.tot.caption(), charged ? c.totAfter : "333");
+        EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
+        EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
         EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitAfter);
         EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totAfter);
+    }
+}
+
+// A chance missed in a cup match costs a skill point and the total with it:
+// the board shows the skills as they stand when it comes up again, or is
+// loaded afresh as after a saved game.
+TEST(InterCupMatch, TheBoardShowsTheSkillsAsTheyStand)
+{
+    for (const bool afresh : {false, true}) {
+        SCOPED_TRACE(afresh ? "loaded afresh" : "shown again");
+        CupMatch t;
+        ASSERT_EQ(t.cup.tot.caption(), "301");
+        t.g.matchScreen().show();
+        quindaro::AddToSkill(t.g, quindaro::Skill::Instinct, -1);
+        quindaro::AddToSkill(t.g, quindaro::Skill::Total, -1);
+        quindaro::AddToSkill(t.g, quindaro::Skill::Fitness, -3);
+        if (afresh) t.cup.unload();
+        t.cup.show();
+        EXPECT_EQ(t.cup.tot.caption(), "300");
+        EXPECT_EQ(t.cup.fit.caption(), "77");
     }
 }
 

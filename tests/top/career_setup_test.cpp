@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/season_screen.h"
+#include "frame/framed_screen.h"
 #include "frame/screen_frame.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
@@ -265,6 +267,95 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.record.rankedNames.at(12), "Rubén Alcázar");
     EXPECT_EQ(g.career.score.clubs, "* " + s.setupTeamName + " * ");
     EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
+}
+
+// «Comenzar carrera» with skill points left asks first and counts them.
+// «Repartir» leaves the set-up as it was; «Comenzar» starts the career with
+// the skills as they are. With every point shared nothing is asked.
+TEST(SetupQuestion, PointsLeftAreAskedAbout)
+{
+    constexpr const char* kAfter = " por repartir. ¿Quieres comenzar la carrera de todos modos?";
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> drags;  // slider, value
+        bool start;                              // the answer, or nothing asked
+        std::string question;                    // "" for none
+        int strength;
+    } cases[] = {
+        {"untouched, back to share", {}, false, std::string("Aún te quedan 120 puntos") + kAfter, 30},
+        {"untouched, started", {}, true, std::string("Aún te quedan 120 puntos") + kAfter, 30},
+        {"one left", {{0, 100}, {1, 29}}, true, std::string("Aún te queda 1 punto") + kAfter, 149},
+        {"two left, back to share", {{0, 100}, {1, 28}}, false, std::string("Aún te quedan 2 puntos") + kAfter, 148},
+        {"all shared", {{0, 100}, {1, 30}}, true, "", 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig;
+        auto& g = rig.g();
+        auto& s = *g.Formstart;
+        for (const auto& [index, to] : c.drags) {
+            auto& slider = s.Slider1[index];
+            slider.mouseDown(platform::MouseButton::Left, 0, 0, 0);
+            slider.setValue(to);
+            slider.mouseUp(platform::MouseButton::Left, 0, 0, 0);
+        }
+        s.Image1[6].click();
+        s.Combo1.setListIndex(2);
+        s.Text1.setText("Rubén");
+        auto shown = [&] {
+            std::vector<std::string> v;
+            for (int i = 0; i < 8; ++i) v.push_back(s.Label6[i].caption() + "/" + std::to_string(s.Slider1[i].value()));
+            v.push_back(s.Text1.text());
+            v.push_back(s.Combo1.text());
+            v.push_back(g.career.league.country);
+            return v;
+        };
+        const auto before = shown();
+        const auto names = g.career.record.scorerNames.size();
+        std::vector<std::string> asked;  // title, text, picture 9 alone, buttons
+        if (!c.question.empty()) {
+            rig.platform.host.pushResponder([&](platform::Form& form) {
+                auto& box = dynamic_cast<quindaro::MessageBox&>(form);
+                int pictures = 0;
+                for (int k = 1; k <= 9; ++k) pictures += box.icon(k).visible() ? 1 : 0;
+                asked = {box.Label1.caption(), box.Label2.caption(),
+                         box.Image9.visible() && pictures == 1 ? "9" : "other",
+                         box.Label3.visible() ? "Continuar" : "",
+                         box.Label4.visible() ? box.Label4.caption() : "",
+                         box.Label5.visible() ? box.Label5.caption() : ""};
+                (c.start ? box.Label5 : box.Label4).click();
+            });
+        }
+        s.Label1.click();
+
+        const bool started = c.start || c.question.empty();
+        EXPECT_TRUE(rig.messages.empty());
+        if (!c.question.empty()) {
+            EXPECT_EQ(asked, (std::vector<std::string>{"Puntos sin repartir", c.question, "9", "", "Repartir",
+                                                       "Comenzar"}));
+        }
+        EXPECT_FALSE(g.Form17.object().isVisible());
+        EXPECT_EQ(g.Form3.object().isVisible(), started);
+        if (started) {
+            EXPECT_EQ(g.career.profile.name, "Rubén");
+            EXPECT_EQ(g.career.profile.strength, c.strength);
+            EXPECT_EQ(g.career.profile.club, s.Combo1.text());
+        } else {
+            EXPECT_EQ(g.stage().activeForm(), &s);
+            EXPECT_EQ(shown(), before);
+            EXPECT_EQ(g.career.profile.name, "");
+            EXPECT_EQ(g.career.record.scorerNames.size(), names);
+            // asked again and answered the default way on, it starts
+            s.Label1.click();
+            ASSERT_EQ(rig.messages.size(), 1u);
+            EXPECT_EQ(rig.messages[0].text, c.question);
+            EXPECT_EQ(g.career.profile.strength, c.strength);
+            EXPECT_TRUE(g.Form3.object().isVisible());
+        }
+        // After the question the box's buttons are the quit question's again.
+        rig.answerNextWithEnd();
+        EXPECT_TRUE(testing_support::endsProgram([&] { quindaro::AskToQuit(g); }));
+    }
 }
 
 TEST_F(Setup, SkillsBecomeStartValues)

@@ -288,9 +288,8 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_EQ(score.verdict, "Friegaplatos");
         EXPECT_TRUE(score.bestOfOpen);
         EXPECT_EQ(score.endMessage, "");
-        // The best-of figures outlive the career, as the page's own
-        // figures always did.
-        EXPECT_EQ(score.weekScore, way.career ? 320 : 0);
-        EXPECT_EQ(score.enteredScore, way.career ? 300 : 0);
+        // The best-of figures start again too, as after a restart.
+        EXPECT_EQ(score.weekScore, 0);
+        EXPECT_EQ(score.enteredScore, 0);
     }
 }

@@ -12,6 +12,8 @@
 #include "support/source_paths.h"
 #include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
+#include "top/main_window.h"
+#include "week/weekly_cycle.h"
 
 using testing_support::GameRig;
 using testing_support::TempDir;
@@ -197,6 +199,56 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
     EXPECT_FALSE(quindaro::ReadUserBestOfFile(t.userFile(), t.program.path() / "score.high",
                                                t.rig.platform.files)
                      .has_value());
+}
+
+// A career enters the list; the next one starts in the same run through
+// «Nueva partida», or after the program starts again. Either way it starts
+// from no entry: with the gate shut by a table it could not read, a week
+// closing 50 points up opens it again.
+TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
+{
+    for (const bool sameRun : {true, false}) {
+        SCOPED_TRACE(sameRun ? "«Nueva partida»" : "program started again");
+        BestOf t(TenRows());
+        auto& rig = t.rig;
+        rig.platform.random.cycleAfterScript = true;  // the week's life events, not followed here
+        rig.startCareer("Ana");
+        t.page().show();
+        t.enter(950);
+        ASSERT_FALSE(rig.g().career.score.bestOfOpen);
+        ASSERT_EQ(rig.g().career.score.enteredScore, 950);
+
+        if (sameRun) {
+            rig.g().Form10->show();
+            rig.g().Form10->Label9.click();
+        } else {
+            rig.rebuild();
+        }
+        rig.startCareer("Beto");
+        auto& score = rig.g().career.score;
+        EXPECT_TRUE(score.bestOfOpen);
+        EXPECT_EQ(score.weekScore, 0);
+        EXPECT_EQ(score.enteredScore, 0);
+
+        // The page finds the table unreadable: no entry for now.
+        std::filesystem::rename(t.userFile(), t.program.path() / "aside");
+        std::filesystem::create_directory(t.userFile());
+        t.page().unload();
+        t.page().show();
+        ASSERT_FALSE(score.bestOfOpen);
+        t.page().unload();
+        std::filesystem::remove(t.userFile());
+        std::filesystem::rename(t.program.path() / "aside", t.userFile());
+
+        score.wife = 60;
+        quindaro::CloseWeek(rig.g());
+        EXPECT_EQ(score.weekScore, 60);
+        EXPECT_TRUE(score.bestOfOpen);
+        t.page().show();
+        t.enter(300);
+        EXPECT_EQ(t.table()[18], "Beto");
+        EXPECT_EQ(t.table()[19], "300");
+    }
 }
 
 TEST(BestOfTable, ShippedFileHasTenRows)
