@@ -40,6 +40,7 @@ TEST_F(QtGame, EveryScreenDrawsAFinishedPicture)
 TEST_F(QtGame, ThePointsQuestionDrawsAFinishedBox)
 {
     bool asked = false;
+    modalsExpected = 1;
     QTimer::singleShot(0, answers.get(), [&] {
         const quindaro::MessageBox& box = g.Form17.object();
         asked = box.isVisible() && box.Label4.visible() && box.Label5.visible() && !box.Label3.visible();

@@ -85,14 +85,18 @@ struct QtGame : ::testing::Test {
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, name);
+        const int expected = modalsExpected;
         startOnThePointsQuestion();
         click(g.Formstart.object().Label1);
+        modalsExpected = expected;
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
     // The set-up's question on skill points left (the helpers leave them
-    // unshared), answered «Comenzar» as the player clicks it once it is up.
+    // unshared), answered «Comenzar» as the player clicks it once it is up;
+    // the caller puts `modalsExpected` back once the click has returned.
     void startOnThePointsQuestion()
     {
+        ++modalsExpected;
         QTimer::singleShot(0, answers.get(), [this] {
             const quindaro::MessageBox& box = g.Form17.object();
             if (box.isVisible() && box.Label5.visible() && box.Label5.caption() == "Comenzar") click(box.Label5);
@@ -103,11 +107,13 @@ struct QtGame : ::testing::Test {
     // A career started in the model, as set-up leaves it, without clicks.
     void startCareerDirectly(const char* name = "Nico Alcázar")
     {
+        const int expected = modalsExpected;
         startOnThePointsQuestion();
         host.dispatch([&] {
             g.Formstart->Text1.setText(name);
             g.Formstart->Label1.click();
         });
+        modalsExpected = expected;
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
     // The press card with the television's invitation open: a scorer the
