@@ -121,7 +121,6 @@ public:
 
 protected:
     void design() override;
-    void Form_Load() override;
     void Form_Activate() override;
 
 private:

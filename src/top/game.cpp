@@ -25,6 +25,7 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
+#include "state/fresh_career.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
@@ -78,5 +79,18 @@ platform::Form& Game::matchScreen() { return *Form2; }
 platform::Form& Game::matchScreenObject() { return Form2.object(); }
 
 void Game::showMatchSheet() { Form2->ShowSheet(); }
+
+void Game::startFreshCareer()
+{
+    platform::Form* const careerScreens[] = {
+        &action.object(), &depot.object(),     &erg.object(),       &ferns.object(), &Form1.object(),
+        &Form17.object(), &Form2.object(),     &Form3.object(),     &Form4.object(), &Form5.object(),
+        &Form6.object(),  &Form7.object(),     &Form8.object(),     &national.object(), &frmcasino.object(),
+        &geldpunkt.object(), &HZ.object(),     &saison.object(),    &titel.object(), &Tor.object(),
+        &wm.object(),     &uicup.object(),
+    };
+    for (platform::Form* form : careerScreens) form->unload();
+    career = FreshCareer(career);
+}
 
 }  // namespace quindaro
