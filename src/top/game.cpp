@@ -82,12 +82,13 @@ void Game::showMatchSheet() { Form2->ShowSheet(); }
 
 void Game::startFreshCareer()
 {
+    // Every screen that shows something of a career, or holds it.
     platform::Form* const careerScreens[] = {
-        &action.object(), &depot.object(),     &erg.object(),       &ferns.object(), &Form1.object(),
-        &Form17.object(), &Form2.object(),     &Form3.object(),     &Form4.object(), &Form5.object(),
-        &Form6.object(),  &Form7.object(),     &Form8.object(),     &national.object(), &frmcasino.object(),
-        &geldpunkt.object(), &HZ.object(),     &saison.object(),    &titel.object(), &Tor.object(),
-        &wm.object(),     &uicup.object(),
+        &Form3.object(),     &Form4.object(), &saison.object(), &Form2.object(),    &HZ.object(),
+        &action.object(),    &erg.object(),   &Form1.object(),  &Form6.object(),    &Form7.object(),
+        &Tor.object(),       &ferns.object(), &geldpunkt.object(), &national.object(), &wm.object(),
+        &titel.object(),     &uicup.object(), &Form8.object(),  &Form5.object(),    &depot.object(),
+        &frmcasino.object(), &Form17.object(),
     };
     for (platform::Form* form : careerScreens) form->unload();
     career = FreshCareer(career);

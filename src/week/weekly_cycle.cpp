@@ -123,7 +123,7 @@ void ResetMatchCounters(Game& g)
     g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
-    // when the news page becomes active.
+    // as the week closes (CompleteLeagueMatchRecord).
     const bool home = g.career.sheet.venue == SheetVenue::Home;
     g.career.nextMatch.venue = home ? Venue::Away : Venue::Home;
     JudgeCareer(g.career.score);
