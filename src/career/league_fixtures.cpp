@@ -2,6 +2,7 @@
 
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
+#include "career/season_words.h"
 #include "game/game.h"
 
 namespace quindaro {
@@ -52,6 +53,25 @@ std::optional<Venue> FixtureVenue(const Game& g, int matchday)
         if (f.matchday == matchday) venue = FixtureAway(f.slot) ? Venue::Away : Venue::Home;
     }
     return venue;
+}
+
+void CompleteLeagueMatchRecord(Game& g)
+{
+    auto& next = g.career.nextMatch;
+    if (next.kind != NextMatchKind::League) return;
+    const LeagueTableState& table = g.career.leagueTable;
+    const int last = g.ver.lastTeamIndex;
+    const std::string& club = g.career.profile.club;
+    next.ownSide = club;
+    if (g.career.week.matchday > 0) {
+        if (next.matchday) {
+            if (auto venue = FixtureVenue(g, *next.matchday)) next.venue = *venue;
+        }
+        for (int i = 0; i <= last; ++i) {
+            if (RowOrEmpty(table.seasonOrder.names, i) == club) g.career.league.clubRow = static_cast<std::int16_t>(last - i);
+        }
+    }
+    next.ownStrength = StrengthOf(RowOrEmpty(table.seasonOrder.strengths, last - g.career.league.clubRow));
 }
 
 }  // namespace quindaro

@@ -34,4 +34,12 @@ std::vector<LeagueFixture> LeagueFixtures(const Game& g);
 // nothing when no slot does.
 std::optional<Venue> FixtureVenue(const Game& g, int matchday);
 
+// The next league match's record as the week's news bring it: the own side
+// is the club; once the season has begun, the venue is that of the fixture
+// carrying the next matchday and the club's row is found again in the
+// season order; the own strength is the season order's at that row. A
+// week of another match leaves the record alone. Called where the news
+// page comes up: at the week's close and when the player opens it.
+void CompleteLeagueMatchRecord(Game& g);
+
 }  // namespace quindaro

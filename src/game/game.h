@@ -96,6 +96,12 @@ public:
     // The match screen shows the sheet of the week's match (loaded first).
     void showMatchSheet();
 
+    // A new career, or the start of a loaded one: the career made fresh
+    // (state/fresh_career.h) and every screen that showed the one before
+    // unloaded. The set-up screen, the main window and the fixture list
+    // stay as they are.
+    void startFreshCareer();
+
 private:
     const platform::Services services_;
     platform::Stage stage_;

@@ -2,9 +2,6 @@
 
 #include "life/news.h"
 
-#include "career/league_fixtures.h"
-#include "career/list_rows.h"
-#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
@@ -142,25 +139,6 @@ void ClearWeekNews(Game& g)
 
 void NewsPage::erg_Form_Activate()
 {
-    const LeagueTableState& table = g_.career.leagueTable;
-    const int last = g_.ver.lastTeamIndex;
-    auto& next = g_.career.nextMatch;
-    if (next.kind == NextMatchKind::League) {
-        const std::string& club = g_.career.profile.club;
-        next.ownSide = club;
-        if (g_.career.week.matchday > 0) {
-            // The venue of the fixture that carries the matchday.
-            if (next.matchday) {
-                if (auto venue = FixtureVenue(g_, *next.matchday)) next.venue = *venue;
-            }
-            for (int i = 0; i <= last; ++i) {
-                if (RowOrEmpty(table.seasonOrder.names, i) == club) {
-                    g_.career.league.clubRow = static_cast<std::int16_t>(last - i);
-                }
-            }
-        }
-        next.ownStrength = StrengthOf(RowOrEmpty(table.seasonOrder.strengths, last - g_.career.league.clubRow));
-    }
     ShowHeader();
     ShowNews();
 }

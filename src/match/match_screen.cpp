@@ -277,35 +277,6 @@ void MatchScreen::design()
     ShowWhatIsKnown();
 }
 
-void MatchScreen::Form_Load()
-{
-    g_.career.nationalTeam.squadLevel = 0;
-    g_.career.nationalTeam.resigned = 0;
-    g_.career.cups.cupRound = 0;
-    auto& cycle = g_.career.cycle;
-    cycle.weeksOut = 0;
-    g_.career.match.secondLegsDue = 0.0;
-    cycle.nationalStanding = 0.0;
-    cycle.kept = false;
-    cycle.maritalStatus = words::kNoValue;
-    g_.career.cups.cupTiesWon = 0;
-    g_.career.cups.europeanTies = 0;
-    g_.career.nationalTeam.goesOn = 1;
-    g_.career.cups.nextEuropeanMatchday = 0;
-    g_.career.cups.inEurope = 1;
-    g_.career.cups.europeanRound = 0;
-    cycle.salaryLevel = 1;
-    g_.career.cups.inCup = 1;
-    g_.career.week.matchday = 0;
-    start.hide();
-    g_.career.week.kind = MatchKind::League;
-    cycle.leagueOpponentIndex = 0;
-    cycle.fixtureShift = 1;
-    g_.career.match.nextMinute = 0;
-    cycle.prepared = false;
-    cycle.fitnessGiven = false;
-}
-
 // Before the season's first league matchday the next-week button may lead
 // into the international club cup instead.
 void MatchScreen::Form_Activate()

@@ -237,7 +237,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& score = g.career.score;
     auto& record = g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
-    g.matchScreen();  // a fresh match screen sets the week's counters as it loads
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.ver.worldLeagues[k];

@@ -38,36 +38,6 @@ constexpr const char* kFilter = "Partidas (*.kvq)";
 constexpr int kThreePlayers = 8;  // message box pictures
 constexpr int kPlainPicture = 9;
 
-// The screens a load discards: those of a new game but the main window
-// (its settings stay) and the set-up screen (it may lie beneath), and the
-// club cup's screen besides.
-constexpr const char* kCareerScreens[] = {
-    "action", "depot", "erg",  "ferns",     "Form1",     "Form17", "Form2",  "Form3", "Form4", "Form5", "Form6",
-    "Form7",  "Form8", "national", "frmcasino", "geldpunkt", "HZ",     "saison", "titel", "Tor",   "wm",    "uicup",
-};
-
-void DiscardCareerScreens(Game& g)
-{
-    for (const char* name : kCareerScreens) {
-        for (platform::Form* form : g.stage().forms()) {
-            if (form->name() == name) form->unload();
-        }
-    }
-    ForgetWeekMarks(g.career);
-    // A move accepted in the running career is forgotten.
-    ForgetSeasonBreak(g.career.seasonBreak);
-    // Saved games hold no tournament: the screens start without one.
-    g.career.nationalTournament = TournamentState{};
-    g.career.interCup = TournamentState{};
-    g.career.league.winterBreak = true;  // as the fresh break screen stands
-    // Nor the season's titles: the title screen starts without them.
-    g.career.titles = SeasonTitlesState{};
-    // The pools are filled afresh from the default league's file.
-    g.career.pools = InternationalPoolsState{};
-    // And the league's clubs and table stand as a fresh season screen's.
-    g.career.leagueTable = LeagueTableState{};
-}
-
 // Each screen the load writes into runs its own initialisation now, so
 // that nothing it does later overwrites a loaded value.
 void InitialiseScreens(Game& g)
@@ -181,7 +151,9 @@ void LoadCareer(Game& g)
     // anything changes.
     const LeagueFileData pools = ReadLeagueFile(g, kLeagueCountries[0].leagueFile);
 
-    DiscardCareerScreens(g);
+    // Nothing of the running career stays: the file's lines go into a
+    // fresh one.
+    g.startFreshCareer();
     InitialiseScreens(g);
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);

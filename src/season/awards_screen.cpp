@@ -1,5 +1,6 @@
 #include "season/awards_screen.h"
 
+#include "career/league_fixtures.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -44,6 +45,10 @@ void AwardsScreen::Form_Activate()
     cupTitle.setVisible(!Label3.caption().empty());
 }
 
-void AwardsScreen::Command1_Click() { g_.erg->show(); }
+void AwardsScreen::Command1_Click()
+{
+    CompleteLeagueMatchRecord(g_);
+    g_.erg->show();
+}
 
 }  // namespace quindaro

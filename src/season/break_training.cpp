@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "career/league_fixtures.h"
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -97,6 +98,7 @@ void ApplyBreakTraining(Game& g)
 bool ResumeAfterWinterBreak(Game& g)
 {
     if (!g.career.league.winterBreak) return false;
+    CompleteLeagueMatchRecord(g);
     g.erg->show();
     return true;
 }

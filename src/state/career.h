@@ -25,6 +25,7 @@ struct PlayerState {
     std::array<int, kSkillCount> skills{};
 
     int skill(Skill s) const { return skills[static_cast<std::size_t>(s)]; }
+    bool operator==(const PlayerState&) const = default;
 };
 
 // Bank, fortune and what the player owns, in euros. Each figure keeps the
@@ -36,6 +37,7 @@ struct MoneyState {
     double possessions = 0;  // homes, cars, the plane, jewels and the watch, at their prices; >= 0
     double shares = 0;       // the shares held, at this week's prices; >= 0
     double fortune = 750;    // shares + possessions + bank, recomputed only on its occasions
+    bool operator==(const MoneyState&) const = default;
 };
 
 // The kind of the week's match; saved games hold its number.
@@ -53,6 +55,7 @@ struct MatchWeekState {
     MatchKind kind = MatchKind::League;
     bool wentToPenalties = false;  // the last match ended in a shoot-out; cleared each week
     std::int16_t playerGoals = 0;  // the player's goals in the running match
+    bool operator==(const MatchWeekState&) const = default;
 };
 
 // The national cup, the European cups and the club cup.
@@ -69,6 +72,7 @@ struct CupsState {
     // once the club cup is over.
     enum class Start : std::uint8_t { NextWeek, ClubCup, AfterClubCup };
     Start seasonStart = Start::NextWeek;
+    bool operator==(const CupsState&) const = default;
 };
 
 // The national team's competition of the season; saved games hold its name.
@@ -115,18 +119,8 @@ struct NationalTeamState {
     // The three contacts with the national coach, each open once a season:
     // a call, demands in the open, the club coach speaking for the player.
     std::array<bool, 3> contactsOpen{true, true, true};
+    bool operator==(const NationalTeamState&) const = default;
 };
-
-// What the national team's screen kept in its captions: a new career
-// starts from it afresh; the standing in the squad stays as it was.
-inline void ForgetNationalTeamScreen(NationalTeamState& n)
-{
-    NationalTeamState fresh;
-    fresh.squadLevel = n.squadLevel;
-    fresh.resigned = n.resigned;
-    fresh.goesOn = n.goesOn;
-    n = fresh;
-}
 
 // Column of the game and goal counters: 0 league, 1 national cup,
 // 2 European club cups and the international club cup, 3 national team.
@@ -161,6 +155,7 @@ struct CareerRecordState {
     std::vector<int> scorerGoals = std::vector<int>(kScorers, 0);
     std::vector<int> rankedGoals = std::vector<int>(kScorers, 0);
     std::vector<std::string> rankedNames;
+    bool operator==(const CareerRecordState&) const = default;
 };
 
 // Who the player is and where he plays, as every framed screen's header
@@ -176,6 +171,7 @@ struct ProfileState {
     // at each week's preparation and after the week's events; what a
     // chance adds shows from then on.
     std::optional<int> strength;
+    bool operator==(const ProfileState&) const = default;
 };
 
 // The week's match as it runs: its minutes and the player's part in it.
@@ -204,6 +200,7 @@ struct MatchState {
     // 15 marks a fresh match and 20 a period resumed after a break; the
     // engine compares these numbers exactly.
     int minuteTwips = 15;
+    bool operator==(const MatchState&) const = default;
 };
 
 // The weekly cycle's marks, and the player's availability, salary level
@@ -224,8 +221,9 @@ struct WeekCycleState {
     std::optional<double> nationalStanding = 0.0;
     bool kept = false;  // a flag only the saved game holds (vera)
     // The player's marital status as saved games keep it: «Casado con» once
-    // married, «-» before; set back to «-» whenever the match screen loads.
+    // married, «-» before and at a new career's start.
     std::string maritalStatus = "-";
+    bool operator==(const WeekCycleState&) const = default;
 };
 
 // The weekly salary in euros by salary level.
@@ -272,6 +270,7 @@ struct TrainingState {
     // the text. His picture shows while he judges a run.
     std::string coachComment;
     bool coachShown = false;
+    bool operator==(const TrainingState&) const = default;
 };
 
 // The club's European cup of the season, and its run in the national
@@ -305,6 +304,7 @@ struct RecordStrength {
     // What the rules reckon with: a strength not known counts 0.
     int reckoned() const { return known == Known::Number ? value : 0; }
     static RecordStrength Of(int v) { return {Known::Number, v}; }
+    bool operator==(const RecordStrength&) const = default;
 };
 
 // The next match as the season screen lists it (Form3.Label1).
@@ -318,6 +318,7 @@ struct NextMatchState {
     // (kept as «libre») before the season's first week.
     std::optional<int> matchday;
     Venue venue = Venue::Home;
+    bool operator==(const NextMatchState&) const = default;
 };
 
 // The season's cup and European runs as the season screen lists them.
@@ -334,6 +335,7 @@ struct SeasonRunsState {
     // ones (pogegner, intgegner); "-" where none has been met yet.
     std::vector<std::string> cupRivals = std::vector<std::string>(kRivals, "-");
     std::vector<std::string> europeanRivals = std::vector<std::string>(kRivals, "-");
+    bool operator==(const SeasonRunsState&) const = default;
 };
 
 // The player's health; saved games hold its word («sano», «lesionado»,
@@ -369,6 +371,7 @@ struct PrivateLifeState {
     bool casinoOpen = true;       // one spin a week
     std::array<bool, 10> shopOpen = {true, true, true, true, true, true, true, true, true, true};  // until bought
     bool paidActionsOpen = true;  // once a week
+    bool operator==(const PrivateLifeState&) const = default;
 };
 
 // A tournament the own side plays: the summer's national tournament or the
@@ -391,12 +394,14 @@ struct TournamentState {
     struct Score {
         int own = 0;       // the own side's goals
         int opponent = 0;  // the opponent's
+        bool operator==(const Score&) const = default;
     };
     struct Row {
         std::string side = "-";              // the own side (bo); "-" before the draw
         std::string opponent = "-";          // drawn at the start (geg); "-" before
         std::string opponentStrength = "0";  // as the pool lists it (gegst)
         std::optional<Score> score;          // none until the row is played (tb)
+        bool operator==(const Row&) const = default;
     };
     static constexpr int kRows = 7;
     std::array<Row, kRows> rows{};
@@ -409,6 +414,7 @@ struct TournamentState {
     // The board's newspaper box: the last result's line and the line on the
     // player (ueber, spa); empty until the tournament's set-up.
     std::string headline{}, playerLine{};
+    bool operator==(const TournamentState&) const = default;
 };
 
 // The player's part in the week's match, as «Tu situación» on the match
@@ -480,6 +486,7 @@ struct MatchSheetState {
     // with the shoot-out, the final score once its button is pressed.
     int shootOutOwn = 0;
     int shootOutOpponent = 0;
+    bool operator==(const MatchSheetState&) const = default;
 };
 
 // The league the career plays in: what the set-up chose, the clubs, the
@@ -501,6 +508,7 @@ struct LeagueState {
     // half; otherwise it is the season's end. A fresh break screen (a new
     // career, a loaded game) stands at the winter's.
     bool winterBreak = true;
+    bool operator==(const LeagueState&) const = default;
 };
 
 // The season's titles as the title screen shows them: the player's league
@@ -532,6 +540,7 @@ struct SeasonTitlesState {
     std::array<int, 10> championRow{}, cupWinnerRow{};
     std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
     std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
+    bool operator==(const SeasonTitlesState&) const = default;
 };
 
 // The week's news page (erg), line by line as saved games keep them. A
@@ -551,6 +560,7 @@ struct NewsState {
     // noticias» (fin, sportl).
     std::optional<std::string> finance;
     std::optional<std::string> sport;
+    bool operator==(const NewsState&) const = default;
 };
 
 // The press screen (Form7): what the player may still say to the press
@@ -560,6 +570,7 @@ struct PressState {
     // back), 1..4 the coach and the fans, 5 the television; each once a half.
     std::array<bool, 6> open{true, true, true, true, true, true};
     std::string report;  // the press's answer to the last statement; empty at each half's start
+    bool operator==(const PressState&) const = default;
 };
 
 // The private life screen's own copy of the player's age, in years
@@ -568,6 +579,7 @@ struct PressState {
 // the set-up gives an age.
 struct PrivateLifeCopyState {
     std::optional<int> age;
+    bool operator==(const PrivateLifeCopyState&) const = default;
 };
 
 // The titles the score page counts, in its saved order.
@@ -600,11 +612,8 @@ struct CareerScoreState {
     // Why the career ended, shown on the page with the link to a new one;
     // empty while the career runs. Saved games do not hold it.
     std::string endMessage;
+    bool operator==(const CareerScoreState&) const = default;
 };
-
-// What the score page kept in its captions: a new career starts from it
-// afresh, the best-of figures too, as after the program starts again.
-inline void ForgetCareerScorePage(CareerScoreState& s) { s = CareerScoreState{}; }
 
 // The best-of table as the score page shows it: ten rows of a name and a
 // score as the user's file writes them (a row the file cannot give reads
@@ -616,6 +625,7 @@ struct BestOfState {
     // The user's file could be read; without it the career makes no entry
     // and the file is left alone.
     bool readable = true;
+    bool operator==(const BestOfState&) const = default;
 };
 
 // The share depot: the four shares' prices, what the player holds of
@@ -636,6 +646,7 @@ struct ShareDepotState {
     // between them, closing books them back (life/money.h).
     double cash = 0;
     double value = 0;
+    bool operator==(const ShareDepotState&) const = default;
 };
 
 // Clubs or nations row by row, each beside its strength: the names as the
@@ -643,6 +654,7 @@ struct ShareDepotState {
 // (readers convert).
 struct ClubRows {
     std::vector<std::string> names, strengths;
+    bool operator==(const ClubRows&) const = default;
 };
 
 // The league's clubs and its table as the season screen lists them, rows
@@ -676,6 +688,7 @@ struct LeagueTableState {
     // both before the file's rows.
     std::vector<std::string> tableClubs;
     std::vector<std::string> tablePoints = std::vector<std::string>(kFreshRows, "0");
+    bool operator==(const LeagueTableState&) const = default;
 };
 
 // The pools the European cups, the national team's matches and the summer
@@ -689,6 +702,7 @@ struct InternationalPoolsState {
     ClubRows americanNations;  // 35: an American nation's qualifiers and Copa América (naa)
     ClubRows interCupClubs;    // 40 clubs: the international club cup (ui)
     ClubRows americanCupClubs; // 40: the club cup of a league of the Americas (acu)
+    bool operator==(const InternationalPoolsState&) const = default;
 };
 
 // The board's verdict at a break, by the goals of the season so far: the
@@ -708,7 +722,7 @@ enum class BoardVerdictKind {
 
 // The season break: the board's verdict, the transfer offer on the break
 // screen and the move it leads to. A new career or a loaded one starts
-// without them (ForgetSeasonBreak), as the break screen starts afresh.
+// without them (state/fresh_career.h), as the break screen starts afresh.
 struct SeasonBreakState {
     BoardVerdictKind verdict = BoardVerdictKind::None;
     // 1 = the board's second chance is used (letztechance), 0 before;
@@ -732,16 +746,8 @@ struct SeasonBreakState {
     // The own club's strength as text (starke), kept while other matches use
     // the record's; the break screen restarting keeps it.
     std::string ownStrength;
+    bool operator==(const SeasonBreakState&) const = default;
 };
-
-// A new career or a loaded one: the offer, the verdict and the move start
-// afresh; the own strength stays.
-inline void ForgetSeasonBreak(SeasonBreakState& s)
-{
-    SeasonBreakState fresh;
-    fresh.ownStrength = std::move(s.ownStrength);
-    s = std::move(fresh);
-}
 
 // The whole career.
 struct Career {
@@ -771,15 +777,7 @@ struct Career {
     LeagueTableState leagueTable;
     BestOfState bestOf;
     SeasonBreakState seasonBreak;
+    bool operator==(const Career&) const = default;
 };
-
-// The week's marks that the match screens showed: a new career or a loaded
-// one starts without them, as those screens start afresh.
-inline void ForgetWeekMarks(Career& c)
-{
-    c.week.wentToPenalties = false;
-    c.cups.seasonStart = CupsState::Start::NextWeek;
-    c.sheet = MatchSheetState{};
-}
 
 }  // namespace quindaro

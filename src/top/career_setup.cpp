@@ -159,11 +159,8 @@ void CareerSetupScreen::Form_Load()
     LoadWorldLeagues(g_);
     g_.ver.americanNation = 0;
     g_.ver.lastTeamIndex = 17;
-    // No club chosen yet: the last career's may lie past this league's end.
-    g_.career.league.clubRow = 0;
     PlaySoundAlways(g_, 2);
     show();
-    g_.career.cups.cupRound = 0;
     showTotals();
     for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
     LoadDefaultLeague(g_);

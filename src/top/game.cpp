@@ -25,6 +25,7 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
+#include "state/fresh_career.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
@@ -78,5 +79,19 @@ platform::Form& Game::matchScreen() { return *Form2; }
 platform::Form& Game::matchScreenObject() { return Form2.object(); }
 
 void Game::showMatchSheet() { Form2->ShowSheet(); }
+
+void Game::startFreshCareer()
+{
+    // Every screen that shows something of a career, or holds it.
+    platform::Form* const careerScreens[] = {
+        &Form3.object(),     &Form4.object(), &saison.object(), &Form2.object(),    &HZ.object(),
+        &action.object(),    &erg.object(),   &Form1.object(),  &Form6.object(),    &Form7.object(),
+        &Tor.object(),       &ferns.object(), &geldpunkt.object(), &national.object(), &wm.object(),
+        &titel.object(),     &uicup.object(), &Form8.object(),  &Form5.object(),    &depot.object(),
+        &frmcasino.object(), &Form17.object(),
+    };
+    for (platform::Form* form : careerScreens) form->unload();
+    career = FreshCareer();
+}
 
 }  // namespace quindaro

@@ -20,13 +20,6 @@ using platform::Align;
 
 namespace {
 constexpr std::array<double, 5> kWaitSteps = {0.1, 0.5, 1, 2, 3};
-
-// The screens a new game unloads, in this order.
-constexpr const char* kGameScreens[] = {
-    "Formstart", "action", "depot", "erg",  "ferns",    "Form1",     "Form10", "Form17",
-    "Form2",     "Form3",  "Form4", "Form5", "Form6",   "Form7",     "Form8",  "national",
-    "frmcasino", "geldpunkt", "HZ", "saison", "titel",  "Tor",       "wm",
-};
 }  // namespace
 
 MainWindow::MainWindow(Game& g)
@@ -131,30 +124,12 @@ void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión 1.9.3", "Qu
 
 void MainWindow::Label9_Click()
 {
-    // The new career starts from nothing, as its screens do.
-    g_.career.money = MoneyState{};
-    g_.career.record = CareerRecordState{};
-    g_.career.profile = ProfileState{};
-    g_.career.runs = SeasonRunsState{};
-    g_.career.nextMatch = NextMatchState{};
-    g_.career.life = PrivateLifeState{};
-    ForgetNationalTeamScreen(g_.career.nationalTeam);
-    g_.career.nationalTournament = TournamentState{};
-    ForgetCareerScorePage(g_.career.score);
-    g_.career.league.winterBreak = true;
-    g_.career.titles = SeasonTitlesState{};
-    g_.career.press = PressState{};
-    g_.career.depot = ShareDepotState{};
+    // The new career starts from nothing, and so do its set-up and this
+    // window (its wait time is 1 again; the sound switch stays).
+    g_.startFreshCareer();
     g_.career.news = NewsBeforeTheSetUp();
-    g_.career.pools = InternationalPoolsState{};
-    g_.career.leagueTable = LeagueTableState{};
-    for (const char* name : kGameScreens) {
-        for (platform::Form* form : g_.stage().forms()) {
-            if (form->name() == name) form->unload();
-        }
-    }
-    ForgetWeekMarks(g_.career);
-    ForgetSeasonBreak(g_.career.seasonBreak);
+    g_.Formstart.object().unload();
+    unload();
     g_.Formstart->show();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "career/career_record.h"
+#include "career/league_fixtures.h"
 #include "career/national_team.h"
 #include "career/national_team_screen.h"
 #include "career/popularity.h"
@@ -54,6 +55,7 @@ void MainWindow::Image2000_Click(int index)
         break;
     case 4:
         RequestSound(g, 23);
+        CompleteLeagueMatchRecord(g);
         g.erg->ShowHeader();
         g.erg->show();
         break;

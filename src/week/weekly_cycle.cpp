@@ -5,6 +5,7 @@
 
 #include "week/weekly_cycle.h"
 
+#include "career/league_fixtures.h"
 #include "career/popularity.h"
 #include "career/season_calendar.h"
 #include "game/game.h"
@@ -58,9 +59,14 @@ void PlayWeek(Game& g)
     ScheduleCupMatch(g);
     ScheduleNationalMatch(g);
     if (g.career.cups.inEurope == 1) ScheduleEuropeanMatch(g);
+    // The break screen comes up over the news at the winter break and at
+    // the season's end.
+    bool breakComes = false;
     if (seasonOver || ScheduleLeagueMatch(g)) {
+        breakComes = IsWinterBreakMatchday(last, g.career.week.matchday);
         StartWinterBreak(g);
         if (g.career.week.matchday >= calendar::LastMatchday(last)) {
+            breakComes = true;
             if (calendar::IsSmallLeague(last)) {
                 EndSeasonSmallLeague(g);
             } else {
@@ -69,8 +75,9 @@ void PlayWeek(Game& g)
         }
     }
     CloseWeek(g);
-    // The news page completes the next-match record as it becomes the active
-    // screen, once this press has returned.
+    // Otherwise the news page is up, the next match scheduled: its record is
+    // complete. After a break the page completes it as it comes up again.
+    if (!breakComes) CompleteLeagueMatchRecord(g);
 }
 
 void ResetMoodPicture(Game& g)
@@ -118,7 +125,7 @@ void ResetMatchCounters(Game& g)
     g.career.match.chances = 0;
     g.career.week.playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
-    // when the news page becomes active.
+    // as the week closes (CompleteLeagueMatchRecord).
     const bool home = g.career.sheet.venue == SheetVenue::Home;
     g.career.nextMatch.venue = home ? Venue::Away : Venue::Home;
     JudgeCareer(g.career.score);

@@ -137,11 +137,11 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
         f->ensureLoaded();
         loads[f->name()] = f->loadCount();
     }
-    g.uicup->Command1.setCaption("Copa");  // kept across a new game
+    g.uicup->Command1.setCaption("Copa");  // the club cup's board goes with the career
     // The week's marks go with the match screens that showed them.
     g.career.week.wentToPenalties = true;
     g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
-    // So do the break screen's verdict, offer and move; the own strength stays.
+    // So do the break screen's verdict, offer and move, and the own strength.
     auto& brk = g.career.seasonBreak;
     brk.verdict = quindaro::BoardVerdictKind::NotSatisfied;
     brk.lastChance = 1;
@@ -155,14 +155,14 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     // Every game screen was unloaded: it is either not loaded now or was
     // loaded afresh by the new set-up screen (which loads the leagues into
     // the season screen and the career record).
-    const std::set<std::string> kept = {"start", "sound", "uicup", "Form11"};
+    const std::set<std::string> kept = {"start", "sound", "Form11"};
     for (platform::Form* f : g.stage().forms()) {
         const bool untouched = f->isLoaded() && f->loadCount() == loads[f->name()];
         EXPECT_EQ(untouched, kept.count(f->name()) == 1) << f->name();
     }
     EXPECT_EQ(g.Formstart.object().loadCount(), loads["Formstart"] + 1);
     EXPECT_FALSE(g.Form10.object().isLoaded());
-    EXPECT_EQ(g.uicup.object().Command1.caption(), "Copa");
+    EXPECT_FALSE(g.uicup.object().isLoaded());
     EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_EQ(g.career.cups.seasonStart, quindaro::CupsState::Start::NextWeek);
     EXPECT_EQ(brk.verdict, quindaro::BoardVerdictKind::None);
@@ -170,7 +170,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_FALSE(brk.hasOffer || brk.salaryStep || brk.accepted);
     EXPECT_EQ(brk.offerClub + brk.newClub + brk.offerCountry, "");
     EXPECT_EQ(brk.offerTierOffset, 0);
-    EXPECT_EQ(brk.ownStrength, "71");
+    EXPECT_EQ(brk.ownStrength, "");
     EXPECT_TRUE(g.Formstart.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_EQ(g.Formstart.object().Text1.text(), "");  // a fresh set-up screen

@@ -1,5 +1,5 @@
 // The news page: the signing news of a new career, the next league match
-// completed when the page becomes active, and the page after a week.
+// completed where the page comes up, and the page after a week.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "platform/text.h"
 
 #include "career/fixture_list.h"
+#include "career/league_fixtures.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "platform/names.h"
@@ -51,9 +52,10 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional.");
 }
 
-// The record of the next match as the page's activation leaves it, by the
-// kind of match, the matchday and the counter.
-TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
+// The record of the next match as CompleteLeagueMatchRecord leaves it, by
+// the kind of match, the matchday and the counter; the page coming up
+// afterwards shows it and writes nothing of the career.
+TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
 {
     struct Case {
         const char* name;
@@ -89,7 +91,10 @@ TEST(NewsPage, ActivationCompletesTheNextLeagueMatch)
         g.career.week.matchday = static_cast<std::int16_t>(c.counter);
         g.career.profile.strength = 77;
 
+        quindaro::CompleteLeagueMatchRecord(g);
+        const quindaro::Career completed = g.career;
         g.erg->erg_Form_Activate();
+        EXPECT_TRUE(g.career == completed) << "the page's activation wrote into the career";
 
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
         EXPECT_EQ(g.career.league.clubRow, c.indexSet ? nr : 0);
@@ -109,7 +114,7 @@ TEST(NewsPage, ClubIndexOutOfStepGivesNoStrength)
     auto& g = t.g;
     g.career.nextMatch.kind = quindaro::NextMatchKind::League;
     g.career.league.clubRow = 12;  // past the league
-    g.erg->erg_Form_Activate();
+    quindaro::CompleteLeagueMatchRecord(g);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "");
 }
 
@@ -141,6 +146,32 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(news.spaz.caption(), "");
+}
+
+// The week's close completes the next league match's record before the
+// page comes up: whatever stood in it, the club, its row found again in the
+// season order, its strength and the venue of the fixture.
+TEST(NewsPage, TheWeeksCloseCompletesTheNextLeagueMatch)
+{
+    Career t(1, 3);
+    auto& g = t.g;
+    t.playWeek();
+    t.finishWeek();
+    const int row = g.career.league.clubRow;
+    ASSERT_NE(row, 0);
+    auto& next = g.career.nextMatch;
+    t.playWeek();
+    next.ownSide = "otro";
+    next.ownStrength = quindaro::RecordStrength::Of(1);
+    g.career.league.clubRow = 0;
+    t.finishWeek(1, 0);
+
+    ASSERT_EQ(next.kind, quindaro::NextMatchKind::League);
+    ASSERT_TRUE(next.matchday.has_value());
+    EXPECT_EQ(next.ownSide, g.career.profile.club);
+    EXPECT_EQ(g.career.league.clubRow, row);
+    EXPECT_EQ(quindaro::StrengthText(next.ownStrength), g.career.leagueTable.seasonOrder.strengths.at(t.last() - row));
+    EXPECT_EQ(next.venue, quindaro::FixtureVenue(g, *next.matchday));
 }
 
 }  // namespace
