@@ -33,6 +33,25 @@ constexpr CoachContact kContacts[3] = {
 
 std::span<const OpinionBand> NationalCoachOpinions() { return kOpinions; }
 
+std::string QualificationShown(NationalCompetition competition, Qualification qualification)
+{
+    switch (qualification) {
+    case Qualification::Pending: return "";
+    case Qualification::NotQualified: return "No clasificada";
+    case Qualification::Qualified: break;
+    }
+    // A qualification and the tournament it leads to name the same one.
+    switch (competition) {
+    case NationalCompetition::EuroQualifying:
+    case NationalCompetition::EuroCup: return "Clasificada para la Eurocopa";
+    case NationalCompetition::CopaAmericaQualifying:
+    case NationalCompetition::CopaAmerica: return "Clasificada para la Copa América";
+    case NationalCompetition::WorldCupQualifying:
+    case NationalCompetition::WorldCup: break;
+    }
+    return "Clasificada para el Mundial";
+}
+
 std::span<const CoachContact> NationalCoachContacts() { return kContacts; }
 
 void NationalCoachOpinion(NationalTeamState& national, long long n)

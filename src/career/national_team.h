@@ -4,6 +4,7 @@
 // words the national team's screen shows where a new career has none yet.
 
 #include <span>
+#include <string>
 
 #include "state/career.h"
 
@@ -18,6 +19,11 @@ inline constexpr const char* kFirstNationalCoachOpinion =
     "El seleccionador te considera un jugador del montón en la liga.";
 inline constexpr const char* kNextNationalMatch = "Próximo partido:";
 inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
+
+// The qualification's verdict as the screen says it, of the nation («la
+// selección»): the tournament it reaches, or that it did not; nothing
+// before the verdict. Saved games keep the verdict's own words.
+std::string QualificationShown(NationalCompetition competition, Qualification qualification);
 
 // The coach's opinions by rating, from the top; image 1..5 of the screen's
 // pictures, 5 the best.

@@ -43,10 +43,10 @@ void NationalTeamScreen::design()
     layout::label(nation, 60, 228, 380, "", 16, true, kCaption, 26);
     layout::label(nast, 440, 228, 160, "", 16, true, kInk, 26);
     nast.setAlignment(platform::Align::Right);
-    layout::label(wmem, 60, 260, 360, "", 12, true, kInk);
-    layout::label(qual, 430, 260, 170, "", 12, true, kInk);
+    layout::label(wmem, 60, 258, 540, "", 12, true, kInk);
+    // The verdict under it, said of the nation; the kept word stays the caption.
+    layout::label(qual, 60, 280, 540, "", 12, true, kInk);
     qual.setBlankFor(words::kNoVerdictYet);
-    qual.setAlignment(platform::Align::Right);
 
     // The player's standing.
     heading(Label1[1], 656, 176, 330, "Situación en la selección");
@@ -101,6 +101,7 @@ void NationalTeamScreen::ShowNationalTeam()
     team.setCaption(n.standing.value_or(words::kNotYetJudged));
     wmem.setCaption(KeptWordOf(n.competition));
     qual.setCaption(KeptWordOf(n.qualification));
+    qual.setShownInstead(QualificationShown(n.competition, n.qualification));
     // The coach's picture goes with his opinion; neutral before he has one.
     const std::string opinion = n.coachOpinion.value_or(kFirstNationalCoachOpinion);
     butrainer.setCaption(opinion);

@@ -197,6 +197,13 @@ void SeasonScreen::ShowRuns()
 {
     const SeasonRunsState& runs = g_.career.runs;
     wetin.setCaption(EuropeanRunWord(runs.european));
+    // A club out of its European cup after playing it is out, not unqualified.
+    const bool played = std::any_of(runs.europeanRivals.begin(), runs.europeanRivals.end(), [](const std::string& r) {
+        return !r.empty() && r != words::kNoValue;
+    });
+    wetin.setShownInstead(runs.european == EuropeanRun::NotQualified && played
+                              ? std::optional<std::string>(words::kOutOfCup)
+                              : std::nullopt);
     wetpo.setCaption(CupRunWord(runs.cup));
     chpu.setCaption(platform::numText(runs.championsPoints));
     chpu.setVisible(runs.championsPointsShown);

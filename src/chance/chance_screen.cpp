@@ -198,7 +198,7 @@ void ChanceScreen::design()
     place(Option1[0], 1650 + 150, 6075 + 120, 3150, 615);
     Option1[0].setCaption("Intentar un tiro picado");
     place(Option1[1], 1650 + 3570, 6075 + 120, 2250, 615);
-    Option1[1].setCaption("Tiro normal");
+    Option1[1].setCaption("Tirar sin picarla");
     for (platform::Control* c : {static_cast<platform::Control*>(&Check1), static_cast<platform::Control*>(&Check2),
                                  static_cast<platform::Control*>(&Option1[0]),
                                  static_cast<platform::Control*>(&Option1[1])}) {

@@ -33,7 +33,8 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Este año estamos en una etapa de transición. Necesitamos ajustar nuestras expectativas."};
     case 2:
         return {name + ", usted juega en " + club + ". ¿Qué le parece la ciudad?",
-                "Es una ciudad preciosa; ya la siento como mi segundo hogar.", "Me siento muy contento con mi equipo."};
+                "Es una ciudad preciosa; ya la siento como mi segundo hogar.",
+                "Todavía no la conozco mucho: entre entrenamientos y partidos, apenas tengo tiempo de verla."};
     case 3:
         return {name + ", " + club + " no es uno de los grandes de Europa. ¿Le gustaría jugar en el "
                 "extranjero?",

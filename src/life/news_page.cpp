@@ -7,6 +7,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/partner_candidates.h"
 #include "platform/names.h"
 #include "platform/text.h"
 
@@ -54,6 +55,7 @@ void NewsPage::design()
     spaz.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Vida privada", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(frau, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
+    frau.setWordWrap(true);
     textTwips(priv, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
     priv.setWordWrap(true);
     textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, colors::kWhite);
@@ -92,9 +94,29 @@ void NewsPage::ShowNews()
     spaz.setCaption(news.lead2);
     frau.setCaption(news.privateOpening);
     priv.setCaption(news.privateNews);
+    // An event is one sentence the paper keeps in two lines: it is read as
+    // one, over both lines' room. A proposal under the woman's name and a
+    // birth's two sentences stand as they are.
+    const std::optional<std::string> sentence = PrivateSentence(news.privateOpening, news.privateNews);
+    frau.setShownInstead(sentence);
+    frau.setHeight((sentence ? 7830 - 7095 : 255) / layout::kTwipsPerPixel);
+    priv.setShownInstead(sentence ? std::optional<std::string>("") : std::nullopt);
     Command1.setVisible(news.proposal);
     fin.setCaption(news.finance.value_or(kNoNews));
     sportl.setCaption(news.sport.value_or(kNoNews));
+}
+
+std::optional<std::string> PrivateSentence(const std::string& opening, const std::string& rest)
+{
+    if (rest.empty() || opening.empty()) return std::nullopt;
+    for (const PartnerCandidate& c : PartnerCandidateTable) {
+        if (opening == c.name) return std::nullopt;
+    }
+    const char last = opening.back();
+    if (last == '.' || last == '!' || last == '?') return std::nullopt;
+    std::string joined = opening;
+    while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+    return joined + " " + rest;
 }
 
 NewsState& News(Game& g)

@@ -2,10 +2,19 @@
 // The weekly news page: the week's report and the private, sport and
 // finance news.
 
+#include <optional>
+#include <string>
+
 #include "frame/framed_screen.h"
 #include "game/news_lines.h"
 
 namespace quindaro {
+
+// The private news as one sentence, where the paper keeps one sentence in
+// its two lines («Te metes en una pelea » and «y, claro, ganas tú…»);
+// nothing where the lines stand apart: a proposal under the woman's name, a
+// birth's two sentences, a quiet week's one line.
+std::optional<std::string> PrivateSentence(const std::string& opening, const std::string& rest);
 
 class NewsPage : public FramedScreen {
 public:

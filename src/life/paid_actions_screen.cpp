@@ -111,7 +111,8 @@ void PaidActionsScreen::design()
     layout::label(lq, 250, 70, 160, "0", 12, true);
     lq.setShowsAmount(true);
     // What the last purchase brought, on the card beside the balance.
-    layout::text(Label2, 548, 24, 372, 84, "", platform::Font{"Arial", 10, true}, colors::kInk);
+    layout::text(Label2, 548, 24, 372, 84, std::string(kPaidActionsWaiting), platform::Font{"Arial", 10, true},
+                 colors::kInk);
     Label2.setWordWrap(true);
     layout::heading(Label3[1], 40, 130, 440, "Aumentar la popularidad");
     for (int i = 0; i < 5; ++i) {
@@ -124,15 +125,15 @@ void PaidActionsScreen::design()
         layout::button(Command3[i], 540, 212 + 52 * i, 440, 40, PriceCaption(CelebrityAdviserTable[i].what, CelebrityAdviserTable[i].cost));
         Command3[i].setFont(platform::Font{"Arial", 10, true});
     }
-    layout::button(Command1, 824, 690, 160, 40, "Terminar");
+    layout::button(Command1, 824, 690, 160, 40, "Volver");
 }
 
 void PaidActionsScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-// "Terminar": the purchases are paid already; the buttons wait for next week.
+// "Volver": the purchases are paid already; the buttons wait for next week.
 void PaidActionsScreen::Command1_Click()
 {
-    Label2.setCaption("");
+    Label2.setCaption(std::string(kPaidActionsWaiting));
     for (int i = 0; i <= 4; ++i) {
         Command2[i].setEnabled(true);
         Command3[i].setEnabled(true);
@@ -196,7 +197,11 @@ void PaidActionsScreen::Command3_Click(int index)
 {
     TrainingState& training = Training(g_);
     if (!training.open) {
-        Label2.setCaption(std::string(kAdviceTooLate));
+        const Health health = g_.career.life.health;
+        const AdviceRefusal& refusal = health == Health::Injured     ? kAdviceWhileInjured
+                                       : health == Health::Suspended ? kAdviceWhileSuspended
+                                                                     : kAdviceAfterTraining;
+        ShowMessage(g_, std::string(refusal.text), std::string(refusal.title), 8);
         return;
     }
     if (index < 0 || index > 4) return;

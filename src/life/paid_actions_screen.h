@@ -46,8 +46,23 @@ extern const CelebrityAdviser CelebrityAdviserTable[5];
 // (3.000)".
 std::string PriceCaption(std::string_view what, int cost);
 
-inline constexpr std::string_view kAdviceTooLate =
-    "Solo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.";
+// What the card beside the balance says before a purchase.
+inline constexpr std::string_view kPaidActionsWaiting = "Aquí verás cómo sale cada cosa que pagues.";
+
+// Advice asked for when the week's training is closed: a box's title and
+// text, by why it is closed. Nothing is paid.
+struct AdviceRefusal {
+    std::string_view title, text;
+};
+inline constexpr AdviceRefusal kAdviceAfterTraining{
+    "Entrenamiento ya hecho",
+    "Ya has entrenado esta semana, y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."};
+inline constexpr AdviceRefusal kAdviceWhileInjured{
+    "Sin entrenamiento esta semana",
+    "Estás lesionado y esta semana no entrenas, así que un consejo no te serviría de nada."};
+inline constexpr AdviceRefusal kAdviceWhileSuspended{
+    "Sin entrenamiento esta semana",
+    "Estás sancionado y esta semana no entrenas, así que un consejo no te serviría de nada."};
 
 class PaidActionsScreen : public platform::Form {
 public:
@@ -60,7 +75,7 @@ public:
     platform::ControlArray<platform::Label> Label3;            // headings
     platform::ControlArray<platform::CommandButton> Command2;  // the popularity actions
     platform::ControlArray<platform::CommandButton> Command3;  // the celebrity advisers
-    platform::CommandButton Command1;                          // "Terminar"
+    platform::CommandButton Command1;                          // "Volver"
 
     void Command1_Click();           // back to the private-life screen
     void Command2_Click(int index);  // a popularity action

@@ -16,6 +16,7 @@
 #include "life/share_depot.h"
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -128,7 +129,7 @@ void PrivateLifeScreen::designCondition()
     layout::label(Label1[19], 548, 214, 150, "Tarjetas amarillas", 11);
     layout::label(karten, 696, 214, 36, "0", 11, true);
     karten.setAlignment(platform::Align::Right);
-    layout::label(verletzt[0], 548, 244, 140, words::kFit, 11, true);
+    layout::label(verletzt[0], 548, 244, 190, words::kFit, 11, true);
     layout::label(verletzt[1], 696, 244, 36, "0", 11, true);
     verletzt[1].setAlignment(platform::Align::Right);
 }
@@ -189,18 +190,26 @@ void PrivateLifeScreen::Form_Load()
 
 void PrivateLifeScreen::ShowAge() { Label1[12].setCaption(platform::numText(g_.career.lifeCopy.age)); }
 
+// The row reads as the cards' row above it: the state with its capital,
+// and while it lasts what it counts, an injury's weeks or the league and
+// cup matches a suspension keeps the player out of.
+std::string HealthShown(Health health, int weeksOut)
+{
+    std::string state(HealthWord(health));
+    state[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(state[0])));
+    if (weeksOut <= 0 || health == Health::Fit) return state;
+    const platform::Noun noun = health == Health::Suspended ? platform::nouns::kMatch : platform::nouns::kWeek;
+    return state + " (" + platform::counted(weeksOut, noun) + ")";
+}
+
 void PrivateLifeScreen::ShowCondition()
 {
     const auto& life = g_.career.life;
     karten.setCaption(platform::numText(life.yellowCards));
     verletzt[0].setCaption(std::string(HealthWord(life.health)));
     verletzt[1].setCaption(platform::numText(life.weeksOut));
-    // The row reads as the cards' row above it: the state with its capital,
-    // and the weeks out only while they last.
-    std::string state(HealthWord(life.health));
-    state[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(state[0])));
-    verletzt[0].setShownInstead(state);
-    verletzt[1].setShownInstead(life.weeksOut > 0 ? std::nullopt : std::optional<std::string>(""));
+    verletzt[0].setShownInstead(HealthShown(life.health, life.weeksOut));
+    verletzt[1].setShownInstead("");  // kept for saved games, said in the row before it
 }
 
 void PrivateLifeScreen::ShowPrivate()

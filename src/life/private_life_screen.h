@@ -2,9 +2,16 @@
 // Private life and finances: money, health, family, the shop of possessions
 // and the doors to the casino, the share depot and the paid actions.
 
+#include <string>
+
 #include "frame/framed_screen.h"
+#include "state/career.h"
 
 namespace quindaro {
+
+// The health row as the screen shows it: «Sano», «Lesionado (2 semanas)»,
+// «Sancionado (1 partido)».
+std::string HealthShown(Health health, int weeksOut);
 
 class PrivateLifeScreen : public FramedScreen {
 public:
@@ -19,7 +26,8 @@ public:
     // elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
     platform::Label vakt;  // shows the value of the shares held
-    // (0) the health, (1) weeks still out; shown from the career.
+    // (0) the health, with what it still counts; (1) weeks still out, kept
+    // for saved games and shown in (0). Both shown from the career.
     platform::ControlArray<platform::Label> verletzt;
     platform::Label karten;  // yellow cards collected in league matches, shown from the career
     platform::Label zuf;     // the partner's mood, shown from the career

@@ -55,7 +55,7 @@ enum class Effect {
 // What goes between the two texts; the weeks go with their noun, the
 // following weeks with the words that agree with their count, a club with
 // its article (the other club «el …», the own «del …»).
-enum class Insert { None, Weeks, FollowingWeeks, OtherClub, OwnClub };
+enum class Insert { None, Weeks, FollowingMatches, OtherClub, OwnClub };
 
 // A suspension for foul play lasts this many weeks.
 constexpr int kSuspensionWeeks = 2;
@@ -76,8 +76,9 @@ constexpr const char* kInjured =
 constexpr SportRow kSportNewsTable[] = {
     {0, When::MidSeasonPlayed, kInjured, Insert::Weeks, ")", Effect::LongInjury},
     {1, When::MidSeasonPlayed,
-     "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante ",
-     Insert::FollowingWeeks, ".",
+     "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te "
+     "perderás ",
+     Insert::FollowingMatches, ".",
      Effect::Suspension},
     {2, When::SecondDrawOne,
      "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bonificación de entrenamiento +1)",
@@ -240,7 +241,9 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     switch (row.insert) {
     case Insert::None: break;
     case Insert::Weeks: middle = platform::counted(w, platform::nouns::kWeek); break;
-    case Insert::FollowingWeeks: middle = platform::sayCount(numText(w), platform::nouns::kWeek, kFollowingWeeks); break;
+    case Insert::FollowingMatches:
+        middle = platform::sayCount(numText(w), platform::nouns::kMatch, kFollowingMatches);
+        break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
     case Insert::OwnClub: middle = platform::clubNamed(g.career.profile.club, platform::ClubCase::Of); break;
     }

@@ -52,7 +52,9 @@ inline constexpr struct {
     const char* priv;
 } kBirthNews{"¡Vas a ser padre!", "Tu esposa está más contenta."};
 inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
-// The weeks of a suspension for foul play, in the sport line.
+// The matches a suspension for foul play keeps the player out of, in the
+// sport line, and the weeks an older game said there.
+inline constexpr platform::CountForms kFollowingMatches{"", "el próximo partido", "los próximos #"};
 inline constexpr platform::CountForms kFollowingWeeks{"", "la próxima semana", "las próximas #"};
 inline constexpr const char* kYellowCardsOut =
     "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";

@@ -18,6 +18,7 @@ struct Noun {
 namespace nouns {
 inline constexpr Noun kWeek{"semana", "semanas"};
 inline constexpr Noun kPoint{"punto", "puntos"};
+inline constexpr Noun kMatch{"partido", "partidos"};
 inline constexpr Noun kGoal{"gol", "goles"};
 inline constexpr Noun kYear{"año", "años"};
 inline constexpr Noun kTeam{"equipo", "equipos"};

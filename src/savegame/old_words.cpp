@@ -55,14 +55,20 @@ const StatusRow& Status(std::string_view key)
 // A status sentence that tells the weeks, at no week, one, or a number the
 // game filled in.
 enum WeeksSaid { kNone, kOne, kMany };
-std::string WeeksIn(const platform::CountForms& forms, WeeksSaid weeks)
+std::string WeeksIn(const platform::CountForms& forms, WeeksSaid weeks, platform::Noun noun = platform::nouns::kWeek)
 {
-    if (weeks != kMany) return platform::sayCount(weeks == kOne ? "1" : "0", platform::nouns::kWeek, forms);
+    if (weeks != kMany) return platform::sayCount(weeks == kOne ? "1" : "0", noun, forms);
     // A hole reads as no count: its form is put together here.
     std::string said(forms.many);
-    return said.replace(said.find('#'), 1, platform::counted(kHole, platform::nouns::kWeek));
+    return said.replace(said.find('#'), 1, platform::counted(kHole, noun));
 }
-std::string Weeks(std::string_view key, WeeksSaid weeks) { return WeeksIn(Status(key).weeks, weeks); }
+// A status sentence counts an injury's weeks and a suspension's matches.
+std::string Weeks(std::string_view key, WeeksSaid weeks)
+{
+    return WeeksIn(Status(key).weeks, weeks, Status(key).counted);
+}
+// The matches of a suspension for foul play, as the sport line says them.
+std::string FollowingMatches(WeeksSaid matches) { return WeeksIn(kFollowingMatches, matches, platform::nouns::kMatch); }
 
 // The blank the league's paper puts after the status sentence, where the
 // scorer list may go on.
@@ -131,6 +137,13 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por 1 semana.", Weeks(words::kNewlySuspended, kOne));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido sancionado por {} semanas.",
                  Weeks(words::kNewlySuspended, kMany));
+    // A suspension told in weeks, before it was told in the matches it
+    // keeps the player out of.
+    WeekSentence(rows, "{} vio la tarjeta roja. Estará sancionado durante 1 semana.", Weeks(words::kNewlySuspended, kOne));
+    WeekSentence(rows, "{} vio la tarjeta roja. Estará sancionado durante {} semanas.",
+                 Weeks(words::kNewlySuspended, kMany));
+    WeekSentence(rows, "{} seguirá sancionado durante la próxima semana.", Weeks(words::kSuspended, kOne));
+    WeekSentence(rows, "{} seguirá sancionado durante las próximas {} semanas.", Weeks(words::kSuspended, kMany));
     WeekSentence(rows, "{} está lesionado y estará de baja alrededor de 1 semana.", Weeks(words::kNewlyInjured, kOne));
     WeekSentence(rows, "{} está lesionado y estará de baja alrededor de {} semanas.",
                  Weeks(words::kNewlyInjured, kMany));
@@ -427,9 +440,9 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Después del partido te das cuenta que estás lasitmado. (Tiempo fuera de acción después del partido: {} semanas)",
      Around(SportNewsTexts(), 0, kWeeksHole)},
     {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
-     Around(SportNewsTexts(), 1, kOneWeek)},
+     Around(SportNewsTexts(), 1, FollowingMatches(kOne))},
     {News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes {} semanas.",
-     Around(SportNewsTexts(), 1, kWeeksHole)},
+     Around(SportNewsTexts(), 1, FollowingMatches(kMany))},
     {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
      Around(SportNewsTexts(), 17, kOneWeek)},
     {News, "Un fuerte resfriado te manda a la cama (Fuera de juego: {} semanas)",
@@ -759,10 +772,19 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      Around(SportNewsTexts(), 1, kHole)},
     // (the weeks of a suspension inside an older line of foul play, which
     // the yellow cards' sentence may follow)
-    {News, "las siguientes {} semanas. {}", Cat(WeeksIn(kFollowingWeeks, kMany), ". ", kHole)},
-    {News, "la siguiente semana. {}", Cat(WeeksIn(kFollowingWeeks, kOne), ". ", kHole)},
-    {News, "las siguientes {} semanas", WeeksIn(kFollowingWeeks, kMany)},
-    {News, "la siguiente semana", WeeksIn(kFollowingWeeks, kOne)},
+    {News, "las siguientes {} semanas. {}", Cat(FollowingMatches(kMany), ". ", kHole)},
+    {News, "la siguiente semana. {}", Cat(FollowingMatches(kOne), ". ", kHole)},
+    {News, "las siguientes {} semanas", FollowingMatches(kMany)},
+    {News, "la siguiente semana", FollowingMatches(kOne)},
+    // The foul play's suspension told in weeks, before it was told in the
+    // matches it keeps the player out of, which the yellow cards' sentence
+    // may follow.
+    {News, "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante {}.",
+     Around(SportNewsTexts(), 1, kHole)},
+    {News, Kept(Cat(WeeksIn(kFollowingWeeks, kMany), ". ", kHole)), Cat(FollowingMatches(kMany), ". ", kHole)},
+    {News, Kept(Cat(WeeksIn(kFollowingWeeks, kOne), ". ", kHole)), Cat(FollowingMatches(kOne), ". ", kHole)},
+    {News, Kept(WeeksIn(kFollowingWeeks, kMany)), FollowingMatches(kMany)},
+    {News, Kept(WeeksIn(kFollowingWeeks, kOne)), FollowingMatches(kOne)},
     {News, "{} no tuvo la oportunidad de jugar.", Cat(kHole, Status(words::kOnTheBench).shared)},
     {News, "y el alcohol repercute negativamente en tu intelecto.", Second(SingleEventTexts(), 7)},
     {News, "y desarrollas algunas ideas para las jugadas a balón parado.", Second(SingleEventTexts(), 8)},

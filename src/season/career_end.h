@@ -25,7 +25,7 @@ inline constexpr BoardMessage kBoardEndBox = {
 inline constexpr BoardMessage kSecondChanceBox = {
     "Otra oportunidad",
     "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra oportunidad en el "
-    "equipo. Tienes todo para volver a triunfar."};
+    "equipo. Tienes lo que hace falta para volver a triunfar."};
 
 // The title screen's button: it starts the season, or once the career has
 // ended, ends it (SeasonTitlesState::careerEnded).

@@ -92,7 +92,7 @@ void SeasonBreakScreen::design()
     note(spa, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenador personal");
-    note(frau[0], 32, 316, 290, 48, "¿Quieres aprovechar el parón para trabajar con un entrenador personal?");
+    note(frau[0], 32, 316, 290, 48, kWinterBreakWords.coachOffer);
     note(frau[1], 32, 372, 290, 22, "Coste: " + platform::amountText(kBreakCoachCost));
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
@@ -108,7 +108,7 @@ void SeasonBreakScreen::design()
     // finances
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
     note(fin, 32, 450, 500, 40, "Tu sueldo no cambia.");
-    note(gehaltab, 32, 496, 330, 22, "Sueldo durante el parón");
+    note(gehaltab, 32, 496, 330, 22, kWinterBreakWords.salary);
     layout::text(gehalt, 370, 494, 140, 24, "7.500", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Ofertas de fichaje");

@@ -17,6 +17,17 @@ class Game;
 // The winter break's button.
 inline constexpr const char* kStartSecondHalf = "Empezar la segunda vuelta";
 
+// What the break is called in the private coach's offer and the salary's
+// row: the winter's «parón», the summer's holidays at the season end.
+struct BreakWords {
+    const char* coachOffer;
+    const char* salary;
+};
+inline constexpr BreakWords kWinterBreakWords{
+    "¿Quieres aprovechar el parón para trabajar con un entrenador personal?", "Sueldo durante el parón"};
+inline constexpr BreakWords kSummerBreakWords{
+    "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?", "Sueldo durante las vacaciones"};
+
 class SeasonBreakScreen : public platform::Form {
 public:
     explicit SeasonBreakScreen(Game& g);

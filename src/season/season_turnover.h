@@ -12,6 +12,10 @@ class Game;
 // The promotion and relegation lines that name no club (they carry no mark).
 inline constexpr const char* kNonePromoted = "ningún equipo ascendido";
 inline constexpr const char* kNoneRelegated = "ningún equipo descendido";
+// What the title screen shows for them: a league that names no club going
+// up or down has no promotion.
+inline constexpr const char* kNoPromotionShown = "Liga sin ascensos";
+inline constexpr const char* kNoRelegationShown = "Liga sin descensos";
 
 // The title screen shows the career's titles (g.career.titles) again; the
 // second also brings it in front.

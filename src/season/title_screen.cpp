@@ -46,9 +46,8 @@ void TitleScreen::ShowNoneOnce(std::array<platform::Label*, 3> column)
     for (std::size_t k = 0; k < column.size(); ++k) {
         std::optional<std::string> instead;
         if (none(column[k])) {
-            // The column's one line stands as a value does, with its capital.
-            std::string said = column[k]->caption();
-            said[0] = 'N';
+            // The column's one line says the league has none.
+            const std::string said = column[k]->caption() == kNonePromoted ? kNoPromotionShown : kNoRelegationShown;
             instead = namesAClub || k > 0 ? std::string() : said;
         }
         column[k]->setShownInstead(instead);

@@ -10,7 +10,7 @@ namespace {
 constexpr HelpTopic kHelpTopics[] = {
     {"Estadísticas",
      "Aquí ves tu carrera en números: los goles y los partidos jugados. Arriba a la izquierda está la "
-     "lista de máximos goleadores. A la derecha está tu popularidad con la afición, el entrenador, el "
+     "clasificación de goleadores. A la derecha está tu popularidad con la afición, el entrenador, el "
      "seleccionador y la prensa: de ella depende si juegas, si te sustituyen y si te invitan a "
      "entrevistas. Sube con buenos partidos y con una buena relación con la prensa. Abajo están los "
      "números de la temporada y de toda la carrera.",
@@ -68,7 +68,8 @@ constexpr HelpTopic kHelpTopics[] = {
      "de la barra. En «Opciones» lo practicas con «Tirar contra la pared».",
      8},
     {"Fin de la temporada",
-     "En cada parón la directiva revisa tu sueldo y ves qué clubes se interesan por ti. Eliges entre "
+     "En el parón de invierno y al final de la temporada, la directiva revisa tu sueldo y ves qué clubes se "
+     "interesan por ti. Eliges entre "
      "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "
      "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
      "«Cambiar»; si antes haces clic en una bandera, la oferta pasa a un club de ese país.",

@@ -24,12 +24,14 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
     {words::kInjured, " sigue de baja por lesión. ", " sigue de baja por lesión.", {}, false},
     {words::kNewlyInjured, "", "",
      {"", " se lesionó y estará de baja #.", " se lesionó y estará de baja unas #."}, true},
-    {words::kNewlySuspended, "", "", {" vio la tarjeta roja.", "", " vio la tarjeta roja. Estará sancionado durante #."},
-     true},
+    {words::kNewlySuspended, "", "",
+     {" vio la tarjeta roja.", " vio la tarjeta roja y se perderá el próximo partido por sanción.",
+      " vio la tarjeta roja y se perderá los próximos # por sanción."},
+     true, platform::nouns::kMatch},
     {words::kSuspended, "", "",
-     {" cumplió su sanción.", " seguirá sancionado durante la próxima semana.",
-      " seguirá sancionado durante las próximas #."},
-     false},
+     {" cumplió su sanción.", " sigue sancionado y se perderá también el próximo partido.",
+      " sigue sancionado y se perderá también los próximos #."},
+     false, platform::nouns::kMatch},
     {words::kOnTheBench, " se quedó en el banquillo sin jugar.", " no llegó a saltar al campo.", {}, false},
 }};
 
@@ -77,7 +79,7 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
-            line.text += platform::sayCount(platform::numText(g.career.life.weeksOut), platform::nouns::kWeek, row.weeks);
+            line.text += platform::sayCount(platform::numText(g.career.life.weeksOut), row.counted, row.weeks);
             if (league) line.text += ' ';
         }
         return line;

@@ -31,6 +31,10 @@ struct StatusRow {
     // wordings; empty when it tells none.
     platform::CountForms weeks;
     bool goalsFollow;
+    // What the weeks out count: an injury's weeks, or the league and cup
+    // matches a suspension keeps the player out of (it counts down only in
+    // their weeks).
+    platform::Noun counted = platform::nouns::kWeek;
 };
 
 // The sentences by goals and chances.

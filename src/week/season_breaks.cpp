@@ -264,6 +264,8 @@ void EndSeason(Game& g, bool smallLeague)
     ShowSeasonEndTables(g);
     screen.show();
     screen.Label2[4].setCaption("Fin de la temporada");
+    screen.frau[0].setCaption(kSummerBreakWords.coachOffer);
+    screen.gehaltab.setCaption(kSummerBreakWords.salary);
     g.career.league.winterBreak = false;
     screen.Command1.setCaption("Empezar la nueva temporada");
     screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.career.leagueTable.tableClubs, 0)));
@@ -299,6 +301,8 @@ void StartWinterBreak(Game& g)
     if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.career.week.matchday)) {
         auto& screen = *g.saison;
         screen.Label2[4].setCaption("Parón de invierno");
+        screen.frau[0].setCaption(kWinterBreakWords.coachOffer);
+        screen.gehaltab.setCaption(kWinterBreakWords.salary);
         screen.show();
         g.career.league.winterBreak = true;
         screen.Command1.setCaption(kStartSecondHalf);

@@ -211,7 +211,9 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 }
 
 // The cup and European runs are the career's; the screen shows them when it
-// comes up, the points with their heading only in the Champions League.
+// comes up, the points with their heading only in the Champions League. A
+// club out of its European cup after playing it is «Eliminado», one that
+// never played it «No clasificado»; saved games keep the run's word.
 TEST(SeasonScreen, ShowsTheCareersRuns)
 {
     using quindaro::CupRun;
@@ -222,10 +224,14 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         int points;
         bool pointsShown;
         const char *wetin, *wetpo;
+        const char* europeanRival;  // the last rival of the European list, "-" for none
+        const char* wetinShown;
     } cases[] = {
-        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 7, true, "Liga de Campeones", "Sigue en competición"},
-        {EuropeanRun::UefaCup, CupRun::Out, 0, false, "Copa UEFA", "Eliminado"},
-        {EuropeanRun::NotQualified, CupRun::Out, 0, false, "No clasificado", "Eliminado"},
+        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 7, true, "Liga de Campeones", "Sigue en competición", "Ajax",
+         "Liga de Campeones"},
+        {EuropeanRun::UefaCup, CupRun::Out, 0, false, "Copa UEFA", "Eliminado", "Ajax", "Copa UEFA"},
+        {EuropeanRun::NotQualified, CupRun::Out, 4, true, "No clasificado", "Eliminado", "Ajax", "Eliminado"},
+        {EuropeanRun::NotQualified, CupRun::Out, 0, false, "No clasificado", "Eliminado", "-", "No clasificado"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wetin);
@@ -237,17 +243,18 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         runs.championsPoints = c.points;
         runs.championsPointsShown = c.pointsShown;
         runs.cupRivals[1] = "Real Oviedo";
-        runs.europeanRivals[6] = "Ajax";
+        runs.europeanRivals[6] = c.europeanRival;
         auto& s = *g.Form3;
         s.show();
         EXPECT_EQ(s.wetin.caption(), c.wetin);
+        EXPECT_EQ(s.wetin.shownText(), c.wetinShown);
         EXPECT_EQ(s.wetpo.caption(), c.wetpo);
         EXPECT_EQ(s.chpu.caption(), std::to_string(c.points));
         EXPECT_EQ(s.chpu.visible(), c.pointsShown);
         EXPECT_EQ(s.chpul.visible(), c.pointsShown);
         EXPECT_EQ(s.pogegner[1].caption(), "Real Oviedo");
         EXPECT_EQ(s.pogegner[0].shownText(), "");
-        EXPECT_EQ(s.intgegner[6].caption(), "Ajax");
+        EXPECT_EQ(s.intgegner[6].caption(), c.europeanRival);
         EXPECT_EQ(s.Label2.shownText(), "Rivales:");
     }
 }

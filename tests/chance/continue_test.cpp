@@ -168,7 +168,7 @@ TEST(Continue, TheGoalKickShowsTheShotKindItResolves)
     EXPECT_EQ(t.cs.nT[0].foreColor(), kDarkGrey);
     t.cs.Option1[0].setValue(false);
     t.cs.Option1[1].setValue(true);
-    t.cs.Option1[0].setValue(true);  // "Tiro normal" then the chip again
+    t.cs.Option1[0].setValue(true);  // "Tirar sin picarla" then the chip again
     EXPECT_TRUE(t.cs.mau);
     EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
     EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);

@@ -58,8 +58,8 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
     };
     constexpr const char* kOut = "¡El pase se va fuera del campo!";
     constexpr const char* kUnimpressed = "Al entrenador no le convence.";
-    constexpr const char* kCross = "¡Gran pase cruzado!";
-    constexpr const char* kHeads = "Tu compañero cabecea el balón a la portería. ¡Gooool!";
+    constexpr const char* kCross = "¡Gran centro!";
+    constexpr const char* kHeads = "Tu compañero la mete de cabeza. ¡Gooool!";
     constexpr const char* kCantScore = "Tu compañero no consigue rematar tu centro.";
     constexpr const char* kTooLong = "Tu pase es demasiado largo. El portero se queda con el balón.";
     constexpr const char* kAngry = "La afición se enfada.";
@@ -252,7 +252,7 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
             if (cs.ergc.caption() == "El portero lo evita con un reflejo excelente.") ++saves;
         }
         cs.fallfl_Click(1);
-        if (cs.ergc.caption() == "Tu compañero cabecea el balón a la portería. ¡Gooool!") ++scored;
+        if (cs.ergc.caption() == "Tu compañero la mete de cabeza. ¡Gooool!") ++scored;
     }
     EXPECT_NEAR(static_cast<double>(beaten) / kRuns, 0.8, 0.015);  // the second draw above 0.2
     EXPECT_NEAR(static_cast<double>(saves) / beaten, 0.6, 0.015);

@@ -1,5 +1,5 @@
 // The paid help: popularity actions and celebrity advice, paid from the bank
-// at once, and "Terminar" back to the private-life screen.
+// at once, and "Volver" back to the private-life screen.
 
 #include <gtest/gtest.h>
 
@@ -238,14 +238,37 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
     }
 }
 
+// Advice with the week's training closed is refused in a box that says why:
+// the training is done, or an injury or a suspension keeps the player from
+// it. Nothing is paid and the card keeps its words.
 TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
 {
-    PaidHelp closed;  // the first week's training has run
-    for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
-    EXPECT_EQ(closed.p->Label2.caption(),
-              "Solo deberías buscar consejo cuando puedas aprovecharlo en el entrenamiento.");
-    EXPECT_EQ(closed.bank(), "100000");
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(closed.p->Command3[i].enabled());
+    const struct {
+        quindaro::Health health;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {quindaro::Health::Fit, "Entrenamiento ya hecho",
+         "Ya has entrenado esta semana, y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."},
+        {quindaro::Health::Injured, "Sin entrenamiento esta semana",
+         "Estás lesionado y esta semana no entrenas, así que un consejo no te serviría de nada."},
+        {quindaro::Health::Suspended, "Sin entrenamiento esta semana",
+         "Estás sancionado y esta semana no entrenas, así que un consejo no te serviría de nada."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        PaidHelp closed;
+        EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás cómo sale cada cosa que pagues.");
+        quindaro::Training(closed.g).open = false;
+        closed.g.career.life.health = c.health;
+        for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
+        ASSERT_EQ(closed.rig.messages.size(), 5u);
+        EXPECT_EQ(closed.rig.messages[0].title, c.title);
+        EXPECT_EQ(closed.rig.messages[0].text, c.text);
+        EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás cómo sale cada cosa que pagues.");
+        EXPECT_EQ(closed.bank(), "100000");
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(closed.p->Command3[i].enabled());
+    }
 
     PaidHelp poor("14999");
     poor.openTraining(6, 0);
@@ -270,7 +293,7 @@ TEST(PaidActions, FinMovesNoMoneyAndReturnsToPrivateLife)
     help.p->Label2.setCaption("x");
     help.p->Command1.click();
     EXPECT_EQ(help.bank(), "50000");
-    EXPECT_EQ(help.p->Label2.caption(), "");
+    EXPECT_EQ(help.p->Label2.caption(), "Aquí verás cómo sale cada cosa que pagues.");
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(help.p->Command2[i].enabled());
         EXPECT_TRUE(help.p->Command3[i].enabled());

@@ -47,8 +47,10 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     EXPECT_FALSE(life.Label1.exists(22));
 }
 
-// The health row shows its state with a capital, and the weeks out only
-// while they last; the kept words stay as saved games hold them.
+// The health row shows its state with a capital and, while it lasts, what
+// it counts with its noun: an injury's weeks, a suspension's matches (it
+// counts down only in league and cup weeks). The kept words stay as saved
+// games hold them.
 TEST(PrivateLife, TheHealthRowReadsAsARow)
 {
     GameRig rig;
@@ -61,8 +63,11 @@ TEST(PrivateLife, TheHealthRowReadsAsARow)
         const char* shownWord;
         const char* shownWeeks;
     } cases[] = {{quindaro::Health::Fit, 0, "sano", "Sano", ""},
-                 {quindaro::Health::Injured, 3, "lesionado", "Lesionado", "3"},
-                 {quindaro::Health::Suspended, 1, "sancionado", "Sancionado", "1"}};
+                 {quindaro::Health::Injured, 3, "lesionado", "Lesionado (3 semanas)", ""},
+                 {quindaro::Health::Injured, 1, "lesionado", "Lesionado (1 semana)", ""},
+                 {quindaro::Health::Suspended, 1, "sancionado", "Sancionado (1 partido)", ""},
+                 {quindaro::Health::Suspended, 2, "sancionado", "Sancionado (2 partidos)", ""},
+                 {quindaro::Health::Suspended, 0, "sancionado", "Sancionado", ""}};
     for (const auto& c : cases) {
         state.health = c.health;
         state.weeksOut = c.weeks;
@@ -71,6 +76,7 @@ TEST(PrivateLife, TheHealthRowReadsAsARow)
         EXPECT_EQ(life.verletzt[0].caption(), c.word);
         EXPECT_EQ(life.verletzt[0].shownText(), c.shownWord);
         EXPECT_EQ(life.verletzt[1].shownText(), c.shownWeeks) << c.word;
+        EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks)) << c.word;
     }
 }
 

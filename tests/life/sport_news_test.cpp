@@ -24,8 +24,8 @@ namespace {
 const std::string kInjured =
     "Después del partido notas que estás lesionado. (De baja: ";
 const std::string kFoul =
-    "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
-    "próximas ";
+    "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+    "los próximos ";
 const std::string kCold = "Un fuerte resfriado te manda a la cama. (De baja: ";
 const std::string kCards = "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";
 
@@ -94,7 +94,7 @@ TEST(SportNews, WeeksOut)
         {"row 0, matchday 2", 0, "alineado", 0, 2, "300", kInjured + "2 semanas)", 2, "lesionado", true},
         {"row 0, on the bench", 0, "en el banquillo", 0, 10, "300", "No hay noticias", 0, "sano", false},
         {"row 0, already out", 0, "alineado", 1, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 1", 1, "alineado", 0, 10, "300", kFoul + "2 semanas.", 2, "sancionado", false},
+        {"row 1", 1, "alineado", 0, 10, "300", kFoul + "2 partidos.", 2, "sancionado", false},
         {"row 1, matchday 1", 1, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
         {"row 1, matchday 18", 1, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
         {"row 1, sent off", 1, "recién sancionado", 0, 10, "300", "No hay noticias", 0, "sano", false},

@@ -9,22 +9,43 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "platform/counts.h"
 #include "qt/spelling.h"
+#include "life/weekly_events.h"
 #include "savegame/old_words.h"
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
 
 namespace {
 
-// A count with its noun, as the count helper writes it: "1 semana", "{}
-// goles" (a number the game filled in) become the tables' "#".
-std::string CountsMarked(std::string text)
+// The words a count is said in: with its noun, as the count helper writes
+// it ("1 semana", "{} goles", a number the game filled in), and the sport
+// line's forms around it ("el próximo partido", "los próximos {} partidos").
+std::vector<std::string> CountWords()
 {
     using namespace platform::nouns;
-    for (const platform::Noun& noun : {kWeek, kPoint, kGoal, kYear}) {
-        for (const std::string& count : {"{} " + std::string(noun.many), "1 " + std::string(noun.one)}) {
+    std::vector<std::string> counts;
+    for (const platform::Noun& noun : {kWeek, kMatch, kPoint, kGoal, kYear}) {
+        counts.push_back("{} " + std::string(noun.many));
+        counts.push_back("1 " + std::string(noun.one));
+    }
+    const std::pair<platform::CountForms, platform::Noun> around[] = {{quindaro::kFollowingMatches, kMatch},
+                                                                       {quindaro::kFollowingWeeks, kWeek}};
+    for (const auto& [forms, noun] : around) {
+        std::string many(forms.many);
+        counts.insert(counts.begin(), many.replace(many.find('#'), 1, "{} " + std::string(noun.many)));
+        counts.insert(counts.begin(), std::string(forms.one));
+    }
+    return counts;
+}
+
+// Counts become the tables' "#".
+std::string CountsMarked(std::string text)
+{
+    {
+        for (const std::string& count : CountWords()) {
             for (auto at = text.find(count); at != std::string::npos; at = text.find(count, at)) {
                 const auto end = at + count.size();
                 if (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) {
@@ -108,11 +129,13 @@ TEST(OldWordsNow, PiecesAreTheWordsBetweenHolesAndCounts)
         std::vector<std::string> pieces;
     } cases[] = {
         {"{} seguirá suspendido durante las próximas {} semanas. {}",
-         {"seguirá suspendido durante las próximas", "."}},
+         {"seguirá suspendido durante", "."}},
         {"Un fuerte resfriado te manda a la cama. (Fuera de acción: 1 semana)",
          {"Un fuerte resfriado te manda a la cama. (Fuera de acción:", ")"}},
         {"Con eso suma {} goles en la lista de goleadores.", {"Con eso suma", "en la lista de goleadores."}},
         {"1 semanal", {"1 semanal"}},
+        {"te perderás los próximos {} partidos. {}", {"te perderás", "."}},
+        {"te perderás el próximo partido.", {"te perderás", "."}},
         {"{el} vence {al} por {-}", {"vence", "por"}},
         {"{x} {del}", {"{x}"}},
         {"", {}},

@@ -355,6 +355,12 @@ TEST(SpainWords, FindWholeWordsStemsAndPhrasesAndNameThePlaceAndSpainsWord)
         {"Diario Gol — Europa; Diario Gol — Selección; el fútbol mundial", {}, {}},
         {"Fútbol Mundial", {}, {"Fútbol Mundial"}},
         {"Diario Continental", {}, {"Diario Continental"}},
+        {"Fortuna", {}, {"^fortuna"}},
+        {"Tu fortuna crece", {}, {"tu fortuna"}},
+        {"El Fortuna Kranichsee; la fortuna te sonríe", {}, {}},
+        {"Patrimonio", {}, {}},
+        {"Tus posesiones valen mucho", {}, {"posesiones"}},
+        {"Bienes", {}, {}},
     };
     auto forms = [](std::span<const spain_words::Rule> rules, const std::string& text) {
         std::vector<std::string> out;

@@ -82,7 +82,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
             EXPECT_LE(wrappedHeight(paid.Label2, std::string(text)), paid.Label2.height()) << text;
         }
     }
-    EXPECT_LE(wrappedHeight(paid.Label2, std::string(quindaro::kAdviceTooLate)), paid.Label2.height());
+    EXPECT_LE(wrappedHeight(paid.Label2, std::string(quindaro::kPaidActionsWaiting)), paid.Label2.height());
 }
 
 // Every interview question with both its answers, asked of a player with a

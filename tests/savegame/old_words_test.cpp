@@ -347,13 +347,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
         {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
-         "Nico Alcázar vio la tarjeta roja. Estará sancionado durante 2 semanas."},
+         "Nico Alcázar vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta "
          "sigue en 3.",
-         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la clasificación de goleadores, su cuenta sigue "
-         "en 3."},
+         "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
+         "cuenta sigue en 3."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
-         "Nico vio la tarjeta roja. Estará sancionado durante 3 semanas."},
+         "Nico vio la tarjeta roja y se perderá los próximos 3 partidos por sanción."},
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional."},
@@ -374,11 +374,11 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Nico Alcázar se lesionó y estará de baja 1 semana."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
-         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante "
-         "las próximas 2 semanas."},
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos 2 partidos."},
         {Stored::News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
-         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante 1 "
-         "semana."},
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "el próximo partido."},
         {Stored::News, "El capitán de tu equipo te toma bajo su protección. (Bonificación de entrenamiento +1)",
          "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)"},
         {Stored::News, "El capitán de tu equipo quisiera cuidarte más (Bono de entrenamiento +1).",
@@ -443,13 +443,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
          "siguientes 2 semanas.",
-         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
-         "próximas 2 semanas."},
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos 2 partidos."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
          "siguiente semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
-         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
-         "próxima semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "el próximo partido. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
         {Stored::News, "Nico no tuvo la oportunidad de jugar.", "Nico no llegó a saltar al campo."},
         // the scorers' list by its one name, on its own and with the status after it
         {Stored::News, "En la lista de goleadores, su cuenta sigue en 0.",
@@ -467,8 +467,8 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "En la clasificación de goleadores, su cuenta sigue en 10."},
         {Stored::News,
          "En la lista de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
-         "En la clasificación de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 "
-         "semana. "},
+         "En la clasificación de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja y se perderá el próximo "
+         "partido por sanción. "},
         {Stored::News,
          "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
          "Nico se lesionó y estará de baja unas 3 semanas. En la clasificación de goleadores, su cuenta sube a 4."},
@@ -478,10 +478,32 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
          "anotado con 3 .",
-         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. En la clasificación de goleadores, su cuenta sigue en 3."},
+         "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
+         "cuenta sigue en 3."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
-         "Nico seguirá sancionado durante las próximas 2 semanas."},
+         "Nico sigue sancionado y se perderá también los próximos 2 partidos."},
+        // a suspension told in weeks, before it was told in the matches it keeps the player out of
+        {Stored::News, "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
+         "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. "},
+        {Stored::News, "Nico Alcázar vio la tarjeta roja. Estará sancionado durante 2 semanas.",
+         "Nico Alcázar vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
+        {Stored::News, "Nico seguirá sancionado durante la próxima semana. En la clasificación de goleadores, su cuenta "
+         "sigue en 3.",
+         "Nico sigue sancionado y se perderá también el próximo partido. En la clasificación de goleadores, su cuenta "
+         "sigue en 3."},
+        {Stored::News, "Nico seguirá sancionado durante las próximas 3 semanas.",
+         "Nico sigue sancionado y se perderá también los próximos 3 partidos."},
+        {Stored::News,
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
+         "próximas 2 semanas.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos 2 partidos."},
+        {Stored::News,
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
+         "próxima semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "el próximo partido. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
         {Stored::News, "Hoy. No puedes jugar en el siguiente partido porque tienes demasiadas tarjetas amarillas. ",
          "Hoy. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
         // an empty hole, words after the wording's end, another place: no old wording

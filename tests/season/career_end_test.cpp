@@ -203,7 +203,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         EXPECT_EQ(t.rig.messages[0].title, "Otra oportunidad");
         EXPECT_EQ(t.rig.messages[0].text,
                   "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra "
-                  "oportunidad en el equipo. Tienes todo para volver a triunfar.");
+                  "oportunidad en el equipo. Tienes lo que hace falta para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
         EXPECT_EQ(g.saison->fin.caption(), "");

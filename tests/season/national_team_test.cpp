@@ -76,6 +76,40 @@ TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
     }
 }
 
+// The verdict says what the nation reached, the qualification's tournament
+// or none, under the season's competition; the saved word stays the caption.
+TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
+{
+    const struct {
+        const char* competition;
+        const char* verdict;  // as saved games keep it
+        const char* shown;
+    } cases[] = {
+        {"Clasificación para la Eurocopa", "*", ""},
+        {"Clasificación para la Eurocopa", "conseguida", "Clasificada para la Eurocopa"},
+        {"Eurocopa", "conseguida", "Clasificada para la Eurocopa"},
+        {"Eurocopa", "no conseguida", "No clasificada"},
+        {"Clasificación para la Copa América", "conseguida", "Clasificada para la Copa América"},
+        {"Copa América", "conseguida", "Clasificada para la Copa América"},
+        {"Clasificación para el Mundial", "conseguida", "Clasificada para el Mundial"},
+        {"Mundial", "conseguida", "Clasificada para el Mundial"},
+        {"Mundial", "no conseguida", "No clasificada"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.competition) + " / " + c.verdict);
+        testing_support::GameRig rig;
+        auto& g = rig.g();
+        auto& national = *g.national;
+        g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.verdict);
+        national.show();
+        g.stage().settle();
+        EXPECT_EQ(national.wmem.shownText(), c.competition);
+        EXPECT_EQ(national.qual.shownText(), c.shown);
+        EXPECT_EQ(national.qual.caption(), c.verdict);
+    }
+}
+
 TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
 {
     // A draw above 0.3 gives the likely answer, 0.3 itself the other one.

@@ -197,8 +197,8 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
     EXPECT_TRUE(w.rig.platform.sound.played.empty());
 }
 
-// A column of promoted or relegated clubs says it names none once, and
-// only when it names no club: the lines under it show nothing.
+// A column of promoted or relegated clubs that names no club says once
+// that the league has none: the lines under it show nothing.
 TEST(TitleScreen, AColumnWithoutClubsSaysSoOnce)
 {
     Titles w;
@@ -207,7 +207,7 @@ TEST(TitleScreen, AColumnWithoutClubsSaysSoOnce)
     c[6].promotion = {0.35, 0.5, 0.6};
     w.show(c);
     const std::string up = "ningún equipo ascendido", down = "ningún equipo descendido";
-    const std::string upShown = "Ningún equipo ascendido", downShown = "Ningún equipo descendido";
+    const std::string upShown = "Liga sin ascensos", downShown = "Liga sin descensos";
     auto shown = [](std::initializer_list<const platform::Label*> lines) {
         std::vector<std::string> s;
         for (const platform::Label* l : lines) s.push_back(l->shownText());

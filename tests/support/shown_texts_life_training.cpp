@@ -110,7 +110,13 @@ void AddTrainingTexts(List& out)
         Add(out, where + ".failure", adviser.failure);
     }
     Add(out, "money.h kTooLittleMoneyTitle", kTooLittleMoneyTitle);
-    Add(out, "paid_actions_screen.h kAdviceTooLate", kAdviceTooLate);
+    Add(out, "paid_actions_screen.h kPaidActionsWaiting", kPaidActionsWaiting);
+    for (const auto& [name, refusal] : {std::pair{"kAdviceAfterTraining", &kAdviceAfterTraining},
+                                        std::pair{"kAdviceWhileInjured", &kAdviceWhileInjured},
+                                        std::pair{"kAdviceWhileSuspended", &kAdviceWhileSuspended}}) {
+        Add(out, std::string("paid_actions_screen.h ") + name + ".title", refusal->title);
+        Add(out, std::string("paid_actions_screen.h ") + name + ".text", refusal->text);
+    }
     Add(out, "casino_screen.h kOneSpinAWeek", kOneSpinAWeek);
     Add(out, "casino_screen.h kOneSpinAWeekTitle", kOneSpinAWeekTitle);
     for (std::size_t i = 0; i < std::size(TrainingVerdictTable); ++i) {

@@ -1,6 +1,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "career/national_team.h"
@@ -8,6 +9,7 @@
 #include "platform/field_count.h"
 #include "season/break_texts.h"
 #include "season/career_end.h"
+#include "season/season_break.h"
 #include "support/shown_texts.h"
 #include "week/match_sentences.h"
 
@@ -64,7 +66,7 @@ void AddSeasonAndWeekTexts(List& out)
     using namespace quindaro;
     // A status row's key is the status word the game stores, never shown.
     // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<StatusRow> == 5);
+    static_assert(platform::kFieldCount<StatusRow> == 6);
     static_assert(platform::kFieldCount<platform::CountForms> == 3);
     static_assert(platform::kFieldCount<GoalsRow> == 5);
     static_assert(platform::kFieldCount<InterestBand> == 2);
@@ -109,6 +111,12 @@ void AddSeasonAndWeekTexts(List& out)
     }
     const auto news = TransferNewsLines();
     for (std::size_t i = 0; i < news.size(); ++i) add(out, at("season_breaks.cpp transfer lines", i), news[i]);
+    static_assert(platform::kFieldCount<BreakWords> == 2);
+    for (const auto& [name, words] : {std::pair{"kWinterBreakWords", &kWinterBreakWords},
+                                      std::pair{"kSummerBreakWords", &kSummerBreakWords}}) {
+        add(out, std::string("season_break.h ") + name + ".coachOffer", words->coachOffer);
+        add(out, std::string("season_break.h ") + name + ".salary", words->salary);
+    }
 
     const auto standings = NationalStandingNames();
     for (std::size_t i = 0; i < standings.size(); ++i) add(out, at("match_aftermath.cpp kLevels", i), standings[i]);

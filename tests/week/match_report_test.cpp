@@ -148,16 +148,16 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico se lesionó y estará de baja unas 3 semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
          "En la clasificación de goleadores, su cuenta sube a 7. "
-         "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas. ",
-         "Nico marcó un gol.", "Nico vio la tarjeta roja. Estará sancionado durante 2 semanas."},
+         "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción. ",
+         "Nico marcó un gol.", "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
         // No part in the match: no goals line, whatever the goals say.
         {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no llegó a saltar al campo."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no entró en la convocatoria. ", "",
          "Nico no entró en la convocatoria."},
         {{"1", "0", "lesionado", 0, 0}, "", "Nico sigue de baja por lesión. ", "",
          "Nico sigue de baja por lesión."},
-        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico seguirá sancionado durante las próximas 4 semanas. ", "",
-         "Nico seguirá sancionado durante las próximas 4 semanas."},
+        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico sigue sancionado y se perderá también los próximos 4 partidos. ", "",
+         "Nico sigue sancionado y se perderá también los próximos 4 partidos."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta sigue en 7. "
@@ -166,15 +166,15 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico se lesionó y estará de baja 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta sigue en 7. "
-         "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
-         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja. Estará sancionado durante 1 semana."},
+         "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. ",
+         "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja y se perderá el próximo partido por sanción."},
         {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta sigue en 7. Nico vio la tarjeta roja. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
-        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico seguirá sancionado durante las próximas 2 semanas. ", "",
-         "Nico seguirá sancionado durante las próximas 2 semanas."},
-        {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico seguirá sancionado durante la próxima semana. ", "",
-         "Nico seguirá sancionado durante la próxima semana."},
+        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico sigue sancionado y se perderá también los próximos 2 partidos. ", "",
+         "Nico sigue sancionado y se perderá también los próximos 2 partidos."},
+        {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico sigue sancionado y se perderá también el próximo partido. ", "",
+         "Nico sigue sancionado y se perderá también el próximo partido."},
         {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
         // A status without a sentence of its own: the goals line follows.
         {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta sube a 7.",
@@ -243,7 +243,7 @@ TEST(MatchReports, ARedCardsWeekTold)
     const std::string& name = g.career.profile.name;
     // the match's goals first, then the card
     EXPECT_TRUE(g.career.news.lead2.starts_with("En la clasificación de goleadores, su cuenta ")) << g.career.news.lead2;
-    EXPECT_TRUE(g.career.news.lead2.ends_with(". " + name + " vio la tarjeta roja. Estará sancionado durante 1 semana. "))
+    EXPECT_TRUE(g.career.news.lead2.ends_with(". " + name + " vio la tarjeta roja y se perderá el próximo partido por sanción. "))
         << g.career.news.lead2;
 
     t.playWeek();

@@ -174,4 +174,43 @@ TEST(NewsPage, TheWeeksCloseCompletesTheNextLeagueMatch)
     EXPECT_EQ(next.venue, quindaro::FixtureVenue(g, *next.matchday));
 }
 
+// A private event the paper keeps in two lines is shown as the one sentence
+// it is, over both lines' room; a proposal under the woman's name, a
+// birth's two sentences and a quiet week stand as they are. Saved games
+// keep the two lines.
+TEST(NewsPage, APrivateEventReadsAsOneSentence)
+{
+    const struct {
+        const char* opening;
+        const char* rest;
+        const char* shownOpening;
+        const char* shownRest;
+    } cases[] = {
+        {"Te metes en una pelea ", "y, claro, ganas tú, pero sales magullado y tu estado físico se resiente.",
+         "Te metes en una pelea y, claro, ganas tú, pero sales magullado y tu estado físico se resiente.", ""},
+        {"Haces muy feliz a tu esposa,", "¡pero tu estado físico se resiente!",
+         "Haces muy feliz a tu esposa, ¡pero tu estado físico se resiente!", ""},
+        {"Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.",
+         "Tu esposa cocina demasiado bien: engordas y te vuelves lento.", ""},
+        {"Lucía Herrera", "¡Quiere casarse contigo!", "Lucía Herrera", "¡Quiere casarse contigo!"},
+        {"¡Vas a ser padre!", "Tu esposa está más contenta.", "¡Vas a ser padre!", "Tu esposa está más contenta."},
+        {"Semana tranquila en lo personal.", "", "Semana tranquila en lo personal.", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        Career t(0, 3);
+        auto& g = t.g;
+        auto& page = *g.erg;
+        g.career.news.privateOpening = c.opening;
+        g.career.news.privateNews = c.rest;
+        page.ShowNews();
+        EXPECT_EQ(page.frau.shownText(), c.shownOpening);
+        EXPECT_EQ(page.priv.shownText(), c.shownRest);
+        EXPECT_EQ(page.frau.caption(), c.opening);
+        EXPECT_EQ(page.priv.caption(), c.rest);
+        // One line's room for a line of its own, both lines' for a sentence.
+        EXPECT_EQ(page.frau.height() > page.priv.height(), std::string(c.shownRest).empty() && *c.rest != '\0');
+    }
+}
+
 }  // namespace
