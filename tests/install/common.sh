@@ -61,13 +61,14 @@ run_watched() {
     : >"$log"
     setsid "$@" >>"$log" 2>&1 &
     local pid=$! size=-1 now quiet=0
+    # A look every half second; `quiet` counts the looks that saw no growth.
     while kill -0 "$pid" 2>/dev/null; do
-        sleep 1
+        sleep 0.5
         now=$(stat -c %s "$log")
         if [ "$now" != "$size" ]; then
             size=$now
             quiet=0
-        elif [ $((quiet += 1)) -ge "$stall" ]; then
+        elif [ $((quiet += 1)) -ge $((2 * stall)) ]; then
             kill -TERM -- "-$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
             echo "stopped: nothing written for $stall s" >>"$log"
