@@ -54,7 +54,7 @@ const PopularityAction PopularityActionTable[5] = {
       {0.4, 1, "A la peña le ha gustado el evento. Tu popularidad aumenta."},
       {0.0, -1, "La peña está decepcionada con tu comportamiento en el evento."}},
      3},
-    {"Hacer regalos al seleccionador",
+    {"Hacer un gran regalo al seleccionador",
      30000,
      Rating::NationalCoach,
      {{0.6, 1,

@@ -47,7 +47,7 @@ extern const CelebrityAdviser CelebrityAdviserTable[5];
 std::string PriceCaption(std::string_view what, int cost);
 
 // What the card beside the balance says before a purchase.
-inline constexpr std::string_view kPaidActionsWaiting = "Aquí verás cómo sale cada cosa que pagues.";
+inline constexpr std::string_view kPaidActionsWaiting = "Aquí verás el resultado de cada cosa que pagues.";
 
 // Advice asked for when the week's training is closed: a box's title and
 // text, by why it is closed. Nothing is paid.

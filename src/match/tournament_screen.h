@@ -22,7 +22,7 @@ class Game;
 // a click closes the tournament and the career goes on.
 inline constexpr std::string_view kTournamentOverCaption = "Continuar";
 // The button's caption while the own side plays on.
-inline constexpr std::string_view kNextMatchCaption = "Siguiente partido";
+inline constexpr std::string_view kNextMatchCaption = "Ir al siguiente partido";
 
 // The newspaper box's headline before the first match, the own side filled
 // in (platform::filledNames).

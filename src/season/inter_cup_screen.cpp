@@ -88,7 +88,7 @@ void InterCupScreen::design()
     layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
     layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);
     layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kInk);
-    layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Siguiente partido");
+    layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Ir al siguiente partido");
 
     // The newspaper box under the training line: a club's cup, the paper's
     // own masthead.

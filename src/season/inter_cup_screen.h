@@ -26,7 +26,7 @@ public:
     platform::Image Image2;  // the newspaper's picture
     platform::Image trainingPanel;  // the card under the training line
 
-    // "Siguiente partido": the next match onto the match screen; "Continuar":
+    // "Ir al siguiente partido": the next match onto the match screen; "Continuar":
     // the cup is closed.
     void Command1_Click();
 

@@ -29,7 +29,7 @@ public:
     // rows 0 to 2.
     platform::ControlArray<platform::Label> Label4, Label5;
 
-    // "Siguiente partido": the next match onto the match screen; "Continuar":
+    // "Ir al siguiente partido": the next match onto the match screen; "Continuar":
     // the tournament is closed.
     void Command1_Click();
     // The player's line-up, his weeks out, the training's cost and the

@@ -1,4 +1,4 @@
-// "Siguiente partido": the next match of the national tournament, from the
+// "Ir al siguiente partido": the next match of the national tournament, from the
 // line-up to the match screen.
 
 #include "game/game.h"

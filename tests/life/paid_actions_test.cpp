@@ -258,14 +258,14 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         PaidHelp closed;
-        EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás cómo sale cada cosa que pagues.");
+        EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás el resultado de cada cosa que pagues.");
         quindaro::Training(closed.g).open = false;
         closed.g.career.life.health = c.health;
         for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
         ASSERT_EQ(closed.rig.messages.size(), 5u);
         EXPECT_EQ(closed.rig.messages[0].title, c.title);
         EXPECT_EQ(closed.rig.messages[0].text, c.text);
-        EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás cómo sale cada cosa que pagues.");
+        EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás el resultado de cada cosa que pagues.");
         EXPECT_EQ(closed.bank(), "100000");
         for (int i = 0; i < 5; ++i) EXPECT_TRUE(closed.p->Command3[i].enabled());
     }
@@ -293,7 +293,7 @@ TEST(PaidActions, FinMovesNoMoneyAndReturnsToPrivateLife)
     help.p->Label2.setCaption("x");
     help.p->Command1.click();
     EXPECT_EQ(help.bank(), "50000");
-    EXPECT_EQ(help.p->Label2.caption(), "Aquí verás cómo sale cada cosa que pagues.");
+    EXPECT_EQ(help.p->Label2.caption(), "Aquí verás el resultado de cada cosa que pagues.");
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(help.p->Command2[i].enabled());
         EXPECT_TRUE(help.p->Command3[i].enabled());

@@ -154,7 +154,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         }
         if (c.nextRow >= 0) {
             EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1) << label;
-            EXPECT_EQ(screen.Command1.caption(), "Siguiente partido") << label;
+            EXPECT_EQ(screen.Command1.caption(), "Ir al siguiente partido") << label;
             EXPECT_EQ(screen.nsp.caption(), screen.geg[c.nextRow].caption()) << label;
             EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
@@ -257,7 +257,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.st[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.tb[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.Command1.caption(), c.goesOn ? std::string_view("Siguiente partido") : quindaro::kTournamentOverCaption) << c.text;
+        EXPECT_EQ(screen.Command1.caption(), c.goesOn ? std::string_view("Ir al siguiente partido") : quindaro::kTournamentOverCaption) << c.text;
         if (c.goesOn) {
             EXPECT_EQ(screen.nsp.caption(), screen.geg[3].caption());
         }

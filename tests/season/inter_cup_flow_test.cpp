@@ -41,7 +41,7 @@ struct CupRun : match_testing::Ending {
         draws({0, 0, 0, 0, 0, 0});
         quindaro::SetupInterCup(g);
     }
-    // "Siguiente partido", then the match to its final whistle.
+    // "Ir al siguiente partido", then the match to its final whistle.
     void play(const std::string& own, const std::string& opponent)
     {
         cup.Command1.click();

@@ -391,7 +391,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(cup.spnr.caption(), "1");
     EXPECT_EQ(cup.wmp.caption(), "0");
     EXPECT_EQ(cup.tore.caption(), "0");
-    EXPECT_EQ(cup.Command1.caption(), "Siguiente partido");
+    EXPECT_EQ(cup.Command1.caption(), "Ir al siguiente partido");
     EXPECT_FALSE(cup.welt.visible());
     EXPECT_FALSE(cup.we[7].visible());
     // the next cup's training is asked for again, on its panel

@@ -129,7 +129,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.tot.caption(), "412");
         EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro");
         EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
-        EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+        EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     }
 }
 
@@ -503,7 +503,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
     EXPECT_EQ(std::to_string(g.career.record.careerGoals[3]), "9");
     EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "20");
-    EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+    EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     EXPECT_EQ(g.career.news.headline, "¡Comienza la nueva temporada!");
     EXPECT_EQ(g.career.news.paper, "Diario Gol");
     EXPECT_EQ(g.career.news.lead, "Nico afronta con ilusión la nueva temporada.");
@@ -536,7 +536,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(wm.tur.caption(), "Mundial");
     EXPECT_EQ(wm.spnr.caption(), "1");
     EXPECT_EQ(wm.wmp.caption(), "0");
-    EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+    EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     EXPECT_FALSE(wm.bo[3].visible());
     EXPECT_FALSE(wm.welt.visible());
     EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
@@ -577,7 +577,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     const char* results[7][2] = {{"2", "0"}, {"1", "1"}, {"1", "0"}, {"2", "1"}, {"1", "0"}, {"3", "1"}, {"2", "0"}};
     for (int n = 0; n < 7; ++n) {
         ASSERT_TRUE(t.inFront(wm)) << "before match " << n + 1;
-        EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+        EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
         wm.Command1.click();
         ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
         EXPECT_EQ(m.aufg.caption(), "alineado");

@@ -323,7 +323,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
     auto& wm = g.wm.object();
     ASSERT_EQ(g.stage().zOrder().back(), &wm);
     EXPECT_EQ(wm.tur.caption(), "Eurocopa");
-    EXPECT_EQ(wm.Command1.caption(), "Siguiente partido");
+    EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     EXPECT_TRUE(g.titel.object().isVisible());
 }
 

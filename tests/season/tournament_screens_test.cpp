@@ -31,7 +31,7 @@ TEST(TournamentScreens, DesignState)
         EXPECT_EQ(t.wmp.caption(), "0");
         EXPECT_EQ(t.tore.caption(), "0");
         EXPECT_EQ(t.tur.caption(), "");
-        EXPECT_EQ(t.Command1.caption(), "Siguiente partido");
+        EXPECT_EQ(t.Command1.caption(), "Ir al siguiente partido");
         EXPECT_EQ(t.we[7].caption(), "Ganador:");
         EXPECT_FALSE(t.we[7].visible());
         EXPECT_FALSE(t.welt.visible());
