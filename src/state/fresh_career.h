@@ -1,5 +1,5 @@
 #pragma once
-// A new career: what «Empezar una partida nueva» and a load (before the file's lines)
+// A new career: what «Nueva partida» and a load (before the file's lines)
 // start from, as the program's start does.
 
 #include "state/career.h"

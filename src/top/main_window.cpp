@@ -65,7 +65,7 @@ void MainWindow::design()
     heading(Label30, 42, 175, 430, "Opciones");
     entry(Label10, 42, 210, 300, "Cargar partida");
     entry(Label17, 42, 238, 300, "Guardar partida");
-    entry(Label9, 42, 266, 300, "Empezar una partida nueva");
+    entry(Label9, 42, 266, 300, "Nueva partida");
     entry(Label3, 42, 294, 385, "Segundos de espera tras cada ocasión");
     entry(Label4, 427, 294, 29, "1");
     Label4.setFontBold(true);

@@ -126,7 +126,7 @@ void CareerScoreScreen::design()
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
     layout::label(clubs, 560, 584, 420, "", 11, false, colors::kInk, 60);
     clubs.setWordWrap(true);
-    layout::label(Label10, 560, 660, 420, "Empezar una partida nueva", 12, true);
+    layout::label(Label10, 560, 660, 420, "Nueva partida", 12, true);
     Label10.hide();
 }
 

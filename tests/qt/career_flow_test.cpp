@@ -21,7 +21,7 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
     for (const char* name : {"Teo", "Ugo"}) {
         click(testing_support::NavIcon(g.Form3.object(), 0));  // the main window
         ASSERT_TRUE(g.Form10.object().isVisible());
-        click(g.Form10.object().Label9);  // "Empezar una partida nueva"
+        click(g.Form10.object().Label9);  // "Nueva partida"
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_EQ(g.Formstart.object().Text1.text(), "");
         startCareer(name);

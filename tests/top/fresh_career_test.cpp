@@ -1,5 +1,5 @@
 // A new career and a loaded one keep nothing of the career before them:
-// after «Empezar una partida nueva» or a load over a played season the career is the
+// after «Nueva partida» or a load over a played season the career is the
 // one the same press makes over a career just begun, field by field.
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST(FreshCareer, NewGameOverAPlayedSeasonLeavesNothingOfIt)
 
     for (quindaro::Game* g : {&played.g(), &begun.g()}) {
         g->Form10->show();
-        g->Form10->Label9.click();  // «Empezar una partida nueva»
+        g->Form10->Label9.click();  // «Nueva partida»
         ASSERT_EQ(g->stage().activeForm(), &g->Formstart.object());
     }
     // Nothing of the season stays, the best-of figures neither.
@@ -211,7 +211,7 @@ TEST(FreshCareer, NewGameStartsTheWeekCountersAfresh)
     rig.startCareer();
     g.matchScreen();  // the match screen stays loaded: its load is not what starts a career
     for (const Row& row : rows) row.spoil(g.career);
-    g.Form10->Label9.click();  // «Empezar una partida nueva»
+    g.Form10->Label9.click();  // «Nueva partida»
     for (const Row& row : rows) EXPECT_TRUE(row.atStart(g.career)) << row.name << " at the set-up";
     rig.startCareer();
     g.matchScreen().show();

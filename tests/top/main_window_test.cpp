@@ -185,7 +185,7 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     g.Form10->Image1[1].click();
     g.Form10->Label13.click();
     g.career.profile.name = "Rubén";
-    g.Form10->Label9.click();  // "Empezar una partida nueva"
+    g.Form10->Label9.click();  // "Nueva partida"
     EXPECT_FALSE(g.Form10.object().isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
     EXPECT_TRUE(g.settings.soundsOff);
@@ -196,7 +196,7 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
 }
 
 // Every way the game offers to a new career leads to its set-up, fresh: the
-// start screen as the game starts, «Empezar una partida nueva» on the main window, and
+// start screen as the game starts, «Nueva partida» on the main window, and
 // at a career's end the score page's link, also reached through the title
 // screen's «Terminar». Nothing of a career before is left on screen.
 TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
@@ -208,7 +208,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
     } ways[] = {
         {"the start screen", false, [](quindaro::Game& g) { g.begin(); },
          [](quindaro::Game& g) { g.start->Image1.click(); }},
-        {"«Empezar una partida nueva» on the main window", true, [](quindaro::Game&) {},
+        {"«Nueva partida» on the main window", true, [](quindaro::Game&) {},
          [](quindaro::Game& g) { g.Form10->Label9.click(); }},
         {"the score page's link at a career's end", true,
          [](quindaro::Game& g) {

@@ -202,13 +202,13 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
 }
 
 // A career enters the list; the next one starts in the same run through
-// «Empezar una partida nueva», or after the program starts again. Either way it starts
+// «Nueva partida», or after the program starts again. Either way it starts
 // from no entry: with the gate shut by a table it could not read, a week
 // closing 50 points up opens it again.
 TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
 {
     for (const bool sameRun : {true, false}) {
-        SCOPED_TRACE(sameRun ? "«Empezar una partida nueva»" : "program started again");
+        SCOPED_TRACE(sameRun ? "«Nueva partida»" : "program started again");
         BestOf t(TenRows());
         auto& rig = t.rig;
         rig.platform.random.cycleAfterScript = true;  // the week's life events, not followed here

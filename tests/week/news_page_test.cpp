@@ -44,7 +44,7 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     testing_support::GameRig rig;
     auto& g = rig.g();
     rig.startCareer("Rubén");
-    g.Form10->Label9.click();  // «Empezar una partida nueva»
+    g.Form10->Label9.click();  // «Nueva partida»
     auto& news = g.erg.object();
     news.ensureLoaded();
     rig.startCareer("Nico");
