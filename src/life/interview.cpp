@@ -64,7 +64,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
         return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los sueldos son justos?",
-                "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno coge lo que puede.",
+                "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno se lleva lo que puede.",
                 "Los sueldos son extremadamente altos. Yo cedería una parte de mi sueldo inmediatamente, para así "
                 "bajar el precio de las entradas. Pero solo si la directiva quiere."};
     case 9:
